@@ -1,0 +1,94 @@
+#include "core/event/EventUtils.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "core/Global.h"
+
+std::unordered_map<EventTag, std::unordered_map<std::string, EventUtils::SlotPtr>>& EventUtils::registry() {
+    static std::unordered_map<EventTag, std::unordered_map<std::string, SlotPtr>> listeners;
+    return listeners;
+}
+
+std::unordered_map<std::string, std::vector<EventUtils::SlotPtr>>& EventUtils::byName() {
+    static std::unordered_map<std::string, std::vector<SlotPtr>> index;
+    return index;
+}
+
+EventListener EventUtils::createEventCustomListener(const std::string& name, EventCallback callback) {
+    return EventListener{name, std::move(callback)};
+}
+
+void EventUtils::registeListener(const EventTag& tag, EventListener listener) {
+    assert(!tag.empty() && listener._callback && "invalid obj or listener please check");
+    auto& names = registry()[tag];
+    if (names.count(listener._listenerId)) {
+        printLog("EventUtils", "%s listener is register, please check you code, thx", listener._listenerId.c_str());
+        return;
+    }
+    auto slot = std::make_shared<Slot>(Slot{tag, std::move(listener._callback)});
+    byName()[listener._listenerId].push_back(slot);
+    names.emplace(std::move(listener._listenerId), std::move(slot));
+}
+
+void EventUtils::registeAllListeners(const EventTag& tag, std::vector<EventListener> listeners) {
+    assert(!tag.empty() && "invalid obj or __listeners please check");
+    for (auto& listener : listeners) registeListener(tag, std::move(listener));
+}
+
+void EventUtils::registeEventListener(const EventTag& tag, const std::string& name, EventCallback callback) {
+    registeListener(tag, createEventCustomListener(name, std::move(callback)));
+}
+
+void EventUtils::drop(const SlotPtr& slot, const std::string& name) {
+    slot->alive = false;
+    auto found = byName().find(name);
+    if (found == byName().end()) return;
+    auto& slots = found->second;
+    slots.erase(std::remove(slots.begin(), slots.end(), slot), slots.end());
+    if (slots.empty()) byName().erase(found);
+}
+
+void EventUtils::removeAllListeners(const EventTag& tag) {
+    assert(!tag.empty() && "invalid __tag");
+    auto found = registry().find(tag);
+    if (found == registry().end()) return;
+    auto names = std::move(found->second);
+    registry().erase(found);
+    for (auto& [name, slot] : names) drop(slot, name);
+}
+
+void EventUtils::removeListenerByListenerId(const EventTag& tag, const std::string& name) {
+    assert(!tag.empty() && "invalid __tag");
+    auto found = registry().find(tag);
+    if (found == registry().end()) return;
+    auto slot = found->second.find(name);
+    if (slot == found->second.end()) return;
+    SlotPtr dropped = std::move(slot->second);
+    found->second.erase(slot);
+    if (found->second.empty()) registry().erase(found);
+    drop(dropped, name);
+}
+
+bool EventUtils::hasListener(const EventTag& tag, const std::string& name) {
+    auto found = registry().find(tag);
+    return found != registry().end() && found->second.count(name) > 0;
+}
+
+void EventUtils::dispatchEvent(const std::string& name, Json data) {
+    Json event = {{"eventName", name}};
+    const bool absent = data.is_null() || (data.is_boolean() && !data.get<bool>());
+    if (!absent) event["data"] = std::move(data);
+    dispatch(event);
+}
+
+void EventUtils::dispatch(Json& event) {
+    auto found = byName().find(event.value("eventName", std::string()));
+    if (found == byName().end()) return;
+    // Listeners may register and remove (also themselves) or dispatch further events; the
+    // snapshot keeps this walk valid and `alive` skips those removed before their turn.
+    const std::vector<SlotPtr> snapshot = found->second;
+    for (const auto& slot : snapshot) {
+        if (slot->alive && slot->callback) tryCall(slot->callback, event);
+    }
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "core/Json.h"
+#include "core/event/EventTag.h"
+
+// A listener gets the event record {eventName, data}; the one record of a dispatch is shared
+// by every listener, so a change to `data` is seen by the listeners after it.
+using EventCallback = std::function<void(Json& event)>;
+
+struct EventListener {
+    std::string _listenerId;
+    EventCallback _callback;
+};
+
+// The publish-and-subscribe bus: tag -> event name -> one listener. Dispatch is synchronous
+// and may nest; every listener runs under tryCall. Main thread only.
+class EventUtils {
+public:
+    static EventListener createEventCustomListener(const std::string& name, EventCallback callback);
+    // A second listener for the same (tag, name) is refused with a log line; the first stays.
+    static void registeListener(const EventTag& tag, EventListener listener);
+    static void registeAllListeners(const EventTag& tag, std::vector<EventListener> listeners);
+    static void registeEventListener(const EventTag& tag, const std::string& name, EventCallback callback);
+    // Removal takes effect at once, also inside a dispatch: a removed listener is not called.
+    static void removeAllListeners(const EventTag& tag);
+    static void removeListenerByListenerId(const EventTag& tag, const std::string& name);
+    // `data` null or false leaves the record without `data`.
+    static void dispatchEvent(const std::string& name, Json data = nullptr);
+    static void dispatch(Json& event);
+
+    static bool hasListener(const EventTag& tag, const std::string& name);
+
+private:
+    struct Slot {
+        EventTag tag;
+        EventCallback callback;
+        bool alive = true;
+    };
+    using SlotPtr = std::shared_ptr<Slot>;
+
+    static void drop(const SlotPtr& slot, const std::string& name);
+
+    // The registry of the bus, and an index by event name so that a dispatch visits only the
+    // tags that listen to it.
+    static std::unordered_map<EventTag, std::unordered_map<std::string, SlotPtr>>& registry();
+    static std::unordered_map<std::string, std::vector<SlotPtr>>& byName();
+};

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/event/EventUtils.h"
+
+namespace {
+
+// Every test files its listeners under these tags and drops them afterwards, so the global
+// bus is left as it was found.
+class EventUtilsTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        for (const char* tag : {"A", "B", "C"}) EventUtils::removeAllListeners(tag);
+    }
+    std::vector<std::string> calls;
+};
+
+TEST_F(EventUtilsTest, BothTagsReceiveTheSameRecord) {
+    EventUtils::registeEventListener("A", "EV", [&](Json& e) {
+        calls.push_back("A");
+        e["data"]["seen"] = e["data"].value("seen", 0) + 1;
+    });
+    EventUtils::registeEventListener("B", "EV", [&](Json& e) {
+        calls.push_back("B");
+        e["data"]["seen"] = e["data"].value("seen", 0) + 1;
+    });
+    Json event = {{"eventName", "EV"}, {"data", Json::object()}};
+    EventUtils::dispatch(event);
+    EXPECT_EQ(calls.size(), 2u);
+    EXPECT_EQ(event["data"]["seen"], 2);
+}
+
+TEST_F(EventUtilsTest, DuplicateRegistrationKeepsTheFirstAndLogs) {
+    EventUtils::registeEventListener("A", "EV", [&](Json&) { calls.push_back("first"); });
+    testing::internal::CaptureStdout();
+    EventUtils::registeEventListener("A", "EV", [&](Json&) { calls.push_back("second"); });
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("[EVENTUTILS] EV listener is register, please check you code, thx"), std::string::npos);
+    EventUtils::dispatchEvent("EV");
+    EXPECT_EQ(calls, std::vector<std::string>{"first"});
+}
+
+TEST_F(EventUtilsTest, ThrowingListenerDoesNotStopTheOthers) {
+    EventUtils::registeEventListener("A", "EV", [](Json&) { throw std::runtime_error("listener failed"); });
+    EventUtils::registeEventListener("B", "EV", [&](Json&) { calls.push_back("B"); });
+    EventUtils::registeEventListener("C", "EV", [&](Json&) { calls.push_back("C"); });
+    testing::internal::CaptureStdout();
+    EXPECT_NO_THROW(EventUtils::dispatchEvent("EV"));
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("listener failed"), std::string::npos);
+    EXPECT_EQ(calls.size(), 2u);
+}
+
+TEST_F(EventUtilsTest, RemovalDuringDispatchSkipsTheRemoved) {
+    // Whichever runs first removes the other two tags; exactly one listener may run.
+    for (const char* tag : {"A", "B", "C"}) {
+        EventUtils::registeEventListener(tag, "EV", [this, tag](Json&) {
+            calls.push_back(tag);
+            for (const char* other : {"A", "B", "C"})
+                if (std::string(other) != tag) EventUtils::removeAllListeners(other);
+        });
+    }
+    EventUtils::dispatchEvent("EV");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_TRUE(EventUtils::hasListener(calls[0], "EV"));
+
+    calls.clear();
+    EventUtils::dispatchEvent("EV");
+    EXPECT_EQ(calls.size(), 1u);
+}
+
+TEST_F(EventUtilsTest, ListenerRemovingItselfByNameFinishesAndIsGone) {
+    EventUtils::registeEventListener("A", "EV", [&](Json&) {
+        calls.push_back("A");
+        EventUtils::removeListenerByListenerId("A", "EV");
+    });
+    EventUtils::registeEventListener("A", "OTHER", [&](Json&) { calls.push_back("A-other"); });
+    EventUtils::dispatchEvent("EV");
+    EventUtils::dispatchEvent("EV");
+    EventUtils::dispatchEvent("OTHER");
+    EXPECT_EQ(calls, (std::vector<std::string>{"A", "A-other"}));
+}
+
+TEST_F(EventUtilsTest, NestedDispatchRunsToCompletionFirst) {
+    EventUtils::registeEventListener("A", "OUTER", [&](Json&) {
+        calls.push_back("outer-begin");
+        EventUtils::dispatchEvent("INNER", 7);
+        calls.push_back("outer-end");
+    });
+    EventUtils::registeEventListener("B", "INNER", [&](Json& e) { calls.push_back("inner-" + e["data"].dump()); });
+    EventUtils::dispatchEvent("OUTER");
+    EXPECT_EQ(calls, (std::vector<std::string>{"outer-begin", "inner-7", "outer-end"}));
+}
+
+TEST_F(EventUtilsTest, RecordHoldsDataOnlyWhenGiven) {
+    std::vector<Json> seen;
+    EventUtils::registeEventListener("A", "EV", [&](Json& e) { seen.push_back(e); });
+    EventUtils::dispatchEvent("EV");
+    EventUtils::dispatchEvent("EV", false);
+    EventUtils::dispatchEvent("EV", "text");
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0], (Json{{"eventName", "EV"}}));
+    EXPECT_FALSE(seen[1].contains("data"));
+    EXPECT_EQ(seen[2]["data"], "text");
+}
+
+TEST_F(EventUtilsTest, NameWithoutListenersAndObjectTags) {
+    EXPECT_NO_THROW(EventUtils::dispatchEvent("NOBODY_LISTENS"));
+    int owner = 0;
+    EventUtils::registeEventListener(&owner, "EV", [&](Json&) { calls.push_back("object"); });
+    EventUtils::registeEventListener("A", "EV", [&](Json&) { calls.push_back("text"); });
+    EventUtils::removeAllListeners(&owner);
+    EventUtils::dispatchEvent("EV");
+    EXPECT_EQ(calls, std::vector<std::string>{"text"});
+}
+
+}  // namespace
