@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/util/StringUtil.h"
+#include "sdk/utils/banned_words.h"
+
+namespace {
+
+// The plain scan the index must agree with: the first listed word found in the text.
+std::optional<std::string> scan(const std::vector<std::string>& words, const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    for (const auto& w : words)
+        if (!w.empty() && text.find(w) != std::string::npos) return w;
+    return std::nullopt;
+}
+
+TEST(BannedWordsTest, EarliestListedWordWins) {
+    banned_words filter({"坏蛋", "ab", "笨", "a", "abc"});
+    EXPECT_EQ(filter.check("xx笨yy坏蛋"), "坏蛋");  // earlier in the list, later in the text
+    EXPECT_EQ(filter.check("zabc"), "ab");
+    EXPECT_EQ(filter.check("za"), "a");
+    EXPECT_EQ(filter.check("大笨象"), "笨");  // inside a longer harmless word
+    EXPECT_FALSE(filter.check("好人").has_value());
+    EXPECT_FALSE(filter.check("").has_value());
+}
+
+TEST(BannedWordsTest, EmptyAndDuplicateEntries) {
+    banned_words filter({"", "x", "x"});
+    EXPECT_FALSE(filter.check("abc").has_value());
+    EXPECT_EQ(filter.check("axb"), "x");
+}
+
+TEST(BannedWordsTest, ReplaceEveryOccurrence) {
+    banned_words filter({"坏蛋", "aa"});
+    EXPECT_EQ(filter.replace("坏蛋和坏蛋aaa"), "**和****a");
+    EXPECT_EQ(filter.replace(""), "");
+}
+
+TEST(BannedWordsTest, IndexAgreesWithPlainScanOnRandomTexts) {
+    // A small alphabet makes overlapping words and many hits likely.
+    std::mt19937 rng(7);
+    const std::vector<std::string> alphabet = {"a", "b", "中", "文", "\xE4\xB8", "c"};
+    auto randomText = [&](int maxPieces) {
+        std::string s;
+        for (int n = std::uniform_int_distribution<int>(0, maxPieces)(rng); n > 0; --n)
+            s += alphabet[std::uniform_int_distribution<size_t>(0, alphabet.size() - 1)(rng)];
+        return s;
+    };
+    for (int round = 0; round < 200; ++round) {
+        std::vector<std::string> words;
+        for (int i = 0; i < 12; ++i) words.push_back(randomText(3));
+        banned_words filter(words);
+        for (int t = 0; t < 30; ++t) {
+            const std::string text = randomText(10);
+            ASSERT_EQ(filter.check(text), scan(words, text)) << text;
+        }
+    }
+}
+
+TEST(BannedWordsTest, WordFileAndTheSharedList) {
+    const std::string path = testing::TempDir() + "words_fixture.txt";
+    std::ofstream(path) << "甲乙\r\n\n丙\n";
+    const auto words = banned_words::readWordFile(path);
+    ASSERT_TRUE(words.has_value());
+    EXPECT_EQ(*words, (std::vector<std::string>{"甲乙", "丙"}));
+    EXPECT_FALSE(banned_words::readWordFile(path + ".missing").has_value());
+
+    EXPECT_FALSE(banned_words::getInstance().words().empty());
+    EXPECT_FALSE(StringUtil::isContainBindwords("").has_value());
+    EXPECT_EQ(StringUtil::isContainBindwords("你是傻逼吗"), "傻逼");
+}
+
+}  // namespace
