@@ -1,0 +1,151 @@
+#include "phz/controller/ting/tinghu.h"
+
+#include "phz/controller/rule/ToskRule.h"
+#include "phz/controller/ting/mingtang.h"
+
+#include <algorithm>
+
+namespace phz {
+namespace {
+
+bool allEqual(const std::vector<int>& g) {
+  return !g.empty() && std::all_of(g.begin(), g.end(), [&](int c) { return c == g.front(); });
+}
+
+bool addCards(TingSolver::Counts& counts, const std::vector<int>& cards) {
+  for (int c : cards) {
+    if (c < 1 || c > 20 || ++counts[static_cast<std::size_t>(c)] > 4) return false;
+  }
+  return true;
+}
+
+int countOf(const CardGroups& groups, int card) {
+  int n = 0;
+  for (const auto& g : groups) n += static_cast<int>(std::count(g.begin(), g.end(), card));
+  return n;
+}
+
+bool holdsThreeOf(const CardGroups& groups, int card) {
+  return std::any_of(groups.begin(), groups.end(),
+                     [&](const std::vector<int>& g) { return g.size() == 3 && allEqual(g) && g.front() == card; });
+}
+
+// A re-formed four replaces, in the desk copy, every group of three or four that it grew from.
+void replaceKan(CardGroups& groups, const std::vector<int>& four) {
+  for (auto& g : groups) {
+    if ((g.size() == 3 || g.size() == 4) && g.front() == four.front()) g = four;
+  }
+}
+
+std::string huTypeOf(const TingEntry& e, int line) {
+  if (e.changeHuXi) {
+    const int change = *e.changeHuXi;
+    if ((change > 3 && e.huXi - 3 < line) || (change == 3 && e.huXi - 2 < line)) return "only_zimo";
+    return "normal";
+  }
+  const int t = e.tingCard;
+  if (holdsThreeOf(e.cards.deskBackCards, t) || holdsThreeOf(e.cards.handCards, t) ||
+      countOf(e.cards.handCards, t) >= 3) {
+    return "only_not_zimo";
+  }
+  return "normal";
+}
+
+}  // namespace
+
+bool tinghu::prepare(const Input& in) {
+  prep_ = Prepared{};
+  auto& p = prep_;
+  if (!addCards(p.counts, in.hand)) return false;
+  for (auto g : in.frontGroups) {
+    std::sort(g.begin(), g.end());
+    if (g.size() == 3 && ToskRule::isSpecialShun(g)) p.frontHuXi += g.front() > 10 ? 6 : 3;
+    if ((g.size() == 3 || g.size() == 4) && allEqual(g)) {
+      if (!addCards(p.counts, g)) return false;
+      p.frontKan[static_cast<std::size_t>(g.front())] = true;
+    }
+    p.front.push_back(std::move(g));
+  }
+  for (const auto& g : in.backGroups) {
+    // A sweep counts as its size of its first card.
+    if (g.empty() || !addCards(p.counts, std::vector<int>(g.size(), g.front()))) return false;
+    p.back[static_cast<std::size_t>(g.front())] = true;
+  }
+  solver_.begin(p.frontKan);
+  return true;
+}
+
+TingSolver::Best tinghu::solveRaw(int discard) {
+  TingSolver::Counts counts = prep_.counts;
+  if (discard >= 1 && discard <= 20) --counts[static_cast<std::size_t>(discard)];
+  return solver_.solve(counts);
+}
+
+std::vector<TingEntry> tinghu::checkTing(const Input& in) {
+  if (!prepare(in)) return {};
+  return entriesOf(in, prep_.counts);
+}
+
+std::map<int, std::vector<TingEntry>> tinghu::checkTingForPutCard(const Input& in) {
+  std::map<int, std::vector<TingEntry>> result;
+  if (!prepare(in)) return result;
+  for (int v = 1; v <= 20; ++v) {
+    const int held = prep_.counts[static_cast<std::size_t>(v)];
+    if (held != 1 && held != 2) continue;  // three or four equal cards are never discarded
+    TingSolver::Counts counts = prep_.counts;
+    --counts[static_cast<std::size_t>(v)];
+    auto entries = entriesOf(in, counts);
+    if (!entries.empty()) result.emplace(v, std::move(entries));
+  }
+  return result;
+}
+
+std::vector<TingEntry> tinghu::entriesOf(const Input& in, const TingSolver::Counts& counts) {
+  const TingSolver::Best best = solver_.solve(counts);
+  const auto reaches = [&](int i) { return best[static_cast<std::size_t>(i)] != TingSolver::kNone && best[static_cast<std::size_t>(i)] + prep_.frontHuXi >= in.line; };
+  if (reaches(0)) return {};  // complete without another card
+  std::vector<int> tings;
+  for (int t = 1; t <= 20; ++t) {
+    if (reaches(t)) tings.push_back(t);
+  }
+  std::stable_sort(tings.begin(), tings.end(), [&](int a, int b) { return best[static_cast<std::size_t>(a)] > best[static_cast<std::size_t>(b)]; });
+  std::vector<TingEntry> entries;
+  TingSolver::Path path;
+  for (int t : tings) {
+    if (solver_.bestPath(counts, t, path)) entries.push_back(entryOf(in, path, t));
+  }
+  mingtang::checkMingtang(entries, in.patterns);
+  return entries;
+}
+
+TingEntry tinghu::entryOf(const Input& in, const TingSolver::Path& path, int tingCard) const {
+  TingEntry e;
+  e.tingCard = tingCard;
+  e.huXi = prep_.frontHuXi;
+  e.cards.deskFrontCards = prep_.front;
+  e.cards.deskBackCards = in.backGroups;
+  for (int i = 0; i < path.count; ++i) {
+    const auto& g = path.groups[static_cast<std::size_t>(i)];
+    e.huXi += g.huXi;
+    std::vector<int> cards(g.cards.begin(), g.cards.begin() + g.size);
+    if (g.replaced != 0) {
+      if (g.size >= 3 && cards[0] == tingCard && cards[1] == tingCard && !prep_.frontKan[static_cast<std::size_t>(tingCard)]) {
+        e.changeHuXi = g.huXi;
+      }
+      *std::find(cards.rbegin(), cards.rend(), 0) = tingCard;
+    }
+    const bool equal = allEqual(cards);
+    const auto value = static_cast<std::size_t>(cards.front());
+    const bool desk = equal && cards.size() >= 3 && (prep_.back[value] || prep_.frontKan[value]);
+    if (!desk) {
+      e.cards.handCards.push_back(std::move(cards));
+    } else if (cards.size() == 4) {
+      if (prep_.back[value]) replaceKan(e.cards.deskBackCards, cards);
+      if (prep_.frontKan[value]) replaceKan(e.cards.deskFrontCards, cards);
+    }
+  }
+  e.huType = huTypeOf(e, in.line);
+  return e;
+}
+
+}  // namespace phz

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "phz/controller/ting/TingEntry.h"
+#include "phz/controller/ting/TingSolver.h"
+
+#include <map>
+#include <vector>
+
+namespace phz {
+
+// The ready-hand (ting) search of the own player: the cards that would complete the hand into a
+// win worth at least the room's line, with the best hu-xi, the hu type and the scoring patterns
+// of each. An instance is one working context; keep one and call it on the main thread, one call
+// at a time. Front groups are read as ascending copies; the caller's lists are left alone.
+class tinghu {
+ public:
+  struct Input {
+    std::vector<int> hand;      // hand cards, plus the cards of groups laid by LCARDSTODES
+    CardGroups frontGroups;     // desk groups other than sweeps
+    CardGroups backGroups;      // sweep groups: three or four equal cards
+    int line = 0;               // huCountLine of the room
+    std::vector<MingTangConfig> patterns;
+  };
+
+  // Entries in descending order of hu-xi (equal hu-xi: ascending ting card); empty when there is
+  // none, when the hand is complete without another card, or when the cards are not a hand
+  // (a value outside 1..20 in the hand or a group, or more than four of one value).
+  std::vector<TingEntry> checkTing(const Input& in);
+  // For each value the player may discard, the entries left after that discard.
+  std::map<int, std::vector<TingEntry>> checkTingForPutCard(const Input& in);
+
+  // The allocation-free part of both calls, for measurements: the best hu-xi per ting card
+  // (index 0: the hand is complete) after discarding `discard` (0: no discard).
+  bool prepare(const Input& in);
+  TingSolver::Best solveRaw(int discard);
+
+ private:
+  struct Prepared {
+    TingSolver::Counts counts{};
+    std::array<bool, 21> frontKan{};
+    std::array<bool, 21> back{};
+    int frontHuXi = 0;
+    CardGroups front;
+  };
+
+  std::vector<TingEntry> entriesOf(const Input& in, const TingSolver::Counts& counts);
+  TingEntry entryOf(const Input& in, const TingSolver::Path& path, int tingCard) const;
+
+  TingSolver solver_;
+  Prepared prep_;
+};
+
+}  // namespace phz
