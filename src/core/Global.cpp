@@ -1,5 +1,6 @@
 #include "core/Global.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdarg>
 #include <cstdio>
@@ -85,3 +86,146 @@ void reportCurrentException(std::exception_ptr error) {
 }
 
 }  // namespace detail
+
+int DEBUG = 2;
+
+namespace {
+
+void dumpLines(const Json& value, const std::string& indent, const std::string& label, int depth, std::string& out) {
+    out += indent + "- " + label;
+    if (!value.is_structured()) {
+        out += ": " + value.dump() + "\n";
+        return;
+    }
+    if (depth == 0) {
+        out += ": *MAX NESTING*\n";
+        return;
+    }
+    out += value.is_array() ? " = [\n" : " = {\n";
+    size_t index = 0;
+    for (auto it = value.begin(); it != value.end(); ++it, ++index)
+        dumpLines(*it, indent + "    ", value.is_array() ? std::to_string(index) : it.key(), depth - 1, out);
+    out += indent + (value.is_array() ? "]\n" : "}\n");
+}
+
+std::optional<uint64_t> wholeNumber(const std::string& key) {
+    if (key.empty() || key.size() > 18) return std::nullopt;
+    uint64_t value = 0;
+    for (char c : key) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + static_cast<uint64_t>(c - '0');
+    }
+    return value;
+}
+
+// The record a path piece names, made on the way when `create` is set.
+Json* child(Json& record, const std::string& piece, bool create) {
+    if (record.is_array()) {
+        const auto index = wholeNumber(piece);
+        if (!index) return nullptr;
+        if (*index >= record.size()) {
+            if (!create) return nullptr;
+            while (record.size() <= *index) record.push_back(nullptr);
+        }
+        return &record[*index];
+    }
+    if (record.is_null() && create) record = Json::object();
+    if (!record.is_object()) return nullptr;
+    if (!record.contains(piece) && !create) return nullptr;
+    return &record[piece];
+}
+
+}  // namespace
+
+void dump(const Json& value, std::string_view label, int depth) {
+    std::string out = "dump from: ";
+    dumpLines(value, "", std::string(label), depth, out);
+    out.pop_back();
+    writeConsole(out);
+}
+
+std::vector<std::pair<std::string, const Json*>> pairsByKeys(const Json& record) {
+    std::vector<std::pair<std::string, const Json*>> entries;
+    if (!record.is_object()) return entries;
+    bool numeric = true;
+    for (auto it = record.begin(); it != record.end(); ++it) {
+        entries.emplace_back(it.key(), &it.value());
+        numeric = numeric && wholeNumber(it.key()).has_value();
+    }
+    if (numeric) {
+        std::sort(entries.begin(), entries.end(),
+                  [](const auto& a, const auto& b) { return *wholeNumber(a.first) < *wholeNumber(b.first); });
+    }
+    return entries;  // an object's own order is already by text
+}
+
+namespace table {
+
+const Json* get(const Json& record, std::string_view path) {
+    const Json* at = &record;
+    for (const std::string& piece : str::split(path, ".")) {
+        at = child(const_cast<Json&>(*at), piece, false);
+        if (!at) return nullptr;
+    }
+    return at;
+}
+
+bool set(Json& record, std::string_view path, Json value, bool createMissing) {
+    const auto pieces = str::split(path, ".");
+    Json* at = &record;
+    for (size_t i = 0; i + 1 < pieces.size() && at; ++i) at = child(*at, pieces[i], createMissing);
+    if (!at || (!createMissing && !at->is_structured())) return false;
+    Json* target = child(*at, pieces.back(), true);
+    if (!target) return false;
+    *target = std::move(value);
+    return true;
+}
+
+bool compare(const Json& a, const Json& b) { return a == b; }
+
+bool isEmpty(const Json* record) { return !record || isEmpty(*record); }
+
+bool isEmpty(const Json& record) { return record.is_null() || (record.is_structured() && record.empty()); }
+
+void removeEmpty(Json& record) {
+    if (!record.is_object()) return;
+    for (auto it = record.begin(); it != record.end();) {
+        if (it->is_structured() && it->empty()) it = record.erase(it);
+        else ++it;
+    }
+}
+
+}  // namespace table
+
+namespace str {
+
+std::vector<std::string> split(std::string_view text, std::string_view delimiter) {
+    std::vector<std::string> pieces;
+    if (delimiter.empty()) {
+        pieces.emplace_back(text);
+        return pieces;
+    }
+    size_t start = 0;
+    for (size_t at = text.find(delimiter); at != std::string_view::npos; at = text.find(delimiter, start)) {
+        pieces.emplace_back(text.substr(start, at - start));
+        start = at + delimiter.size();
+    }
+    pieces.emplace_back(text.substr(start));
+    return pieces;
+}
+
+std::string toUpperCamelCase(std::string_view name) {
+    std::string out;
+    bool upper = true;
+    for (char c : name) {
+        if (c == '_' || c == '-' || c == '.' || c == ' ') {
+            upper = true;
+            continue;
+        }
+        out += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+        upper = false;
+    }
+    return out;
+}
+
+}  // namespace str

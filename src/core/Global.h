@@ -57,3 +57,45 @@ void releasePrint(std::string_view text);
 
 // printf-style formatting into a string.
 std::string formatString(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// Prints a value as an indented tree under a label, `depth` levels deep (-1: all), console only.
+void dump(const Json& value, std::string_view label = "var", int depth = -1);
+
+// The debug level: above 0 the error trap shows the first error of a run on screen. The host
+// service lowers it to 0 in production.
+extern int DEBUG;
+
+// A callable that calls `method` on `object` with the arguments it receives. The object must
+// outlive the callable (views remove their listeners in onDestroy).
+template <class T, class R, class... Args>
+auto handler(T* object, R (T::*method)(Args...)) {
+    return [object, method](Args... args) -> R { return (object->*method)(std::forward<Args>(args)...); };
+}
+
+// A deep copy of a record; other values are copied as they are.
+inline Json clone(const Json& value) { return value; }
+
+// The entries of an object in ascending key order: numerically when every key is a whole
+// decimal number (request ids), else by text. Pointers stay valid while the record is unchanged.
+std::vector<std::pair<std::string, const Json*>> pairsByKeys(const Json& record);
+
+namespace table {
+// Field paths are field names joined by "."; a number indexes a list.
+const Json* get(const Json& record, std::string_view path);
+// Stores the value under the path. With `createMissing` the records on the way are made;
+// without it the value is stored only when the parent record exists. Gives whether it stored.
+bool set(Json& record, std::string_view path, Json value, bool createMissing = true);
+bool compare(const Json& a, const Json& b);
+bool isEmpty(const Json* record);
+bool isEmpty(const Json& record);
+// Drops the entries that are empty records or lists.
+void removeEmpty(Json& record);
+}  // namespace table
+
+namespace str {
+// Pieces between occurrences of a plain-text delimiter; empty pieces stay.
+std::vector<std::string> split(std::string_view text, std::string_view delimiter);
+// "desk_info" and "deskInfo" become "DeskInfo": the first letter and every letter after a
+// "_", "-", "." or blank upper-cased, the separators removed.
+std::string toUpperCamelCase(std::string_view name);
+}  // namespace str
