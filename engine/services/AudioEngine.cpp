@@ -1,0 +1,298 @@
+#include "engine/services/AudioEngine.h"
+
+#include "engine/core/Log.h"
+#include "engine/services/FileUtils.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+
+namespace eng {
+
+namespace {
+
+constexpr int kFirstChannels = 32;
+constexpr int kMaxChannels = 256;
+
+int mixVolume(float volume)
+{
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+}  // namespace
+
+// What the mixer's thread may touch: which instance owns which channel, and the way to the
+// main thread. SDL_mixer's finish hook takes no user data, so the open engine is found
+// through one process-wide pointer.
+struct AudioEngine::Shared {
+    std::mutex mutex;
+    std::vector<int> channelOwner;  // instance id per channel, 0 when free
+    MainThreadPost post;
+    AudioEngine* engine = nullptr;
+};
+
+namespace {
+
+std::mutex gActiveMutex;
+std::weak_ptr<void> gActive;
+
+}  // namespace
+
+AudioEngine::AudioEngine(MainThreadPost post, const FileUtils& files)
+    : files_(files), shared_(std::make_shared<Shared>())
+{
+    shared_->post = std::move(post);
+    shared_->engine = this;
+    std::lock_guard lock(gActiveMutex);
+    if (!gActive.expired()) {
+        logError("audio: another audio engine owns the device; this one stays silent");
+        return;
+    }
+    open_ = openDevice();
+    if (open_)
+        gActive = shared_;
+}
+
+AudioEngine::~AudioEngine()
+{
+    if (!open_)
+        return;
+    Mix_ChannelFinished(nullptr);
+    Mix_HaltChannel(-1);
+    for (auto& [path, chunk] : chunks_)
+        Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    std::lock_guard lock(gActiveMutex);
+    gActive.reset();
+}
+
+bool AudioEngine::openDevice()
+{
+    auto tryOpen = [] {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+            return false;
+        if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0)
+            return true;
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    };
+    if (!tryOpen()) {
+        logInfo(std::string("audio: no sound device (") + SDL_GetError() + "), using the silent driver");
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        if (!tryOpen()) {
+            logError(std::string("audio: cannot open any audio driver: ") + SDL_GetError());
+            return false;
+        }
+    }
+    Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
+    Mix_AllocateChannels(kFirstChannels);
+    {
+        std::lock_guard lock(shared_->mutex);
+        shared_->channelOwner.assign(kFirstChannels, 0);
+    }
+    Mix_ChannelFinished(&AudioEngine::onChannelFinished);
+    return true;
+}
+
+// Runs on the mixer's thread (or inside a halt on the main thread).
+void AudioEngine::onChannelFinished(int channel)
+{
+    std::shared_ptr<Shared> shared;
+    {
+        std::lock_guard lock(gActiveMutex);
+        shared = std::static_pointer_cast<Shared>(gActive.lock());
+    }
+    if (!shared)
+        return;
+    int id = 0;
+    {
+        std::lock_guard lock(shared->mutex);
+        if (channel < 0 || channel >= static_cast<int>(shared->channelOwner.size()))
+            return;
+        id = shared->channelOwner[static_cast<std::size_t>(channel)];
+        shared->channelOwner[static_cast<std::size_t>(channel)] = 0;
+    }
+    if (id == 0)
+        return;
+    shared->post([weak = std::weak_ptr<Shared>(shared), id] {
+        if (auto s = weak.lock())
+            s->engine->finished(id);
+    });
+}
+
+void AudioEngine::finished(int id)
+{
+    auto it = instances_.find(id);
+    if (it == instances_.end())
+        return;
+    Instance instance = std::move(it->second);
+    instances_.erase(it);
+    if (instance.onFinish)
+        instance.onFinish(id, instance.path);
+}
+
+Mix_Chunk* AudioEngine::chunkFor(const std::string& path)
+{
+    std::string full = files_.fullPathForFilename(path);
+    if (full.empty()) {
+        logError("audio: sound file not found: " + path);
+        return nullptr;
+    }
+    auto it = chunks_.find(full);
+    if (it != chunks_.end())
+        return it->second;
+    Mix_Chunk* chunk = Mix_LoadWAV(full.c_str());
+    if (chunk == nullptr) {
+        logError("audio: cannot load " + path + ": " + Mix_GetError());
+        return nullptr;
+    }
+    chunks_.emplace(full, chunk);
+    return chunk;
+}
+
+// A channel that is silent and whose last finish was already seen; the mixer grows when
+// all are busy. The channel is reserved for the caller, or -1.
+int AudioEngine::freeChannel()
+{
+    std::size_t count = 0;
+    {
+        std::lock_guard lock(shared_->mutex);
+        count = shared_->channelOwner.size();
+    }
+    for (std::size_t c = 0; c < count; ++c) {
+        if (Mix_Playing(static_cast<int>(c)) != 0)
+            continue;
+        std::lock_guard lock(shared_->mutex);
+        if (shared_->channelOwner[c] == 0)
+            return static_cast<int>(c);
+    }
+    if (count * 2 > kMaxChannels)
+        return -1;
+    Mix_AllocateChannels(static_cast<int>(count * 2));
+    std::lock_guard lock(shared_->mutex);
+    shared_->channelOwner.resize(count * 2, 0);
+    return static_cast<int>(count);
+}
+
+void AudioEngine::releaseChannel(int channel)
+{
+    std::lock_guard lock(shared_->mutex);
+    shared_->channelOwner[static_cast<std::size_t>(channel)] = 0;
+}
+
+int AudioEngine::play2d(const std::string& path, bool loop, float volume)
+{
+    if (!open_)
+        return INVALID_AUDIO_ID;
+    Mix_Chunk* chunk = chunkFor(path);
+    if (chunk == nullptr)
+        return INVALID_AUDIO_ID;
+    int channel = freeChannel();
+    if (channel < 0) {
+        logError("audio: too many sounds at once, skipped " + path);
+        return INVALID_AUDIO_ID;
+    }
+    int id = ++lastId_;
+    {
+        // Owned before it starts, so that even a sound shorter than one mix is reported.
+        std::lock_guard lock(shared_->mutex);
+        shared_->channelOwner[static_cast<std::size_t>(channel)] = id;
+    }
+    Mix_Volume(channel, mixVolume(volume));
+    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
+        releaseChannel(channel);
+        logError("audio: cannot play " + path + ": " + Mix_GetError());
+        return INVALID_AUDIO_ID;
+    }
+    instances_.emplace(id, Instance{channel, path, volume, {}});
+    return id;
+}
+
+void AudioEngine::setFinishCallback(int id, FinishCallback callback)
+{
+    auto it = instances_.find(id);
+    if (it != instances_.end())
+        it->second.onFinish = std::move(callback);
+}
+
+bool AudioEngine::preload(const std::string& path)
+{
+    return open_ && chunkFor(path) != nullptr;
+}
+
+void AudioEngine::setVolume(int id, float volume)
+{
+    auto it = instances_.find(id);
+    if (it == instances_.end())
+        return;
+    it->second.volume = volume;
+    Mix_Volume(it->second.channel, mixVolume(volume));
+}
+
+float AudioEngine::getVolume(int id) const
+{
+    auto it = instances_.find(id);
+    return it == instances_.end() ? 0.0f : it->second.volume;
+}
+
+void AudioEngine::pause(int id)
+{
+    auto it = instances_.find(id);
+    if (it != instances_.end())
+        Mix_Pause(it->second.channel);
+}
+
+void AudioEngine::resume(int id)
+{
+    auto it = instances_.find(id);
+    if (it != instances_.end())
+        Mix_Resume(it->second.channel);
+}
+
+void AudioEngine::stop(int id)
+{
+    auto it = instances_.find(id);
+    if (it == instances_.end())
+        return;
+    int channel = it->second.channel;
+    instances_.erase(it);
+    // Disowned first: the halt's own finish report must not reach a callback.
+    releaseChannel(channel);
+    Mix_HaltChannel(channel);
+}
+
+bool AudioEngine::isPlaying(int id) const
+{
+    return instances_.count(id) != 0;
+}
+
+void AudioEngine::stopAll()
+{
+    if (!open_)
+        return;
+    {
+        std::lock_guard lock(shared_->mutex);
+        std::fill(shared_->channelOwner.begin(), shared_->channelOwner.end(), 0);
+    }
+    instances_.clear();
+    Mix_HaltChannel(-1);
+}
+
+void AudioEngine::pauseAll()
+{
+    if (open_)
+        Mix_Pause(-1);
+}
+
+void AudioEngine::resumeAll()
+{
+    if (open_)
+        Mix_Resume(-1);
+}
+
+}  // namespace eng

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/services/MainThreadPost.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+struct Mix_Chunk;
+
+namespace eng {
+
+class FileUtils;
+
+// Sound playback on SDL2_mixer. Every sound is an instance on its own mixer channel, so any
+// number of tracks (two looping ones among them) play at once. Without a sound device SDL's
+// dummy driver is used, which plays silently in real time with the same callbacks; when not
+// even that opens, play2d gives -1. Sound paths are resolved through `files`. Main thread
+// only; the finish callbacks are posted to the main thread.
+class AudioEngine {
+public:
+    static constexpr int INVALID_AUDIO_ID = -1;
+    // Called with the instance id and the path when the instance has played to its end; not
+    // when it was stopped.
+    using FinishCallback = std::function<void(int id, const std::string& path)>;
+
+    AudioEngine(MainThreadPost post, const FileUtils& files);
+    ~AudioEngine();
+    AudioEngine(const AudioEngine&) = delete;
+    AudioEngine& operator=(const AudioEngine&) = delete;
+
+    bool isAvailable() const { return open_; }
+
+    // Volume from 0 to 1. The instance id, or -1 when the sound cannot be played.
+    int play2d(const std::string& path, bool loop = false, float volume = 1.0f);
+    void setFinishCallback(int id, FinishCallback callback);
+    // Loads the sound so that playing it later starts at once. False when it cannot load.
+    bool preload(const std::string& path);
+
+    void setVolume(int id, float volume);
+    float getVolume(int id) const;
+    void pause(int id);
+    void resume(int id);
+    void stop(int id);
+    bool isPlaying(int id) const;  // started and not yet ended or stopped (paused counts)
+
+    void stopAll();
+    void pauseAll();
+    void resumeAll();
+
+private:
+    struct Instance {
+        int channel = -1;
+        std::string path;
+        float volume = 1.0f;
+        FinishCallback onFinish;
+    };
+    struct Shared;
+
+    static void onChannelFinished(int channel);
+    bool openDevice();
+    Mix_Chunk* chunkFor(const std::string& path);
+    int freeChannel();
+    void releaseChannel(int channel);
+    void finished(int id);
+
+    const FileUtils& files_;
+    bool open_ = false;
+    int lastId_ = 0;
+    std::unordered_map<std::string, Mix_Chunk*> chunks_;
+    std::unordered_map<int, Instance> instances_;
+    std::shared_ptr<Shared> shared_;
+};
+
+}  // namespace eng

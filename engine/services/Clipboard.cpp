@@ -1,0 +1,33 @@
+#include "engine/services/Clipboard.h"
+
+#include <SDL.h>
+
+namespace eng {
+
+namespace {
+
+bool hasVideo()
+{
+    return SDL_WasInit(SDL_INIT_VIDEO) != 0;
+}
+
+}  // namespace
+
+void Clipboard::setText(const std::string& text)
+{
+    local_ = text;
+    if (hasVideo())
+        SDL_SetClipboardText(text.c_str());
+}
+
+std::string Clipboard::getText() const
+{
+    if (!hasVideo())
+        return local_;
+    char* text = SDL_GetClipboardText();
+    std::string out = text != nullptr ? text : "";
+    SDL_free(text);
+    return out;
+}
+
+}  // namespace eng

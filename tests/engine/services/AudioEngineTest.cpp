@@ -1,0 +1,150 @@
+#include "engine/services/AudioEngine.h"
+#include "engine/services/FileUtils.h"
+
+#include "TempDir.h"
+#include "TestMainQueue.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// A mono 16-bit PCM WAV file of a sine tone.
+void writeTone(const std::string& path, int milliseconds)
+{
+    const std::uint32_t rate = 22050;
+    const std::uint32_t samples = rate * static_cast<std::uint32_t>(milliseconds) / 1000;
+    std::string data;
+    for (std::uint32_t i = 0; i < samples; ++i) {
+        auto v = static_cast<std::int16_t>(8000 * std::sin(i * 2 * M_PI * 440 / rate));
+        data.push_back(static_cast<char>(v & 0xff));
+        data.push_back(static_cast<char>((v >> 8) & 0xff));
+    }
+    auto u32 = [](std::uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
+    auto u16 = [](std::uint16_t v) { return std::string{char(v), char(v >> 8)}; };
+    std::string wav = "RIFF" + u32(36 + static_cast<std::uint32_t>(data.size())) + "WAVE" + "fmt " + u32(16) +
+                      u16(1) + u16(1) + u32(rate) + u32(rate * 2) + u16(2) + u16(16) + "data" +
+                      u32(static_cast<std::uint32_t>(data.size())) + data;
+    std::ofstream(path, std::ios::binary) << wav;
+}
+
+class AudioEngineTest : public ::testing::Test {
+protected:
+    TempDir dir;
+    eng::FileUtils files{dir / "writable"};
+    TestMainQueue queue;
+    std::optional<eng::AudioEngine> audio;
+
+    void SetUp() override
+    {
+        files.setSearchPaths({dir / "res"});
+        std::filesystem::create_directories(dir / "res/sound");
+        writeTone(dir / "res/sound/click.wav", 30);
+        writeTone(dir / "res/sound/music.wav", 400);
+        audio.emplace(queue.poster(), files);
+        ASSERT_TRUE(audio->isAvailable());
+    }
+};
+
+TEST_F(AudioEngineTest, FinishCallbackArrivesOnTheMainThreadWithIdAndPath)
+{
+    int gotId = 0;
+    std::string gotPath;
+    std::thread::id thread;
+    int id = audio->play2d("sound/click.wav", false, 0.7f);
+    ASSERT_NE(id, eng::AudioEngine::INVALID_AUDIO_ID);
+    audio->setFinishCallback(id, [&](int i, const std::string& p) {
+        gotId = i;
+        gotPath = p;
+        thread = std::this_thread::get_id();
+    });
+    EXPECT_TRUE(audio->isPlaying(id));
+    ASSERT_TRUE(queue.pumpUntil([&] { return gotId != 0; }));
+    EXPECT_EQ(gotId, id);
+    EXPECT_EQ(gotPath, "sound/click.wav");
+    EXPECT_EQ(thread, std::this_thread::get_id());
+    EXPECT_FALSE(audio->isPlaying(id));
+    // The same sound plays again after it ended, with a new id.
+    int again = audio->play2d("sound/click.wav");
+    EXPECT_GT(again, id);
+}
+
+TEST_F(AudioEngineTest, StoppedSoundsNeverReportAFinish)
+{
+    int finishes = 0;
+    auto count = [&](int, const std::string&) { ++finishes; };
+    int a = audio->play2d("sound/click.wav");
+    int b = audio->play2d("sound/click.wav");
+    int c = audio->play2d("sound/click.wav");
+    for (int id : {a, b, c})
+        audio->setFinishCallback(id, count);
+    audio->stop(a);
+    audio->stopAll();
+    EXPECT_FALSE(audio->isPlaying(b));
+    int d = audio->play2d("sound/click.wav");
+    bool dDone = false;
+    audio->setFinishCallback(d, [&](int, const std::string&) { dDone = true; });
+    ASSERT_TRUE(queue.pumpUntil([&] { return dDone; }));
+    queue.pumpUntil([] { return false; }, 100ms);
+    EXPECT_EQ(finishes, 0);
+}
+
+TEST_F(AudioEngineTest, TwoLoopingTracksPlayTogetherAndObeyPauseVolumeAndStop)
+{
+    int music = audio->play2d("sound/music.wav", true, 1.0f);
+    int ambience = audio->play2d("sound/click.wav", true, 0.5f);
+    ASSERT_NE(music, eng::AudioEngine::INVALID_AUDIO_ID);
+    ASSERT_NE(ambience, eng::AudioEngine::INVALID_AUDIO_ID);
+    bool finished = false;
+    audio->setFinishCallback(ambience, [&](int, const std::string&) { finished = true; });
+    // Well past the 30 ms loop of the short track: looping sounds never finish.
+    int probe = audio->play2d("sound/music.wav");
+    bool probeDone = false;
+    audio->setFinishCallback(probe, [&](int, const std::string&) { probeDone = true; });
+    ASSERT_TRUE(queue.pumpUntil([&] { return probeDone; }));
+    EXPECT_FALSE(finished);
+    EXPECT_TRUE(audio->isPlaying(music));
+    EXPECT_TRUE(audio->isPlaying(ambience));
+
+    audio->setVolume(music, 0.25f);
+    EXPECT_FLOAT_EQ(audio->getVolume(music), 0.25f);
+    audio->pause(music);
+    audio->pauseAll();
+    audio->resumeAll();
+    audio->resume(music);
+    EXPECT_TRUE(audio->isPlaying(music));
+    audio->stop(music);
+    EXPECT_FALSE(audio->isPlaying(music));
+    EXPECT_TRUE(audio->isPlaying(ambience));
+}
+
+TEST_F(AudioEngineTest, MissingOrUndecodableSoundsGiveMinusOne)
+{
+    std::ofstream(dir / "res/sound/bad.wav") << "not a sound";
+    EXPECT_EQ(audio->play2d("sound/none.wav"), eng::AudioEngine::INVALID_AUDIO_ID);
+    EXPECT_EQ(audio->play2d("sound/bad.wav"), eng::AudioEngine::INVALID_AUDIO_ID);
+    EXPECT_FALSE(audio->preload("sound/none.wav"));
+    EXPECT_TRUE(audio->preload("sound/click.wav"));
+    // Calls on unknown ids are harmless.
+    audio->stop(12345);
+    audio->setVolume(12345, 0.5f);
+    audio->setFinishCallback(-1, [](int, const std::string&) {});
+}
+
+TEST_F(AudioEngineTest, ManySoundsAtOnceGrowTheMixer)
+{
+    std::vector<int> ids;
+    for (int i = 0; i < 40; ++i)
+        ids.push_back(audio->play2d("sound/music.wav", true));
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), eng::AudioEngine::INVALID_AUDIO_ID), 0);
+    EXPECT_TRUE(audio->isPlaying(ids.front()));
+    EXPECT_TRUE(audio->isPlaying(ids.back()));
+}
+
+}  // namespace

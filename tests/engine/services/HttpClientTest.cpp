@@ -1,0 +1,264 @@
+#include "engine/services/HttpClient.h"
+#include "engine/services/MultipartForm.h"
+
+#include "HttpTestServer.h"
+#include "TempDir.h"
+#include "TestMainQueue.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <thread>
+#include <optional>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class HttpClientTest : public ::testing::Test {
+protected:
+    HttpTestServer server;
+    TestMainQueue queue;
+    std::optional<eng::HttpClient> client;
+
+    void SetUp() override
+    {
+        auto& s = server.server();
+        s.Get(R"(/status/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+            res.status = std::stoi(req.matches[1]);
+            res.set_content("body " + std::string(req.matches[1]), "text/plain");
+        });
+        s.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(req.get_header_value("X-Token") + "|" + req.body, "text/plain");
+        });
+        s.Post("/form", [](const httplib::Request& req, httplib::Response& res) {
+            std::string out;
+            for (const auto& [name, file] : req.files)
+                out += name + "=" + file.content + (file.filename.empty() ? "" : "@" + file.filename) + ";";
+            res.set_content(out, "text/plain");
+        });
+        s.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
+            server.waitAtGate();
+            res.set_content("late", "text/plain");
+        });
+        s.Get("/file", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(std::string(300000, 'f'), "application/octet-stream");
+        });
+        s.Get("/broken", [](const httplib::Request&, httplib::Response& res) {
+            // Promises 200000 bytes, sends half of them and drops the connection.
+            res.set_content_provider(200000, "application/octet-stream",
+                                     [](size_t offset, size_t, httplib::DataSink& sink) {
+                                         if (offset >= 100000)
+                                             return false;
+                                         std::string chunk(100000, 'b');
+                                         sink.write(chunk.data(), chunk.size());
+                                         return true;
+                                     });
+        });
+        server.start();
+        client.emplace(queue.poster());
+    }
+
+    // Sends and waits (bounded) for the completion on this thread.
+    eng::HttpResponse fetch(eng::HttpRequest request)
+    {
+        std::optional<eng::HttpResponse> got;
+        client->send(std::move(request), [&](const eng::HttpResponse& r) { got = r; });
+        EXPECT_TRUE(queue.pumpUntil([&] { return got.has_value(); }));
+        return got.value_or(eng::HttpResponse{});
+    }
+
+    eng::HttpResponse get(const std::string& path)
+    {
+        eng::HttpRequest req;
+        req.url = server.url(path);
+        return fetch(std::move(req));
+    }
+};
+
+TEST_F(HttpClientTest, StatusesFrom200To206SucceedAndOthersFail)
+{
+    for (int status : {200, 201, 202, 203, 204, 205, 206, 207, 400, 404, 500, 503}) {
+        eng::HttpResponse r = get("/status/" + std::to_string(status));
+        EXPECT_EQ(r.status, status);
+        EXPECT_EQ(r.succeeded(), status <= 206) << status;
+        EXPECT_TRUE(r.error.empty()) << r.error;
+        if (status != 204 && status != 205)
+            EXPECT_EQ(r.body, "body " + std::to_string(status));
+    }
+}
+
+TEST_F(HttpClientTest, CompletionRunsOnTheThreadThatPumpsTheQueue)
+{
+    std::thread::id seen;
+    bool done = false;
+    eng::HttpRequest req;
+    req.url = server.url("/status/200");
+    client->send(req, [&](const eng::HttpResponse&) {
+        seen = std::this_thread::get_id();
+        done = true;
+    });
+    ASSERT_TRUE(queue.pumpUntil([&] { return done; }));
+    EXPECT_EQ(seen, std::this_thread::get_id());
+    EXPECT_EQ(client->pendingCount(), 0u);
+}
+
+TEST_F(HttpClientTest, PostSendsHeadersAndBody)
+{
+    eng::HttpRequest req;
+    req.method = "POST";
+    req.url = server.url("/echo");
+    req.headers = {{"X-Token", "t0k"}, {"Content-Type", "application/json"}};
+    req.body = R"({"a":1})";
+    eng::HttpResponse r = fetch(req);
+    EXPECT_TRUE(r.succeeded());
+    EXPECT_EQ(r.body, R"(t0k|{"a":1})");
+}
+
+TEST_F(HttpClientTest, MultipartUploadIsReadByAServer)
+{
+    eng::MultipartForm form("1700000000");
+    ASSERT_TRUE(form.addField("game", "tuvo"));
+    ASSERT_TRUE(form.addFile("file", "/tmp/x/20260101-010101.log", std::string("\x78\x9c\x00\x01", 4)));
+    eng::HttpRequest req;
+    req.method = "POST";
+    req.url = server.url("/form");
+    req.headers = {{"Content-Type", form.contentType()}};
+    req.body = form.body();
+    eng::HttpResponse r = fetch(req);
+    EXPECT_TRUE(r.succeeded());
+    EXPECT_EQ(r.body, "file=" + std::string("\x78\x9c\x00\x01", 4) + "@/tmp/x/20260101-010101.log;game=tuvo;");
+}
+
+TEST(MultipartFormTest, LayoutOfFieldsFileAndBoundaries)
+{
+    eng::MultipartForm form("42");
+    ASSERT_TRUE(form.addField("uid", "7"));
+    ASSERT_TRUE(form.addFile("file", "logs/a.log", "DATA"));
+    EXPECT_EQ(form.body(),
+              "--42\r\nContent-Disposition: form-data;name=\"uid\"\r\n\r\n7\r\n"
+              "--42\r\nContent-Disposition: form-data;name=\"file\";filename=\"logs/a.log\"\r\n\r\nDATA\r\n"
+              "--42--\r\n");
+    EXPECT_EQ(form.contentType(), "multipart/form-data;boundary=42");
+    EXPECT_FALSE(form.addField("a\"b", "x"));
+    EXPECT_FALSE(form.addFile("f", "a\r\nX-Evil: 1", "x"));
+}
+
+TEST_F(HttpClientTest, TimeOutIsReportedAsFailure)
+{
+    eng::HttpRequest req;
+    req.url = server.url("/slow");
+    req.timeoutMs = 200;
+    eng::HttpResponse r = fetch(req);
+    EXPECT_FALSE(r.succeeded());
+    EXPECT_TRUE(r.timedOut);
+    EXPECT_FALSE(r.error.empty());
+}
+
+TEST_F(HttpClientTest, CancelledRequestNeverCallsBack)
+{
+    eng::HttpRequest slow;
+    slow.url = server.url("/slow");
+    bool called = false;
+    eng::HttpRequestId id = client->send(slow, [&](const eng::HttpResponse&) { called = true; });
+    client->cancel(id);
+    server.openGate();
+    EXPECT_TRUE(get("/status/200").succeeded());
+    EXPECT_TRUE(get("/slow").succeeded());  // the server did answer slow requests by now
+    queue.pumpUntil([] { return false; }, std::chrono::milliseconds(200));
+    EXPECT_FALSE(called);
+    EXPECT_EQ(client->pendingCount(), 0u);
+}
+
+TEST_F(HttpClientTest, CancelAfterTheCompletionWasPostedStillDropsIt)
+{
+    eng::HttpRequest req;
+    req.url = server.url("/status/200");
+    bool called = false;
+    eng::HttpRequestId id = client->send(req, [&](const eng::HttpResponse&) { called = true; });
+    ASSERT_TRUE(queue.waitUntilQueued());
+    client->cancel(id);
+    queue.drain();
+    EXPECT_FALSE(called);
+
+    eng::HttpRequestId second = client->send(req, [&](const eng::HttpResponse&) { called = true; });
+    ASSERT_TRUE(queue.waitUntilQueued());
+    client->cancelAll();
+    client->cancel(second);  // already gone: ignored
+    queue.drain();
+    EXPECT_FALSE(called);
+}
+
+TEST_F(HttpClientTest, RequestsStillRunningWhenTheClientGoesAwayNeverCallBack)
+{
+    eng::HttpRequest slow;
+    slow.url = server.url("/slow");
+    bool called = false;
+    client->send(slow, [&](const eng::HttpResponse&) { called = true; });
+    client->send(slow, [&](const eng::HttpResponse&) { called = true; });
+    client.reset();
+    server.openGate();
+    queue.drain();
+    EXPECT_FALSE(called);
+}
+
+TEST_F(HttpClientTest, DownloadIsRenamedIntoPlaceWhenComplete)
+{
+    TempDir dir;
+    eng::HttpRequest req;
+    req.url = server.url("/file");
+    req.downloadPath = dir / "download/abc";
+    eng::HttpResponse r = fetch(req);
+    ASSERT_TRUE(r.succeeded()) << r.error;
+    EXPECT_TRUE(r.body.empty());
+    EXPECT_EQ(std::filesystem::file_size(dir / "download/abc"), 300000u);
+    EXPECT_EQ(dir.listing(), (std::vector<std::string>{"download", "download/abc"}));
+}
+
+TEST_F(HttpClientTest, FailedDownloadsLeaveNoFileAndKeepAnEarlierOne)
+{
+    TempDir dir;
+    for (const char* path : {"/broken", "/status/404", "/status/207"}) {
+        eng::HttpRequest req;
+        req.url = server.url(path);
+        req.downloadPath = dir / "new.bin";
+        EXPECT_FALSE(fetch(req).succeeded()) << path;
+        EXPECT_TRUE(dir.listing().empty()) << path;
+    }
+    std::ofstream(dir / "old.bin") << "earlier";
+    eng::HttpRequest req;
+    req.url = server.url("/broken");
+    req.downloadPath = dir / "old.bin";
+    eng::HttpResponse r = fetch(req);
+    EXPECT_FALSE(r.succeeded());
+    EXPECT_FALSE(r.error.empty());
+    EXPECT_EQ(dir.listing(), (std::vector<std::string>{"old.bin"}));
+    EXPECT_EQ(std::filesystem::file_size(dir / "old.bin"), 7u);
+}
+
+TEST_F(HttpClientTest, OnlyHttpAddressesAreFetched)
+{
+    TempDir dir;
+    std::ofstream(dir / "secret") << "secret";
+    for (const std::string& url : {"file://" + (dir / "secret"), std::string("ftp://127.0.0.1/x"),
+                                   std::string("gopher://127.0.0.1/"), std::string("not a url")}) {
+        eng::HttpRequest req;
+        req.url = url;
+        eng::HttpResponse r = fetch(req);
+        EXPECT_FALSE(r.succeeded()) << url;
+        EXPECT_FALSE(r.error.empty()) << url;
+        EXPECT_TRUE(r.body.empty()) << url;
+    }
+}
+
+TEST_F(HttpClientTest, RefusedConnectionIsAFailure)
+{
+    eng::HttpRequest req;
+    req.url = "http://127.0.0.1:1/";
+    eng::HttpResponse r = fetch(req);
+    EXPECT_FALSE(r.succeeded());
+    EXPECT_EQ(r.status, 0);
+    EXPECT_FALSE(r.error.empty());
+}
+
+}  // namespace

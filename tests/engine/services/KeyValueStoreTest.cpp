@@ -1,0 +1,143 @@
+#include "engine/services/KeyValueStore.h"
+
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+std::string readAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void writeGarbage(const std::string& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+TEST(KeyValueStoreTest, ValuesSurviveClosingAndReopening)
+{
+    TempDir dir;
+    std::string path = dir / "settings.db";
+    {
+        eng::KeyValueStore store(path);
+        ASSERT_TRUE(store.isOpen());
+        EXPECT_TRUE(store.setStringForKey("KEY_TEXT", "你好 world"));
+        EXPECT_TRUE(store.setIntegerForKey("KEY_INT", -9007199254740993LL));
+        EXPECT_TRUE(store.setBoolForKey("KEY_FLAG", true));
+        EXPECT_TRUE(store.setBoolForKey("KEY_OFF", false));
+        EXPECT_TRUE(store.setStringForKey("KEY_TEXT", "replaced"));
+        EXPECT_TRUE(store.setStringForKey("KEY_GONE", "x"));
+        EXPECT_TRUE(store.deleteValueForKey("KEY_GONE"));
+    }
+    eng::KeyValueStore store(path);
+    EXPECT_EQ(store.getStringForKey("KEY_TEXT"), "replaced");
+    EXPECT_EQ(store.getIntegerForKey("KEY_INT"), -9007199254740993LL);
+    EXPECT_TRUE(store.getBoolForKey("KEY_FLAG"));
+    EXPECT_FALSE(store.getBoolForKey("KEY_OFF", true));
+    EXPECT_FALSE(store.hasKey("KEY_GONE"));
+    EXPECT_EQ(store.getStringForKey("KEY_GONE", "fallback"), "fallback");
+    // Values are kept as text, as the settings code writes and reads them.
+    EXPECT_EQ(store.getStringForKey("KEY_FLAG"), "true");
+    EXPECT_EQ(store.getStringForKey("KEY_INT"), "-9007199254740993");
+}
+
+TEST(KeyValueStoreTest, TypedReadsOfOtherTextGiveTheDefault)
+{
+    TempDir dir;
+    eng::KeyValueStore store(dir / "settings.db");
+    struct Case {
+        const char* text;
+        std::int64_t integer;
+        bool flag;
+    };
+    for (Case c : {Case{"12", 12, false}, Case{"1.5", 7, false}, Case{"12abc", 7, false}, Case{"", 7, false},
+                   Case{"99999999999999999999", 7, false}, Case{"TRUE", 7, false}, Case{"true", 7, true}}) {
+        store.setStringForKey("k", c.text);
+        EXPECT_EQ(store.getIntegerForKey("k", 7), c.integer) << c.text;
+        EXPECT_EQ(store.getBoolForKey("k", true), c.flag) << c.text;
+    }
+}
+
+TEST(KeyValueStoreTest, WriteIsKeptWhenTheProcessIsKilledRightAfter)
+{
+    TempDir dir;
+    std::string path = dir / "settings.db";
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        eng::KeyValueStore store(path);
+        bool ok = store.setStringForKey("KEY_PLAY_MUSIC", "false") && store.setIntegerForKey("KEY_N", 42);
+        char flag = ok ? '1' : '0';
+        [[maybe_unused]] auto n = ::write(ready[1], &flag, 1);
+        for (;;)
+            ::pause();  // killed here, with the store still open
+    }
+    ::close(ready[1]);
+    char flag = 0;
+    ASSERT_EQ(::read(ready[0], &flag, 1), 1);
+    ::close(ready[0]);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_EQ(flag, '1');
+
+    eng::KeyValueStore store(path);
+    EXPECT_EQ(store.getStringForKey("KEY_PLAY_MUSIC"), "false");
+    EXPECT_EQ(store.getIntegerForKey("KEY_N"), 42);
+}
+
+TEST(KeyValueStoreTest, DamagedFileIsSetAsideAndAFreshStoreWorks)
+{
+    TempDir dir;
+    std::string path = dir / "settings.db";
+    const std::string garbage(8192, 'x');
+    writeGarbage(path, garbage);
+    {
+        eng::KeyValueStore store(path);
+        ASSERT_TRUE(store.isOpen());
+        ASSERT_FALSE(store.setAsidePath().empty());
+        EXPECT_EQ(readAll(store.setAsidePath()), garbage);
+        EXPECT_EQ(store.getStringForKey("KEY_PLAY_MUSIC", "none"), "none");
+        EXPECT_TRUE(store.setStringForKey("KEY_PLAY_MUSIC", "true"));
+    }
+    eng::KeyValueStore reopened(path);
+    EXPECT_TRUE(reopened.setAsidePath().empty());
+    EXPECT_EQ(reopened.getStringForKey("KEY_PLAY_MUSIC"), "true");
+}
+
+TEST(KeyValueStoreTest, ASecondDamagedFileDoesNotReplaceTheFirstCopy)
+{
+    TempDir dir;
+    std::string path = dir / "settings.db";
+    writeGarbage(path, std::string(4096, 'a'));
+    std::string first = eng::KeyValueStore(path).setAsidePath();
+    writeGarbage(path, std::string(4096, 'b'));
+    std::string second = eng::KeyValueStore(path).setAsidePath();
+    ASSERT_FALSE(first.empty());
+    ASSERT_FALSE(second.empty());
+    EXPECT_NE(first, second);
+    EXPECT_EQ(readAll(first), std::string(4096, 'a'));
+    EXPECT_EQ(readAll(second), std::string(4096, 'b'));
+}
+
+TEST(KeyValueStoreTest, UnopenableLocationGivesDefaultsAndFailedWrites)
+{
+    TempDir dir;
+    std::ofstream(dir / "file") << "x";
+    eng::KeyValueStore store(dir / "file/settings.db");
+    EXPECT_FALSE(store.isOpen());
+    EXPECT_EQ(store.getStringForKey("k", "d"), "d");
+    EXPECT_FALSE(store.setStringForKey("k", "v"));
+}
+
+}  // namespace
