@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/ActionInterval.h"
+
+namespace eng {
+
+// Changes the node's opacity to a value (0..255).
+class FadeTo : public ActionInterval {
+ public:
+  FadeTo(float duration, uint8_t opacity) : ActionInterval(duration), to_(opacity) {}
+  void update(float t) override;
+
+ protected:
+  void onStart() override;
+
+ private:
+  uint8_t to_;
+  uint8_t from_ = 255;
+};
+
+// Fades to full opacity.
+class FadeIn : public FadeTo {
+ public:
+  explicit FadeIn(float duration) : FadeTo(duration, 255) {}
+};
+
+// Fades to transparent.
+class FadeOut : public FadeTo {
+ public:
+  explicit FadeOut(float duration) : FadeTo(duration, 0) {}
+};
+
+}  // namespace eng

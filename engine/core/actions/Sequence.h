@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/ActionInterval.h"
+
+namespace eng {
+
+// Runs its parts one after the other; time left over by one part goes to the next, and an
+// instant part runs on the frame its turn comes.
+class Sequence : public ActionInterval {
+ public:
+  explicit Sequence(std::vector<std::unique_ptr<FiniteTimeAction>> parts);
+  template <class... A>
+  static std::unique_ptr<Sequence> create(std::unique_ptr<A>... parts) {
+    std::vector<std::unique_ptr<FiniteTimeAction>> v;
+    (v.push_back(std::move(parts)), ...);
+    return std::make_unique<Sequence>(std::move(v));
+  }
+  void update(float t) override;
+
+ protected:
+  void onStart() override;
+  void onStop() override;
+
+ private:
+  std::vector<std::unique_ptr<FiniteTimeAction>> parts_;
+  std::vector<double> starts_;
+  size_t current_ = 0;
+  bool currentStarted_ = false;
+};
+
+}  // namespace eng
