@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/Node.h"
+
+#include <memory>
+
+namespace eng {
+
+class Texture2D;
+
+// Shows its children only where a stencil node draws (or, inverted, only where it does
+// not). The stencil is drawn in this node's space but is not a child: it is owned here
+// and never shown itself. A stencil pixel counts when its alpha is above the threshold
+// (with a threshold of 1 or more, when it has any alpha). The children and the stencil
+// are drawn into offscreen targets and combined; without a stencil the children draw
+// as usual.
+class ClippingNode : public Node {
+public:
+    ClippingNode();
+    explicit ClippingNode(std::unique_ptr<Node> stencil);
+    ~ClippingNode() override;
+
+    void setStencil(std::unique_ptr<Node> stencil) { stencil_ = std::move(stencil); }
+    Node* getStencil() const { return stencil_.get(); }
+    void setAlphaThreshold(float threshold) { threshold_ = threshold; }
+    float getAlphaThreshold() const { return threshold_; }
+    void setInverted(bool inverted) { inverted_ = inverted; }
+    bool isInverted() const { return inverted_; }
+
+    void visit(Renderer& renderer, const AffineTransform& parentToWorld) override;
+
+private:
+    Rect drawArea(Renderer& renderer, const AffineTransform& nodeToWorld) const;
+
+    std::unique_ptr<Node> stencil_;
+    float threshold_ = 1.f;
+    bool inverted_ = false;
+    std::shared_ptr<Texture2D> result_;
+};
+
+}  // namespace eng

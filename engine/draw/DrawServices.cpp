@@ -1,0 +1,38 @@
+#include "engine/draw/DrawServices.h"
+
+#include "engine/core/Director.h"
+#include "engine/services/FileUtils.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace eng {
+
+DrawServices::DrawServices(Director& director)
+    : director_(director),
+      textures_([this](const std::string& key) { return resolve(key); },
+                [&director](std::function<void()> fn) { director.post(std::move(fn)); }),
+      frames_(textures_, [this](const std::string& key) { return readText(key); }),
+      fonts_([this](const std::string& key) { return resolve(key); }) {}
+
+DrawServices& DrawServices::of(Director& director) { return director.service<DrawServices>(); }
+
+std::optional<std::string> DrawServices::readText(const std::string& key) const {
+    std::string path = resolve(key);
+    if (path.empty()) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+std::string DrawServices::resolve(const std::string& key) const {
+    if (key.empty()) return {};
+    if (const FileUtils* files = director_.findService<FileUtils>()) return files->fullPathForFilename(key);
+    std::error_code ec;
+    return std::filesystem::is_regular_file(key, ec) ? key : std::string();
+}
+
+}  // namespace eng

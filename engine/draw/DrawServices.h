@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/draw/FontCache.h"
+#include "engine/draw/SpriteFrameCache.h"
+#include "engine/draw/TextureCache.h"
+
+namespace eng {
+
+class Director;
+
+// The drawing caches of one director: textures, sprite frames and fonts. Owned by the
+// director's service registry (`director.service<DrawServices>()`), so each director of
+// a test has its own. Keys are resolved through the director's FileUtils when it has
+// one, else used as paths; background decodes finish through the director's queue.
+// Main thread only.
+class DrawServices {
+public:
+    explicit DrawServices(Director& director);
+    static DrawServices& of(Director& director);
+
+    Director& director() { return director_; }
+    TextureCache& textures() { return textures_; }
+    SpriteFrameCache& frames() { return frames_; }
+    FontCache& fonts() { return fonts_; }
+    // The text of a file by key; nothing when it cannot be read.
+    std::optional<std::string> readText(const std::string& key) const;
+    std::string resolve(const std::string& key) const;
+
+private:
+
+    Director& director_;
+    TextureCache textures_;
+    SpriteFrameCache frames_;
+    FontCache fonts_;
+};
+
+}  // namespace eng

@@ -1,0 +1,53 @@
+#include "engine/draw/FontCache.h"
+
+#include "engine/core/Log.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace eng {
+
+FontCache::FontCache(Resolver resolver) : resolver_(std::move(resolver)) {
+    // SDL_ttf counts its users, so every cache holds one start and releases it.
+    ttfReady_ = TTF_Init() == 0;
+    if (!ttfReady_) logError(std::string("fonts: cannot start SDL_ttf: ") + TTF_GetError());
+}
+
+FontCache::~FontCache() {
+    for (auto& [key, font] : fonts_)
+        if (font) TTF_CloseFont(font);
+    if (ttfReady_) TTF_Quit();
+}
+
+std::string FontCache::pathFor(const std::string& name) {
+    if (name.empty()) return bundled_;
+    std::string path = resolver_ ? resolver_(name) : name;
+    std::error_code ec;
+    if (!path.empty() && std::filesystem::is_regular_file(path, ec)) return path;
+    if (reported_.insert(name).second) logInfo("fonts: \"" + name + "\" not found, using the bundled font");
+    return bundled_;
+}
+
+TTF_Font* FontCache::open(const std::string& path, int pixelSize, int outline) {
+    auto key = std::make_tuple(path, pixelSize, outline);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    TTF_Font* font = ttfReady_ ? TTF_OpenFont(path.c_str(), pixelSize) : nullptr;
+    if (font && outline > 0) TTF_SetFontOutline(font, outline);
+    if (!font && reported_.insert("open:" + path).second)
+        logError("fonts: cannot open " + path + ": " + TTF_GetError());
+    fonts_[key] = font;
+    return font;
+}
+
+TTF_Font* FontCache::font(const std::string& name, int pixelSize, int outline) {
+    pixelSize = std::clamp(pixelSize, 1, 512);
+    outline = std::clamp(outline, 0, 64);
+    std::string path = pathFor(name);
+    TTF_Font* font = open(path, pixelSize, outline);
+    if (!font && path != bundled_) font = open(bundled_, pixelSize, outline);
+    return font;
+}
+
+}  // namespace eng

@@ -1,0 +1,208 @@
+#include "engine/draw/Label.h"
+
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
+#include "engine/draw/BitmapLineFont.h"
+#include "engine/draw/DrawServices.h"
+#include "engine/draw/TextRasterizer.h"
+#include "engine/draw/Texture2D.h"
+#include "engine/draw/TtfLineFont.h"
+
+#include <atomic>
+#include <map>
+
+namespace eng {
+namespace {
+
+std::atomic<std::uint64_t> gRasterizations{0};
+
+std::string folderOf(const std::string& key) {
+    auto slash = key.find_last_of('/');
+    return slash == std::string::npos ? std::string() : key.substr(0, slash + 1);
+}
+
+}  // namespace
+
+struct Label::Fonts {
+    std::map<int, std::unique_ptr<TtfLineFont>> ttf;
+    std::unique_ptr<BitmapLineFont> bitmap;
+    int bitmapSize = 0;
+};
+
+Label::Label(DrawServices& services, Kind kind, std::string font, int fontSize)
+    : services_(services), kind_(kind), fonts_(std::make_unique<Fonts>()) {
+    style_.font = std::move(font);
+    style_.fontSize = fontSize;
+    setAnchorPoint({0.5f, 0.5f});
+}
+
+Label::~Label() = default;
+
+std::uint64_t Label::rasterizationCount() { return gRasterizations.load(); }
+
+std::unique_ptr<Label> Label::createWithTTF(Director& director, const std::string& text, const std::string& fontFile,
+                                            int fontSize, Size dimensions, TextHAlignment h, TextVAlignment v) {
+    auto label = std::make_unique<Label>(DrawServices::of(director), Kind::TTF, fontFile, fontSize);
+    label->style_.dimensions = dimensions;
+    label->style_.hAlign = h;
+    label->style_.vAlign = v;
+    label->setString(text);
+    return label;
+}
+
+std::unique_ptr<Label> Label::createWithSystemFont(Director& director, const std::string& text,
+                                                   const std::string& fontName, int fontSize) {
+    auto label = std::make_unique<Label>(DrawServices::of(director), Kind::SystemFont, fontName, fontSize);
+    label->setString(text);
+    return label;
+}
+
+std::unique_ptr<Label> Label::createWithBMFont(Director& director, const std::string& fntFile,
+                                               const std::string& text) {
+    auto label = std::make_unique<Label>(DrawServices::of(director), Kind::BMFont, fntFile, 0);
+    label->loadBitmapFont();
+    label->setString(text);
+    return label;
+}
+
+std::unique_ptr<Label> Label::createWithCharMap(Director& director, const std::string& imageFile, int cellWidth,
+                                                int cellHeight, char32_t firstChar) {
+    auto label = std::make_unique<Label>(DrawServices::of(director), Kind::CharMap, imageFile, cellHeight);
+    auto image = label->services_.textures().addImage(imageFile);
+    if (!image) logError("label: character map \"" + imageFile + "\" did not load");
+    else label->fonts_->bitmap = BitmapLineFont::charMap(image, cellWidth, cellHeight, firstChar);
+    label->fonts_->bitmapSize = cellHeight;
+    label->setString("");
+    return label;
+}
+
+void Label::loadBitmapFont() {
+    auto text = services_.readText(style_.font);
+    auto config = text ? BMFontConfig::parse(*text) : std::nullopt;
+    if (!config) {
+        logError("label: bitmap font \"" + style_.font + "\" is missing or does not parse");
+        return;
+    }
+    std::map<int, std::shared_ptr<Texture2D>> pages;
+    for (const auto& [id, file] : config->pages()) {
+        auto page = services_.textures().addImage(folderOf(style_.font) + file);
+        if (!page) logError("label: bitmap font \"" + style_.font + "\" names a missing page " + file);
+        else pages[id] = std::move(page);
+    }
+    fonts_->bitmapSize = config->fontSize() > 0 ? config->fontSize() : config->lineHeight();
+    style_.fontSize = fonts_->bitmapSize;
+    fonts_->bitmap = std::make_unique<BitmapLineFont>(std::move(*config), std::move(pages));
+}
+
+void Label::refresh() {
+    TextRasterizer::FontProvider provider;
+    if (kind_ == Kind::BMFont || kind_ == Kind::CharMap) {
+        provider = [this](int size) -> TextRasterizer::SizedFont {
+            if (!fonts_->bitmap || fonts_->bitmapSize <= 0) return {};
+            return {fonts_->bitmap.get(), static_cast<float>(size) / static_cast<float>(fonts_->bitmapSize)};
+        };
+    } else {
+        provider = [this](int size) -> TextRasterizer::SizedFont {
+            auto& slot = fonts_->ttf[size];
+            if (!slot) {
+                const std::string& name = kind_ == Kind::SystemFont ? std::string() : style_.font;
+                TTF_Font* face = services_.fonts().font(name, size);
+                if (!face) return {};
+                TTF_Font* outline = style_.outlineWidth > 0 ? services_.fonts().font(name, size, style_.outlineWidth)
+                                                            : nullptr;
+                slot = std::make_unique<TtfLineFont>(face, outline, style_.outlineWidth, style_.outlineColor);
+            }
+            return {slot.get(), 1.f};
+        };
+    }
+    TextStyle style = style_;
+    if (kind_ != Kind::TTF) style.color = {255, 255, 255, 255};
+    auto result = TextRasterizer::rasterize(text_, style, provider);
+    ++gRasterizations;
+    renderedFontSize_ = result.fontSize;
+    lineCount_ = static_cast<int>(result.lines.size());
+    setContentSize(result.contentSize);
+    if (result.image.empty()) texture_.reset();
+    else if (texture_) texture_->setImage(std::move(result.image));
+    else texture_ = std::make_shared<Texture2D>(std::move(result.image), "label");
+}
+
+void Label::setString(const std::string& text) {
+    text_ = text;
+    refresh();
+}
+
+void Label::setFontSize(int size) {
+    if (size <= 0 || size == style_.fontSize) return;
+    style_.fontSize = size;
+    refresh();
+}
+
+void Label::setTextColor(Color4B color) {
+    if (color == style_.color) return;
+    style_.color = color;
+    if (kind_ == Kind::TTF) refresh();
+}
+
+void Label::enableOutline(Color4B color, int width) {
+    if (style_.outlineColor == color && style_.outlineWidth == width) return;
+    style_.outlineColor = color;
+    style_.outlineWidth = width;
+    fonts_->ttf.clear();
+    if (kind_ == Kind::TTF || kind_ == Kind::SystemFont) refresh();
+}
+
+void Label::setHorizontalAlignment(TextHAlignment h) {
+    if (h == style_.hAlign) return;
+    style_.hAlign = h;
+    refresh();
+}
+
+void Label::setVerticalAlignment(TextVAlignment v) {
+    if (v == style_.vAlign) return;
+    style_.vAlign = v;
+    refresh();
+}
+
+void Label::setDimensions(float width, float height) {
+    if (style_.dimensions == Size(width, height)) return;
+    style_.dimensions = {width, height};
+    refresh();
+}
+
+void Label::setOverflow(LabelOverflow overflow) {
+    if (overflow == style_.overflow) return;
+    style_.overflow = overflow;
+    refresh();
+}
+
+void Label::enableWrap(bool wrap) {
+    if (wrap == style_.wrap) return;
+    style_.wrap = wrap;
+    refresh();
+}
+
+void Label::setLineSpacing(float spacing) {
+    if (spacing == style_.lineSpacing) return;
+    style_.lineSpacing = spacing;
+    refresh();
+}
+
+void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
+    if (!texture_) return;
+    SDL_Texture* texture = texture_->sdlTexture(renderer.getSdlRenderer());
+    if (!texture) return;
+    Color3B c = getDisplayedColor();
+    Color4B color{c.r, c.g, c.b, getDisplayedOpacity()};
+    const Size size = getContentSize();
+    const Vec2 local[4] = {{0, 0}, {size.width, 0}, {0, size.height}, {size.width, size.height}};
+    const float uv[4][2] = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};
+    Vertex corners[4];
+    for (int i = 0; i < 4; ++i) {
+        Vec2 world = nodeToWorld.apply(local[i]);
+        corners[i] = {world.x, world.y, color, uv[i][0], uv[i][1]};
+    }
+    renderer.drawQuad(corners, texture);
+}
+
+}  // namespace eng

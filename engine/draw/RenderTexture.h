@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/core/Color4B.h"
+#include "engine/core/Rect.h"
+#include "engine/core/Renderer.h"
+#include "engine/draw/Image.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace eng {
+
+class Texture2D;
+
+// An offscreen picture of a world rectangle: what is drawn between begin() and end()
+// lands in it instead of the frame. Pixels per point come from its pixel size. Main
+// thread only; failures of the renderer are logged and leave an empty result.
+class RenderTexture {
+public:
+    RenderTexture(Renderer& renderer, int pixelWidth, int pixelHeight, Rect worldArea);
+    ~RenderTexture();
+
+    bool isValid() const { return target_ != nullptr; }
+    int pixelWidth() const { return width_; }
+    int pixelHeight() const { return height_; }
+    Rect worldArea() const { return area_; }
+
+    // Starts drawing into the texture, cleared to `clear`. False when it cannot.
+    bool begin(Color4B clear = {0, 0, 0, 0});
+    void end();
+
+    // The pixels drawn so far (straight alpha); nothing on failure.
+    std::optional<Image> readPixels();
+    bool saveToFile(const std::string& path);
+    // A texture that draws the current pixels (copied, so later drawing does not change it).
+    std::shared_ptr<Texture2D> toTexture(const std::string& key = "render-texture");
+
+private:
+    bool bind();
+
+    Renderer& renderer_;
+    TexturePtr target_;
+    int width_;
+    int height_;
+    Rect area_;
+    bool drawing_ = false;
+};
+
+}  // namespace eng

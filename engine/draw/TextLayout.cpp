@@ -1,0 +1,151 @@
+#include "engine/draw/TextLayout.h"
+
+namespace eng {
+namespace {
+
+bool isSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
+
+// A piece of a paragraph that a line break never splits (unless it alone is too wide).
+struct Token {
+    std::string text;
+    bool space = false;
+};
+
+std::vector<Token> tokenize(const std::u32string& paragraph) {
+    std::vector<Token> tokens;
+    auto kindOf = [](char32_t c) { return isSpace(c) ? 0 : TextLayout::breaksAnywhere(c) ? 1 : 2; };
+    int previous = -1;
+    for (char32_t c : paragraph) {
+        int kind = kindOf(c);
+        if (kind == 1 || kind != previous || tokens.empty()) tokens.push_back({"", kind == 0});
+        tokens.back().text += TextLayout::encode(c);
+        previous = kind;
+    }
+    return tokens;
+}
+
+class LineBuilder {
+public:
+    LineBuilder(int maxWidth, const TextLayout::Measure& measure, std::vector<TextLayout::Line>& out)
+        : maxWidth_(maxWidth), measure_(measure), out_(out) {}
+
+    void add(const Token& token) {
+        if (token.space) {
+            if (!current_.empty()) pendingSpace_ += token.text;
+            return;
+        }
+        std::string candidate = current_ + pendingSpace_ + token.text;
+        if (current_.empty() || measure_(candidate) <= maxWidth_) {
+            if (current_.empty() && measure_(token.text) > maxWidth_) {
+                addByCharacters(token.text);
+                return;
+            }
+            current_ = std::move(candidate);
+            pendingSpace_.clear();
+            return;
+        }
+        flush();
+        add(token);
+    }
+
+    void flush() {
+        out_.push_back({current_, measure_(current_)});
+        current_.clear();
+        pendingSpace_.clear();
+    }
+
+private:
+    void addByCharacters(const std::string& word) {
+        for (char32_t c : TextLayout::decode(word)) {
+            std::string piece = TextLayout::encode(c);
+            if (!current_.empty() && measure_(current_ + piece) > maxWidth_) flush();
+            current_ += piece;
+        }
+    }
+
+    int maxWidth_;
+    const TextLayout::Measure& measure_;
+    std::vector<TextLayout::Line>& out_;
+    std::string current_;
+    std::string pendingSpace_;
+};
+
+}  // namespace
+
+std::u32string TextLayout::decode(std::string_view s) {
+    std::u32string out;
+    for (std::size_t i = 0; i < s.size();) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        int extra = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : -1;
+        if (extra < 0 || i + extra >= s.size()) {
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
+        char32_t cp = extra == 0 ? c : extra == 1 ? (c & 0x1F) : extra == 2 ? (c & 0x0F) : (c & 0x07);
+        bool ok = true;
+        for (int k = 1; k <= extra; ++k) {
+            unsigned char cc = static_cast<unsigned char>(s[i + k]);
+            if ((cc & 0xC0) != 0x80) {
+                ok = false;
+                break;
+            }
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        if (!ok) {
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
+        out.push_back(cp);
+        i += extra + 1;
+    }
+    return out;
+}
+
+std::string TextLayout::encode(char32_t c) {
+    std::string out;
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
+bool TextLayout::breaksAnywhere(char32_t c) {
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FA1F);
+}
+
+std::vector<TextLayout::Line> TextLayout::wrap(std::string_view text, int maxWidth, const Measure& measure) {
+    std::vector<Line> lines;
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t end = text.find('\n', start);
+        std::string_view paragraph = text.substr(start, end == std::string_view::npos ? end : end - start);
+        if (!paragraph.empty() && paragraph.back() == '\r') paragraph.remove_suffix(1);
+        if (maxWidth <= 0) {
+            lines.push_back({std::string(paragraph), measure(paragraph)});
+        } else {
+            LineBuilder builder(maxWidth, measure, lines);
+            for (const auto& token : tokenize(decode(paragraph))) builder.add(token);
+            builder.flush();
+        }
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    return lines;
+}
+
+}  // namespace eng

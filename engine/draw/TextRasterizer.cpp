@@ -1,0 +1,75 @@
+#include "engine/draw/TextRasterizer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+
+TextRasterizer::Layout TextRasterizer::layout(std::string_view text, const TextStyle& style, const SizedFont& font) {
+    Layout out;
+    out.scale = font.scale > 0 ? font.scale : 1;
+    const bool wraps = style.wrap && style.dimensions.width > 0;
+    int wrapWidth = wraps ? static_cast<int>(std::floor(style.dimensions.width / out.scale)) : 0;
+    if (wraps) wrapWidth = std::max(wrapWidth, 1);
+    auto measure = [&](std::string_view s) { return font.font->measure(s); };
+    out.lines = TextLayout::wrap(text, wrapWidth, measure);
+    out.lineHeight = std::max(0, font.font->lineHeight() + static_cast<int>(style.lineSpacing));
+    for (const auto& line : out.lines) out.textWidth = std::max(out.textWidth, line.width);
+    out.textHeight = out.lineHeight * static_cast<int>(out.lines.size());
+    return out;
+}
+
+bool TextRasterizer::fits(const Layout& l, const TextStyle& style) {
+    const Size& box = style.dimensions;
+    bool widthOk = box.width <= 0 || l.textWidth * l.scale <= box.width + 0.5f;
+    bool heightOk = box.height <= 0 || l.textHeight * l.scale <= box.height + 0.5f;
+    return widthOk && heightOk;
+}
+
+TextRasterizer::Result TextRasterizer::paint(const Layout& l, const TextStyle& style, const LineFont& font) {
+    const Size& box = style.dimensions;
+    Result result;
+    result.lines = l.lines;
+    float width = box.width > 0 ? box.width : l.textWidth * l.scale;
+    bool fixedHeight = box.height > 0 && style.overflow != LabelOverflow::ResizeHeight;
+    float height = fixedHeight ? box.height : l.textHeight * l.scale;
+    result.contentSize = {width, height};
+
+    int pixelsW = static_cast<int>(std::ceil(width / l.scale));
+    int pixelsH = static_cast<int>(std::ceil(height / l.scale));
+    if (pixelsW <= 0 || pixelsH <= 0 || l.textWidth <= 0) return result;
+    result.image = Image(pixelsW, pixelsH);
+
+    int top = 0;
+    if (style.vAlign == TextVAlignment::Center) top = (pixelsH - l.textHeight) / 2;
+    else if (style.vAlign == TextVAlignment::Bottom) top = pixelsH - l.textHeight;
+    for (std::size_t i = 0; i < l.lines.size(); ++i) {
+        const auto& line = l.lines[i];
+        int x = 0;
+        if (style.hAlign == TextHAlignment::Center) x = (pixelsW - line.width) / 2;
+        else if (style.hAlign == TextHAlignment::Right) x = pixelsW - line.width;
+        font.drawLine(result.image, x, top + static_cast<int>(i) * l.lineHeight, line.text, style.color);
+    }
+    return result;
+}
+
+TextRasterizer::Result TextRasterizer::rasterize(std::string_view text, const TextStyle& style,
+                                                 const FontProvider& fonts) {
+    int size = std::max(1, style.fontSize);
+    SizedFont font = fonts(size);
+    if (!font.font) return {};
+    Layout l = layout(text, style, font);
+    if (style.overflow == LabelOverflow::Shrink) {
+        while (size > 1 && !fits(l, style)) {
+            SizedFont smaller = fonts(--size);
+            if (!smaller.font) break;
+            font = smaller;
+            l = layout(text, style, font);
+        }
+    }
+    Result result = paint(l, style, *font.font);
+    result.fontSize = size;
+    return result;
+}
+
+}  // namespace eng

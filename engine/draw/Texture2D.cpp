@@ -1,0 +1,90 @@
+#include "engine/draw/Texture2D.h"
+
+#include "engine/core/Log.h"
+
+#include <SDL.h>
+
+#include <atomic>
+
+namespace eng {
+namespace {
+
+std::uint64_t nextTextureId() {
+    static std::atomic<std::uint64_t> counter{1};
+    return counter++;
+}
+
+bool sameTint(const TextureEffect::Rgba& a, const TextureEffect::Rgba& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+}  // namespace
+
+Texture2D::Texture2D(Image image, std::string key, PixelFormat format)
+    : image_(std::move(image)), key_(std::move(key)), format_(format), id_(nextTextureId()) {
+    width_ = image_->width();
+    height_ = image_->height();
+}
+
+Texture2D::Texture2D(SDL_Texture* texture, SDL_Renderer* renderer, int width, int height, std::string key)
+    : key_(std::move(key)), format_(PixelFormat::RGBA8888), width_(width), height_(height), id_(nextTextureId()),
+      sdl_(texture), sdlOwner_(renderer), dirty_(false), ownsPixelsOnly_(false) {}
+
+Texture2D::~Texture2D() { releaseSdlTexture(); }
+
+std::size_t Texture2D::memoryBytes(int width, int height, PixelFormat format) {
+    return static_cast<std::size_t>(width) * height * bitsPerPixel(format) / 8;
+}
+
+std::size_t Texture2D::memoryBytes() const { return memoryBytes(width_, height_, format_); }
+
+void Texture2D::setImage(Image image) {
+    image_ = std::move(image);
+    width_ = image_->width();
+    height_ = image_->height();
+    dirty_ = true;
+    derived_.clear();
+}
+
+void Texture2D::releaseSdlTexture() {
+    if (sdl_) SDL_DestroyTexture(sdl_);
+    sdl_ = nullptr;
+    sdlOwner_ = nullptr;
+}
+
+SDL_Texture* Texture2D::sdlTexture(SDL_Renderer* renderer) {
+    if (!ownsPixelsOnly_) return renderer == sdlOwner_ ? sdl_ : nullptr;
+    if (!image_ || image_->empty() || !renderer) return nullptr;
+    if (sdl_ && !dirty_ && sdlOwner_ == renderer) return sdl_;
+    if (sdl_ && sdlOwner_ == renderer) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(sdl_, nullptr, nullptr, &w, &h);
+        if (w == width_ && h == height_ &&
+            SDL_UpdateTexture(sdl_, nullptr, image_->data(), width_ * 4) == 0) {
+            dirty_ = false;
+            return sdl_;
+        }
+    }
+    releaseSdlTexture();
+    sdl_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width_, height_);
+    if (!sdl_) {
+        logError("texture: cannot create " + key_ + ": " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_UpdateTexture(sdl_, nullptr, image_->data(), width_ * 4);
+    SDL_SetTextureBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+    sdlOwner_ = renderer;
+    dirty_ = false;
+    return sdl_;
+}
+
+std::shared_ptr<Texture2D> Texture2D::derived(const TextureEffect& effect, TextureEffect::Rgba tint) {
+    if (effect.isNone() || !image_) return nullptr;
+    for (const auto& d : derived_)
+        if (d.effect == effect && sameTint(d.tint, tint)) return d.texture;
+    auto texture = std::make_shared<Texture2D>(effect.apply(*image_, tint), key_, format_);
+    derived_.push_back({effect, tint, texture});
+    return texture;
+}
+
+}  // namespace eng

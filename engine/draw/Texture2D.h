@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/draw/Image.h"
+#include "engine/draw/PixelFormat.h"
+#include "engine/draw/TextureEffect.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace eng {
+
+// A picture ready to draw: the decoded pixels plus the renderer texture made from them
+// on first draw (main thread). Shared by the texture cache, sprite frames and sprites;
+// it lives as long as any of them holds it. Derived textures for effects are made on
+// demand and cached in the texture they come from.
+class Texture2D {
+public:
+    Texture2D(Image image, std::string key, PixelFormat format = PixelFormat::RGBA8888);
+    // Takes ownership of a texture the renderer made (render targets); no CPU pixels.
+    Texture2D(SDL_Texture* texture, SDL_Renderer* renderer, int width, int height, std::string key);
+    ~Texture2D();
+    Texture2D(const Texture2D&) = delete;
+    Texture2D& operator=(const Texture2D&) = delete;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const std::string& key() const { return key_; }
+    PixelFormat format() const { return format_; }
+    std::uint64_t id() const { return id_; }
+    // The memory this texture is accounted for: pixels times the declared format's bits.
+    std::size_t memoryBytes() const;
+    static std::size_t memoryBytes(int width, int height, PixelFormat format);
+
+    // The CPU pixels, when the texture has them (decoded files, derived textures).
+    const Image* image() const { return image_ ? &*image_ : nullptr; }
+    // Replaces the pixels (text rasterised again); the renderer texture follows on next draw.
+    void setImage(Image image);
+
+    // The renderer texture, made (again) when the pixels changed or the renderer differs.
+    // Main thread only. nullptr when the renderer refuses the texture.
+    SDL_Texture* sdlTexture(SDL_Renderer* renderer);
+
+    // The texture drawn in place of this one with an effect; nullptr for no effect or
+    // when there are no CPU pixels to derive from. Cached per effect and tint.
+    std::shared_ptr<Texture2D> derived(const TextureEffect& effect, TextureEffect::Rgba tint);
+
+private:
+    struct Derived {
+        TextureEffect effect;
+        TextureEffect::Rgba tint;
+        std::shared_ptr<Texture2D> texture;
+    };
+
+    void releaseSdlTexture();
+
+    std::optional<Image> image_;
+    std::string key_;
+    PixelFormat format_;
+    int width_ = 0;
+    int height_ = 0;
+    std::uint64_t id_;
+    SDL_Texture* sdl_ = nullptr;
+    SDL_Renderer* sdlOwner_ = nullptr;
+    bool dirty_ = true;
+    bool ownsPixelsOnly_ = true;
+    std::vector<Derived> derived_;
+};
+
+}  // namespace eng
