@@ -1,5 +1,6 @@
 #include "engine/services/AudioEngine.h"
 
+#include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/services/FileUtils.h"
 
@@ -54,6 +55,12 @@ AudioEngine::AudioEngine(MainThreadPost post, const FileUtils& files)
     open_ = openDevice();
     if (open_)
         gActive = shared_;
+}
+
+AudioEngine::AudioEngine(Director& director)
+    : AudioEngine([&director](std::function<void()> fn) { director.post(std::move(fn)); },
+                  director.service<FileUtils>())
+{
 }
 
 AudioEngine::~AudioEngine()

@@ -12,6 +12,7 @@ struct Mix_Chunk;
 
 namespace eng {
 
+class Director;
 class FileUtils;
 
 // Sound playback on SDL2_mixer. Every sound is an instance on its own mixer channel, so any
@@ -27,6 +28,8 @@ public:
     using FinishCallback = std::function<void(int id, const std::string& path)>;
 
     AudioEngine(MainThreadPost post, const FileUtils& files);
+    // The director's service: posts to its queue, resolves through its FileUtils.
+    explicit AudioEngine(Director& director);
     ~AudioEngine();
     AudioEngine(const AudioEngine&) = delete;
     AudioEngine& operator=(const AudioEngine&) = delete;

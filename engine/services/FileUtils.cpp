@@ -1,5 +1,6 @@
 #include "engine/services/FileUtils.h"
 
+#include "engine/core/Director.h"
 #include "engine/core/Log.h"
 
 #include "engine/services/AtomicFile.h"
@@ -52,6 +53,8 @@ FileUtils::FileUtils(std::string writableDir)
 {
     setWritablePath(std::move(writableDir));
 }
+
+FileUtils::FileUtils(Director& director) : FileUtils(director.getConfig().writableDir) {}
 
 void FileUtils::setWritablePath(std::string dir)
 {

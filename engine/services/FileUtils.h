@@ -8,6 +8,8 @@
 
 namespace eng {
 
+class Director;
+
 // The program's view of files: one writable directory and an ordered list of packaged
 // search paths. A relative name is looked up in the writable directory first, then in each
 // search path in order, so a downloaded copy wins over the packaged one. Writes, folder
@@ -17,6 +19,8 @@ class FileUtils {
 public:
     // An empty `writableDir` selects the user's data directory for this program.
     explicit FileUtils(std::string writableDir = {});
+    // The director's service: the writable directory of its configuration (--writable-dir).
+    explicit FileUtils(Director& director);
 
     // Always ends with "/".
     const std::string& getWritablePath() const { return writable_; }

@@ -1,5 +1,6 @@
 #include "engine/services/HttpClient.h"
 
+#include "engine/core/Director.h"
 #include "engine/services/HttpTransfer.h"
 
 #include <curl/curl.h>
@@ -57,6 +58,11 @@ HttpClient::HttpClient(MainThreadPost post)
     worker_->callbacks = callbacks_;
     worker_->multi = curl_multi_init();
     thread_ = std::thread([w = worker_.get()] { w->run(); });
+}
+
+HttpClient::HttpClient(Director& director)
+    : HttpClient([&director](std::function<void()> fn) { director.post(std::move(fn)); })
+{
 }
 
 HttpClient::~HttpClient()

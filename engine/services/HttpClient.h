@@ -10,6 +10,8 @@
 
 namespace eng {
 
+class Director;
+
 // HTTP over libcurl's multi interface, run by one worker thread. Requests are started from
 // the main thread; every completion is handed to `post` and so reaches its callback on the
 // main thread. A cancelled request never calls back. Destroying the client cancels whatever
@@ -19,6 +21,8 @@ public:
     using Callback = std::function<void(const HttpResponse&)>;
 
     explicit HttpClient(MainThreadPost post);
+    // The director's service: completions go to its main-thread queue.
+    explicit HttpClient(Director& director);
     ~HttpClient();
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;

@@ -1,6 +1,8 @@
 #include "engine/services/KeyValueStore.h"
 
+#include "engine/core/Director.h"
 #include "engine/core/Log.h"
+#include "engine/services/FileUtils.h"
 
 #include <sqlite3.h>
 
@@ -57,6 +59,11 @@ KeyValueStore::KeyValueStore(std::string path) : path_(std::move(path))
         logError("settings store " + path_ + " cannot be opened; settings are not kept");
         close();
     }
+}
+
+KeyValueStore::KeyValueStore(Director& director)
+    : KeyValueStore(director.service<FileUtils>().getWritablePath() + kFileName)
+{
 }
 
 KeyValueStore::~KeyValueStore()

@@ -8,6 +8,8 @@ struct sqlite3_stmt;
 
 namespace eng {
 
+class Director;
+
 // Durable settings: one SQLite file, one row per key, values kept as text (a flag as "true"
 // or "false", an integer as its decimal text). Every set is its own transaction on a
 // write-ahead log synced to disk, so a value is kept once the call returns, even when the
@@ -16,7 +18,11 @@ namespace eng {
 // Main thread only.
 class KeyValueStore {
 public:
+    static constexpr const char* kFileName = "UserDefault.sqlite";
+
     explicit KeyValueStore(std::string path);
+    // The director's service: kFileName in the writable directory of its FileUtils.
+    explicit KeyValueStore(Director& director);
     ~KeyValueStore();
     KeyValueStore(const KeyValueStore&) = delete;
     KeyValueStore& operator=(const KeyValueStore&) = delete;

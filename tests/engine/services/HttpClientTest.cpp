@@ -83,8 +83,9 @@ TEST_F(HttpClientTest, StatusesFrom200To206SucceedAndOthersFail)
         EXPECT_EQ(r.status, status);
         EXPECT_EQ(r.succeeded(), status <= 206) << status;
         EXPECT_TRUE(r.error.empty()) << r.error;
-        if (status != 204 && status != 205)
+        if (status != 204 && status != 205) {
             EXPECT_EQ(r.body, "body " + std::to_string(status));
+        }
     }
 }
 
