@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -85,6 +86,14 @@ TEST(TingSearch, EntryCarriesChangeHuXiAndTheReformedDeskFour) {
   EXPECT_EQ(entries[0].cards.deskFrontCards, (CardGroups{{5, 5, 5, 5}}));
   EXPECT_EQ(entries[0].cards.handCards, (CardGroups{{8, 8}, {11, 12, 13}}));
   EXPECT_EQ(entries[1].changeHuXi, 3);
+}
+
+TEST(TingSearch, ReformedFourReplacesOnlyItsOwnTriple) {
+  tinghu search;
+  const auto entries = search.checkTing({{11, 12, 13, 5, 5}, {{8, 8, 8}, {8, 9, 10}}, {}, 0, {}});
+  const auto it = std::find_if(entries.begin(), entries.end(), [](const TingEntry& e) { return e.tingCard == 8; });
+  ASSERT_NE(it, entries.end());
+  EXPECT_EQ(it->cards.deskFrontCards, (CardGroups{{8, 8, 8, 8}, {8, 9, 10}}));
 }
 
 TEST(TingSearch, EntriesComeInDescendingHuXi) {

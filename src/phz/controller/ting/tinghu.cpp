@@ -30,10 +30,11 @@ bool holdsThreeOf(const CardGroups& groups, int card) {
                      [&](const std::vector<int>& g) { return g.size() == 3 && allEqual(g) && g.front() == card; });
 }
 
-// A re-formed four replaces, in the desk copy, every group of three or four that it grew from.
+// A re-formed four replaces, in the desk copy, the triple or four of its value that it grew from;
+// an eaten run that merely starts with that value stays as it is.
 void replaceKan(CardGroups& groups, const std::vector<int>& four) {
   for (auto& g : groups) {
-    if ((g.size() == 3 || g.size() == 4) && g.front() == four.front()) g = four;
+    if ((g.size() == 3 || g.size() == 4) && allEqual(g) && g.front() == four.front()) g = four;
   }
 }
 

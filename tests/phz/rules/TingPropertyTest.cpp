@@ -1,0 +1,112 @@
+#include "BruteForceTing.h"
+#include "RandomDeal.h"
+#include "phz/controller/ting/tinghu.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace phz {
+namespace {
+
+std::map<int, int> bestOf(const std::vector<TingEntry>& entries) {
+  std::map<int, int> out;
+  for (const auto& e : entries) out[e.tingCard] = e.huXi;
+  return out;
+}
+
+std::string describe(const reference::Deal& d) {
+  std::ostringstream os;
+  os << "hand";
+  for (int c : d.hand) os << ' ' << c;
+  os << " | front";
+  for (const auto& g : d.front) {
+    os << " {";
+    for (int c : g) os << ' ' << c;
+    os << " }";
+  }
+  os << " | back";
+  for (const auto& g : d.back) os << " {" << g.front() << " x" << g.size() << "}";
+  os << " | line " << d.line;
+  return os.str();
+}
+
+tinghu::Input inputOf(const reference::Deal& d) { return {d.hand, d.front, d.back, d.line, {}}; }
+
+TEST(TingProperty, AgreesWithEveryPartitionOnRandomDeals) {
+  reference::DealMaker maker(20240611);
+  tinghu search;
+  int complete = 0;
+  int ready = 0;
+  for (int i = 0; i < 12000; ++i) {
+    const auto deal = maker.next();
+    const auto expected = reference::bruteForceTing(deal.hand, deal.front, deal.back, deal.line);
+    const auto entries = search.checkTing(inputOf(deal));
+    ASSERT_EQ(bestOf(entries), expected.best) << describe(deal);
+    if (expected.complete) {
+      ++complete;
+      ASSERT_TRUE(entries.empty()) << describe(deal);
+    }
+    ready += entries.empty() ? 0 : 1;
+  }
+  // The deals must exercise both kinds of answer for the comparison to mean something.
+  EXPECT_GT(complete, 100);
+  EXPECT_GT(ready, 1000);
+}
+
+TEST(TingProperty, PutPhaseAgreesForEveryDiscard) {
+  reference::DealMaker maker(777);
+  tinghu search;
+  for (int i = 0; i < 1500; ++i) {
+    auto deal = maker.next();
+    maker.randomHand(deal.hand, static_cast<int>(deal.hand.size()) + 1);
+    const auto result = search.checkTingForPutCard(inputOf(deal));
+    std::map<int, int> held;
+    for (int c : deal.hand) ++held[c];
+    for (const auto& g : deal.front) {
+      if (g.size() >= 3 && std::count(g.begin(), g.end(), g.front()) == static_cast<long>(g.size())) held[g.front()] += 3;
+    }
+    for (const auto& g : deal.back) held[g.front()] += 3;
+    for (const auto& [card, n] : held) {
+      if (n > 2) continue;
+      auto rest = deal.hand;
+      rest.erase(std::find(rest.begin(), rest.end(), card));
+      const auto expected = reference::bruteForceTing(rest, deal.front, deal.back, deal.line);
+      const auto it = result.find(card);
+      const std::map<int, int> actual = it == result.end() ? std::map<int, int>{} : bestOf(it->second);
+      ASSERT_EQ(actual, expected.best) << "discard " << card << ": " << describe(deal);
+    }
+  }
+}
+
+TEST(TingProperty, EntriesDescribeTheirOwnWinningHand) {
+  reference::DealMaker maker(99);
+  tinghu search;
+  for (int i = 0; i < 3000; ++i) {
+    const auto deal = maker.next();
+    for (const auto& e : search.checkTing(inputOf(deal))) {
+      // Every hand card and the ting card itself land in the hand groups or the re-formed desk.
+      std::map<int, int> placed;
+      for (const auto& g : e.cards.handCards) {
+        for (int c : g) ++placed[c];
+      }
+      std::map<int, int> expected;
+      for (int c : deal.hand) ++expected[c];
+      ++expected[e.tingCard];
+      int deskGrowth = 0;
+      for (const auto* part : {&e.cards.deskFrontCards, &e.cards.deskBackCards}) {
+        for (const auto& g : *part) deskGrowth += static_cast<int>(g.size());
+      }
+      int deskBefore = 0;
+      for (const auto& g : deal.front) deskBefore += static_cast<int>(g.size());
+      for (const auto& g : deal.back) deskBefore += static_cast<int>(g.size());
+      int handPlaced = 0;
+      for (const auto& [c, n] : placed) handPlaced += n;
+      ASSERT_EQ(handPlaced + deskGrowth, static_cast<int>(deal.hand.size()) + 1 + deskBefore) << describe(deal);
+      ASSERT_GE(e.huXi, deal.line) << describe(deal);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace phz
