@@ -63,7 +63,7 @@ void Scale9Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) 
     auto ys = stops(size.height, bottom, in.origin.y);
     const std::array<float, 4> pxs{0, in.origin.x, in.getMaxX(), picture.width};
     const std::array<float, 4> pys{picture.height, in.getMaxY(), in.origin.y, 0};
-    FrameGeometry geometry(*getSpriteFrame());
+    FrameGeometry geometry(getSpriteFrame()->drawable());
     std::array<Vertex, 16> vertices;
     for (int row = 0; row < 4; ++row)
         for (int col = 0; col < 4; ++col) {

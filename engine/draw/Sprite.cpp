@@ -56,7 +56,7 @@ SDL_Texture* Sprite::textureToDraw(Renderer& renderer, Color4B& vertexColor) {
     Color3B color = getDisplayedColor();
     uint8_t opacity = getDisplayedOpacity();
     vertexColor = {color.r, color.g, color.b, effect_.keepsOpacity() ? opacity : uint8_t{255}};
-    Texture2D* texture = frame_->texture().get();
+    Texture2D* texture = frame_->drawable().texture().get();
     std::shared_ptr<Texture2D> derived;
     if (!effect_.isNone()) {
         // Grey programs grey the tinted colour; a tint that is a shade of grey commutes
@@ -88,7 +88,7 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     if (flippedY_) std::swap(py[0], py[2]), std::swap(py[1], py[3]);
     const float lx[4] = {trimmed.getMinX(), trimmed.getMaxX(), trimmed.getMinX(), trimmed.getMaxX()};
     const float ly[4] = {trimmed.getMinY(), trimmed.getMinY(), trimmed.getMaxY(), trimmed.getMaxY()};
-    FrameGeometry geometry(*frame_);
+    FrameGeometry geometry(frame_->drawable());
     Vertex corners[4];
     for (int i = 0; i < 4; ++i) {
         Vec2 world = nodeToWorld.apply(Vec2{lx[i], ly[i]});

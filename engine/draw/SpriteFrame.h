@@ -30,6 +30,10 @@ public:
     Size originalSize() const { return originalSize_; }
     // Where the trimmed picture lies inside the untrimmed size, from its lower-left corner.
     Rect trimmedRectInOriginal() const;
+    // The frame to draw: this one, or for a rotated frame an upright copy of its pixels
+    // made once. Renderers disagree on quads whose texture runs across them (SDL's
+    // software renderer turns them), so sprites never draw a rotated region.
+    const SpriteFrame& drawable() const;
 
 private:
     std::shared_ptr<Texture2D> texture_;
@@ -37,6 +41,7 @@ private:
     bool rotated_;
     Vec2 offset_;
     Size originalSize_;
+    mutable std::shared_ptr<SpriteFrame> upright_;
 };
 
 }  // namespace eng

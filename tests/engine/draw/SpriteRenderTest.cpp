@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include "DrawFixtures.h"
+#include "engine/core/LayerColor.h"
+#include "engine/draw/DrawNode.h"
+#include "engine/draw/DrawServices.h"
+#include "engine/draw/Scale9Sprite.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/SpriteFrame.h"
+#include "engine/draw/Texture2D.h"
+
+namespace eng {
+namespace {
+
+using test::rgba;
+
+// A 4 x 6 picture with a distinct colour per pixel, so any misplaced texel shows.
+Image testPicture() {
+    Image img(4, 6);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 4; ++x) img.set(x, y, rgba(40 + x * 60, 30 + y * 40, 100));
+    return img;
+}
+
+// The picture turned 90 degrees clockwise, as sheets store rotated frames.
+Image rotatedClockwise(const Image& src) {
+    Image out(src.height(), src.width());
+    for (int y = 0; y < src.height(); ++y)
+        for (int x = 0; x < src.width(); ++x) out.set(src.height() - 1 - y, x, src.at(x, y));
+    return out;
+}
+
+class SpriteRenderTest : public test::DrawTest {
+protected:
+    // Draws a frame scaled 10x with its lower-left corner at (20, 20) and reads back each
+    // picture pixel's centre, top row first.
+    std::vector<Image::Pixel> drawAndSample(std::shared_ptr<SpriteFrame> frame, Size picture) {
+        auto& sprite = scene().addChild(Sprite::createWithSpriteFrame(std::move(frame)));
+        sprite.setAnchorPoint({0, 0});
+        sprite.setPosition(20, 20);
+        sprite.setScale(10);
+        redraw();
+        std::vector<Image::Pixel> out;
+        for (int y = 0; y < picture.height; ++y)
+            for (int x = 0; x < picture.width; ++x)
+                out.push_back(probe(20 + x * 10 + 5, 20 + (picture.height - 1 - y) * 10 + 5));
+        sprite.removeFromParent();
+        return out;
+    }
+};
+
+TEST_F(SpriteRenderTest, RotatedAndTrimmedFramesLandWhereAnUprightCopyWould) {
+    Image picture = testPicture();
+    auto upright = std::make_shared<Texture2D>(picture, "upright");
+    auto reference = drawAndSample(SpriteFrame::create(upright), {4, 6});
+    EXPECT_EQ(reference[0], picture.at(0, 0));
+
+    // The same picture stored rotated at (3, 2) of a larger sheet.
+    Image sheet(16, 16, rgba(0, 0, 0, 0));
+    sheet.blend(rotatedClockwise(picture), 3, 2, {255, 255, 255, 255});
+    auto sheetTexture = std::make_shared<Texture2D>(sheet, "sheet");
+    auto rotated = std::make_shared<SpriteFrame>(sheetTexture, Rect(3, 2, 4, 6), true);
+    EXPECT_EQ(drawAndSample(rotated, {4, 6}), reference);
+
+    // Trimmed: the frame holds only columns 1..3 and rows 0..4 of the picture; the
+    // offset puts the trimmed centre back where it was in the 4 x 6 original.
+    Image trimmedSheet(8, 8, rgba(0, 0, 0, 0));
+    trimmedSheet.blend(picture, 1, 0, 3, 5, 2, 1, {255, 255, 255, 255});
+    auto trimmedTexture = std::make_shared<Texture2D>(trimmedSheet, "trimmed");
+    auto trimmed = std::make_shared<SpriteFrame>(trimmedTexture, Rect(2, 1, 3, 5), false, Vec2(0.5f, 0.5f),
+                                                 Size(4, 6));
+    auto samples = drawAndSample(trimmed, {4, 6});
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 4; ++x) {
+            bool inTrim = x >= 1 && y <= 4;
+            if (inTrim) EXPECT_EQ(samples[y * 4 + x], reference[y * 4 + x]) << x << "," << y;
+            else EXPECT_EQ(samples[y * 4 + x], rgba(0, 0, 0)) << x << "," << y;  // the black clear colour
+        }
+}
+
+TEST_F(SpriteRenderTest, NineSliceCornersKeepTheirPixelsAtAnySize) {
+    // 9 x 9 picture: 3-pixel corners of four colours, grey edges, a white centre.
+    Image img(9, 9, rgba(128, 128, 128));
+    const Image::Pixel corner[4] = {rgba(255, 0, 0), rgba(0, 255, 0), rgba(0, 0, 255), rgba(255, 255, 0)};
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 3; ++x) {
+            img.set(x, y, corner[0]);
+            img.set(6 + x, y, corner[1]);
+            img.set(x, 6 + y, corner[2]);
+            img.set(6 + x, 6 + y, corner[3]);
+        }
+    for (int y = 3; y < 6; ++y)
+        for (int x = 3; x < 6; ++x) img.set(x, y, rgba(255, 255, 255));
+    auto texture = std::make_shared<Texture2D>(img, "nine");
+    for (Size size : {Size(60, 30), Size(150, 100), Size(9, 9)}) {
+        auto& s = scene().addChild(std::make_unique<Scale9Sprite>(SpriteFrame::create(texture), Rect(3, 3, 3, 3)));
+        s.setAnchorPoint({0, 0});
+        s.setPosition(10, 10);
+        s.setContentSize(size);
+        redraw();
+        const float l = 10, b = 10, r = 10 + size.width, t = 10 + size.height;
+        EXPECT_EQ(probe(l + 1, t - 1), corner[0]) << size.width;  // top-left
+        EXPECT_EQ(probe(r - 1, t - 1), corner[1]) << size.width;
+        EXPECT_EQ(probe(l + 1, b + 1), corner[2]) << size.width;
+        EXPECT_EQ(probe(r - 1, b + 1), corner[3]) << size.width;
+        // The corner stays 3 pixels: the fourth pixel in is edge.
+        EXPECT_EQ(probe(l + 3.5f, t - 1), rgba(128, 128, 128)) << size.width;
+        EXPECT_EQ(probe((l + r) / 2, (b + t) / 2), rgba(255, 255, 255)) << size.width;
+        s.removeFromParent();
+    }
+}
+
+TEST_F(SpriteRenderTest, EffectsAndBlendModesChangeTheDrawnPixels) {
+    auto texture = std::make_shared<Texture2D>(Image(20, 20, rgba(255, 0, 0)), "red");
+    auto& grey = scene().addChild(Sprite::createWithTexture(texture));
+    grey.setPosition(30, 60);
+    grey.setGrayState(true);
+    auto& circle = scene().addChild(Sprite::createWithTexture(texture));
+    circle.setPosition(80, 60);
+    circle.setEffect(TextureEffect(TextureEffect::Kind::Circle));
+    circle.setOpacity(100);  // masks replace the alpha, so opacity does not show
+    auto& add = scene().addChild(std::make_unique<LayerColor>(Color4B(0, 0, 200, 255), 20, 20));
+    add.setPosition(120, 50);
+    auto& added = scene().addChild(Sprite::createWithTexture(texture));
+    added.setPosition(130, 60);
+    added.setBlendFunc({BlendFunc::kSrcAlpha, BlendFunc::kOne});
+    EXPECT_EQ(probe(30, 60), rgba(54, 54, 54));
+    EXPECT_EQ(probe(80, 60), rgba(255, 0, 0));
+    EXPECT_EQ(probe(71, 51), rgba(0, 0, 0));  // a corner outside the circle
+    EXPECT_EQ(probe(130, 60), rgba(255, 0, 200));
+    EXPECT_TRUE(grey.isGray());
+}
+
+TEST_F(SpriteRenderTest, SpritesOfOneTextureBatchIntoOneCall) {
+    auto texture = std::make_shared<Texture2D>(Image(4, 4, rgba(255, 255, 255)), "white");
+    for (int i = 0; i < 20; ++i) scene().addChild(Sprite::createWithTexture(texture)).setPosition(5.f * i, 50);
+    auto& renderer = director().getRenderer();
+    renderer.resetDrawCallCount();
+    director().render();
+    const auto sameTexture = renderer.getDrawCallCount();
+    auto other = std::make_shared<Texture2D>(Image(4, 4, rgba(255, 255, 255)), "other");
+    scene().addChild(Sprite::createWithTexture(other));
+    scene().addChild(Sprite::createWithTexture(texture));
+    renderer.resetDrawCallCount();
+    director().render();
+    EXPECT_LE(sameTexture, 2u);  // the sprites (and at most the clear)
+    EXPECT_EQ(renderer.getDrawCallCount(), sameTexture + 2);
+}
+
+TEST_F(SpriteRenderTest, FilledPolygonsIncludingConcaveOnes) {
+    auto& node = scene().addChild(std::make_unique<DrawNode>());
+    // An L shape: the notch at the upper right stays empty.
+    node.drawSolidPoly({{10, 10}, {90, 10}, {90, 40}, {40, 40}, {40, 90}, {10, 90}}, {0, 255, 0, 255});
+    EXPECT_EQ(DrawNode::triangulate({{10, 10}, {90, 10}, {90, 40}, {40, 40}, {40, 90}, {10, 90}}).size(), 12u);
+    EXPECT_EQ(probe(20, 80), rgba(0, 255, 0));
+    EXPECT_EQ(probe(80, 20), rgba(0, 255, 0));
+    EXPECT_EQ(probe(70, 70), rgba(0, 0, 0));
+}
+
+}  // namespace
+}  // namespace eng
