@@ -1,0 +1,22 @@
+#pragma once
+
+#include "assetgen/Canvas.h"
+
+#include <string>
+
+namespace assetgen {
+
+// Symbols drawn inside a box: the faces of icons and round buttons. A name picks the symbol
+// ("star", "note", "check", "cross", "plus", "pin", "picture", "dots", "tag", "coin", "ingot",
+// "gear", "arrow", "heart", "diamond", "hexagon", "speaker"); any other name picks one by hash,
+// so different names give different icons.
+class IconPainter {
+public:
+    static void glyph(Canvas& canvas, const std::string& name, RectF box, Color color);
+    // Resolves a free name ("set_music", "cmn_btn_66") to one of the symbol names.
+    static std::string symbolFor(const std::string& name);
+    static void star(Canvas& canvas, RectF box, int points, float innerRatio, Color color);
+    static void regular(Canvas& canvas, RectF box, int sides, float rotation, Color color);
+};
+
+}  // namespace assetgen

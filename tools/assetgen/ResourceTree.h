@@ -1,0 +1,73 @@
+#pragma once
+
+#include "assetgen/TextureMapSet.h"
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace assetgen {
+
+struct LayoutFile {
+    std::string path;  // relative to the resource folder, as "common/layout/layout_x.json"
+    nlohmann::json doc;
+};
+
+struct BitmapFontNeed {
+    std::set<char32_t> chars;
+    int size = 0;  // 0: chosen by the writer
+};
+
+struct CharMapNeed {
+    int cellW = 0, cellH = 0;
+};
+
+// Everything beyond the texture maps that the layouts and the area manifests ask to exist.
+struct AssetNeeds {
+    std::map<std::string, nlohmann::json> art;                     // texture key -> art hint
+    std::map<std::string, std::set<std::string>> skeletons;        // ".json" path -> animations
+    std::set<std::string> particles;                               // ".plist" paths
+    std::map<std::string, BitmapFontNeed> bitmapFonts;             // ".fnt" path -> glyphs
+    std::map<std::string, CharMapNeed> charMaps;                   // image path -> cell size
+    std::map<std::string, std::string> sounds;                     // sound path -> kind
+};
+
+// The authored resource folder: every area's texture map (res/<area>/TextureMap.json), every
+// layout (res/**/layout/*.json) and every area manifest (res/<area>/Assets.json), read once.
+// Unreadable or malformed files are recorded as problems naming the file; the rest loads.
+class ResourceTree {
+public:
+    static ResourceTree load(const std::string& resDir);
+
+    const std::string& root() const { return root_; }
+    const TextureMapSet& maps() const { return maps_; }
+    const std::vector<LayoutFile>& layouts() const { return layouts_; }
+    const AssetNeeds& needs() const { return needs_; }
+    const std::vector<std::string>& problems() const { return problems_; }
+    // Every file read, for build dependency lists.
+    const std::vector<std::string>& inputs() const { return inputs_; }
+
+private:
+    void readMaps();
+    void readLayouts();
+    void readManifests();
+    void readManifest(const nlohmann::json& doc);
+    void scanLayout(const LayoutFile& file);
+    bool readJson(const std::string& rel, nlohmann::json& out);
+
+    std::string root_;
+    TextureMapSet maps_;
+    std::vector<LayoutFile> layouts_;
+    AssetNeeds needs_;
+    std::vector<std::string> problems_;
+    std::vector<std::string> inputs_;
+};
+
+// UTF-8 text as code points; malformed bytes are skipped.
+std::vector<char32_t> decodeUtf8(const std::string& text);
+std::string encodeUtf8(char32_t cp);
+
+}  // namespace assetgen

@@ -1,0 +1,109 @@
+// assetgen: renders every picture, atlas, font, skeleton, particle description and sound
+// that the authored resources name, and checks the layouts and texture maps.
+#include "assetgen/AssetGenerator.h"
+#include "assetgen/LayoutChecker.h"
+#include "assetgen/ResourceTree.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <thread>
+
+namespace {
+
+void usage() {
+    std::printf(
+        "usage: assetgen --res DIR [--out DIR] [--contact-sheet FILE.png] [--jobs N] [--font FILE]\n"
+        "                [--check] [--stamp FILE]\n"
+        "  --out            write the generated files under DIR\n"
+        "  --contact-sheet  also write one PNG showing every generated picture\n"
+        "  --check          check layouts and texture maps; fail on any fault\n"
+        "  --stamp          touch FILE after a successful run (for build systems)\n");
+}
+
+struct Args {
+    std::string res, out, sheet, font, stamp;
+    int jobs = static_cast<int>(std::min(8u, std::max(1u, std::thread::hardware_concurrency())));
+    bool check = false;
+};
+
+bool parse(int argc, char** argv, Args& a) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string flag = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string jobs;
+        if (flag == "--res" ? !value(a.res)
+            : flag == "--out" ? !value(a.out)
+            : flag == "--contact-sheet" ? !value(a.sheet)
+            : flag == "--font" ? !value(a.font)
+            : flag == "--stamp" ? !value(a.stamp)
+            : flag == "--jobs" ? !value(jobs)
+            : flag == "--check" ? !(a.check = true)
+            : true) {
+            return false;
+        }
+        if (!jobs.empty()) {
+            a.jobs = std::max(1, std::atoi(jobs.c_str()));
+        }
+    }
+    return !a.res.empty() && (a.check || !a.out.empty());
+}
+
+int checkTree(const assetgen::ResourceTree& tree) {
+    const auto faults = assetgen::LayoutChecker::check(tree);
+    for (const auto& f : faults) {
+        std::fprintf(stderr, "%s\n", f.text().c_str());
+    }
+    std::printf("checked %zu layouts and %zu texture keys: %zu faults\n", tree.layouts().size(),
+                tree.maps().entries().size(), faults.size());
+    return faults.empty() ? 0 : 1;
+}
+
+int generate(const assetgen::ResourceTree& tree, const Args& a) {
+    assetgen::GenerateOptions options;
+    options.outDir = a.out;
+    options.contactSheet = a.sheet;
+    options.jobs = a.jobs;
+    if (!a.font.empty()) {
+        options.fontPath = a.font;
+    }
+    const auto report = assetgen::AssetGenerator::run(tree, options);
+    for (const auto& p : report.problems) {
+        std::fprintf(stderr, "assetgen: %s\n", p.c_str());
+    }
+    std::printf("assetgen: %d images, %d atlases (%d frames), %d fonts, %d skeletons, %d particles, %d sounds "
+                "in %.2f s\n",
+                report.images, report.atlases, report.frames, report.fonts, report.skeletons, report.particles,
+                report.sounds, report.seconds);
+    return report.problems.empty() ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Args args;
+    if (!parse(argc, argv, args)) {
+        usage();
+        return 2;
+    }
+    const auto tree = assetgen::ResourceTree::load(args.res);
+    int rc = args.check ? checkTree(tree) : 0;
+    if (rc == 0 && !args.out.empty()) {
+        rc = generate(tree, args);
+    }
+    if (rc == 0 && !args.stamp.empty()) {
+        if (std::FILE* f = std::fopen(args.stamp.c_str(), "w")) {
+            std::fclose(f);
+        }
+    }
+    SDL_Quit();
+    return rc;
+}
