@@ -1,5 +1,8 @@
 #include "core/Global.h"
 
+#include "core/debug/ErrorTrap.h"
+#include "core/debug/LogManager.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdarg>
@@ -67,10 +70,11 @@ void printError(const char* format, ...) {
 
 void releasePrint(std::string_view text) {
     writeConsole(text);
+    if (LogManager* log = LogManager::getInstance()) log->log(text);
 }
 
 void reportError(std::string_view message) {
-    releasePrint(message);
+    ErrorTrap::getInstance().trackback(message);
 }
 
 namespace detail {
