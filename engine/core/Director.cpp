@@ -110,7 +110,8 @@ Node& Director::runWithScene(std::unique_ptr<Node> scene) {
 }
 
 void Director::shutdownScene() {
-  touch_.cancelAll();
+  // No listener calls while tearing down: what they capture may already be gone.
+  touch_.dropClaims();
   pendingRemovals_.clear();
   if (scene_) {
     if (scene_->running_) scene_->exit();

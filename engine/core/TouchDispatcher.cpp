@@ -104,7 +104,7 @@ std::vector<TouchDispatcher::ListenerId> TouchDispatcher::orderForBegan() {
   std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
     if (a.group != b.group) return a.group < b.group;
     if (a.key != b.key) return a.key < b.key;
-    return a.group == 1 ? a.seq < b.seq : a.seq < b.seq;
+    return a.seq < b.seq;
   });
   std::vector<ListenerId> ids;
   ids.reserve(items.size());

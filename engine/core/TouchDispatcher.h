@@ -32,6 +32,8 @@ class TouchDispatcher {
   void dispatch(TouchPhase phase, int touchId, Vec2 worldLocation);
   // Cancels every claimed touch (focus loss, scene change).
   void cancelAll();
+  // Forgets every claim without calling anyone (the director shutting down).
+  void dropClaims() { active_.clear(); }
   // Cancels the claims of listeners whose node stopped running or was hidden.
   void update();
   bool hasClaim(int touchId) const;

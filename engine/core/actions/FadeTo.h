@@ -20,16 +20,4 @@ class FadeTo : public ActionInterval {
   uint8_t from_ = 255;
 };
 
-// Fades to full opacity.
-class FadeIn : public FadeTo {
- public:
-  explicit FadeIn(float duration) : FadeTo(duration, 255) {}
-};
-
-// Fades to transparent.
-class FadeOut : public FadeTo {
- public:
-  explicit FadeOut(float duration) : FadeTo(duration, 0) {}
-};
-
 }  // namespace eng
