@@ -128,6 +128,7 @@ void Label::refresh() {
 }
 
 void Label::setString(const std::string& text) {
+    if (text == text_ && renderedFontSize_ > 0) return;
     text_ = text;
     refresh();
 }
