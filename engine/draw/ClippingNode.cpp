@@ -18,8 +18,10 @@ ClippingNode::~ClippingNode() = default;
 
 Rect ClippingNode::drawArea(Renderer& renderer, const AffineTransform& nodeToWorld) const {
     Rect area = renderer.getClipRect();
-    // Outside the stencil nothing shows unless inverted, so its box bounds the work.
-    if (!inverted_) area = area.intersection(nodeToWorld.apply(stencil_->getCascadeBoundingBox()));
+    // Outside the stencil nothing shows unless inverted, so its box bounds the work
+    // (shapes of a draw node have no box: then the whole clip is worked on).
+    const Rect box = stencil_->getCascadeBoundingBox();
+    if (!inverted_ && !box.size.isEmpty()) area = area.intersection(nodeToWorld.apply(box));
     return area;
 }
 

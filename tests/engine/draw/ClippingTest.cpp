@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include "DrawFixtures.h"
+#include "engine/core/LayerColor.h"
+#include "engine/draw/ClippingNode.h"
+#include "engine/draw/ClippingRectangleNode.h"
+#include "engine/draw/DrawNode.h"
+#include "engine/draw/NodeCapture.h"
+#include "engine/draw/RenderTexture.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/Texture2D.h"
+
+namespace eng {
+namespace {
+
+using test::rgba;
+
+std::unique_ptr<LayerColor> fill(Color4B c, float w, float h) { return std::make_unique<LayerColor>(c, w, h); }
+
+class ClippingTest : public test::DrawTest {};
+
+TEST_F(ClippingTest, RectangleClipsCutAtTheEdgeAndNestByIntersection) {
+    auto& outer = scene().addChild(std::make_unique<ClippingRectangleNode>(Rect(0, 0, 100, 60)));
+    outer.setAnchorPoint({0, 0});
+    outer.setPosition(20, 20);
+    auto& inner = outer.addChild(std::make_unique<ClippingRectangleNode>(Rect(50, -50, 100, 100)));
+    inner.setAnchorPoint({0, 0});
+    inner.addChild(fill({255, 0, 0, 255}, 300, 300)).setPosition(-100, -100);
+    // Visible only in the overlap: x 70..120, y 20..70.
+    EXPECT_EQ(probe(71, 21), rgba(255, 0, 0));
+    EXPECT_EQ(probe(119, 69), rgba(255, 0, 0));
+    EXPECT_EQ(probe(121, 40), rgba(0, 0, 0));
+    EXPECT_EQ(probe(69, 40), rgba(0, 0, 0));
+    EXPECT_EQ(probe(100, 81), rgba(0, 0, 0));
+    outer.setClippingEnabled(false);
+    redraw();
+    EXPECT_EQ(probe(60, 40), rgba(0, 0, 0));  // the inner clip still applies
+    EXPECT_EQ(probe(180, 40), rgba(0, 0, 0));
+    EXPECT_EQ(probe(140, 40), rgba(255, 0, 0));
+    EXPECT_EQ(probe(100, 5), rgba(255, 0, 0));
+}
+
+TEST_F(ClippingTest, StencilsShowChildrenOnlyWhereTheyDraw) {
+    // A polygon stencil: a triangle over the lower-left half of a 80 x 80 square.
+    auto triangle = std::make_unique<DrawNode>();
+    triangle->drawSolidPoly({{0, 0}, {80, 0}, {0, 80}}, {255, 255, 255, 255});
+    auto& clip = scene().addChild(std::make_unique<ClippingNode>(std::move(triangle)));
+    clip.setAnchorPoint({0, 0});
+    clip.setPosition(10, 10);
+    clip.addChild(fill({0, 255, 0, 255}, 80, 80));
+    EXPECT_EQ(probe(20, 20), rgba(0, 255, 0));
+    EXPECT_EQ(probe(80, 80), rgba(0, 0, 0));
+    clip.setInverted(true);
+    redraw();
+    EXPECT_EQ(probe(20, 20), rgba(0, 0, 0));
+    EXPECT_EQ(probe(80, 80), rgba(0, 255, 0));
+}
+
+TEST_F(ClippingTest, ImageStencilsUseTheAlphaThreshold) {
+    // Left half alpha 100, right half alpha 200.
+    Image mask(40, 40);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) mask.set(x, y, rgba(255, 255, 255, x < 20 ? 100 : 200));
+    auto stencil = Sprite::createWithTexture(std::make_shared<Texture2D>(mask, "mask"));
+    stencil->setAnchorPoint({0, 0});
+    auto& clip = scene().addChild(std::make_unique<ClippingNode>(std::move(stencil)));
+    clip.setAnchorPoint({0, 0});
+    clip.setPosition(50, 50);
+    clip.addChild(fill({0, 0, 255, 255}, 40, 40));
+    struct Case {
+        float threshold;
+        bool left, right;
+    };
+    for (const Case& c : {Case{0.5f, false, true}, Case{0.1f, true, true}, Case{0.9f, false, false},
+                          Case{1.f, true, true}}) {
+        clip.setAlphaThreshold(c.threshold);
+        redraw();
+        EXPECT_EQ(probe(60, 70), c.left ? rgba(0, 0, 255) : rgba(0, 0, 0)) << c.threshold;
+        EXPECT_EQ(probe(80, 70), c.right ? rgba(0, 0, 255) : rgba(0, 0, 0)) << c.threshold;
+    }
+}
+
+TEST_F(ClippingTest, NodeCaptureEqualsWhatTheScreenShows) {
+    auto& group = scene().addChild(std::make_unique<Node>());
+    group.setPosition(40, 30);
+    group.setScale(1.f);
+    auto& a = group.addChild(fill({255, 128, 0, 255}, 30, 20));
+    a.setPosition(0, 0);
+    auto picture = std::make_shared<Texture2D>(Image(10, 10, rgba(20, 200, 90, 180)), "semi");
+    auto& b = group.addChild(Sprite::createWithTexture(picture));
+    b.setPosition(25, 18);
+    auto screen = NodeCapture::captureScreen(director());
+    ASSERT_TRUE(screen);
+    auto capture = NodeCapture::captureNode(director().getRenderer(), group);
+    ASSERT_TRUE(capture);
+    Rect box = group.getCascadeBoundingBox();
+    ASSERT_EQ(capture->width(), static_cast<int>(box.size.width));
+    ASSERT_EQ(capture->height(), static_cast<int>(box.size.height));
+    // Where the capture is opaque it matches the screen pixel for pixel.
+    int compared = 0;
+    for (int y = 0; y < capture->height(); ++y)
+        for (int x = 0; x < capture->width(); ++x) {
+            auto c = capture->at(x, y);
+            if (c.a != 255) continue;
+            int sx = static_cast<int>(box.getMinX()) + x;
+            int sy = screen->height() - static_cast<int>(box.getMaxY()) + y;
+            EXPECT_EQ(c, screen->at(sx, sy)) << x << "," << y;
+            ++compared;
+        }
+    EXPECT_GT(compared, 500);
+    // The half-transparent sprite keeps its alpha in the capture.
+    auto corner = capture->at(capture->width() - 2, 1);
+    EXPECT_NEAR(corner.a, 180, 2);
+    EXPECT_NEAR(corner.g, 200, 3);
+    EXPECT_TRUE(NodeCapture::saveNode(director().getRenderer(), group, dir.file("group.png")));
+    auto reread = Image::decodeFile(dir.file("group.png"));
+    ASSERT_TRUE(reread);
+    EXPECT_EQ(reread->width(), capture->width());
+}
+
+TEST_F(ClippingTest, RenderTexturesKeepWhatWasDrawnIntoThem) {
+    RenderTexture target(director().getRenderer(), 50, 40, Rect(0, 0, 50, 40));
+    ASSERT_TRUE(target.begin({0, 0, 0, 0}));
+    auto layer = fill({10, 20, 250, 255}, 20, 40);
+    layer->visit(director().getRenderer(), AffineTransform::identity());
+    target.end();
+    auto pixels = target.readPixels();
+    ASSERT_TRUE(pixels);
+    EXPECT_EQ(pixels->at(5, 5), rgba(10, 20, 250));
+    EXPECT_EQ(pixels->at(30, 5).a, 0);
+    auto texture = target.toTexture();
+    ASSERT_TRUE(texture);
+    auto& sprite = scene().addChild(Sprite::createWithTexture(texture));
+    sprite.setAnchorPoint({0, 0});
+    sprite.setPosition(100, 10);
+    EXPECT_EQ(probe(105, 15), rgba(10, 20, 250));
+    EXPECT_EQ(probe(135, 15), rgba(0, 0, 0));
+}
+
+}  // namespace
+}  // namespace eng
