@@ -1,0 +1,3 @@
+#include "core/message/GrpcSSLPem.h"
+
+std::string GrpcSSLPem;

@@ -1,0 +1,193 @@
+#include "core/message/MessageCenter.h"
+
+#include <cassert>
+#include <stdexcept>
+
+#include "core/Global.h"
+#include "core/message/GrpcClient.h"
+#include "core/message/MessageLogMask.h"
+#include "core/message/MessageTimer.h"
+
+namespace {
+
+constexpr const char* kTag = "MessageCenter";
+
+MessageCenter*& instanceSlot() {
+    static MessageCenter* instance = nullptr;
+    return instance;
+}
+
+}  // namespace
+
+MessageCenter& MessageCenter::getInstance() {
+    // Made on first use, it lives for the whole process.
+    if (!instanceSlot()) new MessageCenter();
+    return *instanceSlot();
+}
+
+MessageCenter::MessageCenter() {
+    assert(!instanceSlot() && "single instance");
+    if (instanceSlot()) throw std::logic_error("single instance");
+    instanceSlot() = this;
+}
+
+MessageCenter::~MessageCenter() {
+    retireTimer_.cancel();
+    if (instanceSlot() == this) instanceSlot() = nullptr;
+}
+
+bool MessageCenter::createNetClient(const std::string& host, int port, ConnectCallback callback, int type,
+                                    const std::string& name) {
+    const std::string clientName = !name.empty() ? name : type == NET_TYPE_SOCKET ? DEFAULT_SOCKET : DEFAULT_GRPC;
+    if (clients_.count(clientName)) return false;
+    auto client = std::make_unique<GrpcClient>(clientName);
+    if (type == NET_TYPE_GRPC) client->setMetaDatas(metaKeys_, metaValues_);
+    client->setConnectFunc([this](const std::string& n) {
+        printLog(kTag, "connect ok");
+        auto it = connectCallbacks_.find(n);
+        if (it != connectCallbacks_.end() && it->second) it->second(true);
+    });
+    client->setConnectFailFunc([this](const std::string& n) {
+        auto it = connectCallbacks_.find(n);
+        if (it != connectCallbacks_.end() && it->second) it->second(false);
+    });
+    client->setRecvFunc([this](const DeliveredMessage& msg, const std::string&) { onRecv(msg); });
+    GrpcClient& ref = *client;
+    clients_[clientName] = std::move(client);
+    connectCallbacks_[clientName] = std::move(callback);
+    ref.connect(host, port);
+    return true;
+}
+
+std::optional<int64_t> MessageCenter::sendMsg(const CallDescriptor* descriptor, const Json& data,
+                                              const std::string& netName, std::optional<int> action) {
+    if (!descriptor) return std::nullopt;
+    const std::string client = !netName.empty() && !action ? netName : DEFAULT_GRPC;
+    return sendTo(client, descriptor, descriptor->k8sPath, data, netName, action);
+}
+
+std::optional<int64_t> MessageCenter::sendMsg(const std::string& name, const Json& data, const std::string& netName,
+                                              std::optional<int> action) {
+    if (name.empty()) return std::nullopt;
+    return sendTo(DEFAULT_SOCKET, nullptr, name, data, netName, action);
+}
+
+std::optional<int64_t> MessageCenter::sendTo(const std::string& clientName, const CallDescriptor* descriptor,
+                                             const std::string& name, const Json& data, const std::string& netName,
+                                             std::optional<int> action) {
+    GrpcClient* client = getNetClient(clientName);
+    const std::string block = MessageLogMask::block(data, name);
+    if (!client) {
+        printLog(kTag, "can't find netclient %s ,%s", clientName.c_str(), name.c_str());
+        return std::nullopt;
+    }
+    if (!netName.empty() && action) printLog(kTag, "send dst:%s action:%d", netName.c_str(), *action);
+    printLog(kTag, "send msg %s =>\n%s\nnetName:%s", name.c_str(), block.c_str(), clientName.c_str());
+    if (!descriptor) {
+        // The socket route has no transport of its own; a named message has no descriptor.
+        printLog(kTag, "no descriptor for %s", name.c_str());
+        return std::nullopt;
+    }
+    return client->sendMsg(descriptor, data);
+}
+
+void MessageCenter::registerHandler(const std::string& group, const CallDescriptor* descriptor, Handler fn) {
+    if (!descriptor) return;
+    registerHandler(group, descriptor->k8sPath, std::move(fn));
+}
+
+void MessageCenter::registerHandler(const std::string& group, const std::string& path, Handler fn) {
+    if (path.empty()) return;
+    if (group.empty()) {
+        printLog(kTag, "gameId can't be nil");
+        return;
+    }
+    auto it = groups_.find(group);
+    if (it == groups_.end()) {
+        it = groups_.emplace(group, std::map<std::string, Handler>{}).first;
+        groupOrder_.push_back(group);
+    }
+    it->second.emplace(path, std::move(fn));
+}
+
+void MessageCenter::filterMsg(const CallDescriptor* descriptor) {
+    if (descriptor) filterMsg(descriptor->k8sPath);
+}
+
+void MessageCenter::filterMsg(const std::string& path) {
+    if (!path.empty()) filtered_.insert(path);
+}
+
+bool MessageCenter::setMetaDatas(const std::vector<std::string>& keys, const std::vector<std::string>& values) {
+    if (keys.size() != values.size()) return false;
+    metaKeys_ = keys;
+    metaValues_ = values;
+    return true;
+}
+
+void MessageCenter::logReceived(const DeliveredMessage& msg) const {
+    const std::string text = MessageLogMask::block(msg.result, msg.proto_name);
+    if (!filtered_.count(msg.proto_name)) {
+        printLog(kTag, "recieve msg %s =>\n%s", msg.proto_name.c_str(), text.c_str());
+        return;
+    }
+    // Filtered bodies (large replay records) are printed on the desktop build only.
+#if !defined(__ANDROID__) && !defined(__APPLE__)
+    printInfo("[MESSAGECENTER]recieve msg %s =>\n%s ", msg.proto_name.c_str(), text.c_str());
+#endif
+}
+
+void MessageCenter::onRecv(const DeliveredMessage& msg) {
+    logReceived(msg);
+    // Collected first: a handler registered during the delivery serves the next message.
+    std::vector<Handler> handlers;
+    for (const std::string& group : groupOrder_) {
+        const auto& byPath = groups_.at(group);
+        auto it = byPath.find(msg.proto_name);
+        if (it != byPath.end()) handlers.push_back(it->second);
+    }
+    if (handlers.empty()) printLog(kTag, "no handler for %s", msg.proto_name.c_str());
+    for (const Handler& h : handlers) tryCall(h, msg.type, msg.result, msg.head, msg.requestId);
+}
+
+void MessageCenter::sendHeart() {
+    if (GrpcClient* c = getNetClient(DEFAULT_GRPC)) c->_sendHeart();
+}
+
+void MessageCenter::sendFailedQueue() {
+    if (GrpcClient* c = getNetClient(DEFAULT_GRPC)) c->_checkFailedMsg();
+}
+
+void MessageCenter::retire(std::unique_ptr<GrpcClient> client) {
+    retired_.push_back(std::move(client));
+    if (retired_.size() > 1) return;
+    retireTimer_ = MessageTimer::once(0.f, [this] { retired_.clear(); });
+}
+
+void MessageCenter::stopNetClient(const std::string& name, bool keep) {
+    auto it = clients_.find(name);
+    if (it == clients_.end()) return;
+    if (keep) {
+        it->second->close(true);
+        return;
+    }
+    it->second->close(false);
+    retire(std::move(it->second));
+    clients_.erase(it);
+    connectCallbacks_.erase(name);
+}
+
+void MessageCenter::stopAllNetClient() {
+    while (!clients_.empty()) stopNetClient(clients_.begin()->first, false);
+}
+
+void MessageCenter::setHeartInfo(const std::string& uid) {
+    if (GrpcClient* c = getNetClient(DEFAULT_GRPC)) c->setMetaDatas({"uid"}, {uid});
+}
+
+GrpcClient* MessageCenter::getNetClient(const std::string& name) const {
+    auto it = clients_.find(name);
+    return it == clients_.end() ? nullptr : it->second.get();
+}
+
+void vitrualNetReconnect() { MessageCenter::getInstance().stopNetClient(MessageCenter::DEFAULT_GRPC, true); }

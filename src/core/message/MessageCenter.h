@@ -1,0 +1,86 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/Json.h"
+#include "core/message/CallDescriptor.h"
+#include "engine/core/TimerHandle.h"
+
+class GrpcClient;
+struct DeliveredMessage;
+
+// The one process-wide entry to the servers: keeps the network clients by name, sends
+// every request, logs the traffic (credentials masked) and fans each reply and push out to
+// the handler groups, in the order in which the groups first registered. Main thread only.
+class MessageCenter {
+public:
+    static constexpr const char* DEFAULT_GRPC = "DEFAULT_GRPC";
+    static constexpr const char* DEFAULT_SOCKET = "DEFAULT_SOCKET";
+    static constexpr int NET_TYPE_SOCKET = 1;
+    static constexpr int NET_TYPE_GRPC = 2;
+
+    using Handler = std::function<void(int type, const Json& reply, const Json& head, const std::string& requestId)>;
+    using ConnectCallback = std::function<void(bool ok)>;
+
+    // Creates the instance on first use. Constructing a second one while one exists fails
+    // the assertion "single instance".
+    static MessageCenter& getInstance();
+    MessageCenter();
+    ~MessageCenter();
+    MessageCenter(const MessageCenter&) = delete;
+    MessageCenter& operator=(const MessageCenter&) = delete;
+
+    // False (and nothing done) when a client of that name exists.
+    bool createNetClient(const std::string& host, int port, ConnectCallback callback, int type = NET_TYPE_SOCKET,
+                         const std::string& name = "");
+    // The request id, or nothing when it did not go out.
+    std::optional<int64_t> sendMsg(const CallDescriptor* descriptor, const Json& data = nullptr,
+                                   const std::string& netName = "", std::optional<int> action = std::nullopt);
+    // A message given by name goes to the socket client, which nothing creates.
+    std::optional<int64_t> sendMsg(const std::string& name, const Json& data, const std::string& netName = "",
+                                   std::optional<int> action = std::nullopt);
+
+    void registerHandler(const std::string& group, const CallDescriptor* descriptor, Handler fn);
+    void registerHandler(const std::string& group, const std::string& path, Handler fn);
+    void filterMsg(const CallDescriptor* descriptor);
+    void filterMsg(const std::string& path);
+    bool setMetaDatas(const std::vector<std::string>& keys, const std::vector<std::string>& values);
+
+    void sendHeart();
+    void sendFailedQueue();
+    void stopNetClient(const std::string& name, bool keep = false);
+    void stopAllNetClient();
+    void setHeartInfo(const std::string& uid);
+
+    GrpcClient* getNetClient(const std::string& name) const;
+    // The group names in the order they first registered.
+    const std::vector<std::string>& getGroupOrder() const { return groupOrder_; }
+
+private:
+    std::optional<int64_t> sendTo(const std::string& clientName, const CallDescriptor* descriptor,
+                                  const std::string& name, const Json& data, const std::string& netName,
+                                  std::optional<int> action);
+    void onRecv(const DeliveredMessage& msg);
+    void logReceived(const DeliveredMessage& msg) const;
+    // Clients are destroyed one tick after their app close, when the close has run.
+    void retire(std::unique_ptr<GrpcClient> client);
+
+    std::map<std::string, std::unique_ptr<GrpcClient>> clients_;
+    std::map<std::string, ConnectCallback> connectCallbacks_;
+    std::map<std::string, std::map<std::string, Handler>> groups_;
+    std::vector<std::string> groupOrder_;
+    std::set<std::string> filtered_;
+    std::vector<std::string> metaKeys_;
+    std::vector<std::string> metaValues_;
+    std::vector<std::unique_ptr<GrpcClient>> retired_;
+    eng::TimerHandle retireTimer_;
+};
+
+// Forces a reconnection of the stream, as a lost connection would.
+void vitrualNetReconnect();

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "core/Json.h"
+
+// Credentials never reach the log in the clear: the values of `token`, `password`,
+// `msgCode` and `accessToken` (at any depth), and the `code` of a WeChat login, are
+// replaced by a fixed mask in every logged request and reply body.
+class MessageLogMask {
+public:
+    static constexpr const char* MASK = "******";
+
+    static Json mask(const Json& body, const std::string& path);
+    // The masked body as an indented block, safe for any text in it.
+    static std::string block(const Json& body, const std::string& path);
+};

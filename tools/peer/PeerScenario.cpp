@@ -1,0 +1,113 @@
+#include "peer/PeerScenario.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace peer {
+namespace {
+
+struct BadScenario {
+    std::string what;
+};
+
+std::optional<std::string> optionalText(const Json& j, const char* key) {
+    if (!j.contains(key)) return std::nullopt;
+    if (!j[key].is_string()) throw BadScenario{std::string(key) + " must be text"};
+    return j[key].get<std::string>();
+}
+
+PeerFrame frameOf(const Json& j) {
+    if (!j.is_object()) throw BadScenario{"a frame must be an object"};
+    PeerFrame f;
+    f.path = j.value("path", "");
+    if (j.contains("body")) f.body = j["body"];
+    f.raw = optionalText(j, "raw");
+    f.noJson = j.value("noJson", false);
+    f.status = j.value("status", 0);
+    f.error = optionalText(j, "error");
+    f.delayMs = j.value("delayMs", 0);
+    f.echo = j.value("echo", false);
+    return f;
+}
+
+std::vector<PeerFrame> framesOf(const Json& j, const char* key) {
+    std::vector<PeerFrame> out;
+    if (!j.contains(key)) return out;
+    if (!j[key].is_array()) throw BadScenario{std::string(key) + " must be a list"};
+    for (const Json& f : j[key]) out.push_back(frameOf(f));
+    return out;
+}
+
+PeerRule ruleOf(const Json& j) {
+    if (!j.is_object() || !j.contains("path") || !j["path"].is_string()) throw BadScenario{"a rule needs a path"};
+    PeerRule r;
+    r.path = j["path"].get<std::string>();
+    if (j.contains("match")) {
+        if (!j["match"].is_object()) throw BadScenario{"match must be an object"};
+        r.match = j["match"];
+    }
+    r.state = optionalText(j, "state");
+    r.setState = optionalText(j, "setState");
+    if (j.contains("reply")) r.reply = frameOf(j["reply"]);
+    r.pushes = framesOf(j, "pushes");
+    return r;
+}
+
+bool matches(const Json& want, const Json& body) {
+    if (want.empty()) return true;
+    if (!body.is_object()) return false;
+    for (const auto& [key, value] : want.items()) {
+        auto it = body.find(key);
+        if (it == body.end() || *it != value) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool PeerScenario::add(const Json& scenario, std::string* error) {
+    try {
+        if (!scenario.is_object()) throw BadScenario{"a scenario must be an object"};
+        std::vector<PeerRule> rules;
+        if (scenario.contains("rules")) {
+            if (!scenario["rules"].is_array()) throw BadScenario{"rules must be a list"};
+            for (const Json& r : scenario["rules"]) rules.push_back(ruleOf(r));
+        }
+        std::vector<PeerFrame> pushes = framesOf(scenario, "onConnect");
+        rules_.insert(rules_.end(), rules.begin(), rules.end());
+        onConnect_.insert(onConnect_.end(), pushes.begin(), pushes.end());
+        return true;
+    } catch (const BadScenario& e) {
+        if (error) *error = e.what;
+    } catch (const Json::exception& e) {
+        if (error) *error = e.what();
+    }
+    return false;
+}
+
+bool PeerScenario::loadFile(const std::string& path, std::string* error) {
+    std::ifstream in(path);
+    if (!in) {
+        if (error) *error = "cannot read " + path;
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    Json scenario = Json::parse(text.str(), nullptr, false);
+    if (scenario.is_discarded()) {
+        if (error) *error = path + " is not JSON";
+        return false;
+    }
+    return add(scenario, error);
+}
+
+const PeerRule* PeerScenario::match(const std::string& path, const Json& body, const std::string& state) const {
+    for (const PeerRule& r : rules_) {
+        if (r.path != path) continue;
+        if (r.state && *r.state != state) continue;
+        if (matches(r.match, body)) return &r;
+    }
+    return nullptr;
+}
+
+}  // namespace peer

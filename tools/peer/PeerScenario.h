@@ -1,0 +1,60 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace peer {
+
+using Json = nlohmann::json;
+
+// One frame the peer sends: a reply (to the request it answers) or a push.
+//   {"path": "room.init", "status": 0, "body": {...}, "raw": "text", "noJson": false,
+//    "error": "text", "delayMs": 0, "echo": false}
+// `body` is sent as JSON text; `raw` is sent as the json field unchanged (so it need not be
+// JSON); `noJson` leaves the json field out; `echo` answers with the request's own body.
+struct PeerFrame {
+    std::string path;
+    Json body = Json::object();
+    std::optional<std::string> raw;
+    bool noJson = false;
+    int status = 0;
+    std::optional<std::string> error;
+    int delayMs = 0;
+    bool echo = false;
+};
+
+// A rule answers a request on `path` whose body holds every field of `match` with equal
+// values, while the connection's state is `state` (when given); it then moves the state to
+// `setState` and sends `reply` and `pushes`.
+//   {"path": "auth.authToken", "match": {"token": "t"}, "state": "", "setState": "in",
+//    "reply": {...frame...}, "pushes": [{...frame...}]}
+struct PeerRule {
+    std::string path;
+    Json match = Json::object();
+    std::optional<std::string> state;
+    std::optional<std::string> setState;
+    std::optional<PeerFrame> reply;
+    std::vector<PeerFrame> pushes;
+};
+
+// The rules of the loaded scenario files in file order, and the pushes sent when a stream
+// opens: {"rules": [...], "onConnect": [{...frame...}]}.
+class PeerScenario {
+public:
+    // Adds a scenario; false (and `error` set) when it does not have the shape above.
+    bool add(const Json& scenario, std::string* error = nullptr);
+    bool loadFile(const std::string& path, std::string* error = nullptr);
+
+    // The first rule that answers the request, or null.
+    const PeerRule* match(const std::string& path, const Json& body, const std::string& state) const;
+    const std::vector<PeerFrame>& onConnect() const { return onConnect_; }
+
+private:
+    std::vector<PeerRule> rules_;
+    std::vector<PeerFrame> onConnect_;
+};
+
+}  // namespace peer

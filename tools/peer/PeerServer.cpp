@@ -1,0 +1,230 @@
+#include "peer/PeerServer.h"
+
+#include <chrono>
+
+#include <grpcpp/generic/async_generic_service.h>
+#include <grpcpp/security/server_credentials.h>
+#include <grpcpp/server.h>
+#include <grpcpp/server_builder.h>
+
+#include "connector.pb.h"
+#include "peer/PeerSession.h"
+
+namespace peer {
+namespace {
+
+constexpr const char* kConnectMethod = "/ClientConnectorService/connect";
+
+int64_t nowMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+std::map<std::string, std::string> metadataOf(const grpc::GenericCallbackServerContext& ctx) {
+    std::map<std::string, std::string> out;
+    for (const auto& [key, value] : ctx.client_metadata())
+        out[std::string(key.data(), key.size())] = std::string(value.data(), value.size());
+    return out;
+}
+
+std::shared_ptr<grpc::ServerCredentials> credentialsOf(const PeerOptions& o) {
+    if (o.tlsCertPem.empty() || o.tlsKeyPem.empty()) return grpc::InsecureServerCredentials();
+    grpc::SslServerCredentialsOptions ssl;
+    ssl.pem_key_cert_pairs.push_back({o.tlsKeyPem, o.tlsCertPem});
+    return grpc::SslServerCredentials(ssl);
+}
+
+}  // namespace
+
+class PeerServer::Service : public grpc::CallbackGenericService {
+public:
+    explicit Service(PeerServer& owner) : owner_(owner) {}
+
+    grpc::ServerGenericBidiReactor* CreateReactor(grpc::GenericCallbackServerContext* ctx) override {
+        if (ctx->method() != kConnectMethod) return grpc::CallbackGenericService::CreateReactor(ctx);
+        std::shared_ptr<PeerSession> session;
+        {
+            std::lock_guard lock(owner_.mutex_);
+            const int id = owner_.nextSession_++;
+            session = PeerSession::open(
+                id, metadataOf(*ctx), [this](PeerSession& s, const std::string& bytes) { owner_.onFrame(s, bytes); },
+                [this](int done) { owner_.onDone(done); });
+            owner_.sessions_[id] = session;
+        }
+        owner_.onOpen(session);
+        return session.get();
+    }
+
+private:
+    PeerServer& owner_;
+};
+
+PeerServer::PeerServer(PeerOptions options) : options_(std::move(options)) {}
+
+PeerServer::~PeerServer() { stop(); }
+
+bool PeerServer::start() {
+    if (server_) return true;
+    timer_ = std::make_unique<PeerTimer>();
+    service_ = std::make_unique<Service>(*this);
+    grpc::ServerBuilder builder;
+    builder.AddListeningPort(options_.address + ":" + std::to_string(options_.port), credentialsOf(options_), &port_);
+    builder.RegisterCallbackGenericService(service_.get());
+    builder.SetMaxReceiveMessageSize(16 * 1024 * 1024);
+    server_ = builder.BuildAndStart();
+    if (!server_ || port_ == 0) {
+        server_.reset();
+        port_ = 0;
+        return false;
+    }
+    return true;
+}
+
+void PeerServer::stop() {
+    if (timer_) timer_->stop();
+    if (server_) {
+        server_->Shutdown(std::chrono::system_clock::now() + std::chrono::seconds(1));
+        server_->Wait();
+        server_.reset();
+    }
+    std::lock_guard lock(mutex_);
+    sessions_.clear();
+}
+
+std::string PeerServer::target() const { return options_.address + ":" + std::to_string(port_); }
+
+bool PeerServer::addScenario(const Json& scenario, std::string* error) {
+    std::lock_guard lock(mutex_);
+    return scenario_.add(scenario, error);
+}
+
+std::vector<PeerRecord> PeerServer::received() const {
+    std::lock_guard lock(mutex_);
+    return received_;
+}
+
+void PeerServer::clearReceived() {
+    std::lock_guard lock(mutex_);
+    received_.clear();
+}
+
+int PeerServer::sessionCount() const {
+    std::lock_guard lock(mutex_);
+    return static_cast<int>(sessions_.size());
+}
+
+void PeerServer::onOpen(const std::shared_ptr<PeerSession>& session) {
+    ++connects_;
+    std::vector<PeerFrame> pushes;
+    {
+        std::lock_guard lock(mutex_);
+        pushes = scenario_.onConnect();
+    }
+    for (const PeerFrame& f : pushes) sendFrame(session, f, "", "");
+}
+
+void PeerServer::onDone(int id) {
+    std::lock_guard lock(mutex_);
+    sessions_.erase(id);
+}
+
+std::shared_ptr<PeerSession> PeerServer::findSession(int id) const {
+    std::lock_guard lock(mutex_);
+    auto it = sessions_.find(id);
+    return it == sessions_.end() ? nullptr : it->second;
+}
+
+std::vector<std::shared_ptr<PeerSession>> PeerServer::openSessions() const {
+    std::lock_guard lock(mutex_);
+    std::vector<std::shared_ptr<PeerSession>> out;
+    for (const auto& [id, s] : sessions_) out.push_back(s);
+    return out;
+}
+
+void PeerServer::onFrame(PeerSession& session, const std::string& bytes) {
+    ConnectRequest request;
+    const bool parsed = request.ParseFromString(bytes);
+    std::shared_ptr<PeerSession> self = findSession(session.id());
+    std::optional<PeerRule> rule;
+    {
+        std::lock_guard lock(mutex_);
+        received_.push_back({session.id(), parsed ? request.path() : "", request.requestid(), request.json(),
+                             session.metadata()});
+        if (!parsed || silent_ || !self) return;
+        if (request.path().empty()) {
+            // Heartbeats are answered with an empty body, which the client must still see.
+            rule = PeerRule{};
+            rule->reply = PeerFrame{};
+            rule->reply->raw = "";
+        } else {
+            const Json body = Json::parse(request.json(), nullptr, false);
+            const PeerRule* found = scenario_.match(request.path(), body.is_discarded() ? Json() : body, session.state);
+            if (!found) return;
+            rule = *found;
+            if (rule->setState) session.state = *rule->setState;
+        }
+    }
+    // A reply is routed by the client through its request id; the path goes along.
+    if (rule->reply) {
+        PeerFrame reply = *rule->reply;
+        reply.path = request.path();
+        sendFrame(self, reply, request.requestid(), request.json());
+    }
+    for (const PeerFrame& f : rule->pushes) sendFrame(self, f, "", "");
+}
+
+void PeerServer::sendFrame(const std::shared_ptr<PeerSession>& session, const PeerFrame& frame,
+                           const std::string& requestId, const std::string& requestJson) {
+    ConnectResponse r;
+    r.set_requestid(requestId);
+    r.set_path(frame.path);
+    r.set_statuscode(frame.status);
+    r.set_timestamp(nowMs());
+    if (frame.error) r.set_error(*frame.error);
+    if (!frame.noJson) {
+        if (frame.echo) {
+            r.set_json(requestJson);
+        } else if (frame.raw) {
+            r.set_json(*frame.raw);
+        } else {
+            r.set_json(frame.body.dump());
+        }
+    }
+    sendBytes(session, r.SerializeAsString(), frame.delayMs);
+}
+
+void PeerServer::sendBytes(const std::shared_ptr<PeerSession>& session, const std::string& bytes, int delayMs) {
+    const int delay = delayMs + extraDelayMs_;
+    if (delay <= 0) {
+        session->send(bytes);
+        return;
+    }
+    std::weak_ptr<PeerSession> weak = session;
+    timer_->after(std::chrono::milliseconds(delay), [this, weak, bytes] {
+        auto s = weak.lock();
+        if (s && !silent_) s->send(bytes);
+    });
+}
+
+void PeerServer::broadcast(const std::string& bytes) {
+    for (const auto& s : openSessions()) s->send(bytes);
+}
+
+void PeerServer::closeStreams(grpc::StatusCode code, const std::string& message) {
+    for (const auto& s : openSessions()) s->finish(grpc::Status(code, message));
+}
+
+void PeerServer::sendGarbage() { broadcast(std::string("\xff\xff\xff\xff\x0f", 5)); }
+
+void PeerServer::push(const std::string& path, const std::string& jsonText, int status) {
+    ConnectResponse r;
+    r.set_path(path);
+    r.set_statuscode(status);
+    r.set_timestamp(nowMs());
+    r.set_json(jsonText);
+    sendResponse(r);
+}
+
+void PeerServer::sendResponse(const ConnectResponse& response) { broadcast(response.SerializeAsString()); }
+
+}  // namespace peer

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <atomic>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <grpcpp/support/status.h>
+
+#include "peer/PeerScenario.h"
+#include "peer/PeerTimer.h"
+
+namespace grpc {
+class Server;
+class CallbackGenericService;
+}  // namespace grpc
+class ConnectResponse;
+
+namespace peer {
+
+class PeerSession;
+
+struct PeerOptions {
+    std::string address = "127.0.0.1";
+    int port = 0;  // 0 picks a free port
+    std::string tlsCertPem;  // TLS when both are given
+    std::string tlsKeyPem;
+};
+
+// What the peer received on a stream, for tests to assert on.
+struct PeerRecord {
+    int session = 0;
+    std::string path;
+    std::string requestId;
+    std::string json;
+    std::map<std::string, std::string> metadata;
+};
+
+// The server side of the client stream "/ClientConnectorService/connect", written on the
+// generated protobuf classes: answers heartbeats and requests from its scenario, records
+// what arrives, and injects faults on command. Every method may be called from any thread.
+class PeerServer {
+public:
+    explicit PeerServer(PeerOptions options = {});
+    ~PeerServer();
+    PeerServer(const PeerServer&) = delete;
+    PeerServer& operator=(const PeerServer&) = delete;
+
+    // Starts listening; false when the address cannot be bound or the TLS pair is refused.
+    bool start();
+    void stop();
+    int port() const { return port_; }
+    std::string target() const;
+
+    PeerScenario& scenario() { return scenario_; }
+    bool addScenario(const Json& scenario, std::string* error = nullptr);
+
+    std::vector<PeerRecord> received() const;
+    void clearReceived();
+    int sessionCount() const;
+    int connectCount() const { return connects_; }
+
+    // Faults, applied to every open stream.
+    void closeStreams(grpc::StatusCode code, const std::string& message = {});
+    // A silent peer answers nothing, heartbeats included, and sends no pushes.
+    void setSilent(bool silent) { silent_ = silent; }
+    // Added to the delay of every reply and push.
+    void setDelayMs(int ms) { extraDelayMs_ = ms; }
+    // A frame that does not parse as ConnectResponse.
+    void sendGarbage();
+    // A push whose json field is `jsonText` as given (it need not be JSON).
+    void push(const std::string& path, const std::string& jsonText, int status = 0);
+    void sendResponse(const ConnectResponse& response);
+
+private:
+    class Service;
+    friend class Service;
+
+    void onOpen(const std::shared_ptr<PeerSession>& session);
+    void onFrame(PeerSession& session, const std::string& bytes);
+    void onDone(int id);
+    std::shared_ptr<PeerSession> findSession(int id) const;
+    std::vector<std::shared_ptr<PeerSession>> openSessions() const;
+    void sendFrame(const std::shared_ptr<PeerSession>& session, const PeerFrame& frame, const std::string& requestId,
+                   const std::string& requestJson);
+    void sendBytes(const std::shared_ptr<PeerSession>& session, const std::string& bytes, int delayMs);
+    void broadcast(const std::string& bytes);
+
+    PeerOptions options_;
+    int port_ = 0;
+    std::unique_ptr<Service> service_;
+    std::unique_ptr<grpc::Server> server_;
+    std::unique_ptr<PeerTimer> timer_;
+    mutable std::mutex mutex_;
+    PeerScenario scenario_;
+    std::map<int, std::shared_ptr<PeerSession>> sessions_;
+    std::vector<PeerRecord> received_;
+    int nextSession_ = 1;
+    std::atomic<int> connects_{0};
+    std::atomic<bool> silent_{false};
+    std::atomic<int> extraDelayMs_{0};
+};
+
+}  // namespace peer

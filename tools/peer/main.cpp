@@ -1,0 +1,110 @@
+// phz-peer: the peer server as a program, for the demo and for tests outside the process.
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "peer/PeerHttp.h"
+#include "peer/PeerServer.h"
+
+namespace {
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+void onSignal(int) { stopRequested = 1; }
+
+int usage() {
+    std::fprintf(stderr,
+                 "usage: phz-peer [--address A] [--port P] [--http-port P] [--scenario FILE...]\n"
+                 "                [--tls-cert FILE --tls-key FILE]\n");
+    return 2;
+}
+
+bool readText(const std::string& path, std::string& out) {
+    std::ifstream in(path);
+    if (!in) return false;
+    std::stringstream s;
+    s << in.rdbuf();
+    out = s.str();
+    return true;
+}
+
+bool parsePort(const char* text, int& port) {
+    char* end = nullptr;
+    const long v = std::strtol(text, &end, 10);
+    if (!end || *end || v < 0 || v > 65535) return false;
+    port = static_cast<int>(v);
+    return true;
+}
+
+struct Args {
+    peer::PeerOptions options;
+    int httpPort = -1;
+    std::vector<std::string> scenarios;
+    std::string certFile, keyFile;
+};
+
+bool parseArgs(int argc, char** argv, Args& a) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string flag = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (flag == "--address" && hasValue) {
+            a.options.address = argv[++i];
+        } else if (flag == "--port" && hasValue) {
+            if (!parsePort(argv[++i], a.options.port)) return false;
+        } else if (flag == "--http-port" && hasValue) {
+            if (!parsePort(argv[++i], a.httpPort)) return false;
+        } else if (flag == "--tls-cert" && hasValue) {
+            a.certFile = argv[++i];
+        } else if (flag == "--tls-key" && hasValue) {
+            a.keyFile = argv[++i];
+        } else if (flag == "--scenario" && hasValue) {
+            while (i + 1 < argc && std::strncmp(argv[i + 1], "--", 2) != 0) a.scenarios.push_back(argv[++i]);
+        } else {
+            return false;
+        }
+    }
+    return a.certFile.empty() == a.keyFile.empty();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Args args;
+    if (!parseArgs(argc, argv, args)) return usage();
+    if (!args.certFile.empty() &&
+        (!readText(args.certFile, args.options.tlsCertPem) || !readText(args.keyFile, args.options.tlsKeyPem))) {
+        std::fprintf(stderr, "phz-peer: cannot read the TLS certificate or key\n");
+        return 1;
+    }
+    peer::PeerServer server(args.options);
+    for (const std::string& file : args.scenarios) {
+        std::string error;
+        if (!server.scenario().loadFile(file, &error)) {
+            std::fprintf(stderr, "phz-peer: scenario %s: %s\n", file.c_str(), error.c_str());
+            return 1;
+        }
+    }
+    if (!server.start()) {
+        std::fprintf(stderr, "phz-peer: cannot listen on %s:%d\n", args.options.address.c_str(), args.options.port);
+        return 1;
+    }
+    peer::PeerHttp http(server);
+    if (args.httpPort >= 0 && !http.start(args.options.address, args.httpPort)) {
+        std::fprintf(stderr, "phz-peer: cannot listen for HTTP on port %d\n", args.httpPort);
+        return 1;
+    }
+    std::printf("phz-peer: stream on %s, http on %d\n", server.target().c_str(), http.port());
+    std::fflush(stdout);
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+    while (!stopRequested) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    http.stop();
+    server.stop();
+    return 0;
+}
