@@ -4,6 +4,7 @@
 #include "engine/core/Renderer.h"
 #include "engine/draw/RenderTexture.h"
 #include "engine/draw/Texture2D.h"
+#include "engine/draw/TexturedQuad.h"
 
 #include <algorithm>
 #include <cmath>
@@ -59,13 +60,7 @@ void ClippingNode::visit(Renderer& renderer, const AffineTransform& parentToWorl
     }
     if (result_) result_->setImage(std::move(*picture));
     else result_ = std::make_shared<Texture2D>(std::move(*picture), "clipping");
-    SDL_Texture* texture = result_->sdlTexture(renderer.getSdlRenderer());
-    if (!texture) return;
-    Vertex corners[4] = {{area.getMinX(), area.getMinY(), {}, 0, 1},
-                         {area.getMaxX(), area.getMinY(), {}, 1, 1},
-                         {area.getMinX(), area.getMaxY(), {}, 0, 0},
-                         {area.getMaxX(), area.getMaxY(), {}, 1, 0}};
-    renderer.drawQuad(corners, texture);
+    TexturedQuad::draw(renderer, AffineTransform::identity(), area, *result_, {255, 255, 255, 255});
 }
 
 }  // namespace eng

@@ -6,6 +6,7 @@
 #include "engine/draw/DrawServices.h"
 #include "engine/draw/TextRasterizer.h"
 #include "engine/draw/Texture2D.h"
+#include "engine/draw/TexturedQuad.h"
 #include "engine/draw/TtfLineFont.h"
 
 #include <atomic>
@@ -191,19 +192,9 @@ void Label::setLineSpacing(float spacing) {
 
 void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     if (!texture_) return;
-    SDL_Texture* texture = texture_->sdlTexture(renderer.getSdlRenderer());
-    if (!texture) return;
     Color3B c = getDisplayedColor();
-    Color4B color{c.r, c.g, c.b, getDisplayedOpacity()};
-    const Size size = getContentSize();
-    const Vec2 local[4] = {{0, 0}, {size.width, 0}, {0, size.height}, {size.width, size.height}};
-    const float uv[4][2] = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};
-    Vertex corners[4];
-    for (int i = 0; i < 4; ++i) {
-        Vec2 world = nodeToWorld.apply(local[i]);
-        corners[i] = {world.x, world.y, color, uv[i][0], uv[i][1]};
-    }
-    renderer.drawQuad(corners, texture);
+    TexturedQuad::draw(renderer, nodeToWorld, Rect(Vec2(), getContentSize()), *texture_,
+                       {c.r, c.g, c.b, getDisplayedOpacity()});
 }
 
 }  // namespace eng

@@ -5,13 +5,9 @@ namespace {
 
 bool isSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
 
-// A piece of a paragraph that a line break never splits (unless it alone is too wide).
-struct Token {
-    std::string text;
-    bool space = false;
-};
+using Token = TextLayout::Token;
 
-std::vector<Token> tokenize(const std::u32string& paragraph) {
+std::vector<Token> tokenizeCodepoints(const std::u32string& paragraph) {
     std::vector<Token> tokens;
     auto kindOf = [](char32_t c) { return isSpace(c) ? 0 : TextLayout::breaksAnywhere(c) ? 1 : 2; };
     int previous = -1;
@@ -71,6 +67,10 @@ private:
 };
 
 }  // namespace
+
+std::vector<TextLayout::Token> TextLayout::tokenize(std::string_view paragraph) {
+    return tokenizeCodepoints(decode(paragraph));
+}
 
 std::u32string TextLayout::decode(std::string_view s) {
     std::u32string out;
@@ -139,7 +139,7 @@ std::vector<TextLayout::Line> TextLayout::wrap(std::string_view text, int maxWid
             lines.push_back({std::string(paragraph), measure(paragraph)});
         } else {
             LineBuilder builder(maxWidth, measure, lines);
-            for (const auto& token : tokenize(decode(paragraph))) builder.add(token);
+            for (const auto& token : tokenize(paragraph)) builder.add(token);
             builder.flush();
         }
         if (end == std::string_view::npos) break;

@@ -20,6 +20,13 @@ public:
         int width = 0;
     };
 
+    // A piece that a line break never splits: a word, a run of spaces or one CJK character.
+    struct Token {
+        std::string text;
+        bool space = false;
+    };
+    static std::vector<Token> tokenize(std::string_view paragraph);
+
     // maxWidth <= 0 breaks only at "\n".
     static std::vector<Line> wrap(std::string_view text, int maxWidth, const Measure& measure);
 

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/core/Color3B.h"
+#include "engine/core/Node.h"
+#include "engine/draw/TextStyle.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class DrawServices;
+class Director;
+class Texture2D;
+
+// Runs of text, each in its own colour, opacity, font and size, flowing one after the
+// other and wrapped within the node's width (Latin between words, CJK between
+// characters, "\n" always). Lines are aligned left, centred or right; runs of different
+// sizes share a baseline. With size adaptation on (the default) the node takes the
+// text's size and only "\n" breaks lines; off, the content size is fixed and the text
+// wraps in it from the top. Laid out and painted by formatText() or on the first draw
+// after a change.
+class RichText : public Node {
+public:
+    struct Element {
+        int tag = 0;
+        Color3B color;
+        std::uint8_t opacity = 255;
+        std::string text;
+        std::string font;  // empty: the bundled font
+        int fontSize = 20;
+    };
+
+    explicit RichText(DrawServices& services);
+    ~RichText() override;
+    static std::unique_ptr<RichText> create(Director& director);
+
+    void pushBackElement(Element element);
+    void insertElement(Element element, int index);
+    void removeElement(int index);
+    void removeAllElements();
+    const std::vector<Element>& getElements() const { return elements_; }
+
+    void ignoreContentAdaptWithSize(bool ignore);
+    void setContentSize(Size size) override;
+    void setHorizontalAlignment(TextHAlignment h);
+    TextHAlignment getHorizontalAlignment() const { return hAlign_; }
+
+    void formatText();
+    int getLineCount() const { return lineCount_; }
+    const std::shared_ptr<Texture2D>& getTexture() const { return texture_; }
+
+protected:
+    void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
+
+private:
+    struct Piece;
+    struct Line;
+
+    std::vector<Line> layout(float maxWidth);
+    void paint(const std::vector<Line>& lines, Size size);
+
+    DrawServices& services_;
+    std::vector<Element> elements_;
+    bool adapt_ = true;
+    bool dirty_ = true;
+    TextHAlignment hAlign_ = TextHAlignment::Left;
+    std::shared_ptr<Texture2D> texture_;
+    int lineCount_ = 0;
+};
+
+}  // namespace eng
