@@ -31,10 +31,14 @@ ArtPainter::Frame ArtPainter::frameFor(const ArtRequest& r, float preferred) {
     const float w = fw(r.width), h = fw(r.height);
     f.body = {0.5f, 0.5f, w - 1, h - 1};
     float bandX = w / 2, bandY = h / 2;
+    f.shadeBottom = h;
+    f.bottomBand = h;
     if (r.insets) {
         const Insets& in = *r.insets;
         bandX = fw(std::min(in.x, r.width - in.x - in.w));
         bandY = fw(std::min(in.y, r.height - in.y - in.h));
+        f.shadeBottom = fw(in.y);
+        f.bottomBand = fw(r.height - in.y - in.h);
     }
     f.flatX = bandX < 3;
     f.flatY = bandY < 3;
@@ -113,7 +117,8 @@ void ArtPainter::panel(Canvas& c, const ArtRequest& r) {
     const bool dark = r.spec.tone == Color{40, 44, 56, 255};
     const Color base = dark ? r.spec.tone.withAlpha(200) : Color{246, 234, 206, 255};
     const Color edge = dark ? Color{20, 22, 28, 230} : Color{150, 100, 56, 255};
-    c.fillRoundRect(f.body, f.radius, vertical(base.lighter(0.3f), base, f.body.y, f.body.y + f.body.h * 0.5f));
+    const float shadeEnd = r.insets ? f.shadeBottom : f.body.y + f.body.h * 0.5f;
+    c.fillRoundRect(f.body, f.radius, vertical(base.lighter(0.3f), base, f.body.y, shadeEnd));
     c.strokeRoundRect(f.body, f.radius, f.border, edge);
     const float gap = f.border + 1;
     c.strokeRoundRect(f.body.inset(gap), std::max(0.0f, f.radius - gap), 1.0f, Color{255, 255, 255, 110});
@@ -151,14 +156,17 @@ void ArtPainter::strip(Canvas& c, const ArtRequest& r, const Frame& f) {
 void ArtPainter::button(Canvas& c, const ArtRequest& r) {
     const Frame f = frameFor(r, r.height * 0.32f);
     const Color tone = r.spec.tone;
-    const float lip = std::max(2.0f, r.height * 0.08f);
+    const float lip = std::min(std::max(2.0f, r.height * 0.08f), std::max(1.0f, f.bottomBand - f.radius));
     c.fillRoundRect(f.body, f.radius, solid(tone.darker(0.4f)));
     RectF face = f.body;
     face.h -= lip;
-    c.fillRoundRect(face, f.radius, vertical(tone.lighter(0.35f), tone.darker(0.05f), face.y, face.y + face.h));
-    RectF gloss = face.inset(std::max(2.0f, f.border + 1));
-    gloss.h *= 0.45f;
-    c.fillRoundRect(gloss, std::max(0.0f, f.radius - 3), solid(Color{255, 255, 255, 55}));
+    const float shadeEnd = r.insets ? f.shadeBottom : face.y + face.h;
+    c.fillRoundRect(face, f.radius, vertical(tone.lighter(0.35f), tone.darker(0.05f), face.y, shadeEnd));
+    if (!r.insets) {  // a gloss edge would cross the stretchable rows of a nine-slice button
+        RectF gloss = face.inset(std::max(2.0f, f.border + 1));
+        gloss.h *= 0.45f;
+        c.fillRoundRect(gloss, std::max(0.0f, f.radius - 3), solid(Color{255, 255, 255, 55}));
+    }
     c.strokeRoundRect(f.body, f.radius, std::max(1.5f, f.border * 0.7f), tone.darker(0.55f));
     caption(c, r, face, {255, 255, 255, 255}, tone.darker(0.55f));
 }
@@ -306,12 +314,14 @@ void ArtPainter::progress(Canvas& c, const ArtRequest& r, bool fill) {
     const Frame f = frameFor(r, r.height * 0.5f);
     if (fill) {
         const Color tone{86, 200, 90, 255};
-        c.fillRoundRect(f.body, f.radius, vertical(tone.lighter(0.35f), tone.darker(0.2f), 0, fw(r.height)));
-        RectF gloss = f.body.inset(2);
-        gloss.h *= 0.4f;
-        c.fillRoundRect(gloss, std::max(0.0f, f.radius - 2), solid(Color{255, 255, 255, 70}));
+        c.fillRoundRect(f.body, f.radius, vertical(tone.lighter(0.35f), tone.darker(0.2f), 0, f.shadeBottom));
+        if (!r.insets) {
+            RectF gloss = f.body.inset(2);
+            gloss.h *= 0.4f;
+            c.fillRoundRect(gloss, std::max(0.0f, f.radius - 2), solid(Color{255, 255, 255, 70}));
+        }
     } else {
-        c.fillRoundRect(f.body, f.radius, vertical({30, 30, 36, 230}, {70, 66, 66, 230}, 0, fw(r.height)));
+        c.fillRoundRect(f.body, f.radius, vertical({30, 30, 36, 230}, {70, 66, 66, 230}, 0, f.shadeBottom));
         c.strokeRoundRect(f.body, f.radius, std::max(1.0f, f.border * 0.6f), Color{200, 170, 120, 255});
     }
 }

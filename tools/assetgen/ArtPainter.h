@@ -22,6 +22,10 @@ private:
         float radius = 0;
         float border = 0;
         bool flatX = false, flatY = false;  // no fixed band along that axis
+        // Shading runs over [shadeTop, shadeBottom]; with insets it stays in the top band,
+        // so the stretchable rows are all alike.
+        float shadeTop = 0, shadeBottom = 0;
+        float bottomBand = 0;  // height of the fixed bottom band
     };
     static Frame frameFor(const ArtRequest& r, float preferredRadius);
 

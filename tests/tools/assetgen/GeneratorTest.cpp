@@ -1,0 +1,278 @@
+#include "assetgen/ArtPainter.h"
+#include "assetgen/AssetGenerator.h"
+#include "assetgen/AssetPlan.h"
+#include "assetgen/TextRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+namespace fs = std::filesystem;
+using namespace assetgen;
+
+namespace {
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The picture of a file as a canvas (any format SDL_image reads); empty when unreadable.
+Canvas loadPicture(const fs::path& p) {
+    SDL_Surface* raw = IMG_Load(p.string().c_str());
+    if (raw == nullptr) {
+        return {};
+    }
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    Canvas c(s->w, s->h);
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < s->w; ++x) {
+            c.set(x, y, {row[4 * x], row[4 * x + 1], row[4 * x + 2], row[4 * x + 3]});
+        }
+    }
+    SDL_FreeSurface(s);
+    return c;
+}
+
+struct FrameRect {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+// Frame rectangles of a property-list sprite sheet, by frame name.
+std::map<std::string, FrameRect> plistFrames(const std::string& text) {
+    std::map<std::string, FrameRect> frames;
+    const std::regex entry(R"(<key>([^<]+)</key>\s*<dict>\s*<key>frame</key><string>\{\{(\d+),(\d+)\},\{(\d+),(\d+)\}\}</string>)");
+    for (std::sregex_iterator it(text.begin(), text.end(), entry), end; it != end; ++it) {
+        frames[(*it)[1]] = {std::stoi((*it)[2]), std::stoi((*it)[3]), std::stoi((*it)[4]), std::stoi((*it)[5])};
+    }
+    return frames;
+}
+
+// The picture a key stands for: its own file, or its frame cut out of its atlas sheet.
+Canvas pictureOf(const fs::path& out, const TextureEntry& e) {
+    if (e.plist.empty()) {
+        return loadPicture(out / e.key);
+    }
+    const auto frames = plistFrames(readFile(out / (e.plist + ".plist")));
+    auto it = frames.find(e.frameName());
+    if (it == frames.end()) {
+        return {};
+    }
+    return loadPicture(out / (e.plist + ".png")).crop(it->second.x, it->second.y, it->second.w, it->second.h);
+}
+
+std::string fixture(const std::string& name) {
+    return std::string(PHZ_SOURCE_DIR) + "/tests/tools/assetgen/fixtures/" + name;
+}
+
+class Generated : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        base_ = fs::temp_directory_path() / ("assetgen-test-" + std::to_string(::getpid()));
+        shipped_ = new ResourceTree(ResourceTree::load(PHZ_RES_SOURCE_DIR));
+        cards_ = new ResourceTree(ResourceTree::load(fixture("cards")));
+        GenerateOptions options;
+        options.outDir = (base_ / "shipped").string();
+        options.contactSheet = (base_ / "sheet.png").string();
+        shippedReport_ = new GenerateReport(AssetGenerator::run(*shipped_, options));
+        options.outDir = (base_ / "cards" / "out").string();
+        options.contactSheet.clear();
+        cardsReport_ = new GenerateReport(AssetGenerator::run(*cards_, options));
+    }
+    static void TearDownTestSuite() {
+        delete shipped_;
+        delete cards_;
+        delete shippedReport_;
+        delete cardsReport_;
+        fs::remove_all(base_);
+    }
+
+    static fs::path shippedOut() { return base_ / "shipped"; }
+    static fs::path cardsOut() { return base_ / "cards" / "out"; }
+
+    static inline fs::path base_;
+    static inline ResourceTree* shipped_ = nullptr;
+    static inline ResourceTree* cards_ = nullptr;
+    static inline GenerateReport* shippedReport_ = nullptr;
+    static inline GenerateReport* cardsReport_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Generated, EveryMappedPictureHasItsDeclaredSizeAndFormat) {
+    EXPECT_TRUE(shippedReport_->problems.empty()) << ::testing::PrintToString(shippedReport_->problems);
+    int checked = 0;
+    for (const auto& [key, e] : shipped_->maps().entries()) {
+        if (e.isPlist) {
+            continue;
+        }
+        const Canvas c = pictureOf(shippedOut(), e);
+        EXPECT_EQ(c.width(), e.w) << key;
+        EXPECT_EQ(c.height(), e.h) << key;
+        if (e.plist.empty()) {
+            const std::string head = readFile(shippedOut() / key).substr(0, 4);
+            EXPECT_EQ(head, e.isJpeg() ? std::string("\xFF\xD8\xFF", 3) + head[3] : std::string("\x89PNG")) << key;
+        }
+        ++checked;
+    }
+    EXPECT_EQ(checked, 67);
+    EXPECT_GT(loadPicture(base_ / "sheet.png").width(), 0);
+}
+
+TEST_F(Generated, CommonAtlasHoldsItsFramesWithoutOverlap) {
+    const auto frames = plistFrames(readFile(shippedOut() / "common/common/common.plist"));
+    const Canvas sheet = loadPicture(shippedOut() / "common/common/common.png");
+    ASSERT_EQ(frames.size(), 27u);
+    for (const auto& [name, r] : frames) {
+        EXPECT_LE(r.x + r.w, sheet.width()) << name;
+        EXPECT_LE(r.y + r.h, sheet.height()) << name;
+        for (const auto& [other, o] : frames) {
+            const bool apart = r.x + r.w <= o.x || o.x + o.w <= r.x || r.y + r.h <= o.y || o.y + o.h <= r.y;
+            EXPECT_TRUE(name == other || apart) << name << " overlaps " << other;
+        }
+    }
+    const FrameRect ok = frames.at("cmn_btn_55.png");
+    EXPECT_EQ(ok.w, 278);
+    EXPECT_EQ(ok.h, 86);
+    // The frame's pixels are the OK button's own picture.
+    const AssetPlan plan = AssetPlan::build(*shipped_);
+    const auto job = std::find_if(plan.pictures.begin(), plan.pictures.end(),
+                                  [](const PictureJob& p) { return p.request.key == "common/common/cmn_btn_55.png"; });
+    ASSERT_NE(job, plan.pictures.end());
+    EXPECT_EQ(job->atlas, "common/common/common");
+    TextRenderer text(GenerateOptions{}.fontPath);
+    EXPECT_EQ(ArtPainter(text).paint(job->request).pixels(), sheet.crop(ok.x, ok.y, ok.w, ok.h).pixels());
+}
+
+// Stretching a nine-slice picture repeats its middle rows and columns. They must all be
+// alike, or the ornament smears; the corners outside them then stay as drawn.
+TEST_F(Generated, NineSlicePicturesStretchWithoutSmearing) {
+    int checked = 0;
+    for (const auto& [key, e] : shipped_->maps().entries()) {
+        if (!e.capInsets) {
+            continue;
+        }
+        const Insets in = *e.capInsets;
+        const Canvas c = pictureOf(shippedOut(), e);
+        ASSERT_EQ(c.width(), e.w) << key;
+        int smeared = 0;
+        for (int y = 0; y < c.height(); ++y) {
+            for (int x = in.x + 1; x < in.x + in.w; ++x) {
+                smeared += c.at(x, y) == c.at(in.x, y) ? 0 : 1;
+            }
+        }
+        for (int x = 0; x < c.width(); ++x) {
+            for (int y = in.y + 1; y < in.y + in.h; ++y) {
+                smeared += c.at(x, y) == c.at(x, in.y) ? 0 : 1;
+            }
+        }
+        EXPECT_EQ(smeared, 0) << key;
+        // The corners carry the frame: the top-left one is not empty.
+        int inked = 0;
+        for (int y = 0; y < in.y; ++y) {
+            for (int x = 0; x < in.x; ++x) {
+                inked += c.at(x, y).a > 0 ? 1 : 0;
+            }
+        }
+        EXPECT_TRUE(in.y == 0 || inked > 0) << key;
+        ++checked;
+    }
+    EXPECT_EQ(checked, 13);
+}
+
+TEST_F(Generated, EveryCardStyleGetsAllTwentyFacesWithRedCardsInRed) {
+    const auto frames = plistFrames(readFile(cardsOut() / "game/card/small/card.plist"));
+    for (int v = 1; v <= 20; ++v) {
+        const Canvas hand = loadPicture(cardsOut() / ("game/card/hand/" + std::to_string(v) + ".png"));
+        ASSERT_EQ(hand.width(), 60) << v;
+        ASSERT_EQ(hand.height(), 180) << v;
+        EXPECT_EQ(frames.count(std::to_string(v) + ".png"), 1u) << v;
+        int red = 0, black = 0;
+        for (const auto& p : hand.pixels()) {
+            red += p.a > 200 && p.r > 150 && p.g < 90 && p.b < 90 ? 1 : 0;
+            black += p.a > 200 && p.r < 70 && p.g < 70 && p.b < 70 ? 1 : 0;
+        }
+        const int unit = (v - 1) % 10 + 1;
+        const bool isRed = unit == 2 || unit == 7 || unit == 10;
+        EXPECT_EQ(red > 40, isRed) << "card " << v << " red pixels " << red;
+        EXPECT_EQ(black > 40, !isRed) << "card " << v << " dark pixels " << black;
+        if (v <= 10) {  // the small and the big numeral of one value differ
+            const Canvas twin = loadPicture(cardsOut() / ("game/card/hand/" + std::to_string(v + 10) + ".png"));
+            EXPECT_NE(hand.pixels(), twin.pixels()) << v;
+        }
+    }
+    EXPECT_EQ(loadPicture(cardsOut() / "game/card/hand/back.png").width(), 60);
+}
+
+TEST_F(Generated, LayoutsGetTheirFontsSkeletonsParticlesAndSounds) {
+    const std::string fnt = readFile(cardsOut() / "game/font/score.fnt");
+    const Canvas page = loadPicture(cardsOut() / "game/font/score.png");
+    ASSERT_GT(page.width(), 0);
+    for (char32_t cp : {U'胡', U'息', U'1', U'2'}) {
+        std::smatch m;
+        const std::regex glyph("char id=" + std::to_string(static_cast<int>(cp)) +
+                               R"( x=(\d+) y=(\d+) width=(\d+) height=(\d+))");
+        ASSERT_TRUE(std::regex_search(fnt, m, glyph)) << static_cast<int>(cp);
+        EXPECT_LE(std::stoi(m[1]) + std::stoi(m[3]), page.width());
+        EXPECT_LE(std::stoi(m[2]) + std::stoi(m[4]), page.height());
+    }
+
+    const auto skeleton = nlohmann::json::parse(readFile(cardsOut() / "game/effect/win.json"));
+    for (const char* name : {"DH-win", "DH-lose"}) {
+        ASSERT_TRUE(skeleton["animations"].contains(name)) << name;
+        bool moves = false;
+        for (const auto& [bone, timelines] : skeleton["animations"][name]["bones"].items()) {
+            for (const auto& [kind, keys] : timelines.items()) {
+                moves = moves || (keys.size() > 1 && keys.front() != keys[1]);
+            }
+        }
+        EXPECT_TRUE(moves) << name;
+    }
+    EXPECT_NE(readFile(cardsOut() / "game/effect/win.atlas").find("win.png"), std::string::npos);
+    EXPECT_GT(loadPicture(cardsOut() / "game/effect/win.png").width(), 0);
+
+    EXPECT_NE(readFile(cardsOut() / "game/effect/trail.plist").find("<string>trail.png</string>"), std::string::npos);
+    EXPECT_GT(loadPicture(cardsOut() / "game/effect/trail.png").width(), 0);
+    EXPECT_EQ(loadPicture(cardsOut() / "game/gametable/digits.png").width(), 200);
+
+    SDL_AudioSpec spec;
+    Uint8* buf = nullptr;
+    Uint32 len = 0;
+    ASSERT_NE(SDL_LoadWAV((cardsOut() / "game/sound/win.mp3").string().c_str(), &spec, &buf, &len), nullptr);
+    EXPECT_GT(len, 1000u);
+    SDL_FreeWAV(buf);
+
+    // The table background is green baize.
+    const Canvas table = loadPicture(cardsOut() / "game/gametable/table_bg.jpg");
+    const Color mid = table.at(table.width() / 2, table.height() / 2);
+    EXPECT_GT(mid.g, mid.r + 30);
+    EXPECT_GT(mid.g, mid.b + 30);
+}
+
+TEST_F(Generated, KeysLeavingTheOutputFolderAreRefused) {
+    const auto& problems = cardsReport_->problems;
+    ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
+    EXPECT_NE(problems[0].find("../escape.png"), std::string::npos);
+    EXPECT_FALSE(fs::exists(cardsOut().parent_path() / "escape.png"));
+}
+
+TEST_F(Generated, OutputIsTheSameForAnyNumberOfJobs) {
+    GenerateOptions options;
+    options.outDir = (base_ / "serial").string();
+    options.jobs = 1;
+    const auto serial = AssetGenerator::run(*shipped_, options);
+    ASSERT_EQ(serial.files.size(), shippedReport_->files.size());
+    for (const auto& f : serial.files) {
+        const fs::path rel = fs::relative(f, options.outDir);
+        EXPECT_EQ(readFile(f), readFile(shippedOut() / rel)) << rel;
+    }
+}
