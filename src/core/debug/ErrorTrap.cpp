@@ -8,6 +8,7 @@
 
 #include "config/CoreEventDefines.h"
 #include "core/Global.h"
+#include "core/debug/ErrorOverlay.h"
 #include "core/debug/LogManager.h"
 #include "core/event/EventUtils.h"
 
@@ -36,6 +37,8 @@ void toastThroughBus(const std::string& text) {
 }  // namespace
 
 ErrorTrap::ErrorTrap() {
+    presenter_.showTrace = ErrorOverlay::show;
+    presenter_.copyToClipboard = ErrorOverlay::copyToClipboard;
     presenter_.showToast = toastThroughBus;
 }
 
