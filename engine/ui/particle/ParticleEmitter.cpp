@@ -70,8 +70,8 @@ void ParticleEmitter::emit() {
   p.timeToLive = std::max(0.001f, c.life + c.lifeVar * random11());
   p.x = c.posVarX * random11();
   p.y = c.posVarY * random11();
-  p.startX = p.x;
-  p.startY = p.y;
+  p.originX = originX_;
+  p.originY = originY_;
   auto pick = [this](const ParticleColor& base, const ParticleColor& var) {
     return ParticleColor{std::clamp(base.r + var.r * random11(), 0.0f, 1.0f),
                          std::clamp(base.g + var.g * random11(), 0.0f, 1.0f),

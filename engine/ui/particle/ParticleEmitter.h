@@ -9,8 +9,8 @@
 namespace eng {
 
 struct Particle {
-  float x = 0, y = 0;  // relative to the emitter
-  float startX = 0, startY = 0;
+  float x = 0, y = 0;  // relative to the emitter's position when it was emitted
+  float originX = 0, originY = 0;  // that position, as the emitter's owner gave it
   ParticleColor color, deltaColor;
   float size = 0, deltaSize = 0;
   float rotation = 0, deltaRotation = 0;
@@ -36,6 +36,9 @@ class ParticleEmitter {
   // True once stopped and no particle is left.
   bool isFinished() const { return !active_ && particles_.empty(); }
 
+  // Where particles emitted from now on start (free-moving particles stay behind
+  // when the emitter moves).
+  void setOrigin(float x, float y) { originX_ = x, originY_ = y; }
   void update(float dt);
   const std::vector<Particle>& particles() const { return particles_; }
   // Particles emitted since the last reset.
@@ -53,6 +56,7 @@ class ParticleEmitter {
   float elapsed_ = 0;
   float emitCounter_ = 0;
   std::uint64_t emitted_ = 0;
+  float originX_ = 0, originY_ = 0;
 };
 
 }  // namespace eng

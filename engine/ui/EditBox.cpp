@@ -1,0 +1,148 @@
+#include "engine/ui/EditBox.h"
+
+#include <SDL_keyboard.h>
+#include <SDL_keycode.h>
+
+#include "engine/core/Director.h"
+#include "engine/core/Renderer.h"
+#include "engine/draw/Label.h"
+
+namespace eng {
+
+EditBox::EditBox(Director& director, Size size, const std::string& background, TextureResType type)
+    : director_(director) {
+  setTouchEnabled(true);
+  Widget::setContentSize(size);
+  textLabel_ = Label::createWithSystemFont(director, "", "", kDefaultFontSize);
+  placeholderLabel_ = Label::createWithSystemFont(director, "", "", kDefaultFontSize);
+  placeholderLabel_->setTextColor({170, 170, 170, 255});
+  for (Label* l : {textLabel_.get(), placeholderLabel_.get()}) l->setAnchorPoint({0, 0.5f});
+  setBackground(background, type);
+}
+
+EditBox::~EditBox() { stopListening(); }
+
+void EditBox::setBackground(const std::string& name, TextureResType type) {
+  background_.load(director_, name, type);
+  background_.setScale9(true, insets_);
+}
+
+void EditBox::setBackgroundCapInsets(Rect insets) {
+  insets_ = insets;
+  background_.setScale9(true, insets_);
+}
+
+void EditBox::setText(const std::string& text) {
+  model_.setText(text);
+  refresh();
+}
+
+void EditBox::setPlaceHolder(const std::string& text) {
+  placeholder_ = text;
+  refresh();
+}
+
+void EditBox::setFontSize(int size) { textLabel_->setFontSize(size); }
+void EditBox::setFontColor(Color4B color) { textLabel_->setTextColor(color); }
+void EditBox::setPlaceholderFontSize(int size) { placeholderLabel_->setFontSize(size); }
+void EditBox::setPlaceholderFontColor(Color4B color) { placeholderLabel_->setTextColor(color); }
+
+bool EditBox::showsPlaceholder() const { return model_.getText().empty() && model_.getComposition().empty(); }
+
+std::string EditBox::shownText() const { return showsPlaceholder() ? placeholder_ : model_.displayText(); }
+
+void EditBox::refresh() {
+  textLabel_->setString(showsPlaceholder() ? std::string() : model_.displayText());
+  placeholderLabel_->setString(showsPlaceholder() ? placeholder_ : std::string());
+}
+
+void EditBox::send(EventType type) {
+  if (listener_) listener_(*this, type);
+}
+
+void EditBox::onReleased() { openKeyboard(); }
+
+void EditBox::openKeyboard() {
+  if (editing_) return;
+  editing_ = true;
+  listenWhileEditing();
+  SDL_StartTextInput();
+  send(EventType::BEGAN);
+}
+
+void EditBox::closeKeyboard() {
+  if (!editing_) return;
+  editing_ = false;
+  stopListening();
+  SDL_StopTextInput();
+  if (!model_.getComposition().empty()) {
+    model_.setComposition("");
+    refresh();
+  }
+  send(EventType::ENDED);
+}
+
+void EditBox::listenWhileEditing() {
+  KeyListener keys;
+  keys.onTextInput = [this](const std::string& text) { insertText(text); };
+  keys.onKeyPressed = [this](int key) {
+    if (key == SDLK_BACKSPACE) deleteBackward();
+    if (key == SDLK_RETURN || key == SDLK_KP_ENTER) pressReturn();
+  };
+  keyListener_ = director_.addKeyListener(std::move(keys), this);
+  // A touch anywhere outside the box ends editing; it is never claimed here.
+  TouchListener outside;
+  outside.onTouchBegan = [this](const Touch& t) {
+    if (!hitTest(t.location)) closeKeyboard();
+    return false;
+  };
+  outsideTouchListener_ = director_.getTouchDispatcher().addFixedPriorityListener(std::move(outside), -1, this);
+}
+
+void EditBox::stopListening() {
+  if (keyListener_ != 0) director_.removeKeyListener(keyListener_);
+  if (outsideTouchListener_ != 0) director_.getTouchDispatcher().removeListener(outsideTouchListener_);
+  keyListener_ = outsideTouchListener_ = 0;
+}
+
+void EditBox::onWidgetExit() { closeKeyboard(); }
+
+void EditBox::insertText(const std::string& committed) {
+  if (!editing_) return;
+  const bool hadComposition = !model_.getComposition().empty();
+  const bool changed = model_.commit(committed);
+  if (changed || hadComposition) refresh();
+  if (changed) send(EventType::CHANGED);
+}
+
+void EditBox::setComposition(const std::string& composing) {
+  if (!editing_) return;
+  model_.setComposition(composing);
+  refresh();
+}
+
+void EditBox::deleteBackward() {
+  if (!editing_ || !model_.backspace()) return;
+  refresh();
+  send(EventType::CHANGED);
+}
+
+void EditBox::pressReturn() {
+  if (!editing_) return;
+  send(EventType::RETURN);
+  closeKeyboard();
+}
+
+void EditBox::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
+  const Size s = getContentSize();
+  const Rect box(0, 0, s.width, s.height);
+  background_.draw(renderer, nodeToWorld, box, WidgetImage::lookOf(*this));
+  Label& label = showsPlaceholder() ? *placeholderLabel_ : *textLabel_;
+  label.setPosition({kTextPadding, s.height / 2});
+  label.setOpacity(getDisplayedOpacity());
+  renderer.pushClipRect(nodeToWorld.apply(box));
+  label.visit(renderer, nodeToWorld);
+  renderer.popClipRect();
+}
+
+}  // namespace eng

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "support/engine/HeadlessDirectorTest.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/PageView.h"
+#include "engine/ui/ScrollView.h"
+
+namespace eng {
+namespace {
+
+class ScrollWidgets : public test::HeadlessDirectorTest {
+ protected:
+  void touch(TouchPhase phase, Vec2 p) { director().dispatchTouch(phase, 0, p); }
+  void drag(Vec2 from, Vec2 to, int steps) {
+    touch(TouchPhase::Began, from);
+    for (int i = 1; i <= steps; ++i) {
+      headless.stepFrames(1);
+      touch(TouchPhase::Moved, from + (to - from) * (static_cast<float>(i) / steps));
+    }
+    touch(TouchPhase::Ended, to);
+  }
+};
+
+struct PressLog {
+  int clicks = 0, began = 0, cancelled = 0;
+  void attach(Widget& w) {
+    w.addClickEventListener([this](Widget&) { ++clicks; });
+    w.addTouchEventListener([this](Widget&, Widget::TouchEventType t) {
+      if (t == Widget::TouchEventType::BEGAN) ++began;
+      if (t == Widget::TouchEventType::CANCELED) ++cancelled;
+    });
+  }
+};
+
+TEST_F(ScrollWidgets, DragStartingOnChildButtonIsTakenOverAndCancelsThePress) {
+  auto& view = scene().addChild(std::make_unique<ScrollView>());
+  view.setPosition(100, 100);
+  view.setContentSize({200, 200});
+  view.setInnerContainerSize({200, 1000});
+  ASSERT_FLOAT_EQ(view.getContentOffset().y, -800.f);  // the top shows first
+  auto& button = view.getInnerContainer().addChild(std::make_unique<Button>());
+  button.setContentSize({100, 50});
+  button.setPosition(100, 900);  // at (200, 200) in the world while the top shows
+  PressLog log;
+  log.attach(button);
+
+  // A tap that stays put is a click.
+  headless.tap({200, 200});
+  EXPECT_EQ(log.clicks, 1);
+
+  // A small wobble keeps the press; a longer drag hands it to the scroll view.
+  touch(TouchPhase::Began, {200, 200});
+  touch(TouchPhase::Moved, {200, 205});
+  EXPECT_TRUE(button.isHighlighted());
+  EXPECT_EQ(log.cancelled, 0);
+  touch(TouchPhase::Moved, {200, 240});
+  EXPECT_FALSE(button.isHighlighted());
+  EXPECT_EQ(log.cancelled, 1);
+  EXPECT_FLOAT_EQ(view.getContentOffset().y, -800.f + 40.f);  // catches up with the finger
+  touch(TouchPhase::Moved, {200, 260});
+  EXPECT_FLOAT_EQ(view.getContentOffset().y, -800.f + 60.f);
+  touch(TouchPhase::Ended, {200, 260});
+  EXPECT_EQ(log.clicks, 1);
+  EXPECT_EQ(log.began, 2);
+}
+
+TEST_F(ScrollWidgets, ButtonScrolledOutOfTheClipIsNotPressed) {
+  auto& view = scene().addChild(std::make_unique<ScrollView>());
+  view.setPosition(100, 100);
+  view.setContentSize({200, 200});
+  view.setInnerContainerSize({200, 1000});
+  auto& button = view.getInnerContainer().addChild(std::make_unique<Button>());
+  button.setContentSize({100, 50});
+  button.setPosition(100, 700);  // world y 0: below the view
+  PressLog log;
+  log.attach(button);
+  headless.tap({200, 0});
+  EXPECT_EQ(log.began, 0);
+}
+
+TEST_F(ScrollWidgets, PageViewSnapsToPages) {
+  auto& pages = scene().addChild(std::make_unique<PageView>());
+  pages.setContentSize({100, 100});
+  for (int i = 0; i < 3; ++i) pages.addPage(std::make_unique<Node>());
+  int turns = 0;
+  pages.addPageEventListener([&](PageView&) { ++turns; });
+
+  drag({80, 50}, {40, 50}, 4);  // 40 % of a page to the left
+  headless.stepFrames(30);
+  EXPECT_EQ(pages.getCurrentPageIndex(), 1u);
+  EXPECT_FLOAT_EQ(pages.getContentOffset().x, -100.f);
+
+  drag({50, 50}, {45, 50}, 2);  // too short: back to the same page
+  headless.stepFrames(30);
+  EXPECT_EQ(pages.getCurrentPageIndex(), 1u);
+  EXPECT_FLOAT_EQ(pages.getContentOffset().x, -100.f);
+
+  drag({20, 50}, {90, 50}, 4);  // back to the first page
+  headless.stepFrames(30);
+  EXPECT_EQ(pages.getCurrentPageIndex(), 0u);
+  EXPECT_FLOAT_EQ(pages.getContentOffset().x, 0.f);
+  EXPECT_EQ(turns, 2);
+  EXPECT_FLOAT_EQ(pages.getPage(2)->getBoundingBox().getMinX(), 200.f);
+}
+
+TEST_F(ScrollWidgets, ListViewStacksItemsFromTheTopWithMarginsAndGravity) {
+  auto& list = scene().addChild(std::make_unique<ListView>());
+  list.setContentSize({100, 100});
+  list.setItemsMargin(5);
+  list.setTopPadding(2);
+  for (int i = 0; i < 3; ++i) {
+    auto item = std::make_unique<Node>();
+    item->setContentSize({40, 30});
+    list.pushBackCustomItem(std::move(item));
+  }
+  EXPECT_FLOAT_EQ(list.getInnerContainerSize().height, 2 + 30 * 3 + 5 * 2);
+  const Rect first = list.getItem(0)->getBoundingBox();
+  EXPECT_FLOAT_EQ(first.getMaxY(), list.getInnerContainerSize().height - 2);
+  EXPECT_FLOAT_EQ(first.getMinX(), 30.f);  // centred across
+  EXPECT_FLOAT_EQ(list.getItem(1)->getBoundingBox().getMaxY(), first.getMinY() - 5);
+  list.setGravity(ListView::Gravity::RIGHT);
+  EXPECT_FLOAT_EQ(list.getItem(2)->getBoundingBox().getMaxX(), 100.f);
+  list.removeItem(0);
+  EXPECT_EQ(list.getItems().size(), 2u);
+  EXPECT_FLOAT_EQ(list.getInnerContainerSize().height, 100.f);  // never below the view
+}
+
+}  // namespace
+}  // namespace eng

@@ -1,0 +1,101 @@
+#include "engine/ui/TableView.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "support/engine/HeadlessDirectorTest.h"
+
+namespace eng {
+namespace {
+
+// A source of `count` rows of 20 points that counts the cells it had to make.
+struct CountingSource {
+  std::size_t count = 0;
+  int created = 0;
+  int recycled = 0;
+  TableViewDataSource source() {
+    return {[this](TableView&) { return count; }, [](TableView&, std::size_t) { return Size{100, 20}; },
+            [this](TableView& t, std::size_t) {
+              std::unique_ptr<TableViewCell> cell = t.dequeueCell();
+              if (!cell) {
+                cell = std::make_unique<TableViewCell>();
+                ++created;
+              }
+              return cell;
+            }};
+  }
+};
+
+class TableViewFixture : public test::HeadlessDirectorTest {
+ protected:
+  TableView& makeTable(std::size_t rows) {
+    rows_.count = rows;
+    auto& t = scene().addChild(std::make_unique<TableView>());
+    t.setContentSize({100, 100});
+    t.setDataSource(rows_.source());
+    t.setDelegate({[this](TableView&, TableViewCell&) { ++rows_.recycled; }, nullptr});
+    t.reloadData();
+    return t;
+  }
+  CountingSource rows_;
+};
+
+TEST_F(TableViewFixture, FillsTopDownAndStopsCreatingAfterAScreenful) {
+  TableView& t = makeTable(1000);
+  EXPECT_FLOAT_EQ(t.getContentOffset().y, 100.f - 20000.f);
+  ASSERT_NE(t.cellAtIndex(0), nullptr);
+  EXPECT_FLOAT_EQ(t.cellAtIndex(0)->getPosition().y, 20000.f - 20.f);  // the first row at the top
+  EXPECT_EQ(t.getCellsInView().size(), 5u);
+  // One row of slack beyond a screenful; scrolling through the whole list makes no more.
+  t.setContentOffset({0, t.getContentOffset().y + 10});
+  const int afterScreenful = rows_.created;
+  EXPECT_LE(afterScreenful, 6);
+  for (float y = t.minContainerOffset().y; y <= 0; y += 7) t.setContentOffset({0, y});
+  EXPECT_EQ(rows_.created, afterScreenful);
+  EXPECT_GT(rows_.recycled, 900);
+  EXPECT_NE(t.cellAtIndex(999), nullptr);
+  EXPECT_EQ(t.cellAtIndex(0), nullptr);
+}
+
+TEST_F(TableViewFixture, OffsetsClampAtTheEndsAndAnimatedOffsetsArrive) {
+  TableView& t = makeTable(50);
+  EXPECT_FLOAT_EQ(t.minContainerOffset().y, -900.f);
+  EXPECT_FLOAT_EQ(t.maxContainerOffset().y, 0.f);
+  t.setContentOffset({0, 500});
+  EXPECT_FLOAT_EQ(t.getContentOffset().y, 0.f);
+  t.setContentOffset({0, -5000});
+  EXPECT_FLOAT_EQ(t.getContentOffset().y, -900.f);
+
+  t.setContentOffset({0, -300}, true);
+  EXPECT_FLOAT_EQ(t.getContentOffset().y, -900.f);  // moves over the next frames
+  headless.stepFrames(12);
+  EXPECT_FLOAT_EQ(t.getContentOffset().y, -300.f);
+  // Cells follow the animated offset: 600 points below the top, rows 30 to 34 show.
+  EXPECT_NE(t.cellAtIndex(30), nullptr);
+  EXPECT_NE(t.cellAtIndex(34), nullptr);
+  EXPECT_EQ(t.cellAtIndex(29), nullptr);
+  EXPECT_EQ(t.cellAtIndex(35), nullptr);
+}
+
+TEST_F(TableViewFixture, UpdateCellReplacesOnlyThatCellAndShortListsSitAtTheTop) {
+  TableView& t = makeTable(3);
+  EXPECT_FLOAT_EQ(t.getContentOffset().y, 40.f);  // 60 points of rows under the view's top
+  TableViewCell* second = t.cellAtIndex(1);
+  ASSERT_NE(second, nullptr);
+  TableViewCell* first = t.cellAtIndex(0);
+  t.updateCellAtIndex(1);
+  EXPECT_EQ(t.cellAtIndex(0), first);
+  ASSERT_NE(t.cellAtIndex(1), nullptr);
+  EXPECT_EQ(rows_.recycled, 1);
+  t.updateCellAtIndex(7);  // out of range: nothing
+  EXPECT_EQ(t.getCellsInView().size(), 3u);
+
+  rows_.count = 0;
+  t.reloadData();
+  EXPECT_TRUE(t.getCellsInView().empty());
+  EXPECT_EQ(t.getQueuedCellCount(), 3u);
+}
+
+}  // namespace
+}  // namespace eng
