@@ -10,12 +10,18 @@
 #include "engine/draw/Scale9Sprite.h"
 #include "engine/draw/SpriteFrame.h"
 #include "engine/draw/SpriteFrameCache.h"
+#include "engine/ui/particle/ParticleConfig.h"
+#include "engine/ui/skeleton/SkeletonAtlas.h"
+#include "engine/ui/skeleton/SkeletonData.h"
+#include "engine/ui/skeleton/SkeletonJson.h"
 #include "support/engine/HeadlessDirector.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -42,6 +48,13 @@ protected:
     eng::test::HeadlessDirector headless;
     bool ok = false;
 };
+
+std::string readText(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
 
 bool near(eng::Image::Pixel a, eng::Image::Pixel b) {
     return std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2;
@@ -111,4 +124,35 @@ TEST_F(GeneratedForEngine, AlertBoardStretchesByItsInsetsWithUnstretchedCorners)
             EXPECT_TRUE(near(shown(300, y), src)) << y;
         }
     }
+}
+
+TEST_F(GeneratedForEngine, SkeletonsAndParticlesReadWithoutProblems) {
+    for (const auto& [base, animation] : {std::pair{"common/effect/loading", "animation"},
+                                          std::pair{"common/demo/zpdtbj", "zpdtbjDX"}}) {
+        eng::SkeletonData data;
+        std::vector<std::string> problems;
+        ASSERT_TRUE(eng::SkeletonJson::read(readText(out_ / (std::string(base) + ".json")), data, problems)) << base;
+        EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+        const auto* anim = data.findAnimation(animation);
+        ASSERT_NE(anim, nullptr) << base;
+        EXPECT_GT(anim->duration, 0) << base;
+        EXPECT_FALSE(anim->bones.empty()) << base;
+
+        eng::SkeletonAtlas atlas;
+        ASSERT_TRUE(atlas.parse(readText(out_ / (std::string(base) + ".atlas")))) << base;
+        const auto page = eng::Image::decodeFile((out_ / (std::string(base) + ".png")).string());
+        ASSERT_TRUE(page);
+        ASSERT_EQ(atlas.pages().size(), 1u);
+        EXPECT_EQ(atlas.pages()[0].width, page->width());
+        for (std::size_t slot = 0; slot < data.slots.size(); ++slot) {
+            const auto* region = atlas.findRegion(data.slots[slot].attachment);
+            ASSERT_NE(region, nullptr) << data.slots[slot].attachment;
+            EXPECT_LE(region->x + region->width, page->width());
+            EXPECT_LE(region->y + region->height, page->height());
+        }
+    }
+    eng::ParticleConfig particles;
+    ASSERT_TRUE(eng::ParticleConfig::parse(readText(out_ / "common/demo/card_tail.plist"), particles, nullptr));
+    EXPECT_EQ(particles.textureFileName, "card_tail.png");
+    EXPECT_GT(particles.effectiveEmissionRate(), 0);
 }
