@@ -11,7 +11,13 @@
 // Handlers that must hang until the test lets them go wait on gate().
 class HttpTestServer {
 public:
-    HttpTestServer() { port_ = server_.bind_to_any_port("127.0.0.1"); }
+    HttpTestServer()
+    {
+        // Without it, a reply written in two pieces waits for the client's delayed ACK.
+        server_.set_tcp_nodelay(true);
+        server_.set_keep_alive_max_count(1000);
+        port_ = server_.bind_to_any_port("127.0.0.1");
+    }
     ~HttpTestServer()
     {
         openGate();

@@ -1,0 +1,113 @@
+// Durable settings writes, and loopback HTTP GETs of a 1 KB body through the worker thread.
+#include "engine/services/HttpClient.h"
+#include "engine/services/KeyValueStore.h"
+
+#include "engine/services/HttpTestServer.h"
+#include "engine/services/TempDir.h"
+#include "engine/services/TestMainQueue.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+void BM_SettingsWriteDurable(benchmark::State& state)
+{
+    TempDir dir;
+    eng::KeyValueStore store(dir / "settings.db");
+    std::int64_t n = 0;
+    for (auto _ : state) {
+        if (!store.setIntegerForKey("KEY_COUNTER_" + std::to_string(n % 64), n)) {
+            state.SkipWithError("write failed");
+            break;
+        }
+        ++n;
+    }
+    state.SetItemsProcessed(n);
+}
+BENCHMARK(BM_SettingsWriteDurable)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->UseRealTime();
+
+void BM_SettingsRead(benchmark::State& state)
+{
+    TempDir dir;
+    eng::KeyValueStore store(dir / "settings.db");
+    store.setStringForKey("KEY_PLAY_MUSIC", "true");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(store.getBoolForKey("KEY_PLAY_MUSIC"));
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_SettingsRead);
+
+struct Loopback {
+    HttpTestServer server;
+    TestMainQueue queue;
+    std::optional<eng::HttpClient> client;
+
+    Loopback()
+    {
+        server.server().Get("/1k", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(std::string(1024, 'k'), "application/octet-stream");
+        });
+        server.start();
+        client.emplace(queue.poster());
+    }
+    ~Loopback() { client.reset(); }
+
+    eng::HttpRequest request() const
+    {
+        eng::HttpRequest req;
+        req.url = server.url("/1k");
+        return req;
+    }
+};
+
+// One request at a time: the latency a caller sees, from send to its callback.
+void BM_HttpGet1KBSequential(benchmark::State& state)
+{
+    Loopback lb;
+    std::vector<double> micros;
+    for (auto _ : state) {
+        bool done = false;
+        auto start = Clock::now();
+        lb.client->send(lb.request(), [&](const eng::HttpResponse& r) { done = r.succeeded() && r.body.size() == 1024; });
+        if (!lb.queue.pumpUntil([&] { return done; })) {
+            state.SkipWithError("request failed");
+            break;
+        }
+        micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+    }
+    state.SetItemsProcessed(state.iterations());
+    if (!micros.empty()) {
+        std::nth_element(micros.begin(), micros.begin() + micros.size() / 2, micros.end());
+        state.counters["median_us"] = micros[micros.size() / 2];
+    }
+}
+BENCHMARK(BM_HttpGet1KBSequential)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->UseRealTime();
+
+// Many requests in flight on the one worker: throughput.
+void BM_HttpGet1KBInFlight(benchmark::State& state)
+{
+    Loopback lb;
+    const int inFlight = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        int done = 0;
+        for (int i = 0; i < inFlight; ++i)
+            lb.client->send(lb.request(), [&](const eng::HttpResponse& r) { done += r.succeeded() ? 1 : 0; });
+        if (!lb.queue.pumpUntil([&] { return done == inFlight; })) {
+            state.SkipWithError("requests failed");
+            break;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * inFlight);
+}
+BENCHMARK(BM_HttpGet1KBInFlight)->Arg(4)->Arg(8)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
