@@ -7,21 +7,6 @@
 namespace phz {
 namespace {
 
-// The patterns tried at the anchor, in search order.
-enum Pattern : int {
-  kDuo,        // a a a a
-  kKan,        // a a a
-  kShun,       // a-2 a-1 a
-  kShun1,      // a-1 a a+1
-  kShun2,      // a a+1 a+2
-  k12_17_20,   // 12 17 20, when a is one of them
-  k2_7_10,     // 2 7 10, when a is one of them
-  kDa,         // a twin twin
-  kDa1,        // a a twin
-  kDui,        // a a
-  kPatternCount,
-};
-
 constexpr int kBits = 3;
 constexpr std::uint64_t kCountMask = (std::uint64_t{1} << 60) - 1;
 constexpr std::uint64_t kPairBit = std::uint64_t{1} << 60;
@@ -36,34 +21,78 @@ constexpr bool accepted(std::uint64_t key) {
   return pair == four;
 }
 
-constexpr int kGBits = 16;
-constexpr int kFBits = 14;
+constexpr int kGBits = 14;
+constexpr int kFBits = 12;
 constexpr int kMaxProbe = 24;
 
 std::size_t slotOf(std::uint64_t key, int bits) {
   return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - bits));
 }
 
-TingSolver::Best noneBest() {
+// Inside the search "no split" is a value so negative that adding the hu-xi of every group on
+// the way up keeps it negative, so the best of several results is a plain maximum.
+constexpr std::int16_t kDead = -16384;
+
+TingSolver::Best deadBest() {
   TingSolver::Best b;
-  b.fill(TingSolver::kNone);
+  b.fill(kDead);
   return b;
+}
+
+// Bit 0 of the 3-bit field of every value, and of the values whose groups are tested alike.
+constexpr std::uint64_t fieldBits(std::initializer_list<int> values) {
+  std::uint64_t m = 0;
+  for (int v : values) m |= unit(v);
+  return m;
+}
+constexpr std::uint64_t kLowBits = fieldBits({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
+constexpr std::uint64_t kRedSmall = fieldBits({2, 7, 10});
+constexpr std::uint64_t kRedBig = fieldBits({12, 17, 20});
+
+// The fields of single cards that no other card could join: no neighbour within two in their size, no twin,
+// no partner of 2-7-10 or 12-17-20. Such a card can only end up in a pair with the wildcard, so
+// one of them is the most a state can still place.
+constexpr bool twoOrMore(std::uint64_t bits) { return (bits & (bits - 1)) != 0; }
+
+// A split is accepted with no pair and no four, or with one pair and a four. A pair taken while
+// no value is held three times or more can never be joined by a four (the wildcard makes one
+// only out of three equal cards), and a four taken while no value is held exactly twice finds
+// its pair only through the wildcard.
+bool cannotBalance(std::uint64_t key, bool wildcardFree) {
+  const bool pair = (key & kPairBit) != 0;
+  const bool four = (key & kFourBit) != 0;
+  if (pair == four) return false;
+  const std::uint64_t x = key & kCountMask;
+  if (pair) return ((((x >> 1) & x) | (x >> 2)) & kLowBits) == 0;
+  const std::uint64_t twos = (x >> 1) & ~x & ~(x >> 2) & kLowBits;
+  return twos == 0 && !wildcardFree;
+}
+
+std::uint64_t isolatedSingles(std::uint64_t key) {
+  const std::uint64_t x = key & kCountMask;
+  const std::uint64_t present = (x | (x >> 1) | (x >> 2)) & kLowBits;
+  const std::uint64_t single = x & ~(x >> 1) & ~(x >> 2) & kLowBits;
+  std::uint64_t reach = (present << 30) | (present >> 30);
+  // A run never crosses from 10 to 11.
+  reach |= (present << kBits) & ~fieldBits({11});
+  reach |= (present << (2 * kBits)) & ~fieldBits({11, 12});
+  reach |= (present >> kBits) & ~fieldBits({10});
+  reach |= (present >> (2 * kBits)) & ~fieldBits({9, 10});
+  if (twoOrMore(present & kRedSmall)) reach |= kRedSmall;
+  if (twoOrMore(present & kRedBig)) reach |= kRedBig;
+  return single & ~reach & kLowBits;
 }
 
 }  // namespace
 
-struct TingSolver::State {
-  Counts counts{};
-  std::uint64_t key = 0;  // counts in 3-bit fields, then the pair and four flags
-};
-
-struct TingSolver::Applied {
+// One applicable pattern at the anchor: the state it leads to and the group it forms.
+struct TingSolver::Move {
+  std::uint64_t next = 0;
   std::array<std::int8_t, kMaxGroupCards> values{};
-  std::array<bool, kMaxGroupCards> taken{};
   std::int8_t size = 0;
-  std::int8_t replaced = 0;
+  std::int8_t wildPos = -1;  // the place the wildcard fills, -1 for none
+  std::int8_t replaced = 0;  // the value it stands for
   std::int8_t huXi = 0;
-  std::uint64_t oldKey = 0;
 };
 
 // Open-addressing memo tables; a slot belongs to the current call when its stamp matches.
@@ -110,6 +139,133 @@ struct TingSolver::Tables {
   }
 };
 
+namespace {
+
+int countIn(std::uint64_t key, int v) { return v < 1 || v > 20 ? 0 : static_cast<int>((key >> (kBits * (v - 1))) & 7); }
+
+// Builds one pattern place by place, as the cards are taken from the counts: a place whose value
+// cannot be taken is filled by the wildcard while it is free, otherwise the pattern fails.
+// Three equal cards are never split and four only form a four, so only counts of 1 and 2 can be
+// taken outside the kan and duo patterns.
+struct MoveBuilder {
+  std::uint64_t key;
+  bool wildcardFree;
+  TingSolver::Move m;
+  bool ok = true;
+
+  MoveBuilder(std::uint64_t k, bool free, int size) : key(k), wildcardFree(free) { m.size = static_cast<std::int8_t>(size); }
+
+  void wild(int v, int pos) {
+    if (!wildcardFree || m.wildPos >= 0) {
+      ok = false;
+      return;
+    }
+    m.wildPos = static_cast<std::int8_t>(pos);
+    m.replaced = static_cast<std::int8_t>(v);
+  }
+  void take(int v, int n) { key -= unit(v) * static_cast<std::uint64_t>(n); }
+
+  // A value wanted once.
+  void once(int v, int pos) {
+    m.values[static_cast<std::size_t>(pos)] = static_cast<std::int8_t>(v);
+    const int c = countIn(key, v);
+    if (c == 1 || c == 2) {
+      take(v, 1);
+    } else {
+      wild(v, pos);
+    }
+  }
+  // A value wanted at two places in a row.
+  void twice(int v, int pos) {
+    m.values[static_cast<std::size_t>(pos)] = m.values[static_cast<std::size_t>(pos + 1)] = static_cast<std::int8_t>(v);
+    const int c = countIn(key, v);
+    if (c == 2) {
+      take(v, 2);
+    } else if (c == 1) {
+      take(v, 1);
+      wild(v, pos + 1);
+    } else {
+      wild(v, pos);
+      if (ok) ok = false;  // the second place finds no card either
+    }
+  }
+  // n equal cards of the anchor: all of them when it holds exactly n, or n-1 and the wildcard.
+  void equal(int v, int n) {
+    m.values.fill(0);
+    for (int i = 0; i < n; ++i) m.values[static_cast<std::size_t>(i)] = static_cast<std::int8_t>(v);
+    const int c = countIn(key, v);
+    if (c == n) {
+      take(v, n);
+    } else if (c == n - 1) {
+      take(v, n - 1);
+      wild(v, n - 1);
+    } else {
+      ok = false;
+    }
+  }
+};
+
+}  // namespace
+
+template <class Fn>
+void TingSolver::forEachMove(std::uint64_t key, bool wildcardFree, Fn&& fn) const {
+  const int a = std::countr_zero(key & kCountMask) / kBits + 1;
+  const bool big = a > 10;
+  const int tw = twin(a);
+  const bool kanOfFront = frontKan_[static_cast<std::size_t>(a)];
+  auto emit = [&](MoveBuilder& b, int huXi, std::uint64_t flags) {
+    if (!b.ok) return;
+    b.m.next = b.key | flags;
+    b.m.huXi = static_cast<std::int8_t>(huXi);
+    fn(b.m);
+  };
+  auto runHuXi = [](int first) { return first == 1 ? 3 : first == 11 ? 6 : 0; };
+  {
+    MoveBuilder b(key, wildcardFree, 4);
+    b.equal(a, 4);
+    emit(b, kanOfFront ? (big ? 9 : 6) : (big ? 12 : 9), kFourBit);
+  }
+  {
+    MoveBuilder b(key, wildcardFree, 3);
+    b.equal(a, 3);
+    emit(b, kanOfFront ? (big ? 3 : 1) : (big ? 6 : 3), 0);
+  }
+  // a-2, a-1, a lies below the anchor twice over and so never forms; it is left out.
+  for (int first : {a - 1, a}) {
+    if (!sameSizeRun(first, first + 2)) continue;
+    MoveBuilder b(key, wildcardFree, 3);
+    b.once(first, 0);
+    b.once(first + 1, 1);
+    b.once(first + 2, 2);
+    emit(b, runHuXi(first), 0);
+  }
+  if (a == 12 || a == 17 || a == 20 || a == 2 || a == 7 || a == 10) {
+    const int base = big ? 10 : 0;
+    MoveBuilder b(key, wildcardFree, 3);
+    b.once(base + 2, 0);
+    b.once(base + 7, 1);
+    b.once(base + 10, 2);
+    emit(b, big ? 6 : 3, 0);
+  }
+  {
+    MoveBuilder b(key, wildcardFree, 3);
+    b.once(a, 0);
+    b.twice(tw, 1);
+    emit(b, 0, 0);
+  }
+  {
+    MoveBuilder b(key, wildcardFree, 3);
+    b.twice(a, 0);
+    b.once(tw, 2);
+    emit(b, 0, 0);
+  }
+  if ((key & kPairBit) == 0) {
+    MoveBuilder b(key, wildcardFree, 2);
+    b.twice(a, 0);
+    emit(b, 0, kPairBit);
+  }
+}
+
 TingSolver::TingSolver() : tables_(std::make_unique<Tables>()) {}
 TingSolver::~TingSolver() = default;
 
@@ -119,187 +275,108 @@ void TingSolver::begin(const std::array<bool, 21>& frontKan) {
   statesSolved_ = 0;
 }
 
-bool TingSolver::apply(int pattern, State& s, bool wildcardFree, Applied& a) const {
-  const int anchor = std::countr_zero(s.key & kCountMask) / kBits + 1;
-  const bool big = anchor > 10;
-  int n = 3;
-  auto& v = a.values;
-  switch (pattern) {
-    case kDuo: v = {static_cast<std::int8_t>(anchor), 0, 0, 0}; v.fill(static_cast<std::int8_t>(anchor)); n = 4; break;
-    case kKan: v.fill(static_cast<std::int8_t>(anchor)); break;
-    case kShun: if (!sameSizeRun(anchor - 2, anchor)) return false; v = {static_cast<std::int8_t>(anchor - 2), static_cast<std::int8_t>(anchor - 1), static_cast<std::int8_t>(anchor), 0}; break;
-    case kShun1: if (!sameSizeRun(anchor - 1, anchor + 1)) return false; v = {static_cast<std::int8_t>(anchor - 1), static_cast<std::int8_t>(anchor), static_cast<std::int8_t>(anchor + 1), 0}; break;
-    case kShun2: if (!sameSizeRun(anchor, anchor + 2)) return false; v = {static_cast<std::int8_t>(anchor), static_cast<std::int8_t>(anchor + 1), static_cast<std::int8_t>(anchor + 2), 0}; break;
-    case k12_17_20: if (anchor != 12 && anchor != 17 && anchor != 20) return false; v = {12, 17, 20, 0}; break;
-    case k2_7_10: if (anchor != 2 && anchor != 7 && anchor != 10) return false; v = {2, 7, 10, 0}; break;
-    case kDa: v = {static_cast<std::int8_t>(anchor), static_cast<std::int8_t>(twin(anchor)), static_cast<std::int8_t>(twin(anchor)), 0}; break;
-    case kDa1: v = {static_cast<std::int8_t>(anchor), static_cast<std::int8_t>(anchor), static_cast<std::int8_t>(twin(anchor)), 0}; break;
-    case kDui:
-      if ((s.key & kPairBit) != 0) return false;  // at most one pair
-      v = {static_cast<std::int8_t>(anchor), static_cast<std::int8_t>(anchor), 0, 0};
-      n = 2;
-      break;
-    default: return false;
-  }
-  a.size = static_cast<std::int8_t>(n);
-  a.replaced = 0;
-  a.oldKey = s.key;
-  const bool allOfAnchor = pattern == kDuo || pattern == kKan;
-  for (int i = 0; i < n; ++i) {
-    const int value = v[static_cast<std::size_t>(i)];
-    const int c = s.counts[static_cast<std::size_t>(value)];
-    // Three equal cards are never split, and four only form a four.
-    const bool takeable = c == 1 || c == 2 || (c == 3 && allOfAnchor) || (c == 4 && pattern == kDuo);
-    a.taken[static_cast<std::size_t>(i)] = takeable;
-    if (takeable) {
-      --s.counts[static_cast<std::size_t>(value)];
-      s.key -= unit(value);
-    } else if (wildcardFree && a.replaced == 0) {
-      a.replaced = static_cast<std::int8_t>(value);
-    } else {
-      for (int j = 0; j < i; ++j) {
-        if (a.taken[static_cast<std::size_t>(j)]) ++s.counts[static_cast<std::size_t>(v[static_cast<std::size_t>(j)])];
-      }
-      s.key = a.oldKey;
-      return false;
-    }
-  }
-  if (pattern == kDui) s.key |= kPairBit;
-  if (pattern == kDuo) s.key |= kFourBit;
-  switch (pattern) {
-    case kDuo: a.huXi = static_cast<std::int8_t>(frontKan_[static_cast<std::size_t>(anchor)] ? (big ? 9 : 6) : (big ? 12 : 9)); break;
-    case kKan: a.huXi = static_cast<std::int8_t>(frontKan_[static_cast<std::size_t>(anchor)] ? (big ? 3 : 1) : (big ? 6 : 3)); break;
-    case kShun: case kShun1: case kShun2: a.huXi = static_cast<std::int8_t>(v[0] == 1 ? 3 : v[0] == 11 ? 6 : 0); break;
-    case k12_17_20: a.huXi = 6; break;
-    case k2_7_10: a.huXi = 3; break;
-    default: a.huXi = 0; break;
-  }
-  return true;
-}
-
-void TingSolver::undo(State& s, const Applied& a) {
-  for (int i = 0; i < a.size; ++i) {
-    if (a.taken[static_cast<std::size_t>(i)]) ++s.counts[static_cast<std::size_t>(a.values[static_cast<std::size_t>(i)])];
-  }
-  s.key = a.oldKey;
-}
-
-std::int16_t TingSolver::solveUsed(State& s) {
-  if ((s.key & kCountMask) == 0) return accepted(s.key) ? 0 : kNone;
+std::int16_t TingSolver::solveUsed(std::uint64_t key) {
+  if ((key & kCountMask) == 0) return accepted(key) ? 0 : kDead;
+  if (isolatedSingles(key) != 0 || cannotBalance(key, false)) return kDead;
   bool hit = false;
-  auto* slot = Tables::find(tables_->used, kGBits, s.key, tables_->stamp, hit);
+  auto* slot = Tables::find(tables_->used, kGBits, key, tables_->stamp, hit);
   if (hit) return slot->value;
   ++statesSolved_;
-  std::int16_t best = kNone;
-  Applied a;
-  for (int p = 0; p < kPatternCount; ++p) {
-    if (!apply(p, s, false, a)) continue;
-    const std::int16_t rest = solveUsed(s);
-    undo(s, a);
-    if (rest != kNone) best = std::max<std::int16_t>(best, static_cast<std::int16_t>(rest + a.huXi));
-  }
-  if (slot != nullptr) {
-    // The slot may have been taken by a deeper state meanwhile; look again before writing.
-    slot = Tables::find(tables_->used, kGBits, s.key, tables_->stamp, hit);
-    if (slot != nullptr) *slot = {s.key, tables_->stamp, best};
-  }
+  std::int16_t best = kDead;
+  forEachMove(key, false, [&](const Move& m) {
+    best = std::max<std::int16_t>(best, static_cast<std::int16_t>(solveUsed(m.next) + m.huXi));
+  });
+  // The first slot may have been taken by a deeper state meanwhile; look again before writing.
+  slot = Tables::find(tables_->used, kGBits, key, tables_->stamp, hit);
+  if (slot != nullptr) *slot = {key, tables_->stamp, best};
   return best;
 }
 
-void TingSolver::solveFree(State& s, Best& out) {
-  out = noneBest();
-  if ((s.key & kCountMask) == 0) {
-    if (accepted(s.key)) out[0] = 0;
+void TingSolver::solveFree(std::uint64_t key, Best& out) {
+  out = deadBest();
+  if ((key & kCountMask) == 0) {
+    if (accepted(key)) out[0] = 0;
     return;
   }
+  if (twoOrMore(isolatedSingles(key)) || cannotBalance(key, true)) return;
   bool hit = false;
-  auto* slot = Tables::find(tables_->free, kFBits, s.key, tables_->stamp, hit);
+  auto* slot = Tables::find(tables_->free, kFBits, key, tables_->stamp, hit);
   if (hit) {
     out = slot->value;
     return;
   }
   ++statesSolved_;
-  Applied a;
   Best child;
-  for (int p = 0; p < kPatternCount; ++p) {
-    if (!apply(p, s, true, a)) continue;
-    if (a.replaced != 0) {
-      const std::int16_t rest = solveUsed(s);
-      if (rest != kNone) {
-        auto& o = out[static_cast<std::size_t>(a.replaced)];
-        o = std::max<std::int16_t>(o, static_cast<std::int16_t>(rest + a.huXi));
-      }
-    } else {
-      solveFree(s, child);
-      for (std::size_t i = 0; i < out.size(); ++i) {
-        if (child[i] != kNone) out[i] = std::max<std::int16_t>(out[i], static_cast<std::int16_t>(child[i] + a.huXi));
-      }
+  forEachMove(key, true, [&](const Move& m) {
+    if (m.wildPos >= 0) {
+      auto& o = out[static_cast<std::size_t>(m.replaced)];
+      o = std::max<std::int16_t>(o, static_cast<std::int16_t>(solveUsed(m.next) + m.huXi));
+      return;
     }
-    undo(s, a);
-  }
-  slot = Tables::find(tables_->free, kFBits, s.key, tables_->stamp, hit);
-  if (slot != nullptr) *slot = {s.key, tables_->stamp, out};
+    solveFree(m.next, child);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+      out[i] = std::max<std::int16_t>(out[i], static_cast<std::int16_t>(child[i] + m.huXi));
+    }
+  });
+  slot = Tables::find(tables_->free, kFBits, key, tables_->stamp, hit);
+  if (slot != nullptr) *slot = {key, tables_->stamp, out};
 }
 
 namespace {
 
-TingSolver::Group groupOf(const std::array<std::int8_t, 4>& values, const std::array<bool, 4>& taken, int size,
-                          int replaced, int huXi) {
-  TingSolver::Group g;
-  g.size = static_cast<std::int8_t>(size);
-  g.replaced = static_cast<std::int8_t>(replaced);
-  g.huXi = static_cast<std::int8_t>(huXi);
-  for (int i = 0; i < size; ++i) g.cards[static_cast<std::size_t>(i)] = taken[static_cast<std::size_t>(i)] ? values[static_cast<std::size_t>(i)] : 0;
-  return g;
+std::uint64_t keyOf(const TingSolver::Counts& counts) {
+  std::uint64_t key = 0;
+  for (int v = 1; v <= 20; ++v) key += unit(v) * static_cast<std::uint64_t>(counts[static_cast<std::size_t>(v)]);
+  return key;
 }
 
 }  // namespace
 
 TingSolver::Best TingSolver::solve(const Counts& counts) {
-  State s;
-  s.counts = counts;
-  for (int v = 1; v <= 20; ++v) s.key += unit(v) * static_cast<std::uint64_t>(counts[static_cast<std::size_t>(v)]);
   Best out;
-  solveFree(s, out);
+  solveFree(keyOf(counts), out);
+  for (auto& v : out) v = v < 0 ? kNone : v;
   return out;
 }
 
 bool TingSolver::bestPath(const Counts& counts, int wildcard, Path& out) {
   out.count = 0;
   if (wildcard < 0 || wildcard > 20) return false;
-  State s;
-  s.counts = counts;
-  for (int v = 1; v <= 20; ++v) s.key += unit(v) * static_cast<std::uint64_t>(counts[static_cast<std::size_t>(v)]);
+  std::uint64_t key = keyOf(counts);
   Best root;
-  solveFree(s, root);
+  solveFree(key, root);
   int remaining = root[static_cast<std::size_t>(wildcard)];
-  if (remaining == kNone) return false;
+  if (remaining < 0) return false;
   bool wildcardFree = true;
-  Applied a;
   Best child;
-  while ((s.key & kCountMask) != 0 && out.count < kMaxGroups) {
+  while ((key & kCountMask) != 0 && out.count < kMaxGroups) {
     bool chosen = false;
-    for (int p = 0; p < kPatternCount && !chosen; ++p) {
-      if (!apply(p, s, wildcardFree, a)) continue;
-      int rest = kNone;
-      if (!wildcardFree || a.replaced != 0) {
-        if (a.replaced == 0 || a.replaced == wildcard) rest = solveUsed(s);
+    forEachMove(key, wildcardFree, [&](const Move& m) {
+      if (chosen) return;
+      int rest = kDead;
+      if (m.wildPos >= 0) {
+        if (m.replaced == wildcard) rest = solveUsed(m.next);
+      } else if (!wildcardFree) {
+        rest = solveUsed(m.next);
       } else {
-        solveFree(s, child);
+        solveFree(m.next, child);
         rest = child[static_cast<std::size_t>(wildcard)];
       }
-      if (rest != kNone && rest + a.huXi == remaining) {
-        chosen = true;
-        remaining = rest;
-        if (a.replaced != 0) wildcardFree = false;
-        out.groups[static_cast<std::size_t>(out.count++)] = groupOf(a.values, a.taken, a.size, a.replaced, a.huXi);
-      } else {
-        undo(s, a);
-      }
-    }
+      if (rest < 0 || rest + m.huXi != remaining) return;
+      chosen = true;
+      remaining = rest;
+      key = m.next;
+      if (m.wildPos >= 0) wildcardFree = false;
+      Group& g = out.groups[static_cast<std::size_t>(out.count++)];
+      g.size = m.size;
+      g.replaced = m.replaced;
+      g.huXi = m.huXi;
+      g.cards = m.values;
+      if (m.wildPos >= 0) g.cards[static_cast<std::size_t>(m.wildPos)] = 0;
+    });
     if (!chosen) return false;
   }
-  return (s.key & kCountMask) == 0;
+  return (key & kCountMask) == 0;
 }
 
 }  // namespace phz

@@ -37,6 +37,9 @@ class TingSolver {
     int count = 0;
   };
 
+  // One pattern applicable at a state (defined with the search).
+  struct Move;
+
   TingSolver();
   ~TingSolver();
   TingSolver(const TingSolver&) = delete;
@@ -56,14 +59,12 @@ class TingSolver {
   std::uint64_t statesSolved() const { return statesSolved_; }
 
  private:
-  struct State;
-  struct Applied;
   struct Tables;
 
-  bool apply(int pattern, State& s, bool wildcardFree, Applied& a) const;
-  static void undo(State& s, const Applied& a);
-  std::int16_t solveUsed(State& s);
-  void solveFree(State& s, Best& out);
+  template <class Fn>
+  void forEachMove(std::uint64_t key, bool wildcardFree, Fn&& fn) const;
+  std::int16_t solveUsed(std::uint64_t key);
+  void solveFree(std::uint64_t key, Best& out);
 
   std::unique_ptr<Tables> tables_;
   std::array<bool, 21> frontKan_{};

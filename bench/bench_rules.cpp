@@ -1,0 +1,283 @@
+// Timings of the rules core on 21-card hands: the put-phase ting search on random deals,
+// adversarial hands and hands with desk fours, the plain ting check and the hand arrangement,
+// each beside the brute-force partition reference on the same hands. Counters report the median
+// and worst single call, the speed-up over the reference and the heap allocations made inside
+// the search.
+
+#include "phz/controller/ting/tinghu.h"
+#include "phz/model/PHZCardSetData.h"
+#include "phz/rules/BruteForceTing.h"
+#include "phz/rules/RandomDeal.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <map>
+#include <new>
+#include <random>
+
+namespace {
+
+std::atomic<long> gAllocations{0};
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+  gAllocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using phz::reference::Deal;
+using Clock = std::chrono::steady_clock;
+
+std::vector<int> deck(std::mt19937& rng) {
+  std::vector<int> cards;
+  for (int v = 1; v <= 20; ++v) cards.insert(cards.end(), 4, v);
+  std::shuffle(cards.begin(), cards.end(), rng);
+  return cards;
+}
+
+std::vector<Deal> randomDeals(int n, unsigned seed) {
+  std::mt19937 rng(seed);
+  std::vector<Deal> out;
+  for (int i = 0; i < n; ++i) {
+    auto cards = deck(rng);
+    cards.resize(21);
+    out.push_back({cards, {}, {}, 10});
+  }
+  return out;
+}
+
+// Pair-heavy, twin-heavy and long-run hands: the shapes with the most splits.
+std::vector<Deal> adversarialDeals(int n, unsigned seed) {
+  std::mt19937 rng(seed);
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  std::vector<Deal> out;
+  for (int i = 0; i < n; ++i) {
+    std::vector<int> h;
+    switch (i % 4) {
+      case 0: {  // 1..10 twice plus one, in either size
+        const int base = pick(0, 1) * 10;
+        for (int v = 1; v <= 10; ++v) h.insert(h.end(), 2, base + v);
+        h.push_back(pick(1, 20));
+        break;
+      }
+      case 1: {  // ten pairs plus one
+        std::vector<int> values(20);
+        for (int v = 1; v <= 20; ++v) values[static_cast<std::size_t>(v - 1)] = v;
+        std::shuffle(values.begin(), values.end(), rng);
+        for (int k = 0; k < 10; ++k) h.insert(h.end(), 2, values[static_cast<std::size_t>(k)]);
+        h.push_back(values[10]);
+        break;
+      }
+      case 2: {  // twins: small and big of the same numbers
+        const int start = pick(1, 4);
+        for (int v = start; v < start + 5; ++v) {
+          h.insert(h.end(), 2, v);
+          h.insert(h.end(), 2, v + 10);
+        }
+        h.push_back(pick(1, 20));
+        break;
+      }
+      default: {  // a run through both sizes plus pairs
+        for (int v = 1; v <= 10; ++v) {
+          h.push_back(v);
+          h.push_back(v + 10);
+        }
+        h.push_back(pick(1, 20));
+        break;
+      }
+    }
+    out.push_back({h, {}, {}, pick(0, 15)});
+  }
+  return out;
+}
+
+// Hands beside desk fours (open-gest and sweep-all groups) and a triple, which force the pair.
+std::vector<Deal> deskFourDeals(int n, unsigned seed) {
+  std::mt19937 rng(seed);
+  std::vector<Deal> out;
+  for (int i = 0; i < n; ++i) {
+    auto cards = deck(rng);
+    std::array<int, 21> used{};
+    Deal d;
+    d.line = 10;
+    const int a = cards[0];
+    const int b = cards[1] == a ? (a % 20) + 1 : cards[1];
+    d.front.push_back({a, a, a, a});
+    d.back.push_back({b, b, b, b});
+    used[static_cast<std::size_t>(a)] = used[static_cast<std::size_t>(b)] = 4;
+    if (i % 2 == 0) {
+      const int c = (b % 20) + 1 == a ? (a % 20) + 1 : (b % 20) + 1;
+      if (used[static_cast<std::size_t>(c)] == 0) {
+        d.front.push_back({c, c, c});
+        used[static_cast<std::size_t>(c)] = 3;
+      }
+    }
+    for (int c : cards) {
+      if (d.hand.size() == 21) break;
+      if (used[static_cast<std::size_t>(c)] < 4) {
+        ++used[static_cast<std::size_t>(c)];
+        d.hand.push_back(c);
+      }
+    }
+    out.push_back(d);
+  }
+  return out;
+}
+
+const std::vector<Deal>& dealSet(int which) {
+  static const std::vector<Deal> sets[3] = {randomDeals(400, 1), adversarialDeals(400, 2), deskFourDeals(400, 3)};
+  return sets[which];
+}
+const char* kSetNames[3] = {"random", "adversarial", "desk_fours"};
+
+phz::tinghu::Input inputOf(const Deal& d) { return {d.hand, d.front, d.back, d.line, {}}; }
+
+struct Samples {
+  std::vector<double> us;
+  void add(Clock::duration d) { us.push_back(std::chrono::duration<double, std::micro>(d).count()); }
+  double median() {
+    std::sort(us.begin(), us.end());
+    return us.empty() ? 0 : us[us.size() / 2];
+  }
+  double worst() const { return us.empty() ? 0 : *std::max_element(us.begin(), us.end()); }
+  double mean() const {
+    double s = 0;
+    for (double v : us) s += v;
+    return us.empty() ? 0 : s / static_cast<double>(us.size());
+  }
+};
+
+template <class Fn>
+void timeEach(benchmark::State& state, const std::vector<Deal>& deals, Samples& samples, Fn&& fn) {
+  for (auto _ : state) {
+    for (const auto& d : deals) {
+      const auto t0 = Clock::now();
+      fn(d);
+      samples.add(Clock::now() - t0);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<long>(deals.size()));
+}
+
+void report(benchmark::State& state, Samples& s) {
+  state.counters["median_us"] = s.median();
+  state.counters["worst_us"] = s.worst();
+  state.counters["mean_us"] = s.mean();
+}
+
+void BM_PutPhase(benchmark::State& state) {
+  const auto& deals = dealSet(static_cast<int>(state.range(0)));
+  state.SetLabel(kSetNames[state.range(0)]);
+  phz::tinghu search;
+  Samples samples;
+  timeEach(state, deals, samples, [&](const Deal& d) { benchmark::DoNotOptimize(search.checkTingForPutCard(inputOf(d))); });
+  report(state, samples);
+}
+
+void BM_CheckTing(benchmark::State& state) {
+  auto deals = dealSet(static_cast<int>(state.range(0)));
+  for (auto& d : deals) d.hand.pop_back();  // the hand after a play: 20 cards
+  state.SetLabel(kSetNames[state.range(0)]);
+  phz::tinghu search;
+  Samples samples;
+  timeEach(state, deals, samples, [&](const Deal& d) { benchmark::DoNotOptimize(search.checkTing(inputOf(d))); });
+  report(state, samples);
+}
+
+void BM_UpdateCards(benchmark::State& state) {
+  const auto& deals = dealSet(static_cast<int>(state.range(0)));
+  state.SetLabel(kSetNames[state.range(0)]);
+  phz::PHZCardSetData model;
+  Samples samples;
+  timeEach(state, deals, samples, [&](const Deal& d) {
+    model.updateCards(d.hand);
+    benchmark::DoNotOptimize(model.getCardList().data());
+  });
+  report(state, samples);
+}
+
+// The put phase by brute force: every partition, for every discard and every ting card.
+std::map<int, std::map<int, int>> referencePutPhase(const Deal& d) {
+  std::map<int, std::map<int, int>> out;
+  std::map<int, int> held;
+  for (int c : d.hand) ++held[c];
+  for (const auto& g : d.front) {
+    if (g.size() >= 3 && std::count(g.begin(), g.end(), g.front()) == static_cast<long>(g.size())) held[g.front()] += 3;
+  }
+  for (const auto& g : d.back) held[g.front()] += 3;
+  for (const auto& [card, n] : held) {
+    if (n > 2) continue;
+    auto rest = d.hand;
+    rest.erase(std::find(rest.begin(), rest.end(), card));
+    auto r = phz::reference::bruteForceTing(rest, d.front, d.back, d.line);
+    if (!r.best.empty()) out[card] = std::move(r.best);
+  }
+  return out;
+}
+
+// The reference on the first hands of a set, with the fast search timed on the same hands.
+void BM_PutPhaseReference(benchmark::State& state) {
+  const auto& all = dealSet(static_cast<int>(state.range(0)));
+  const std::vector<Deal> deals(all.begin(), all.begin() + 40);
+  state.SetLabel(kSetNames[state.range(0)]);
+  Samples reference;
+  timeEach(state, deals, reference, [&](const Deal& d) { benchmark::DoNotOptimize(referencePutPhase(d)); });
+  phz::tinghu search;
+  Samples fast;
+  for (int round = 0; round < 5; ++round) {
+    for (const auto& d : deals) {
+      const auto t0 = Clock::now();
+      benchmark::DoNotOptimize(search.checkTingForPutCard(inputOf(d)));
+      fast.add(Clock::now() - t0);
+    }
+  }
+  report(state, reference);
+  state.counters["fast_mean_us"] = fast.mean();
+  state.counters["speedup"] = reference.mean() / fast.mean();
+}
+
+// Heap allocations inside the split search itself (zero), and per whole put-phase call, where
+// the returned entries are built.
+void BM_SearchAllocations(benchmark::State& state) {
+  const auto& deals = dealSet(static_cast<int>(state.range(0)));
+  state.SetLabel(kSetNames[state.range(0)]);
+  phz::tinghu search;
+  long inSearch = 0;
+  long perCall = 0;
+  long calls = 0;
+  for (auto _ : state) {
+    for (const auto& d : deals) {
+      const auto in = inputOf(d);
+      search.prepare(in);
+      const long before = gAllocations.load();
+      for (int v = 1; v <= 20; ++v) benchmark::DoNotOptimize(search.solveRaw(v));
+      inSearch += gAllocations.load() - before;
+      const long beforeCall = gAllocations.load();
+      benchmark::DoNotOptimize(search.checkTingForPutCard(in));
+      perCall += gAllocations.load() - beforeCall;
+      ++calls;
+    }
+  }
+  state.counters["allocs_in_search"] = static_cast<double>(inSearch);
+  state.counters["allocs_per_call"] = static_cast<double>(perCall) / static_cast<double>(calls);
+}
+
+BENCHMARK(BM_PutPhase)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond)->Iterations(5);
+BENCHMARK(BM_CheckTing)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond)->Iterations(5);
+BENCHMARK(BM_UpdateCards)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond)->Iterations(5);
+BENCHMARK(BM_PutPhaseReference)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SearchAllocations)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();
