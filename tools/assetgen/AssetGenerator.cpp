@@ -98,6 +98,7 @@ public:
             const Canvas c = painter_.paint(glow);
             const std::string png = (fs::path(path).parent_path() / job.texture).string();
             wrote(png, FileWriter::writePng(png, c));
+            preview((fs::path(job.plist).parent_path() / job.texture).string(), c);
         }
         count(&GenerateReport::particles);
     }
@@ -225,11 +226,9 @@ GenerateReport AssetGenerator::run(const ResourceTree& tree, const GenerateOptio
     }
     for (std::size_t i = 0; i < plan.pictures.size(); ++i) {
         const PictureJob& job = plan.pictures[i];
-        if (job.atlas.empty()) {
-            run.preview(job.request.key, painted[i]);
-        } else {
-            atlasFrames[job.atlas].push_back({fs::path(job.request.key).filename().string(), painted[i]});
-            run.preview(job.request.key, painted[i]);
+        run.preview(job.request.key, painted[i]);
+        if (!job.atlas.empty()) {
+            atlasFrames[job.atlas].push_back({fileName(job.request.key), painted[i]});
         }
     }
     tasks = assetTasks(run, plan);

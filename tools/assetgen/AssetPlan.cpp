@@ -49,6 +49,7 @@ AssetPlan AssetPlan::build(const ResourceTree& tree) {
     }
     std::sort(plan.pictures.begin(), plan.pictures.end(),
               [](const PictureJob& a, const PictureJob& b) { return a.request.key < b.request.key; });
+    plan.refuseRepeatedFrames();
     return plan;
 }
 
@@ -110,6 +111,24 @@ void AssetPlan::completeCardStyles() {
         }
     }
     pictures.insert(pictures.end(), extra.begin(), extra.end());
+}
+
+// Frames are found by file name alone, so two keys of one atlas may not share a file name.
+void AssetPlan::refuseRepeatedFrames() {
+    std::map<std::pair<std::string, std::string>, std::string> seen;
+    std::vector<PictureJob> kept;
+    for (auto& p : pictures) {
+        if (!p.atlas.empty()) {
+            auto [it, fresh] = seen.emplace(std::make_pair(p.atlas, fileName(p.request.key)), p.request.key);
+            if (!fresh) {
+                problems.push_back("\"" + p.request.key + "\" and \"" + it->second + "\" are both the frame \"" +
+                                   fileName(p.request.key) + "\" of the atlas \"" + p.atlas + "\"");
+                continue;
+            }
+        }
+        kept.push_back(std::move(p));
+    }
+    pictures = std::move(kept);
 }
 
 PictureJob* AssetPlan::pictureFor(const std::string& key) {

@@ -47,6 +47,7 @@ private:
     void addCharMaps(const ResourceTree& tree);
     void addSkeletons(const ResourceTree& tree);
     void addParticles(const ResourceTree& tree);
+    void refuseRepeatedFrames();
     PictureJob* pictureFor(const std::string& key);
     bool accept(const std::string& path);
 };

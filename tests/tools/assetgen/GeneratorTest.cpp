@@ -74,63 +74,65 @@ std::string fixture(const std::string& name) {
     return std::string(PHZ_SOURCE_DIR) + "/tests/tools/assetgen/fixtures/" + name;
 }
 
+// Each test program run generates only the trees its tests look at, once.
 class Generated : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        base_ = fs::temp_directory_path() / ("assetgen-test-" + std::to_string(::getpid()));
-        shipped_ = new ResourceTree(ResourceTree::load(PHZ_RES_SOURCE_DIR));
-        cards_ = new ResourceTree(ResourceTree::load(fixture("cards")));
+    struct Output {
+        ResourceTree tree;
+        GenerateReport report;
+        fs::path dir;
+    };
+
+    static const Output& shipped() {
+        static const Output out = generate(PHZ_RES_SOURCE_DIR, "shipped", true);
+        return out;
+    }
+    static const Output& cards() {
+        static const Output out = generate(fixture("cards"), "cards/out", false);
+        return out;
+    }
+    static void TearDownTestSuite() { fs::remove_all(base()); }
+
+    static fs::path base() { return fs::temp_directory_path() / ("assetgen-test-" + std::to_string(::getpid())); }
+
+private:
+    static Output generate(const std::string& res, const std::string& name, bool sheet) {
+        Output out{ResourceTree::load(res), {}, base() / name};
         GenerateOptions options;
-        options.outDir = (base_ / "shipped").string();
-        options.contactSheet = (base_ / "sheet.png").string();
-        shippedReport_ = new GenerateReport(AssetGenerator::run(*shipped_, options));
-        options.outDir = (base_ / "cards" / "out").string();
-        options.contactSheet.clear();
-        cardsReport_ = new GenerateReport(AssetGenerator::run(*cards_, options));
+        options.outDir = out.dir.string();
+        if (sheet) {
+            options.contactSheet = (base() / "sheet.png").string();
+        }
+        out.report = AssetGenerator::run(out.tree, options);
+        return out;
     }
-    static void TearDownTestSuite() {
-        delete shipped_;
-        delete cards_;
-        delete shippedReport_;
-        delete cardsReport_;
-        fs::remove_all(base_);
-    }
-
-    static fs::path shippedOut() { return base_ / "shipped"; }
-    static fs::path cardsOut() { return base_ / "cards" / "out"; }
-
-    static inline fs::path base_;
-    static inline ResourceTree* shipped_ = nullptr;
-    static inline ResourceTree* cards_ = nullptr;
-    static inline GenerateReport* shippedReport_ = nullptr;
-    static inline GenerateReport* cardsReport_ = nullptr;
 };
 
 }  // namespace
 
 TEST_F(Generated, EveryMappedPictureHasItsDeclaredSizeAndFormat) {
-    EXPECT_TRUE(shippedReport_->problems.empty()) << ::testing::PrintToString(shippedReport_->problems);
+    EXPECT_TRUE(shipped().report.problems.empty()) << ::testing::PrintToString(shipped().report.problems);
     int checked = 0;
-    for (const auto& [key, e] : shipped_->maps().entries()) {
+    for (const auto& [key, e] : shipped().tree.maps().entries()) {
         if (e.isPlist) {
             continue;
         }
-        const Canvas c = pictureOf(shippedOut(), e);
+        const Canvas c = pictureOf(shipped().dir, e);
         EXPECT_EQ(c.width(), e.w) << key;
         EXPECT_EQ(c.height(), e.h) << key;
         if (e.plist.empty()) {
-            const std::string head = readFile(shippedOut() / key).substr(0, 4);
+            const std::string head = readFile(shipped().dir / key).substr(0, 4);
             EXPECT_EQ(head, e.isJpeg() ? std::string("\xFF\xD8\xFF", 3) + head[3] : std::string("\x89PNG")) << key;
         }
         ++checked;
     }
     EXPECT_EQ(checked, 67);
-    EXPECT_GT(loadPicture(base_ / "sheet.png").width(), 0);
+    EXPECT_GT(loadPicture(base() / "sheet.png").width(), 0);
 }
 
 TEST_F(Generated, CommonAtlasHoldsItsFramesWithoutOverlap) {
-    const auto frames = plistFrames(readFile(shippedOut() / "common/common/common.plist"));
-    const Canvas sheet = loadPicture(shippedOut() / "common/common/common.png");
+    const auto frames = plistFrames(readFile(shipped().dir / "common/common/common.plist"));
+    const Canvas sheet = loadPicture(shipped().dir / "common/common/common.png");
     ASSERT_EQ(frames.size(), 27u);
     for (const auto& [name, r] : frames) {
         EXPECT_LE(r.x + r.w, sheet.width()) << name;
@@ -144,7 +146,7 @@ TEST_F(Generated, CommonAtlasHoldsItsFramesWithoutOverlap) {
     EXPECT_EQ(ok.w, 278);
     EXPECT_EQ(ok.h, 86);
     // The frame's pixels are the OK button's own picture.
-    const AssetPlan plan = AssetPlan::build(*shipped_);
+    const AssetPlan plan = AssetPlan::build(shipped().tree);
     const auto job = std::find_if(plan.pictures.begin(), plan.pictures.end(),
                                   [](const PictureJob& p) { return p.request.key == "common/common/cmn_btn_55.png"; });
     ASSERT_NE(job, plan.pictures.end());
@@ -157,12 +159,12 @@ TEST_F(Generated, CommonAtlasHoldsItsFramesWithoutOverlap) {
 // alike, or the ornament smears; the corners outside them then stay as drawn.
 TEST_F(Generated, NineSlicePicturesStretchWithoutSmearing) {
     int checked = 0;
-    for (const auto& [key, e] : shipped_->maps().entries()) {
+    for (const auto& [key, e] : shipped().tree.maps().entries()) {
         if (!e.capInsets) {
             continue;
         }
         const Insets in = *e.capInsets;
-        const Canvas c = pictureOf(shippedOut(), e);
+        const Canvas c = pictureOf(shipped().dir, e);
         ASSERT_EQ(c.width(), e.w) << key;
         int smeared = 0;
         for (int y = 0; y < c.height(); ++y) {
@@ -190,9 +192,9 @@ TEST_F(Generated, NineSlicePicturesStretchWithoutSmearing) {
 }
 
 TEST_F(Generated, EveryCardStyleGetsAllTwentyFacesWithRedCardsInRed) {
-    const auto frames = plistFrames(readFile(cardsOut() / "game/card/small/card.plist"));
+    const auto frames = plistFrames(readFile(cards().dir / "game/card/small/card.plist"));
     for (int v = 1; v <= 20; ++v) {
-        const Canvas hand = loadPicture(cardsOut() / ("game/card/hand/" + std::to_string(v) + ".png"));
+        const Canvas hand = loadPicture(cards().dir / ("game/card/hand/" + std::to_string(v) + ".png"));
         ASSERT_EQ(hand.width(), 60) << v;
         ASSERT_EQ(hand.height(), 180) << v;
         EXPECT_EQ(frames.count(std::to_string(v) + ".png"), 1u) << v;
@@ -206,16 +208,16 @@ TEST_F(Generated, EveryCardStyleGetsAllTwentyFacesWithRedCardsInRed) {
         EXPECT_EQ(red > 40, isRed) << "card " << v << " red pixels " << red;
         EXPECT_EQ(black > 40, !isRed) << "card " << v << " dark pixels " << black;
         if (v <= 10) {  // the small and the big numeral of one value differ
-            const Canvas twin = loadPicture(cardsOut() / ("game/card/hand/" + std::to_string(v + 10) + ".png"));
+            const Canvas twin = loadPicture(cards().dir / ("game/card/hand/" + std::to_string(v + 10) + ".png"));
             EXPECT_NE(hand.pixels(), twin.pixels()) << v;
         }
     }
-    EXPECT_EQ(loadPicture(cardsOut() / "game/card/hand/back.png").width(), 60);
+    EXPECT_EQ(loadPicture(cards().dir / "game/card/hand/back.png").width(), 60);
 }
 
 TEST_F(Generated, LayoutsGetTheirFontsSkeletonsParticlesAndSounds) {
-    const std::string fnt = readFile(cardsOut() / "game/font/score.fnt");
-    const Canvas page = loadPicture(cardsOut() / "game/font/score.png");
+    const std::string fnt = readFile(cards().dir / "game/font/score.fnt");
+    const Canvas page = loadPicture(cards().dir / "game/font/score.png");
     ASSERT_GT(page.width(), 0);
     for (char32_t cp : {U'胡', U'息', U'1', U'2'}) {
         std::smatch m;
@@ -226,7 +228,7 @@ TEST_F(Generated, LayoutsGetTheirFontsSkeletonsParticlesAndSounds) {
         EXPECT_LE(std::stoi(m[2]) + std::stoi(m[4]), page.height());
     }
 
-    const auto skeleton = nlohmann::json::parse(readFile(cardsOut() / "game/effect/win.json"));
+    const auto skeleton = nlohmann::json::parse(readFile(cards().dir / "game/effect/win.json"));
     for (const char* name : {"DH-win", "DH-lose"}) {
         ASSERT_TRUE(skeleton["animations"].contains(name)) << name;
         bool moves = false;
@@ -237,42 +239,42 @@ TEST_F(Generated, LayoutsGetTheirFontsSkeletonsParticlesAndSounds) {
         }
         EXPECT_TRUE(moves) << name;
     }
-    EXPECT_NE(readFile(cardsOut() / "game/effect/win.atlas").find("win.png"), std::string::npos);
-    EXPECT_GT(loadPicture(cardsOut() / "game/effect/win.png").width(), 0);
+    EXPECT_NE(readFile(cards().dir / "game/effect/win.atlas").find("win.png"), std::string::npos);
+    EXPECT_GT(loadPicture(cards().dir / "game/effect/win.png").width(), 0);
 
-    EXPECT_NE(readFile(cardsOut() / "game/effect/trail.plist").find("<string>trail.png</string>"), std::string::npos);
-    EXPECT_GT(loadPicture(cardsOut() / "game/effect/trail.png").width(), 0);
-    EXPECT_EQ(loadPicture(cardsOut() / "game/gametable/digits.png").width(), 200);
+    EXPECT_NE(readFile(cards().dir / "game/effect/trail.plist").find("<string>trail.png</string>"), std::string::npos);
+    EXPECT_GT(loadPicture(cards().dir / "game/effect/trail.png").width(), 0);
+    EXPECT_EQ(loadPicture(cards().dir / "game/gametable/digits.png").width(), 200);
 
     SDL_AudioSpec spec;
     Uint8* buf = nullptr;
     Uint32 len = 0;
-    ASSERT_NE(SDL_LoadWAV((cardsOut() / "game/sound/win.mp3").string().c_str(), &spec, &buf, &len), nullptr);
+    ASSERT_NE(SDL_LoadWAV((cards().dir / "game/sound/win.mp3").string().c_str(), &spec, &buf, &len), nullptr);
     EXPECT_GT(len, 1000u);
     SDL_FreeWAV(buf);
 
     // The table background is green baize.
-    const Canvas table = loadPicture(cardsOut() / "game/gametable/table_bg.jpg");
+    const Canvas table = loadPicture(cards().dir / "game/gametable/table_bg.jpg");
     const Color mid = table.at(table.width() / 2, table.height() / 2);
     EXPECT_GT(mid.g, mid.r + 30);
     EXPECT_GT(mid.g, mid.b + 30);
 }
 
 TEST_F(Generated, KeysLeavingTheOutputFolderAreRefused) {
-    const auto& problems = cardsReport_->problems;
+    const auto& problems = cards().report.problems;
     ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
     EXPECT_NE(problems[0].find("../escape.png"), std::string::npos);
-    EXPECT_FALSE(fs::exists(cardsOut().parent_path() / "escape.png"));
+    EXPECT_FALSE(fs::exists(cards().dir.parent_path() / "escape.png"));
 }
 
 TEST_F(Generated, OutputIsTheSameForAnyNumberOfJobs) {
     GenerateOptions options;
-    options.outDir = (base_ / "serial").string();
+    options.outDir = (base() / "serial").string();
     options.jobs = 1;
-    const auto serial = AssetGenerator::run(*shipped_, options);
-    ASSERT_EQ(serial.files.size(), shippedReport_->files.size());
+    const auto serial = AssetGenerator::run(shipped().tree, options);
+    ASSERT_EQ(serial.files.size(), shipped().report.files.size());
     for (const auto& f : serial.files) {
         const fs::path rel = fs::relative(f, options.outDir);
-        EXPECT_EQ(readFile(f), readFile(shippedOut() / rel)) << rel;
+        EXPECT_EQ(readFile(f), readFile(shipped().dir / rel)) << rel;
     }
 }

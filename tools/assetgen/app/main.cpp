@@ -7,7 +7,9 @@
 #include <SDL.h>
 
 #include <cstdio>
-#include <cstring>
+#include <algorithm>
+#include <cstdlib>
+#include <map>
 #include <string>
 #include <thread>
 
@@ -30,29 +32,23 @@ struct Args {
 };
 
 bool parse(int argc, char** argv, Args& a) {
+    std::string jobs;
+    const std::map<std::string, std::string*> valued = {
+        {"--res", &a.res},     {"--out", &a.out},     {"--contact-sheet", &a.sheet},
+        {"--font", &a.font},   {"--stamp", &a.stamp}, {"--jobs", &jobs},
+    };
     for (int i = 1; i < argc; ++i) {
         const std::string flag = argv[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= argc) {
-                return false;
-            }
-            out = argv[++i];
-            return true;
-        };
-        std::string jobs;
-        if (flag == "--res" ? !value(a.res)
-            : flag == "--out" ? !value(a.out)
-            : flag == "--contact-sheet" ? !value(a.sheet)
-            : flag == "--font" ? !value(a.font)
-            : flag == "--stamp" ? !value(a.stamp)
-            : flag == "--jobs" ? !value(jobs)
-            : flag == "--check" ? !(a.check = true)
-            : true) {
+        if (flag == "--check") {
+            a.check = true;
+        } else if (auto it = valued.find(flag); it != valued.end() && i + 1 < argc) {
+            *it->second = argv[++i];
+        } else {
             return false;
         }
-        if (!jobs.empty()) {
-            a.jobs = std::max(1, std::atoi(jobs.c_str()));
-        }
+    }
+    if (!jobs.empty()) {
+        a.jobs = std::max(1, std::atoi(jobs.c_str()));
     }
     return !a.res.empty() && (a.check || !a.out.empty());
 }
