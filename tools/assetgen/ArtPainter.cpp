@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace assetgen {
 
@@ -52,46 +53,42 @@ ArtPainter::Frame ArtPainter::frameFor(const ArtRequest& r, float preferred) {
 }
 
 Canvas ArtPainter::paint(const ArtRequest& r) {
-    Canvas c(r.width, r.height);
-    const std::string& k = r.spec.kind;
-    if (k == "card") {
+    using Draw = void (*)(ArtPainter&, Canvas&, const ArtRequest&);
+    static const std::map<std::string, Draw> kinds = {
+        {"button", [](ArtPainter& p, Canvas& c, const ArtRequest& q) { p.button(c, q); }},
+        {"round_button", [](ArtPainter& p, Canvas& c, const ArtRequest& q) { p.roundButton(c, q, false); }},
+        {"close", [](ArtPainter& p, Canvas& c, const ArtRequest& q) { p.roundButton(c, q, true); }},
+        {"checkbox_off", [](ArtPainter& p, Canvas& c, const ArtRequest& q) { p.checkbox(c, q, false); }},
+        {"checkbox_on", [](ArtPainter& p, Canvas& c, const ArtRequest& q) { p.checkbox(c, q, true); }},
+        {"switch_off", [](ArtPainter& p, Canvas& c, const ArtRequest& q) { p.toggleSwitch(c, q, false); }},
+        {"switch_on", [](ArtPainter& p, Canvas& c, const ArtRequest& q) { p.toggleSwitch(c, q, true); }},
+        {"divider", [](ArtPainter& p, Canvas& c, const ArtRequest& q) { p.divider(c, q); }},
+        {"spinner", [](ArtPainter& p, Canvas& c, const ArtRequest& q) { p.spinner(c, q); }},
+        {"ribbon", [](ArtPainter& p, Canvas& c, const ArtRequest& q) { p.ribbon(c, q); }},
+        {"stamp", [](ArtPainter& p, Canvas& c, const ArtRequest& q) { p.stamp(c, q); }},
+        {"item", [](ArtPainter& p, Canvas& c, const ArtRequest& q) { p.item(c, q); }},
+        {"icon", [](ArtPainter& p, Canvas& c, const ArtRequest& q) { p.icon(c, q); }},
+        {"horn", [](ArtPainter& p, Canvas& c, const ArtRequest& q) { p.icon(c, q); }},
+        {"photo", [](ArtPainter& p, Canvas& c, const ArtRequest& q) { p.photo(c, q); }},
+        {"backdrop", [](ArtPainter& p, Canvas& c, const ArtRequest& q) { p.backdrop(c, q); }},
+        {"baize", [](ArtPainter& p, Canvas& c, const ArtRequest& q) { p.baize(c, q); }},
+        {"progress_back", [](ArtPainter& p, Canvas& c, const ArtRequest& q) { p.progress(c, q, false); }},
+        {"progress_bar", [](ArtPainter& p, Canvas& c, const ArtRequest& q) { p.progress(c, q, true); }},
+        {"glow", [](ArtPainter& p, Canvas& c, const ArtRequest& q) { p.glow(c, q); }},
+        {"charmap", [](ArtPainter& p, Canvas& c, const ArtRequest& q) { p.charMap(c, q); }},
+    };
+    if (r.spec.kind == "card") {
         return CardPainter::face(text_, r.spec.cardValue, r.spec.cardStyle, r.width, r.height);
-    } else if (k == "card_back") {
+    }
+    if (r.spec.kind == "card_back") {
         return CardPainter::back(r.spec.cardStyle, r.width, r.height);
-    } else if (k == "button") {
-        button(c, r);
-    } else if (k == "round_button" || k == "close") {
-        roundButton(c, r, k == "close");
-    } else if (k == "checkbox_off" || k == "checkbox_on") {
-        checkbox(c, r, k == "checkbox_on");
-    } else if (k == "switch_on" || k == "switch_off") {
-        toggleSwitch(c, r, k == "switch_on");
-    } else if (k == "divider") {
-        divider(c, r);
-    } else if (k == "spinner") {
-        spinner(c, r);
-    } else if (k == "ribbon") {
-        ribbon(c, r);
-    } else if (k == "stamp") {
-        stamp(c, r);
-    } else if (k == "item") {
-        item(c, r);
-    } else if (k == "icon" || k == "horn") {
-        icon(c, r);
-    } else if (k == "photo") {
-        photo(c, r);
-    } else if (k == "backdrop") {
-        backdrop(c, r);
-    } else if (k == "baize") {
-        baize(c, r);
-    } else if (k == "progress_back" || k == "progress_bar") {
-        progress(c, r, k == "progress_bar");
-    } else if (k == "glow") {
-        glow(c, r);
-    } else if (k == "charmap") {
-        charMap(c, r);
+    }
+    Canvas c(r.width, r.height);
+    auto it = kinds.find(r.spec.kind);
+    if (it != kinds.end()) {
+        it->second(*this, c, r);
     } else {
-        panel(c, r);
+        panel(c, r);  // "panel" and any kind not known here
     }
     return c;
 }
