@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace eng {
@@ -72,6 +73,32 @@ void Image::blend(const Image& source, int sx, int sy, int w, int h, int dx, int
                  static_cast<std::uint8_t>(outA)};
         }
     }
+}
+
+Image Image::resampled(int sx, int sy, int sw, int sh, int dw, int dh) const {
+    Image out(std::max(dw, 0), std::max(dh, 0));
+    if (empty() || sw <= 0 || sh <= 0) return out;
+    const double fx = static_cast<double>(sw) / dw, fy = static_cast<double>(sh) / dh;
+    for (int j = 0; j < dh; ++j) {
+        int y0 = sy + static_cast<int>(j * fy), y1 = std::max(y0 + 1, sy + static_cast<int>((j + 1) * fy));
+        for (int i = 0; i < dw; ++i) {
+            int x0 = sx + static_cast<int>(i * fx), x1 = std::max(x0 + 1, sx + static_cast<int>((i + 1) * fx));
+            std::uint32_t r = 0, g = 0, b = 0, a = 0, n = 0;
+            for (int y = std::max(y0, 0); y < std::min(y1, height_); ++y)
+                for (int x = std::max(x0, 0); x < std::min(x1, width_); ++x) {
+                    const Pixel& p = pixels_[index(x, y)];
+                    r += p.r * p.a;
+                    g += p.g * p.a;
+                    b += p.b * p.a;
+                    a += p.a;
+                    ++n;
+                }
+            if (a == 0 || n == 0) continue;
+            out.set(i, j, {static_cast<std::uint8_t>(r / a), static_cast<std::uint8_t>(g / a),
+                           static_cast<std::uint8_t>(b / a), static_cast<std::uint8_t>(a / n)});
+        }
+    }
+    return out;
 }
 
 SDL_Surface* Image::wrapAsSurface() const {

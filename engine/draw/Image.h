@@ -44,6 +44,10 @@ public:
         blend(source, 0, 0, source.width(), source.height(), dx, dy, tint);
     }
 
+    // The part (sx, sy, sw, sh) resized to dw x dh: each new pixel averages the pixels
+    // under it (alpha-weighted), so shrinking keeps thin lines and edges smooth.
+    Image resampled(int sx, int sy, int sw, int sh, int dw, int dh) const;
+
     // A surface viewing these pixels (SDL_PIXELFORMAT_RGBA32); the image must outlive it.
     SDL_Surface* wrapAsSurface() const;
     // Writes a PNG; false (with a log line) when the file cannot be written.

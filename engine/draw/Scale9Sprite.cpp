@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace eng {
 namespace {
@@ -51,37 +52,76 @@ Rect Scale9Sprite::effectiveInsets() const {
 
 void Scale9Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     Color4B color;
-    SDL_Texture* texture = textureToDraw(renderer, color);
+    Texture2D* source = textureToDraw(color);
+    if (!source) return;
+    const Slices slices = slicesFor(getContentSize());
+    if (source->image() && PrescaledTexture::wanted(renderer.getSdlRenderer(), nodeToWorld) &&
+        drawPrescaled(renderer, nodeToWorld, *source, slices, color))
+        return;
+    SDL_Texture* texture = source->sdlTexture(renderer.getSdlRenderer());
     if (!texture) return;
-    const Size picture = getSpriteFrame()->rect().size;
-    const Size size = getContentSize();
-    const Rect in = effectiveInsets();
-    const float right = picture.width - in.getMaxX(), bottom = picture.height - in.getMaxY();
-    // Node-space stops from the left and from the bottom; picture stops from the left
-    // and from the top, which run the other way vertically.
-    auto xs = stops(size.width, in.origin.x, right);
-    auto ys = stops(size.height, bottom, in.origin.y);
-    const std::array<float, 4> pxs{0, in.origin.x, in.getMaxX(), picture.width};
-    const std::array<float, 4> pys{picture.height, in.getMaxY(), in.origin.y, 0};
     FrameGeometry geometry(getSpriteFrame()->drawable());
     std::array<Vertex, 16> vertices;
     for (int row = 0; row < 4; ++row)
         for (int col = 0; col < 4; ++col) {
             Vertex& v = vertices[row * 4 + col];
-            Vec2 world = nodeToWorld.apply(Vec2{xs[col], ys[row]});
+            Vec2 world = nodeToWorld.apply(Vec2{slices.xs[col], slices.ys[row]});
             v.x = world.x;
             v.y = world.y;
             v.color = color;
-            geometry.uv(pxs[col], pys[row], v.u, v.v);
+            geometry.uv(slices.pxs[col], slices.pys[row], v.u, v.v);
         }
     std::array<int, 54> indices;
     int n = 0;
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
             int a = row * 4 + col, b = a + 1, c = a + 4, d = a + 5;
-            for (int i : {a, b, c, b, d, c}) indices[n++] = i;
+            for (int i : {a, b, c, c, b, d}) indices[n++] = i;
         }
     renderer.drawTriangles(vertices, indices, texture, getBlendFunc().toBlendMode());
+}
+
+Scale9Sprite::Slices Scale9Sprite::slicesFor(Size size) const {
+    const Size picture = getSpriteFrame()->rect().size;
+    const Rect in = effectiveInsets();
+    const float right = picture.width - in.getMaxX(), bottom = picture.height - in.getMaxY();
+    // Node-space stops run from the left and from the bottom; picture stops from the
+    // left and from the top, so the vertical ones run the other way.
+    return {stops(size.width, in.origin.x, right), stops(size.height, bottom, in.origin.y),
+            {0, in.origin.x, in.getMaxX(), picture.width}, {picture.height, in.getMaxY(), in.origin.y, 0}};
+}
+
+bool Scale9Sprite::drawPrescaled(Renderer& renderer, const AffineTransform& nodeToWorld, Texture2D& source,
+                                 const Slices& slices, Color4B color) {
+    const Rect region = getSpriteFrame()->drawable().rect();
+    std::uint64_t key = PrescaledTexture::mix(source.id(), region.origin.x);
+    key = PrescaledTexture::mix(PrescaledTexture::mix(key, region.origin.y), region.size.width);
+    for (int i = 0; i < 4; ++i) key = PrescaledTexture::mix(PrescaledTexture::mix(key, slices.xs[i]), slices.ys[i]);
+    key = PrescaledTexture::mix(PrescaledTexture::mix(key, slices.pxs[1]), slices.pys[1]);
+    key = PrescaledTexture::mix(PrescaledTexture::mix(key, slices.pxs[2]), slices.pys[2]);
+    const Size size = getContentSize();
+    auto make = [&](int w, int h) {
+        // Each of the nine pieces resized into its share of the covered pixels.
+        Image out(w, h);
+        const float kx = w / size.width, ky = h / size.height;
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 3; ++col) {
+                int dx0 = static_cast<int>(std::lround(slices.xs[col] * kx));
+                int dx1 = static_cast<int>(std::lround(slices.xs[col + 1] * kx));
+                int dyTop = static_cast<int>(std::lround((size.height - slices.ys[row + 1]) * ky));
+                int dyBottom = static_cast<int>(std::lround((size.height - slices.ys[row]) * ky));
+                int sx0 = static_cast<int>(region.origin.x + slices.pxs[col]);
+                int sx1 = static_cast<int>(region.origin.x + slices.pxs[col + 1]);
+                int sy0 = static_cast<int>(region.origin.y + slices.pys[row + 1]);
+                int sy1 = static_cast<int>(region.origin.y + slices.pys[row]);
+                if (dx1 <= dx0 || dyBottom <= dyTop || sx1 <= sx0 || sy1 <= sy0) continue;
+                Image piece = source.image()->resampled(sx0, sy0, sx1 - sx0, sy1 - sy0, dx1 - dx0, dyBottom - dyTop);
+                out.blend(piece, dx0, dyTop, {255, 255, 255, 255});
+            }
+        return out;
+    };
+    return prescaled().draw(renderer, nodeToWorld, Rect(Vec2(), size), pixelsPerPoint(), Size(-1, -1), key, color,
+                            getBlendFunc().toBlendMode(), make);
 }
 
 }  // namespace eng

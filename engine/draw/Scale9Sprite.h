@@ -2,6 +2,8 @@
 
 #include "engine/draw/Sprite.h"
 
+#include <array>
+
 namespace eng {
 
 // A nine-slice sprite: the frame's picture cut by cap insets into corners that keep
@@ -28,7 +30,16 @@ protected:
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
 
 private:
+    // Stops of the 3 x 3 grid: node space from the left and bottom, picture pixels from
+    // the left and top.
+    struct Slices {
+        std::array<float, 4> xs, ys, pxs, pys;
+    };
+
     Rect effectiveInsets() const;
+    Slices slicesFor(Size size) const;
+    bool drawPrescaled(Renderer& renderer, const AffineTransform& nodeToWorld, Texture2D& source,
+                       const Slices& slices, Color4B color);
 
     Rect insets_;
 };

@@ -51,13 +51,15 @@ void Sprite::setTexture(std::shared_ptr<Texture2D> texture) { setSpriteFrame(Spr
 
 std::shared_ptr<Texture2D> Sprite::getTexture() const { return frame_ ? frame_->texture() : nullptr; }
 
-SDL_Texture* Sprite::textureToDraw(Renderer& renderer, Color4B& vertexColor) {
+float Sprite::pixelsPerPoint() const { return getDirector() ? getDirector()->getScale() : 1.f; }
+
+Texture2D* Sprite::textureToDraw(Color4B& vertexColor) {
     if (!frame_ || !frame_->texture()) return nullptr;
     Color3B color = getDisplayedColor();
     uint8_t opacity = getDisplayedOpacity();
     vertexColor = {color.r, color.g, color.b, effect_.keepsOpacity() ? opacity : uint8_t{255}};
     Texture2D* texture = frame_->drawable().texture().get();
-    std::shared_ptr<Texture2D> derived;
+    derived_.reset();
     if (!effect_.isNone()) {
         // Grey programs grey the tinted colour; a tint that is a shade of grey commutes
         // with that, any other is baked into the derived pixels.
@@ -67,20 +69,35 @@ SDL_Texture* Sprite::textureToDraw(Renderer& renderer, Color4B& vertexColor) {
             tint = {color.r / 255.f, color.g / 255.f, color.b / 255.f, 1};
             vertexColor.r = vertexColor.g = vertexColor.b = 255;
         }
-        derived = texture->derived(effect_, tint);
-        if (derived) texture = derived.get();
+        derived_ = texture->derived(effect_, tint);
+        if (derived_) texture = derived_.get();
     }
-    return texture->sdlTexture(renderer.getSdlRenderer());
+    return texture;
 }
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     Color4B color;
-    SDL_Texture* texture = textureToDraw(renderer, color);
-    if (!texture) return;
+    Texture2D* source = textureToDraw(color);
+    if (!source) return;
     const Size size = getContentSize();
     Rect trimmed = frame_->trimmedRectInOriginal();
     if (flippedX_) trimmed.origin.x = size.width - trimmed.getMaxX();
     if (flippedY_) trimmed.origin.y = size.height - trimmed.getMaxY();
+    const Rect region = frame_->drawable().rect();
+    if (!flippedX_ && !flippedY_ && source->image() && PrescaledTexture::wanted(renderer.getSdlRenderer(), nodeToWorld)) {
+        std::uint64_t key = PrescaledTexture::mix(source->id(), region.origin.x);
+        key = PrescaledTexture::mix(PrescaledTexture::mix(key, region.origin.y), region.size.width);
+        key = PrescaledTexture::mix(key, region.size.height);
+        auto make = [&](int w, int h) {
+            return source->image()->resampled(static_cast<int>(region.origin.x), static_cast<int>(region.origin.y),
+                                              static_cast<int>(region.size.width),
+                                              static_cast<int>(region.size.height), w, h);
+        };
+        if (prescaled_.draw(renderer, nodeToWorld, trimmed, pixelsPerPoint(), region.size, key, color, blend_.toBlendMode(), make))
+            return;
+    }
+    SDL_Texture* texture = source->sdlTexture(renderer.getSdlRenderer());
+    if (!texture) return;
     // Corners lower-left, lower-right, upper-left, upper-right of the upright picture.
     const float pw = frame_->rect().size.width, ph = frame_->rect().size.height;
     float px[4] = {0, pw, 0, pw}, py[4] = {ph, ph, 0, 0};

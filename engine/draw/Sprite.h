@@ -2,6 +2,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/draw/BlendFunc.h"
+#include "engine/draw/PrescaledTexture.h"
 #include "engine/draw/TextureEffect.h"
 
 #include <memory>
@@ -58,7 +59,9 @@ protected:
 
     // The texture drawn for the frame with the current effect and the vertex colour that
     // goes with it; nullptr when there is nothing to draw.
-    SDL_Texture* textureToDraw(Renderer& renderer, Color4B& vertexColor);
+    Texture2D* textureToDraw(Color4B& vertexColor);
+    float pixelsPerPoint() const;
+    PrescaledTexture& prescaled() { return prescaled_; }
 
 private:
     std::shared_ptr<SpriteFrame> frame_;
@@ -66,6 +69,8 @@ private:
     bool flippedY_ = false;
     BlendFunc blend_;
     TextureEffect effect_;
+    std::shared_ptr<Texture2D> derived_;
+    PrescaledTexture prescaled_;
 };
 
 }  // namespace eng

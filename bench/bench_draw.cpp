@@ -1,0 +1,99 @@
+// A table-like frame at 1334 x 750 in the software renderer: card sprites from one
+// atlas, other sprites, nine-slice frames, labels (half CJK) and clipped lists.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Director.h"
+#include "engine/draw/ClippingRectangleNode.h"
+#include "engine/draw/Label.h"
+#include "engine/draw/Scale9Sprite.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/SpriteFrame.h"
+#include "engine/draw/Texture2D.h"
+#include "support/engine/HeadlessDirector.h"
+
+namespace {
+
+using namespace eng;
+
+Image cardSheet() {
+    Image sheet(1024, 1024);
+    for (int y = 0; y < 1024; ++y)
+        for (int x = 0; x < 1024; ++x)
+            sheet.set(x, y, {static_cast<std::uint8_t>(x / 4), static_cast<std::uint8_t>(y / 4), 180, 255});
+    return sheet;
+}
+
+struct Table {
+    test::HeadlessDirector headless{1334, 750, 1334.f};
+    std::vector<Label*> labels;
+
+    Table() {
+        Director& d = headless.director();
+        Node& scene = headless.scene();
+        auto sheet = std::make_shared<Texture2D>(cardSheet(), "cards");
+        for (int i = 0; i < 80; ++i) {
+            Rect rect(static_cast<float>((i % 10) * 100), static_cast<float>((i / 10) * 120), 96, 116);
+            auto& card = scene.addChild(Sprite::createWithSpriteFrame(std::make_shared<SpriteFrame>(sheet, rect)));
+            card.setPosition(60.f + (i % 20) * 60.f, 120.f + (i / 20) * 130.f);
+            card.setScale(0.6f);
+        }
+        auto other = std::make_shared<Texture2D>(Image(64, 64, {200, 100, 50, 255}), "icons");
+        for (int i = 0; i < 40; ++i)
+            scene.addChild(Sprite::createWithTexture(other)).setPosition(30.f + i * 32.f, 700.f);
+        auto panel = std::make_shared<Texture2D>(Image(48, 48, {90, 90, 140, 230}), "panel");
+        for (int i = 0; i < 10; ++i) {
+            auto& frame = scene.addChild(std::make_unique<Scale9Sprite>(SpriteFrame::create(panel), Rect(16, 16, 16, 16)));
+            frame.setContentSize({200.f + i * 10, 80});
+            frame.setPosition(120.f + i * 120.f, 620.f);
+        }
+        for (int i = 0; i < 30; ++i) {
+            std::string text = i % 2 ? "玩家" + std::to_string(i) + " 胡息 12" : "Player " + std::to_string(i);
+            auto& label = scene.addChild(Label::createWithTTF(d, text, "font/font.ttf", 22));
+            label.setPosition(80.f + (i % 10) * 125.f, 40.f + (i / 10) * 30.f);
+            labels.push_back(&label);
+        }
+        for (int l = 0; l < 3; ++l) {
+            auto& list = scene.addChild(std::make_unique<ClippingRectangleNode>(Rect(0, 0, 300, 200)));
+            list.setAnchorPoint({0, 0});
+            list.setPosition(100.f + l * 400.f, 380.f);
+            for (int row = 0; row < 8; ++row) {
+                auto& item = list.addChild(std::make_unique<Scale9Sprite>(SpriteFrame::create(panel), Rect(16, 16, 16, 16)));
+                item.setContentSize({290, 40});
+                item.setAnchorPoint({0, 0});
+                item.setPosition(5, 5.f + row * 45.f);
+            }
+        }
+        headless.stepFrames(2);
+    }
+};
+
+void BM_TableFrame(benchmark::State& state) {
+    Table table;
+    Director& d = table.headless.director();
+    const auto rasterBefore = Label::rasterizationCount();
+    d.getRenderer().resetDrawCallCount();
+    for (auto _ : state) d.step(Director::kFrameInterval);
+    state.counters["labels_painted_per_frame"] =
+        static_cast<double>(Label::rasterizationCount() - rasterBefore) / static_cast<double>(state.iterations());
+    state.counters["draw_calls_per_frame"] =
+        static_cast<double>(d.getRenderer().getDrawCallCount()) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_TableFrame)->Unit(benchmark::kMillisecond);
+
+// The same frame with one label changing every frame (a countdown).
+void BM_TableFrameOneLabelChanging(benchmark::State& state) {
+    Table table;
+    Director& d = table.headless.director();
+    int tick = 0;
+    for (auto _ : state) {
+        table.labels[0]->setString("倒计时 " + std::to_string(tick++ % 100));
+        d.step(Director::kFrameInterval);
+    }
+}
+BENCHMARK(BM_TableFrameOneLabelChanging)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+BENCHMARK_MAIN();

@@ -1,0 +1,55 @@
+#include "engine/draw/PrescaledTexture.h"
+
+#include "engine/draw/Texture2D.h"
+#include "engine/draw/TexturedQuad.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstring>
+
+namespace eng {
+
+bool PrescaledTexture::wanted(SDL_Renderer* renderer, const AffineTransform& t) {
+    if (!renderer || t.b != 0.f || t.c != 0.f || t.a <= 0.f || t.d <= 0.f) return false;
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+std::uint64_t PrescaledTexture::mix(std::uint64_t key, double value) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return (key ^ bits) * 1099511628211ull + 0x9E3779B97F4A7C15ull;
+}
+
+bool PrescaledTexture::draw(Renderer& renderer, const AffineTransform& nodeToWorld, const Rect& local,
+                            float pixelsPerPoint, Size unscaled, std::uint64_t content, Color4B color,
+                            BlendMode blend, const Make& make) {
+    const Vec2 lo = nodeToWorld.apply(local.origin);
+    const Vec2 hi = nodeToWorld.apply(Vec2{local.getMaxX(), local.getMaxY()});
+    const float x0 = std::round(lo.x * pixelsPerPoint), y0 = std::round(lo.y * pixelsPerPoint);
+    const float x1 = std::round(hi.x * pixelsPerPoint), y1 = std::round(hi.y * pixelsPerPoint);
+    const int w = static_cast<int>(x1 - x0), h = static_cast<int>(y1 - y0);
+    if (w == static_cast<int>(unscaled.width) && h == static_cast<int>(unscaled.height)) {
+        texture_.reset();
+        return false;
+    }
+    Texture2D* texture = get(content, w, h, make);
+    if (!texture) return false;
+    const Rect world(x0 / pixelsPerPoint, y0 / pixelsPerPoint, w / pixelsPerPoint, h / pixelsPerPoint);
+    TexturedQuad::draw(renderer, AffineTransform::identity(), world, *texture, color, blend);
+    return true;
+}
+
+Texture2D* PrescaledTexture::get(std::uint64_t content, int width, int height, const Make& make) {
+    if (width <= 0 || height <= 0) return nullptr;
+    if (!texture_ || content != content_ || width != width_ || height != height_) {
+        texture_ = std::make_shared<Texture2D>(make(width, height), "prescaled");
+        content_ = content;
+        width_ = width;
+        height_ = height;
+    }
+    return texture_.get();
+}
+
+}  // namespace eng

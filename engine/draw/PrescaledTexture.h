@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/core/AffineTransform.h"
+#include "engine/core/Color4B.h"
+#include "engine/core/Renderer.h"
+#include "engine/draw/Image.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+struct SDL_Renderer;
+
+namespace eng {
+
+class Texture2D;
+
+// SDL's software renderer blends a stretched texture far more slowly than one drawn
+// at its own size, so on that renderer sprites keep a copy resized to the pixels they
+// cover and draw it unstretched. The copy is remade only when what it shows or its
+// pixel size changes. Other renderers stretch on the GPU and never ask for a copy.
+class PrescaledTexture {
+public:
+    // True on a software renderer for transforms that neither rotate, skew nor mirror.
+    static bool wanted(SDL_Renderer* renderer, const AffineTransform& nodeToWorld);
+
+    using Make = std::function<Image(int width, int height)>;
+
+    // Draws `local` (node space) snapped to whole pixels with the copy for `content`
+    // (any value naming what is shown), made by `make` at the covered pixel size when
+    // the cached one differs. False, with nothing drawn, when the covered size is empty
+    // or equals `unscaled` (then the original draws at its own size anyway).
+    bool draw(Renderer& renderer, const AffineTransform& nodeToWorld, const Rect& local, float pixelsPerPoint,
+              Size unscaled, std::uint64_t content, Color4B color, BlendMode blend, const Make& make);
+    void reset() { texture_.reset(); }
+
+    // Mixes values into a content key.
+    static std::uint64_t mix(std::uint64_t key, double value);
+
+private:
+    Texture2D* get(std::uint64_t content, int width, int height, const Make& make);
+
+    std::shared_ptr<Texture2D> texture_;
+    std::uint64_t content_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+};
+
+}  // namespace eng
