@@ -1,0 +1,82 @@
+#include "engine/ui/EditBox.h"
+
+#include <SDL_keycode.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "UiFixtures.h"
+
+namespace eng {
+namespace {
+
+class EditBoxes : public test::UiTest {
+ protected:
+  EditBox& makeBox() {
+    auto& box = scene().addChild(std::make_unique<EditBox>(director(), Size{100, 30}));
+    box.setPosition(100, 60);
+    box.addEventListener([this](EditBox&, EditBox::EventType t) { events.push_back(t); });
+    return box;
+  }
+  std::vector<EditBox::EventType> events;
+};
+
+using E = EditBox::EventType;
+
+TEST_F(EditBoxes, TypingThroughTextInputHonoursMaxLengthAndMode) {
+  EditBox& box = makeBox();
+  box.setMaxLength(4);
+  box.setPlaceHolder("昵称");
+  EXPECT_EQ(box.shownText(), "昵称");
+  director().dispatchTextInput("ignored");  // not editing yet
+  headless.tap({100, 60});
+  ASSERT_TRUE(box.isEditing());
+  director().dispatchTextInput("ab跑胡子");
+  EXPECT_EQ(box.getText(), "ab跑胡");
+  director().dispatchTextInput("x");  // full: no change, no event
+  director().dispatchKey(SDLK_BACKSPACE, true);
+  EXPECT_EQ(box.getText(), "ab跑");
+  box.setInputMode(EditInputMode::NUMERIC);
+  director().dispatchTextInput("q7");
+  EXPECT_EQ(box.getText(), "ab跑7");
+  EXPECT_EQ(events, (std::vector<E>{E::BEGAN, E::CHANGED, E::CHANGED, E::CHANGED}));
+
+  director().dispatchKey(SDLK_RETURN, true);
+  EXPECT_FALSE(box.isEditing());
+  EXPECT_EQ(events.back(), E::ENDED);
+  EXPECT_EQ(events[events.size() - 2], E::RETURN);
+}
+
+TEST_F(EditBoxes, CompositionShowsButCountsOnlyWhenCommitted) {
+  EditBox& box = makeBox();
+  box.setMaxLength(3);
+  headless.tap({100, 60});
+  box.insertText("ab");
+  box.setComposition("hu");
+  EXPECT_EQ(box.getText(), "ab");
+  EXPECT_EQ(box.shownText(), "abhu");
+  director().dispatchKey(SDLK_BACKSPACE, true);  // the IME's backspace, not the text's
+  EXPECT_EQ(box.getText(), "ab");
+  box.insertText("胡子");
+  EXPECT_EQ(box.getText(), "ab胡");
+  EXPECT_EQ(box.shownText(), "ab胡");
+}
+
+TEST_F(EditBoxes, TapOutsideEndsEditingAndPasswordIsMasked) {
+  EditBox& box = makeBox();
+  box.setInputFlag(EditInputFlag::PASSWORD);
+  headless.tap({100, 60});
+  director().dispatchTextInput("pw");
+  EXPECT_EQ(box.shownText(), "**");
+  headless.tap({10, 10});
+  EXPECT_FALSE(box.isEditing());
+  EXPECT_EQ(events, (std::vector<E>{E::BEGAN, E::CHANGED, E::ENDED}));
+  // Leaving the tree ends editing too.
+  headless.tap({100, 60});
+  scene().removeChild(box);
+  EXPECT_EQ(events.back(), E::ENDED);
+}
+
+}  // namespace
+}  // namespace eng
