@@ -30,27 +30,25 @@ std::optional<Image> Image::fromSurface(SDL_Surface* surface) {
     return image;
 }
 
-std::optional<Image> Image::decodeFile(const std::string& path) {
-    SDL_Surface* surface = IMG_Load(path.c_str());
-    if (!surface) {
-        logError("image: cannot decode " + path + ": " + IMG_GetError());
-        return std::nullopt;
-    }
-    auto image = fromSurface(surface);
-    SDL_FreeSurface(surface);
-    return image;
-}
+namespace {
 
-std::optional<Image> Image::decodeMemory(const void* data, std::size_t size, const std::string& what) {
-    SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
-    SDL_Surface* surface = rw ? IMG_Load_RW(rw, 1) : nullptr;
+std::optional<Image> adopt(SDL_Surface* surface, const std::string& what) {
     if (!surface) {
         logError("image: cannot decode " + what + ": " + IMG_GetError());
         return std::nullopt;
     }
-    auto image = fromSurface(surface);
+    auto image = Image::fromSurface(surface);
     SDL_FreeSurface(surface);
     return image;
+}
+
+}  // namespace
+
+std::optional<Image> Image::decodeFile(const std::string& path) { return adopt(IMG_Load(path.c_str()), path); }
+
+std::optional<Image> Image::decodeMemory(const void* data, std::size_t size, const std::string& what) {
+    SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
+    return adopt(rw ? IMG_Load_RW(rw, 1) : nullptr, what);
 }
 
 void Image::blend(const Image& source, int sx, int sy, int w, int h, int dx, int dy, const Pixel& tint) {

@@ -134,10 +134,15 @@ void Label::setString(const std::string& text) {
     refresh();
 }
 
-void Label::setFontSize(int size) {
-    if (size <= 0 || size == style_.fontSize) return;
-    style_.fontSize = size;
+template <class T>
+void Label::restyle(T& field, const T& value) {
+    if (field == value) return;
+    field = value;
     refresh();
+}
+
+void Label::setFontSize(int size) {
+    if (size > 0) restyle(style_.fontSize, size);
 }
 
 void Label::setTextColor(Color4B color) {
@@ -154,41 +159,17 @@ void Label::enableOutline(Color4B color, int width) {
     if (kind_ == Kind::TTF || kind_ == Kind::SystemFont) refresh();
 }
 
-void Label::setHorizontalAlignment(TextHAlignment h) {
-    if (h == style_.hAlign) return;
-    style_.hAlign = h;
-    refresh();
-}
+void Label::setHorizontalAlignment(TextHAlignment h) { restyle(style_.hAlign, h); }
 
-void Label::setVerticalAlignment(TextVAlignment v) {
-    if (v == style_.vAlign) return;
-    style_.vAlign = v;
-    refresh();
-}
+void Label::setVerticalAlignment(TextVAlignment v) { restyle(style_.vAlign, v); }
 
-void Label::setDimensions(float width, float height) {
-    if (style_.dimensions == Size(width, height)) return;
-    style_.dimensions = {width, height};
-    refresh();
-}
+void Label::setDimensions(float width, float height) { restyle(style_.dimensions, Size(width, height)); }
 
-void Label::setOverflow(LabelOverflow overflow) {
-    if (overflow == style_.overflow) return;
-    style_.overflow = overflow;
-    refresh();
-}
+void Label::setOverflow(LabelOverflow overflow) { restyle(style_.overflow, overflow); }
 
-void Label::enableWrap(bool wrap) {
-    if (wrap == style_.wrap) return;
-    style_.wrap = wrap;
-    refresh();
-}
+void Label::enableWrap(bool wrap) { restyle(style_.wrap, wrap); }
 
-void Label::setLineSpacing(float spacing) {
-    if (spacing == style_.lineSpacing) return;
-    style_.lineSpacing = spacing;
-    refresh();
-}
+void Label::setLineSpacing(float spacing) { restyle(style_.lineSpacing, spacing); }
 
 void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     if (!texture_) return;

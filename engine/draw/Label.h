@@ -81,6 +81,8 @@ private:
     struct Fonts;
 
     void refresh();
+    template <class T>
+    void restyle(T& field, const T& value);
     void loadBitmapFont();
 
     DrawServices& services_;
