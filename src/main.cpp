@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -48,14 +50,22 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s: %s\n%s", program.c_str(), error.c_str(), eng::AppOptions::usage(program).c_str());
     return 2;
   }
+  bool restart = false;
   try {
     eng::Director director(options->director);
     director.runWithScene(makeSmokeScene(director));
     director.addAppEventListener(eng::AppEvent::Quit, [&director] { director.end(); });
     director.mainLoop(options->frames);
     if (!options->screenshot.empty() && !director.saveScreenshot(options->screenshot)) return 1;
+    restart = director.isRestartRequested();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s: %s\n", program.c_str(), e.what());
+    return 1;
+  }
+  if (restart) {
+    // The same program with the same arguments, started without a shell.
+    execv("/proc/self/exe", argv);
+    std::perror("restart");
     return 1;
   }
   return 0;

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <cstddef>
-#include <vector>
+
+#include "engine/core/RunningNodeList.h"
 
 namespace eng {
 
@@ -12,18 +13,16 @@ class Node;
 // their first. Owned by the director. Main thread only.
 class ActionManager {
  public:
+  ActionManager();
   void update(float dt);
-  size_t getRunningNodeCount() const;
+  size_t getRunningNodeCount() const { return nodes_.size(); }
 
  private:
   friend class Node;
-  void add(Node& node);
-  void remove(Node& node);
-  void compact();
+  void add(Node& node) { nodes_.add(node); }
+  void remove(Node& node) { nodes_.remove(node); }
 
-  std::vector<Node*> nodes_;
-  int updating_ = 0;
-  bool dirty_ = false;
+  RunningNodeList nodes_;
 };
 
 }  // namespace eng

@@ -73,6 +73,12 @@ class Director {
   int64_t mainLoop(int64_t maxFrames = -1);
   void end() { ended_ = true; }
   bool isEnded() const { return ended_; }
+  // Ends the loop and asks the program to start again (main re-executes itself).
+  void restart() {
+    restartRequested_ = true;
+    end();
+  }
+  bool isRestartRequested() const { return restartRequested_; }
   double getTotalTime() const { return totalTime_; }
   uint64_t getTotalFrames() const { return frames_; }
   float getDeltaTime() const { return lastDt_; }
@@ -215,6 +221,7 @@ class Director {
   float lastDt_ = 0.f;
   int lock_ = 0;
   bool ended_ = false;
+  bool restartRequested_ = false;
   bool mouseDown_ = false;
   bool inBackground_ = false;
   Director* previous_ = nullptr;

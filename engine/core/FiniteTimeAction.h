@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "engine/core/Action.h"
 
 namespace eng {
@@ -17,5 +20,14 @@ class FiniteTimeAction : public Action {
  private:
   float duration_;
 };
+
+// The parts of a sequence or spawn, from unique_ptrs of any finite action types.
+template <class... A>
+std::vector<std::unique_ptr<FiniteTimeAction>> actionParts(std::unique_ptr<A>... parts) {
+  std::vector<std::unique_ptr<FiniteTimeAction>> v;
+  v.reserve(sizeof...(parts));
+  (v.push_back(std::move(parts)), ...);
+  return v;
+}
 
 }  // namespace eng

@@ -30,7 +30,9 @@ class TimerList;
 // actions and timers. Removal requested while the director runs a frame or a dispatch is
 // deferred to one point of the frame (after the updates, before drawing); outside a frame it
 // happens at once. Touch listeners belong to the node and stay with it while it is detached
-// (they only receive touches while it runs). Main thread only.
+// (they only receive touches while it runs). Destroying a node from inside its own
+// callback (for instance dropping what detachFromParent gave back) is an error: use
+// removeFromParent, which waits for the frame's removal point. Main thread only.
 class Node {
  public:
   Node();
@@ -200,6 +202,7 @@ class Node {
   friend class Director;
   friend class ActionManager;
   friend class Scheduler;
+  friend class RunningNodeList;
 
   void addChildNode(std::unique_ptr<Node> child, int localZOrder);
   void insertSorted(std::unique_ptr<Node> child);

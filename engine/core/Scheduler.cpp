@@ -1,13 +1,11 @@
 #include "engine/core/Scheduler.h"
 
-#include <algorithm>
-
 #include "engine/core/Node.h"
 #include "engine/core/TimerList.h"
 
 namespace eng {
 
-Scheduler::Scheduler() : own_(std::make_shared<TimerList>()) {}
+Scheduler::Scheduler() : own_(std::make_shared<TimerList>()), nodes_(&Node::timerSlot_) {}
 
 Scheduler::~Scheduler() = default;
 
@@ -22,42 +20,13 @@ TimerHandle Scheduler::scheduleOnce(std::function<void(float)> fn, float delay) 
 
 void Scheduler::unscheduleAll() { own_->clear(); }
 
-void Scheduler::add(Node& node) {
-  if (node.timerSlot_ >= 0) return;
-  node.timerSlot_ = static_cast<int>(nodes_.size());
-  nodes_.push_back(&node);
-}
-
-void Scheduler::remove(Node& node) {
-  if (node.timerSlot_ < 0) return;
-  nodes_[static_cast<size_t>(node.timerSlot_)] = nullptr;
-  node.timerSlot_ = -1;
-  dirty_ = true;
-  if (updating_ == 0) compact();
-}
-
 void Scheduler::update(float dt) {
-  ++updating_;
-  const size_t count = nodes_.size();
-  for (size_t i = 0; i < count; ++i) {
-    Node* n = nodes_[i];
-    if (n == nullptr) continue;
-    if (n->timers_ && !n->timers_->empty()) {
-      n->timers_->update(dt);
-    } else {
-      remove(*n);
-    }
-  }
+  nodes_.forEach([dt](Node& n) {
+    if (!n.timers_ || n.timers_->empty()) return false;
+    n.timers_->update(dt);
+    return true;
+  });
   own_->update(dt);
-  --updating_;
-  if (updating_ == 0) compact();
-}
-
-void Scheduler::compact() {
-  if (!dirty_) return;
-  dirty_ = false;
-  nodes_.erase(std::remove(nodes_.begin(), nodes_.end(), nullptr), nodes_.end());
-  for (size_t i = 0; i < nodes_.size(); ++i) nodes_[i]->timerSlot_ = static_cast<int>(i);
 }
 
 }  // namespace eng

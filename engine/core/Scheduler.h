@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/RunningNodeList.h"
 #include "engine/core/TimerHandle.h"
 
 namespace eng {
@@ -30,14 +31,11 @@ class Scheduler {
 
  private:
   friend class Node;
-  void add(Node& node);
-  void remove(Node& node);
-  void compact();
+  void add(Node& node) { nodes_.add(node); }
+  void remove(Node& node) { nodes_.remove(node); }
 
   std::shared_ptr<TimerList> own_;
-  std::vector<Node*> nodes_;
-  int updating_ = 0;
-  bool dirty_ = false;
+  RunningNodeList nodes_;
 };
 
 }  // namespace eng

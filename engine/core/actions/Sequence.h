@@ -14,9 +14,7 @@ class Sequence : public ActionInterval {
   explicit Sequence(std::vector<std::unique_ptr<FiniteTimeAction>> parts);
   template <class... A>
   static std::unique_ptr<Sequence> create(std::unique_ptr<A>... parts) {
-    std::vector<std::unique_ptr<FiniteTimeAction>> v;
-    (v.push_back(std::move(parts)), ...);
-    return std::make_unique<Sequence>(std::move(v));
+    return std::make_unique<Sequence>(actionParts(std::move(parts)...));
   }
   void update(float t) override;
 

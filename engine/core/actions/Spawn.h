@@ -13,9 +13,7 @@ class Spawn : public ActionInterval {
   explicit Spawn(std::vector<std::unique_ptr<FiniteTimeAction>> parts);
   template <class... A>
   static std::unique_ptr<Spawn> create(std::unique_ptr<A>... parts) {
-    std::vector<std::unique_ptr<FiniteTimeAction>> v;
-    (v.push_back(std::move(parts)), ...);
-    return std::make_unique<Spawn>(std::move(v));
+    return std::make_unique<Spawn>(actionParts(std::move(parts)...));
   }
   void update(float t) override;
 
