@@ -51,6 +51,16 @@ void Sprite::setTexture(std::shared_ptr<Texture2D> texture) { setSpriteFrame(Spr
 
 std::shared_ptr<Texture2D> Sprite::getTexture() const { return frame_ ? frame_->texture() : nullptr; }
 
+Rect Sprite::stretchedTrim() const {
+    // A content size other than the frame's own stretches the picture over it.
+    const Size original = frame_->originalSize();
+    const Size size = getContentSize();
+    const float kx = original.width > 0 ? size.width / original.width : 1.f;
+    const float ky = original.height > 0 ? size.height / original.height : 1.f;
+    const Rect t = frame_->trimmedRectInOriginal();
+    return {t.origin.x * kx, t.origin.y * ky, t.size.width * kx, t.size.height * ky};
+}
+
 float Sprite::pixelsPerPoint() const { return getDirector() ? getDirector()->getScale() : 1.f; }
 
 Texture2D* Sprite::textureToDraw(Color4B& vertexColor) {
@@ -80,7 +90,7 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     Texture2D* source = textureToDraw(color);
     if (!source) return;
     const Size size = getContentSize();
-    Rect trimmed = frame_->trimmedRectInOriginal();
+    Rect trimmed = stretchedTrim();
     if (flippedX_) trimmed.origin.x = size.width - trimmed.getMaxX();
     if (flippedY_) trimmed.origin.y = size.height - trimmed.getMaxY();
     const Rect region = frame_->drawable().rect();

@@ -15,7 +15,8 @@ class SpriteFrame;
 class Texture2D;
 
 // A picture: a sprite frame (a whole texture or a part of an atlas) drawn over the
-// content size, which is the frame's untrimmed size. A trimmed frame lands where the
+// content size, which starts as the frame's untrimmed size; another content size
+// stretches the picture over it. A trimmed frame lands where the
 // untrimmed picture would have it; a rotated one is turned back. A sprite without a
 // frame draws nothing. Effects (grey, masks, blur) draw a derived texture instead.
 class Sprite : public Node {
@@ -64,6 +65,8 @@ protected:
     PrescaledTexture& prescaled() { return prescaled_; }
 
 private:
+    Rect stretchedTrim() const;
+
     std::shared_ptr<SpriteFrame> frame_;
     bool flippedX_ = false;
     bool flippedY_ = false;

@@ -78,6 +78,23 @@ TEST_F(SpriteRenderTest, RotatedAndTrimmedFramesLandWhereAnUprightCopyWould) {
         }
 }
 
+TEST_F(SpriteRenderTest, AContentSizeStretchesThePicture) {
+    Image img(2, 2);
+    img.set(0, 0, rgba(255, 0, 0));
+    img.set(1, 0, rgba(0, 255, 0));
+    img.set(0, 1, rgba(0, 0, 255));
+    img.set(1, 1, rgba(255, 255, 255));
+    auto& sprite = scene().addChild(Sprite::createWithTexture(std::make_shared<Texture2D>(img, "four")));
+    sprite.setAnchorPoint({0, 0});
+    sprite.setPosition(10, 10);
+    sprite.setContentSize({80, 40});
+    EXPECT_EQ(probe(12, 48), rgba(255, 0, 0));
+    EXPECT_EQ(probe(88, 48), rgba(0, 255, 0));
+    EXPECT_EQ(probe(12, 12), rgba(0, 0, 255));
+    EXPECT_EQ(probe(88, 12), rgba(255, 255, 255));
+    EXPECT_EQ(probe(92, 30), rgba(0, 0, 0));
+}
+
 TEST_F(SpriteRenderTest, NineSliceCornersKeepTheirPixelsAtAnySize) {
     // 9 x 9 picture: 3-pixel corners of four colours, grey edges, a white centre.
     Image img(9, 9, rgba(128, 128, 128));
