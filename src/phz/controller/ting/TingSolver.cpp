@@ -54,11 +54,40 @@ constexpr std::uint64_t kRedBig = fieldBits({12, 17, 20});
 // one of them is the most a state can still place.
 constexpr bool twoOrMore(std::uint64_t bits) { return (bits & (bits - 1)) != 0; }
 
+// The fields of single cards that cannot complete a group of three from the cards present: no
+// two run partners in their size, not the other two of 2-7-10 or 12-17-20, no twin held twice.
+// Without the wildcard such a card has no group at all; the wildcard can rescue the cards of one
+// group only.
+[[gnu::always_inline]] inline std::uint64_t unsupportedSingles(std::uint64_t key) {
+  const std::uint64_t x = key & kCountMask;
+  const std::uint64_t present = (x | (x >> 1) | (x >> 2)) & kLowBits;
+  const std::uint64_t single = x & ~(x >> 1) & ~(x >> 2) & kLowBits;
+  const std::uint64_t pairs = (x >> 1) & ~x & ~(x >> 2) & kLowBits;
+  const std::uint64_t below1 = (present << kBits) & ~fieldBits({11});
+  const std::uint64_t below2 = (present << (2 * kBits)) & ~fieldBits({11, 12});
+  const std::uint64_t above1 = (present >> kBits) & ~fieldBits({10});
+  const std::uint64_t above2 = (present >> (2 * kBits)) & ~fieldBits({9, 10});
+  std::uint64_t supported = (below2 & below1) | (below1 & above1) | (above1 & above2);
+  supported |= (pairs << 30) | (pairs >> 30);
+  if ((present & kRedSmall) == kRedSmall) supported |= kRedSmall;
+  if ((present & kRedBig) == kRedBig) supported |= kRedBig;
+  return single & ~supported & kLowBits;
+}
+
+// Two cards the wildcard can still bring into one group: a run within their size, two of 2-7-10
+// or of 12-17-20, or twins.
+constexpr bool shareAGroup(std::uint64_t bits) {
+  if ((bits & ~kRedSmall) == 0 || (bits & ~kRedBig) == 0) return true;
+  const int lo = std::countr_zero(bits) / kBits + 1;
+  const int hi = (63 - std::countl_zero(bits)) / kBits + 1;
+  return hi == lo + 10 || (hi - lo <= 2 && (lo > 10) == (hi > 10));
+}
+
 // A split is accepted with no pair and no four, or with one pair and a four. A pair taken while
 // no value is held three times or more can never be joined by a four (the wildcard makes one
 // only out of three equal cards), and a four taken while no value is held exactly twice finds
 // its pair only through the wildcard.
-bool cannotBalance(std::uint64_t key, bool wildcardFree) {
+[[gnu::always_inline]] inline bool cannotBalance(std::uint64_t key, bool wildcardFree) {
   const bool pair = (key & kPairBit) != 0;
   const bool four = (key & kFourBit) != 0;
   if (pair == four) return false;
@@ -68,7 +97,7 @@ bool cannotBalance(std::uint64_t key, bool wildcardFree) {
   return twos == 0 && !wildcardFree;
 }
 
-std::uint64_t isolatedSingles(std::uint64_t key) {
+[[gnu::always_inline]] inline std::uint64_t isolatedSingles(std::uint64_t key) {
   const std::uint64_t x = key & kCountMask;
   const std::uint64_t present = (x | (x >> 1) | (x >> 2)) & kLowBits;
   const std::uint64_t single = x & ~(x >> 1) & ~(x >> 2) & kLowBits;
@@ -277,18 +306,44 @@ void TingSolver::begin(const std::array<bool, 21>& frontKan) {
 
 std::int16_t TingSolver::solveUsed(std::uint64_t key) {
   if ((key & kCountMask) == 0) return accepted(key) ? 0 : kDead;
-  if (isolatedSingles(key) != 0 || cannotBalance(key, false)) return kDead;
+  if (unsupportedSingles(key) != 0 || cannotBalance(key, false)) return kDead;
   bool hit = false;
   auto* slot = Tables::find(tables_->used, kGBits, key, tables_->stamp, hit);
   if (hit) return slot->value;
   ++statesSolved_;
-  std::int16_t best = kDead;
-  forEachMove(key, false, [&](const Move& m) {
-    best = std::max<std::int16_t>(best, static_cast<std::int16_t>(solveUsed(m.next) + m.huXi));
-  });
-  // The first slot may have been taken by a deeper state meanwhile; look again before writing.
-  slot = Tables::find(tables_->used, kGBits, key, tables_->stamp, hit);
+  const std::int16_t best = expandUsed(key);
+  // A deeper state may have taken the free slot meanwhile; then look again before writing.
+  if (slot != nullptr && slot->stamp == tables_->stamp) slot = Tables::find(tables_->used, kGBits, key, tables_->stamp, hit);
   if (slot != nullptr) *slot = {key, tables_->stamp, best};
+  return best;
+}
+
+// The moves of forEachMove without the wildcard, written out: with it spent, the anchor's count
+// alone decides which patterns can take their cards.
+std::int16_t TingSolver::expandUsed(std::uint64_t key) {
+  const int a = std::countr_zero(key & kCountMask) / kBits + 1;
+  const int c = countIn(key, a);
+  const bool big = a > 10;
+  const bool kanOfFront = frontKan_[static_cast<std::size_t>(a)];
+  const auto one = [&](int v) {
+    const int n = countIn(key, v);
+    return n == 1 || n == 2;
+  };
+  const auto step = [&](std::uint64_t next, int huXi) { return static_cast<std::int16_t>(solveUsed(next) + huXi); };
+  if (c == 4) return step((key - 4 * unit(a)) | kFourBit, kanOfFront ? (big ? 9 : 6) : (big ? 12 : 9));
+  if (c == 3) return step(key - 3 * unit(a), kanOfFront ? (big ? 3 : 1) : (big ? 6 : 3));
+  std::int16_t best = kDead;
+  const auto consider = [&](std::uint64_t next, int huXi) { best = std::max(best, step(next, huXi)); };
+  if (a % 10 >= 1 && a % 10 <= 8 && one(a + 1) && one(a + 2)) {
+    consider(key - unit(a) - unit(a + 1) - unit(a + 2), a == 1 ? 3 : a == 11 ? 6 : 0);
+  }
+  if ((a == 2 || a == 12) && one(a + 5) && one(a + 8)) consider(key - unit(a) - unit(a + 5) - unit(a + 8), big ? 6 : 3);
+  if (!big) {
+    const int t = countIn(key, a + 10);
+    if (t == 2) consider(key - unit(a) - 2 * unit(a + 10), 0);
+    if (c == 2 && (t == 1 || t == 2)) consider(key - 2 * unit(a) - unit(a + 10), 0);
+  }
+  if (c == 2 && (key & kPairBit) == 0) consider((key - 2 * unit(a)) | kPairBit, 0);
   return best;
 }
 
@@ -298,7 +353,16 @@ void TingSolver::solveFree(std::uint64_t key, Best& out) {
     if (accepted(key)) out[0] = 0;
     return;
   }
-  if (twoOrMore(isolatedSingles(key)) || cannotBalance(key, true)) return;
+  const std::uint64_t isolated = isolatedSingles(key);
+  if (twoOrMore(isolated) || cannotBalance(key, true)) return;
+  const std::uint64_t unsupported = unsupportedSingles(key);
+  if (twoOrMore(unsupported) && (twoOrMore(unsupported & (unsupported - 1)) || !shareAGroup(unsupported))) return;
+  if (isolated != 0) {
+    // Nothing can join that card but the wildcard, as its pair.
+    const int v = std::countr_zero(isolated) / kBits + 1;
+    if ((key & kPairBit) == 0) out[static_cast<std::size_t>(v)] = solveUsed((key - unit(v)) | kPairBit);
+    return;
+  }
   bool hit = false;
   auto* slot = Tables::find(tables_->free, kFBits, key, tables_->stamp, hit);
   if (hit) {
@@ -318,7 +382,7 @@ void TingSolver::solveFree(std::uint64_t key, Best& out) {
       out[i] = std::max<std::int16_t>(out[i], static_cast<std::int16_t>(child[i] + m.huXi));
     }
   });
-  slot = Tables::find(tables_->free, kFBits, key, tables_->stamp, hit);
+  if (slot != nullptr && slot->stamp == tables_->stamp) slot = Tables::find(tables_->free, kFBits, key, tables_->stamp, hit);
   if (slot != nullptr) *slot = {key, tables_->stamp, out};
 }
 

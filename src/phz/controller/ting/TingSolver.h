@@ -64,6 +64,7 @@ class TingSolver {
   template <class Fn>
   void forEachMove(std::uint64_t key, bool wildcardFree, Fn&& fn) const;
   std::int16_t solveUsed(std::uint64_t key);
+  std::int16_t expandUsed(std::uint64_t key);
   void solveFree(std::uint64_t key, Best& out);
 
   std::unique_ptr<Tables> tables_;

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <set>
 
 namespace phz {
 namespace {
@@ -38,17 +37,17 @@ struct Facts {
   bool backToBack = false;
 
   Facts(const TingCards& cards, int tingCard) {
-    std::set<int> fours;
+    std::array<bool, 21> fours{};
     for (const CardGroups* part : {&cards.handCards, &cards.deskBackCards, &cards.deskFrontCards}) {
       for (const auto& g : *part) addGroup(g, fours);
     }
-    for (int v : fours) twinFours = twinFours || fours.count(ToskRule::twinOf(v)) > 0;
+    for (int v = 1; v <= 10; ++v) twinFours = twinFours || (fours[static_cast<std::size_t>(v)] && fours[static_cast<std::size_t>(v + 10)]);
     noDesk = cards.deskFrontCards.empty() && cards.deskBackCards.empty();
     singleHandCard = cards.handCards.size() == 1 && cards.handCards.front().size() == 1;
     backToBack = markedPairOfTwins(cards.handCards, tingCard);
   }
 
-  void addGroup(const std::vector<int>& g, std::set<int>& fours) {
+  void addGroup(const std::vector<int>& g, std::array<bool, 21>& fours) {
     for (int c : g) {
       red += ToskRule::isRed(c) ? 1 : 0;
       (c > 10 ? big : small) += 1;
@@ -62,18 +61,22 @@ struct Facts {
     anyTwo = anyTwo || g.size() == 2;
     if (g.size() == 4) {
       redFours += ToskRule::isRed(g.front()) ? 1 : 0;
-      if (equal) fours.insert(g.front());
+      if (equal && g.front() >= 1 && g.front() <= 20) fours[static_cast<std::size_t>(g.front())] = true;
     }
   }
 
   static bool markedPairOfTwins(const CardGroups& hand, int tingCard) {
     if (hand.size() > 2) return false;
-    std::set<int> marked;
+    bool tingMarked = false;
+    bool twinMarked = false;
+    const int twin = ToskRule::twinOf(tingCard);
     for (const auto& g : hand) {
-      if (g.size() == 3 && std::all_of(g.begin(), g.end(), [&](int c) { return c == tingCard; })) marked.insert(tingCard);
-      if (g.size() == 2 && g[0] == g[1]) marked.insert(g[0]);
+      const bool ownTriple = g.size() == 3 && std::all_of(g.begin(), g.end(), [&](int c) { return c == tingCard; });
+      const int pairValue = g.size() == 2 && g[0] == g[1] ? g[0] : -1;
+      tingMarked = tingMarked || ownTriple || pairValue == tingCard;
+      twinMarked = twinMarked || (pairValue == twin && twin != 0);
     }
-    return marked.count(tingCard) > 0 && marked.count(ToskRule::twinOf(tingCard)) > 0;
+    return tingMarked && twinMarked;
   }
 };
 

@@ -125,6 +125,7 @@ TingEntry tinghu::entryOf(const Input& in, const TingSolver::Path& path, int tin
   e.huXi = prep_.frontHuXi;
   e.cards.deskFrontCards = prep_.front;
   e.cards.deskBackCards = in.backGroups;
+  e.cards.handCards.reserve(static_cast<std::size_t>(path.count));
   for (int i = 0; i < path.count; ++i) {
     const auto& g = path.groups[static_cast<std::size_t>(i)];
     e.huXi += g.huXi;
