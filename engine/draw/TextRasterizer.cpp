@@ -59,12 +59,29 @@ TextRasterizer::Result TextRasterizer::rasterize(std::string_view text, const Te
     SizedFont font = fonts(size);
     if (!font.font) return {};
     Layout l = layout(text, style, font);
-    if (style.overflow == LabelOverflow::Shrink) {
-        while (size > 1 && !fits(l, style)) {
-            SizedFont smaller = fonts(--size);
-            if (!smaller.font) break;
-            font = smaller;
-            l = layout(text, style, font);
+    if (style.overflow == LabelOverflow::Shrink && !fits(l, style)) {
+        // The largest size that fits, by bisection: few sizes are opened and laid out.
+        int lo = 1, hi = size - 1;
+        Layout best;
+        SizedFont bestFont;
+        while (lo <= hi) {
+            int mid = (lo + hi) / 2;
+            SizedFont candidate = fonts(mid);
+            if (!candidate.font) break;
+            Layout trial = layout(text, style, candidate);
+            if (fits(trial, style) || mid == 1) {
+                best = std::move(trial), bestFont = candidate, size = mid;
+                lo = mid + 1;
+            } else {
+                hi = mid - 1;
+            }
+        }
+        if (bestFont.font) {
+            l = std::move(best);
+            font = bestFont;
+        } else {
+            size = 1;
+            if (SizedFont smallest = fonts(1); smallest.font) font = smallest, l = layout(text, style, font);
         }
     }
     Result result = paint(l, style, *font.font);
