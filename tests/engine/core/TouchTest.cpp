@@ -126,6 +126,18 @@ TEST_F(TouchTest, HiddenAncestorOrDetachedNodeHearsNothing) {
   EXPECT_EQ(log, (Log{"b began"}));
 }
 
+TEST_F(TouchTest, EachFingerHasItsOwnClaimer) {
+  button(scene(), "left", {0.f, 0.f}, true);
+  button(scene(), "right", {300.f, 0.f}, true);
+  director().dispatchTouch(TouchPhase::Began, 1, {50.f, 50.f});
+  director().dispatchTouch(TouchPhase::Began, 2, {350.f, 50.f});
+  director().dispatchTouch(TouchPhase::Moved, 2, {360.f, 50.f});
+  director().dispatchTouch(TouchPhase::Ended, 1, {50.f, 50.f});
+  director().dispatchTouch(TouchPhase::Ended, 1, {50.f, 50.f});  // a stray second release
+  director().dispatchTouch(TouchPhase::Ended, 2, {360.f, 50.f});
+  EXPECT_EQ(log, (Log{"left began", "right began", "right moved", "left ended", "right ended"}));
+}
+
 TEST_F(TouchTest, RemovingTheClaimerInsideItsHandlerIsSafe) {
   Node& a = button(scene(), "a", {0.f, 0.f}, true);
   NodeRef ref = a.getRef();
