@@ -278,3 +278,25 @@ TEST_F(Generated, OutputIsTheSameForAnyNumberOfJobs) {
         EXPECT_EQ(readFile(f), readFile(shipped().dir / rel)) << rel;
     }
 }
+
+// Pictures of one size but different names are told apart (OK from cancel, a check box on
+// from off, one icon from the next); only twins of one file name may look alike.
+TEST_F(Generated, DifferentPicturesOfOneSizeDiffer) {
+    std::map<std::pair<int, int>, std::vector<const TextureEntry*>> bySize;
+    for (const auto& [key, e] : shipped().tree.maps().entries()) {
+        if (!e.isPlist) {
+            bySize[{e.w, e.h}].push_back(&e);
+        }
+    }
+    for (const auto& [size, entries] : bySize) {
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            for (std::size_t j = i + 1; j < entries.size(); ++j) {
+                if (entries[i]->frameName() == entries[j]->frameName()) {
+                    continue;
+                }
+                EXPECT_NE(pictureOf(shipped().dir, *entries[i]).pixels(), pictureOf(shipped().dir, *entries[j]).pixels())
+                    << entries[i]->key << " looks like " << entries[j]->key;
+            }
+        }
+    }
+}
