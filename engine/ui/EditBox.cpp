@@ -1,5 +1,6 @@
 #include "engine/ui/EditBox.h"
 
+#include <SDL_events.h>
 #include <SDL_keyboard.h>
 #include <SDL_keycode.h>
 
@@ -8,6 +9,18 @@
 #include "engine/draw/Label.h"
 
 namespace eng {
+
+namespace {
+
+// The director turns committed text into text input; the IME's composition comes
+// only as SDL events, so an editing box watches for them while it edits. Watchers
+// run inside the main thread's event polling.
+int watchComposition(void* box, SDL_Event* event) {
+  if (event->type == SDL_TEXTEDITING) static_cast<EditBox*>(box)->setComposition(event->edit.text);
+  return 0;
+}
+
+}  // namespace
 
 EditBox::EditBox(Director& director, Size size, const std::string& background, TextureResType type)
     : director_(director) {
@@ -66,6 +79,7 @@ void EditBox::openKeyboard() {
   if (editing_) return;
   editing_ = true;
   listenWhileEditing();
+  placeImeWindow();
   SDL_StartTextInput();
   send(EventType::BEGAN);
 }
@@ -97,9 +111,22 @@ void EditBox::listenWhileEditing() {
     return false;
   };
   outsideTouchListener_ = director_.getTouchDispatcher().addFixedPriorityListener(std::move(outside), -1, this);
+  SDL_AddEventWatch(watchComposition, this);
+  watching_ = true;
+}
+
+
+void EditBox::placeImeWindow() {
+  const Vec2 lowerLeft = director_.convertToFrame(convertToWorldSpace({0, 0}));
+  const Vec2 upperRight = director_.convertToFrame(convertToWorldSpace({getContentSize().width, getContentSize().height}));
+  SDL_Rect r{static_cast<int>(lowerLeft.x), static_cast<int>(upperRight.y), static_cast<int>(upperRight.x - lowerLeft.x),
+             static_cast<int>(lowerLeft.y - upperRight.y)};
+  SDL_SetTextInputRect(&r);
 }
 
 void EditBox::stopListening() {
+  if (watching_) SDL_DelEventWatch(watchComposition, this);
+  watching_ = false;
   if (keyListener_ != 0) director_.removeKeyListener(keyListener_);
   if (outsideTouchListener_ != 0) director_.getTouchDispatcher().removeListener(outsideTouchListener_);
   keyListener_ = outsideTouchListener_ = 0;

@@ -79,6 +79,7 @@ class EditBox : public Widget {
   void send(EventType type);
   void listenWhileEditing();
   void stopListening();
+  void placeImeWindow();
 
   Director& director_;
   EditBoxText model_;
@@ -92,6 +93,7 @@ class EditBox : public Widget {
   bool editing_ = false;
   std::uint64_t keyListener_ = 0;
   std::uint64_t outsideTouchListener_ = 0;
+  bool watching_ = false;
 };
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #include "engine/ui/EditBox.h"
 
+#include <SDL.h>
 #include <SDL_keycode.h>
 #include <gtest/gtest.h>
 
@@ -61,6 +62,24 @@ TEST_F(EditBoxes, CompositionShowsButCountsOnlyWhenCommitted) {
   box.insertText("胡子");
   EXPECT_EQ(box.getText(), "ab胡");
   EXPECT_EQ(box.shownText(), "ab胡");
+}
+
+TEST_F(EditBoxes, ImeCompositionArrivesAsSdlEditingEvents) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+  EditBox& box = makeBox();
+  headless.tap({100, 60});
+  SDL_Event e{};
+  e.type = SDL_TEXTEDITING;
+  SDL_strlcpy(e.edit.text, "pao", sizeof(e.edit.text));
+  SDL_PushEvent(&e);
+  director().pollEvents();
+  EXPECT_EQ(box.shownText(), "pao");
+  EXPECT_EQ(box.getText(), "");
+  box.closeKeyboard();
+  SDL_PushEvent(&e);  // no longer watched
+  director().pollEvents();
+  EXPECT_EQ(box.shownText(), "");
+  SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
 TEST_F(EditBoxes, TapOutsideEndsEditingAndPasswordIsMasked) {
