@@ -26,7 +26,8 @@ protected:
         auto& s = server.server();
         s.Get(R"(/status/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
             res.status = std::stoi(req.matches[1]);
-            res.set_content("body " + std::string(req.matches[1]), "text/plain");
+            if (res.status != 204 && res.status != 205)  // these carry no body
+                res.set_content("body " + std::string(req.matches[1]), "text/plain");
         });
         s.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
             res.set_content(req.get_header_value("X-Token") + "|" + req.body, "text/plain");

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <string>
@@ -29,8 +30,12 @@ public:
     httplib::Server& server() { return server_; }
     void start()
     {
-        // The socket already listens, so connections made before the loop runs just wait.
         thread_ = std::thread([this] { server_.listen_after_bind(); });
+        // stop() does nothing to a server whose loop has not started yet, which would then
+        // accept forever; wait (bounded) until it runs.
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!server_.is_running() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::yield();
     }
     std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
 
