@@ -47,25 +47,22 @@ std::string formatString(const char* format, ...) {
 void printLog(const char* tag, const char* format, ...) {
     va_list args;
     va_start(args, format);
-    const std::string text = vformat(format, args);
+    writeConsole("[" + upperCased(tag) + "] " + vformat(format, args));
     va_end(args);
-    writeConsole("[" + upperCased(tag) + "] " + text);
 }
 
 void printInfo(const char* format, ...) {
     va_list args;
     va_start(args, format);
-    const std::string text = vformat(format, args);
+    writeConsole("[INFO] " + vformat(format, args));
     va_end(args);
-    writeConsole("[INFO] " + text);
 }
 
 void printError(const char* format, ...) {
     va_list args;
     va_start(args, format);
-    const std::string text = vformat(format, args);
+    writeConsole("[ERROR] " + vformat(format, args));
     va_end(args);
-    writeConsole("[ERROR] " + text);
 }
 
 void releasePrint(std::string_view text) {

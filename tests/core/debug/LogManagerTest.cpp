@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -23,7 +25,9 @@ std::string readFile(const std::string& path) {
 class LogManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = testing::TempDir() + "log_manager_test/";
+        // Tests may run in parallel processes: each gets a folder of its own.
+        dir = testing::TempDir() + "log_manager_" + testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+              std::to_string(getpid()) + "/";
         std::filesystem::create_directories(dir);
         std::ofstream(dir + "debug.log") << "left over from the last run\n";
         log = std::make_unique<LogManager>(dir);
@@ -33,6 +37,7 @@ protected:
     void TearDown() override {
         log.reset();
         DEBUG = 2;
+        std::filesystem::remove_all(dir);
     }
     // A trap of its own, so each test sees the first error of a fresh run.
     ErrorTrap makeTrap() {
