@@ -7,6 +7,7 @@
 #include "engine/draw/SpriteFrameCache.h"
 #include "engine/draw/Texture2D.h"
 #include "engine/draw/TextureCache.h"
+#include "engine/services/FileUtils.h"
 
 namespace eng {
 namespace {
@@ -120,6 +121,20 @@ TEST_F(TextureCacheTest, FramesShareOneNameSpaceAndLeaveWithTheirPlist) {
     EXPECT_FALSE(frames.addSpriteFramesWithFile(dir.file("broken.plist")));
     auto sprite = Sprite::createWithSpriteFrameName(director(), "nowhere.png");
     EXPECT_FALSE(sprite->getSpriteFrame());
+}
+
+TEST_F(TextureCacheTest, KeysResolveThroughTheSearchPathsOfTheFileService) {
+    test::TempDir writable;
+    auto& files = director().setService(std::make_unique<FileUtils>(writable.file("")));
+    files.addSearchPath(dir.file(""));
+    png("cards.png", 8, 4);
+    auto sprite = Sprite::create(director(), "cards.png");
+    ASSERT_TRUE(sprite->getSpriteFrame());
+    EXPECT_EQ(sprite->getContentSize(), Size(8, 4));
+    // A downloaded copy in the writable folder wins over the packaged one.
+    Image(2, 2, rgba(0, 0, 255)).savePng(writable.file("icon.png"));
+    png("icon.png", 6, 6);
+    EXPECT_EQ(DrawServices::of(director()).textures().addImage("icon.png")->width(), 2);
 }
 
 }  // namespace
