@@ -54,6 +54,21 @@ TEST(TingProperty, AgreesWithEveryPartitionOnRandomDeals) {
   EXPECT_GT(ready, 1000);
 }
 
+// Shapes where the wildcard stands for a fourth card of a triple inside another group.
+TEST(TingProperty, TriplesLendTheirValueToTheWildcard) {
+  const std::vector<reference::Deal> deals = {
+      {{6, 6, 6, 7, 8}, {}, {}, 0},           {{3, 3, 3, 13, 13}, {}, {}, 0},
+      {{13, 13, 13, 3, 3, 5, 5}, {}, {}, 0},  {{2, 2, 2, 7, 10, 4, 4}, {}, {}, 0},
+      {{7, 8}, {}, {{6, 6, 6}}, 0},           {{7, 8, 9, 9}, {{6, 6, 6}}, {}, 0},
+      {{12, 12, 12, 17, 20, 1, 1}, {}, {}, 0}, {{9, 9, 9, 10, 10}, {}, {}, 0},
+  };
+  tinghu search;
+  for (const auto& deal : deals) {
+    const auto expected = reference::bruteForceTing(deal.hand, deal.front, deal.back, deal.line);
+    EXPECT_EQ(bestOf(search.checkTing(inputOf(deal))), expected.best) << describe(deal);
+  }
+}
+
 TEST(TingProperty, PutPhaseAgreesForEveryDiscard) {
   reference::DealMaker maker(777);
   tinghu search;

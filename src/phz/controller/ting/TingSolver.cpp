@@ -33,8 +33,9 @@ std::size_t slotOf(std::uint64_t key, int bits) {
 // the way up keeps it negative, so the best of several results is a plain maximum.
 constexpr std::int16_t kDead = -16384;
 
-TingSolver::Best deadBest() {
-  TingSolver::Best b;
+template <class Row>
+Row deadRow() {
+  Row b;
   b.fill(kDead);
   return b;
 }
@@ -134,7 +135,7 @@ struct TingSolver::Tables {
   struct FSlot {
     std::uint64_t key = 0;
     std::uint32_t stamp = 0;
-    Best value{};
+    Row value{};
   };
   std::vector<GSlot> used = std::vector<GSlot>(std::size_t{1} << kGBits);
   std::vector<FSlot> free = std::vector<FSlot>(std::size_t{1} << kFBits);
@@ -347,8 +348,69 @@ std::int16_t TingSolver::expandUsed(std::uint64_t key) {
   return best;
 }
 
-void TingSolver::solveFree(std::uint64_t key, Best& out) {
-  out = deadBest();
+// The moves of forEachMove with the wildcard free, written out for speed: `real` receives the
+// moves that take only cards, `wild` those where the wildcard fills one place.
+template <class Real, class Wild>
+void TingSolver::expandFree(std::uint64_t key, Real&& real, Wild&& wild) const {
+  const int a = std::countr_zero(key & kCountMask) / kBits + 1;
+  const int c = countIn(key, a);
+  const bool big = a > 10;
+  const bool kanOfFront = frontKan_[static_cast<std::size_t>(a)];
+  const auto takeable = [&](int v) {
+    const int n = countIn(key, v);
+    return n == 1 || n == 2;
+  };
+  // Distinct values wanted once each: all taken, or one left to the wildcard.
+  const auto distinct = [&](std::initializer_list<int> values, int huXi) {
+    std::uint64_t next = key;
+    int missing = 0;
+    int missingCount = 0;
+    for (int v : values) {
+      if (takeable(v)) {
+        next -= unit(v);
+      } else {
+        missing = v;
+        ++missingCount;
+      }
+    }
+    if (missingCount == 0) real(next, huXi);
+    if (missingCount == 1) wild(next, huXi, missing);
+  };
+  const int duoHuXi = kanOfFront ? (big ? 9 : 6) : (big ? 12 : 9);
+  const int kanHuXi = kanOfFront ? (big ? 3 : 1) : (big ? 6 : 3);
+  if (c == 4) real((key - 4 * unit(a)) | kFourBit, duoHuXi);
+  if (c == 3) wild((key - 3 * unit(a)) | kFourBit, duoHuXi, a);
+  if (c == 3) real(key - 3 * unit(a), kanHuXi);
+  if (c == 2) wild(key - 2 * unit(a), kanHuXi, a);
+  if (sameSizeRun(a - 1, a + 1) && takeable(a) && takeable(a + 1)) {
+    wild(key - unit(a) - unit(a + 1), a - 1 == 1 ? 3 : a - 1 == 11 ? 6 : 0, a - 1);
+  }
+  if (sameSizeRun(a, a + 2)) distinct({a, a + 1, a + 2}, a == 1 ? 3 : a == 11 ? 6 : 0);
+  if (a == 12 || a == 17 || a == 20 || a == 2 || a == 7 || a == 10) {
+    const int base = big ? 10 : 0;
+    distinct({base + 2, base + 7, base + 10}, big ? 6 : 3);
+  }
+  const int tw = twin(a);
+  const int ct = countIn(key, tw);
+  // a, twin, twin; an anchor held three or four times lends its place to the wildcard
+  if (takeable(a)) {
+    if (ct == 2) real(key - unit(a) - 2 * unit(tw), 0);
+    if (ct == 1) wild(key - unit(a) - unit(tw), 0, tw);
+  } else if (ct == 2) {
+    wild(key - 2 * unit(tw), 0, a);
+  }
+  // a, a, twin
+  if (c == 2 && takeable(tw)) real(key - 2 * unit(a) - unit(tw), 0);
+  if (c == 2 && !takeable(tw)) wild(key - 2 * unit(a), 0, tw);
+  if (c == 1 && takeable(tw)) wild(key - unit(a) - unit(tw), 0, a);
+  if ((key & kPairBit) == 0) {
+    if (c == 2) real((key - 2 * unit(a)) | kPairBit, 0);
+    if (c == 1) wild((key - unit(a)) | kPairBit, 0, a);
+  }
+}
+
+void TingSolver::solveFree(std::uint64_t key, Row& out) {
+  out = deadRow<Row>();
   if ((key & kCountMask) == 0) {
     if (accepted(key)) out[0] = 0;
     return;
@@ -370,18 +432,19 @@ void TingSolver::solveFree(std::uint64_t key, Best& out) {
     return;
   }
   ++statesSolved_;
-  Best child;
-  forEachMove(key, true, [&](const Move& m) {
-    if (m.wildPos >= 0) {
-      auto& o = out[static_cast<std::size_t>(m.replaced)];
-      o = std::max<std::int16_t>(o, static_cast<std::int16_t>(solveUsed(m.next) + m.huXi));
-      return;
-    }
-    solveFree(m.next, child);
-    for (std::size_t i = 0; i < out.size(); ++i) {
-      out[i] = std::max<std::int16_t>(out[i], static_cast<std::int16_t>(child[i] + m.huXi));
-    }
-  });
+  Row child;
+  expandFree(
+      key,
+      [&](std::uint64_t next, int huXi) {
+        solveFree(next, child);
+        for (std::size_t i = 0; i < out.size(); ++i) {
+          out[i] = std::max<std::int16_t>(out[i], static_cast<std::int16_t>(child[i] + huXi));
+        }
+      },
+      [&](std::uint64_t next, int huXi, int replaced) {
+        auto& o = out[static_cast<std::size_t>(replaced)];
+        o = std::max<std::int16_t>(o, static_cast<std::int16_t>(solveUsed(next) + huXi));
+      });
   if (slot != nullptr && slot->stamp == tables_->stamp) slot = Tables::find(tables_->free, kFBits, key, tables_->stamp, hit);
   if (slot != nullptr) *slot = {key, tables_->stamp, out};
 }
@@ -397,9 +460,10 @@ std::uint64_t keyOf(const TingSolver::Counts& counts) {
 }  // namespace
 
 TingSolver::Best TingSolver::solve(const Counts& counts) {
+  Row row;
+  solveFree(keyOf(counts), row);
   Best out;
-  solveFree(keyOf(counts), out);
-  for (auto& v : out) v = v < 0 ? kNone : v;
+  for (std::size_t i = 0; i < out.size(); ++i) out[i] = row[i] < 0 ? kNone : row[i];
   return out;
 }
 
@@ -407,12 +471,12 @@ bool TingSolver::bestPath(const Counts& counts, int wildcard, Path& out) {
   out.count = 0;
   if (wildcard < 0 || wildcard > 20) return false;
   std::uint64_t key = keyOf(counts);
-  Best root;
+  Row root;
   solveFree(key, root);
   int remaining = root[static_cast<std::size_t>(wildcard)];
   if (remaining < 0) return false;
   bool wildcardFree = true;
-  Best child;
+  Row child;
   while ((key & kCountMask) != 0 && out.count < kMaxGroups) {
     bool chosen = false;
     forEachMove(key, wildcardFree, [&](const Move& m) {

@@ -63,9 +63,14 @@ class TingSolver {
 
   template <class Fn>
   void forEachMove(std::uint64_t key, bool wildcardFree, Fn&& fn) const;
+  // Best with the lanes padded to a whole number of vector registers.
+  using Row = std::array<std::int16_t, 24>;
+
+  template <class Real, class Wild>
+  void expandFree(std::uint64_t key, Real&& real, Wild&& wild) const;
   std::int16_t solveUsed(std::uint64_t key);
   std::int16_t expandUsed(std::uint64_t key);
-  void solveFree(std::uint64_t key, Best& out);
+  void solveFree(std::uint64_t key, Row& out);
 
   std::unique_ptr<Tables> tables_;
   std::array<bool, 21> frontKan_{};

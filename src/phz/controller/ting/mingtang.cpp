@@ -122,6 +122,10 @@ std::vector<MingTangHit> found(const std::vector<MingTangConfig>& configuration,
 }  // namespace
 
 void mingtang::checkMingtang(std::vector<TingEntry>& entries, const std::vector<MingTangConfig>& configuration) {
+  if (configuration.empty()) {
+    for (auto& e : entries) e.mingTangs.clear();
+    return;
+  }
   for (auto& e : entries) e.mingTangs = found(configuration, Facts(e.cards, e.tingCard));
 }
 
