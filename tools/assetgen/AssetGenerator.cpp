@@ -18,6 +18,8 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <set>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -181,6 +183,29 @@ std::vector<std::function<void()>> assetTasks(Run& run, const AssetPlan& plan) {
     return tasks;
 }
 
+// The files of the previous run that this run did not write again are removed, so a key
+// dropped from a map does not leave a picture behind. Only files listed by an earlier run
+// are touched; other writers of the folder are left alone.
+void forgetStaleFiles(const std::string& outDir, const std::vector<std::string>& written) {
+    const fs::path ledger = fs::path(outDir) / ".assetgen-files";
+    std::set<std::string> now;
+    for (const auto& f : written) {
+        now.insert(fs::relative(f, outDir).generic_string());
+    }
+    std::ifstream previous(ledger);
+    std::error_code ec;
+    for (std::string line; std::getline(previous, line);) {
+        if (now.count(line) == 0 && AssetGenerator::safeRelativePath(line)) {
+            fs::remove(fs::path(outDir) / line, ec);
+        }
+    }
+    std::string list;
+    for (const auto& f : now) {
+        list += f + "\n";
+    }
+    FileWriter::writeText(ledger.string(), list);
+}
+
 }  // namespace
 
 bool AssetGenerator::safeRelativePath(const std::string& path) {
@@ -245,6 +270,7 @@ GenerateReport AssetGenerator::run(const ResourceTree& tree, const GenerateOptio
     }
     GenerateReport report = std::move(run.report());
     std::sort(report.files.begin(), report.files.end());
+    forgetStaleFiles(options.outDir, report.files);
     report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     return report;
 }

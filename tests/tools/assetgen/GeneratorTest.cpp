@@ -300,3 +300,23 @@ TEST_F(Generated, DifferentPicturesOfOneSizeDiffer) {
         }
     }
 }
+
+TEST(Generation, ADroppedKeyLeavesNoPictureBehind) {
+    const fs::path dir = fs::temp_directory_path() / ("assetgen-stale-" + std::to_string(::getpid()));
+    const fs::path res = dir / "res", out = dir / "out";
+    fs::create_directories(res / "x");
+    auto generate = [&](const char* map) {
+        std::ofstream(res / "x/TextureMap.json") << map;
+        GenerateOptions options;
+        options.outDir = out.string();
+        return AssetGenerator::run(ResourceTree::load(res.string()), options);
+    };
+    generate(R"({"x/a.png": {"w": 8, "h": 8}, "x/b.png": {"w": 8, "h": 8}})");
+    ASSERT_TRUE(fs::exists(out / "x/b.png"));
+    std::ofstream(out / "keep.pb") << "x";  // another writer's file in the same folder
+    generate(R"({"x/a.png": {"w": 8, "h": 8}})");
+    EXPECT_TRUE(fs::exists(out / "x/a.png"));
+    EXPECT_FALSE(fs::exists(out / "x/b.png"));
+    EXPECT_TRUE(fs::exists(out / "keep.pb"));
+    fs::remove_all(dir);
+}
