@@ -394,9 +394,14 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
 }
 
 void Node::visitChildren(Renderer& renderer, const AffineTransform& nodeToWorld, bool belowZero) {
-  for (const auto& c : children_) {
-    if ((c->localZ_ < 0) != belowZero) continue;
-    c->visit(renderer, nodeToWorld);
+  // Children are sorted by z-order: those below zero come first.
+  size_t i = 0;
+  if (!belowZero) {
+    while (i < children_.size() && children_[i]->localZ_ < 0) ++i;
+  }
+  for (; i < children_.size(); ++i) {
+    if (belowZero && children_[i]->localZ_ >= 0) break;
+    children_[i]->visit(renderer, nodeToWorld);
   }
 }
 
