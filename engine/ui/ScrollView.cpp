@@ -167,7 +167,18 @@ void ScrollView::onDragEnded() {
   ay_.endDrag();
 }
 
+ScrollView* ScrollView::enclosing(const Node& node) {
+  for (Node* p = node.getParent(); p; p = p->getParent()) {
+    if (auto* s = dynamic_cast<ScrollView*>(p)) return s;
+  }
+  return nullptr;
+}
+
 void ScrollView::interceptTouch(TouchPhase phase, Widget& sender, const Touch& touch) {
+  interceptTouch(phase, touch, [&sender] { sender.cancelPressForScroll(); });
+}
+
+void ScrollView::interceptTouch(TouchPhase phase, const Touch& touch, const std::function<void()>& cancelPress) {
   if (direction_ == Direction::NONE || !isTouchEnabled()) return;
   switch (phase) {
     case TouchPhase::Began:
@@ -179,7 +190,7 @@ void ScrollView::interceptTouch(TouchPhase phase, Widget& sender, const Touch& t
       if (!fromChild_) return;
       if (!takenOver_ && touch.location.distance(startWorld_) > takeOverDistance_) {
         takenOver_ = true;
-        sender.cancelPressForScroll();
+        if (cancelPress) cancelPress();
       }
       if (takenOver_) dragTo(touch.location);
       break;

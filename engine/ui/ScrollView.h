@@ -87,6 +87,10 @@ class ScrollView : public Widget {
 
   // A child widget's press, handed up (see the class comment).
   void interceptTouch(TouchPhase phase, Widget& sender, const Touch& touch);
+  // The same for any clickable node: `cancelPress` runs once when the view takes over.
+  void interceptTouch(TouchPhase phase, const Touch& touch, const std::function<void()>& cancelPress);
+  // The nearest scroll view above a node, or null.
+  static ScrollView* enclosing(const Node& node);
 
  protected:
   bool handleTouchBegan(const Touch& touch) override;

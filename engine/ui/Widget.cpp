@@ -69,12 +69,7 @@ void Widget::emit(TouchEventType type) {
   if (touchListener_) touchListener_(*this, type);
 }
 
-ScrollView* Widget::enclosingScrollView() const {
-  for (Node* p = getParent(); p; p = p->getParent()) {
-    if (auto* s = dynamic_cast<ScrollView*>(p)) return s;
-  }
-  return nullptr;
-}
+ScrollView* Widget::enclosingScrollView() const { return ScrollView::enclosing(*this); }
 
 bool Widget::hitTest(Vec2 world) const {
   const Size s = getContentSize();
@@ -100,22 +95,22 @@ bool Widget::handleTouchBegan(const Touch& touch) {
   return true;
 }
 
+bool Widget::relay(TouchPhase phase, const Touch& touch) {
+  if (ScrollView* s = propagate_ ? enclosingScrollView() : nullptr) s->interceptTouch(phase, *this, touch);
+  if (pressed_ && !takenOver_) return true;
+  if (phase != TouchPhase::Moved) pressed_ = takenOver_ = false;
+  return false;
+}
+
 void Widget::handleTouchMoved(const Touch& touch) {
-  ScrollView* s = propagate_ ? enclosingScrollView() : nullptr;
-  if (s) s->interceptTouch(TouchPhase::Moved, *this, touch);
-  if (!pressed_ || takenOver_) return;
+  if (!relay(TouchPhase::Moved, touch)) return;
   setHighlighted(hitTest(touch.location));
   onPressMoved(touch);
   emit(TouchEventType::MOVED);
 }
 
 void Widget::handleTouchEnded(const Touch& touch) {
-  ScrollView* s = propagate_ ? enclosingScrollView() : nullptr;
-  if (s) s->interceptTouch(TouchPhase::Ended, *this, touch);
-  if (!pressed_ || takenOver_) {
-    pressed_ = takenOver_ = false;
-    return;
-  }
+  if (!relay(TouchPhase::Ended, touch)) return;
   pressed_ = false;
   const bool inside = highlighted_;
   setHighlighted(false);
@@ -130,12 +125,7 @@ void Widget::handleTouchEnded(const Touch& touch) {
 }
 
 void Widget::handleTouchCancelled(const Touch& touch) {
-  ScrollView* s = propagate_ ? enclosingScrollView() : nullptr;
-  if (s) s->interceptTouch(TouchPhase::Cancelled, *this, touch);
-  if (!pressed_ || takenOver_) {
-    pressed_ = takenOver_ = false;
-    return;
-  }
+  if (!relay(TouchPhase::Cancelled, touch)) return;
   pressed_ = false;
   setHighlighted(false);
   emit(TouchEventType::CANCELED);

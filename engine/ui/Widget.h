@@ -83,6 +83,8 @@ class Widget : public Node {
   void onEnter() final;
   void onExit() final;
   void registerListener();
+  // Hands a phase to the enclosing scroll view; true while this widget still owns the press.
+  bool relay(TouchPhase phase, const Touch& touch);
 
   bool touchEnabled_ = false;
   bool enabled_ = true;

@@ -10,21 +10,14 @@
 #include "engine/draw/BlendFunc.h"
 #include "engine/draw/DrawServices.h"
 #include "engine/draw/Texture2D.h"
+#include "engine/ui/AssetPaths.h"
+#include "engine/ui/ColorScale.h"
 
 namespace eng {
 
 namespace {
 
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
-
-std::string besideFile(const std::string& file, const std::string& name) {
-  const std::size_t slash = file.find_last_of('/');
-  return slash == std::string::npos ? name : file.substr(0, slash + 1) + name;
-}
-
-uint8_t channel(float unit, uint8_t scale) {
-  return static_cast<uint8_t>(std::lround(std::clamp(unit, 0.f, 1.f) * static_cast<float>(scale)));
-}
 
 }  // namespace
 
@@ -44,7 +37,7 @@ std::unique_ptr<ParticleSystem> ParticleSystem::create(Director& director, const
   }
   std::shared_ptr<Texture2D> texture;
   if (!config.textureFileName.empty()) {
-    texture = draw.textures().addImage(besideFile(plistFile, config.textureFileName));
+    texture = draw.textures().addImage(pathBeside(plistFile, config.textureFileName));
     if (!texture) texture = draw.textures().addImage(config.textureFileName);
   }
   return std::make_unique<ParticleSystem>(std::move(config), std::move(texture), seed);
@@ -80,8 +73,8 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& nodeToWorld
     // Free particles keep their world origin; express it in this node's space.
     const Vec2 centre = free ? convertToNodeSpace(Vec2{p.originX + p.x, p.originY + p.y}) : Vec2{p.x, p.y};
     const float c = std::cos(-p.rotation * kDegToRad), s = std::sin(-p.rotation * kDegToRad);
-    const Color4B color{channel(p.color.r, tint.r), channel(p.color.g, tint.g), channel(p.color.b, tint.b),
-                        channel(p.color.a, opacity)};
+    const Color4B color{scaleChannel(p.color.r, tint.r), scaleChannel(p.color.g, tint.g), scaleChannel(p.color.b, tint.b),
+                        scaleChannel(p.color.a, opacity)};
     const int base = static_cast<int>(vertices.size());
     for (int i = 0; i < 4; ++i) {
       const float lx = kCornerX[i] * p.size, ly = kCornerY[i] * p.size;

@@ -10,6 +10,8 @@
 #include "engine/draw/FrameGeometry.h"
 #include "engine/draw/SpriteFrame.h"
 #include "engine/draw/Texture2D.h"
+#include "engine/ui/AssetPaths.h"
+#include "engine/ui/ColorScale.h"
 #include "engine/ui/skeleton/SkeletonJson.h"
 
 namespace eng {
@@ -17,15 +19,6 @@ namespace eng {
 namespace {
 
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
-
-std::string besideFile(const std::string& file, const std::string& name) {
-  const std::size_t slash = file.find_last_of('/');
-  return slash == std::string::npos ? name : file.substr(0, slash + 1) + name;
-}
-
-uint8_t mix(float unit, uint8_t scale) {
-  return static_cast<uint8_t>(std::lround(std::clamp(unit, 0.f, 1.f) * static_cast<float>(scale)));
-}
 
 void logProblems(const std::string& what, const std::vector<std::string>& problems) {
   if (problems.empty()) return;
@@ -64,7 +57,7 @@ std::unique_ptr<SkeletonAnimation> SkeletonAnimation::create(Director& director,
   if (!atlasText || !atlas->parse(*atlasText)) problems.push_back("no atlas pages in " + atlasFile);
   std::vector<std::shared_ptr<Texture2D>> pages;
   for (const SkeletonAtlas::Page& page : atlas->pages()) {
-    pages.push_back(draw.textures().addImage(besideFile(atlasFile, page.file)));
+    pages.push_back(draw.textures().addImage(pathBeside(atlasFile, page.file)));
     if (!pages.back()) problems.push_back("missing atlas page " + page.file);
   }
   for (std::string& p : problems) p = jsonFile + ": " + p;
@@ -151,8 +144,8 @@ void SkeletonAnimation::draw(Renderer& renderer, const AffineTransform& nodeToWo
     if (!texture) continue;
     const BonePose& bone = pose_.bones()[static_cast<std::size_t>(data_->slots[i].bone)];
     const float rc = std::cos(a->rotation * kDegToRad), rs = std::sin(a->rotation * kDegToRad);
-    const Color4B color{mix(slot.color.r * a->color.r, tint.r), mix(slot.color.g * a->color.g, tint.g),
-                        mix(slot.color.b * a->color.b, tint.b), mix(slot.color.a * a->color.a, opacity)};
+    const Color4B color{scaleChannel(slot.color.r * a->color.r, tint.r), scaleChannel(slot.color.g * a->color.g, tint.g),
+                        scaleChannel(slot.color.b * a->color.b, tint.b), scaleChannel(slot.color.a * a->color.a, opacity)};
     const FrameGeometry geometry(frame);
     const Size picture = frame.rect().size;
     static constexpr float kCornerX[4] = {-0.5f, 0.5f, -0.5f, 0.5f};
