@@ -56,7 +56,7 @@ KeyValueStore::KeyValueStore(std::string path) : path_(std::move(path))
         result = open();
     }
     if (result != OpenResult::Ok) {
-        logError("settings store " + path_ + " cannot be opened; settings are not kept");
+        logError("settings store " + path_ + " cannot be opened (" + openError_ + "); settings are not kept");
         close();
     }
 }
@@ -76,13 +76,15 @@ KeyValueStore::OpenResult KeyValueStore::open()
     close();
     int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK)
-        return isDamage(rc) ? OpenResult::Damaged : OpenResult::Failed;
+        return classify(rc);
     sqlite3_busy_timeout(db_, 2000);
     rc = sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK)
-        return isDamage(rc) ? OpenResult::Damaged : OpenResult::Failed;
-    if (!checkIntegrity(db_))
+        return classify(rc);
+    if (!checkIntegrity(db_)) {
+        openError_ = "integrity check failed";
         return OpenResult::Damaged;
+    }
     bool prepared =
         sqlite3_prepare_v2(db_, "SELECT value FROM kv WHERE key = ?1;", -1, &get_, nullptr) == SQLITE_OK &&
         sqlite3_prepare_v2(db_, "INSERT INTO kv (key, value) VALUES (?1, ?2) "
@@ -90,6 +92,20 @@ KeyValueStore::OpenResult KeyValueStore::open()
                            -1, &set_, nullptr) == SQLITE_OK &&
         sqlite3_prepare_v2(db_, "DELETE FROM kv WHERE key = ?1;", -1, &del_, nullptr) == SQLITE_OK;
     return prepared ? OpenResult::Ok : OpenResult::Damaged;
+}
+
+// A file that is there but cannot be read or written as a database counts as damaged:
+// it is kept aside and a fresh store takes its place. Without a file the folder is at fault.
+KeyValueStore::OpenResult KeyValueStore::classify(int rc)
+{
+    openError_ = sqlite3_errstr(rc);
+    if (isDamage(rc))
+        return OpenResult::Damaged;
+    std::error_code ec;
+    int primary = rc & 0xff;
+    bool unreadable = primary == SQLITE_CANTOPEN || primary == SQLITE_PERM || primary == SQLITE_IOERR ||
+                      primary == SQLITE_READONLY;
+    return unreadable && fs::exists(fs::symlink_status(path_, ec)) ? OpenResult::Damaged : OpenResult::Failed;
 }
 
 void KeyValueStore::close()
@@ -120,14 +136,17 @@ void KeyValueStore::moveAside()
         if (fs::exists(path_ + suffix, ec))
             fs::rename(path_ + suffix, setAside_ + suffix, ec);
     }
-    logError("settings store " + path_ + " was unreadable; moved it to " + setAside_ + " and started a fresh one");
+    logError("settings store " + path_ + " was unreadable (" + openError_ + "); moved it to " + setAside_ +
+             " and started a fresh one");
 }
 
 void KeyValueStore::recover()
 {
     moveAside();
-    if (open() != OpenResult::Ok)
+    if (open() != OpenResult::Ok) {
+        logError("settings store " + path_ + " cannot be started again (" + openError_ + "); settings are not kept");
         close();
+    }
 }
 
 bool KeyValueStore::isDamage(int rc)
@@ -148,6 +167,7 @@ bool KeyValueStore::readText(const std::string& key, std::string& out)
     sqlite3_reset(get_);
     sqlite3_clear_bindings(get_);
     if (isDamage(rc)) {
+        openError_ = sqlite3_errmsg(db_);
         recover();
     }
     return found;
@@ -171,6 +191,7 @@ bool KeyValueStore::runWrite(sqlite3_stmt* KeyValueStore::*stmt, const std::stri
             logError("cannot store setting " + key + ": " + sqlite3_errmsg(db_));
             return false;
         }
+        openError_ = sqlite3_errmsg(db_);
         recover();
     }
     return false;

@@ -13,8 +13,9 @@ class Director;
 // Durable settings: one SQLite file, one row per key, values kept as text (a flag as "true"
 // or "false", an integer as its decimal text). Every set is its own transaction on a
 // write-ahead log synced to disk, so a value is kept once the call returns, even when the
-// process dies right after. A file that is not a sound database (at open or found damaged
-// later) is moved aside under a new name, with a log line, and a fresh store is started.
+// process dies right after. A file that is not a sound database or cannot be read (at open,
+// or found damaged later) is moved aside under a new name, with a log line, and a fresh
+// store is started; nothing is overwritten.
 // Main thread only.
 class KeyValueStore {
 public:
@@ -50,6 +51,7 @@ public:
 private:
     enum class OpenResult { Ok, Damaged, Failed };
     OpenResult open();
+    OpenResult classify(int rc);
     void close();
     void moveAside();
     void recover();
@@ -59,6 +61,7 @@ private:
 
     std::string path_;
     std::string setAside_;
+    std::string openError_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* get_ = nullptr;
     sqlite3_stmt* set_ = nullptr;

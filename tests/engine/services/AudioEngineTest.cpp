@@ -111,6 +111,9 @@ TEST_F(AudioEngineTest, MissingOrUndecodableSoundsGiveMinusOne)
     EXPECT_EQ(audio->play2d("sound/bad.wav"), eng::AudioEngine::INVALID_AUDIO_ID);
     EXPECT_FALSE(audio->preload("sound/none.wav"));
     EXPECT_TRUE(audio->preload("sound/click.wav"));
+    // The format is told by the content, not by the name.
+    std::filesystem::copy_file(dir / "res/sound/click.wav", dir / "res/sound/click.mp3");
+    EXPECT_NE(audio->play2d("sound/click.mp3"), eng::AudioEngine::INVALID_AUDIO_ID);
     // Calls on unknown ids are harmless.
     audio->stop(12345);
     audio->setVolume(12345, 0.5f);

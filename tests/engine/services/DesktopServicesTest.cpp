@@ -5,7 +5,9 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -37,11 +39,18 @@ TEST(UrlOpenerTest, TheAddressReachesTheHelperAsOneArgumentWithoutAShell)
 {
     TempDir dir;
     std::string helper = dir / "helper.sh";
-    std::ofstream(helper) << "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > \"$(dirname \"$0\")/got\"\n";
+    // Records its arguments, and whether it inherited the descriptor the test leaves open.
+    std::ofstream(helper) << "#!/bin/sh\nd=$(dirname \"$0\")\n"
+                             "printf '%s|%s' \"$#\" \"$1\" > \"$d/got\"\n"
+                             "if [ -e /proc/$$/fd/57 ]; then echo leaked > \"$d/fds\"; fi\n";
     ::chmod(helper.c_str(), 0755);
     eng::UrlOpener opener(helper);
     const std::string url = "https://example.com/?q=$(touch${IFS}pwned);touch${IFS}pwned2&x=`id`";
+    int devNull = ::open("/dev/null", O_RDONLY);
+    ASSERT_EQ(::dup2(devNull, 57), 57);
     ASSERT_TRUE(opener.openUrl(url));
+    ::close(57);
+    ::close(devNull);
     EXPECT_FALSE(opener.openUrl("file:///etc/passwd"));
     opener.waitForHelpers();
     std::ifstream in(dir / "got");

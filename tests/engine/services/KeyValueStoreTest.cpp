@@ -115,6 +115,17 @@ TEST(KeyValueStoreTest, DamagedFileIsSetAsideAndAFreshStoreWorks)
     EXPECT_EQ(reopened.getStringForKey("KEY_PLAY_MUSIC"), "true");
 }
 
+TEST(KeyValueStoreTest, UnreadableFileIsSetAsideToo)
+{
+    TempDir dir;
+    std::string path = dir / "settings.db";
+    std::filesystem::create_directories(path + "/not-a-file");
+    eng::KeyValueStore store(path);
+    ASSERT_TRUE(store.isOpen());
+    EXPECT_TRUE(std::filesystem::is_directory(store.setAsidePath() + "/not-a-file"));
+    EXPECT_TRUE(store.setIntegerForKey("k", 1));
+}
+
 TEST(KeyValueStoreTest, ASecondDamagedFileDoesNotReplaceTheFirstCopy)
 {
     TempDir dir;
