@@ -303,15 +303,25 @@ void Node::enter(Director& director) {
   if (actions_ && !actions_->empty()) director.getActionManager().add(*this);
   if (timers_ && !timers_->empty()) director.getScheduler().add(*this);
   onEnter();
-  // By index: an enter hook may add children (they enter on insertion).
-  for (size_t i = 0; i < children_.size(); ++i) {
-    if (!children_[i]->running_) children_[i]->enter(director);
+  // Hooks may add, remove or reorder children: repeat the pass until every child runs.
+  for (bool again = true; again && running_;) {
+    again = false;
+    for (size_t i = 0; i < children_.size() && running_; ++i) {
+      if (children_[i]->running_) continue;
+      children_[i]->enter(director);
+      again = true;
+    }
   }
 }
 
 void Node::exit() {
-  for (size_t i = 0; i < children_.size(); ++i) {
-    if (children_[i]->running_) children_[i]->exit();
+  for (bool again = true; again;) {
+    again = false;
+    for (size_t i = 0; i < children_.size(); ++i) {
+      if (!children_[i]->running_) continue;
+      children_[i]->exit();
+      again = true;
+    }
   }
   onExit();
   running_ = false;

@@ -196,3 +196,26 @@ TEST_F(NodeLifecycle, RemovalDuringAFrameWaitsAndDestroysOnce) {
 
 }  // namespace
 }  // namespace eng
+
+namespace eng {
+namespace {
+
+// Moves itself behind its siblings while entering and leaving.
+class Reorderer : public Node {
+ protected:
+  void onEnter() override { setLocalZOrder(getLocalZOrder() + 10); }
+  void onExit() override { setLocalZOrder(getLocalZOrder() + 10); }
+};
+
+TEST_F(NodeLifecycle, ChildrenReorderingThemselvesInHooksAllEnterAndExit) {
+  auto parent = std::make_unique<Node>();
+  for (int i = 0; i < 4; ++i) parent->addChild(std::make_unique<Reorderer>());
+  parent->addChild(std::make_unique<Node>());
+  Node& p = scene().addChild(std::move(parent));
+  for (const auto& c : p.getChildren()) EXPECT_TRUE(c->isRunning());
+  auto back = p.detachFromParent();
+  for (const auto& c : back->getChildren()) EXPECT_FALSE(c->isRunning());
+}
+
+}  // namespace
+}  // namespace eng
