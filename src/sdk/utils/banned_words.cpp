@@ -6,6 +6,8 @@
 #include <map>
 
 #include "core/Global.h"
+#include "engine/core/Director.h"
+#include "engine/services/FileUtils.h"
 
 namespace {
 
@@ -35,9 +37,21 @@ banned_words::banned_words(std::vector<std::string> words) : words_(std::move(wo
     buildIndex();
 }
 
+// The packaged list: through the program's search paths when they are set up, else from the
+// resource folder of this build.
+std::string banned_words::listPath() {
+    static constexpr const char* kList = "words/banned_words.txt";
+    if (eng::Director* director = eng::Director::getInstance()) {
+        if (eng::FileUtils* files = director->findService<eng::FileUtils>()) {
+            std::string found = files->fullPathForFilename(kList);
+            if (!found.empty()) return found;
+        }
+    }
+    return std::string(PHZ_RES_SOURCE_DIR) + "/" + kList;
+}
+
 banned_words& banned_words::getInstance() {
-    static banned_words instance(
-        readWordFile(std::string(PHZ_RES_SOURCE_DIR) + "/words/banned_words.txt").value_or(std::vector<std::string>{}));
+    static banned_words instance(readWordFile(listPath()).value_or(std::vector<std::string>{}));
     return instance;
 }
 

@@ -19,6 +19,7 @@ public:
     // Reads a word file: one UTF-8 word a line; blank lines are skipped. Nothing when the
     // file cannot be read.
     static std::optional<std::vector<std::string>> readWordFile(const std::string& path);
+    static std::string listPath();
 
     // The earliest listed word that occurs in the text; nothing for an empty or clean text.
     std::optional<std::string> check(std::string_view text) const;
