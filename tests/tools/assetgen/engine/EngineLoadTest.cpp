@@ -4,6 +4,7 @@
 #include "assetgen/ResourceTree.h"
 
 #include "engine/core/Director.h"
+#include "engine/draw/BMFontConfig.h"
 #include "engine/draw/DrawServices.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/NodeCapture.h"
@@ -155,4 +156,25 @@ TEST_F(GeneratedForEngine, SkeletonsAndParticlesReadWithoutProblems) {
     ASSERT_TRUE(eng::ParticleConfig::parse(readText(out_ / "common/demo/card_tail.plist"), particles, nullptr));
     EXPECT_EQ(particles.textureFileName, "card_tail.png");
     EXPECT_GT(particles.effectiveEmissionRate(), 0);
+}
+
+TEST_F(GeneratedForEngine, BitmapFontOfALayoutReadsWithItsGlyphs) {
+    const fs::path out = out_ / "cards";
+    assetgen::GenerateOptions options;
+    options.outDir = out.string();
+    assetgen::AssetGenerator::run(
+        assetgen::ResourceTree::load(std::string(PHZ_SOURCE_DIR) + "/tests/tools/assetgen/fixtures/cards"), options);
+    const auto font = eng::BMFontConfig::parse(readText(out / "game/font/score.fnt"));
+    ASSERT_TRUE(font);
+    ASSERT_EQ(font->pages().size(), 1u);
+    const auto page = eng::Image::decodeFile((out / "game/font" / font->pages().begin()->second).string());
+    ASSERT_TRUE(page);
+    for (char32_t cp : {U'胡', U'息', U'1', U'2'}) {
+        const auto* g = font->glyph(cp);
+        ASSERT_NE(g, nullptr) << static_cast<int>(cp);
+        EXPECT_GT(g->xAdvance, 0);
+        EXPECT_LE(g->x + g->width, page->width());
+        EXPECT_LE(g->y + g->height, page->height());
+    }
+    EXPECT_GT(font->lineHeight(), 0);
 }
