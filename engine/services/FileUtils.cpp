@@ -54,7 +54,11 @@ FileUtils::FileUtils(std::string writableDir)
     setWritablePath(std::move(writableDir));
 }
 
-FileUtils::FileUtils(Director& director) : FileUtils(director.getConfig().writableDir) {}
+FileUtils::FileUtils(Director& director) : FileUtils(director.getConfig().writableDir)
+{
+    // The packaged files of this build: what the asset generator wrote, then what we author.
+    setSearchPaths({PHZ_RES_BUILD_DIR, PHZ_RES_SOURCE_DIR});
+}
 
 void FileUtils::setWritablePath(std::string dir)
 {

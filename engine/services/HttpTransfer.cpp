@@ -69,7 +69,9 @@ void HttpTransfer::configure()
         curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.body.size()));
         curl_easy_setopt(easy_, CURLOPT_POSTFIELDS, request_.body.data());
     }
-    if (request_.method != "GET" && request_.method != "POST")
+    if (request_.method == "HEAD")
+        curl_easy_setopt(easy_, CURLOPT_NOBODY, 1L);
+    else if (request_.method != "POST" && (request_.method != "GET" || !request_.body.empty()))
         curl_easy_setopt(easy_, CURLOPT_CUSTOMREQUEST, request_.method.c_str());
 }
 

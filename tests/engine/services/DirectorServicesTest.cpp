@@ -50,6 +50,8 @@ TEST_F(DirectorServicesTest, ServicesUseTheConfiguredWritableDirectory)
 {
     auto& files = director->service<eng::FileUtils>();
     EXPECT_EQ(files.getWritablePath(), dir / "data/");
+    EXPECT_EQ(files.getSearchPaths(),
+              (std::vector<std::string>{PHZ_RES_BUILD_DIR "/", PHZ_RES_SOURCE_DIR "/"}));
     auto& store = director->service<eng::KeyValueStore>();
     EXPECT_EQ(store.path(), dir / "data/UserDefault.sqlite");
     EXPECT_TRUE(store.setBoolForKey("KEY_PLAY_EFFECT", false));

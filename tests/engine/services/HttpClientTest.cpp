@@ -29,9 +29,12 @@ protected:
             if (res.status != 204 && res.status != 205)  // these carry no body
                 res.set_content("body " + std::string(req.matches[1]), "text/plain");
         });
-        s.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
-            res.set_content(req.get_header_value("X-Token") + "|" + req.body, "text/plain");
-        });
+        auto echo = [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(req.method + "|" + req.get_header_value("X-Token") + "|" + req.body, "text/plain");
+        };
+        s.Post("/echo", echo);
+        s.Put("/echo", echo);
+        s.Get("/echo", echo);
         s.Post("/form", [](const httplib::Request& req, httplib::Response& res) {
             std::string out;
             for (const auto& [name, file] : req.files)
@@ -105,16 +108,24 @@ TEST_F(HttpClientTest, CompletionRunsOnTheThreadThatPumpsTheQueue)
     EXPECT_EQ(client->pendingCount(), 0u);
 }
 
-TEST_F(HttpClientTest, PostSendsHeadersAndBody)
+TEST_F(HttpClientTest, MethodsHeadersAndBodiesReachTheServer)
 {
-    eng::HttpRequest req;
-    req.method = "POST";
-    req.url = server.url("/echo");
-    req.headers = {{"X-Token", "t0k"}, {"Content-Type", "application/json"}};
-    req.body = R"({"a":1})";
-    eng::HttpResponse r = fetch(req);
-    EXPECT_TRUE(r.succeeded());
-    EXPECT_EQ(r.body, R"(t0k|{"a":1})");
+    struct Case {
+        const char* method;
+        const char* body;
+        const char* expected;
+    };
+    for (Case c : {Case{"POST", R"({"a":1})", R"(POST|t0k|{"a":1})"}, Case{"POST", "", "POST|t0k|"},
+                   Case{"PUT", "data", "PUT|t0k|data"}, Case{"GET", "", "GET|t0k|"}}) {
+        eng::HttpRequest req;
+        req.method = c.method;
+        req.url = server.url("/echo");
+        req.headers = {{"X-Token", "t0k"}, {"Content-Type", "application/json"}};
+        req.body = c.body;
+        eng::HttpResponse r = fetch(req);
+        EXPECT_TRUE(r.succeeded()) << c.method;
+        EXPECT_EQ(r.body, c.expected);
+    }
 }
 
 TEST_F(HttpClientTest, MultipartUploadIsReadByAServer)
