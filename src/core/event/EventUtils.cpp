@@ -83,7 +83,10 @@ void EventUtils::dispatchEvent(const std::string& name, Json data) {
 }
 
 void EventUtils::dispatch(Json& event) {
-    auto found = byName().find(event.value("eventName", std::string()));
+    if (!event.is_object()) return;
+    const auto name = event.find("eventName");
+    if (name == event.end() || !name->is_string()) return;
+    auto found = byName().find(name->get_ref<const std::string&>());
     if (found == byName().end()) return;
     // Listeners may register and remove (also themselves) or dispatch further events; the
     // snapshot keeps this walk valid and `alive` skips those removed before their turn.
