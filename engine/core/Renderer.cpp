@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstddef>
 #include <string>
@@ -98,6 +99,12 @@ void Renderer::clear(Color4B color) {
 void Renderer::drawTriangles(std::span<const Vertex> vertices, std::span<const int> indices, SDL_Texture* texture,
                              BlendMode blend) {
   if (vertices.empty() || indices.empty()) return;
+  // A bad index list is a caller's bug; drawing part of it would only scramble triangles.
+  const bool valid = indices.size() % 3 == 0 && std::all_of(indices.begin(), indices.end(), [&](int i) {
+    return i >= 0 && static_cast<size_t>(i) < vertices.size();
+  });
+  assert(valid);
+  if (!valid) return;
   if (texture != batchTexture_ || blend != batchBlend_) {
     flush();
     batchTexture_ = texture;
@@ -105,10 +112,7 @@ void Renderer::drawTriangles(std::span<const Vertex> vertices, std::span<const i
   }
   const int base = static_cast<int>(batchVertices_.size());
   for (const Vertex& v : vertices) batchVertices_.push_back(toPixels(v));
-  for (int i : indices) {
-    if (i < 0 || static_cast<size_t>(i) >= vertices.size()) continue;
-    batchIndices_.push_back(base + i);
-  }
+  for (int i : indices) batchIndices_.push_back(base + i);
 }
 
 void Renderer::drawQuad(const Vertex (&corners)[4], SDL_Texture* texture, BlendMode blend) {

@@ -55,6 +55,7 @@ class Renderer {
 
   void clear(Color4B color);
   // Triangles as an index list (three per triangle) into `vertices`. texture may be null.
+  // A list with an index out of range, or not a multiple of three, draws nothing.
   void drawTriangles(std::span<const Vertex> vertices, std::span<const int> indices, SDL_Texture* texture,
                      BlendMode blend = BlendMode::Blend);
   // A quad with corners in order lower-left, lower-right, upper-left, upper-right.
