@@ -19,6 +19,8 @@
 #include <new>
 #include <random>
 
+#include <sys/resource.h>
+
 namespace {
 
 std::atomic<long> gAllocations{0};
@@ -140,11 +142,38 @@ const std::vector<Deal>& dealSet(int which) {
 }
 const char* kSetNames[3] = {"random", "adversarial", "desk_fours"};
 
-phz::tinghu::Input inputOf(const Deal& d) { return {d.hand, d.front, d.back, d.line, {}}; }
+// The scoring patterns of a typical room, so that the entries are evaluated as in play.
+const std::vector<phz::MingTangConfig>& patterns() {
+  static const std::vector<phz::MingTangConfig> all = {
+      {1, "天胡", 6, false}, {2, "地胡", 6, false}, {3, "点胡", 4, false}, {4, "红胡", 2, true},
+      {5, "乌胡", 6, false}, {6, "对对胡", 6, false}, {7, "大字胡", 6, false}, {8, "小字胡", 8, false},
+      {9, "海底胡", 6, false}, {10, "听胡", 6, false}, {11, "项项息", 3, false}, {12, "印", 2, true},
+      {13, "耍猴", 8, false}, {14, "黄番", 2, true}, {15, "大团圆", 8, false}, {16, "七行息", 8, false},
+      {17, "假行行", 4, false}, {18, "四七红", 3, false}, {19, "背靠背", 8, false}, {20, "夹红", 4, false},
+      {21, "红对胡", 6, false}, {22, "乌对胡", 8, false}, {23, "夹红对", 8, false}, {24, "红乌", 4, false}};
+  return all;
+}
+
+phz::tinghu::Input inputOf(const Deal& d) { return {d.hand, phz::toCardGroups(d.front), phz::toCardGroups(d.back), d.line, patterns()}; }
+
+// Context switches of this thread so far: a sample during which one happened measured the
+// machine's other work as well, so it is kept out of the worst case (and counted).
+long switches() {
+  rusage u{};
+  getrusage(RUSAGE_THREAD, &u);
+  return u.ru_nvcsw + u.ru_nivcsw;
+}
 
 struct Samples {
   std::vector<double> us;
-  void add(Clock::duration d) { us.push_back(std::chrono::duration<double, std::micro>(d).count()); }
+  double worstClean = 0;
+  long interrupted = 0;
+  void add(Clock::duration d, bool clean = true) {
+    const double v = std::chrono::duration<double, std::micro>(d).count();
+    us.push_back(v);
+    if (clean) worstClean = std::max(worstClean, v);
+    interrupted += clean ? 0 : 1;
+  }
   double median() {
     std::sort(us.begin(), us.end());
     return us.empty() ? 0 : us[us.size() / 2];
@@ -161,9 +190,11 @@ template <class Fn>
 void timeEach(benchmark::State& state, const std::vector<Deal>& deals, Samples& samples, Fn&& fn) {
   for (auto _ : state) {
     for (const auto& d : deals) {
+      const long before = switches();
       const auto t0 = Clock::now();
       fn(d);
-      samples.add(Clock::now() - t0);
+      const auto t1 = Clock::now();
+      samples.add(t1 - t0, switches() == before);
     }
   }
   state.SetItemsProcessed(state.iterations() * static_cast<long>(deals.size()));
@@ -171,7 +202,9 @@ void timeEach(benchmark::State& state, const std::vector<Deal>& deals, Samples& 
 
 void report(benchmark::State& state, Samples& s) {
   state.counters["median_us"] = s.median();
-  state.counters["worst_us"] = s.worst();
+  state.counters["worst_us"] = s.worstClean;
+  state.counters["worst_any_us"] = s.worst();
+  state.counters["interrupted"] = static_cast<double>(s.interrupted);
   state.counters["mean_us"] = s.mean();
 }
 

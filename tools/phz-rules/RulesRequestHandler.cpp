@@ -49,8 +49,9 @@ class CardReader {
     if (it == request.end()) return out;
     if (!it->is_array()) throw BadRequest(std::string("\"") + key + "\" must be a list of groups");
     for (const auto& g : *it) {
-      out.push_back(list(g, key));
-      if (out.back().empty() || out.back().size() > 4) throw BadRequest(std::string("a group of \"") + key + "\" must hold 1 to 4 cards");
+      const auto cards = list(g, key);
+      if (cards.empty() || cards.size() > CardGroup::kCapacity) throw BadRequest(std::string("a group of \"") + key + "\" must hold 1 to 4 cards");
+      out.emplace_back(std::span<const int>(cards));
     }
     return out;
   }

@@ -38,7 +38,7 @@ TingCards withRed(int reds) {
   // Groups of the red twins 2/12 and black filler, so the red count is exact.
   TingCards cards;
   for (int i = 0; i < reds / 3; ++i) cards.handCards.push_back({i % 2 == 0 ? 2 : 12, i % 2 == 0 ? 2 : 12, i % 2 == 0 ? 2 : 12});
-  if (reds % 3 != 0) cards.handCards.push_back(std::vector<int>(static_cast<std::size_t>(reds % 3), 7));
+  if (reds % 3 != 0) cards.handCards.push_back(reds % 3 == 1 ? CardGroup{7} : CardGroup{7, 7});
   cards.handCards.push_back({4, 4, 4});
   return cards;
 }

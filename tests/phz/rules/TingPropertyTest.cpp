@@ -31,7 +31,7 @@ std::string describe(const reference::Deal& d) {
   return os.str();
 }
 
-tinghu::Input inputOf(const reference::Deal& d) { return {d.hand, d.front, d.back, d.line, {}}; }
+tinghu::Input inputOf(const reference::Deal& d) { return {d.hand, toCardGroups(d.front), toCardGroups(d.back), d.line, {}}; }
 
 TEST(TingProperty, AgreesWithEveryPartitionOnRandomDeals) {
   reference::DealMaker maker(20240611);

@@ -2,6 +2,8 @@
 
 namespace phz {
 
+void to_json(nlohmann::json& out, const CardGroup& group) { out = group.toVector(); }
+
 MingTangConfig MingTangConfig::fromJson(const nlohmann::json& item) {
   MingTangConfig c;
   if (!item.is_object()) return c;

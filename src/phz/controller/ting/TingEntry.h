@@ -1,5 +1,7 @@
 #pragma once
 
+#include "phz/controller/ting/CardGroup.h"
+
 #include <nlohmann/json.hpp>
 
 #include <optional>
@@ -7,8 +9,6 @@
 #include <vector>
 
 namespace phz {
-
-using CardGroups = std::vector<std::vector<int>>;
 
 // One scoring pattern a room plays, as the room configuration lists it.
 struct MingTangConfig {
@@ -45,5 +45,7 @@ struct TingEntry {
 
   nlohmann::json toJson() const;
 };
+
+void to_json(nlohmann::json& out, const CardGroup& group);
 
 }  // namespace phz

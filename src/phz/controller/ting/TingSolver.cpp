@@ -307,10 +307,10 @@ void TingSolver::begin(const std::array<bool, 21>& frontKan) {
 
 std::int16_t TingSolver::solveUsed(std::uint64_t key) {
   if ((key & kCountMask) == 0) return accepted(key) ? 0 : kDead;
-  if (unsupportedSingles(key) != 0 || cannotBalance(key, false)) return kDead;
   bool hit = false;
   auto* slot = Tables::find(tables_->used, kGBits, key, tables_->stamp, hit);
   if (hit) return slot->value;
+  if (unsupportedSingles(key) != 0 || cannotBalance(key, false)) return kDead;
   ++statesSolved_;
   const std::int16_t best = expandUsed(key);
   // A deeper state may have taken the free slot meanwhile; then look again before writing.
@@ -415,6 +415,12 @@ void TingSolver::solveFree(std::uint64_t key, Row& out) {
     if (accepted(key)) out[0] = 0;
     return;
   }
+  bool hit = false;
+  auto* slot = Tables::find(tables_->free, kFBits, key, tables_->stamp, hit);
+  if (hit) {
+    out = slot->value;
+    return;
+  }
   const std::uint64_t isolated = isolatedSingles(key);
   if (twoOrMore(isolated) || cannotBalance(key, true)) return;
   const std::uint64_t unsupported = unsupportedSingles(key);
@@ -423,12 +429,6 @@ void TingSolver::solveFree(std::uint64_t key, Row& out) {
     // Nothing can join that card but the wildcard, as its pair.
     const int v = std::countr_zero(isolated) / kBits + 1;
     if ((key & kPairBit) == 0) out[static_cast<std::size_t>(v)] = solveUsed((key - unit(v)) | kPairBit);
-    return;
-  }
-  bool hit = false;
-  auto* slot = Tables::find(tables_->free, kFBits, key, tables_->stamp, hit);
-  if (hit) {
-    out = slot->value;
     return;
   }
   ++statesSolved_;

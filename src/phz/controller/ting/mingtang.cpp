@@ -8,12 +8,12 @@
 namespace phz {
 namespace {
 
-bool allEqual(const std::vector<int>& g) {
+bool allEqual(const CardGroup& g) {
   return std::all_of(g.begin(), g.end(), [&](int c) { return c == g.front(); });
 }
 
 // Three equal cards or, as an ascending list, one of the four special sequences.
-bool isXiGroup(const std::vector<int>& g) {
+bool isXiGroup(const CardGroup& g) {
   if (g.size() != 3) return false;
   if (allEqual(g)) return true;
   std::array<int, 3> s{g[0], g[1], g[2]};
@@ -47,7 +47,7 @@ struct Facts {
     backToBack = markedPairOfTwins(cards.handCards, tingCard);
   }
 
-  void addGroup(const std::vector<int>& g, std::array<bool, 21>& fours) {
+  void addGroup(const CardGroup& g, std::array<bool, 21>& fours) {
     for (int c : g) {
       red += ToskRule::isRed(c) ? 1 : 0;
       (c > 10 ? big : small) += 1;

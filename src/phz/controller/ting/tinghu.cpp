@@ -8,11 +8,11 @@
 namespace phz {
 namespace {
 
-bool allEqual(const std::vector<int>& g) {
+bool allEqual(const CardGroup& g) {
   return !g.empty() && std::all_of(g.begin(), g.end(), [&](int c) { return c == g.front(); });
 }
 
-bool addCards(TingSolver::Counts& counts, const std::vector<int>& cards) {
+bool addCards(TingSolver::Counts& counts, std::span<const int> cards) {
   for (int c : cards) {
     if (c < 1 || c > 20 || ++counts[static_cast<std::size_t>(c)] > 4) return false;
   }
@@ -27,12 +27,12 @@ int countOf(const CardGroups& groups, int card) {
 
 bool holdsThreeOf(const CardGroups& groups, int card) {
   return std::any_of(groups.begin(), groups.end(),
-                     [&](const std::vector<int>& g) { return g.size() == 3 && allEqual(g) && g.front() == card; });
+                     [&](const CardGroup& g) { return g.size() == 3 && allEqual(g) && g.front() == card; });
 }
 
 // A re-formed four replaces, in the desk copy, the triple or four of its value that it grew from;
 // an eaten run that merely starts with that value stays as it is.
-void replaceKan(CardGroups& groups, const std::vector<int>& four) {
+void replaceKan(CardGroups& groups, const CardGroup& four) {
   for (auto& g : groups) {
     if ((g.size() == 3 || g.size() == 4) && allEqual(g) && g.front() == four.front()) g = four;
   }
@@ -69,7 +69,9 @@ bool tinghu::prepare(const Input& in) {
   }
   for (const auto& g : in.backGroups) {
     // A sweep counts as its size of its first card.
-    if (g.empty() || !addCards(p.counts, std::vector<int>(g.size(), g.front()))) return false;
+    if (g.empty()) return false;
+    const std::array<int, CardGroup::kCapacity> same{g.front(), g.front(), g.front(), g.front()};
+    if (!addCards(p.counts, std::span<const int>(same.data(), g.size()))) return false;
     p.back[static_cast<std::size_t>(g.front())] = true;
   }
   solver_.begin(p.frontKan);
@@ -105,15 +107,21 @@ std::vector<TingEntry> tinghu::entriesOf(const Input& in, const TingSolver::Coun
   const TingSolver::Best best = solver_.solve(counts);
   const auto reaches = [&](int i) { return best[static_cast<std::size_t>(i)] != TingSolver::kNone && best[static_cast<std::size_t>(i)] + prep_.frontHuXi >= in.line; };
   if (reaches(0)) return {};  // complete without another card
-  std::vector<int> tings;
+  std::array<int, 20> tings{};
+  std::size_t n = 0;
   for (int t = 1; t <= 20; ++t) {
-    if (reaches(t)) tings.push_back(t);
+    if (reaches(t)) tings[n++] = t;
   }
-  std::stable_sort(tings.begin(), tings.end(), [&](int a, int b) { return best[static_cast<std::size_t>(a)] > best[static_cast<std::size_t>(b)]; });
+  std::sort(tings.begin(), tings.begin() + static_cast<std::ptrdiff_t>(n), [&](int a, int b) {
+    const auto ha = best[static_cast<std::size_t>(a)];
+    const auto hb = best[static_cast<std::size_t>(b)];
+    return ha != hb ? ha > hb : a < b;
+  });
   std::vector<TingEntry> entries;
+  entries.reserve(n);
   TingSolver::Path path;
-  for (int t : tings) {
-    if (solver_.bestPath(counts, t, path)) entries.push_back(entryOf(in, path, t));
+  for (std::size_t i = 0; i < n; ++i) {
+    if (solver_.bestPath(counts, tings[i], path)) entries.push_back(entryOf(in, path, tings[i]));
   }
   mingtang::checkMingtang(entries, in.patterns);
   return entries;
@@ -129,18 +137,20 @@ TingEntry tinghu::entryOf(const Input& in, const TingSolver::Path& path, int tin
   for (int i = 0; i < path.count; ++i) {
     const auto& g = path.groups[static_cast<std::size_t>(i)];
     e.huXi += g.huXi;
-    std::vector<int> cards(g.cards.begin(), g.cards.begin() + g.size);
+    std::array<int, CardGroup::kCapacity> taken{};
+    std::copy(g.cards.begin(), g.cards.begin() + g.size, taken.begin());
+    CardGroup cards(std::span<const int>(taken.data(), static_cast<std::size_t>(g.size)));
     if (g.replaced != 0) {
       if (g.size >= 3 && cards[0] == tingCard && cards[1] == tingCard && !prep_.frontKan[static_cast<std::size_t>(tingCard)]) {
         e.changeHuXi = g.huXi;
       }
-      *std::find(cards.rbegin(), cards.rend(), 0) = tingCard;
+      *(std::find(std::make_reverse_iterator(cards.end()), std::make_reverse_iterator(cards.begin()), 0)) = tingCard;
     }
     const bool equal = allEqual(cards);
     const auto value = static_cast<std::size_t>(cards.front());
     const bool desk = equal && cards.size() >= 3 && (prep_.back[value] || prep_.frontKan[value]);
     if (!desk) {
-      e.cards.handCards.push_back(std::move(cards));
+      e.cards.handCards.push_back(cards);
     } else if (cards.size() == 4) {
       if (prep_.back[value]) replaceKan(e.cards.deskBackCards, cards);
       if (prep_.frontKan[value]) replaceKan(e.cards.deskFrontCards, cards);
