@@ -79,3 +79,23 @@ TEST(ScreenMetricsTest, NoInsetAndTurning) {
 }
 
 }  // namespace
+
+#include "support/engine/HeadlessDirector.h"
+
+namespace {
+
+TEST(ScreenMetricsTest, ReadsTheRunningDirector) {
+    eng::test::HeadlessDirector headless(2436, 1125, 1624.f);
+    headless.director().setSafeArea(eng::Rect(44, 21, 1624 - 88, 729));
+    ScreenMetrics m;
+    testing::internal::CaptureStdout();
+    m.setConstants();
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_FLOAT_EQ(m.sizeInPixels.width, 2436);
+    EXPECT_FLOAT_EQ(m.width, 1624);
+    EXPECT_NEAR(m.height, 750, 0.01);
+    EXPECT_FLOAT_EQ(m.safe_left, 44);
+    EXPECT_NE(log.find("[INFO] display.safe_left = 44.00"), std::string::npos);
+}
+
+}  // namespace
