@@ -101,11 +101,12 @@ bool PeerScenario::loadFile(const std::string& path, std::string* error) {
     return add(scenario, error);
 }
 
-const PeerRule* PeerScenario::match(const std::string& path, const Json& body, const std::string& state) const {
+const PeerRule* PeerScenario::match(const std::string& path, const std::function<const Json&()>& body,
+                                    const std::string& state) const {
     for (const PeerRule& r : rules_) {
         if (r.path != path) continue;
         if (r.state && *r.state != state) continue;
-        if (matches(r.match, body)) return &r;
+        if (r.match.empty() || matches(r.match, body())) return &r;
     }
     return nullptr;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,8 +49,10 @@ public:
     bool add(const Json& scenario, std::string* error = nullptr);
     bool loadFile(const std::string& path, std::string* error = nullptr);
 
-    // The first rule that answers the request, or null.
-    const PeerRule* match(const std::string& path, const Json& body, const std::string& state) const;
+    // The first rule that answers the request, or null. `body` is asked for only when a
+    // rule on the path matches body fields.
+    const PeerRule* match(const std::string& path, const std::function<const Json&()>& body,
+                          const std::string& state) const;
     const std::vector<PeerFrame>& onConnect() const { return onConnect_; }
 
 private:

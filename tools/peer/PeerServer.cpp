@@ -157,8 +157,15 @@ void PeerServer::onFrame(PeerSession& session, const std::string& bytes) {
             rule->reply = PeerFrame{};
             rule->reply->raw = "";
         } else {
-            const Json body = Json::parse(request.json(), nullptr, false);
-            const PeerRule* found = scenario_.match(request.path(), body.is_discarded() ? Json() : body, session.state);
+            std::optional<Json> body;
+            auto bodyOf = [&]() -> const Json& {
+                if (!body) {
+                    body = Json::parse(request.json(), nullptr, false);
+                    if (body->is_discarded()) body = Json();
+                }
+                return *body;
+            };
+            const PeerRule* found = scenario_.match(request.path(), bodyOf, session.state);
             if (!found) return;
             rule = *found;
             if (rule->setState) session.state = *rule->setState;

@@ -240,17 +240,19 @@ void GrpcClient::deliver(const std::string& route, Json head, const Json& msg) {
         return;
     }
     if (route.empty()) return;
+    const bool update = route == kUpdateClientPath;
+    const bool kick = route == kKickClientPath;
     if (recvFunc_) {
         DeliveredMessage delivered;
-        delivered.head = Json::object();
         delivered.proto_name = route;
-        delivered.result = result;
+        // The record is needed again only for the two connector pushes.
+        delivered.result = update || kick ? result : std::move(result);
         delivered.requestId = msg.value("requestId", "");
         delivered.origin = origin;
         tryCall(recvFunc_, delivered, name_);
     }
-    if (route == kUpdateClientPath) EventUtils::dispatchEvent(CORE_GRPC_CLIENT_UPDATE, result);
-    if (route == kKickClientPath) EventUtils::dispatchEvent(CORE_GRPC_CLIENT_KICK, result);
+    if (update) EventUtils::dispatchEvent(CORE_GRPC_CLIENT_UPDATE, result);
+    if (kick) EventUtils::dispatchEvent(CORE_GRPC_CLIENT_KICK, result);
 }
 
 void GrpcClient::onConnect(int connectTimes) {

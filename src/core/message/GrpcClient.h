@@ -44,7 +44,7 @@ public:
     static constexpr int NET_ERROR_TIMES = 5;
     // A request the server never answers must not stay for ever; beyond this many waiting
     // requests the oldest is dropped.
-    static constexpr size_t MAX_PENDING = 512;
+    static constexpr size_t MAX_PENDING = 4096;
     static constexpr int IOS_PORT = 50052;
 
     struct PendingEntry {

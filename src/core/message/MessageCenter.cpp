@@ -76,13 +76,13 @@ std::optional<int64_t> MessageCenter::sendTo(const std::string& clientName, cons
                                              const std::string& name, const Json& data, const std::string& netName,
                                              std::optional<int> action) {
     GrpcClient* client = getNetClient(clientName);
-    const std::string block = MessageLogMask::block(data, name);
     if (!client) {
         printLog(kTag, "can't find netclient %s ,%s", clientName.c_str(), name.c_str());
         return std::nullopt;
     }
     if (!netName.empty() && action) printLog(kTag, "send dst:%s action:%d", netName.c_str(), *action);
-    printLog(kTag, "send msg %s =>\n%s\nnetName:%s", name.c_str(), block.c_str(), clientName.c_str());
+    printLog(kTag, "send msg %s =>\n%s\nnetName:%s", name.c_str(), MessageLogMask::block(data, name).c_str(),
+             clientName.c_str());
     if (!descriptor) {
         // The socket route has no transport of its own; a named message has no descriptor.
         printLog(kTag, "no descriptor for %s", name.c_str());

@@ -47,13 +47,16 @@ GrpcChannelService::~GrpcChannelService() {
 }
 
 void GrpcChannelService::watchStates() {
-    grpc_connectivity_state last = channel_->GetState(true);
+    // A channel starts idle; on loopback it may be connected before this thread first looks.
+    grpc_connectivity_state last = GRPC_CHANNEL_IDLE;
+    grpc_connectivity_state now = channel_->GetState(true);
     while (!stopping_) {
-        if (!channel_->WaitForStateChange(last, std::chrono::system_clock::now() + kWatchSlice)) continue;
-        const grpc_connectivity_state now = channel_->GetState(false);
-        if (now == last) continue;
-        last = now;
-        inbox_->push({GrpcInbox::STATE, 0, static_cast<int>(now), {}});
+        if (now != last) {
+            last = now;
+            inbox_->push({GrpcInbox::STATE, 0, static_cast<int>(now), {}});
+        }
+        if (channel_->WaitForStateChange(last, std::chrono::system_clock::now() + kWatchSlice))
+            now = channel_->GetState(false);
     }
 }
 

@@ -27,9 +27,10 @@ protected:
     ~StreamTestBase() override { EventUtils::removeAllListeners(kTag); }
 
     void advance(double seconds, float dt = 0.05f) { headless.advance(seconds, dt); }
+    // Events equal to `event`, or carrying it with any payload.
     int count(const std::string& event) const {
         int n = 0;
-        for (const std::string& e : events) n += e == event;
+        for (const std::string& e : events) n += e == event || e.rfind(event + ":", 0) == 0;
         return n;
     }
 

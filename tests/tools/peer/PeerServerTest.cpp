@@ -121,7 +121,8 @@ TEST(PeerScenario, RefusesMalformedScenarios) {
         EXPECT_FALSE(error.empty());
     }
     EXPECT_FALSE(s.loadFile("/nonexistent/scenario.json", &error));
-    EXPECT_EQ(s.match("a", peer::Json::object(), ""), nullptr) << "nothing half-loaded";
+    const peer::Json body = peer::Json::object();
+    EXPECT_EQ(s.match("a", [&]() -> const peer::Json& { return body; }, ""), nullptr) << "nothing half-loaded";
 }
 
 }  // namespace

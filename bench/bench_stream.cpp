@@ -1,0 +1,124 @@
+// The stream's cost on loopback: a request with a 1 KB JSON body from sendMsg to its
+// handler, against the same round trip on plain generated grpc++ stubs, and the sustained
+// rate of messages. Run with the system's log lines sent elsewhere, for example
+//   bench_stream --benchmark_out=stream.txt --benchmark_out_format=console > /dev/null
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <grpcpp/client_context.h>
+#include <grpcpp/create_channel.h>
+
+#include "connector.grpc.pb.h"
+#include "core/message/GrpcClient.h"
+#include "core/message/MessageCenter.h"
+#include "peer/PeerServer.h"
+#include "support/engine/HeadlessDirector.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+const CallDescriptor kEcho{"bench.echo", "/bench/echo", "ConnectRequest", "ConnectResponse", 1};
+
+Json bodyOf1KB() {
+    Json body = {{"code", "123456"}, {"pad", ""}};
+    body["pad"] = std::string(1024 - body.dump().size(), 'x');
+    return body;
+}
+
+// One peer, one director and one connected stream client for the whole program.
+struct Rig {
+    Rig() {
+        peer.addScenario(Json::parse(R"({"rules": [{"path": "bench.echo", "reply": {"echo": true}}]})"));
+        peer.start();
+        center.registerHandler("bench", kEcho.k8sPath, [this](int, const Json&, const Json&, const std::string&) {
+            ++handled;
+        });
+        bool connected = false;
+        center.createNetClient("127.0.0.1", peer.port(), [&](bool) { connected = true; }, MessageCenter::NET_TYPE_GRPC);
+        pumpUntil([&] { return connected; });
+    }
+    template <class F>
+    void pumpUntil(F done) {
+        const auto deadline = Clock::now() + std::chrono::seconds(10);
+        while (!done() && Clock::now() < deadline) headless.director().update(0.f);
+    }
+
+    eng::test::HeadlessDirector headless;
+    peer::PeerServer peer;
+    MessageCenter center;
+    long handled = 0;
+};
+
+Rig& rig() {
+    static Rig* r = new Rig();
+    return *r;
+}
+
+void reportLatencies(benchmark::State& state, std::vector<double>& us) {
+    if (us.empty()) return;
+    std::sort(us.begin(), us.end());
+    state.counters["median_us"] = us[us.size() / 2];
+    state.counters["p99_us"] = us[std::min(us.size() - 1, us.size() * 99 / 100)];
+}
+
+void BM_StreamRoundTrip(benchmark::State& state) {
+    Rig& r = rig();
+    const Json body = bodyOf1KB();
+    std::vector<double> us;
+    for (auto _ : state) {
+        const long before = r.handled;
+        const auto start = Clock::now();
+        r.center.sendMsg(&kEcho, body);
+        r.pumpUntil([&] { return r.handled > before; });
+        us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+    }
+    reportLatencies(state, us);
+}
+BENCHMARK(BM_StreamRoundTrip)->Iterations(5000);
+
+void BM_PlainGrpcRoundTrip(benchmark::State& state) {
+    Rig& r = rig();
+    auto channel = grpc::CreateChannel(r.peer.target(), grpc::InsecureChannelCredentials());
+    auto stub = ClientConnectorService::NewStub(channel);
+    grpc::ClientContext context;
+    auto stream = stub->connect(&context);
+    ConnectRequest request;
+    request.set_path(kEcho.k8sPath);
+    request.set_json(bodyOf1KB().dump());
+    ConnectResponse response;
+    std::vector<double> us;
+    long id = 0;
+    for (auto _ : state) {
+        request.set_requestid(std::to_string(id++));
+        const auto start = Clock::now();
+        stream->Write(request);
+        stream->Read(&response);
+        us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+    }
+    reportLatencies(state, us);
+    stream->WritesDone();
+    stream->Finish();
+}
+BENCHMARK(BM_PlainGrpcRoundTrip)->Iterations(5000);
+
+void BM_StreamSustained(benchmark::State& state) {
+    Rig& r = rig();
+    const Json body = bodyOf1KB();
+    const int batch = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        const long target = r.handled + batch;
+        for (int i = 0; i < batch; ++i) r.center.sendMsg(&kEcho, body);
+        r.pumpUntil([&] { return r.handled >= target; });
+    }
+    state.SetItemsProcessed(state.iterations() * batch);
+}
+BENCHMARK(BM_StreamSustained)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

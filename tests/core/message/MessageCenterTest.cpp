@@ -1,0 +1,158 @@
+#include <memory>
+
+#include "StreamTestBase.h"
+#include "core/message/GrpcClient.h"
+#include "core/message/GrpcDefines.h"
+#include "core/message/MessageCenter.h"
+#include "core/message/MessageLogMask.h"
+#include "support/FakeGrpcHub.h"
+
+namespace {
+
+class MessageCenterTest : public StreamTestBase {
+protected:
+    MessageCenterTest() { center = std::make_unique<MessageCenter>(); }
+    ~MessageCenterTest() override { center.reset(); }
+
+    FakeGrpcService& svc() { return *hub.latest(); }
+    void connectGrpc() {
+        ASSERT_TRUE(center->createNetClient("127.0.0.1", 6000, [this](bool ok) { logins += ok; },
+                                            MessageCenter::NET_TYPE_GRPC));
+        svc().emitState(GrpcService::CONNECT);
+    }
+    void push(const std::string& path, const std::string& json) {
+        ConnectResponse r;
+        r.set_path(path);
+        r.set_json(json);
+        svc().emitFrame(r);
+    }
+    MessageCenter::Handler record(const std::string& label) {
+        return [this, label](int type, const Json& reply, const Json& head, const std::string& id) {
+            calls.push_back(label + ":" + std::to_string(type) + ":" + reply.dump() + ":" + head.dump() + ":" + id);
+        };
+    }
+
+    FakeGrpcHub hub;
+    std::unique_ptr<MessageCenter> center;
+    std::vector<std::string> calls;
+    int logins = 0;
+};
+
+TEST_F(MessageCenterTest, OneInstance) {
+    EXPECT_EQ(&MessageCenter::getInstance(), center.get());
+    EXPECT_THROW(MessageCenter second, std::logic_error);
+}
+
+TEST_F(MessageCenterTest, GroupsRunInFirstRegistrationOrderAndTheFirstHandlerStays) {
+    connectGrpc();
+    center->registerHandler("common", &GrpcDefines::room_init, record("common"));
+    center->registerHandler("phz", "room.init", record("phz"));
+    center->registerHandler("common", "room.init", record("second"));
+    center->registerHandler("lobby", &GrpcDefines::room_sync, [this](int, const Json&, const Json&, const std::string&) {
+        center->registerHandler("lobby", "room.init", record("late"));
+        throw std::runtime_error("handler failure");
+    });
+    center->registerHandler("", "room.init", record("nogroup"));
+    EXPECT_EQ(center->getGroupOrder(), (std::vector<std::string>{"common", "phz", "lobby"}));
+
+    push("room.init", R"({"a":1})");
+    EXPECT_EQ(calls, (std::vector<std::string>{R"(common:1:{"a":1,"statusCode":0}:{}:)",
+                                               R"(phz:1:{"a":1,"statusCode":0}:{}:)"}));
+    calls.clear();
+    push("room.sync", "{}");  // its handler throws and registers another one
+    push("room.init", "{}");
+    EXPECT_EQ(calls.size(), 3u) << "a failing handler does not stop delivery";
+    EXPECT_EQ(calls.back().rfind("late", 0), 0u) << "groups keep their first-registration order";
+}
+
+TEST_F(MessageCenterTest, RepliesAreRoutedByTheRequestPath) {
+    connectGrpc();
+    center->registerHandler("club", &GrpcDefines::room_join, record("club"));
+    const std::optional<int64_t> id = center->sendMsg(&GrpcDefines::room_join, {{"code", "123456"}});
+    ASSERT_EQ(id, 0);
+    EXPECT_EQ(svc().sent.back().path(), "room.join");
+    svc().reply("0", R"({"room":{}})");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0], R"(club:1:{"room":{},"statusCode":0}:{}:0)");
+    push("nobody.listens", "{}");  // logged and dropped
+    EXPECT_EQ(calls.size(), 1u);
+}
+
+TEST_F(MessageCenterTest, ClientsByName) {
+    EXPECT_EQ(center->sendMsg(&GrpcDefines::room_join, {}), std::nullopt) << "no client yet";
+    connectGrpc();
+    EXPECT_EQ(logins, 1);
+    EXPECT_FALSE(center->createNetClient("127.0.0.1", 6000, nullptr, MessageCenter::NET_TYPE_GRPC));
+    EXPECT_EQ(hub.created(), 1) << "the existing client is left alone";
+    EXPECT_EQ(center->sendMsg(&GrpcDefines::room_join, {}, "OTHER"), std::nullopt);
+    EXPECT_EQ(center->sendMsg("room.join", Json::object()), std::nullopt) << "named messages have no client";
+
+    center->stopNetClient(MessageCenter::DEFAULT_GRPC, true);
+    advance(0.1);
+    EXPECT_EQ(count(std::string(CORE_GRPC_CLOSE) + ":DEFAULT_GRPC"), 1);
+    EXPECT_EQ(hub.created(), 2) << "kept: it reconnects";
+    svc().emitState(GrpcService::CONNECT);
+    EXPECT_EQ(logins, 2);
+
+    center->stopAllNetClient();
+    advance(0.1);
+    EXPECT_EQ(center->getNetClient(MessageCenter::DEFAULT_GRPC), nullptr);
+    EXPECT_EQ(center->sendMsg(&GrpcDefines::room_join, {}), std::nullopt);
+    EXPECT_TRUE(hub.services().empty());
+    EXPECT_EQ(count(CORE_GRPC_CLOSE), 1) << "an app close raises nothing";
+}
+
+TEST_F(MessageCenterTest, StoredMetadataGoesToStreamClients) {
+    EXPECT_FALSE(center->setMetaDatas({"env"}, {}));
+    ASSERT_TRUE(center->setMetaDatas({"env", "authcode", "gameid", "platformid", "channelid"},
+                                     {"dev", "a1", "1001", "3", "7"}));
+    connectGrpc();
+    const auto& call = svc().calls.at(GrpcClient::STREAM.url);
+    EXPECT_EQ(call.keys, (std::vector<std::string>{"env", "authcode", "gameid", "platformid", "channelid"}));
+    EXPECT_EQ(call.values, (std::vector<std::string>{"dev", "a1", "1001", "3", "7"}));
+}
+
+TEST_F(MessageCenterTest, HeartAndFailedQueueGoThroughTheDefaultClient) {
+    center->sendHeart();  // no client: nothing
+    connectGrpc();
+    center->sendHeart();
+    ASSERT_EQ(svc().sent.size(), 1u);
+    EXPECT_EQ(svc().sent[0].path(), "");
+    svc().emitState(GrpcService::TRANSIENT_FAILURE);
+    center->sendMsg(&GrpcDefines::mail_getZpMails, {});
+    svc().emitState(GrpcService::CONNECT);
+    center->sendFailedQueue();
+    EXPECT_EQ(svc().sent.back().path(), "mail.getZpMails");
+}
+
+TEST(MessageLogMask, CredentialsAreMasked) {
+    const Json body = {{"token", "t0k"}, {"password", "pw"}, {"msgCode", "1234"}, {"accessToken", "at"},
+                       {"code", "wx"}, {"user", {{"token", "inner"}, {"name", "n"}}}};
+    const Json weChat = MessageLogMask::mask(body, "auth.authWeChat");
+    const Json other = MessageLogMask::mask(body, "room.join");
+    for (const char* key : {"token", "password", "msgCode", "accessToken"}) {
+        EXPECT_EQ(weChat[key], MessageLogMask::MASK) << key;
+        EXPECT_EQ(other[key], MessageLogMask::MASK) << key;
+    }
+    EXPECT_EQ(weChat["code"], MessageLogMask::MASK);
+    EXPECT_EQ(other["code"], "wx") << "a room code is no secret";
+    EXPECT_EQ(other["user"]["token"], MessageLogMask::MASK);
+    EXPECT_EQ(other["user"]["name"], "n");
+    EXPECT_EQ(MessageLogMask::block(body, "auth.authToken").find("t0k"), std::string::npos);
+}
+
+TEST(GrpcDefines, TableShape) {
+    EXPECT_EQ(GrpcDefines::all().size(), 167u);
+    EXPECT_EQ(GrpcDefines::room_sync.k8sPath, "room.sync");
+    EXPECT_EQ(GrpcDefines::room_takenOver.k8sPath, "room.takenOver");
+    EXPECT_EQ(GrpcDefines::auth_authToken.k8sPath, "auth.authToken");
+    std::set<std::string> urls;
+    for (const CallDescriptor* d : GrpcDefines::all()) {
+        EXPECT_FALSE(d->url.empty());
+        EXPECT_TRUE(urls.insert(d->url).second) << d->url;
+        EXPECT_EQ(GrpcDefines::findByPath(d->k8sPath), d);
+    }
+    EXPECT_FALSE(urls.count(GrpcClient::STREAM.url));
+}
+
+}  // namespace

@@ -1,0 +1,165 @@
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include "StreamTestBase.h"
+#include "core/message/GrpcClient.h"
+#include "core/message/GrpcDefines.h"
+#include "core/message/GrpcSSLPem.h"
+#include "core/message/MessageCenter.h"
+#include "connector.pb.h"
+#include "peer/PeerServer.h"
+#include "support/PeerCertificate.h"
+
+namespace {
+
+const Json kScenario = Json::parse(R"({
+  "rules": [
+    {"path": "auth.authToken", "reply": {"body": {"statusCode": 0, "guid": "7"}},
+     "pushes": [{"path": "room.init", "body": {"room": {"code": 123456}}}]},
+    {"path": "room.join", "reply": {"echo": true}}
+  ]
+})");
+
+// The client on the real gRPC service against the peer on a loopback port.
+class StreamLiveTest : public StreamTestBase {
+protected:
+    void startPeer(peer::PeerOptions options = {}) {
+        peer = std::make_unique<peer::PeerServer>(options);
+        ASSERT_TRUE(peer->addScenario(kScenario));
+        ASSERT_TRUE(peer->start());
+        center = std::make_unique<MessageCenter>();
+        center->registerHandler("common", &GrpcDefines::auth_authToken, record("common"));
+        center->registerHandler("phz", &GrpcDefines::room_init, record("phz"));
+        center->registerHandler("phz", &GrpcDefines::room_join, record("phz"));
+    }
+    ~StreamLiveTest() override {
+        center.reset();
+        if (peer) peer->stop();
+        GrpcSSLPem.clear();
+    }
+
+    void connect() {
+        ASSERT_TRUE(center->setMetaDatas({"env", "authcode", "gameid", "platformid", "channelid"},
+                                         {"dev", "code-1", "1001", "3", "7"}));
+        center->createNetClient("127.0.0.1", peer->port(), [this](bool) {
+            ++logins;
+            center->sendMsg(&GrpcDefines::auth_authToken, {{"token", "t"}});
+        }, MessageCenter::NET_TYPE_GRPC);
+    }
+    MessageCenter::Handler record(const std::string& group) {
+        return [this, group](int, const Json& reply, const Json&, const std::string& id) {
+            handled.push_back({group, reply, id});
+        };
+    }
+    // Steps the director (and so the main-thread queue) until `done`, for at most 5 s of
+    // real time. The virtual clock follows the real one `speed` times faster, so the
+    // stream's timers keep their proportion to the peer's real latency.
+    bool pump(const std::function<bool()>& done, double speed = 1.0) {
+        using Clock = std::chrono::steady_clock;
+        const auto deadline = Clock::now() + std::chrono::seconds(5);
+        auto last = Clock::now();
+        while (!done()) {
+            const auto now = Clock::now();
+            if (now > deadline) return false;
+            const float dt = static_cast<float>(std::chrono::duration<double>(now - last).count() * speed);
+            last = now;
+            headless.director().update(dt);
+            std::this_thread::yield();
+        }
+        return true;
+    }
+    bool handledCount(size_t n) const { return handled.size() >= n; }
+
+    struct Handled {
+        std::string group;
+        Json reply;
+        std::string requestId;
+    };
+    std::unique_ptr<peer::PeerServer> peer;
+    std::unique_ptr<MessageCenter> center;
+    std::vector<Handled> handled;
+    int logins = 0;
+};
+
+TEST_F(StreamLiveTest, ConnectsWithMetadataAndRoutesRepliesAndPushes) {
+    startPeer();
+    connect();
+    ASSERT_TRUE(pump([&] { return handledCount(2); }));
+    EXPECT_EQ(handled[0].group, "common");
+    EXPECT_EQ(handled[0].reply, Json({{"statusCode", 0}, {"guid", "7"}}));
+    EXPECT_EQ(handled[0].requestId, "0");
+    EXPECT_EQ(handled[1].group, "phz");
+    EXPECT_EQ(handled[1].reply["room"]["code"], 123456);
+    EXPECT_EQ(handled[1].requestId, "");
+
+    const auto got = peer->received();
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(got[0].path, "auth.authToken");
+    EXPECT_EQ(got[0].metadata.at("env"), "dev");
+    EXPECT_EQ(got[0].metadata.at("authcode"), "code-1");
+    EXPECT_EQ(got[0].metadata.at("channelid"), "7");
+
+    const std::optional<int64_t> id = center->sendMsg(&GrpcDefines::room_join, {{"code", "654321"}});
+    ASSERT_TRUE(id);
+    ASSERT_TRUE(pump([&] { return handledCount(3); }));
+    EXPECT_EQ(handled[2].reply["code"], "654321");
+    EXPECT_EQ(handled[2].requestId, std::to_string(*id));
+}
+
+TEST_F(StreamLiveTest, PeerClosingTheStreamLeadsToAReconnect) {
+    startPeer();
+    connect();
+    ASSERT_TRUE(pump([&] { return logins == 1 && handledCount(2); }));
+    peer->closeStreams(grpc::StatusCode::OK);
+    ASSERT_TRUE(pump([&] { return logins == 2; }));
+    EXPECT_EQ(count(std::string(CORE_GRPC_CLOSE) + ":" + MessageCenter::DEFAULT_GRPC), 1);
+    ASSERT_TRUE(pump([&] { return handledCount(4); })) << "the new login is answered";
+
+    peer->closeStreams(grpc::StatusCode::UNAVAILABLE, "restarting");
+    ASSERT_TRUE(pump([&] { return logins == 3; })) << "an error status reopens the call";
+    ASSERT_TRUE(pump([&] { return handledCount(6); }));
+}
+
+TEST_F(StreamLiveTest, SilentPeerLeadsToTheHeartbeatClose) {
+    startPeer();
+    connect();
+    ASSERT_TRUE(pump([&] { return handledCount(2); }));
+    peer->setSilent(true);
+    ASSERT_TRUE(pump([&] { return count(CORE_GRPC_CLOSE) == 1; }, 100.0));
+    peer->setSilent(false);
+    ASSERT_TRUE(pump([&] { return logins == 2; }));
+}
+
+TEST_F(StreamLiveTest, BadInputFromThePeerIsDroppedAndTheStreamGoesOn) {
+    startPeer();
+    connect();
+    ASSERT_TRUE(pump([&] { return handledCount(2); }));
+    peer->sendGarbage();
+    peer->push("room.init", "{not json");
+    ConnectResponse unknown;
+    unknown.set_requestid("999");
+    unknown.set_json("{}");
+    peer->sendResponse(unknown);
+    peer->push("room.init", Json({{"blob", std::string(1 << 20, 'x')}}).dump());
+    ASSERT_TRUE(pump([&] { return handledCount(3); }));
+    EXPECT_EQ(handled[2].reply["blob"].get<std::string>().size(), 1u << 20);
+    center->sendMsg(&GrpcDefines::room_join, {{"code", "1"}});
+    ASSERT_TRUE(pump([&] { return handledCount(4); }));
+    EXPECT_EQ(logins, 1) << "no reconnect was needed";
+}
+
+TEST_F(StreamLiveTest, TlsWithATrustedCertificate) {
+    const PeerCertificate cert = PeerCertificate::make();
+    peer::PeerOptions options;
+    options.tlsCertPem = cert.certPem;
+    options.tlsKeyPem = cert.keyPem;
+    startPeer(options);
+    GrpcSSLPem = cert.certPem;
+    connect();
+    ASSERT_TRUE(pump([&] { return handledCount(2); }));
+    EXPECT_EQ(handled[0].group, "common");
+}
+
+}  // namespace
