@@ -12,7 +12,11 @@
 namespace eng {
 
 namespace {
-Director* g_instance = nullptr;
+// Directors alive, oldest first; tests may hold several and drop them in any order.
+std::vector<Director*>& liveDirectors() {
+  static std::vector<Director*> all;
+  return all;
+}
 }  // namespace
 
 Director::LockGuard::LockGuard(Director& director) : d(director) { ++d.lock_; }
@@ -33,8 +37,7 @@ Director::Director(const DirectorConfig& config)
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
   renderer_ = std::make_unique<Renderer>(sdlRenderer_);
   updateResolution();
-  previous_ = g_instance;
-  g_instance = this;
+  liveDirectors().push_back(this);
 }
 
 Director::~Director() {
@@ -46,10 +49,10 @@ Director::~Director() {
   if (headlessSurface_ != nullptr) SDL_FreeSurface(headlessSurface_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(sdlVideo_ ? SDL_INIT_VIDEO | SDL_INIT_EVENTS : SDL_INIT_EVENTS);
-  if (g_instance == this) g_instance = previous_;
+  std::erase(liveDirectors(), this);
 }
 
-Director* Director::getInstance() { return g_instance; }
+Director* Director::getInstance() { return liveDirectors().empty() ? nullptr : liveDirectors().back(); }
 
 void Director::createWindow() {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {

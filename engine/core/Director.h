@@ -224,7 +224,6 @@ class Director {
   bool restartRequested_ = false;
   bool mouseDown_ = false;
   bool inBackground_ = false;
-  Director* previous_ = nullptr;
 };
 
 }  // namespace eng

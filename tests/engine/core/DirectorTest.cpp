@@ -142,6 +142,16 @@ TEST_F(DirectorTest, ServicesAreMadeOnceAndDestroyedInReverseBeforeTheRenderer) 
   EXPECT_EQ(destroyed, (std::vector<std::string>{"second", "first"}));
 }
 
+TEST(DirectorInstance, IsTheLatestDirectorStillAlive) {
+  auto a = std::make_unique<HeadlessDirector>();
+  auto b = std::make_unique<HeadlessDirector>();
+  EXPECT_EQ(Director::getInstance(), &b->director());
+  a.reset();  // out of order
+  EXPECT_EQ(Director::getInstance(), &b->director());
+  b.reset();
+  EXPECT_EQ(Director::getInstance(), nullptr);
+}
+
 TEST_F(DirectorTest, ReplacingTheSceneEndsTheOldOne) {
   NodeRef old = scene().getRef();
   int calls = 0;
