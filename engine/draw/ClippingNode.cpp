@@ -2,6 +2,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/Renderer.h"
+#include "engine/draw/DrawServices.h"
 #include "engine/draw/RenderTexture.h"
 #include "engine/draw/Texture2D.h"
 #include "engine/draw/TexturedQuad.h"
@@ -26,6 +27,14 @@ Rect ClippingNode::drawArea(Renderer& renderer, const AffineTransform& nodeToWor
     return area;
 }
 
+RenderTexture& ClippingNode::target(std::unique_ptr<RenderTexture>& slot, Renderer& renderer, int w, int h,
+                                    Rect area) {
+    if (!slot || &slot->renderer() != &renderer || slot->pixelWidth() != w || slot->pixelHeight() != h)
+        slot = std::make_unique<RenderTexture>(renderer, w, h, area);
+    slot->setWorldArea(area);
+    return *slot;
+}
+
 void ClippingNode::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     if (!isVisible()) return;
     if (!stencil_) {
@@ -34,13 +43,14 @@ void ClippingNode::visit(Renderer& renderer, const AffineTransform& parentToWorl
     }
     const AffineTransform nodeToWorld = parentToWorld * getNodeToParentTransform();
     const Rect area = drawArea(renderer, nodeToWorld);
+    if (getDirector()) DrawServices::of(*getDirector());  // ends the renderer's texture token in time
     const float scale = getDirector() ? getDirector()->getScale() : 1.f;
     const int w = static_cast<int>(std::ceil(area.size.width * scale));
     const int h = static_cast<int>(std::ceil(area.size.height * scale));
     if (w <= 0 || h <= 0) return;
 
-    RenderTexture content(renderer, w, h, area);
-    RenderTexture mask(renderer, w, h, area);
+    RenderTexture& content = target(contentTarget_, renderer, w, h, area);
+    RenderTexture& mask = target(stencilTarget_, renderer, w, h, area);
     if (!content.begin()) return;
     Node::visit(renderer, parentToWorld);
     auto picture = content.readPixels();

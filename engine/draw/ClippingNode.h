@@ -6,6 +6,7 @@
 
 namespace eng {
 
+class RenderTexture;
 class Texture2D;
 
 // Shows its children only where a stencil node draws (or, inverted, only where it does
@@ -31,11 +32,15 @@ public:
 
 private:
     Rect drawArea(Renderer& renderer, const AffineTransform& nodeToWorld) const;
+    // The offscreen target for `slot`, kept between frames while its size holds.
+    RenderTexture& target(std::unique_ptr<RenderTexture>& slot, Renderer& renderer, int w, int h, Rect area);
 
     std::unique_ptr<Node> stencil_;
     float threshold_ = 1.f;
     bool inverted_ = false;
     std::shared_ptr<Texture2D> result_;
+    std::unique_ptr<RenderTexture> contentTarget_;
+    std::unique_ptr<RenderTexture> stencilTarget_;
 };
 
 }  // namespace eng

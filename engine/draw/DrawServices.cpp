@@ -1,6 +1,7 @@
 #include "engine/draw/DrawServices.h"
 
 #include "engine/core/Director.h"
+#include "engine/draw/RendererLifetime.h"
 #include "engine/services/FileUtils.h"
 
 #include <filesystem>
@@ -15,6 +16,8 @@ DrawServices::DrawServices(Director& director)
                 [&director](std::function<void()> fn) { director.post(std::move(fn)); }),
       frames_(textures_, [this](const std::string& key) { return readText(key); }),
       fonts_([this](const std::string& key) { return resolve(key); }) {}
+
+DrawServices::~DrawServices() { RendererLifetime::end(director_.getRenderer().getSdlRenderer()); }
 
 DrawServices& DrawServices::of(Director& director) { return director.service<DrawServices>(); }
 

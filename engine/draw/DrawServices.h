@@ -12,10 +12,12 @@ class Director;
 // director's service registry (`director.service<DrawServices>()`), so each director of
 // a test has its own. Keys are resolved through the director's FileUtils when it has
 // one, else used as paths; background decodes finish through the director's queue.
-// Main thread only.
+// It lives until just before the director's renderer goes, and then tells the textures
+// made on that renderer to leave them to it. Main thread only.
 class DrawServices {
 public:
     explicit DrawServices(Director& director);
+    ~DrawServices();
     static DrawServices& of(Director& director);
 
     Director& director() { return director_; }

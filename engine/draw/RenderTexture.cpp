@@ -1,6 +1,7 @@
 #include "engine/draw/RenderTexture.h"
 
 #include "engine/core/Log.h"
+#include "engine/draw/RendererLifetime.h"
 #include "engine/draw/Texture2D.h"
 
 #include <SDL.h>
@@ -25,9 +26,14 @@ void unpremultiply(Image& image) {
 RenderTexture::RenderTexture(Renderer& renderer, int pixelWidth, int pixelHeight, Rect worldArea)
     : renderer_(renderer), width_(pixelWidth), height_(pixelHeight), area_(worldArea) {
     if (pixelWidth > 0 && pixelHeight > 0) target_ = renderer.createTargetTexture(pixelWidth, pixelHeight);
+    rendererAlive_ = RendererLifetime::watch(renderer.getSdlRenderer());
 }
 
 RenderTexture::~RenderTexture() {
+    if (rendererAlive_.expired()) {
+        (void)target_.release();  // already freed with its renderer
+        return;
+    }
     if (drawing_) end();
 }
 

@@ -25,6 +25,9 @@ public:
     int pixelWidth() const { return width_; }
     int pixelHeight() const { return height_; }
     Rect worldArea() const { return area_; }
+    // Points the texture at another world rectangle of the same pixel size.
+    void setWorldArea(Rect area) { area_ = area; }
+    Renderer& renderer() const { return renderer_; }
 
     // Starts drawing into the texture, cleared to `clear`. False when it cannot.
     bool begin(Color4B clear = {0, 0, 0, 0});
@@ -41,6 +44,7 @@ private:
 
     Renderer& renderer_;
     TexturePtr target_;
+    std::weak_ptr<void> rendererAlive_;
     int width_;
     int height_;
     Rect area_;

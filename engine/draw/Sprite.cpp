@@ -65,6 +65,8 @@ float Sprite::pixelsPerPoint() const { return getDirector() ? getDirector()->get
 
 Texture2D* Sprite::textureToDraw(Color4B& vertexColor) {
     if (!frame_ || !frame_->texture()) return nullptr;
+    // The services end the renderer's texture token before the renderer goes.
+    if (Director* director = getDirector()) DrawServices::of(*director);
     Color3B color = getDisplayedColor();
     uint8_t opacity = getDisplayedOpacity();
     vertexColor = {color.r, color.g, color.b, effect_.keepsOpacity() ? opacity : uint8_t{255}};

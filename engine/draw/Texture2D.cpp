@@ -1,6 +1,7 @@
 #include "engine/draw/Texture2D.h"
 
 #include "engine/core/Log.h"
+#include "engine/draw/RendererLifetime.h"
 
 #include <SDL.h>
 
@@ -28,7 +29,8 @@ Texture2D::Texture2D(Image image, std::string key, PixelFormat format)
 
 Texture2D::Texture2D(SDL_Texture* texture, SDL_Renderer* renderer, int width, int height, std::string key)
     : key_(std::move(key)), format_(PixelFormat::RGBA8888), width_(width), height_(height), id_(nextTextureId()),
-      sdl_(texture), sdlOwner_(renderer), dirty_(false), ownsPixelsOnly_(false) {}
+      sdl_(texture), sdlOwner_(renderer), ownerAlive_(RendererLifetime::watch(renderer)), dirty_(false),
+      ownsPixelsOnly_(false) {}
 
 Texture2D::~Texture2D() { releaseSdlTexture(); }
 
@@ -47,7 +49,7 @@ void Texture2D::setImage(Image image) {
 }
 
 void Texture2D::releaseSdlTexture() {
-    if (sdl_) SDL_DestroyTexture(sdl_);
+    if (sdl_ && !ownerAlive_.expired()) SDL_DestroyTexture(sdl_);
     sdl_ = nullptr;
     sdlOwner_ = nullptr;
 }
@@ -55,6 +57,7 @@ void Texture2D::releaseSdlTexture() {
 SDL_Texture* Texture2D::sdlTexture(SDL_Renderer* renderer) {
     if (!ownsPixelsOnly_) return renderer == sdlOwner_ ? sdl_ : nullptr;
     if (!image_ || image_->empty() || !renderer) return nullptr;
+    if (sdl_ && ownerAlive_.expired()) sdl_ = nullptr;  // went with its renderer
     if (sdl_ && !dirty_ && sdlOwner_ == renderer) return sdl_;
     if (sdl_ && sdlOwner_ == renderer) {
         int w = 0, h = 0;
@@ -74,6 +77,7 @@ SDL_Texture* Texture2D::sdlTexture(SDL_Renderer* renderer) {
     SDL_UpdateTexture(sdl_, nullptr, image_->data(), width_ * 4);
     SDL_SetTextureBlendMode(sdl_, SDL_BLENDMODE_BLEND);
     sdlOwner_ = renderer;
+    ownerAlive_ = RendererLifetime::watch(renderer);
     dirty_ = false;
     return sdl_;
 }

@@ -68,6 +68,7 @@ private:
     std::uint64_t id_;
     SDL_Texture* sdl_ = nullptr;
     SDL_Renderer* sdlOwner_ = nullptr;
+    std::weak_ptr<void> ownerAlive_;
     bool dirty_ = true;
     bool ownsPixelsOnly_ = true;
     std::vector<Derived> derived_;

@@ -137,5 +137,25 @@ TEST_F(ClippingTest, RenderTexturesKeepWhatWasDrawnIntoThem) {
     EXPECT_EQ(probe(135, 15), rgba(0, 0, 0));
 }
 
+TEST(DrawLifetime, TexturesAndClipsMayOutliveTheirDirector) {
+    auto texture = std::make_shared<Texture2D>(Image(8, 8, test::rgba(255, 0, 0)), "kept");
+    std::unique_ptr<Node> kept;
+    {
+        test::HeadlessDirector headless(64, 64, 64.f);
+        auto mask = std::make_unique<DrawNode>();
+        mask->drawSolidRect({0, 0}, {20, 20}, {255, 255, 255, 255});
+        auto& clip = headless.scene().addChild(std::make_unique<ClippingNode>(std::move(mask)));
+        clip.addChild(Sprite::createWithTexture(texture));
+        headless.stepFrames(2);
+        kept = clip.detachFromParent();
+    }
+    kept.reset();   // its offscreen targets went with the renderer
+    texture.reset();  // so did its renderer texture
+    test::HeadlessDirector again(64, 64, 64.f);
+    auto& sprite = again.scene().addChild(Sprite::createWithTexture(std::make_shared<Texture2D>(Image(4, 4), "new")));
+    again.stepFrames(1);
+    EXPECT_TRUE(sprite.getTexture());
+}
+
 }  // namespace
 }  // namespace eng
