@@ -20,6 +20,8 @@ class EditBoxes : public test::UiTest {
     box.addEventListener([this](EditBox&, EditBox::EventType t) { events.push_back(t); });
     return box;
   }
+  // Boxes still editing end when they leave the tree; do that while `events` exists.
+  void TearDown() override { scene().removeAllChildren(); }
   std::vector<EditBox::EventType> events;
 };
 

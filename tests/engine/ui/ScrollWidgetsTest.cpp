@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "support/engine/HeadlessDirectorTest.h"
 #include "engine/ui/Button.h"
@@ -79,6 +81,26 @@ TEST_F(ScrollWidgets, ButtonScrolledOutOfTheClipIsNotPressed) {
   log.attach(button);
   headless.tap({200, 0});
   EXPECT_EQ(log.began, 0);
+}
+
+TEST_F(ScrollWidgets, ReportsScrollingAndReachingEachEndOnce) {
+  auto& view = scene().addChild(std::make_unique<ScrollView>());
+  view.setContentSize({100, 100});
+  view.setInnerContainerSize({100, 400});
+  std::vector<ScrollView::EventType> events;
+  view.addEventListener([&](ScrollView&, ScrollView::EventType t) { events.push_back(t); });
+  using E = ScrollView::EventType;
+  view.jumpToPercentVertical(50);
+  EXPECT_FLOAT_EQ(view.getContentOffset().y, -150.f);
+  view.scrollToBottom(0.2f);
+  headless.stepFrames(20);
+  EXPECT_FLOAT_EQ(view.getContentOffset().y, 0.f);
+  EXPECT_EQ(std::count(events.begin(), events.end(), E::SCROLL_TO_BOTTOM), 1);
+  EXPECT_EQ(std::count(events.begin(), events.end(), E::AUTOSCROLL_ENDED), 1);
+  view.jumpToBottom();  // already there: nothing new
+  view.jumpToTop();
+  EXPECT_EQ(events.back(), E::SCROLL_TO_TOP);
+  EXPECT_EQ(std::count(events.begin(), events.end(), E::SCROLL_TO_BOTTOM), 1);
 }
 
 TEST_F(ScrollWidgets, PageViewSnapsToPages) {

@@ -99,3 +99,39 @@ TEST_F(TableViewFixture, UpdateCellReplacesOnlyThatCellAndShortListsSitAtTheTop)
 
 }  // namespace
 }  // namespace eng
+
+namespace eng {
+namespace {
+
+TEST_F(TableViewFixture, BottomUpAndHorizontalListsPlaceTheFirstCellAtTheirStart) {
+  struct Case {
+    ScrollView::Direction direction;
+    TableView::VerticalFillOrder order;
+    Vec2 startOffset;
+    Vec2 firstCell;
+  };
+  const Case cases[] = {
+      {ScrollView::Direction::VERTICAL, TableView::VerticalFillOrder::BOTTOM_UP, {0, 0}, {0, 0}},
+      {ScrollView::Direction::HORIZONTAL, TableView::VerticalFillOrder::TOP_DOWN, {0, 0}, {0, 0}},
+  };
+  for (const Case& c : cases) {
+    rows_ = {};
+    rows_.count = 30;
+    auto& t = scene().addChild(std::make_unique<TableView>());
+    t.setDirection(c.direction);
+    t.setVerticalFillOrder(c.order);
+    t.setContentSize({100, 100});
+    t.setDataSource({rows_.source().numberOfCells, [](TableView&, std::size_t) { return Size{20, 20}; },
+                     rows_.source().cellAtIndex});
+    t.reloadData();
+    EXPECT_EQ(t.getContentOffset(), c.startOffset);
+    ASSERT_NE(t.cellAtIndex(0), nullptr);
+    EXPECT_EQ(t.cellAtIndex(0)->getPosition(), c.firstCell);
+    EXPECT_EQ(t.getCellsInView().size(), 5u);
+    EXPECT_EQ(t.cellAtIndex(5), nullptr);
+    scene().removeChild(t);
+  }
+}
+
+}  // namespace
+}  // namespace eng
