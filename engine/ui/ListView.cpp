@@ -100,8 +100,49 @@ void ListView::setTopPadding(float p) { setPadding(padding_.left, p, padding_.ri
 void ListView::setRightPadding(float p) { setPadding(padding_.left, padding_.top, p, padding_.bottom); }
 void ListView::setBottomPadding(float p) { setPadding(padding_.left, padding_.top, padding_.right, p); }
 
+void ListView::setLayoutType(Layout::Type type) {
+  layoutType_ = type;
+  if (type == Layout::Type::HORIZONTAL) setDirection(Direction::HORIZONTAL);
+  if (type == Layout::Type::VERTICAL || type == Layout::Type::GRID) setDirection(Direction::VERTICAL);
+  doLayout();
+}
+
+void ListView::setRowCount(int count) {
+  rowCount_ = std::max(1, count);
+  doLayout();
+}
+
+void ListView::layoutGrid() {
+  const auto perRow = static_cast<std::size_t>(rowCount_);
+  std::vector<float> rowHeights;
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    if (i % perRow == 0) rowHeights.push_back(0);
+    rowHeights.back() = std::max(rowHeights.back(), Layout::placedSize(*items_[i].get()).height);
+  }
+  float height = padding_.top + padding_.bottom;
+  for (std::size_t r = 0; r < rowHeights.size(); ++r) height += rowHeights[r] + (r > 0 ? margin_ : 0);
+  setInnerContainerSize({getContentSize().width, height});
+  float rowTop = getInnerContainerSize().height - padding_.top;
+  float x = padding_.left;
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    const std::size_t row = i / perRow;
+    if (i % perRow == 0 && i > 0) {
+      rowTop -= rowHeights[row - 1] + margin_;
+      x = padding_.left;
+    }
+    Node& item = *items_[i].get();
+    const Size s = Layout::placedSize(item);
+    Layout::placeLowerLeft(item, {x, rowTop - s.height});
+    x += s.width + margin_;
+  }
+}
+
 void ListView::doLayout() {
   prune();
+  if (layoutType_ == Layout::Type::GRID) {
+    layoutGrid();
+    return;
+  }
   Layout& inner = getInnerContainer();
   const bool v = vertical();
   float length = v ? padding_.top + padding_.bottom : padding_.left + padding_.right;

@@ -1,7 +1,9 @@
 #pragma once
 // A scroll view whose items stand in one column (vertical, first item at the top)
 // or one row (horizontal), with a gap between items, padding inside the view and
-// a gravity across the direction. The inner container grows to hold the items.
+// a gravity across the direction; or, with the GRID layout type, in rows of a
+// fixed number of items from the top, left to right, the gap between rows and
+// between the items of a row. The inner container grows to hold the items.
 // Main thread only.
 #include <memory>
 #include <vector>
@@ -28,6 +30,13 @@ class ListView : public ScrollView {
   // -1 when the node is no item of this list.
   long getIndex(const Node& item) const;
 
+  // VERTICAL and HORIZONTAL also set the direction; GRID scrolls vertically.
+  void setLayoutType(Layout::Type type);
+  Layout::Type getLayoutType() const { return layoutType_; }
+  // Items per row of a grid (at least 1).
+  void setRowCount(int count);
+  int getRowCount() const { return rowCount_; }
+
   void setItemsMargin(float points);
   float getItemsMargin() const { return margin_; }
   void setGravity(Gravity g);
@@ -46,12 +55,15 @@ class ListView : public ScrollView {
 
  private:
   void prune();
+  void layoutGrid();
   bool vertical() const { return getDirection() != Direction::HORIZONTAL; }
 
   std::vector<NodeRef> items_;
   float margin_ = 0;
   Gravity gravity_ = Gravity::CENTER_HORIZONTAL;
   Margin padding_;
+  Layout::Type layoutType_ = Layout::Type::VERTICAL;
+  int rowCount_ = 1;
 };
 
 }  // namespace eng

@@ -174,6 +174,14 @@ ScrollView* ScrollView::enclosing(const Node& node) {
   return nullptr;
 }
 
+float ScrollView::movedAlongDirection(Vec2 world) const {
+  // A slider dragged across a vertical list keeps its drag.
+  const Vec2 d = world - startWorld_;
+  if (direction_ == Direction::VERTICAL) return std::abs(d.y);
+  if (direction_ == Direction::HORIZONTAL) return std::abs(d.x);
+  return d.length();
+}
+
 void ScrollView::interceptTouch(TouchPhase phase, Widget& sender, const Touch& touch) {
   interceptTouch(phase, touch, [&sender] { sender.cancelPressForScroll(); });
 }
@@ -188,7 +196,7 @@ void ScrollView::interceptTouch(TouchPhase phase, const Touch& touch, const std:
       break;
     case TouchPhase::Moved:
       if (!fromChild_) return;
-      if (!takenOver_ && touch.location.distance(startWorld_) > takeOverDistance_) {
+      if (!takenOver_ && movedAlongDirection(touch.location) > takeOverDistance_) {
         takenOver_ = true;
         if (cancelPress) cancelPress();
       }

@@ -2,8 +2,8 @@
 // A clipped view onto a larger inner container that the finger drags, with
 // inertia, bounce at the ends, an optional scroll bar and animated moves. A drag
 // that starts on a child widget is handed to the scroll view by the child; once it
-// has moved past the take-over distance the scroll view owns it and the child's
-// press is cancelled.
+// has moved past the take-over distance along the scroll direction the scroll view
+// owns it and the child's press is cancelled.
 //
 // Offsets follow the content-offset convention: the inner container's lower-left
 // corner relative to the view's, so the valid range is [view - inner, 0] per axis
@@ -120,6 +120,7 @@ class ScrollView : public Widget {
   void beginDrag(Vec2 world);
   void dragTo(Vec2 world);
   void endDrag();
+  float movedAlongDirection(Vec2 world) const;
   void step(float dt);
   void report(Vec2 before);
   void drawScrollBar(Renderer& renderer, const AffineTransform& nodeToWorld) const;

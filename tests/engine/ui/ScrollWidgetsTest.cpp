@@ -150,5 +150,41 @@ TEST_F(ScrollWidgets, ListViewStacksItemsFromTheTopWithMarginsAndGravity) {
   EXPECT_FLOAT_EQ(list.getInnerContainerSize().height, 100.f);  // never below the view
 }
 
+TEST_F(ScrollWidgets, ListViewGridRowsHoldTheRowCount) {
+  auto& list = scene().addChild(std::make_unique<ListView>());
+  list.setContentSize({100, 50});
+  list.setLayoutType(Layout::Type::GRID);
+  list.setRowCount(3);
+  list.setItemsMargin(2);
+  for (int i = 0; i < 7; ++i) {
+    auto item = std::make_unique<Node>();
+    item->setContentSize({30, 20});
+    list.pushBackCustomItem(std::move(item));
+  }
+  EXPECT_FLOAT_EQ(list.getInnerContainerSize().height, 3 * 20 + 2 * 2);
+  EXPECT_EQ(list.getItem(0)->getBoundingBox(), Rect(0, 44, 30, 20));
+  EXPECT_EQ(list.getItem(2)->getBoundingBox(), Rect(64, 44, 30, 20));
+  EXPECT_EQ(list.getItem(3)->getBoundingBox(), Rect(0, 22, 30, 20));
+  EXPECT_EQ(list.getItem(6)->getBoundingBox(), Rect(0, 0, 30, 20));
+}
+
+TEST_F(ScrollWidgets, DragAcrossTheScrollDirectionStaysWithTheChild) {
+  auto& view = scene().addChild(std::make_unique<ScrollView>());
+  view.setContentSize({200, 200});
+  view.setInnerContainerSize({200, 1000});
+  auto& button = view.getInnerContainer().addChild(std::make_unique<Button>());
+  button.setContentSize({150, 50});
+  button.setPosition(100, 900);  // world (100, 100)
+  PressLog log;
+  log.attach(button);
+  touch(TouchPhase::Began, {60, 100});
+  touch(TouchPhase::Moved, {130, 104});
+  EXPECT_EQ(log.cancelled, 0);
+  EXPECT_TRUE(button.isHighlighted());
+  touch(TouchPhase::Ended, {130, 104});
+  EXPECT_EQ(log.clicks, 1);
+  EXPECT_FLOAT_EQ(view.getContentOffset().y, -800.f);
+}
+
 }  // namespace
 }  // namespace eng
