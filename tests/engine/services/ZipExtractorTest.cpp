@@ -7,6 +7,7 @@
 #include <zip.h>
 
 #include <fstream>
+#include <random>
 
 namespace {
 
@@ -113,6 +114,31 @@ TEST(ZipExtractorTest, TruncatedOrDamagedArchiveFailsAndLeavesNoFolder)
         EXPECT_EQ(dir.listing(), (std::vector<std::string>{"broken.zip", "good.zip"}));
     }
     EXPECT_FALSE(eng::ZipExtractor::extract(dir / "missing.zip", dir / "target"));
+}
+
+TEST(ZipExtractorTest, RandomlyDamagedArchivesNeverLeaveHalfAFolder)
+{
+    TempDir dir;
+    makeZip(dir / "good.zip", {{"a/", ""}, {"a/one.txt", std::string(3000, '1')}, {"two.txt", "2"},
+                               {"a/b/three.bin", std::string(5000, '\x03')}});
+    const std::string bytes = readAll(dir / "good.zip");
+    std::mt19937 rng(12345);
+    for (int round = 0; round < 300; ++round) {
+        std::string broken = bytes;
+        for (int flips = 1 + static_cast<int>(rng() % 4); flips > 0; --flips)
+            broken[rng() % broken.size()] = static_cast<char>(rng());
+        if (rng() % 3 == 0)
+            broken.resize(rng() % broken.size());
+        std::ofstream(dir / "broken.zip", std::ios::binary | std::ios::trunc) << broken;
+        eng::ZipResult r = eng::ZipExtractor::extract(dir / "broken.zip", dir / "target");
+        std::vector<std::string> names = dir.listing();
+        if (r) {
+            std::filesystem::remove_all(dir / "target");
+        } else {
+            EXPECT_FALSE(r.error.empty());
+            EXPECT_EQ(names, (std::vector<std::string>{"broken.zip", "good.zip"})) << "round " << round;
+        }
+    }
 }
 
 TEST(ZipExtractorTest, EntryNameRules)
