@@ -6,7 +6,9 @@
 #include <string>
 
 #include "engine/core/Director.h"
+#include "engine/draw/ClippingNode.h"
 #include "engine/draw/ClippingRectangleNode.h"
+#include "engine/draw/DrawNode.h"
 #include "engine/draw/Label.h"
 #include "engine/draw/Scale9Sprite.h"
 #include "engine/draw/Sprite.h"
@@ -94,6 +96,24 @@ void BM_TableFrameOneLabelChanging(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TableFrameOneLabelChanging)->Unit(benchmark::kMillisecond);
+
+// Five avatar-sized stencil clips (an image drawn through a round polygon) on an empty
+// frame: the cost of rendering offscreen, reading back and masking.
+void BM_StencilClips(benchmark::State& state) {
+    test::HeadlessDirector headless{1334, 750, 1334.f};
+    auto picture = std::make_shared<Texture2D>(Image(96, 96, {120, 200, 80, 255}), "avatar");
+    for (int i = 0; i < 5; ++i) {
+        auto round = std::make_unique<DrawNode>();
+        round->drawDot({48, 48}, 48, {255, 255, 255, 255});
+        auto& clip = headless.scene().addChild(std::make_unique<ClippingNode>(std::move(round)));
+        clip.setPosition(100.f + i * 150.f, 300.f);
+        auto& avatar = clip.addChild(Sprite::createWithTexture(picture));
+        avatar.setAnchorPoint({0, 0});
+    }
+    headless.stepFrames(1);
+    for (auto _ : state) headless.director().step(Director::kFrameInterval);
+}
+BENCHMARK(BM_StencilClips)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 BENCHMARK_MAIN();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/Renderer.h"
+#include "engine/draw/DrawNode.h"
 #include "engine/draw/DrawServices.h"
 #include "engine/draw/RenderTexture.h"
 #include "engine/draw/Texture2D.h"
@@ -20,9 +21,12 @@ ClippingNode::~ClippingNode() = default;
 
 Rect ClippingNode::drawArea(Renderer& renderer, const AffineTransform& nodeToWorld) const {
     Rect area = renderer.getClipRect();
-    // Outside the stencil nothing shows unless inverted, so its box bounds the work
-    // (shapes of a draw node have no box: then the whole clip is worked on).
-    const Rect box = stencil_->getCascadeBoundingBox();
+    // Outside the stencil nothing shows unless inverted, so its box bounds the work.
+    Rect box = stencil_->getCascadeBoundingBox();
+    if (auto* shapes = dynamic_cast<const DrawNode*>(stencil_.get())) {
+        Rect bounds = stencil_->getNodeToParentTransform().apply(shapes->getShapeBounds());
+        box = box.size.isEmpty() ? bounds : box.unionWithRect(bounds);
+    }
     if (!inverted_ && !box.size.isEmpty()) area = area.intersection(nodeToWorld.apply(box));
     return area;
 }

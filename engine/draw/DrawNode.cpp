@@ -71,6 +71,16 @@ void DrawNode::drawDot(Vec2 center, float radius, Color4B fill) {
     drawSolidPoly(points, fill);
 }
 
+Rect DrawNode::getShapeBounds() const {
+    if (vertices_.empty()) return {};
+    float x0 = vertices_[0].x, y0 = vertices_[0].y, x1 = x0, y1 = y0;
+    for (const Vertex& v : vertices_) {
+        x0 = std::min(x0, v.x), y0 = std::min(y0, v.y);
+        x1 = std::max(x1, v.x), y1 = std::max(y1, v.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 void DrawNode::clear() {
     vertices_.clear();
     indices_.clear();

@@ -21,6 +21,8 @@ public:
     void setBlendMode(BlendMode mode) { blend_ = mode; }
 
     const std::vector<Vertex>& localVertices() const { return vertices_; }
+    // The box of the shapes in the node's own space (a draw node has no content size).
+    Rect getShapeBounds() const;
     // Triangulation of a simple polygon as indices into its points.
     static std::vector<int> triangulate(const std::vector<Vec2>& points);
 
