@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/draw/FontCache.h"
+#include "engine/draw/ProgramCache.h"
 #include "engine/draw/SpriteFrameCache.h"
 #include "engine/draw/TextureCache.h"
 
@@ -8,7 +9,7 @@ namespace eng {
 
 class Director;
 
-// The drawing caches of one director: textures, sprite frames and fonts. Owned by the
+// The drawing caches of one director: textures, sprite frames, fonts and programs. Owned by the
 // director's service registry (`director.service<DrawServices>()`), so each director of
 // a test has its own. Keys are resolved through the director's FileUtils when it has
 // one, else used as paths; background decodes finish through the director's queue.
@@ -24,6 +25,7 @@ public:
     TextureCache& textures() { return textures_; }
     SpriteFrameCache& frames() { return frames_; }
     FontCache& fonts() { return fonts_; }
+    ProgramCache& programs() { return programs_; }
     // The text of a file by key; nothing when it cannot be read.
     std::optional<std::string> readText(const std::string& key) const;
     std::string resolve(const std::string& key) const;
@@ -34,6 +36,7 @@ private:
     TextureCache textures_;
     SpriteFrameCache frames_;
     FontCache fonts_;
+    ProgramCache programs_;
 };
 
 }  // namespace eng

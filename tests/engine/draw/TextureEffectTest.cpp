@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "DrawFixtures.h"
+#include "engine/draw/ProgramCache.h"
 #include "engine/draw/TextureEffect.h"
 
 namespace eng {
@@ -73,6 +74,15 @@ TEST(TextureEffect, GreyOfATintedPictureGreysTheTint) {
     Image src(1, 1, rgba(255, 255, 255, 255));
     Image out = TextureEffect(Kind::Grey).apply(src, {1.f, 0.f, 0.f, 1.f});
     EXPECT_EQ(out.at(0, 0), rgba(54, 54, 54, 255));
+}
+
+TEST(ProgramCache, HoldsTheBuiltInGreyAndProgramsByName) {
+    ProgramCache programs;
+    ASSERT_TRUE(programs.getProgram(ProgramCache::kBuiltInGrey));
+    EXPECT_EQ(programs.getProgram(ProgramCache::kBuiltInGrey)->kind(), Kind::Grey);
+    EXPECT_FALSE(programs.getProgram("DIV_CIRCLE"));
+    programs.addProgram("DIV_CIRCLE", TextureEffect(Kind::Circle));
+    EXPECT_EQ(programs.getProgram("DIV_CIRCLE")->kind(), Kind::Circle);
 }
 
 }  // namespace
