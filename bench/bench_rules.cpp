@@ -239,32 +239,15 @@ void BM_UpdateCards(benchmark::State& state) {
   report(state, samples);
 }
 
-// The put phase by brute force: every partition, for every discard and every ting card.
-std::map<int, std::map<int, int>> referencePutPhase(const Deal& d) {
-  std::map<int, std::map<int, int>> out;
-  std::map<int, int> held;
-  for (int c : d.hand) ++held[c];
-  for (const auto& g : d.front) {
-    if (g.size() >= 3 && std::count(g.begin(), g.end(), g.front()) == static_cast<long>(g.size())) held[g.front()] += 3;
-  }
-  for (const auto& g : d.back) held[g.front()] += 3;
-  for (const auto& [card, n] : held) {
-    if (n > 2) continue;
-    auto rest = d.hand;
-    rest.erase(std::find(rest.begin(), rest.end(), card));
-    auto r = phz::reference::bruteForceTing(rest, d.front, d.back, d.line);
-    if (!r.best.empty()) out[card] = std::move(r.best);
-  }
-  return out;
-}
-
 // The reference on the first hands of a set, with the fast search timed on the same hands.
 void BM_PutPhaseReference(benchmark::State& state) {
   const auto& all = dealSet(static_cast<int>(state.range(0)));
-  const std::vector<Deal> deals(all.begin(), all.begin() + 40);
+  const std::vector<Deal> deals(all.begin(), all.begin() + 200);
   state.SetLabel(kSetNames[state.range(0)]);
   Samples reference;
-  timeEach(state, deals, reference, [&](const Deal& d) { benchmark::DoNotOptimize(referencePutPhase(d)); });
+  timeEach(state, deals, reference, [&](const Deal& d) {
+    benchmark::DoNotOptimize(phz::reference::bruteForcePutPhase(d.hand, d.front, d.back, d.line));
+  });
   phz::tinghu search;
   Samples fast;
   for (int round = 0; round < 5; ++round) {

@@ -159,4 +159,26 @@ inline TingReference bruteForceTing(const std::vector<int>& hand, const std::vec
   return out;
 }
 
+// The put phase by brute force: for every value held once or twice (counting the re-formed desk
+// triples and fours), the ting cards left after discarding one of it.
+inline std::map<int, std::map<int, int>> bruteForcePutPhase(const std::vector<int>& hand,
+                                                            const std::vector<std::vector<int>>& front,
+                                                            const std::vector<std::vector<int>>& back, int line) {
+  std::map<int, int> held;
+  for (int c : hand) ++held[c];
+  for (const auto& g : front) {
+    if (g.size() >= 3 && std::count(g.begin(), g.end(), g.front()) == static_cast<long>(g.size())) held[g.front()] += 3;
+  }
+  for (const auto& g : back) held[g.front()] += 3;
+  std::map<int, std::map<int, int>> out;
+  for (const auto& [card, n] : held) {
+    if (n > 2) continue;
+    auto rest = hand;
+    rest.erase(std::find(rest.begin(), rest.end(), card));
+    auto r = bruteForceTing(rest, front, back, line);
+    if (!r.best.empty()) out[card] = std::move(r.best);
+  }
+  return out;
+}
+
 }  // namespace phz::reference

@@ -75,22 +75,34 @@ TEST(TingProperty, PutPhaseAgreesForEveryDiscard) {
   for (int i = 0; i < 1500; ++i) {
     auto deal = maker.next();
     maker.randomHand(deal.hand, static_cast<int>(deal.hand.size()) + 1);
-    const auto result = search.checkTingForPutCard(inputOf(deal));
-    std::map<int, int> held;
-    for (int c : deal.hand) ++held[c];
-    for (const auto& g : deal.front) {
-      if (g.size() >= 3 && std::count(g.begin(), g.end(), g.front()) == static_cast<long>(g.size())) held[g.front()] += 3;
+    std::map<int, std::map<int, int>> actual;
+    for (const auto& [card, entries] : search.checkTingForPutCard(inputOf(deal))) actual[card] = bestOf(entries);
+    ASSERT_EQ(actual, reference::bruteForcePutPhase(deal.hand, deal.front, deal.back, deal.line)) << describe(deal);
+  }
+}
+
+// Full 21-card hands of the shapes with the most splits.
+TEST(TingProperty, PutPhaseAgreesOnCrowdedFullHands) {
+  std::vector<reference::Deal> deals;
+  for (int extra = 1; extra <= 20; extra += 3) {
+    reference::Deal runs{{}, {}, {}, 10};
+    reference::Deal twins{{}, {}, {}, 6};
+    for (int v = 1; v <= 10; ++v) runs.hand.insert(runs.hand.end(), 2, v);
+    for (int v = 2; v <= 6; ++v) {
+      twins.hand.insert(twins.hand.end(), 2, v);
+      twins.hand.insert(twins.hand.end(), 2, v + 10);
     }
-    for (const auto& g : deal.back) held[g.front()] += 3;
-    for (const auto& [card, n] : held) {
-      if (n > 2) continue;
-      auto rest = deal.hand;
-      rest.erase(std::find(rest.begin(), rest.end(), card));
-      const auto expected = reference::bruteForceTing(rest, deal.front, deal.back, deal.line);
-      const auto it = result.find(card);
-      const std::map<int, int> actual = it == result.end() ? std::map<int, int>{} : bestOf(it->second);
-      ASSERT_EQ(actual, expected.best) << "discard " << card << ": " << describe(deal);
-    }
+    runs.hand.push_back(extra);
+    twins.hand.push_back(extra);
+    deals.push_back(runs);
+    deals.push_back(twins);
+  }
+  deals.push_back({{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}, {{19, 19, 19, 19}}, {{20, 20, 20}}, 10});
+  tinghu search;
+  for (const auto& deal : deals) {
+    std::map<int, std::map<int, int>> actual;
+    for (const auto& [card, entries] : search.checkTingForPutCard(inputOf(deal))) actual[card] = bestOf(entries);
+    ASSERT_EQ(actual, reference::bruteForcePutPhase(deal.hand, deal.front, deal.back, deal.line)) << describe(deal);
   }
 }
 

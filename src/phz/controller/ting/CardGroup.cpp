@@ -14,6 +14,10 @@ CardGroup::CardGroup(std::span<const int> cards) {
   std::copy(cards.begin(), cards.begin() + size_, cards_.begin());
 }
 
+bool CardGroup::allEqual() const {
+  return size_ > 0 && std::all_of(begin(), end(), [&](int c) { return c == cards_[0]; });
+}
+
 bool CardGroup::operator==(const CardGroup& other) const { return std::equal(begin(), end(), other.begin(), other.end()); }
 
 CardGroups toCardGroups(const std::vector<std::vector<int>>& lists) {

@@ -31,6 +31,8 @@ class CardGroup {
   int operator[](std::size_t i) const { return cards_[i]; }
   int& operator[](std::size_t i) { return cards_[i]; }
   std::vector<int> toVector() const { return {begin(), end()}; }
+  // True for a non-empty group of one value.
+  bool allEqual() const;
 
   bool operator==(const CardGroup& other) const;
 

@@ -8,14 +8,10 @@
 namespace phz {
 namespace {
 
-bool allEqual(const CardGroup& g) {
-  return std::all_of(g.begin(), g.end(), [&](int c) { return c == g.front(); });
-}
-
 // Three equal cards or, as an ascending list, one of the four special sequences.
 bool isXiGroup(const CardGroup& g) {
   if (g.size() != 3) return false;
-  if (allEqual(g)) return true;
+  if (g.allEqual()) return true;
   std::array<int, 3> s{g[0], g[1], g[2]};
   std::sort(s.begin(), s.end());
   return ToskRule::isSpecialShun(s);
@@ -52,7 +48,7 @@ struct Facts {
       red += ToskRule::isRed(c) ? 1 : 0;
       (c > 10 ? big : small) += 1;
     }
-    const bool equal = allEqual(g);
+    const bool equal = g.allEqual();
     everyGroupEqual = everyGroupEqual && equal;
     if (g.size() == 3) {
       threesAllXi = threesAllXi && isXiGroup(g);

@@ -8,10 +8,6 @@
 namespace phz {
 namespace {
 
-bool allEqual(const CardGroup& g) {
-  return !g.empty() && std::all_of(g.begin(), g.end(), [&](int c) { return c == g.front(); });
-}
-
 bool addCards(TingSolver::Counts& counts, std::span<const int> cards) {
   for (int c : cards) {
     if (c < 1 || c > 20 || ++counts[static_cast<std::size_t>(c)] > 4) return false;
@@ -27,14 +23,14 @@ int countOf(const CardGroups& groups, int card) {
 
 bool holdsThreeOf(const CardGroups& groups, int card) {
   return std::any_of(groups.begin(), groups.end(),
-                     [&](const CardGroup& g) { return g.size() == 3 && allEqual(g) && g.front() == card; });
+                     [&](const CardGroup& g) { return g.size() == 3 && g.allEqual() && g.front() == card; });
 }
 
 // A re-formed four replaces, in the desk copy, the triple or four of its value that it grew from;
 // an eaten run that merely starts with that value stays as it is.
 void replaceKan(CardGroups& groups, const CardGroup& four) {
   for (auto& g : groups) {
-    if ((g.size() == 3 || g.size() == 4) && allEqual(g) && g.front() == four.front()) g = four;
+    if ((g.size() == 3 || g.size() == 4) && g.allEqual() && g.front() == four.front()) g = four;
   }
 }
 
@@ -61,7 +57,7 @@ bool tinghu::prepare(const Input& in) {
   for (auto g : in.frontGroups) {
     std::sort(g.begin(), g.end());
     if (g.size() == 3 && ToskRule::isSpecialShun(g)) p.frontHuXi += g.front() > 10 ? 6 : 3;
-    if ((g.size() == 3 || g.size() == 4) && allEqual(g)) {
+    if ((g.size() == 3 || g.size() == 4) && g.allEqual()) {
       if (!addCards(p.counts, g)) return false;
       p.frontKan[static_cast<std::size_t>(g.front())] = true;
     }
@@ -146,7 +142,7 @@ TingEntry tinghu::entryOf(const Input& in, const TingSolver::Path& path, int tin
       }
       *(std::find(std::make_reverse_iterator(cards.end()), std::make_reverse_iterator(cards.begin()), 0)) = tingCard;
     }
-    const bool equal = allEqual(cards);
+    const bool equal = cards.allEqual();
     const auto value = static_cast<std::size_t>(cards.front());
     const bool desk = equal && cards.size() >= 3 && (prep_.back[value] || prep_.frontKan[value]);
     if (!desk) {
