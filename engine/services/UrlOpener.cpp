@@ -48,7 +48,9 @@ bool UrlOpener::openUrl(const std::string& url)
 {
     reapEnded();
     if (!isAllowedUrl(url)) {
-        logError("refused to open address \"" + url.substr(0, 200) + "\": only http and https addresses are opened");
+        // Only the scheme is logged: the rest of an address may carry codes or tokens.
+        std::string scheme = url.substr(0, std::min(url.find(':'), std::size_t{16}));
+        logError("refused to open an address of scheme \"" + scheme + "\": only http and https addresses are opened");
         return false;
     }
     std::string program = helper_;

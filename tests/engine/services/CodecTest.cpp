@@ -56,6 +56,8 @@ TEST(JsonUtilTest, ParseGivesNothingForTextThatDoesNotDecode)
         EXPECT_FALSE(eng::JsonUtil::parse(bad, "reply").has_value()) << bad;
     std::string deep(100000, '[');
     EXPECT_FALSE(eng::JsonUtil::parse(deep).has_value());
+    // Deep but well formed: decodes without exhausting the stack.
+    EXPECT_TRUE(eng::JsonUtil::parse(deep + std::string(100000, ']')).has_value());
 }
 
 TEST(JsonUtilTest, DumpNeverThrows)
