@@ -50,7 +50,8 @@ bool UrlOpener::openUrl(const std::string& url)
     if (!isAllowedUrl(url)) {
         // Only the scheme is logged: the rest of an address may carry codes or tokens.
         std::string scheme = url.substr(0, std::min(url.find(':'), std::size_t{16}));
-        logError("refused to open an address of scheme \"" + scheme + "\": only http and https addresses are opened");
+        logError("refused to open an address (scheme \"" + scheme +
+                 "\"): only well-formed http and https addresses are opened");
         return false;
     }
     std::string program = helper_;
