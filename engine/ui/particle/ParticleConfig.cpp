@@ -1,5 +1,6 @@
 #include "engine/ui/particle/ParticleConfig.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -98,7 +99,9 @@ bool ParticleConfig::parse(std::string_view plistText, ParticleConfig& out, std:
   const Reader r(*root);
   readCommon(r, out);
   readModes(r, out);
-  if (out.maxParticles < 0) out.maxParticles = 0;
+  // The count sizes the particle pool: a description must not be able to ask for
+  // more memory than any effect needs.
+  out.maxParticles = std::clamp(out.maxParticles, 0, kMaxParticlesCeiling);
   return true;
 }
 

@@ -13,6 +13,8 @@ struct ParticleColor {
 
 struct ParticleConfig {
   enum class Mode { GRAVITY = 0, RADIUS = 1 };
+  // Descriptions asking for more particles get this many.
+  static constexpr int kMaxParticlesCeiling = 10000;
 
   int maxParticles = 50;
   float duration = -1;  // seconds; -1 emits forever

@@ -20,6 +20,7 @@ float channelDelta(float from, float to, float life) { return (to - from) / life
 
 ParticleEmitter::ParticleEmitter(ParticleConfig config, std::uint32_t seed)
     : config_(std::move(config)), rng_(seed ? seed : 1) {
+  config_.maxParticles = std::clamp(config_.maxParticles, 0, ParticleConfig::kMaxParticlesCeiling);
   particles_.reserve(static_cast<std::size_t>(config_.maxParticles));
 }
 

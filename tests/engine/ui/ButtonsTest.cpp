@@ -9,6 +9,7 @@
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/RadioButton.h"
 #include "engine/ui/RadioButtonGroup.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 
 namespace eng {
@@ -126,6 +127,19 @@ TEST_F(Buttons, LoadingBarAndSliderFillToTheirPercent) {
   touch(TouchPhase::Ended, {200, 80});
   EXPECT_EQ(seen, (std::vector<int>{25, 100}));
   EXPECT_EQ(probe(150, 80), kRed);  // the thumb sits at the end
+}
+
+TEST_F(Buttons, ScrollViewClipsItsChildrenToItsBox) {
+  auto& view = scene().addChild(std::make_unique<ScrollView>());
+  view.setPosition(50, 20);
+  view.setContentSize({100, 80});
+  auto& image = view.getInnerContainer().addChild(std::make_unique<ImageView>(director(), png("big.png", 160, 40, kRed)));
+  image.setPosition(50, 40);  // reaches 30 points past each side of the view
+  EXPECT_EQ(probe(55, 60), kRed);
+  EXPECT_NE(probe(45, 60), kRed);
+  EXPECT_NE(probe(155, 60), kRed);
+  view.setClippingEnabled(false);
+  EXPECT_EQ(probe(45, 60), kRed);
 }
 
 TEST_F(Buttons, ImageViewGreyState) {

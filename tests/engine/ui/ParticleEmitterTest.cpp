@@ -69,6 +69,10 @@ TEST(ParticleConfig, MissingKeysFallBackToDefaultsAndBadTextIsRefused) {
   run(e, 60);
   EXPECT_GT(e.particles().size(), 0u);
 
+  ParticleConfig greedy;
+  ASSERT_TRUE(ParticleConfig::parse(plist("<key>maxParticles</key><integer>2000000000</integer>"), greedy, nullptr));
+  EXPECT_EQ(greedy.maxParticles, ParticleConfig::kMaxParticlesCeiling);
+
   std::string error;
   ParticleConfig untouched;
   EXPECT_FALSE(ParticleConfig::parse("not a plist <<", untouched, &error));
