@@ -41,13 +41,18 @@ void Scale9Sprite::setSpriteFrameKeepingSize(std::shared_ptr<SpriteFrame> frame)
 }
 
 Rect Scale9Sprite::effectiveInsets() const {
-    const Size picture = getSpriteFrame()->rect().size;
+    const SpriteFrame& frame = *getSpriteFrame();
+    const Size picture = frame.rect().size;
     if (insets_.size.width <= 0 && insets_.size.height <= 0 && insets_.origin.isZero())
         return {picture.width / 3, picture.height / 3, picture.width / 3, picture.height / 3};
-    float x = std::clamp(insets_.origin.x, 0.f, picture.width);
-    float y = std::clamp(insets_.origin.y, 0.f, picture.height);
-    return {x, y, std::clamp(insets_.size.width, 0.f, picture.width - x),
-            std::clamp(insets_.size.height, 0.f, picture.height - y)};
+    // Insets are given on the untrimmed picture; a trimmed frame starts further in.
+    const Rect trim = frame.trimmedRectInOriginal();
+    const float trimLeft = trim.origin.x, trimTop = frame.originalSize().height - trim.getMaxY();
+    float x = std::clamp(insets_.origin.x - trimLeft, 0.f, picture.width);
+    float y = std::clamp(insets_.origin.y - trimTop, 0.f, picture.height);
+    float right = std::clamp(insets_.getMaxX() - trimLeft, x, picture.width);
+    float bottom = std::clamp(insets_.getMaxY() - trimTop, y, picture.height);
+    return {x, y, right - x, bottom - y};
 }
 
 void Scale9Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {

@@ -127,6 +127,27 @@ TEST_F(SpriteRenderTest, NineSliceCornersKeepTheirPixelsAtAnySize) {
     }
 }
 
+TEST_F(SpriteRenderTest, NineSliceInsetsOfATrimmedFrameCountFromTheUntrimmedPicture) {
+    // The 9 x 9 picture lost a transparent 2-pixel margin on the left and top in the
+    // sheet: its 7 x 7 remainder sits at (0, 0), red corner 3 x 3 at the top-left.
+    Image sheet(7, 7, rgba(128, 128, 128));
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 3; ++x) sheet.set(x, y, rgba(255, 0, 0));
+    for (int y = 0; y < 7; ++y) sheet.set(5, y, rgba(0, 255, 0));  // inside the right cap
+    auto texture = std::make_shared<Texture2D>(sheet, "trimmed-nine");
+    // Untrimmed 9 x 9; the trimmed centre lies 1 right and 1 down of the original's.
+    auto frame = std::make_shared<SpriteFrame>(texture, Rect(0, 0, 7, 7), false, Vec2(1, -1), Size(9, 9));
+    // Insets on the untrimmed picture: the corner ends 5 pixels in (2 margin + 3 red).
+    auto& s = scene().addChild(std::make_unique<Scale9Sprite>(frame, Rect(5, 5, 1, 1)));
+    s.setAnchorPoint({0, 0});
+    s.setPosition(10, 10);
+    s.setContentSize({60, 60});
+    EXPECT_EQ(probe(11, 69), rgba(255, 0, 0));
+    EXPECT_EQ(probe(12.5f, 67.5f), rgba(255, 0, 0));
+    EXPECT_EQ(probe(40, 40), rgba(128, 128, 128));  // the stretched centre is column 3
+    EXPECT_EQ(probe(68.5f, 40), rgba(0, 255, 0));   // column 5 keeps its place in the cap
+}
+
 TEST_F(SpriteRenderTest, EffectsAndBlendModesChangeTheDrawnPixels) {
     auto texture = std::make_shared<Texture2D>(Image(20, 20, rgba(255, 0, 0)), "red");
     auto& grey = scene().addChild(Sprite::createWithTexture(texture));
