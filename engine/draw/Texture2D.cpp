@@ -87,6 +87,9 @@ std::shared_ptr<Texture2D> Texture2D::derived(const TextureEffect& effect, Textu
     for (const auto& d : derived_)
         if (d.effect == effect && sameTint(d.tint, tint)) return d.texture;
     auto texture = std::make_shared<Texture2D>(effect.apply(*image_, tint), key_, format_);
+    // Tints baked into grey pictures vary (a tint action makes one per step): keep few.
+    constexpr std::size_t kMaxDerived = 8;
+    if (derived_.size() >= kMaxDerived) derived_.erase(derived_.begin());
     derived_.push_back({effect, tint, texture});
     return texture;
 }
