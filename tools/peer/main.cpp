@@ -75,6 +75,8 @@ bool parseArgs(int argc, char** argv, Args& a) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
     Args args;
     if (!parseArgs(argc, argv, args)) return usage();
     if (!args.certFile.empty() &&
@@ -101,8 +103,6 @@ int main(int argc, char** argv) {
     }
     std::printf("phz-peer: stream on %s, http on %d\n", server.target().c_str(), http.port());
     std::fflush(stdout);
-    std::signal(SIGINT, onSignal);
-    std::signal(SIGTERM, onSignal);
     while (!stopRequested) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     http.stop();
     server.stop();
