@@ -71,7 +71,7 @@ void SkeletonAnimation::buildRegions(std::vector<std::string>& problems) {
     // SpriteFrame rects have the upright size; rotated regions are stored turned.
     const Rect rect(static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.width),
                     static_cast<float>(r.height));
-    regions_.push_back({r.name, Region{std::make_shared<SpriteFrame>(pages_[page], rect, r.rotated)}});
+    regions_.push_back({r.name, Region{std::make_shared<SpriteFrame>(pages_[page], rect, r.rotated), r.rotated}});
   }
   for (std::size_t slot = 0; slot < data_->skin.size(); ++slot) {
     for (const auto& [name, attachment] : data_->skin[slot]) {
@@ -158,7 +158,9 @@ void SkeletonAnimation::draw(Renderer& renderer, const AffineTransform& nodeToWo
       const Vec2 local{bone.a * bx + bone.b * by + bone.worldX, bone.c * bx + bone.d * by + bone.worldY};
       const Vec2 world = nodeToWorld.apply(local);
       quad[k].x = world.x, quad[k].y = world.y, quad[k].color = color;
-      geometry.uv((kCornerX[k] + 0.5f) * picture.width, (0.5f - kCornerY[k]) * picture.height, quad[k].u, quad[k].v);
+      const float ux = region->halfTurn ? 0.5f - kCornerX[k] : kCornerX[k] + 0.5f;
+      const float vy = region->halfTurn ? kCornerY[k] + 0.5f : 0.5f - kCornerY[k];
+      geometry.uv(ux * picture.width, vy * picture.height, quad[k].u, quad[k].v);
     }
     renderer.drawQuad(quad, texture);
   }

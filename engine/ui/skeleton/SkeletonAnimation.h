@@ -63,6 +63,9 @@ class SkeletonAnimation : public Node {
  private:
   struct Region {
     std::shared_ptr<SpriteFrame> frame;
+    // Atlas regions are turned counter-clockwise, sprite frames clockwise: the
+    // frame's upright copy is the picture turned half round.
+    bool halfTurn = false;
   };
   const Region* regionFor(const RegionAttachment& a) const;
   void buildRegions(std::vector<std::string>& problems);

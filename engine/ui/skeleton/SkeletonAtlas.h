@@ -20,7 +20,7 @@ class SkeletonAtlas {
     int page = 0;
     int x = 0, y = 0;            // top-left on the page, in pixels
     int width = 0, height = 0;   // unrotated size of the packed image
-    bool rotated = false;        // stored turned 90 degrees clockwise on the page
+    bool rotated = false;        // stored turned 90 degrees counter-clockwise on the page
     int origWidth = 0, origHeight = 0;
     int offsetX = 0, offsetY = 0;  // trimmed whitespace, from the bottom left
   };

@@ -149,5 +149,21 @@ TEST_F(AnimatedNodes, SkeletonPlaysWhatItCanWithAMissingRegion) {
   EXPECT_EQ(passes, 4);
 }
 
+TEST_F(AnimatedNodes, SkeletonRegionStoredTurnedIsDrawnUpright) {
+  // Upright the picture is 20 x 10, red on the left and green on the right; the page
+  // holds it turned counter-clockwise (green on top).
+  Image page(32, 32, Image::Pixel{0, 0, 0, 0});
+  for (int y = 0; y < 20; ++y) {
+    for (int x = 0; x < 10; ++x) page.set(x, y, y < 10 ? kGreen : kRed);
+  }
+  page.savePng(file("turned.png"));
+  write("turned.atlas", "\nturned.png\nsize: 32,32\narm\n  rotate: true\n  xy: 0, 0\n  size: 20, 10\n");
+  auto& skel = scene().addChild(
+      SkeletonAnimation::create(director(), write("turned.json", kSkeletonJson), file("turned.atlas")));
+  skel.setPosition(100, 60);  // the arm bone stands at x 110: its picture spans 100 to 120
+  EXPECT_EQ(probe(104, 60), kRed);
+  EXPECT_EQ(probe(116, 60), kGreen);
+}
+
 }  // namespace
 }  // namespace eng
