@@ -169,6 +169,23 @@ TEST_F(SpriteRenderTest, EffectsAndBlendModesChangeTheDrawnPixels) {
     EXPECT_TRUE(grey.isGray());
 }
 
+TEST(BlendFunc, LayoutPairsMapToTheRendererModes) {
+    struct Case {
+        int src, dst;
+        BlendMode mode;
+    };
+    const Case cases[] = {
+        {BlendFunc::kOne, BlendFunc::kOneMinusSrcAlpha, BlendMode::Blend},
+        {BlendFunc::kSrcAlpha, BlendFunc::kOneMinusSrcAlpha, BlendMode::Blend},
+        {BlendFunc::kSrcAlpha, BlendFunc::kOne, BlendMode::Add},
+        {BlendFunc::kOne, BlendFunc::kOne, BlendMode::Add},
+        {BlendFunc::kDstColor, BlendFunc::kZero, BlendMode::Modulate},
+        {BlendFunc::kZero, BlendFunc::kSrcColor, BlendMode::Modulate},
+        {BlendFunc::kDstColor, BlendFunc::kOneMinusSrcAlpha, BlendMode::Modulate},
+    };
+    for (const auto& c : cases) EXPECT_EQ((BlendFunc{c.src, c.dst}.toBlendMode()), c.mode) << c.src << "," << c.dst;
+}
+
 TEST_F(SpriteRenderTest, SpritesOfOneTextureBatchIntoOneCall) {
     auto texture = std::make_shared<Texture2D>(Image(4, 4, rgba(255, 255, 255)), "white");
     for (int i = 0; i < 20; ++i) scene().addChild(Sprite::createWithTexture(texture)).setPosition(5.f * i, 50);
