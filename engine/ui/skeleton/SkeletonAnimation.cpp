@@ -71,7 +71,13 @@ void SkeletonAnimation::buildRegions(std::vector<std::string>& problems) {
     // SpriteFrame rects have the upright size; rotated regions are stored turned.
     const Rect rect(static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.width),
                     static_cast<float>(r.height));
-    regions_.push_back({r.name, Region{std::make_shared<SpriteFrame>(pages_[page], rect, r.rotated), r.rotated}});
+    Region region{std::make_shared<SpriteFrame>(pages_[page], rect, r.rotated), r.rotated};
+    if (r.origWidth > 0 && r.origHeight > 0) {
+      const auto ow = static_cast<float>(r.origWidth), oh = static_cast<float>(r.origHeight);
+      region.inBox = Rect(static_cast<float>(r.offsetX) / ow, static_cast<float>(r.offsetY) / oh,
+                          static_cast<float>(r.width) / ow, static_cast<float>(r.height) / oh);
+    }
+    regions_.push_back({r.name, std::move(region)});
   }
   for (std::size_t slot = 0; slot < data_->skin.size(); ++slot) {
     for (const auto& [name, attachment] : data_->skin[slot]) {
@@ -153,7 +159,10 @@ void SkeletonAnimation::draw(Renderer& renderer, const AffineTransform& nodeToWo
     Vertex quad[4];
     for (int k = 0; k < 4; ++k) {
       // Attachment space, then bone space, then skeleton (node) space.
-      const float lx = kCornerX[k] * a->width * a->scaleX, ly = kCornerY[k] * a->height * a->scaleY;
+      const Rect& in = region->inBox;
+      const float fx = in.getMinX() + (kCornerX[k] + 0.5f) * in.size.width - 0.5f;
+      const float fy = in.getMinY() + (kCornerY[k] + 0.5f) * in.size.height - 0.5f;
+      const float lx = fx * a->width * a->scaleX, ly = fy * a->height * a->scaleY;
       const float bx = a->x + lx * rc - ly * rs, by = a->y + lx * rs + ly * rc;
       const Vec2 local{bone.a * bx + bone.b * by + bone.worldX, bone.c * bx + bone.d * by + bone.worldY};
       const Vec2 world = nodeToWorld.apply(local);

@@ -66,6 +66,9 @@ class SkeletonAnimation : public Node {
     // Atlas regions are turned counter-clockwise, sprite frames clockwise: the
     // frame's upright copy is the picture turned half round.
     bool halfTurn = false;
+    // Where the packed (trimmed) picture lies in the attachment's box, 0..1 from
+    // its lower-left corner.
+    Rect inBox{0, 0, 1, 1};
   };
   const Region* regionFor(const RegionAttachment& a) const;
   void buildRegions(std::vector<std::string>& problems);

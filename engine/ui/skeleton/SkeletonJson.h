@@ -9,6 +9,8 @@
 //   animations: bones (rotate "angle"/"value", translate, scale), slots (color or
 //          rgba, attachment), events; "curve": "stepped" holds a key, any other
 //          curve is blended linearly
+// Atlas regions may be rotated (turned counter-clockwise) and trimmed (orig and
+// offset), as the atlas packer writes them.
 // Everything else (shear, inherit modes, meshes, constraints, draw order) is
 // skipped. A broken reference (a slot on a missing bone, a timeline of a missing
 // bone or slot, an event never declared) drops only that piece and is reported

@@ -165,5 +165,16 @@ TEST_F(AnimatedNodes, SkeletonRegionStoredTurnedIsDrawnUpright) {
   EXPECT_EQ(probe(116, 60), kGreen);
 }
 
+TEST_F(AnimatedNodes, SkeletonTrimmedRegionKeepsItsPlaceInTheAttachment) {
+  // The 20 x 10 picture was trimmed to its right half (10 x 10, offset 10).
+  png("trim.png", 16, 16, kGreen);
+  write("trim.atlas",
+        "\ntrim.png\nsize: 16,16\narm\n  xy: 0, 0\n  size: 10, 10\n  orig: 20, 10\n  offset: 10, 0\n");
+  auto& skel = scene().addChild(SkeletonAnimation::create(director(), write("trim.json", kSkeletonJson), file("trim.atlas")));
+  skel.setPosition(100, 60);  // the attachment box spans 100 to 120; the picture only 110 to 120
+  EXPECT_NE(probe(104, 60), kGreen);
+  EXPECT_EQ(probe(116, 60), kGreen);
+}
+
 }  // namespace
 }  // namespace eng
