@@ -17,9 +17,16 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Arg 0: the temporary directory's disk, where each write waits for its sync. Arg 1: a
+// memory file system, where syncing costs nothing, leaving the store's own cost.
 void BM_SettingsWriteDurable(benchmark::State& state)
 {
-    TempDir dir;
+    std::error_code ec;
+    if (state.range(0) == 1 && !std::filesystem::is_directory("/dev/shm", ec)) {
+        state.SkipWithError("no memory file system");
+        return;
+    }
+    TempDir dir(state.range(0) == 1 ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path());
     eng::KeyValueStore store(dir / "settings.db");
     std::int64_t n = 0;
     for (auto _ : state) {
@@ -31,7 +38,7 @@ void BM_SettingsWriteDurable(benchmark::State& state)
     }
     state.SetItemsProcessed(n);
 }
-BENCHMARK(BM_SettingsWriteDurable)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_SettingsWriteDurable)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->UseRealTime();
 
 void BM_SettingsRead(benchmark::State& state)
 {

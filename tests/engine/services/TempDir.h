@@ -8,12 +8,13 @@
 
 #include <stdlib.h>
 
-// A fresh folder under the system's temporary directory, removed with everything in it.
+// A fresh folder (under the system's temporary directory unless told), removed with
+// everything in it.
 class TempDir {
 public:
-    TempDir()
+    explicit TempDir(const std::filesystem::path& base = std::filesystem::temp_directory_path())
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "eng-services-XXXXXX").string();
+        std::string pattern = (base / "eng-services-XXXXXX").string();
         std::vector<char> buf(pattern.begin(), pattern.end());
         buf.push_back('\0');
         path_ = ::mkdtemp(buf.data());
