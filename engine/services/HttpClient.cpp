@@ -104,7 +104,10 @@ void HttpClient::cancelAll()
 {
     callbacks_->byId.clear();
     {
+        // What is still queued goes now; requests sent after this call must survive it.
         std::lock_guard lock(worker_->mutex);
+        worker_->incoming.clear();
+        worker_->cancelled.clear();
         worker_->cancelEverything = true;
     }
     curl_multi_wakeup(worker_->multi);
@@ -145,7 +148,6 @@ bool HttpClient::Worker::takeCommands()
     if (all) {
         while (!running.empty())
             remove(running.begin()->first);
-        fresh.clear();
     }
     for (auto& t : fresh) {
         if (std::find(gone.begin(), gone.end(), t->id()) != gone.end())

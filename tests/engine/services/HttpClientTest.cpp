@@ -202,6 +202,21 @@ TEST_F(HttpClientTest, CancelAfterTheCompletionWasPostedStillDropsIt)
     EXPECT_FALSE(called);
 }
 
+TEST_F(HttpClientTest, CancelAllSparesRequestsSentAfterIt)
+{
+    eng::HttpRequest slow;
+    slow.url = server.url("/slow");
+    int cancelledCalls = 0;
+    for (int i = 0; i < 3; ++i)
+        client->send(slow, [&](const eng::HttpResponse&) { ++cancelledCalls; });
+    client->cancelAll();
+    server.openGate();
+    EXPECT_TRUE(get("/status/200").succeeded());
+    EXPECT_TRUE(get("/slow").succeeded());
+    EXPECT_EQ(cancelledCalls, 0);
+    EXPECT_EQ(client->pendingCount(), 0u);
+}
+
 TEST_F(HttpClientTest, RequestsStillRunningWhenTheClientGoesAwayNeverCallBack)
 {
     eng::HttpRequest slow;
