@@ -43,7 +43,8 @@ TouchDispatcher::ListenerId TouchDispatcher::addFixedPriorityListener(TouchListe
 
 TouchDispatcher::Entry* TouchDispatcher::find(ListenerId id) {
   for (Entry& e : entries_) {
-    if (e.id == id && !e.removed) return &e;
+    // A listener whose node is gone is never called: what it captured may be gone too.
+    if (e.id == id && !e.removed && !(e.hasNode && !e.node)) return &e;
   }
   return nullptr;
 }
