@@ -7,7 +7,7 @@ namespace eng {
 
 // Builds a multipart/form-data body: the parts in the order added, then the closing
 // boundary. Part headers are "Content-Disposition: form-data;name=\"...\"" (with
-// ";filename=\"...\"" for files) and carry no content type of their own.
+// ";filename=\"...\"" for files) and carry no content type of their own. Any thread.
 class MultipartForm {
 public:
     explicit MultipartForm(std::string boundary);
