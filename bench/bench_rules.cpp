@@ -27,6 +27,11 @@ std::atomic<long> gAllocations{0};
 
 }  // namespace
 
+// Counting replacements of the global allocation functions. GCC pairs the inlined malloc and free
+// below with the new and delete expressions of the callers and warns about a mismatch that is not
+// there: both sides are these two functions.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
   gAllocations.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
@@ -34,6 +39,7 @@ void* operator new(std::size_t size) {
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <ostream>
+#include <utility>
 
 namespace phz {
 
@@ -16,6 +17,13 @@ CardGroup::CardGroup(std::span<const int> cards) {
 
 bool CardGroup::allEqual() const {
   return size_ > 0 && std::all_of(begin(), end(), [&](int c) { return c == cards_[0]; });
+}
+
+void CardGroup::sortAscending() {
+  // At most four cards: an insertion sort, without the general sort's fixed-size stages.
+  for (std::size_t i = 1; i < size_; ++i) {
+    for (std::size_t j = i; j > 0 && cards_[j - 1] > cards_[j]; --j) std::swap(cards_[j - 1], cards_[j]);
+  }
 }
 
 bool CardGroup::operator==(const CardGroup& other) const { return std::equal(begin(), end(), other.begin(), other.end()); }

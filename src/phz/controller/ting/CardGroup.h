@@ -33,6 +33,7 @@ class CardGroup {
   std::vector<int> toVector() const { return {begin(), end()}; }
   // True for a non-empty group of one value.
   bool allEqual() const;
+  void sortAscending();
 
   bool operator==(const CardGroup& other) const;
 

@@ -115,16 +115,6 @@ constexpr bool shareAGroup(std::uint64_t bits) {
 
 }  // namespace
 
-// One applicable pattern at the anchor: the state it leads to and the group it forms.
-struct TingSolver::Move {
-  std::uint64_t next = 0;
-  std::array<std::int8_t, kMaxGroupCards> values{};
-  std::int8_t size = 0;
-  std::int8_t wildPos = -1;  // the place the wildcard fills, -1 for none
-  std::int8_t replaced = 0;  // the value it stands for
-  std::int8_t huXi = 0;
-};
-
 // Open-addressing memo tables; a slot belongs to the current call when its stamp matches.
 struct TingSolver::Tables {
   struct GSlot {
@@ -173,128 +163,7 @@ namespace {
 
 int countIn(std::uint64_t key, int v) { return v < 1 || v > 20 ? 0 : static_cast<int>((key >> (kBits * (v - 1))) & 7); }
 
-// Builds one pattern place by place, as the cards are taken from the counts: a place whose value
-// cannot be taken is filled by the wildcard while it is free, otherwise the pattern fails.
-// Three equal cards are never split and four only form a four, so only counts of 1 and 2 can be
-// taken outside the kan and duo patterns.
-struct MoveBuilder {
-  std::uint64_t key;
-  bool wildcardFree;
-  TingSolver::Move m;
-  bool ok = true;
-
-  MoveBuilder(std::uint64_t k, bool free, int size) : key(k), wildcardFree(free) { m.size = static_cast<std::int8_t>(size); }
-
-  void wild(int v, int pos) {
-    if (!wildcardFree || m.wildPos >= 0) {
-      ok = false;
-      return;
-    }
-    m.wildPos = static_cast<std::int8_t>(pos);
-    m.replaced = static_cast<std::int8_t>(v);
-  }
-  void take(int v, int n) { key -= unit(v) * static_cast<std::uint64_t>(n); }
-
-  // A value wanted once.
-  void once(int v, int pos) {
-    m.values[static_cast<std::size_t>(pos)] = static_cast<std::int8_t>(v);
-    const int c = countIn(key, v);
-    if (c == 1 || c == 2) {
-      take(v, 1);
-    } else {
-      wild(v, pos);
-    }
-  }
-  // A value wanted at two places in a row.
-  void twice(int v, int pos) {
-    m.values[static_cast<std::size_t>(pos)] = m.values[static_cast<std::size_t>(pos + 1)] = static_cast<std::int8_t>(v);
-    const int c = countIn(key, v);
-    if (c == 2) {
-      take(v, 2);
-    } else if (c == 1) {
-      take(v, 1);
-      wild(v, pos + 1);
-    } else {
-      wild(v, pos);
-      if (ok) ok = false;  // the second place finds no card either
-    }
-  }
-  // n equal cards of the anchor: all of them when it holds exactly n, or n-1 and the wildcard.
-  void equal(int v, int n) {
-    m.values.fill(0);
-    for (int i = 0; i < n; ++i) m.values[static_cast<std::size_t>(i)] = static_cast<std::int8_t>(v);
-    const int c = countIn(key, v);
-    if (c == n) {
-      take(v, n);
-    } else if (c == n - 1) {
-      take(v, n - 1);
-      wild(v, n - 1);
-    } else {
-      ok = false;
-    }
-  }
-};
-
 }  // namespace
-
-template <class Fn>
-void TingSolver::forEachMove(std::uint64_t key, bool wildcardFree, Fn&& fn) const {
-  const int a = std::countr_zero(key & kCountMask) / kBits + 1;
-  const bool big = a > 10;
-  const int tw = twin(a);
-  const bool kanOfFront = frontKan_[static_cast<std::size_t>(a)];
-  auto emit = [&](MoveBuilder& b, int huXi, std::uint64_t flags) {
-    if (!b.ok) return;
-    b.m.next = b.key | flags;
-    b.m.huXi = static_cast<std::int8_t>(huXi);
-    fn(b.m);
-  };
-  auto runHuXi = [](int first) { return first == 1 ? 3 : first == 11 ? 6 : 0; };
-  {
-    MoveBuilder b(key, wildcardFree, 4);
-    b.equal(a, 4);
-    emit(b, kanOfFront ? (big ? 9 : 6) : (big ? 12 : 9), kFourBit);
-  }
-  {
-    MoveBuilder b(key, wildcardFree, 3);
-    b.equal(a, 3);
-    emit(b, kanOfFront ? (big ? 3 : 1) : (big ? 6 : 3), 0);
-  }
-  // a-2, a-1, a lies below the anchor twice over and so never forms; it is left out.
-  for (int first : {a - 1, a}) {
-    if (!sameSizeRun(first, first + 2)) continue;
-    MoveBuilder b(key, wildcardFree, 3);
-    b.once(first, 0);
-    b.once(first + 1, 1);
-    b.once(first + 2, 2);
-    emit(b, runHuXi(first), 0);
-  }
-  if (a == 12 || a == 17 || a == 20 || a == 2 || a == 7 || a == 10) {
-    const int base = big ? 10 : 0;
-    MoveBuilder b(key, wildcardFree, 3);
-    b.once(base + 2, 0);
-    b.once(base + 7, 1);
-    b.once(base + 10, 2);
-    emit(b, big ? 6 : 3, 0);
-  }
-  {
-    MoveBuilder b(key, wildcardFree, 3);
-    b.once(a, 0);
-    b.twice(tw, 1);
-    emit(b, 0, 0);
-  }
-  {
-    MoveBuilder b(key, wildcardFree, 3);
-    b.twice(a, 0);
-    b.once(tw, 2);
-    emit(b, 0, 0);
-  }
-  if ((key & kPairBit) == 0) {
-    MoveBuilder b(key, wildcardFree, 2);
-    b.twice(a, 0);
-    emit(b, 0, kPairBit);
-  }
-}
 
 TingSolver::TingSolver() : tables_(std::make_unique<Tables>()) {}
 TingSolver::~TingSolver() = default;
@@ -319,9 +188,10 @@ std::int16_t TingSolver::solveUsed(std::uint64_t key) {
   return best;
 }
 
-// The moves of forEachMove without the wildcard, written out: with it spent, the anchor's count
-// alone decides which patterns can take their cards.
-std::int16_t TingSolver::expandUsed(std::uint64_t key) {
+// The moves at the anchor once the wildcard is spent: the anchor's count alone decides which
+// patterns can take their cards. `step` receives the state each move leads to and its hu-xi.
+template <class Step>
+void TingSolver::forEachUsedMove(std::uint64_t key, Step&& step) const {
   const int a = std::countr_zero(key & kCountMask) / kBits + 1;
   const int c = countIn(key, a);
   const bool big = a > 10;
@@ -330,26 +200,34 @@ std::int16_t TingSolver::expandUsed(std::uint64_t key) {
     const int n = countIn(key, v);
     return n == 1 || n == 2;
   };
-  const auto step = [&](std::uint64_t next, int huXi) { return static_cast<std::int16_t>(solveUsed(next) + huXi); };
-  if (c == 4) return step((key - 4 * unit(a)) | kFourBit, kanOfFront ? (big ? 9 : 6) : (big ? 12 : 9));
-  if (c == 3) return step(key - 3 * unit(a), kanOfFront ? (big ? 3 : 1) : (big ? 6 : 3));
-  std::int16_t best = kDead;
-  const auto consider = [&](std::uint64_t next, int huXi) { best = std::max(best, step(next, huXi)); };
+  if (c == 4) step((key - 4 * unit(a)) | kFourBit, kanOfFront ? (big ? 9 : 6) : (big ? 12 : 9));
+  if (c == 3) step(key - 3 * unit(a), kanOfFront ? (big ? 3 : 1) : (big ? 6 : 3));
+  if (c >= 3) return;  // three or four equal cards are never split
   if (a % 10 >= 1 && a % 10 <= 8 && one(a + 1) && one(a + 2)) {
-    consider(key - unit(a) - unit(a + 1) - unit(a + 2), a == 1 ? 3 : a == 11 ? 6 : 0);
+    step(key - unit(a) - unit(a + 1) - unit(a + 2), a == 1 ? 3 : a == 11 ? 6 : 0);
   }
-  if ((a == 2 || a == 12) && one(a + 5) && one(a + 8)) consider(key - unit(a) - unit(a + 5) - unit(a + 8), big ? 6 : 3);
+  if ((a == 2 || a == 12) && one(a + 5) && one(a + 8)) step(key - unit(a) - unit(a + 5) - unit(a + 8), big ? 6 : 3);
   if (!big) {
     const int t = countIn(key, a + 10);
-    if (t == 2) consider(key - unit(a) - 2 * unit(a + 10), 0);
-    if (c == 2 && (t == 1 || t == 2)) consider(key - 2 * unit(a) - unit(a + 10), 0);
+    if (t == 2) step(key - unit(a) - 2 * unit(a + 10), 0);
+    if (c == 2 && (t == 1 || t == 2)) step(key - 2 * unit(a) - unit(a + 10), 0);
   }
-  if (c == 2 && (key & kPairBit) == 0) consider((key - 2 * unit(a)) | kPairBit, 0);
+  if (c == 2 && (key & kPairBit) == 0) step((key - 2 * unit(a)) | kPairBit, 0);
+}
+
+std::int16_t TingSolver::expandUsed(std::uint64_t key) {
+  std::int16_t best = kDead;
+  forEachUsedMove(key, [&](std::uint64_t next, int huXi) {
+    best = std::max(best, static_cast<std::int16_t>(solveUsed(next) + huXi));
+  });
   return best;
 }
 
-// The moves of forEachMove with the wildcard free, written out for speed: `real` receives the
-// moves that take only cards, `wild` those where the wildcard fills one place.
+// The moves at the anchor while the wildcard is free, in the order the patterns are tried: four,
+// three, the runs through the anchor, 2-7-10 or 12-17-20, the two mixed groups with the twin,
+// the pair. A wanted value is taken when held once or twice (three equal cards only by the
+// three or four of their value); one value that cannot be taken is filled by the wildcard.
+// `real` receives the moves that take only cards, `wild` those that use the wildcard.
 template <class Real, class Wild>
 void TingSolver::expandFree(std::uint64_t key, Real&& real, Wild&& wild) const {
   const int a = std::countr_zero(key & kCountMask) / kBits + 1;
@@ -467,41 +345,59 @@ TingSolver::Best TingSolver::solve(const Counts& counts) {
   return out;
 }
 
+namespace {
+
+// The group a move formed: the cards it took (ascending) and the wildcard, which goes after the
+// cards of its own value so that a completed three or four reads "ting, ting, 0".
+TingSolver::Group groupOf(std::uint64_t key, std::uint64_t next, int replaced, int huXi) {
+  TingSolver::Group g;
+  g.replaced = static_cast<std::int8_t>(replaced);
+  g.huXi = static_cast<std::int8_t>(huXi);
+  auto put = [&](int v) { g.cards[static_cast<std::size_t>(g.size++)] = static_cast<std::int8_t>(v); };
+  for (int v = 1; v <= 20; ++v) {
+    for (int n = countIn(key, v) - countIn(next, v); n > 0; --n) put(v);
+    if (v == replaced) put(0);
+  }
+  return g;
+}
+
+}  // namespace
+
 bool TingSolver::bestPath(const Counts& counts, int wildcard, Path& out) {
   out.count = 0;
   if (wildcard < 0 || wildcard > 20) return false;
   std::uint64_t key = keyOf(counts);
-  Row root;
-  solveFree(key, root);
-  int remaining = root[static_cast<std::size_t>(wildcard)];
+  Row row;
+  solveFree(key, row);
+  int remaining = row[static_cast<std::size_t>(wildcard)];
   if (remaining < 0) return false;
   bool wildcardFree = true;
-  Row child;
   while ((key & kCountMask) != 0 && out.count < kMaxGroups) {
     bool chosen = false;
-    forEachMove(key, wildcardFree, [&](const Move& m) {
-      if (chosen) return;
-      int rest = kDead;
-      if (m.wildPos >= 0) {
-        if (m.replaced == wildcard) rest = solveUsed(m.next);
-      } else if (!wildcardFree) {
-        rest = solveUsed(m.next);
-      } else {
-        solveFree(m.next, child);
-        rest = child[static_cast<std::size_t>(wildcard)];
-      }
-      if (rest < 0 || rest + m.huXi != remaining) return;
+    auto choose = [&](std::uint64_t next, int huXi, int replaced, int rest) {
+      if (chosen || rest < 0 || rest + huXi != remaining) return;
       chosen = true;
       remaining = rest;
-      key = m.next;
-      if (m.wildPos >= 0) wildcardFree = false;
-      Group& g = out.groups[static_cast<std::size_t>(out.count++)];
-      g.size = m.size;
-      g.replaced = m.replaced;
-      g.huXi = m.huXi;
-      g.cards = m.values;
-      if (m.wildPos >= 0) g.cards[static_cast<std::size_t>(m.wildPos)] = 0;
-    });
+      out.groups[static_cast<std::size_t>(out.count++)] = groupOf(key, next, replaced, huXi);
+      key = next;
+      wildcardFree = wildcardFree && replaced == 0;
+    };
+    if (wildcardFree) {
+      expandFree(
+          key,
+          [&](std::uint64_t next, int huXi) {
+            if (chosen) return;
+            solveFree(next, row);
+            choose(next, huXi, 0, row[static_cast<std::size_t>(wildcard)]);
+          },
+          [&](std::uint64_t next, int huXi, int replaced) {
+            if (!chosen && replaced == wildcard) choose(next, huXi, replaced, solveUsed(next));
+          });
+    } else {
+      forEachUsedMove(key, [&](std::uint64_t next, int huXi) {
+        if (!chosen) choose(next, huXi, 0, solveUsed(next));
+      });
+    }
     if (!chosen) return false;
   }
   return (key & kCountMask) == 0;

@@ -37,9 +37,6 @@ class TingSolver {
     int count = 0;
   };
 
-  // One pattern applicable at a state (defined with the search).
-  struct Move;
-
   TingSolver();
   ~TingSolver();
   TingSolver(const TingSolver&) = delete;
@@ -61,8 +58,8 @@ class TingSolver {
  private:
   struct Tables;
 
-  template <class Fn>
-  void forEachMove(std::uint64_t key, bool wildcardFree, Fn&& fn) const;
+  template <class Step>
+  void forEachUsedMove(std::uint64_t key, Step&& step) const;
   // Best with the lanes padded to a whole number of vector registers.
   using Row = std::array<std::int16_t, 24>;
 

@@ -55,7 +55,7 @@ bool tinghu::prepare(const Input& in) {
   auto& p = prep_;
   if (!addCards(p.counts, in.hand)) return false;
   for (auto g : in.frontGroups) {
-    std::sort(g.begin(), g.end());
+    g.sortAscending();
     if (g.size() == 3 && ToskRule::isSpecialShun(g)) p.frontHuXi += g.front() > 10 ? 6 : 3;
     if ((g.size() == 3 || g.size() == 4) && g.allEqual()) {
       if (!addCards(p.counts, g)) return false;
