@@ -54,7 +54,6 @@ int main(int argc, char** argv) {
   try {
     eng::Director director(options->director);
     director.runWithScene(makeSmokeScene(director));
-    director.addAppEventListener(eng::AppEvent::Quit, [&director] { director.end(); });
     director.mainLoop(options->frames);
     if (!options->screenshot.empty() && !director.saveScreenshot(options->screenshot)) return 1;
     restart = director.isRestartRequested();

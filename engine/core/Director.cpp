@@ -192,11 +192,11 @@ int64_t Director::mainLoop(int64_t maxFrames) {
   while (!ended_ && (maxFrames < 0 || n < maxFrames)) {
     pollEvents();
     if (ended_) break;
-    step(kFrameInterval);
+    step(frameInterval_);
     ++n;
     if (pace) {
-      // Vsync normally paces the loop; this keeps a software window near 60 frames too.
-      next += 16;
+      // Vsync normally paces the loop; this keeps a software window near the frame rate too.
+      next += static_cast<uint64_t>(frameInterval_ * 1000.f);
       const uint64_t now = SDL_GetTicks64();
       if (next > now) SDL_Delay(static_cast<uint32_t>(next - now));
       else next = now;

@@ -68,9 +68,14 @@ class Director {
   void render();
   // Polls SDL events and turns them into touches, keys and application events.
   void pollEvents();
-  // The real loop: events, a 1/60 s step, until end() or maxFrames (< 0: no limit).
-  // Returns the number of frames run.
+  // The real loop: events, one step of the frame interval, until end() or maxFrames
+  // (< 0: no limit). Returns the number of frames run.
   int64_t mainLoop(int64_t maxFrames = -1);
+  // The dt of the real loop's frames (1/60 s unless set; values <= 0 are ignored).
+  void setFrameInterval(float seconds) {
+    if (seconds > 0.f) frameInterval_ = seconds;
+  }
+  float getFrameInterval() const { return frameInterval_; }
   void end() { ended_ = true; }
   bool isEnded() const { return ended_; }
   // Ends the loop and asks the program to start again (main re-executes itself).
@@ -219,6 +224,7 @@ class Director {
   double totalTime_ = 0;
   uint64_t frames_ = 0;
   float lastDt_ = 0.f;
+  float frameInterval_ = kFrameInterval;
   int lock_ = 0;
   bool ended_ = false;
   bool restartRequested_ = false;
