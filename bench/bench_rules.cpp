@@ -170,48 +170,56 @@ long switches() {
   return u.ru_nvcsw + u.ru_nivcsw;
 }
 
+double micros(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
+
+double medianOf(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+double meanOf(const std::vector<double>& v) {
+  double s = 0;
+  for (double x : v) s += x;
+  return v.empty() ? 0 : s / static_cast<double>(v.size());
+}
+
+// Per hand, the fastest of its rounds is its cost (the other rounds also measured whatever else
+// the machine did); the raw samples are kept beside it.
 struct Samples {
-  std::vector<double> us;
-  double worstClean = 0;
+  std::vector<double> raw;
+  std::vector<double> perHand;
   long interrupted = 0;
-  void add(Clock::duration d, bool clean = true) {
-    const double v = std::chrono::duration<double, std::micro>(d).count();
-    us.push_back(v);
-    if (clean) worstClean = std::max(worstClean, v);
+  void add(std::size_t hand, Clock::duration d, bool clean) {
+    const double v = micros(d);
+    raw.push_back(v);
+    if (perHand.size() <= hand) perHand.resize(hand + 1, 1e300);
+    perHand[hand] = std::min(perHand[hand], v);
     interrupted += clean ? 0 : 1;
-  }
-  double median() {
-    std::sort(us.begin(), us.end());
-    return us.empty() ? 0 : us[us.size() / 2];
-  }
-  double worst() const { return us.empty() ? 0 : *std::max_element(us.begin(), us.end()); }
-  double mean() const {
-    double s = 0;
-    for (double v : us) s += v;
-    return us.empty() ? 0 : s / static_cast<double>(us.size());
   }
 };
 
 template <class Fn>
 void timeEach(benchmark::State& state, const std::vector<Deal>& deals, Samples& samples, Fn&& fn) {
   for (auto _ : state) {
-    for (const auto& d : deals) {
+    for (std::size_t i = 0; i < deals.size(); ++i) {
       const long before = switches();
       const auto t0 = Clock::now();
-      fn(d);
+      fn(deals[i]);
       const auto t1 = Clock::now();
-      samples.add(t1 - t0, switches() == before);
+      samples.add(i, t1 - t0, switches() == before);
     }
   }
   state.SetItemsProcessed(state.iterations() * static_cast<long>(deals.size()));
 }
 
-void report(benchmark::State& state, Samples& s) {
-  state.counters["median_us"] = s.median();
-  state.counters["worst_us"] = s.worstClean;
-  state.counters["worst_any_us"] = s.worst();
+void report(benchmark::State& state, const Samples& s) {
+  state.counters["median_us"] = medianOf(s.perHand);
+  state.counters["worst_us"] = s.perHand.empty() ? 0 : *std::max_element(s.perHand.begin(), s.perHand.end());
+  state.counters["mean_us"] = meanOf(s.perHand);
+  state.counters["median_raw_us"] = medianOf(s.raw);
+  state.counters["worst_raw_us"] = s.raw.empty() ? 0 : *std::max_element(s.raw.begin(), s.raw.end());
   state.counters["interrupted"] = static_cast<double>(s.interrupted);
-  state.counters["mean_us"] = s.mean();
 }
 
 void BM_PutPhase(benchmark::State& state) {
@@ -257,15 +265,16 @@ void BM_PutPhaseReference(benchmark::State& state) {
   phz::tinghu search;
   Samples fast;
   for (int round = 0; round < 5; ++round) {
-    for (const auto& d : deals) {
+    for (std::size_t i = 0; i < deals.size(); ++i) {
       const auto t0 = Clock::now();
-      benchmark::DoNotOptimize(search.checkTingForPutCard(inputOf(d)));
-      fast.add(Clock::now() - t0);
+      benchmark::DoNotOptimize(search.checkTingForPutCard(inputOf(deals[i])));
+      fast.add(i, Clock::now() - t0, true);
     }
   }
   report(state, reference);
-  state.counters["fast_mean_us"] = fast.mean();
-  state.counters["speedup"] = reference.mean() / fast.mean();
+  state.counters["fast_mean_us"] = meanOf(fast.perHand);
+  state.counters["speedup_mean"] = meanOf(reference.perHand) / meanOf(fast.perHand);
+  state.counters["speedup_median"] = medianOf(reference.perHand) / medianOf(fast.perHand);
 }
 
 // Heap allocations inside the split search itself (zero), and per whole put-phase call, where
