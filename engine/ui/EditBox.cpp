@@ -76,7 +76,8 @@ void EditBox::send(EventType type) {
 void EditBox::onReleased() { openKeyboard(); }
 
 void EditBox::openKeyboard() {
-  if (editing_) return;
+  // Only a box on screen edits: its listeners end with the tree it is in.
+  if (editing_ || !isRunning()) return;
   editing_ = true;
   listenWhileEditing();
   placeImeWindow();

@@ -40,39 +40,46 @@ void Layout::placeLowerLeft(Node& child, Vec2 corner) {
 }
 
 void Layout::doLayout() {
+  std::vector<Node*> all;
+  all.reserve(getChildrenCount());
+  for (const auto& child : getChildren()) all.push_back(child.get());
+  doLayout(all);
+}
+
+void Layout::doLayout(const std::vector<Node*>& children) {
   switch (type_) {
     case Type::ABSOLUTE:
       break;
     case Type::HORIZONTAL:
-      layoutLinear(true);
+      layoutLinear(children, true);
       break;
     case Type::VERTICAL:
-      layoutLinear(false);
+      layoutLinear(children, false);
       break;
     case Type::GRID:
-      layoutGrid();
+      layoutGrid(children);
       break;
   }
 }
 
-void Layout::layoutGrid() {
+void Layout::layoutGrid(const std::vector<Node*>& children) {
   std::vector<GridPlacement::Item> items;
-  items.reserve(getChildrenCount());
-  for (const auto& child : getChildren()) {
+  items.reserve(children.size());
+  for (Node* child : children) {
     const Size s = placedSize(*child);
     items.push_back({s.width, s.height, getLayoutParameter(*child).margin});
   }
   const Size size = getContentSize();
   const std::vector<GridPlacement::Spot> spots = GridPlacement::place(size.width, size.height, fillOrder_, items);
   for (std::size_t i = 0; i < spots.size(); ++i) {
-    placeLowerLeft(*getChildren()[i], {spots[i].x, spots[i].y});
+    placeLowerLeft(*children[i], {spots[i].x, spots[i].y});
   }
 }
 
-void Layout::layoutLinear(bool horizontal) {
+void Layout::layoutLinear(const std::vector<Node*>& children, bool horizontal) {
   const Size size = getContentSize();
   float cursor = horizontal ? 0 : size.height;
-  for (const auto& child : getChildren()) {
+  for (Node* child : children) {
     const LayoutParameter p = getLayoutParameter(*child);
     const Size s = placedSize(*child);
     const Margin& m = p.margin;

@@ -29,6 +29,9 @@ class Layout : public Widget {
 
   // Places every child by the layout type; ABSOLUTE leaves them alone.
   void doLayout();
+  // The same for a chosen list of children, in that order (lists whose removed
+  // items wait for the end of the frame).
+  void doLayout(const std::vector<Node*>& children);
 
   // Size of a child as placed: content size times the absolute scale.
   static Size placedSize(const Node& child);
@@ -36,8 +39,8 @@ class Layout : public Widget {
   static void placeLowerLeft(Node& child, Vec2 corner);
 
  private:
-  void layoutGrid();
-  void layoutLinear(bool horizontal);
+  void layoutGrid(const std::vector<Node*>& children);
+  void layoutLinear(const std::vector<Node*>& children, bool horizontal);
 
   Type type_;
   GridFillOrder fillOrder_ = GridFillOrder::TOP_LEFT_TO_RIGHT;

@@ -160,7 +160,7 @@ void ListView::doLayout() {
   const Size view = getContentSize();
   setInnerContainerSize(v ? Size{view.width, length} : Size{length, view.height});
   inner.setLayoutType(v ? Layout::Type::VERTICAL : Layout::Type::HORIZONTAL);
-  inner.doLayout();
+  inner.doLayout(getItems());
 }
 
 void ListView::jumpToItem(std::size_t index, Vec2 positionInView, Vec2 itemAnchor) {

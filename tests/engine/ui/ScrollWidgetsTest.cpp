@@ -150,6 +150,24 @@ TEST_F(ScrollWidgets, ListViewStacksItemsFromTheTopWithMarginsAndGravity) {
   EXPECT_FLOAT_EQ(list.getInnerContainerSize().height, 100.f);  // never below the view
 }
 
+TEST_F(ScrollWidgets, ItemRemovingItselfFromItsClickIsLaidOutAwayAtOnce) {
+  auto& list = scene().addChild(std::make_unique<ListView>());
+  list.setContentSize({100, 100});
+  for (int i = 0; i < 3; ++i) {
+    auto b = std::make_unique<Button>();
+    b->setContentSize({100, 20});
+    list.pushBackCustomItem(std::move(b));
+  }
+  auto* first = static_cast<Button*>(list.getItem(0));
+  Node* second = list.getItem(1);
+  first->addClickEventListener([&](Widget& w) { list.removeItem(static_cast<std::size_t>(list.getIndex(w))); });
+  headless.tap({50, 90});
+  EXPECT_EQ(list.getItems().size(), 2u);
+  EXPECT_FLOAT_EQ(second->getBoundingBox().getMaxY(), 100.f);  // moved up in the same dispatch
+  headless.stepFrames(1);
+  EXPECT_EQ(list.getInnerContainer().getChildrenCount(), 2u);
+}
+
 TEST_F(ScrollWidgets, ListViewGridRowsHoldTheRowCount) {
   auto& list = scene().addChild(std::make_unique<ListView>());
   list.setContentSize({100, 50});
