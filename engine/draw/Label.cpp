@@ -123,6 +123,7 @@ void Label::refresh() {
     renderedFontSize_ = result.fontSize;
     lineCount_ = static_cast<int>(result.lines.size());
     setContentSize(result.contentSize);
+    prescaled_.reset();
     if (result.image.empty()) texture_.reset();
     else if (texture_) texture_->setImage(std::move(result.image));
     else texture_ = std::make_shared<Texture2D>(std::move(result.image), "label");
@@ -174,8 +175,9 @@ void Label::setLineSpacing(float spacing) { restyle(style_.lineSpacing, spacing)
 void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     if (!texture_) return;
     Color3B c = getDisplayedColor();
-    TexturedQuad::draw(renderer, nodeToWorld, Rect(Vec2(), getContentSize()), *texture_,
-                       {c.r, c.g, c.b, getDisplayedOpacity()});
+    const float ppp = getDirector() ? getDirector()->getScale() : 1.f;
+    prescaled_.drawTexture(renderer, nodeToWorld, Rect(Vec2(), getContentSize()), ppp, *texture_,
+                           {c.r, c.g, c.b, getDisplayedOpacity()});
 }
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Node.h"
+#include "engine/draw/PrescaledTexture.h"
 #include "engine/draw/TextStyle.h"
 
 #include <cstdint>
@@ -91,6 +92,7 @@ private:
     TextStyle style_;
     std::unique_ptr<Fonts> fonts_;
     std::shared_ptr<Texture2D> texture_;
+    PrescaledTexture prescaled_;
     int renderedFontSize_ = 0;
     int lineCount_ = 0;
 };

@@ -41,6 +41,20 @@ bool PrescaledTexture::draw(Renderer& renderer, const AffineTransform& nodeToWor
     return true;
 }
 
+void PrescaledTexture::drawTexture(Renderer& renderer, const AffineTransform& nodeToWorld, const Rect& local,
+                                   float pixelsPerPoint, Texture2D& texture, Color4B color) {
+    const Image* pixels = texture.image();
+    if (pixels && wanted(renderer.getSdlRenderer(), nodeToWorld)) {
+        const Size size(static_cast<float>(pixels->width()), static_cast<float>(pixels->height()));
+        auto make = [&](int w, int h) { return pixels->resampled(0, 0, pixels->width(), pixels->height(), w, h); };
+        // Painted textures change in place under one id: their owner resets the copy
+        // whenever it paints again.
+        if (draw(renderer, nodeToWorld, local, pixelsPerPoint, size, texture.id(), color, BlendMode::Blend, make))
+            return;
+    }
+    TexturedQuad::draw(renderer, nodeToWorld, local, texture, color);
+}
+
 Texture2D* PrescaledTexture::get(std::uint64_t content, int width, int height, const Make& make) {
     if (width <= 0 || height <= 0) return nullptr;
     if (!texture_ || content != content_ || width != width_ || height != height_) {

@@ -32,6 +32,10 @@ public:
     // or equals `unscaled` (then the original draws at its own size anyway).
     bool draw(Renderer& renderer, const AffineTransform& nodeToWorld, const Rect& local, float pixelsPerPoint,
               Size unscaled, std::uint64_t content, Color4B color, BlendMode blend, const Make& make);
+    // A whole texture with CPU pixels over `local`: resized on the software renderer,
+    // else stretched as usual.
+    void drawTexture(Renderer& renderer, const AffineTransform& nodeToWorld, const Rect& local,
+                     float pixelsPerPoint, Texture2D& texture, Color4B color);
     void reset() { texture_.reset(); }
 
     // Mixes values into a content key.

@@ -1,5 +1,6 @@
 #include "engine/draw/RichText.h"
 
+#include "engine/core/Director.h"
 #include "engine/draw/DrawServices.h"
 #include "engine/draw/TextLayout.h"
 #include "engine/draw/Texture2D.h"
@@ -146,6 +147,7 @@ void RichText::paint(const std::vector<Line>& lines, Size size) {
         }
         top += line.height;
     }
+    prescaled_.reset();
     if (texture_) texture_->setImage(std::move(image));
     else texture_ = std::make_shared<Texture2D>(std::move(image), "rich-text");
 }
@@ -167,8 +169,9 @@ void RichText::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     if (dirty_) formatText();
     if (!texture_) return;
     Color3B c = getDisplayedColor();
-    TexturedQuad::draw(renderer, nodeToWorld, Rect(Vec2(), getContentSize()), *texture_,
-                       {c.r, c.g, c.b, getDisplayedOpacity()});
+    const float ppp = getDirector() ? getDirector()->getScale() : 1.f;
+    prescaled_.drawTexture(renderer, nodeToWorld, Rect(Vec2(), getContentSize()), ppp, *texture_,
+                           {c.r, c.g, c.b, getDisplayedOpacity()});
 }
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 
 #include "engine/core/Color3B.h"
 #include "engine/core/Node.h"
+#include "engine/draw/PrescaledTexture.h"
 #include "engine/draw/TextStyle.h"
 
 #include <cstdint>
@@ -68,6 +69,7 @@ private:
     bool dirty_ = true;
     TextHAlignment hAlign_ = TextHAlignment::Left;
     std::shared_ptr<Texture2D> texture_;
+    PrescaledTexture prescaled_;
     int lineCount_ = 0;
 };
 

@@ -122,6 +122,24 @@ TEST_F(LabelTest, ColourAlignmentAndOutlineShowInThePixels) {
     EXPECT_TRUE(red);
 }
 
+TEST_F(LabelTest, AScaledLabelCoversTheScaledArea) {
+    auto& label = scene().addChild(Label::createWithTTF(director(), "██", "", 20));
+    label.setTextColor({255, 0, 0, 255});
+    label.setPosition(100, 60);
+    auto redPixels = [&] {
+        auto frame = NodeCapture::captureScreen(director());
+        int n = 0;
+        for (int y = 0; y < frame->height(); ++y)
+            for (int x = 0; x < frame->width(); ++x) n += frame->at(x, y).r > 128;
+        return n;
+    };
+    const int plain = redPixels();
+    label.setScale(2);
+    const int doubled = redPixels();
+    EXPECT_GT(plain, 100);
+    EXPECT_NEAR(static_cast<double>(doubled) / plain, 4.0, 0.5);
+}
+
 TEST_F(LabelTest, BitmapFontsAndCharacterMapsDrawTheirGlyphs) {
     // A page with two 8 x 10 glyphs: "0" red, "1" green.
     Image page(16, 10);
