@@ -95,7 +95,7 @@ namespace {
 void dumpLines(const Json& value, const std::string& indent, const std::string& label, int depth, std::string& out) {
     out += indent + "- " + label;
     if (!value.is_structured()) {
-        out += ": " + value.dump() + "\n";
+        out += ": " + value.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
         return;
     }
     if (depth == 0) {

@@ -25,6 +25,16 @@ TEST(GlobalTest, PrintLogUpperCasesTheTag) {
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "[NET] sent 3\n");
 }
 
+TEST(GlobalTest, DumpPrintsATreeAndSurvivesBrokenText) {
+    const Json value = {{"name", "\xE4\xB8"}, {"seat", {{"deep", {1, 2}}}}};
+    testing::internal::CaptureStdout();
+    EXPECT_NO_THROW(dump(value, "room", 2));
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("- room = {"), std::string::npos);
+    EXPECT_NE(out.find("    - seat = {"), std::string::npos);
+    EXPECT_NE(out.find("- deep: *MAX NESTING*"), std::string::npos);
+}
+
 TEST(GlobalTest, PairsByKeysOrdersNumericKeysAsNumbers) {
     const Json ids = {{"10", 1}, {"9", 2}, {"100", 3}};
     std::string order;
