@@ -6,7 +6,6 @@
 #include "engine/draw/DrawServices.h"
 #include "engine/draw/TextRasterizer.h"
 #include "engine/draw/Texture2D.h"
-#include "engine/draw/TexturedQuad.h"
 #include "engine/draw/TtfLineFont.h"
 
 #include <atomic>
@@ -174,10 +173,7 @@ void Label::setLineSpacing(float spacing) { restyle(style_.lineSpacing, spacing)
 
 void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     if (!texture_) return;
-    Color3B c = getDisplayedColor();
-    const float ppp = getDirector() ? getDirector()->getScale() : 1.f;
-    prescaled_.drawTexture(renderer, nodeToWorld, Rect(Vec2(), getContentSize()), ppp, *texture_,
-                           {c.r, c.g, c.b, getDisplayedOpacity()});
+    prescaled_.drawOver(renderer, nodeToWorld, *this, *texture_);
 }
 
 }  // namespace eng

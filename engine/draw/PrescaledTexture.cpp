@@ -1,5 +1,7 @@
 #include "engine/draw/PrescaledTexture.h"
 
+#include "engine/core/Director.h"
+#include "engine/core/Node.h"
 #include "engine/draw/Texture2D.h"
 #include "engine/draw/TexturedQuad.h"
 
@@ -41,8 +43,12 @@ bool PrescaledTexture::draw(Renderer& renderer, const AffineTransform& nodeToWor
     return true;
 }
 
-void PrescaledTexture::drawTexture(Renderer& renderer, const AffineTransform& nodeToWorld, const Rect& local,
-                                   float pixelsPerPoint, Texture2D& texture, Color4B color) {
+void PrescaledTexture::drawOver(Renderer& renderer, const AffineTransform& nodeToWorld, const Node& node,
+                                Texture2D& texture) {
+    const Color3B c = node.getDisplayedColor();
+    const Color4B color{c.r, c.g, c.b, node.getDisplayedOpacity()};
+    const Rect local(Vec2(), node.getContentSize());
+    const float pixelsPerPoint = node.getDirector() ? node.getDirector()->getScale() : 1.f;
     const Image* pixels = texture.image();
     if (pixels && wanted(renderer.getSdlRenderer(), nodeToWorld)) {
         const Size size(static_cast<float>(pixels->width()), static_cast<float>(pixels->height()));

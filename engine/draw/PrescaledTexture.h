@@ -13,6 +13,7 @@ struct SDL_Renderer;
 
 namespace eng {
 
+class Node;
 class Texture2D;
 
 // SDL's software renderer blends a stretched texture far more slowly than one drawn
@@ -32,10 +33,9 @@ public:
     // or equals `unscaled` (then the original draws at its own size anyway).
     bool draw(Renderer& renderer, const AffineTransform& nodeToWorld, const Rect& local, float pixelsPerPoint,
               Size unscaled, std::uint64_t content, Color4B color, BlendMode blend, const Make& make);
-    // A whole texture with CPU pixels over `local`: resized on the software renderer,
-    // else stretched as usual.
-    void drawTexture(Renderer& renderer, const AffineTransform& nodeToWorld, const Rect& local,
-                     float pixelsPerPoint, Texture2D& texture, Color4B color);
+    // A whole texture with CPU pixels over the node's content size, in the node's
+    // displayed colour and opacity: resized on the software renderer, else stretched.
+    void drawOver(Renderer& renderer, const AffineTransform& nodeToWorld, const Node& node, Texture2D& texture);
     void reset() { texture_.reset(); }
 
     // Mixes values into a content key.

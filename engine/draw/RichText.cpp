@@ -4,7 +4,6 @@
 #include "engine/draw/DrawServices.h"
 #include "engine/draw/TextLayout.h"
 #include "engine/draw/Texture2D.h"
-#include "engine/draw/TexturedQuad.h"
 #include "engine/draw/TtfLineFont.h"
 
 #include <SDL_ttf.h>
@@ -168,10 +167,7 @@ void RichText::formatText() {
 void RichText::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     if (dirty_) formatText();
     if (!texture_) return;
-    Color3B c = getDisplayedColor();
-    const float ppp = getDirector() ? getDirector()->getScale() : 1.f;
-    prescaled_.drawTexture(renderer, nodeToWorld, Rect(Vec2(), getContentSize()), ppp, *texture_,
-                           {c.r, c.g, c.b, getDisplayedOpacity()});
+    prescaled_.drawOver(renderer, nodeToWorld, *this, *texture_);
 }
 
 }  // namespace eng
