@@ -178,7 +178,11 @@ void MessageCenter::stopNetClient(const std::string& name, bool keep) {
 }
 
 void MessageCenter::stopAllNetClient() {
-    while (!clients_.empty()) stopNetClient(clients_.begin()->first, false);
+    while (!clients_.empty()) {
+        // A copy: the map's own key goes away with the client.
+        const std::string name = clients_.begin()->first;
+        stopNetClient(name, false);
+    }
 }
 
 void MessageCenter::setHeartInfo(const std::string& uid) {
