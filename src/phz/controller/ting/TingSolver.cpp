@@ -7,6 +7,8 @@
 namespace phz {
 namespace {
 
+// A state is one 64-bit key: the count of value v (0 to 4) in the 3-bit field starting at bit
+// 3 * (v - 1), then a flag for the pair and one for a four taken so far.
 constexpr int kBits = 3;
 constexpr std::uint64_t kCountMask = (std::uint64_t{1} << 60) - 1;
 constexpr std::uint64_t kPairBit = std::uint64_t{1} << 60;
@@ -50,9 +52,6 @@ constexpr std::uint64_t kLowBits = fieldBits({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11,
 constexpr std::uint64_t kRedSmall = fieldBits({2, 7, 10});
 constexpr std::uint64_t kRedBig = fieldBits({12, 17, 20});
 
-// The fields of single cards that no other card could join: no neighbour within two in their size, no twin,
-// no partner of 2-7-10 or 12-17-20. Such a card can only end up in a pair with the wildcard, so
-// one of them is the most a state can still place.
 constexpr bool twoOrMore(std::uint64_t bits) { return (bits & (bits - 1)) != 0; }
 
 // The fields of single cards that cannot complete a group of three from the cards present: no
@@ -98,6 +97,9 @@ constexpr bool shareAGroup(std::uint64_t bits) {
   return twos == 0 && !wildcardFree;
 }
 
+// The fields of single cards that no other card could join: no neighbour within two in their
+// size, no twin, no partner of 2-7-10 or 12-17-20. Such a card can only end up in a pair with the
+// wildcard, so one of them is the most a state can still place.
 [[gnu::always_inline]] inline std::uint64_t isolatedSingles(std::uint64_t key) {
   const std::uint64_t x = key & kCountMask;
   const std::uint64_t present = (x | (x >> 1) | (x >> 2)) & kLowBits;
