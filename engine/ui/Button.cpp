@@ -62,7 +62,13 @@ void Button::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
   WidgetImage* image = &normal_;
   if (shownImage() == Shown::PRESSED) image = &pressed_;
   if (shownImage() == Shown::DISABLED) image = &disabled_;
-  image->draw(renderer, nodeToWorld, Rect(0, 0, s.width, s.height), WidgetImage::lookOf(*this, shownZoom()));
+  WidgetImage::Look look = WidgetImage::lookOf(*this, shownZoom());
+  if (isEnabled() && isHighlighted()) {
+    const auto times = [](uint8_t a, uint8_t b) { return static_cast<uint8_t>(a * b / 255); };
+    look.color = {times(look.color.r, pressedTint_.r), times(look.color.g, pressedTint_.g),
+                  times(look.color.b, pressedTint_.b)};
+  }
+  image->draw(renderer, nodeToWorld, Rect(0, 0, s.width, s.height), look);
 }
 
 }  // namespace eng

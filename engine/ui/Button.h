@@ -41,6 +41,9 @@ class Button : public Widget {
   float getZoomScale() const { return zoomScale_; }
   void setPressedActionEnabled(bool on) { pressedAction_ = on; }
   bool isPressedActionEnabled() const { return pressedAction_; }
+  // A colour multiplied into the shown image while pressed (white: none).
+  void setPressedTint(Color3B tint) { pressedTint_ = tint; }
+  Color3B getPressedTint() const { return pressedTint_; }
 
   // Which image a frame would draw now.
   enum class Shown { NORMAL, PRESSED, DISABLED };
@@ -60,6 +63,7 @@ class Button : public Widget {
   Rect insets_;
   float zoomScale_ = kDefaultZoomScale;
   bool pressedAction_ = true;
+  Color3B pressedTint_ = Color3B::white();
 };
 
 }  // namespace eng

@@ -59,6 +59,11 @@ TEST_F(Buttons, KeepsTheSizeItIsGivenAndZoomsWhilePressed) {
   EXPECT_EQ(probe(139, 60), kGreen);     // beyond the unzoomed right edge (140 is outside)
   touch(TouchPhase::Ended, {100, 60});
   EXPECT_FLOAT_EQ(b.shownZoom(), 1.f);
+  b.setPressedTint({128, 128, 128});
+  touch(TouchPhase::Began, {100, 60});
+  EXPECT_EQ(probe(100, 60), (Image::Pixel{0, 128, 0, 255}));
+  touch(TouchPhase::Ended, {100, 60});
+  EXPECT_EQ(probe(100, 60), kGreen);
   // A name that does not load leaves the image empty, never a crash.
   b.loadTexturePressed(director(), file("missing.png"));
   EXPECT_FALSE(b.hasPressedImage());
