@@ -165,6 +165,29 @@ namespace {
 
 int countIn(std::uint64_t key, int v) { return v < 1 || v > 20 ? 0 : static_cast<int>((key >> (kBits * (v - 1))) & 7); }
 
+// Outside a three or four of its own value a card is taken only when held once or twice.
+bool takeableOnce(std::uint64_t key, int v) {
+  const int n = countIn(key, v);
+  return n == 1 || n == 2;
+}
+
+// The smallest value held, how often, and what a four or three of it earns: less when it
+// re-forms a peng or open-gest of the front desk.
+struct Anchor {
+  int value;
+  int count;
+  bool big;
+  int duoHuXi;
+  int kanHuXi;
+
+  Anchor(std::uint64_t key, const std::array<bool, 21>& frontKan)
+      : value(std::countr_zero(key & kCountMask) / kBits + 1), count(countIn(key, value)), big(value > 10) {
+    const bool front = frontKan[static_cast<std::size_t>(value)];
+    duoHuXi = front ? (big ? 9 : 6) : (big ? 12 : 9);
+    kanHuXi = front ? (big ? 3 : 1) : (big ? 6 : 3);
+  }
+};
+
 }  // namespace
 
 TingSolver::TingSolver() : tables_(std::make_unique<Tables>()) {}
@@ -194,16 +217,13 @@ std::int16_t TingSolver::solveUsed(std::uint64_t key) {
 // patterns can take their cards. `step` receives the state each move leads to and its hu-xi.
 template <class Step>
 void TingSolver::forEachUsedMove(std::uint64_t key, Step&& step) const {
-  const int a = std::countr_zero(key & kCountMask) / kBits + 1;
-  const int c = countIn(key, a);
-  const bool big = a > 10;
-  const bool kanOfFront = frontKan_[static_cast<std::size_t>(a)];
-  const auto one = [&](int v) {
-    const int n = countIn(key, v);
-    return n == 1 || n == 2;
-  };
-  if (c == 4) step((key - 4 * unit(a)) | kFourBit, kanOfFront ? (big ? 9 : 6) : (big ? 12 : 9));
-  if (c == 3) step(key - 3 * unit(a), kanOfFront ? (big ? 3 : 1) : (big ? 6 : 3));
+  const Anchor anchor(key, frontKan_);
+  const int a = anchor.value;
+  const int c = anchor.count;
+  const bool big = anchor.big;
+  const auto one = [&](int v) { return takeableOnce(key, v); };
+  if (c == 4) step((key - 4 * unit(a)) | kFourBit, anchor.duoHuXi);
+  if (c == 3) step(key - 3 * unit(a), anchor.kanHuXi);
   if (c >= 3) return;  // three or four equal cards are never split
   if (a % 10 >= 1 && a % 10 <= 8 && one(a + 1) && one(a + 2)) {
     step(key - unit(a) - unit(a + 1) - unit(a + 2), a == 1 ? 3 : a == 11 ? 6 : 0);
@@ -232,14 +252,11 @@ std::int16_t TingSolver::expandUsed(std::uint64_t key) {
 // `real` receives the moves that take only cards, `wild` those that use the wildcard.
 template <class Real, class Wild>
 void TingSolver::expandFree(std::uint64_t key, Real&& real, Wild&& wild) const {
-  const int a = std::countr_zero(key & kCountMask) / kBits + 1;
-  const int c = countIn(key, a);
-  const bool big = a > 10;
-  const bool kanOfFront = frontKan_[static_cast<std::size_t>(a)];
-  const auto takeable = [&](int v) {
-    const int n = countIn(key, v);
-    return n == 1 || n == 2;
-  };
+  const Anchor anchor(key, frontKan_);
+  const int a = anchor.value;
+  const int c = anchor.count;
+  const bool big = anchor.big;
+  const auto takeable = [&](int v) { return takeableOnce(key, v); };
   // Distinct values wanted once each: all taken, or one left to the wildcard.
   const auto distinct = [&](std::initializer_list<int> values, int huXi) {
     std::uint64_t next = key;
@@ -256,12 +273,10 @@ void TingSolver::expandFree(std::uint64_t key, Real&& real, Wild&& wild) const {
     if (missingCount == 0) real(next, huXi);
     if (missingCount == 1) wild(next, huXi, missing);
   };
-  const int duoHuXi = kanOfFront ? (big ? 9 : 6) : (big ? 12 : 9);
-  const int kanHuXi = kanOfFront ? (big ? 3 : 1) : (big ? 6 : 3);
-  if (c == 4) real((key - 4 * unit(a)) | kFourBit, duoHuXi);
-  if (c == 3) wild((key - 3 * unit(a)) | kFourBit, duoHuXi, a);
-  if (c == 3) real(key - 3 * unit(a), kanHuXi);
-  if (c == 2) wild(key - 2 * unit(a), kanHuXi, a);
+  if (c == 4) real((key - 4 * unit(a)) | kFourBit, anchor.duoHuXi);
+  if (c == 3) wild((key - 3 * unit(a)) | kFourBit, anchor.duoHuXi, a);
+  if (c == 3) real(key - 3 * unit(a), anchor.kanHuXi);
+  if (c == 2) wild(key - 2 * unit(a), anchor.kanHuXi, a);
   if (sameSizeRun(a - 1, a + 1) && takeable(a) && takeable(a + 1)) {
     wild(key - unit(a) - unit(a + 1), a - 1 == 1 ? 3 : a - 1 == 11 ? 6 : 0, a - 1);
   }
