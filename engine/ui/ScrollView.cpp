@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/Director.h"
+#include "engine/core/TouchListener.h"
+
 namespace eng {
 
 namespace {
@@ -125,6 +128,7 @@ void ScrollView::report(Vec2 before) {
 }
 
 void ScrollView::onWidgetEnter() {
+  registerTracker();
   if (!updateTimer_.isActive()) updateTimer_ = scheduleUpdate([this](float dt) { step(dt); });
 }
 
@@ -157,7 +161,8 @@ void ScrollView::dragTo(Vec2 world) {
 void ScrollView::endDrag() {
   if (!tracking_) return;
   tracking_ = false;
-  fromChild_ = takenOver_ = false;
+  trackedTouch_ = -1;
+  cancelChild_ = nullptr;
   onDragEnded();
   wasAutoScrolling_ = isAutoScrolling();
 }
@@ -165,13 +170,6 @@ void ScrollView::endDrag() {
 void ScrollView::onDragEnded() {
   ax_.endDrag();
   ay_.endDrag();
-}
-
-ScrollView* ScrollView::enclosing(const Node& node) {
-  for (Node* p = node.getParent(); p; p = p->getParent()) {
-    if (auto* s = dynamic_cast<ScrollView*>(p)) return s;
-  }
-  return nullptr;
 }
 
 float ScrollView::movedAlongDirection(Vec2 world) const {
@@ -182,52 +180,68 @@ float ScrollView::movedAlongDirection(Vec2 world) const {
   return d.length();
 }
 
+bool ScrollView::canScrollAt(Vec2 world) const {
+  return isTouchEnabled() && isEnabled() && direction_ != Direction::NONE && isVisibleInHierarchy() && hitTest(world);
+}
+
+void ScrollView::registerTracker() {
+  if (trackerId_ != 0 || !getDirector()) return;
+  // Ahead of every node and never swallowing: the view follows each drag that
+  // starts inside it, also while the child that took the press scrolls away and is
+  // recycled, and the child still gets its press.
+  TouchListener l;
+  l.swallowTouches = false;
+  l.onTouchBegan = [this](const Touch& t) { return trackBegan(t); };
+  l.onTouchMoved = [this](const Touch& t) {
+    if (t.id == trackedTouch_) trackMoved(t);
+  };
+  l.onTouchEnded = [this](const Touch& t) {
+    if (t.id == trackedTouch_) endDrag();
+  };
+  l.onTouchCancelled = l.onTouchEnded;
+  trackerId_ = getDirector()->getTouchDispatcher().addFixedPriorityListener(std::move(l), -1, this);
+}
+
+bool ScrollView::trackBegan(const Touch& touch) {
+  if (tracking_ || !canScrollAt(touch.location)) return false;
+  beginDrag(touch.location);
+  trackedTouch_ = touch.id;
+  return true;
+}
+
+void ScrollView::trackMoved(const Touch& touch) {
+  if (cancelChild_) {
+    if (movedAlongDirection(touch.location) <= takeOverDistance_) return;
+    const std::function<void()> cancel = std::move(cancelChild_);
+    cancelChild_ = nullptr;
+    cancel();
+  }
+  dragTo(touch.location);
+}
+
+ScrollView* ScrollView::enclosing(const Node& node) {
+  for (Node* p = node.getParent(); p; p = p->getParent()) {
+    if (auto* s = dynamic_cast<ScrollView*>(p)) return s;
+  }
+  return nullptr;
+}
+
 void ScrollView::interceptTouch(TouchPhase phase, Widget& sender, const Touch& touch) {
-  interceptTouch(phase, touch, [&sender] { sender.cancelPressForScroll(); });
+  interceptTouch(phase, touch, [ref = sender.getRef()] {
+    if (auto* w = static_cast<Widget*>(ref.get())) w->cancelPressForScroll();
+  });
 }
 
 void ScrollView::interceptTouch(TouchPhase phase, const Touch& touch, const std::function<void()>& cancelPress) {
-  if (direction_ == Direction::NONE || !isTouchEnabled()) return;
-  switch (phase) {
-    case TouchPhase::Began:
-      beginDrag(touch.location);
-      fromChild_ = true;
-      takenOver_ = false;
-      break;
-    case TouchPhase::Moved:
-      if (!fromChild_) return;
-      if (!takenOver_ && movedAlongDirection(touch.location) > takeOverDistance_) {
-        takenOver_ = true;
-        if (cancelPress) cancelPress();
-      }
-      if (takenOver_) dragTo(touch.location);
-      break;
-    case TouchPhase::Ended:
-    case TouchPhase::Cancelled:
-      if (fromChild_) endDrag();
-      break;
+  // The view follows the touch itself; a child only says that it holds the press.
+  if (phase == TouchPhase::Began && tracking_ && touch.id == trackedTouch_) {
+    cancelChild_ = cancelPress ? cancelPress : [] {};
   }
 }
 
 bool ScrollView::handleTouchBegan(const Touch& touch) {
-  if (!isTouchEnabled() || !isEnabled() || direction_ == Direction::NONE || !isVisibleInHierarchy() ||
-      !hitTest(touch.location)) {
-    return false;
-  }
-  beginDrag(touch.location);
-  return true;
-}
-
-void ScrollView::handleTouchMoved(const Touch& touch) {
-  if (tracking_ && !fromChild_) dragTo(touch.location);
-}
-
-void ScrollView::handleTouchEnded(const Touch&) {
-  if (!fromChild_) endDrag();
-}
-
-void ScrollView::handleTouchCancelled(const Touch&) {
-  if (!fromChild_) endDrag();
+  // Claimed only so that a touch on the view does not reach what lies below it.
+  return canScrollAt(touch.location);
 }
 
 void ScrollView::visit(Renderer& renderer, const AffineTransform& parentToWorld) {

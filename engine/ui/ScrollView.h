@@ -9,6 +9,7 @@
 // corner relative to the view's, so the valid range is [view - inner, 0] per axis
 // and the top of a vertical list shows at the minimum y.
 // Main thread only; children go into getInnerContainer().
+#include <cstdint>
 #include <functional>
 
 #include "engine/core/Renderer.h"
@@ -85,18 +86,21 @@ class ScrollView : public Widget {
 
   void visit(Renderer& renderer, const AffineTransform& parentToWorld) override;
 
-  // A child widget's press, handed up (see the class comment).
+  // A child widget's press, handed up (see the class comment). The view tracks
+  // every touch that starts inside it; the Began phase tells it that a child holds
+  // the press, so the drag waits for the take-over distance.
   void interceptTouch(TouchPhase phase, Widget& sender, const Touch& touch);
-  // The same for any clickable node: `cancelPress` runs once when the view takes over.
+  // The same for any clickable node: `cancelPress` runs once when the view takes
+  // over; it must check that what it cancels still exists.
   void interceptTouch(TouchPhase phase, const Touch& touch, const std::function<void()>& cancelPress);
   // The nearest scroll view above a node, or null.
   static ScrollView* enclosing(const Node& node);
 
  protected:
   bool handleTouchBegan(const Touch& touch) override;
-  void handleTouchMoved(const Touch& touch) override;
-  void handleTouchEnded(const Touch& touch) override;
-  void handleTouchCancelled(const Touch& touch) override;
+  void handleTouchMoved(const Touch&) override {}
+  void handleTouchEnded(const Touch&) override {}
+  void handleTouchCancelled(const Touch&) override {}
   void onWidgetEnter() override;
 
   // The offset changed (drag, motion or a set); runs after the events.
@@ -117,6 +121,10 @@ class ScrollView : public Widget {
 
  private:
   void updateAxes();
+  bool canScrollAt(Vec2 world) const;
+  void registerTracker();
+  bool trackBegan(const Touch& touch);
+  void trackMoved(const Touch& touch);
   void beginDrag(Vec2 world);
   void dragTo(Vec2 world);
   void endDrag();
@@ -136,10 +144,11 @@ class ScrollView : public Widget {
   EventFn eventListener_;
   TimerHandle updateTimer_;
 
-  // Drag state: from the view's own touch, or from a child's press.
+  // The drag under way: which touch, and the child press it may still take over.
+  std::uint64_t trackerId_ = 0;
   bool tracking_ = false;
-  bool fromChild_ = false;
-  bool takenOver_ = false;
+  int trackedTouch_ = -1;
+  std::function<void()> cancelChild_;
   Vec2 startWorld_, lastWorld_;
   bool wasAutoScrolling_ = false;
 };

@@ -135,3 +135,51 @@ TEST_F(TableViewFixture, BottomUpAndHorizontalListsPlaceTheFirstCellAtTheirStart
 
 }  // namespace
 }  // namespace eng
+
+#include "engine/ui/Button.h"
+
+namespace eng {
+namespace {
+
+TEST_F(TableViewFixture, ButtonsInReusedCellsScrollAndClickForTheirNewRow) {
+  std::vector<std::size_t> clicked;
+  auto& t = scene().addChild(std::make_unique<TableView>());
+  t.setContentSize({100, 100});
+  t.setBounceEnabled(false);
+  t.setDataSource({[](TableView&) { return std::size_t{100}; }, [](TableView&, std::size_t) { return Size{100, 20}; },
+                   [&](TableView& table, std::size_t idx) {
+                     std::unique_ptr<TableViewCell> cell = table.dequeueCell();
+                     if (!cell) {
+                       ++rows_.created;
+                       cell = std::make_unique<TableViewCell>();
+                       auto button = std::make_unique<Button>();
+                       button->setContentSize({100, 20});
+                       button->setPosition(50, 10);
+                       Button& b = cell->addChild(std::move(button));
+                       TableViewCell* owner = cell.get();
+                       b.addClickEventListener([&clicked, owner](Widget&) { clicked.push_back(owner->getIdx()); });
+                     }
+                     return cell;
+                   }});
+  t.reloadData();
+  headless.tap({50, 90});  // the first row
+  EXPECT_EQ(clicked, std::vector<std::size_t>{0});
+
+  // Drag up by 200 points (ten rows) starting on a button: the press is cancelled.
+  director().dispatchTouch(TouchPhase::Began, 0, {50, 10});
+  for (int i = 1; i <= 20; ++i) {
+    headless.stepFrames(1);
+    director().dispatchTouch(TouchPhase::Moved, 0, {50, 10.f + 10.f * i});
+  }
+  headless.stepFrames(10);  // let go only after the finger rested: no throw
+  director().dispatchTouch(TouchPhase::Ended, 0, {50, 210});
+  headless.stepFrames(5);
+  EXPECT_FLOAT_EQ(t.getContentOffset().y, -1900.f + 200.f);
+  EXPECT_EQ(clicked.size(), 1u);
+  headless.tap({50, 90});  // now row 10, shown by a reused cell
+  EXPECT_EQ(clicked, (std::vector<std::size_t>{0, 10}));
+  EXPECT_LE(rows_.created, 6);
+}
+
+}  // namespace
+}  // namespace eng
