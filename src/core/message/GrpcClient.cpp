@@ -166,10 +166,11 @@ std::optional<int64_t> GrpcClient::send(const CallDescriptor& descriptor, const 
         printLog(kTag, "connect is close");
         return std::nullopt;
     }
-    Json logged = request;
-    logged["json"] = MessageLogMask::mask(data, descriptor.k8sPath);
+    const Json logged = {{"path", descriptor.k8sPath},
+                         {"json", MessageLogMask::mask(data, descriptor.k8sPath)},
+                         {"requestId", request["requestId"]}};
     printLog(kTag, "time:%s send to k8s msg:%s", TimeUtils::getServerTimeFormat().c_str(),
-             MessageLogMask::block(logged, descriptor.k8sPath).c_str());
+             logged.dump(4, ' ', false, Json::error_handler_t::replace).c_str());
     std::optional<std::string> bytes = ProtobufCodec::getInstance().encode(kRequestType, request);
     if (!bytes || !net_->sendStream(STREAM.url, *bytes)) return std::nullopt;
     return id;

@@ -30,6 +30,22 @@ void maskInPlace(Json& value, bool weChat, bool top) {
     }
 }
 
+bool hasSecret(const Json& value, bool weChat, bool top) {
+    if (value.is_array()) {
+        for (const Json& item : value) {
+            if (hasSecret(item, weChat, false)) return true;
+        }
+        return false;
+    }
+    if (!value.is_object()) return false;
+    for (const auto& [key, item] : value.items()) {
+        if (isSecret(key, weChat && top) || hasSecret(item, weChat, false)) return true;
+    }
+    return false;
+}
+
+std::string blockOf(const Json& value) { return value.dump(4, ' ', false, Json::error_handler_t::replace); }
+
 }  // namespace
 
 Json MessageLogMask::mask(const Json& body, const std::string& path) {
@@ -39,5 +55,7 @@ Json MessageLogMask::mask(const Json& body, const std::string& path) {
 }
 
 std::string MessageLogMask::block(const Json& body, const std::string& path) {
-    return mask(body, path).dump(4, ' ', false, Json::error_handler_t::replace);
+    // Most bodies hold no secret; they are printed without a copy.
+    if (!hasSecret(body, path == kWeChatLogin, true)) return blockOf(body);
+    return blockOf(mask(body, path));
 }
