@@ -1,9 +1,9 @@
 #pragma once
 // A clipped view onto a larger inner container that the finger drags, with
-// inertia, bounce at the ends, an optional scroll bar and animated moves. A drag
-// that starts on a child widget is handed to the scroll view by the child; once it
-// has moved past the take-over distance along the scroll direction the scroll view
-// owns it and the child's press is cancelled.
+// inertia, bounce at the ends, an optional scroll bar and animated moves. The view
+// follows every drag that starts inside it; when a child widget holds the press,
+// the view waits until the drag has moved past the take-over distance along the
+// scroll direction, then cancels the child's press and scrolls.
 //
 // Offsets follow the content-offset convention: the inner container's lower-left
 // corner relative to the view's, so the valid range is [view - inner, 0] per axis

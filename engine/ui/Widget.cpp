@@ -95,24 +95,23 @@ bool Widget::handleTouchBegan(const Touch& touch) {
   return true;
 }
 
-bool Widget::relay(TouchPhase phase, const Touch& touch) {
-  if (ScrollView* s = propagate_ ? enclosingScrollView() : nullptr) s->interceptTouch(phase, *this, touch);
+bool Widget::ownsPress(TouchPhase phase) {
   if (pressed_ && !takenOver_) return true;
   if (phase != TouchPhase::Moved) pressed_ = takenOver_ = false;
   return false;
 }
 
 void Widget::handleTouchMoved(const Touch& touch) {
-  if (!relay(TouchPhase::Moved, touch)) return;
+  if (!ownsPress(TouchPhase::Moved)) return;
   setHighlighted(hitTest(touch.location));
   onPressMoved(touch);
   emit(TouchEventType::MOVED);
 }
 
 void Widget::handleTouchEnded(const Touch& touch) {
-  if (!relay(TouchPhase::Ended, touch)) return;
+  if (!ownsPress(TouchPhase::Ended)) return;
   pressed_ = false;
-  const bool inside = highlighted_;
+  const bool inside = hitTest(touch.location);
   setHighlighted(false);
   if (inside && enabled_) {
     NodeRef self = getRef();
@@ -124,8 +123,8 @@ void Widget::handleTouchEnded(const Touch& touch) {
   }
 }
 
-void Widget::handleTouchCancelled(const Touch& touch) {
-  if (!relay(TouchPhase::Cancelled, touch)) return;
+void Widget::handleTouchCancelled(const Touch&) {
+  if (!ownsPress(TouchPhase::Cancelled)) return;
   pressed_ = false;
   setHighlighted(false);
   emit(TouchEventType::CANCELED);

@@ -30,8 +30,8 @@ class Widget : public Node {
   bool isHighlighted() const { return highlighted_; }
   void setSwallowTouches(bool swallow);
   bool isSwallowTouches() const { return swallow_; }
-  // Whether a press is handed to the nearest enclosing scroll view (default on), so
-  // that a drag starting on this widget scrolls the list.
+  // Whether the nearest enclosing scroll view may take a press of this widget over
+  // (default on), so that a drag starting on the widget scrolls the list.
   void setPropagateTouchEvents(bool on) { propagate_ = on; }
 
   // Told of every phase of a press (CANCELED also when a scroll view takes it over).
@@ -83,8 +83,8 @@ class Widget : public Node {
   void onEnter() final;
   void onExit() final;
   void registerListener();
-  // Hands a phase to the enclosing scroll view; true while this widget still owns the press.
-  bool relay(TouchPhase phase, const Touch& touch);
+  // True while this widget still owns the press (no scroll view took it over).
+  bool ownsPress(TouchPhase phase);
 
   bool touchEnabled_ = false;
   bool enabled_ = true;
