@@ -128,6 +128,19 @@ TEST_F(ScrollWidgets, PageViewSnapsToPages) {
   EXPECT_FLOAT_EQ(pages.getPage(2)->getBoundingBox().getMinX(), 200.f);
 }
 
+TEST_F(ScrollWidgets, VerticalPagesStackFromTheTopAndTurnUpwards) {
+  auto& pages = scene().addChild(std::make_unique<PageView>());
+  pages.setDirection(ScrollView::Direction::VERTICAL);
+  pages.setContentSize({100, 100});
+  for (int i = 0; i < 3; ++i) pages.addPage(std::make_unique<Node>());
+  EXPECT_FLOAT_EQ(pages.getContentOffset().y, -200.f);  // the first page shows
+  EXPECT_FLOAT_EQ(pages.getPage(0)->getBoundingBox().getMinY(), 200.f);
+  drag({50, 20}, {50, 60}, 4);  // push the content up: the next page comes from below
+  headless.stepFrames(30);
+  EXPECT_EQ(pages.getCurrentPageIndex(), 1u);
+  EXPECT_FLOAT_EQ(pages.getContentOffset().y, -100.f);
+}
+
 TEST_F(ScrollWidgets, ListViewStacksItemsFromTheTopWithMarginsAndGravity) {
   auto& list = scene().addChild(std::make_unique<ListView>());
   list.setContentSize({100, 100});
