@@ -1,0 +1,246 @@
+#include "core/ext/NodeEx.h"
+
+#include <memory>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "core/Global.h"
+#include "core/ext/SpriteEx.h"
+#include "engine/core/Director.h"
+#include "engine/core/Node.h"
+#include "engine/core/actions/CallFunc.h"
+#include "engine/core/actions/DelayTime.h"
+#include "engine/core/actions/RepeatForever.h"
+#include "engine/core/actions/Sequence.h"
+#include "engine/draw/Label.h"
+#include "engine/draw/Sprite.h"
+
+namespace {
+
+constexpr eng::Color3B kPressedColor{128, 128, 128};
+constexpr eng::Color3B kWhite{255, 255, 255};
+constexpr eng::Color4B kDisabledLabelColor{200, 200, 200, 255};
+
+struct ClickState {
+    std::function<void()> callback;
+    bool noTint = false;
+    bool noSound = false;
+    bool disabled = false;
+    bool pressed = false;
+    std::optional<eng::Color3B> remembered;
+    std::optional<uint8_t> baseAlpha, clickAlpha;
+    std::function<void()> soundHook;
+    // The touch hook, on the director it was registered with.
+    eng::Director* director = nullptr;
+    eng::TouchDispatcher::ListenerId touchId = 0;
+    // Colours of child labels before they were greyed.
+    std::vector<std::pair<eng::NodeRef, eng::Color4B>> originColors;
+};
+
+// State by node address; the checked reference tells a live node from a new one at the
+// address of a destroyed one. Dead entries are dropped as the table grows.
+class StateTable {
+public:
+    std::shared_ptr<ClickState> find(const eng::Node& node) {
+        auto it = entries_.find(&node);
+        if (it == entries_.end() || it->second.ref.get() != &node) return nullptr;
+        return it->second.state;
+    }
+    ClickState& of(eng::Node& node) {
+        if (auto state = find(node)) return *state;
+        if (entries_.size() >= pruneAt_) prune();
+        auto state = std::make_shared<ClickState>();
+        entries_[&node] = Entry{node.getRef(), state};
+        return *state;
+    }
+    std::shared_ptr<ClickState> shared(eng::Node& node) {
+        of(node);
+        return find(node);
+    }
+
+private:
+    struct Entry {
+        eng::NodeRef ref;
+        std::shared_ptr<ClickState> state;
+    };
+    void prune() {
+        std::erase_if(entries_, [](const auto& e) { return !e.second.ref; });
+        pruneAt_ = std::max<size_t>(64, entries_.size() * 2);
+    }
+    std::unordered_map<const eng::Node*, Entry> entries_;
+    size_t pruneAt_ = 64;
+};
+
+StateTable& states() {
+    static StateTable table;
+    return table;
+}
+
+bool insideCascadeBox(const eng::Node& node, float x, float y) {
+    return node.getCascadeBoundingBox().containsPoint(eng::Vec2{x, y});
+}
+
+void restoreLook(eng::Node& node, ClickState& st) {
+    if (!st.noTint) node.setColor(st.remembered.value_or(kWhite));
+    if (st.baseAlpha && st.clickAlpha) node.setOpacity(*st.baseAlpha);
+}
+
+bool onClickTouch(eng::Node& node, ClickState& st, const std::string& phase, float x, float y) {
+    if (phase == "began") {
+        if (!st.disabled && !st.pressed) {
+            st.pressed = true;
+            st.remembered = node.getColor();
+            if (!st.noTint) node.setColor(kPressedColor);
+            if (st.baseAlpha && st.clickAlpha) node.setOpacity(*st.clickAlpha);
+        }
+        return !st.disabled;
+    }
+    if (phase == "moved") {
+        if (st.pressed && (!NodeEx::isVisible(node) || !insideCascadeBox(node, x, y))) {
+            restoreLook(node, st);
+            st.pressed = false;
+        }
+        return false;
+    }
+    restoreLook(node, st);
+    bool click = phase == "ended" && st.pressed && NodeEx::isVisible(node) && insideCascadeBox(node, x, y);
+    st.pressed = false;
+    if (click) {
+        if (!st.noSound) NodeEx::clickEvent(node);
+        if (st.callback) tryCall(st.callback);
+    }
+    return false;
+}
+
+void greyLabel(eng::Label& label, ClickState& st, bool disabled) {
+    bool ttf = label.getKind() == eng::Label::Kind::TTF;
+    auto remembered = std::find_if(st.originColors.begin(), st.originColors.end(),
+                                   [&](const auto& e) { return e.first.get() == &label; });
+    if (disabled) {
+        eng::Color3B node = label.getColor();
+        eng::Color4B colour = ttf ? label.getTextColor() : eng::Color4B{node.r, node.g, node.b, 255};
+        if (remembered != st.originColors.end()) remembered->second = colour;
+        else st.originColors.emplace_back(label.getRef(), colour);
+        if (ttf) label.setTextColor(kDisabledLabelColor);
+        else label.setColor({kDisabledLabelColor.r, kDisabledLabelColor.g, kDisabledLabelColor.b});
+        return;
+    }
+    if (remembered == st.originColors.end()) return;
+    eng::Color4B colour = remembered->second;
+    if (ttf) label.setTextColor(colour);
+    else label.setColor({colour.r, colour.g, colour.b});
+}
+
+std::unique_ptr<eng::Sequence> waitThenCall(std::function<void()> fn, float seconds) {
+    return eng::Sequence::create(std::make_unique<eng::DelayTime>(seconds),
+                                 std::make_unique<eng::CallFunc>([fn = std::move(fn)] { tryCall(fn); }));
+}
+
+}  // namespace
+
+void NodeEx::addNodeClick(eng::Node& node, std::function<void()> callback, bool noTint, bool noSound) {
+    node.setCascadeColorEnabled(true);
+    auto st = states().shared(node);
+    st->callback = std::move(callback);
+    st->noTint = noTint;
+    st->noSound = noSound;
+    st->disabled = false;
+    st->pressed = false;
+    eng::NodeRef ref = node.getRef();
+    std::weak_ptr<ClickState> weak = st;
+    registerScriptTouchFunc(
+        node,
+        [ref, weak](const std::string& phase, float x, float y) {
+            eng::Node* target = ref.get();
+            auto state = weak.lock();
+            return target && state && onClickTouch(*target, *state, phase, x, y);
+        },
+        true);
+}
+
+void NodeEx::addNodeClickListener(eng::Node& node, std::function<void()> soundHook) {
+    states().of(node).soundHook = std::move(soundHook);
+}
+
+void NodeEx::clickEvent(eng::Node& node) {
+    auto st = states().find(node);
+    if (st && st->soundHook) tryCall(st->soundHook);
+}
+
+void NodeEx::setDiableNodeClick(eng::Node& node, bool disabled) {
+    ClickState& st = states().of(node);
+    if (st.disabled == disabled) return;
+    st.disabled = disabled;
+    for (const auto& child : node.getChildren()) {
+        if (child->getName() == "gray") {
+            child->setVisible(disabled);
+        } else if (auto* label = dynamic_cast<eng::Label*>(child.get())) {
+            greyLabel(*label, st, disabled);
+        } else if (auto* sprite = dynamic_cast<eng::Sprite*>(child.get())) {
+            SpriteEx::setGrayState(*sprite, disabled);
+        }
+    }
+}
+
+bool NodeEx::isNodeClickDisabled(const eng::Node& node) {
+    auto st = states().find(node);
+    return st && st->disabled;
+}
+
+void NodeEx::setClickOpacities(eng::Node& node, std::optional<uint8_t> baseAlpha, std::optional<uint8_t> clickAlpha) {
+    ClickState& st = states().of(node);
+    st.baseAlpha = baseAlpha;
+    st.clickAlpha = clickAlpha;
+}
+
+void NodeEx::registerScriptTouchFunc(eng::Node& node, TouchCallback callback, bool swallow) {
+    ClickState& st = states().of(node);
+    if (st.touchId != 0 && st.director == eng::Director::getInstance())
+        st.director->getTouchDispatcher().removeListener(st.touchId);
+    st.touchId = 0;
+    st.director = eng::Director::getInstance();
+    if (!st.director) return;
+
+    auto shared = std::make_shared<TouchCallback>(std::move(callback));
+    auto relay = [shared](const char* phase) {
+        return [shared, phase](const eng::Touch& t) {
+            if (*shared) tryCall(*shared, phase, t.location.x, t.location.y);
+        };
+    };
+    eng::NodeRef ref = node.getRef();
+    eng::TouchListener listener;
+    listener.swallowTouches = swallow;
+    listener.onTouchBegan = [ref, shared](const eng::Touch& t) {
+        eng::Node* target = ref.get();
+        if (!target || !*shared || !isVisible(*target) || !insideCascadeBox(*target, t.location.x, t.location.y))
+            return false;
+        std::optional<bool> claimed = tryCall(*shared, "began", t.location.x, t.location.y);
+        return claimed.value_or(false) && target->isVisible();
+    };
+    listener.onTouchMoved = relay("moved");
+    listener.onTouchEnded = relay("ended");
+    listener.onTouchCancelled = relay("canceled");
+    st.touchId = st.director->getTouchDispatcher().addListener(node, std::move(listener));
+}
+
+bool NodeEx::isVisible(const eng::Node& node) { return node.isVisibleInHierarchy(); }
+
+NodeEx::CascadeBox NodeEx::getCascadeBoundingBox(const eng::Node& node) {
+    CascadeBox box{node.getCascadeBoundingBox(), std::nullopt};
+    if (node.getParent()) box.inParent = node.getCascadeBoundingBoxInParent();
+    return box;
+}
+
+eng::Node& NodeEx::opacity(eng::Node& node, uint8_t value) {
+    node.setOpacity(value);
+    return node;
+}
+
+eng::ActionHandle NodeEx::performWithDelay(eng::Node& node, std::function<void()> callback, float delay) {
+    return node.runAction(waitThenCall(std::move(callback), delay));
+}
+
+eng::ActionHandle NodeEx::schedule(eng::Node& node, std::function<void()> callback, float interval) {
+    return node.runAction(std::make_unique<eng::RepeatForever>(waitThenCall(std::move(callback), interval)));
+}
