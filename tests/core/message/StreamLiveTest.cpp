@@ -150,6 +150,16 @@ TEST_F(StreamLiveTest, BadInputFromThePeerIsDroppedAndTheStreamGoesOn) {
     EXPECT_EQ(logins, 1) << "no reconnect was needed";
 }
 
+TEST_F(StreamLiveTest, NoServerGivesNetErrorAfterFiveTransientFailures) {
+    startPeer();
+    const int port = peer->port();
+    peer->stop();  // nothing listens there any more
+    center->createNetClient("127.0.0.1", port, [this](bool) { ++logins; }, MessageCenter::NET_TYPE_GRPC);
+    ASSERT_TRUE(pump([&] { return count(CORE_NET_ERROR) == 1; }, 100.0));
+    EXPECT_EQ(count(CORE_GRPC_CLOSE), 5);
+    EXPECT_EQ(logins, 0);
+}
+
 TEST_F(StreamLiveTest, TlsWithATrustedCertificate) {
     const PeerCertificate cert = PeerCertificate::make();
     peer::PeerOptions options;
