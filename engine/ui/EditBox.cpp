@@ -28,7 +28,6 @@ EditBox::EditBox(Director& director, Size size, const std::string& background, T
   Widget::setContentSize(size);
   textLabel_ = Label::createWithSystemFont(director, "", "", kDefaultFontSize);
   placeholderLabel_ = Label::createWithSystemFont(director, "", "", kDefaultFontSize);
-  placeholderLabel_->setTextColor({170, 170, 170, 255});
   for (Label* l : {textLabel_.get(), placeholderLabel_.get()}) l->setAnchorPoint({0, 0.5f});
   setBackground(background, type);
 }
@@ -56,9 +55,9 @@ void EditBox::setPlaceHolder(const std::string& text) {
 }
 
 void EditBox::setFontSize(int size) { textLabel_->setFontSize(size); }
-void EditBox::setFontColor(Color4B color) { textLabel_->setTextColor(color); }
+void EditBox::setFontColor(Color4B color) { fontColor_ = color; }
 void EditBox::setPlaceholderFontSize(int size) { placeholderLabel_->setFontSize(size); }
-void EditBox::setPlaceholderFontColor(Color4B color) { placeholderLabel_->setTextColor(color); }
+void EditBox::setPlaceholderFontColor(Color4B color) { placeholderColor_ = color; }
 
 bool EditBox::showsPlaceholder() const { return model_.getText().empty() && model_.getComposition().empty(); }
 
@@ -165,9 +164,13 @@ void EditBox::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
   const Size s = getContentSize();
   const Rect box(0, 0, s.width, s.height);
   background_.draw(renderer, nodeToWorld, box, WidgetImage::lookOf(*this));
-  Label& label = showsPlaceholder() ? *placeholderLabel_ : *textLabel_;
+  const bool placeholder = showsPlaceholder();
+  Label& label = placeholder ? *placeholderLabel_ : *textLabel_;
+  // The colour tints the label node, which works for every label kind.
+  const Color4B c = placeholder ? placeholderColor_ : fontColor_;
   label.setPosition({kTextPadding, s.height / 2});
-  label.setOpacity(getDisplayedOpacity());
+  label.setColor({c.r, c.g, c.b});
+  label.setOpacity(static_cast<uint8_t>(c.a * getDisplayedOpacity() / 255));
   renderer.pushClipRect(nodeToWorld.apply(box));
   label.visit(renderer, nodeToWorld);
   renderer.popClipRect();

@@ -88,6 +88,8 @@ class EditBox : public Widget {
   std::string placeholder_;
   std::unique_ptr<Label> textLabel_;
   std::unique_ptr<Label> placeholderLabel_;
+  Color4B fontColor_{255, 255, 255, 255};
+  Color4B placeholderColor_{170, 170, 170, 255};
   EditReturnType returnType_ = EditReturnType::DEFAULT;
   EventFn listener_;
   bool editing_ = false;

@@ -99,5 +99,26 @@ TEST_F(EditBoxes, TapOutsideEndsEditingAndPasswordIsMasked) {
   EXPECT_EQ(events.back(), E::ENDED);
 }
 
+TEST_F(EditBoxes, DrawsItsTextInsideItsBoxOnly) {
+  EditBox& box = makeBox();  // spans 50..150 x 45..75
+  box.setFontColor({255, 0, 0, 255});
+  box.setFontSize(24);
+  headless.tap({100, 60});
+  director().dispatchTextInput(std::string(40, 'W'));  // far wider than the box
+  std::optional<Image> frame = NodeCapture::captureScreen(director());
+  ASSERT_TRUE(frame);
+  int inside = 0, outside = 0;
+  for (int y = 0; y < frame->height(); ++y) {
+    for (int x = 0; x < frame->width(); ++x) {
+      const Image::Pixel p = frame->at(x, y);
+      if (p.r < 128 || p.g > 64) continue;
+      const int worldY = frame->height() - 1 - y;
+      (x >= 50 && x < 150 && worldY >= 45 && worldY < 75 ? inside : outside)++;
+    }
+  }
+  EXPECT_GT(inside, 50);
+  EXPECT_EQ(outside, 0);
+}
+
 }  // namespace
 }  // namespace eng
