@@ -84,6 +84,31 @@ TEST_F(AnimatedNodes, ParticlesFromAPlistWithMissingKeysRunOnTheVirtualClock) {
   EXPECT_GT(fallback.getParticleCount(), 0u);
 }
 
+TEST_F(AnimatedNodes, FreeParticlesStayWhereTheyWereEmittedRelativeOnesFollow) {
+  ParticleConfig still;
+  still.maxParticles = 1;
+  still.life = 10;
+  still.emissionRate = 100;
+  still.speed = 0;
+  still.startSize = 10;
+  still.endColor = still.startColor;  // stays opaque white
+  auto texture = Sprite::create(director(), png("dot.png", 4, 4, kWhite))->getTexture();
+  auto& free = scene().addChild(std::make_unique<ParticleSystem>(still, texture));
+  auto& relative = scene().addChild(std::make_unique<ParticleSystem>(still, texture));
+  relative.setPositionType(ParticleSystem::PositionType::RELATIVE);
+  free.setPosition(40, 30);
+  relative.setPosition(40, 90);
+  headless.stepFrames(2);
+  ASSERT_EQ(free.getParticleCount(), 1u);
+  EXPECT_EQ(probe(40, 30), kWhite);
+  free.setPosition(160, 30);
+  relative.setPosition(160, 90);
+  EXPECT_EQ(probe(40, 30), kWhite);  // left behind
+  EXPECT_NE(probe(160, 30), kWhite);
+  EXPECT_EQ(probe(160, 90), kWhite);  // carried along
+  EXPECT_NE(probe(40, 90), kWhite);
+}
+
 TEST_F(AnimatedNodes, FrameAnimationOnceWithCallbackAndRemoveSelf) {
   std::vector<std::shared_ptr<SpriteFrame>> frames;
   for (const auto& [name, colour] : {std::pair{"a.png", kRed}, {"b.png", kGreen}, {"c.png", kBlue}}) {
