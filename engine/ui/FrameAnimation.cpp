@@ -10,6 +10,8 @@
 #include "engine/draw/DrawServices.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/SpriteFrame.h"
+#include "engine/ui/FrameAnimate.h"
+#include "engine/ui/FrameAnimateForever.h"
 
 namespace eng {
 
@@ -46,36 +48,6 @@ ActionHandle FrameAnimation::play(Sprite& sprite, const PlayOptions& options) co
   if (options.onComplete) parts.push_back(std::make_unique<CallFunc>(options.onComplete));
   if (options.removeSelf) parts.push_back(std::make_unique<RemoveSelf>());
   return sprite.runAction(std::make_unique<Sequence>(std::move(parts)));
-}
-
-FrameAnimate::FrameAnimate(FrameAnimation animation)
-    : ActionInterval(animation.duration()), animation_(std::move(animation)) {}
-
-void FrameAnimate::onStart() {
-  if (auto* sprite = dynamic_cast<Sprite*>(getTarget())) original_ = sprite->getSpriteFrame();
-}
-
-void FrameAnimate::update(float t) {
-  if (auto* sprite = dynamic_cast<Sprite*>(getTarget())) {
-    animation_.show(*sprite, animation_.frameIndexAt(t * animation_.duration()));
-  }
-}
-
-void FrameAnimate::onStop() {
-  auto* sprite = dynamic_cast<Sprite*>(getTarget());
-  if (animation_.restoreOriginalFrame && sprite && original_) sprite->setSpriteFrame(original_);
-}
-
-FrameAnimateForever::FrameAnimateForever(FrameAnimation animation, float delay)
-    : animation_(std::move(animation)), delay_(delay) {}
-
-void FrameAnimateForever::step(float dt) {
-  elapsed_ += dt;
-  auto* sprite = dynamic_cast<Sprite*>(getTarget());
-  const double pass = animation_.duration();
-  if (!sprite || elapsed_ < delay_ || pass <= 0) return;
-  const double into = std::fmod(elapsed_ - delay_, pass);
-  animation_.show(*sprite, animation_.frameIndexAt(static_cast<float>(into)));
 }
 
 }  // namespace eng

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/core/ActionHandle.h"
-#include "engine/core/ActionInterval.h"
 
 namespace eng {
 
@@ -39,37 +38,6 @@ struct FrameAnimation {
   };
   // Runs the animation as an action of the sprite; stops with the sprite.
   ActionHandle play(Sprite& sprite, const PlayOptions& options) const;
-};
-
-// The action that shows an animation's frames on its target sprite.
-class FrameAnimate : public ActionInterval {
- public:
-  explicit FrameAnimate(FrameAnimation animation);
-  void update(float t) override;
-
- protected:
-  void onStart() override;
-  void onStop() override;
-
- private:
-  FrameAnimation animation_;
-  std::shared_ptr<SpriteFrame> original_;
-};
-
-// The frames over and over, after a delay that runs once.
-class FrameAnimateForever : public Action {
- public:
-  FrameAnimateForever(FrameAnimation animation, float delay);
-  void step(float dt) override;
-  bool isDone() const override { return false; }
-
- protected:
-  void onStart() override { elapsed_ = 0; }
-
- private:
-  FrameAnimation animation_;
-  float delay_;
-  double elapsed_ = 0;
 };
 
 }  // namespace eng
