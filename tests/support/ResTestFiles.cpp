@@ -40,6 +40,10 @@ ResTestFiles::ResTestFiles(eng::Director& director) {
     writable_ = root_ + "/w/";
     fs::create_directories(packaged_);
     fs::create_directories(writable_);
+    install(director);
+}
+
+void ResTestFiles::install(eng::Director& director) const {
     auto files = std::make_unique<eng::FileUtils>(writable_);
     files->setSearchPaths({packaged_});
     director.setService(std::move(files));

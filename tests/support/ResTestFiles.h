@@ -22,6 +22,9 @@ public:
     ResTestFiles(const ResTestFiles&) = delete;
     ResTestFiles& operator=(const ResTestFiles&) = delete;
 
+    // Gives another director (a restart) the same folders and store file.
+    void install(eng::Director& director) const;
+
     const std::string& packaged() const { return packaged_; }
     const std::string& writable() const { return writable_; }
 
