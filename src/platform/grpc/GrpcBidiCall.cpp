@@ -117,3 +117,8 @@ bool GrpcBidiCall::waitDone(std::chrono::milliseconds timeout) {
     std::unique_lock lock(mutex_);
     return doneCv_.wait_for(lock, timeout, [this] { return done_; });
 }
+
+bool GrpcBidiCall::isDone() {
+    std::lock_guard lock(mutex_);
+    return done_;
+}

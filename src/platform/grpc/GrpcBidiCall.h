@@ -30,6 +30,7 @@ public:
     void cancel();
     // Waits for gRPC to finish with the call; false on time-out.
     bool waitDone(std::chrono::milliseconds timeout);
+    bool isDone();
 
     void OnReadDone(bool ok) override;
     void OnWriteDone(bool ok) override;

@@ -40,9 +40,12 @@ GrpcChannelService::~GrpcChannelService() {
     inbox_->setHandler(nullptr);
     stopping_ = true;
     if (watcher_.joinable()) watcher_.join();
-    for (auto& [method, call] : calls_) call.call->cancel();
     for (auto& [method, call] : calls_) {
-        if (!call.call->waitDone(kCallDrainTimeout)) printLog("NETGRPC", "call %s did not end in time", method.c_str());
+        call.call->cancel();
+        removed_.push_back(call.call);
+    }
+    for (const auto& call : removed_) {
+        if (!call->waitDone(kCallDrainTimeout)) printLog("NETGRPC", "a call did not end in time");
     }
 }
 
@@ -140,6 +143,8 @@ void GrpcChannelService::removeCall(const std::string& method) {
     auto it = calls_.find(method);
     if (it == calls_.end()) return;
     it->second.call->cancel();
+    std::erase_if(removed_, [](const std::shared_ptr<GrpcBidiCall>& c) { return c->isDone(); });
+    removed_.push_back(it->second.call);
     calls_.erase(it);
 }
 

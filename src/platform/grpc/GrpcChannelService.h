@@ -59,6 +59,8 @@ private:
     std::unique_ptr<grpc::TemplatedGenericStub<grpc::ByteBuffer, grpc::ByteBuffer>> stub_;
     std::shared_ptr<GrpcInbox> inbox_;
     std::map<std::string, Call> calls_;
+    // Removed calls still winding down; the service outlives them.
+    std::vector<std::shared_ptr<GrpcBidiCall>> removed_;
     std::map<std::string, Metadata> pendingMetadata_;
     StateDelegate delegate_;
     uint64_t nextCallId_ = 1;

@@ -5,8 +5,10 @@
 #include "platform/grpc/GrpcChannelService.h"
 
 GrpcServiceManager& GrpcServiceManager::getInstance() {
-    static GrpcServiceManager manager;
-    return manager;
+    // Never destroyed: services still open at exit must not be torn down after gRPC's own
+    // statics are gone.
+    static GrpcServiceManager* manager = new GrpcServiceManager();
+    return *manager;
 }
 
 GrpcServiceManager::GrpcServiceManager() = default;
