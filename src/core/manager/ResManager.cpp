@@ -301,7 +301,7 @@ void ResManager::removeTextures(const std::vector<std::string>& paths) {
         if (it == counts_.end()) continue;
         Count& count = it->second;
         --count.refs;
-        if (count.refs == 0 && count.sizeInTotal > 0 && cachedTexture(path)) {
+        if (count.refs == 0 && count.sizeInTotal > 0) {
             totalMB_ -= count.sizeInTotal;
             count.sizeInTotal = 0;
         }

@@ -15,6 +15,7 @@
 #include "engine/draw/Texture2D.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/HttpClient.h"
+#include "engine/ui/ImageView.h"
 #include "support/engine/HeadlessDirectorTest.h"
 
 namespace {
@@ -245,6 +246,18 @@ TEST_F(ResManagerTest, EmptyPathGivesTheDefaultPlaceholderAndLoadsNothing) {
     EXPECT_EQ(res.getCountedKeys(), 0u);
 }
 
+TEST_F(ResManagerTest, ImageViewsShowFramesNineSlicedWhenTheMapHasInsets) {
+    testing::internal::CaptureStdout();
+    auto button = res.loadImageView(kBtn9);
+    auto bg = res.loadImageView(kBg);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(button->getContentSize(), eng::Size(20, 10));
+    EXPECT_TRUE(button->isScale9Enabled());
+    EXPECT_EQ(res.getRefCount(kSheet), 1);  // the atlas was not loaded yet
+    EXPECT_EQ(bg->getContentSize(), eng::Size(40, 30));
+    EXPECT_FALSE(bg->isScale9Enabled());
+}
+
 TEST(ResManagerNetTest, AddressesAreHttpOrHttpsPrefixesOnly) {
     struct Case {
         const char* path;
@@ -270,6 +283,12 @@ TEST_F(ResManagerTest, CachedNetImageCallsBackTwiceWithTheImageInPlace) {
     const std::string url = "http://127.0.0.1:1/avatar.png";
     eng::FileUtils& fu = director().service<eng::FileUtils>();
     ASSERT_TRUE(fu.writeStringToFile(res_test::ResTestFiles::pngBytes(12, 9), res.netResFile(url)));
+    int viewCalls = 0;
+    auto view = res.loadImageView(url, [&](eng::ImageView& v) {
+        ++viewCalls;
+        EXPECT_EQ(v.getContentSize(), eng::Size(12, 9));
+    });
+    EXPECT_EQ(viewCalls, 1);
     std::vector<eng::Sprite*> seen;
     std::vector<int> widths;
     ResManager::SpriteOptions options;
