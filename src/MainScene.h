@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/Json.h"
+#include "engine/core/Node.h"
+
+// The one view of the engine scene that lives for the whole run. Its start wires the
+// engine's background, foreground, resize and back-key notifications, reads the view
+// configuration and enters the first scene through the scene manager. Main thread only.
+class MainScene : public eng::Node {
+public:
+    static constexpr int64_t BACK_TIME_OVER = 1800;  // seconds in the background
+
+    // The core start: the core services in their fixed order, then audio and the pop-up queue.
+    static void coreInit();
+    // "project.json" from the search paths, replaced whole by the platform record's view
+    // configuration when it has one; an empty record when neither gives one.
+    static Json readViewConfig();
+
+    // The scene start; runs once, after the node is in its engine scene.
+    void onCreate();
+    void onEnterBackground();
+    void onEnterForeground();
+    // The back key's rule: the top panel closes, or the player is asked to quit.
+    void onBackKey();
+
+    int64_t getTimeMark() const { return timeMark_; }
+    const Json& getViewConfig() const { return viewConfig_; }
+
+private:
+    void listenToEngine();
+    void enterFirstScene();
+
+    int64_t timeMark_ = 0;
+    Json viewConfig_ = Json::object();
+};

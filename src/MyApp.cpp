@@ -1,0 +1,38 @@
+#include "MyApp.h"
+
+#include <cstdlib>
+
+#include "MainScene.h"
+#include "common/run.h"
+#include "core/debug/LogManager.h"
+#include "core/util/TimeUtils.h"
+#include "core/view/ViewRegistry.h"
+#include "engine/core/Director.h"
+#include "engine/services/FileUtils.h"
+#include "lobby/run.h"
+
+MyApp::MyApp(eng::Director& director) : director_(director) {}
+
+MyApp::~MyApp() = default;
+
+void MyApp::registerModules() {
+    ViewRegistry::registerModule("common.run", &common::run);
+    ViewRegistry::registerModule("lobby.run", &lobby::run);
+}
+
+void MyApp::onCreate() { std::srand(static_cast<unsigned>(TimeUtils::deviceTime())); }
+
+MainScene& MyApp::run() {
+    registerModules();
+    if (!LogManager::getInstance()) {
+        log_ = std::make_unique<LogManager>(director_.service<eng::FileUtils>().getWritablePath());
+    }
+    MainScene::coreInit();
+    auto scene = std::make_unique<eng::Node>();
+    scene->setName(DEFAULT_SCENE);
+    scene->setAnchorPoint({0.f, 0.f});
+    MainScene& main = scene->addChild(std::make_unique<MainScene>(), 0, DEFAULT_SCENE);
+    director_.runWithScene(std::move(scene));
+    main.onCreate();
+    return main;
+}

@@ -1,0 +1,95 @@
+#include "core/gui/CreatorLoader.h"
+
+#include <map>
+
+#include "core/Global.h"
+#include "core/gui/CreatorBuilder.h"
+#include "core/manager/ResManager.h"
+#include "engine/core/Director.h"
+#include "engine/services/FileUtils.h"
+#include "engine/ui/Widget.h"
+
+namespace {
+
+std::map<std::string, std::shared_ptr<const Json>>& loadedLayouts() {
+    static std::map<std::string, std::shared_ptr<const Json>> layouts;
+    return layouts;
+}
+
+}  // namespace
+
+std::string CreatorLoader::modifyThemeRes(const std::string& path) { return path; }
+
+std::string CreatorLoader::layoutFile(const std::string& layoutPath) {
+    std::string file = layoutPath;
+    for (char& c : file) {
+        if (c == '.') c = '/';
+    }
+    return file + ".json";
+}
+
+std::shared_ptr<const Json> CreatorLoader::readLayout(const std::string& layoutPath) {
+    if (auto it = loadedLayouts().find(layoutPath); it != loadedLayouts().end()) return it->second;
+    eng::Director* director = eng::Director::getInstance();
+    if (!director) return nullptr;
+    const std::string file = layoutFile(layoutPath);
+    const auto content = director->service<eng::FileUtils>().getStringFromFile(file);
+    if (!content) {
+        printError("layout %s: no file %s", layoutPath.c_str(), file.c_str());
+        return nullptr;
+    }
+    Json doc = Json::parse(*content, nullptr, false);
+    if (!doc.is_object() || (doc.contains("nodes") && !doc["nodes"].is_array())) {
+        printError("layout %s: %s is no layout object", layoutPath.c_str(), file.c_str());
+        return nullptr;
+    }
+    auto layout = std::make_shared<const Json>(std::move(doc));
+    loadedLayouts()[layoutPath] = layout;
+    return layout;
+}
+
+std::vector<std::string> CreatorLoader::textureList(const Json& layout, const std::vector<std::string>& extraTextures) {
+    std::vector<std::string> list;
+    for (const auto& t : extraTextures) list.push_back(modifyThemeRes(t));
+    if (auto frames = layout.find("spriteFrames"); frames != layout.end() && frames->is_array()) {
+        for (const auto& f : *frames) {
+            if (f.is_string()) list.push_back(modifyThemeRes(f.get<std::string>()));
+        }
+    }
+    return list;
+}
+
+std::unique_ptr<eng::Node> CreatorLoader::buildTree(eng::Director& director, const Json& layout,
+                                                    const std::string& source, std::unique_ptr<eng::Node> root) {
+    if (!root) root = std::make_unique<eng::Widget>();
+    static const Json kNoNodes = Json::array();
+    auto nodes = layout.find("nodes");
+    CreatorBuilder(director, source).build(nodes == layout.end() ? kNoNodes : *nodes, *root);
+    return root;
+}
+
+bool CreatorLoader::load(const std::string& layoutPath, LoadCallback callback, std::unique_ptr<eng::Node> root,
+                         bool asyn, const std::vector<std::string>& extraTextures) {
+    printLog("CreatorLoader", "load creator file:%s", layoutPath.c_str());
+    auto layout = readLayout(layoutPath);
+    eng::Director* director = eng::Director::getInstance();
+    if (!layout || !director) return false;
+    auto textures = textureList(*layout, extraTextures);
+    const std::string source = layoutFile(layoutPath);
+    if (!asyn) {
+        ResManager::getInstance().loadTextures(textures);
+        auto tree = buildTree(*director, *layout, source, std::move(root));
+        if (callback) callback(std::move(textures), std::move(tree));
+        return true;
+    }
+    // The root travels with the completion; shared because std::function must be copyable.
+    auto pendingRoot = std::make_shared<std::unique_ptr<eng::Node>>(std::move(root));
+    ResManager::getInstance().asynLoadTextures(
+        textures, [layout, textures, source, pendingRoot, callback = std::move(callback)]() mutable {
+            eng::Director* d = eng::Director::getInstance();
+            if (!d) return;
+            auto tree = buildTree(*d, *layout, source, std::move(*pendingRoot));
+            if (callback) callback(std::move(textures), std::move(tree));
+        });
+    return true;
+}

@@ -1,0 +1,56 @@
+#include "core/manager/DeviceManager.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "core/manager/AudioManager.h"
+#include "core/manager/SceneManager.h"
+#include "core/util/ScheduleUtils.h"
+#include "core/util/TimeUtils.h"
+#include "engine/core/Director.h"
+#include "engine/services/FileUtils.h"
+
+namespace {
+constexpr const char* kDesktop = "windows";
+constexpr float kRestartDelay = 0.1f;
+}  // namespace
+
+std::string DeviceManager::clean(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '_') {
+            out.push_back('-');
+        } else if (!std::isspace(static_cast<unsigned char>(c))) {
+            out.push_back(c);
+        }
+    }
+    return out;
+}
+
+std::string DeviceManager::getPhoneSystem() { return clean(kDesktop); }
+std::string DeviceManager::getPhoneModel() { return clean(kDesktop); }
+std::string DeviceManager::getPhoneUUid() { return clean(std::to_string(TimeUtils::deviceTime())); }
+
+std::string DeviceManager::getDeviceBrand() {
+    std::string brand = clean(kDesktop);
+    std::transform(brand.begin(), brand.end(), brand.begin(), [](unsigned char c) { return std::tolower(c); });
+    return brand;
+}
+
+std::string DeviceManager::getSDCardDir() {
+    eng::Director* director = eng::Director::getInstance();
+    return director ? director->service<eng::FileUtils>().getWritablePath() : std::string();
+}
+
+int DeviceManager::getSDKVersionInt() { return 20; }
+
+void DeviceManager::exitGame() {
+    if (eng::Director* director = eng::Director::getInstance()) director->end();
+}
+
+void DeviceManager::restartGame() {
+    AudioManager::background();
+    ScheduleUtils::getInstance().performWithDelay([] { SceneManager::getInstance().restartDirector(); },
+                                                  kRestartDelay);
+}

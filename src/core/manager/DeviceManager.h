@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+// Facts about the device and ending or restarting the application. The desktop build gives
+// the fixed answers of a platform that is neither Android nor iOS. Static functions; main
+// thread only.
+class DeviceManager {
+public:
+    static std::string getPhoneSystem();
+    static std::string getPhoneModel();
+    // The current epoch seconds on the desktop, so it changes from call to call.
+    static std::string getPhoneUUid();
+    static std::string getDeviceBrand();
+    static std::string getSDCardDir();
+    static int getSDKVersionInt();
+
+    // Ends the application (the director's main loop on the desktop).
+    static void exitGame();
+    // Pauses all sound and restarts the engine 0.1 s later, back in landscape first.
+    static void restartGame();
+
+    // Every "_" replaced by "-" and every blank removed.
+    static std::string clean(const std::string& text);
+};

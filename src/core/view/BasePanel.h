@@ -1,0 +1,105 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/Json.h"
+#include "core/view/ViewLayout.h"
+#include "engine/core/NodeRef.h"
+#include "engine/ui/Widget.h"
+
+namespace eng {
+class LayerColor;
+}
+
+// The constructor arguments of a panel, with their defaults.
+struct PanelOptions {
+    std::string layoutPath;
+    int panelType = 1;  // PanelManager::PANEL_TYPE_LV_1
+    bool singleton = true;
+    bool clearMask = false;
+    bool swallowClick = true;
+    bool shadowClose = false;  // honoured for level-2 panels only
+    std::vector<std::string> extraTextures;
+};
+
+// The base of every panel: its dim mask, its index, its layout load, its open animation,
+// its close sound and its lifecycle events. A panel is in the panel manager's stack map
+// from its construction until it leaves the stack; the manager owns it until it is added to
+// its layer. Subclasses override the hooks; the base does its own work first. Main thread only.
+class BasePanel : public eng::Widget {
+public:
+    BasePanel(std::string clsName, PanelOptions options = {});
+    ~BasePanel() override;
+
+    const std::string& getClsName() const { return clsName_; }
+    const std::string& getIndex() const { return index_; }
+    int getPanelType() const { return panelType_; }
+    bool isSingleton() const { return singleton_; }
+    int getPanelNumber() const { return panelNumber_; }
+    int getOrder() const { return order_; }
+    void setOrder(int order) { order_ = order; }
+    bool isActive() const { return !lock_; }
+    bool isClosing() const { return isClosing_; }
+    eng::Node* layout() const { return layout_.root(); }
+    const std::vector<std::string>& textures() const { return layout_.textures(); }
+    eng::LayerColor* getMask() const;
+
+    BasePanel* prePanel() const;
+    BasePanel* nextPanel() const;
+    void setPrePanel(BasePanel* panel);
+    void setNextPanel(BasePanel* panel);
+
+    bool isShadowClose = false;
+    bool swollowClick = true;
+    bool _hidePanelAni = false;
+    bool isHideSwallow = false;
+    uint8_t baseAlpha;
+    // Set by the manager while the panel counts as a full-screen panel of the stack.
+    bool countedFullScreen = false;
+
+    // Starts the layout load (asynchronously when `asyn`); with `loadCallBack` it runs once the
+    // panel is on screen, on a later frame, before onLoad. Called once by the creator.
+    void startLoad(bool asyn, std::function<void(BasePanel&)> loadCallBack = {});
+    // Closes the panel; see the manager for what the backup changes.
+    void destroy(bool noAni = false, bool noSound = false);
+    // The base's open animation; a subclass may replace it.
+    virtual void runOpenAction();
+    // A subclass that animates its own close removes itself and answers true.
+    virtual bool runCloseAction() { return false; }
+    // Shows the panel and moves it one screen width left of the centre, then hides it.
+    void toLeft();
+    // Shows the panel and moves it to the centre (at once with `instant`).
+    void toCenter(bool instant = false);
+    // The lifecycle record {panelIndex, panelType, clsName}.
+    Json lifecycleData() const;
+
+protected:
+    virtual void onLoad() {}
+    virtual void onDestroy() {}
+
+    void onWidgetEnter() final;
+    void onWidgetExit() final;
+
+private:
+    void makeMask(bool clearMask);
+    bool onMaskTouch(const std::string& phase, float x, float y);
+    void loadStep();
+
+    std::string clsName_;
+    std::string index_;
+    int panelType_;
+    bool singleton_;
+    int order_ = 0;
+    int panelNumber_ = 0;
+    std::string layoutPath_;
+    std::vector<std::string> extraTextures_;
+    eng::NodeRef pre_, next_, mask_;
+    ViewLayout layout_;
+    bool lock_ = true;
+    bool asyn_ = false;
+    bool willClosing_ = false;
+    bool isClosing_ = false;
+    std::function<void(BasePanel&)> loadCallBack_;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/NodeRef.h"
+
+namespace eng {
+class Node;
+}
+
+// The layout a view loads: the root the loader built (a child of the view once loaded) and
+// the textures the load counted, handed back to the resource manager when the view leaves
+// the screen. Shared by scenes, panels and nodes. Main thread only.
+class ViewLayout {
+public:
+    // Loads `path` into `view` and then runs `done`, also when the layout cannot be read,
+    // so a view whose file is missing still finishes loading with what it has. A view
+    // destroyed before an asynchronous load finished is left alone.
+    void load(eng::Node& view, const std::string& path, bool asyn, const std::vector<std::string>& extraTextures,
+              std::function<void()> done);
+    eng::Node* root() const { return root_.get(); }
+    const std::vector<std::string>& textures() const { return textures_; }
+    // Hands the textures back (once).
+    void release();
+
+private:
+    eng::NodeRef root_;
+    std::vector<std::string> textures_;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/Json.h"
+
+class BaseScene;
+class BasePanel;
+
+// Scenes, backgrounds and panels are created by module path, and start modules ("common.run",
+// "lobby.run") are required by module path: this is the one table that maps those paths to
+// code. Registrations last for the process; which modules already ran is kept per director,
+// so every test director starts fresh. Main thread only.
+class ViewRegistry {
+public:
+    // `args` are the further arguments of enterScene / createPanel.
+    using SceneFactory = std::function<std::unique_ptr<BaseScene>(const Json& args)>;
+    using PanelFactory = std::function<std::unique_ptr<BasePanel>(const Json& args)>;
+
+    static void registerScene(const std::string& modulePath, SceneFactory factory);
+    static void registerPanel(const std::string& modulePath, PanelFactory factory);
+    static void registerModule(const std::string& modulePath, std::function<void()> run);
+
+    // nullptr (logged) for a path nothing registered.
+    static std::unique_ptr<BaseScene> createScene(const std::string& modulePath, const Json& args = nullptr);
+    static std::unique_ptr<BasePanel> createPanel(const std::string& modulePath, const Json& args = nullptr);
+    static bool hasPanel(const std::string& modulePath);
+    // Runs the module the first time it is required under the current director; throws
+    // std::runtime_error for a path nothing registered.
+    static void requireModule(const std::string& modulePath);
+
+    // The last component of a module path: the class name of what it creates.
+    static std::string className(const std::string& modulePath);
+};
