@@ -1,6 +1,7 @@
 #include "core/manager/ResManager.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cctype>
 #include <ctime>
 
@@ -68,7 +69,11 @@ ResManager::ResManager(eng::Director& director) : director_(director) {
 
 ResManager::~ResManager() { *alive_ = false; }
 
-ResManager& ResManager::getInstance() { return eng::Director::getInstance()->service<ResManager>(); }
+ResManager& ResManager::getInstance() {
+    eng::Director* director = eng::Director::getInstance();
+    assert(director && "ResManager needs a director");
+    return director->service<ResManager>();
+}
 
 // --- the merged map ---
 
@@ -153,7 +158,11 @@ ResManager::AssetInfo ResManager::makeJob(const std::string& path, bool unmapped
     AssetInfo job;
     const Json* e = entry(path);
     std::string atlas = atlasOf(path);
-    bool atlasEntry = e && e->value("isPlist", false) == true;
+    bool atlasEntry = false;
+    if (e) {
+        auto flag = e->find("isPlist");
+        atlasEntry = flag != e->end() && flag->is_boolean() && flag->get<bool>();
+    }
     if (!atlas.empty()) {
         job.format = formatOf(entry(atlas));
     } else if (atlasEntry || (!e && unmappedAsAtlas)) {

@@ -96,6 +96,23 @@ TEST_F(ResManagerTest, MapsMergeFromModulesWarningOnKeysSeenBefore) {
     EXPECT_EQ(res.getResSize("area/a.png"), eng::Size(1, 2));
 }
 
+TEST_F(ResManagerTest, MalformedEntriesResolveAsPlainFilesWithoutFailing) {
+    res.addResMapTable(Json::parse(R"({"bad/x.png": {"w": "10", "h": null, "plist": 5, "capInsets": [1], "format": 3},
+                                      "bad/y.png": 3, "bad/z": {"isPlist": "yes"},
+                                      "bad/c.png": {"capInsets": {"x": "a"}}})"));
+    for (const char* path : {"bad/x.png", "bad/y.png", "bad/z"}) {
+        EXPECT_EQ(res.getResType(path), 0) << path;
+        EXPECT_EQ(res.getResName(path), path);
+        EXPECT_FALSE(res.getResSize(path)) << path;
+        EXPECT_FALSE(res.getResCapInsets(path)) << path;
+    }
+    EXPECT_EQ(res.getResCapInsets("bad/c.png"), eng::Rect(0, 0, 0, 0));
+    testing::internal::CaptureStdout();
+    EXPECT_NO_THROW(res.loadTextures({"bad/x.png", "bad/y.png", "bad/z"}));
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(res.getCountedKeys(), 0u);
+}
+
 TEST_F(ResManagerTest, BackgroundBatchLoadsAnAtlasOnceWhileLoadAtOnceCountsEachFrame) {
     bool emptyDone = false;
     res.asynLoadTextures({}, [&] { emptyDone = true; });
