@@ -166,11 +166,11 @@ std::optional<int64_t> GrpcClient::send(const CallDescriptor& descriptor, const 
         printLog(kTag, "connect is close");
         return std::nullopt;
     }
-    const Json logged = {{"path", descriptor.k8sPath},
-                         {"json", MessageLogMask::mask(data, descriptor.k8sPath)},
-                         {"requestId", request["requestId"]}};
-    printLog(kTag, "time:%s send to k8s msg:%s", TimeUtils::getServerTimeFormat().c_str(),
-             logged.dump(4, ' ', false, Json::error_handler_t::replace).c_str());
+    // The envelope as a block around the body's own text, so a large body is not printed twice over.
+    const std::string logged = "{\n    \"path\": " + Json(descriptor.k8sPath).dump() + ",\n    \"json\": " +
+                               (json.empty() ? "\"\"" : MessageLogMask::line(data, json, descriptor.k8sPath)) +
+                               ",\n    \"requestId\": \"" + std::to_string(id) + "\"\n}";
+    printLog(kTag, "time:%s send to k8s msg:%s", TimeUtils::getServerTimeFormat().c_str(), logged.c_str());
     std::optional<std::string> bytes = ProtobufCodec::getInstance().encode(kRequestType, request);
     if (!bytes || !net_->sendStream(STREAM.url, *bytes)) return std::nullopt;
     return id;

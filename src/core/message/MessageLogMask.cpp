@@ -59,3 +59,8 @@ std::string MessageLogMask::block(const Json& body, const std::string& path) {
     if (!hasSecret(body, path == kWeChatLogin, true)) return blockOf(body);
     return blockOf(mask(body, path));
 }
+
+std::string MessageLogMask::line(const Json& body, const std::string& text, const std::string& path) {
+    if (!hasSecret(body, path == kWeChatLogin, true)) return text;
+    return mask(body, path).dump(-1, ' ', false, Json::error_handler_t::replace);
+}

@@ -14,4 +14,6 @@ public:
     static Json mask(const Json& body, const std::string& path);
     // The masked body as an indented block, safe for any text in it.
     static std::string block(const Json& body, const std::string& path);
+    // The body as one line: `text` (its JSON text) itself when it holds no secret.
+    static std::string line(const Json& body, const std::string& text, const std::string& path);
 };

@@ -139,6 +139,8 @@ TEST(MessageLogMask, CredentialsAreMasked) {
     EXPECT_EQ(other["user"]["token"], MessageLogMask::MASK);
     EXPECT_EQ(other["user"]["name"], "n");
     EXPECT_EQ(MessageLogMask::block(body, "auth.authToken").find("t0k"), std::string::npos);
+    EXPECT_EQ(MessageLogMask::line(body, body.dump(), "auth.authToken").find("t0k"), std::string::npos);
+    EXPECT_EQ(MessageLogMask::line(Json{{"a", 1}}, "TEXT", "room.join"), "TEXT") << "nothing to mask: the text as is";
 }
 
 TEST(GrpcDefines, TableShape) {
