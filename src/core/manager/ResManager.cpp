@@ -263,20 +263,28 @@ void ResManager::asynLoadTextures(const std::vector<std::string>& paths, std::fu
         AssetInfo job = makeJob(path, false);
         task->jobs.try_emplace(job.assetName, std::move(job));
     }
-    std::vector<std::string> keys;
-    for (const auto& [key, job] : task->jobs) keys.push_back(key);
-    for (const std::string& key : keys) runInBackground(task, key);
+    auto keys = std::make_shared<std::vector<std::string>>();
+    for (const auto& [key, job] : task->jobs) keys->push_back(key);
+    startSome(task, keys, 0);
+}
+
+// Starting a load resolves its file on this thread, so a long list is started over a few
+// frames to keep each frame's share small.
+void ResManager::startSome(const std::shared_ptr<AsynTextureTask>& task,
+                           const std::shared_ptr<std::vector<std::string>>& keys, size_t from) {
+    size_t end = std::min(keys->size(), from + kStartsPerFrame);
+    for (size_t i = from; i < end; ++i) runInBackground(task, (*keys)[i]);
+    if (end == keys->size()) return;
+    std::weak_ptr<bool> alive = alive_;
+    director_.nextTick([this, alive, task, keys, end] {
+        if (alive.lock()) startSome(task, keys, end);
+    });
 }
 
 // --- counting ---
 
 std::shared_ptr<eng::Texture2D> ResManager::cachedTexture(const std::string& key) const {
     return eng::DrawServices::of(director_).textures().getTextureForKey(key);
-}
-
-double ResManager::textureMB(const std::string& key) const {
-    auto texture = cachedTexture(key);
-    return texture ? static_cast<double>(texture->memoryBytes()) / kBytesPerMB : 0.0;
 }
 
 // The total holds each counted texture's size at most once (`sizeInTotal`), so releasing the
@@ -320,10 +328,13 @@ void ResManager::removeTextures(const std::vector<std::string>& paths) {
 void ResManager::purge() {
     auto& draw = eng::DrawServices::of(director_);
     for (auto& [key, count] : counts_) {
-        if (count.refs > 0 || !cachedTexture(key)) continue;
+        if (count.refs > 0) continue;
+        auto texture = cachedTexture(key);
+        if (!texture) continue;
         std::string plist = beforeFirstDot(key) + ".plist";
         if (draw.frames().isSpriteFramesWithFileLoaded(plist)) draw.frames().removeSpriteFramesFromFile(plist);
-        double size = textureMB(key);
+        double size = static_cast<double>(texture->memoryBytes()) / kBytesPerMB;
+        texture.reset();
         totalMB_ -= count.sizeInTotal;
         count.sizeInTotal = 0;
         draw.textures().removeTextureForKey(key);
@@ -335,9 +346,11 @@ void ResManager::removeUnuseTextures() {
     purge();
     eng::DrawServices::of(director_).textures().removeUnusedTextures();
     totalMB_ = 0;
+    auto& textures = eng::DrawServices::of(director_).textures();
     for (auto& [key, count] : counts_) {
-        count.sizeInTotal = textureMB(key);
-        if (count.sizeInTotal == 0 && !cachedTexture(key)) count.refs = 0;
+        auto texture = textures.getTextureForKey(key);
+        count.sizeInTotal = texture ? static_cast<double>(texture->memoryBytes()) / kBytesPerMB : 0.0;
+        if (!texture) count.refs = 0;
         totalMB_ += count.sizeInTotal;
     }
     printLog(kTag, "totalTexture size:%.2fM", totalMB_);

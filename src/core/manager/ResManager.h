@@ -31,6 +31,8 @@ public:
     static constexpr double kTextureBudgetMB = 60.0;
     static constexpr int TYPE_LOCALTEXTURE = 0;
     static constexpr int TYPE_PLISTTEXTURE = 1;
+    // Background loads started per frame; the rest of a long list follows on the next frames.
+    static constexpr size_t kStartsPerFrame = 25;
 
     // One texture to load.
     struct AssetInfo {
@@ -126,12 +128,13 @@ private:
     AssetInfo makeJob(const std::string& path, bool unmappedAsAtlas) const;
     bool isJobLoaded(const AssetInfo& job) const;
     void runAtOnce(AssetInfo& job);
+    void startSome(const std::shared_ptr<AsynTextureTask>& task, const std::shared_ptr<std::vector<std::string>>& keys,
+                   size_t from);
     void runInBackground(const std::shared_ptr<AsynTextureTask>& task, const std::string& key);
     void finishJob(AssetInfo& job, bool failed);
     void checkTask(const std::shared_ptr<AsynTextureTask>& task);
     void addRef(const std::string& key);
     void purge();
-    double textureMB(const std::string& key) const;
     std::shared_ptr<eng::Texture2D> cachedTexture(const std::string& key) const;
     std::shared_ptr<eng::SpriteFrame> frameFor(const std::string& path);
     std::unique_ptr<eng::Sprite> spriteFromFrame(std::shared_ptr<eng::SpriteFrame> frame,

@@ -137,6 +137,22 @@ TEST_F(ResManagerTest, BackgroundBatchLoadsAnAtlasOnceWhileLoadAtOnceCountsEachF
     EXPECT_EQ(res.getRefCount(kSheet), 3);
 }
 
+TEST_F(ResManagerTest, LongBackgroundListStartsOverSeveralFramesAndCallsBackOnce) {
+    std::vector<std::string> keys;
+    for (int i = 0; i < 60; ++i) {
+        keys.push_back("long/" + std::to_string(i) + ".png");
+        cacheBlank(keys.back(), 2, 2);
+    }
+    int calls = 0;
+    testing::internal::CaptureStdout();
+    res.asynLoadTextures(keys, [&] { ++calls; });
+    EXPECT_EQ(calls, 0);
+    headless.advance(0.1);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(calls, 1);
+    for (const std::string& key : keys) EXPECT_EQ(res.getRefCount(key), 1) << key;
+}
+
 TEST_F(ResManagerTest, BackgroundBatchWithAFailedTextureStillCallsBackOnce) {
     int calls = 0;
     testing::internal::CaptureStdout();
