@@ -28,6 +28,9 @@ struct ArrangeCase {
   std::vector<int> hand;
   Groups columns;
 };
+// Test names already carry the case name; print only that, not the raw bytes.
+void PrintTo(const ArrangeCase& c, std::ostream* os) { *os << c.name; }
+
 
 class Arrangement : public ::testing::TestWithParam<ArrangeCase> {};
 
@@ -122,6 +125,9 @@ struct EatCase {
   std::vector<int> hand;
   std::string tree;  // eat groups, followers in brackets
 };
+// Test names already carry the case name; print only that, not the raw bytes.
+void PrintTo(const EatCase& c, std::ostream* os) { *os << c.name; }
+
 
 std::string render(const std::vector<EatOption>& options) {
   std::string out;

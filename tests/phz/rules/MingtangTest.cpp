@@ -12,6 +12,9 @@ struct PatternCase {
   int tingCard;
   std::optional<int> score;
 };
+// Test names already carry the case name; print only that, not the raw bytes.
+void PrintTo(const PatternCase& c, std::ostream* os) { *os << c.name; }
+
 
 class Patterns : public ::testing::TestWithParam<PatternCase> {};
 

@@ -28,6 +28,9 @@ struct TingCase {
   tinghu::Input input;
   std::map<int, Expected> expected;
 };
+// Test names already carry the case name; print only that, not the raw bytes.
+void PrintTo(const TingCase& c, std::ostream* os) { *os << c.name; }
+
 
 class TingExamples : public ::testing::TestWithParam<TingCase> {};
 
