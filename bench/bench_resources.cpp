@@ -47,13 +47,14 @@ std::vector<std::string> writeLayoutTextures(World& world) {
 
 // Per iteration: the batch is started, frames are stepped (logic only) until it calls back,
 // then the list is released and the scene-entry clean-up throws the textures out again.
-// Counters: main-thread time of the worst frame and the mean frame while the load runs.
+// Counters: main-thread time of the call that starts the batch, of the worst and the mean
+// frame while the load runs, and how many frames took over 1 ms.
 void BM_BackgroundLoad100TexturesAndRelease(benchmark::State& state) {
     World world;
     std::vector<std::string> paths = writeLayoutTextures(world);
     eng::Director& director = world.headless.director();
     double worstFrameMs = 0, frameMsSum = 0, startMsSum = 0;
-    int64_t frames = 0;
+    int64_t frames = 0, framesOver1Ms = 0;
     for (auto _ : state) {
         bool done = false;
         auto start = Clock::now();
@@ -67,6 +68,7 @@ void BM_BackgroundLoad100TexturesAndRelease(benchmark::State& state) {
             worstFrameMs = std::max(worstFrameMs, ms);
             frameMsSum += ms;
             ++frames;
+            if (ms > 1.0) ++framesOver1Ms;
             std::this_thread::yield();
         }
         if (!done) state.SkipWithError("background load did not finish");
@@ -76,6 +78,8 @@ void BM_BackgroundLoad100TexturesAndRelease(benchmark::State& state) {
     state.counters["worst_frame_ms"] = worstFrameMs;
     state.counters["mean_frame_ms"] = frames ? frameMsSum / static_cast<double>(frames) : 0;
     state.counters["start_call_ms"] = startMsSum / static_cast<double>(state.iterations());
+    // Preemption on a busy machine lands in single frames; this tells them from real cost.
+    state.counters["frames_over_1ms"] = static_cast<double>(framesOver1Ms);
     state.counters["frames_per_load"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_BackgroundLoad100TexturesAndRelease)->Unit(benchmark::kMillisecond)->UseRealTime();
