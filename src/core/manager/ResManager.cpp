@@ -396,8 +396,11 @@ std::unique_ptr<eng::Sprite> ResManager::spriteFromFrame(std::shared_ptr<eng::Sp
 }
 
 std::unique_ptr<eng::Sprite> ResManager::placeholderSprite(const std::string& path, const SpriteOptions& options) {
+    // A placeholder file is shown without counting it; one in an atlas needs its atlas loaded.
     std::shared_ptr<eng::SpriteFrame> frame;
-    if (!path.empty()) {
+    if (getResType(path) == TYPE_PLISTTEXTURE) {
+        frame = frameFor(path);
+    } else if (!path.empty()) {
         if (auto texture = eng::DrawServices::of(director_).textures().addImage(path))
             frame = eng::SpriteFrame::create(texture);
     }

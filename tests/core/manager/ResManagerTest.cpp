@@ -354,6 +354,9 @@ TEST_F(ResManagerTest, NetImageDownloadsOnceAndReplacesThePlaceholder) {
     testing::internal::GetCapturedStdout();
     ASSERT_TRUE(arrived);
     EXPECT_EQ(widths, (std::vector<int>{40, 16, 16, 16}));
+    options.placeholder = kBtn17;  // a frame of an atlas
+    options.callback = {};
+    EXPECT_EQ(res.loadSprite(server.url("/other.png"), options)->getContentSize(), eng::Size(8, 8));
     EXPECT_EQ(server.hits(), 1);
     EXPECT_TRUE(director().service<eng::FileUtils>().isFileExist(res.netResFile(url)));
 }
