@@ -1,0 +1,223 @@
+#include "common/views/DisplayUtils.h"
+
+#include "common/config/ResConfig.h"
+#include "common/controller/AttiredController.h"
+#include "common/controller/ItemController.h"
+#include "common/views/common/AlertClose.h"
+#include "common/views/common/LoadingFrame.h"
+#include "common/views/common/Toast.h"
+#include "core/Global.h"
+#include "core/manager/PanelManager.h"
+#include "core/manager/ResManager.h"
+#include "core/util/ScreenMetrics.h"
+#include "engine/core/Director.h"
+#include "engine/core/LayerColor.h"
+#include "engine/draw/RenderTexture.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/SpriteFrame.h"
+#include "engine/services/FileUtils.h"
+#include "engine/services/UrlOpener.h"
+#include "engine/ui/skeleton/SkeletonAnimation.h"
+
+namespace {
+
+constexpr const char* kTag = "DisplayUtils";
+
+eng::Director& director() { return *eng::Director::getInstance(); }
+
+std::string itemPicture(const std::string& name) { return std::string(ResConfig::COMMON_ITEM_PATH) + name; }
+
+const std::string* netImage(const Json* config) {
+    if (!config) return nullptr;
+    const auto it = config->find("imgURL");
+    if (it == config->end() || !it->is_string()) return nullptr;
+    const std::string& url = it->get_ref<const std::string&>();
+    return ResManager::isNetRes(url) ? &url : nullptr;
+}
+
+void fitWidth(eng::Sprite& sprite, float width) {
+    const float own = sprite.getContentSize().width;
+    if (own > 0) sprite.setScale(width / own);
+}
+
+// The icon of an item the store did not know: the net picture, once its configuration
+// arrives, lends its frames (placeholder first) to the empty icon if it still exists. The
+// loader sprite rides along hidden inside the icon so its download can report back.
+void fillWhenKnown(eng::Sprite& icon, int itemId, eng::Size size) {
+    eng::NodeRef ref = icon.getRef();
+    ItemController::getInstance().getItemConfigWithCallBack({itemId}, [ref, size](const Json& answer) {
+        auto* target = static_cast<eng::Sprite*>(ref.get());
+        const Json& list = answer.value("itemConfList", Json::array());
+        if (!target || list.empty()) return;
+        const std::string* url = netImage(&list.front());
+        if (!url) return;
+        ResManager::SpriteOptions options;
+        options.size = size;
+        options.placeholder = itemPicture("item_default.png");
+        options.callback = [ref, size](eng::Sprite& loaded) {
+            auto* icon = static_cast<eng::Sprite*>(ref.get());
+            if (!icon || !loaded.getSpriteFrame()) return;
+            icon->setSpriteFrame(loaded.getSpriteFrame());
+            icon->setContentSize(size);
+            fitWidth(*icon, size.width);
+        };
+        auto loader = ResManager::getInstance().loadSprite(*url, options);
+        loader->setVisible(false);
+        target->addChild(std::move(loader));
+    });
+}
+
+}  // namespace
+
+std::function<std::string()> DisplayUtils::itemUrlBase = [] { return std::string(); };
+
+void DisplayUtils::showToast(const std::string& text, std::optional<eng::Color3B> color, std::optional<float> seconds) {
+    Toast::show(text, color, seconds);
+}
+
+void DisplayUtils::openAlert(const std::string& text, const std::string& okText, Callback okFn,
+                             const std::string& cancelText, Callback cancelFn, bool noClose,
+                             std::function<void(BasePanel&)> onCreated, bool keepAlert) {
+    AlertClose::registerClass();
+    const Json args = AlertClose::packArgs(
+        {text, okText, cancelText, std::move(okFn), std::move(cancelFn), noClose, keepAlert});
+    PanelManager::getInstance().createPanel(AlertClose::MODULE_PATH, std::move(onCreated), true, false, args);
+}
+
+void DisplayUtils::showLoading(const Json& textOrOptions, std::optional<float> seconds) {
+    LoadingFrame::show(textOrOptions, seconds);
+}
+
+void DisplayUtils::hideLoading() { LoadingFrame::hide(); }
+
+std::unique_ptr<eng::Sprite> DisplayUtils::getItemIcon(int itemId, std::optional<eng::Size> size,
+                                                       const std::string& imageUrl) {
+    const eng::Size iconSize = size.value_or(eng::Size{kDefaultIconSize, kDefaultIconSize});
+    ResManager& res = ResManager::getInstance();
+    ResManager::SpriteOptions options;
+    options.size = iconSize;
+    options.placeholder = itemPicture("item_default.png");
+    const Json* config = ItemController::getInstance().getItemConfigByID(itemId);
+    std::string url = imageUrl;
+    if (const std::string* net = netImage(config)) url = *net;
+    if (!url.empty()) return res.loadSprite(ResManager::isNetRes(url) ? url : itemUrlBase() + url, options);
+
+    const std::string packaged = itemPicture(std::to_string(itemId) + ".png");
+    if (director().service<eng::FileUtils>().isFileExist(packaged) || res.getResSize(packaged)) {
+        auto sprite = res.loadSprite(packaged, options);
+        fitWidth(*sprite, iconSize.width);
+        return sprite;
+    }
+    if (config) return res.loadSprite(itemUrlBase() + "icon_item_" + std::to_string(itemId) + ".png", options);
+
+    auto empty = std::make_unique<eng::Sprite>();
+    empty->setContentSize(iconSize);
+    fillWhenKnown(*empty, itemId, iconSize);
+    return empty;
+}
+
+std::unique_ptr<eng::Node> DisplayUtils::getAttiredNode(const std::string& attiredId, std::optional<eng::Size> size,
+                                                        bool withEffect) {
+    auto node = std::make_unique<eng::Node>();
+    if (attiredId.empty()) return node;
+    const AttiredController& attire = AttiredController::getInstance();
+    const Json* model = attire.getAttiredResLib(attiredId);
+    const Json* data = attire.getAttiredData(attiredId);
+    std::string image = data ? AttiredController::getImage(*data) : std::string();
+    if (image.empty() && data && model) image = model->value("url", std::string());
+
+    const std::string skeleton = model ? model->value("skeleton", std::string()) : std::string();
+    const std::string animation = model ? model->value("animation", std::string()) : std::string();
+    if (withEffect && !skeleton.empty() && !animation.empty()) {
+        auto effect = eng::SkeletonAnimation::create(director(), skeleton + ".json", skeleton + ".atlas");
+        effect->setAnimation(0, animation, true);
+        node->addChild(std::move(effect), 0, "effect");
+    } else if (!image.empty()) {
+        ResManager::SpriteOptions options;
+        options.size = size;
+        node->addChild(ResManager::getInstance().loadSprite(image, options), 0, "back");
+    }
+    if (image.empty()) {
+        const eng::Size shade = size.value_or(eng::Size{display.width, display.height});
+        auto layer = std::make_unique<eng::LayerColor>(eng::Color4B{0, 0, 0, 255}, shade.width, shade.height);
+        layer->setOpacity(MASK_ALPHA);
+        layer->setPosition(-shade.width / 2, -shade.height / 2);
+        node->addChild(std::move(layer), 0, "back");
+    }
+    return node;
+}
+
+std::string DisplayUtils::pictureFile(const std::string& fileName) {
+    auto& files = director().service<eng::FileUtils>();
+    const std::string path = files.getWritablePath() + fileName;
+    files.removeFile(path);
+    return path;
+}
+
+void DisplayUtils::clipScreenToImage(const std::string& fileName, PictureCallback callback) {
+    // The desktop has no external share folder and asks no storage permission.
+    const std::string path = pictureFile(fileName);
+    const bool ok = director().saveScreenshot(path);
+    if (callback) tryCall(callback, ok);
+}
+
+void DisplayUtils::clipNodeToImage(eng::Node* node, const std::string& fileName, PictureCallback callback) {
+    const std::string path = pictureFile(fileName);
+    bool ok = false;
+    if (node && node->getDirector()) {
+        eng::Director& d = *node->getDirector();
+        const eng::Size screen = d.getDesignSize();
+        const float scale = d.getScale();
+        eng::RenderTexture target(d.getRenderer(), static_cast<int>(screen.width * scale),
+                                  static_cast<int>(screen.height * scale), {0, 0, screen.width, screen.height});
+        if (target.begin()) {
+            eng::Node* parent = node->getParent();
+            const eng::Vec2 home = node->getPosition();
+            const eng::Vec2 centre{screen.width / 2, screen.height / 2};
+            node->setPosition(parent ? parent->convertToNodeSpace(centre) : centre);
+            node->visit(d.getRenderer(),
+                        parent ? parent->getNodeToWorldTransform() : eng::AffineTransform::identity());
+            node->setPosition(home);
+            ok = target.saveToFile(path);
+            target.end();
+        }
+    }
+    if (!ok) printLog(kTag, "node picture %s not written", fileName.c_str());
+    if (callback) tryCall(callback, ok);
+}
+
+void DisplayUtils::openGetRewardPanel(const Json& rewards) {
+    if (!rewards.is_array()) return;
+    std::vector<int> ids;
+    for (const Json& reward : rewards) {
+        if (reward.is_object() && reward.value("itemId", Json()).is_number_integer()) {
+            ids.push_back(reward["itemId"].get<int>());
+        }
+    }
+    ItemController::getInstance().getItemConfigWithCallBack(ids, [rewards](const Json& answer) {
+        const Json args = {{"rewards", rewards}, {"itemConfList", answer.value("itemConfList", Json::array())}};
+        PanelManager::getInstance().createPanel(REWARD_PANEL_PATH, {}, true, false, args);
+    });
+}
+
+void DisplayUtils::answerRuntime(const Json& answer) {
+    if (answer.is_string()) showToast(answer.get<std::string>());
+}
+
+void DisplayUtils::openRnWebview(const std::string& address) {
+    if (address.empty()) return;
+    // The desktop has no embedded web shell to ask; its bridge gives no answer.
+    printLog(kTag, "no web shell on this build for %s", ResManager::isNetRes(address) ? "a web page" : "a page");
+}
+
+bool DisplayUtils::openNormalWebview(const std::string& address) {
+    if (address.empty()) return false;
+    return director().service<eng::UrlOpener>().openUrl(address);
+}
+
+void DisplayUtils::openIM() {
+    ResManager::getInstance().removeUnuseTextures();
+    // The desktop runs no chat sub-app: the runtime answers as for a missing one, on the
+    // next tick.
+    director().nextTick([] { answerRuntime(NO_APP_TEXT); });
+}
