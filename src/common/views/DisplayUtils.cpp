@@ -35,6 +35,12 @@ const std::string* netImage(const Json* config) {
     return ResManager::isNetRes(url) ? &url : nullptr;
 }
 
+// A picture still on its way (or missing) keeps the icon's place at its size.
+std::unique_ptr<eng::Sprite> sized(std::unique_ptr<eng::Sprite> sprite, eng::Size size) {
+    if (sprite->getContentSize().width <= 0 || sprite->getContentSize().height <= 0) sprite->setContentSize(size);
+    return sprite;
+}
+
 void fitWidth(eng::Sprite& sprite, float width) {
     const float own = sprite.getContentSize().width;
     if (own > 0) sprite.setScale(width / own);
@@ -100,15 +106,17 @@ std::unique_ptr<eng::Sprite> DisplayUtils::getItemIcon(int itemId, std::optional
     const Json* config = ItemController::getInstance().getItemConfigByID(itemId);
     std::string url = imageUrl;
     if (const std::string* net = netImage(config)) url = *net;
-    if (!url.empty()) return res.loadSprite(ResManager::isNetRes(url) ? url : itemUrlBase() + url, options);
+    if (!url.empty()) return sized(res.loadSprite(ResManager::isNetRes(url) ? url : itemUrlBase() + url, options), iconSize);
 
     const std::string packaged = itemPicture(std::to_string(itemId) + ".png");
     if (director().service<eng::FileUtils>().isFileExist(packaged) || res.getResSize(packaged)) {
-        auto sprite = res.loadSprite(packaged, options);
+        auto sprite = sized(res.loadSprite(packaged, options), iconSize);
         fitWidth(*sprite, iconSize.width);
         return sprite;
     }
-    if (config) return res.loadSprite(itemUrlBase() + "icon_item_" + std::to_string(itemId) + ".png", options);
+    if (config) {
+        return sized(res.loadSprite(itemUrlBase() + "icon_item_" + std::to_string(itemId) + ".png", options), iconSize);
+    }
 
     auto empty = std::make_unique<eng::Sprite>();
     empty->setContentSize(iconSize);
@@ -207,7 +215,7 @@ void DisplayUtils::answerRuntime(const Json& answer) {
 void DisplayUtils::openRnWebview(const std::string& address) {
     if (address.empty()) return;
     // The desktop has no embedded web shell to ask; its bridge gives no answer.
-    printLog(kTag, "no web shell on this build for %s", ResManager::isNetRes(address) ? "a web page" : "a page");
+    printLog(kTag, "no embedded web shell on this build");
 }
 
 bool DisplayUtils::openNormalWebview(const std::string& address) {

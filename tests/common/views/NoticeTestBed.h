@@ -1,6 +1,9 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
+#include <functional>
+#include <thread>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -49,6 +52,20 @@ protected:
     void tap(eng::Vec2 at) { hd_.tap(at); }
     void tapNode(const eng::Node& node) { tap(eng::test::HeadlessDirector::centreOf(node)); }
 
+public:
+    // Pumps the main-thread queue without moving virtual time until `done` holds (background
+    // texture decodes finish there); gives up after five seconds of real time.
+    bool pumpUntil(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            director().update(0);
+            std::this_thread::yield();
+        }
+        return true;
+    }
+
+protected:
     eng::test::HeadlessDirector hd_;
     int probeClicks = 0;
 

@@ -84,6 +84,12 @@ TEST_F(NoticesTest, ShowingAgainRestartsTheHoldAndHideBringsBackThePause) {
 
 BasePanel* topAlert() { return PanelManager::getInstance().getTopPanel(); }
 
+// The newest alert once it is loaded and on screen.
+BasePanel* waitForAlert(NoticeTestBed& bed, BasePanel* previous = nullptr) {
+    bed.pumpUntil([&] { return topAlert() && topAlert() != previous && topAlert()->layout() && topAlert()->isRunning(); });
+    return topAlert();
+}
+
 TEST_F(NoticesTest, AnAlertWithTextAloneShowsOneCentredOkThatClosesBeforeItsCallback) {
     int calls = 0;
     bool openWhenCalled = true;
@@ -91,8 +97,8 @@ TEST_F(NoticesTest, AnAlertWithTextAloneShowsOneCentredOkThatClosesBeforeItsCall
         ++calls;
         openWhenCalled = topAlert() && !topAlert()->isClosing();
     });
-    hd_.stepFrames(3);
-    BasePanel* alert = topAlert();
+    BasePanel* alert = waitForAlert(*this);
+    hd_.stepFrames(2);
     ASSERT_NE(alert, nullptr);
     eng::Node* root = alert->layout();
     ASSERT_NE(root, nullptr);
@@ -111,12 +117,12 @@ TEST_F(NoticesTest, AnAlertWithTextAloneShowsOneCentredOkThatClosesBeforeItsCall
 TEST_F(NoticesTest, AKeptAlertCallsOnEveryClickAndTheNewestAlertLiesOnTop) {
     int kept = 0, older = 0;
     DisplayUtils::openAlert("旧", "好", [&] { ++older; }, "不", [&] { ++older; });
-    hd_.stepFrames(3);
-    BasePanel* first = topAlert();
+    BasePanel* first = waitForAlert(*this);
+    hd_.stepFrames(2);
     DisplayUtils::openAlert("留", "", [&] { ++kept; }, "", {}, false, {}, true);
-    hd_.stepFrames(3);
+    BasePanel* second = waitForAlert(*this, first);
+    hd_.stepFrames(2);
     hd_.advance(0.5);
-    BasePanel* second = topAlert();
     ASSERT_NE(second, first);
     eng::Node* ok = second->layout()->getChildByName("btn_ok");
     tapNode(*ok);

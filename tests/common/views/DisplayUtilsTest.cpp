@@ -1,0 +1,96 @@
+#include <filesystem>
+
+#include "NoticeTestBed.h"
+#include "common/controller/AttiredController.h"
+#include "common/controller/ItemController.h"
+#include "common/views/DisplayUtils.h"
+#include "common/views/common/Toast.h"
+#include "engine/core/LayerColor.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/SpriteFrame.h"
+
+namespace {
+
+class DisplayUtilsTest : public NoticeTestBed {
+protected:
+    ~DisplayUtilsTest() override {
+        ItemController::getInstance().clear();
+        AttiredController::getInstance().clear();
+    }
+    ItemController& items() { return ItemController::getInstance(); }
+    AttiredController& attire() { return AttiredController::getInstance(); }
+};
+
+TEST_F(DisplayUtilsTest, APackagedItemIconIsScaledToTheWidthAndAsksNoServer) {
+    auto icon = DisplayUtils::getItemIcon(ItemController::GOLD_ID, eng::Size{100, 100});
+    ASSERT_NE(icon->getSpriteFrame(), nullptr);
+    EXPECT_NEAR(icon->getContentSize().width * icon->getScaleX(), 100, 1e-3);
+    EXPECT_TRUE(items().getPendingItemIds().empty());
+}
+
+TEST_F(DisplayUtilsTest, ANetworkPictureInTheConfigurationWinsOverThePackagedOne) {
+    items().updateItemConfigs(Json::array({{{"itemId", ItemController::GOLD_ID}, {"imgURL", "http://127.0.0.1:9/19.png"}}}));
+    auto packaged = DisplayUtils::getItemIcon(ItemController::COINGOLD_ID);
+    auto icon = DisplayUtils::getItemIcon(ItemController::GOLD_ID);
+    EXPECT_EQ(icon->getContentSize(), (eng::Size{150, 150}));
+    ASSERT_NE(packaged->getSpriteFrame(), nullptr);
+    EXPECT_TRUE(!icon->getSpriteFrame() || icon->getSpriteFrame()->texture() != packaged->getSpriteFrame()->texture());
+}
+
+TEST_F(DisplayUtilsTest, AnUnknownItemGivesAnEmptyIconThatAsksForItsConfiguration) {
+    auto icon = DisplayUtils::getItemIcon(555);
+    EXPECT_EQ(icon->getSpriteFrame(), nullptr);
+    EXPECT_EQ(icon->getContentSize(), (eng::Size{150, 150}));
+    EXPECT_EQ(items().getPendingItemIds(), std::vector<int>{555});
+    items().updateItemConfigs(Json::array({{{"itemId", 555}, {"imgURL", "http://127.0.0.1:9/555.png"}}}));
+    ASSERT_EQ(icon->getChildrenCount(), 1u) << "the net picture is on its way";
+    EXPECT_FALSE(icon->getChildren().front()->isVisible());
+}
+
+TEST_F(DisplayUtilsTest, AttireNodesShowTheEffectThePictureOrADarkBack) {
+    attire().updateAttiredConfigs(Json::array({{{"attiredId", 7}, {"image", "common/items/19.png"}},
+                                               {{"attiredId", 8}, {"image", ""}}}));
+    attire().setAttiredResLib({{"7", {{"url", ""}, {"skeleton", "common/effect/loading"}, {"animation", "animation"}}}});
+    EXPECT_EQ(DisplayUtils::getAttiredNode("")->getChildrenCount(), 0u);
+
+    auto withEffect = DisplayUtils::getAttiredNode("7");
+    EXPECT_NE(withEffect->getChildByName("effect"), nullptr);
+    EXPECT_EQ(withEffect->getChildByName("back"), nullptr);
+
+    auto picture = DisplayUtils::getAttiredNode("7", eng::Size{80, 80}, false);
+    ASSERT_NE(dynamic_cast<eng::Sprite*>(picture->getChildByName("back")), nullptr);
+    EXPECT_EQ(picture->getChildByName("back")->getContentSize(), (eng::Size{80, 80}));
+
+    auto dark = DisplayUtils::getAttiredNode("8", eng::Size{120, 60});
+    auto* back = dynamic_cast<eng::LayerColor*>(dark->getChildByName("back"));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->getOpacity(), 178);
+    EXPECT_EQ(back->getBoundingBox(), (eng::Rect{-60, -30, 120, 60}));
+}
+
+TEST_F(DisplayUtilsTest, PicturesAreWrittenToTheWritableFolder) {
+    eng::Node& node = scenes().getSceneLayer()->addChild(DisplayUtils::getItemIcon(ItemController::GOLD_ID));
+    hd_.stepFrames(1);
+    bool nodeOk = false, screenOk = false, goneOk = true;
+    DisplayUtils::clipNodeToImage(&node, "node.png", [&](bool ok) { nodeOk = ok; });
+    DisplayUtils::clipScreenToImage("screen.png", [&](bool ok) { screenOk = ok; });
+    DisplayUtils::clipNodeToImage(nullptr, "gone.png", [&](bool ok) { goneOk = ok; });
+    EXPECT_TRUE(nodeOk);
+    EXPECT_TRUE(screenOk);
+    EXPECT_FALSE(goneOk);
+    EXPECT_TRUE(std::filesystem::exists(dir() / "node.png"));
+    EXPECT_TRUE(std::filesystem::exists(dir() / "screen.png"));
+    EXPECT_FALSE(std::filesystem::exists(dir() / "gone.png"));
+}
+
+TEST_F(DisplayUtilsTest, OnlyWebAddressesReachTheBrowserAndTheChatAppIsMissingHere) {
+    for (const char* address : {"", "file:///etc/passwd", "javascript:alert(1)", "-x http://a"}) {
+        EXPECT_FALSE(DisplayUtils::openNormalWebview(address)) << address;
+    }
+    DisplayUtils::openIM();
+    EXPECT_EQ(Toast::liveCount(), 0u) << "the runtime answers on the next tick";
+    hd_.stepFrames(1);
+    EXPECT_EQ(Toast::liveCount(), 1u);
+}
+
+}  // namespace
