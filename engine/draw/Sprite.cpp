@@ -69,7 +69,7 @@ Texture2D* Sprite::textureToDraw(Color4B& vertexColor) {
     if (Director* director = getDirector()) DrawServices::of(*director);
     Color3B color = getDisplayedColor();
     uint8_t opacity = getDisplayedOpacity();
-    vertexColor = {color.r, color.g, color.b, effect_.keepsOpacity() ? opacity : uint8_t{255}};
+    vertexColor = {color.r, color.g, color.b, opacity};
     Texture2D* texture = frame_->drawable().texture().get();
     derived_.reset();
     if (!effect_.isNone()) {

@@ -46,11 +46,6 @@ Rgba sampleLinear(const Image& img, float fx, float fy) {
     return {mix(a.r, b.r, c.r, d.r), mix(a.g, b.g, c.g, d.g), mix(a.b, b.b, c.b, d.b), mix(a.a, b.a, c.a, d.a)};
 }
 
-bool isMask(TextureEffect::Kind k) {
-    using K = TextureEffect::Kind;
-    return k == K::Circle || k == K::CircleColor || k == K::CircleGrey || k == K::RoundBox || k == K::RoundBoxGrey;
-}
-
 }  // namespace
 
 const float TextureEffect::kBlurWeights[15] = {0.067540f, 0.130499f, 0.130499f, 0.113686f, 0.113686f,
@@ -63,8 +58,6 @@ TextureEffect TextureEffect::blur(BlurAxis axis, float radius) {
     e.radius_ = radius;
     return e;
 }
-
-bool TextureEffect::keepsOpacity() const { return !isMask(kind_); }
 
 bool TextureEffect::greys() const {
     return kind_ == Kind::Grey || kind_ == Kind::CircleGrey || kind_ == Kind::RoundBoxGrey;

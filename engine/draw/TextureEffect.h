@@ -25,8 +25,6 @@ public:
 
     Kind kind() const { return kind_; }
     bool isNone() const { return kind_ == Kind::None; }
-    // Mask programs replace the alpha, so the node's opacity does not reach them.
-    bool keepsOpacity() const;
     // Grey programs take the grey level of the tinted colour, so a tint that is not a
     // shade of grey has to be baked into the derived pixels.
     bool greys() const;

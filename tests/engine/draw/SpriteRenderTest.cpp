@@ -156,14 +156,14 @@ TEST_F(SpriteRenderTest, EffectsAndBlendModesChangeTheDrawnPixels) {
     auto& circle = scene().addChild(Sprite::createWithTexture(texture));
     circle.setPosition(80, 60);
     circle.setEffect(TextureEffect(TextureEffect::Kind::Circle));
-    circle.setOpacity(100);  // masks replace the alpha, so opacity does not show
+    circle.setOpacity(100);  // a masked picture still fades with its node (a fading avatar)
     auto& add = scene().addChild(std::make_unique<LayerColor>(Color4B(0, 0, 200, 255), 20, 20));
     add.setPosition(120, 50);
     auto& added = scene().addChild(Sprite::createWithTexture(texture));
     added.setPosition(130, 60);
     added.setBlendFunc({BlendFunc::kSrcAlpha, BlendFunc::kOne});
     EXPECT_EQ(probe(30, 60), rgba(54, 54, 54));
-    EXPECT_EQ(probe(80, 60), rgba(255, 0, 0));
+    EXPECT_EQ(probe(80, 60), rgba(100, 0, 0));
     EXPECT_EQ(probe(71, 51), rgba(0, 0, 0));  // a corner outside the circle
     EXPECT_EQ(probe(130, 60), rgba(255, 0, 200));
     EXPECT_TRUE(grey.isGray());
