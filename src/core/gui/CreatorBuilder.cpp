@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <set>
 
 #include "common/config/ResConfig.h"
 #include "core/Global.h"
@@ -107,33 +108,44 @@ void applyRotationSkew(eng::Node& node, const Json& r) {
     if (const Json* y = field(r, "skewY"); y && y->is_number()) node.setSkewY(y->get<float>());
 }
 
-void storeWidgetData(eng::Node& node, const Json& r) {
-    static const std::pair<const char*, const char*> keys[] = {
-        {"widgetTop", "top"},
-        {"widgetBottom", "bottom"},
-        {"widgetLeft", "left"},
-        {"widgetRight", "right"},
-        {"widgetHCenterAlign", "hCenterAlign"},
-        {"widgetVCenterAlign", "vCenterAlign"},
-        {"widgetHorizontalCenter", "horizontalCenter"},
-        {"widgetVerticalCenter", "verticalCenter"},
+// The record's editor-widget fields as {"widget": {...}}, or null when none of the six
+// placing fields is present; and whether it asks for the screen-edge alignment. One pass
+// over the record, since most records have neither.
+struct Placement {
+    Json widget;
+    bool screenAligned = false;
+};
+
+Placement placementOf(const Json& r) {
+    static const std::map<std::string, std::pair<const char*, bool>, std::less<>> widgetKeys = {
+        {"widgetTop", {"top", true}},
+        {"widgetBottom", {"bottom", true}},
+        {"widgetLeft", {"left", true}},
+        {"widgetRight", {"right", true}},
+        {"widgetHCenterAlign", {"hCenterAlign", true}},
+        {"widgetVCenterAlign", {"vCenterAlign", true}},
+        {"widgetHorizontalCenter", {"horizontalCenter", false}},
+        {"widgetVerticalCenter", {"verticalCenter", false}},
     };
-    Json widget = Json::object();
-    bool any = false;
-    for (size_t i = 0; i < std::size(keys); ++i) {
-        if (const Json* v = field(r, keys[i].first)) {
-            widget[keys[i].second] = *v;
-            any = any || i < 6;
+    static const std::set<std::string, std::less<>> alignKeys = {"leftAlign",   "rightAlign",    "topAlign",
+                                                                 "bottomAlign", "hCenterAlign", "vCenterAlign"};
+    Placement p;
+    Json widget;
+    bool placing = false;
+    for (auto it = r.begin(); it != r.end(); ++it) {
+        if (it->is_null()) continue;
+        const std::string& key = it.key();
+        if (key.size() > 6 && key.compare(0, 6, "widget") == 0) {
+            if (auto w = widgetKeys.find(key); w != widgetKeys.end()) {
+                widget[w->second.first] = *it;
+                placing = placing || w->second.second;
+            }
+        } else if (alignKeys.count(key)) {
+            p.screenAligned = true;
         }
     }
-    if (any) NodeExtras::of(node).ccc = Json{{"widget", std::move(widget)}};
-}
-
-bool wantsAlignment(const Json& r) {
-    for (const char* k : {"leftAlign", "rightAlign", "topAlign", "bottomAlign", "hCenterAlign", "vCenterAlign"}) {
-        if (field(r, k)) return true;
-    }
-    return false;
+    if (placing) p.widget = Json{{"widget", std::move(widget)}};
+    return p;
 }
 
 }  // namespace
@@ -194,11 +206,13 @@ void CreatorBuilder::buildRecord(const Json& r, size_t index, eng::Node& root) {
         key = !text(r, "name").empty() ? text(r, "name") : std::to_string(index + 1);
     }
     applyCommon(*made, r);
+    if (auto* label = dynamic_cast<eng::Label*>(made.get())) label->setString(text(r, "str"));
     eng::Node& node = attach(std::move(made), r, root, parent);
     byId_[key] = &node;
     NodeEx::addNodeClickListener(node, playClick);
-    if (wantsAlignment(r)) aligned_.push_back({&r, &node});
-    storeWidgetData(node, r);
+    Placement placement = placementOf(r);
+    if (placement.screenAligned) aligned_.push_back({&r, &node});
+    if (!placement.widget.is_null()) NodeExtras::of(node).ccc = std::move(placement.widget);
 }
 
 eng::Node& CreatorBuilder::attach(std::unique_ptr<eng::Node> node, const Json& r, eng::Node& root,
@@ -284,8 +298,10 @@ std::unique_ptr<eng::Node> CreatorBuilder::makeSprite(const Json& r) {
     return sprite;
 }
 
+// Every style change lays the text out again, so a label is styled empty and gets its text
+// last (buildRecord).
 std::unique_ptr<eng::Node> CreatorBuilder::makeLabel(const Json& r) {
-    const std::string str = text(r, "str");
+    const std::string str;
     const std::string font = text(r, "font");
     const int size = static_cast<int>(number(r, "fontSize", 20));
     const auto h = static_cast<eng::TextHAlignment>(std::clamp(static_cast<int>(number(r, "h")), 0, 2));
@@ -302,7 +318,6 @@ std::unique_ptr<eng::Node> CreatorBuilder::makeLabel(const Json& r) {
         case 2:
             label = eng::Label::createWithCharMap(director_, font, static_cast<int>(number(r, "w")),
                                                   static_cast<int>(number(r, "h")));
-            label->setString(str);
             break;
         default:
             label = eng::Label::createWithSystemFont(director_, str, font, size);
