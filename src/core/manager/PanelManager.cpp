@@ -222,27 +222,26 @@ void PanelManager::backUpPanelStack() {
 
 bool PanelManager::checkInBackUpStack(const std::string& index) const { return backupMap_.count(index) > 0; }
 
-void PanelManager::resumePanelStack() {
+std::vector<BasePanel*> PanelManager::takeBackupBottomUp() {
     backupMap_.clear();
-    auto list = std::move(backupList_);
-    backupList_.clear();
-    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+    std::vector<BasePanel*> panels;
+    for (auto it = backupList_.rbegin(); it != backupList_.rend(); ++it) {
         if (BasePanel* p = panelOf(*it)) {
             p->setOrder(getNewOrderIndex());
-            _pushPanel(p, true);
+            panels.push_back(p);
         }
     }
+    backupList_.clear();
+    return panels;
+}
+
+void PanelManager::resumePanelStack() {
+    for (BasePanel* p : takeBackupBottomUp()) _pushPanel(p, true);
 }
 
 void PanelManager::clearBackUpStack() {
-    backupMap_.clear();
-    auto list = std::move(backupList_);
-    backupList_.clear();
-    for (auto it = list.rbegin(); it != list.rend(); ++it) {
-        if (BasePanel* p = panelOf(*it)) {
-            p->setOrder(getNewOrderIndex());
-            if (auto s = stack_.find(p->getIndex()); s != stack_.end() && s->second.get() == p) stack_.erase(s);
-            p->removeFromParent();
-        }
+    for (BasePanel* p : takeBackupBottomUp()) {
+        if (auto s = stack_.find(p->getIndex()); s != stack_.end() && s->second.get() == p) stack_.erase(s);
+        p->removeFromParent();
     }
 }

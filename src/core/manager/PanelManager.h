@@ -70,6 +70,8 @@ public:
 
 private:
     std::vector<BasePanel*> chainFromTop() const;
+    // Empties the backup; gives its live panels from the bottom up, each with a new z-order.
+    std::vector<BasePanel*> takeBackupBottomUp();
     void callOnRunning(void (*hook)(BaseScene&));
 
     std::map<std::string, eng::NodeRef> stack_;

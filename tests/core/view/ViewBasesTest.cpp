@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "core/gui/NodeExtras.h"
+#include "core/manager/ViewTestBed.h"
+#include "core/view/BaseGLSprite.h"
+#include "core/view/BaseNode.h"
+#include "core/view/ListItemExtend.h"
+#include "engine/draw/DrawServices.h"
+
+namespace {
+
+class HookNode : public BaseNode {
+public:
+    using BaseNode::BaseNode;
+    int loads = 0, destroys = 0;
+
+protected:
+    void onLoad() override { ++loads; }
+    void onDestroy() override { ++destroys; }
+};
+
+TEST(BaseNodeTest, LoadsItsLayoutInTheConstructorAndRunsItsHooksWithTheTree) {
+    ViewTestBed bed;
+    const std::string path = ViewTestBed::uniqueLayout("layout_row");
+    bed.writeLayout(path, Json::array({Json{{"type", "Node"}, {"id", 2}, {"parent", 1}, {"name", "cell"}}}),
+                    Json::array({"common/demo/bg.jpg"}));
+    auto made = std::make_unique<HookNode>("RowNode", path);
+    ASSERT_NE(made->layout(), nullptr);
+    EXPECT_NE(made->layout()->getChildByName("cell"), nullptr);
+    EXPECT_EQ(made->textures(), (std::vector<std::string>{"common/demo/bg.jpg"}));
+    EXPECT_EQ(ResManager::getInstance().getRefCount("common/demo/bg.jpg"), 1);
+    HookNode& row = bed.scene().addChild(std::move(made));
+    EXPECT_EQ(row.loads, 1);
+
+    HookNode& bare = bed.scene().addChild(std::make_unique<HookNode>("Bare"));
+    EXPECT_EQ(bare.layout(), nullptr);
+    EXPECT_TRUE(bare.textures().empty());
+    EXPECT_EQ(bare.loads, 1);
+    bed.scene().removeAllChildren();
+    EXPECT_EQ(ResManager::getInstance().getRefCount("common/demo/bg.jpg"), 0);
+}
+
+TEST(ListItemExtendTest, ContentSizeFromTheBoxAndGravityByArrangement) {
+    ViewTestBed bed;
+    struct Case {
+        int arrangement;
+        eng::LinearGravity gravity;
+    };
+    for (const Case c : {Case{ListItemExtend::VERTICAL, eng::LinearGravity::CENTER_HORIZONTAL},
+                         Case{ListItemExtend::HORIZONTAL, eng::LinearGravity::CENTER_VERTICAL},
+                         Case{ListItemExtend::GRID, eng::LinearGravity::NONE}}) {
+        eng::Node row;
+        row.setAnchorPoint({0, 0});
+        auto& child = row.addChild(std::make_unique<eng::Node>());
+        child.setAnchorPoint({0, 0});
+        child.setContentSize({120, 40});
+        child.setPosition(10, 0);
+        ListItemExtend::extend(row, c.arrangement);
+        // The row itself has no size yet: its box is its child's.
+        EXPECT_EQ(row.getContentSize(), (eng::Size{120, 40})) << c.arrangement;
+        ASSERT_NE(NodeExtras::find(row), nullptr);
+        EXPECT_EQ(NodeExtras::find(row)->layoutParameter->gravity, c.gravity) << c.arrangement;
+    }
+}
+
+class CountingGLSprite : public BaseGLSprite {
+public:
+    using BaseGLSprite::BaseGLSprite;
+    int draws = 0;
+
+protected:
+    void drawWithProgram(eng::Renderer&, const eng::AffineTransform&) override { ++draws; }
+};
+
+TEST(BaseGLSpriteTest, TheHookRunsOnlyWithAProgramTheCacheHolds) {
+    ViewTestBed bed;
+    ResManager::getInstance().loadTextures({"common/common/cmn_btn_17.png"});
+    auto& known = bed.scene().addChild(
+        std::make_unique<CountingGLSprite>("common/common/cmn_btn_17.png", eng::ProgramCache::kBuiltInGrey));
+    auto& unknown =
+        bed.scene().addChild(std::make_unique<CountingGLSprite>("common/common/cmn_btn_17.png", "NO_SUCH_PROGRAM"));
+    known.setPosition(100, 100);
+    unknown.setPosition(300, 100);
+    bed.headless().stepFrames(2);
+    EXPECT_TRUE(known.hasProgram());
+    EXPECT_GT(known.draws, 0);
+    EXPECT_FALSE(unknown.hasProgram());
+    EXPECT_EQ(unknown.draws, 0);
+}
+
+}  // namespace
