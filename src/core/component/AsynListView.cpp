@@ -41,7 +41,11 @@ AsynListView::AsynListView(eng::Size viewSize) : viewSize_(viewSize) {
     table_ = &addChild(std::move(table));
 }
 
-AsynListView::~AsynListView() = default;
+AsynListView::~AsynListView() {
+    // The table view goes after this object: it must not call back into it.
+    table_->setDataSource({});
+    table_->setDelegate({});
+}
 
 void AsynListView::setItemSize(eng::Size size) {
     require(size.width > 0 && size.height > 0, kItemSizeAssert);
