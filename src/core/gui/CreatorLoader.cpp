@@ -86,10 +86,12 @@ bool CreatorLoader::load(const std::string& layoutPath, LoadCallback callback, s
     auto pendingRoot = std::make_shared<std::unique_ptr<eng::Node>>(std::move(root));
     ResManager::getInstance().asynLoadTextures(
         textures, [layout, textures, source, pendingRoot, callback = std::move(callback)]() mutable {
-            eng::Director* d = eng::Director::getInstance();
-            if (!d) return;
-            auto tree = buildTree(*d, *layout, source, std::move(*pendingRoot));
-            if (callback) callback(std::move(textures), std::move(tree));
+            tryCall([&] {
+                eng::Director* d = eng::Director::getInstance();
+                if (!d) return;
+                auto tree = buildTree(*d, *layout, source, std::move(*pendingRoot));
+                if (callback) callback(std::move(textures), std::move(tree));
+            });
         });
     return true;
 }
