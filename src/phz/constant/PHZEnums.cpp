@@ -19,6 +19,22 @@ constexpr std::array<std::pair<int, int>, 8> kExpressionIds{{
 
 }  // namespace
 
+std::optional<int> CONVERTO_GAME_TYPE(int roomType, int configType) {
+  if (roomType == ROOM_TYPE::PRIVATE) return GAME_TYPE::BATTLE;
+  if (roomType == ROOM_TYPE::MIX && configType == MATCH_TYPE::GOLD) return GAME_TYPE::RATE;
+  if (roomType == ROOM_TYPE::MATCH && configType == MATCH_TYPE::TIMER) return GAME_TYPE::TIME_MATCH;
+  return std::nullopt;
+}
+
+std::string PAYMENT_TYPE_CN(int paymentType) {
+  switch (paymentType) {
+    case PAYMENT_TYPE::BIG_WINNER: return "大赢家支付";
+    case PAYMENT_TYPE::OWNER: return "房主支付";
+    case PAYMENT_TYPE::CLUB_MONTH: return "月卡支付";
+    default: return "AA";
+  }
+}
+
 int EXPRESSION_TO_ID(int expression) {
   for (const auto& [e, id] : kExpressionIds) {
     if (e == expression) return id;

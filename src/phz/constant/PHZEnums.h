@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 // Enumerations shared by the round engine, the records and the table views.
@@ -49,6 +50,35 @@ inline constexpr int RATE = 1;
 inline constexpr int BATTLE = 2;
 inline constexpr int TIME_MATCH = 3;
 }  // namespace GAME_TYPE
+
+// The room kinds of the common enumerations that the table mode is derived from, mirrored here
+// because the rules library stands on its own: a room's `type`, and the `type` of a match room's
+// configuration. Server codes; a gold-table room is the rated-match room type 4.
+namespace ROOM_TYPE {
+inline constexpr int PRIVATE = 1;  // server
+inline constexpr int MATCH = 3;    // server
+inline constexpr int MIX = 4;      // server
+}  // namespace ROOM_TYPE
+
+namespace MATCH_TYPE {
+inline constexpr int GOLD = 1;   // server
+inline constexpr int TIMER = 2;  // server
+}  // namespace MATCH_TYPE
+
+// The table mode of a room type and its configuration's type (any private-room kind for a private
+// room); nothing for a pair that has no mode.
+std::optional<int> CONVERTO_GAME_TYPE(int roomType, int configType);
+
+// Who pays for a private room, as its configuration's `paymentType` says.
+namespace PAYMENT_TYPE {
+inline constexpr int AA = 10;
+inline constexpr int BIG_WINNER = 20;
+inline constexpr int OWNER = 30;
+inline constexpr int CLUB_MONTH = 40;
+}  // namespace PAYMENT_TYPE
+
+// The label of a payment type; "AA" for a type without one.
+std::string PAYMENT_TYPE_CN(int paymentType);
 
 namespace CARD_SHOWTYPE {
 inline constexpr int SHOW_ALL = 1;

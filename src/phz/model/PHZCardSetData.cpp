@@ -199,9 +199,20 @@ std::vector<EatOption> PHZCardSetData::getEatCards(int value) {
 
 std::vector<EatOption> PHZCardSetData::findEatCards(int value) const { return EatCardSearch::find(value, counts_); }
 
-PHZCardSetData::DangDiInfo PHZCardSetData::handleDangDi(int value) {
-  std::size_t target = SET_COUNT;  // 1-based
-  if (arrangedCount_ < SET_COUNT) target = ++arrangedCount_;
+PHZCardSetData::DangDiInfo PHZCardSetData::handleDangDi(int value) { return placeDangDi(value); }
+
+std::vector<std::vector<int>> PHZCardSetData::insertDangDiCard(int value) {
+  placeDangDi(value);
+  std::vector<std::vector<int>> order;
+  for (const auto& col : columns_) {
+    if (col.getCardCount() > 0) order.push_back(col.getCardList());
+  }
+  return order;
+}
+
+PHZCardSetData::DangDiInfo PHZCardSetData::placeDangDi(int value) {
+  const bool opensColumn = arranged_.size() < SET_COUNT;
+  std::size_t target = opensColumn ? arranged_.size() + 1 : SET_COUNT;  // 1-based
   bool rearrange = false;
   const int held = getCardNum(value);
   if (held == 2 || held == 3) {
@@ -222,17 +233,38 @@ PHZCardSetData::DangDiInfo PHZCardSetData::handleDangDi(int value) {
     RuleLog::print(kTag, "insert dangdi illegal! resort. >>");
     updateCards(hand_);
   } else {
+    if (opensColumn && target == arranged_.size() + 1) arranged_.push_back(col.getCardList());
     RuleLog::print(kTag, "insert dangdi ok. >>");
     rebuildCounts();
   }
   return info;
 }
 
+bool PHZCardSetData::removeDangdiCard(int value) {
+  if (getCardNum(value) == 0) return false;
+  removeCards({value});
+  return true;
+}
+
+void PHZCardSetData::updateTingMap(const std::vector<int>& tingCards) {
+  tingMap_.emplace();
+  for (int v : tingCards) (*tingMap_)[v] = getCardNum(v);
+  bestTing_ = tingCards.empty() ? std::nullopt : std::optional<int>(tingCards.front());
+}
+
+void PHZCardSetData::cleanTingMap() {
+  tingMap_.reset();
+  bestTing_.reset();
+}
+
 void PHZCardSetData::setColumns(const std::vector<std::vector<int>>& groups) {
   columns_.clear();
-  for (const auto& g : groups) columns_.emplace_back(g, false);
+  arranged_.clear();
+  for (const auto& g : groups) {
+    columns_.emplace_back(g, false);
+    arranged_.push_back(columns_.back().getCardList());
+  }
   while (columns_.size() < SET_COUNT) columns_.emplace_back();
-  arrangedCount_ = groups.size();
 }
 
 void PHZCardSetData::rebuildCounts() {

@@ -69,13 +69,27 @@ class PHZCardSetData {
   // Chi options for an offered card; empty when it cannot be eaten.
   std::vector<EatOption> getEatCards(int value);
   std::vector<EatOption> findEatCards(int value) const;
+  // The dealer's extra card into the hand: where the own hand view is to show it.
   DangDiInfo handleDangDi(int value);
+  // The same insertion, answering the card lists of the columns as they stand afterwards (the
+  // whole new order when the hand had to be re-arranged).
+  std::vector<std::vector<int>> insertDangDiCard(int value);
+  // Takes one card of the value back out of the rightmost column holding it; false when the
+  // hand has none.
+  bool removeDangdiCard(int value);
 
-  // Ting marks of the hand are drawn from the ting records, so this map stays absent.
-  std::optional<std::map<int, int>> getTingCardMap() const { return std::nullopt; }
-  void cleanTingMap() {}
+  // The groups of the last arrangement or updateCardSet, plus a column the dealer's card opened.
+  const std::vector<std::vector<int>>& getCardSet() const { return arranged_; }
+
+  // Ting marks of the hand: the first value becomes the best ting card, and each value maps to
+  // how often the hand holds it. Absent until filled.
+  void updateTingMap(const std::vector<int>& tingCards);
+  const std::optional<std::map<int, int>>& getTingCardMap() const { return tingMap_; }
+  std::optional<int> getJianCardVal() const { return bestTing_; }
+  void cleanTingMap();
 
  private:
+  DangDiInfo placeDangDi(int value);
   void setColumns(const std::vector<std::vector<int>>& groups);
   void rebuildCounts();
   void rebuildTotal();
@@ -85,13 +99,15 @@ class PHZCardSetData {
   CardList* deskGroup(int i);
 
   std::vector<int> hand_;
-  std::size_t arrangedCount_ = 0;
+  std::vector<std::vector<int>> arranged_;
   std::vector<CardList> columns_;
   std::vector<CardList> desk_;
   std::vector<int> discards_;
   Counts counts_{};
   int totalHuXi_ = 0;
   bool dirty_ = false;
+  std::optional<std::map<int, int>> tingMap_;
+  std::optional<int> bestTing_;
 };
 
 }  // namespace phz

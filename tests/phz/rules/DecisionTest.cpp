@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace phz {
 namespace {
@@ -41,6 +43,29 @@ TEST(Enums, DecisionRunsAndTables) {
   EXPECT_EQ(enums::NUM_CN(3), "三");
   EXPECT_EQ(enums::NUM_CN(12), "十二");
   EXPECT_EQ(enums::NUM_CN(40), "四十");
+}
+
+TEST(Enums, TableModeOfARoomAndPaymentLabels) {
+  namespace GT = enums::GAME_TYPE;
+  struct Case {
+    int roomType;
+    int configType;
+    std::optional<int> mode;
+  };
+  for (const Case& c : std::vector<Case>{
+           {enums::ROOM_TYPE::PRIVATE, 0, GT::BATTLE},
+           {enums::ROOM_TYPE::PRIVATE, 7, GT::BATTLE},  // any private-room kind
+           {enums::ROOM_TYPE::MIX, enums::MATCH_TYPE::GOLD, GT::RATE},
+           {enums::ROOM_TYPE::MIX, enums::MATCH_TYPE::TIMER, std::nullopt},
+           {enums::ROOM_TYPE::MATCH, enums::MATCH_TYPE::TIMER, GT::TIME_MATCH},
+           {enums::ROOM_TYPE::MATCH, enums::MATCH_TYPE::GOLD, std::nullopt},
+           {0, enums::MATCH_TYPE::GOLD, std::nullopt},
+       }) {
+    EXPECT_EQ(enums::CONVERTO_GAME_TYPE(c.roomType, c.configType), c.mode) << c.roomType << "/" << c.configType;
+  }
+  EXPECT_EQ(enums::PAYMENT_TYPE_CN(enums::PAYMENT_TYPE::AA), "AA");
+  EXPECT_EQ(enums::PAYMENT_TYPE_CN(enums::PAYMENT_TYPE::OWNER), "房主支付");
+  EXPECT_EQ(enums::PAYMENT_TYPE_CN(55), "AA");
 }
 
 TEST(EventIndex, NamesAreDistinctAndSharedOnesMatchTheLobby) {

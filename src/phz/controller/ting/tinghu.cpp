@@ -2,6 +2,7 @@
 
 #include "phz/controller/rule/ToskRule.h"
 #include "phz/controller/ting/mingtang.h"
+#include "phz/util/RuleLog.h"
 
 #include <algorithm>
 
@@ -48,7 +49,48 @@ std::string huTypeOf(const TingEntry& e, int line) {
   return "normal";
 }
 
+constexpr const char* kTag = "tinghu";
+
+bool& traceOn() {
+  static bool on = false;
+  return on;
+}
+
+void printTree(const std::string& indent, const std::string& label, const nlohmann::json& value) {
+  if (!value.is_structured()) {
+    RuleLog::print(kTag, indent + label + value.dump() + ",");
+    return;
+  }
+  RuleLog::print(kTag, indent + label + "{");
+  int index = 0;
+  for (auto it = value.begin(); it != value.end(); ++it) {
+    ++index;
+    const std::string key = value.is_object() ? it.key() : "[" + std::to_string(index) + "]";
+    printTree(indent + "  ", key + " = ", *it);
+  }
+  RuleLog::print(kTag, indent + (indent.empty() ? "}" : "},"));
+}
+
 }  // namespace
+
+void tinghu::showTable(const nlohmann::json& value) {
+  printTree("", "", value);
+  traceOn() = true;
+}
+
+bool tinghu::tracing() { return traceOn(); }
+
+void tinghu::trace(const TingSolver::Counts& counts, const std::vector<TingEntry>& entries) {
+  std::string held = "counts:";
+  for (int v = 1; v <= 20; ++v) {
+    if (counts[static_cast<std::size_t>(v)] > 0) held += " " + std::to_string(v) + "x" + std::to_string(counts[static_cast<std::size_t>(v)]);
+  }
+  RuleLog::print(kTag, held);
+  for (const auto& e : entries) {
+    RuleLog::print(kTag, "ting " + std::to_string(e.tingCard) + " huXi " + std::to_string(e.huXi) + " " + e.huType +
+                             " hand " + nlohmann::json(e.cards.handCards).dump());
+  }
+}
 
 bool tinghu::prepare(const Input& in) {
   prep_ = Prepared{};
@@ -120,6 +162,7 @@ std::vector<TingEntry> tinghu::entriesOf(const Input& in, const TingSolver::Coun
     if (solver_.bestPath(counts, tings[i], path)) entries.push_back(entryOf(in, path, tings[i]));
   }
   mingtang::checkMingtang(entries, in.patterns);
+  if (traceOn() && RuleLog::enabled()) trace(counts, entries);
   return entries;
 }
 

@@ -3,6 +3,8 @@
 #include "phz/controller/ting/TingEntry.h"
 #include "phz/controller/ting/TingSolver.h"
 
+#include <nlohmann/json.hpp>
+
 #include <map>
 #include <vector>
 
@@ -29,6 +31,11 @@ class tinghu {
   // For each value the player may discard, the entries left after that discard.
   std::map<int, std::vector<TingEntry>> checkTingForPutCard(const Input& in);
 
+  // Developer aid: logs the value as an indented tree and turns the search's trace lines on for
+  // the rest of the run. The game itself never calls it.
+  static void showTable(const nlohmann::json& value);
+  static bool tracing();
+
   // The allocation-free part of both calls, for measurements: the best hu-xi per ting card
   // (index 0: the hand is complete) after discarding `discard` (0: no discard).
   bool prepare(const Input& in);
@@ -45,6 +52,7 @@ class tinghu {
 
   std::vector<TingEntry> entriesOf(const Input& in, const TingSolver::Counts& counts);
   TingEntry entryOf(const Input& in, const TingSolver::Path& path, int tingCard) const;
+  static void trace(const TingSolver::Counts& counts, const std::vector<TingEntry>& entries);
 
   TingSolver solver_;
   Prepared prep_;
