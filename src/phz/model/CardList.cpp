@@ -2,6 +2,7 @@
 
 #include "phz/controller/rule/ToskRule.h"
 #include "phz/model/HandArrangement.h"
+#include "phz/util/RuleLog.h"
 
 #include <algorithm>
 
@@ -69,10 +70,11 @@ void CardList::sortColumn() {
   refreshKind();
 }
 
-std::string CardList::format(int index) const {
+void CardList::format(int index) const {
+  if (!RuleLog::enabled()) return;
   std::string line = std::to_string(index) + ":";
   for (int c : cards_) line += std::to_string(c) + " ";
-  return line;
+  RuleLog::print("PHZCardSetData", line);
 }
 
 void CardList::refreshKind() { kind_ = ToskRule::getCardType(cards_); }

@@ -37,7 +37,8 @@ class CardList {
 
   // Puts the cards in column order in place.
   void sortColumn();
-  std::string format(int index) const;
+  // Logs the index, a colon and the cards.
+  void format(int index) const;
 
  private:
   void refreshKind();

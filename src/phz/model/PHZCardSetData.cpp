@@ -146,7 +146,7 @@ void PHZCardSetData::debugFormat() const {
   RuleLog::print(kTag, list);
   RuleLog::print(kTag, map);
   RuleLog::print(kTag, "FORMAT CARD SET CARDS:");
-  for (std::size_t i = 0; i < columns_.size(); ++i) RuleLog::print(kTag, columns_[i].format(static_cast<int>(i + 1)));
+  for (std::size_t i = 0; i < columns_.size(); ++i) columns_[i].format(static_cast<int>(i + 1));
 }
 
 void PHZCardSetData::addShowCards(const std::vector<int>& cards, int decisionType) {
