@@ -6,6 +6,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -45,7 +46,12 @@ struct Rig {
     template <class F>
     void pumpUntil(F done) {
         const auto deadline = Clock::now() + std::chrono::seconds(10);
-        while (!done() && Clock::now() < deadline) headless.director().update(0.f);
+        while (!done() && Clock::now() < deadline) {
+            headless.director().update(0.f);
+            // Frames with nothing to do leave the processor to gRPC's threads, as the real
+            // loop's frame pacing does; the measured path is the same queue and drain.
+            std::this_thread::yield();
+        }
     }
 
     eng::test::HeadlessDirector headless;

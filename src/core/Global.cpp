@@ -22,16 +22,50 @@ std::string vformat(const char* format, va_list args) {
     return out;
 }
 
+// Formats after what `out` holds, in a single pass when the text fits the room it has.
+void appendFormatted(std::string& out, const char* format, va_list args) {
+    const size_t start = out.size();
+    const size_t room = std::max<size_t>(out.capacity() - start, 256);
+    out.resize(start + room);
+    va_list copy;
+    va_copy(copy, args);
+    const int size = std::vsnprintf(out.data() + start, room + 1, format, copy);
+    va_end(copy);
+    if (size <= 0) {
+        out.resize(start);
+        return;
+    }
+    const size_t written = static_cast<size_t>(size);
+    if (written > room) {
+        out.resize(start + written);
+        std::vsnprintf(out.data() + start, written + 1, format, args);
+    }
+    out.resize(start + written);
+}
+
+constexpr size_t kKeptLineCapacity = 64 * 1024;
+
+// One buffer a thread, so a line costs no allocation once the buffer has grown; the prefix,
+// text and line end go out in one write.
+void writeFormatted(std::string_view prefix, const char* tag, const char* format, va_list args) {
+    thread_local std::string line;
+    line.assign(prefix);
+    if (tag) {
+        for (const char* c = tag; *c; ++c) line += static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
+        line += "] ";
+    }
+    appendFormatted(line, format, args);
+    line += '\n';
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fflush(stdout);
+    // One huge body must not pin its size for the rest of the run.
+    if (line.capacity() > kKeptLineCapacity) std::string().swap(line);
+}
+
 void writeConsole(std::string_view line) {
     std::fwrite(line.data(), 1, line.size(), stdout);
     std::fputc('\n', stdout);
     std::fflush(stdout);
-}
-
-std::string upperCased(const char* text) {
-    std::string out = text ? text : "";
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
 }
 
 }  // namespace
@@ -47,21 +81,21 @@ std::string formatString(const char* format, ...) {
 void printLog(const char* tag, const char* format, ...) {
     va_list args;
     va_start(args, format);
-    writeConsole("[" + upperCased(tag) + "] " + vformat(format, args));
+    writeFormatted("[", tag ? tag : "", format, args);
     va_end(args);
 }
 
 void printInfo(const char* format, ...) {
     va_list args;
     va_start(args, format);
-    writeConsole("[INFO] " + vformat(format, args));
+    writeFormatted("[INFO] ", nullptr, format, args);
     va_end(args);
 }
 
 void printError(const char* format, ...) {
     va_list args;
     va_start(args, format);
-    writeConsole("[ERROR] " + vformat(format, args));
+    writeFormatted("[ERROR] ", nullptr, format, args);
     va_end(args);
 }
 

@@ -15,6 +15,7 @@
 #include "core/event/EventUtils.h"
 #include "core/message/GrpcDefines.h"
 #include "core/message/GrpcSSLPem.h"
+#include "core/message/JsonText.h"
 #include "core/message/MessageLogMask.h"
 #include "core/message/MessageTimer.h"
 #include "core/message/NetGrpc.h"
@@ -156,9 +157,8 @@ std::optional<int64_t> GrpcClient::send(const CallDescriptor& descriptor, const 
                                         std::optional<int64_t> resendId, bool keep) {
     if (!net_) return std::nullopt;
     if (!net_->checkRpcMethodExist(STREAM.url)) registerStream();
-    const std::string json = data.is_null() ? "" : data.dump(-1, ' ', false, Json::error_handler_t::replace);
+    std::string json = data.is_null() ? "" : JsonText::dump(data);
     const int64_t id = resendId ? *resendId : _sessionId++;
-    const Json request = {{"path", descriptor.k8sPath}, {"json", json}, {"requestId", std::to_string(id)}};
     if (keep) keepPending(id, descriptor, data);
     // A channel in transient failure drops what it is given: such a request waits with the
     // others for the resend after the next login.
@@ -171,6 +171,7 @@ std::optional<int64_t> GrpcClient::send(const CallDescriptor& descriptor, const 
                                (json.empty() ? "\"\"" : MessageLogMask::line(data, json, descriptor.k8sPath)) +
                                ",\n    \"requestId\": \"" + std::to_string(id) + "\"\n}";
     printLog(kTag, "time:%s send to k8s msg:%s", TimeUtils::getServerTimeFormat().c_str(), logged.c_str());
+    const Json request = {{"path", descriptor.k8sPath}, {"json", std::move(json)}, {"requestId", std::to_string(id)}};
     std::optional<std::string> bytes = ProtobufCodec::getInstance().encode(kRequestType, request);
     if (!bytes || !net_->sendStream(STREAM.url, *bytes)) return std::nullopt;
     return id;
@@ -187,7 +188,7 @@ void GrpcClient::onRecv(int code, const std::string& bytes) {
         printLog(kTag, "drop a frame that is not %s (%zu bytes)", kResponseType, bytes.size());
         return;
     }
-    const Json& msg = **decoded;
+    Json& msg = **decoded;
     if (msg.contains("timestamp")) TimeUtils::setServerTime(msg["timestamp"].get<int64_t>());
     if (!msg.contains("json")) {
         printLog(kTag, "time:%s, recv from k8s msg:%s", TimeUtils::getServerTimeFormat().c_str(),
@@ -201,7 +202,7 @@ void GrpcClient::onRecv(int code, const std::string& bytes) {
         if (msg.contains(key)) head[key] = msg[key];
     }
     printLog(kTag, "time:%s, recv from k8s msg:%s", TimeUtils::getServerTimeFormat().c_str(),
-             head.dump(4, ' ', false, Json::error_handler_t::replace).c_str());
+             JsonText::dump(head, 4).c_str());
     deliver(route, std::move(head), msg);
 }
 
@@ -228,9 +229,10 @@ std::string GrpcClient::routeOfReply(const std::string& requestId, const Json& m
     return route;
 }
 
-void GrpcClient::deliver(const std::string& route, Json head, const Json& msg) {
-    const std::string origin = msg["json"].get<std::string>();
-    Json result = origin.empty() ? Json::object() : Json::parse(origin, nullptr, false);
+void GrpcClient::deliver(const std::string& route, Json head, Json& msg) {
+    // The decoded frame is not needed again: its body text moves on instead of being copied.
+    std::string origin = std::move(msg["json"].get_ref<std::string&>());
+    Json result = origin.empty() ? Json::object() : JsonText::parse(origin);
     if (!result.is_object()) {
         printLog(kTag, "drop %s: the body is not a JSON object", route.c_str());
         return;
@@ -249,7 +251,7 @@ void GrpcClient::deliver(const std::string& route, Json head, const Json& msg) {
         // The record is needed again only for the two connector pushes.
         delivered.result = update || kick ? result : std::move(result);
         delivered.requestId = msg.value("requestId", "");
-        delivered.origin = origin;
+        delivered.origin = std::move(origin);
         tryCall(recvFunc_, delivered, name_);
     }
     if (update) EventUtils::dispatchEvent(CORE_GRPC_CLIENT_UPDATE, result);

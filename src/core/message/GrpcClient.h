@@ -94,7 +94,7 @@ private:
     void keepPending(int64_t id, const CallDescriptor& descriptor, const Json& data);
     void onRecv(int code, const std::string& bytes);
     std::string routeOfReply(const std::string& requestId, const Json& msg);
-    void deliver(const std::string& route, Json head, const Json& msg);
+    void deliver(const std::string& route, Json head, Json& msg);
     void onConnect(int connectTimes);
     void onClose(bool closedByApp, bool transientError);
     void onCloseRpc(const std::string& name);

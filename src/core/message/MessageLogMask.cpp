@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "core/message/JsonText.h"
+
 namespace {
 
 constexpr std::array<std::string_view, 4> kSecretKeys = {"token", "password", "msgCode", "accessToken"};
@@ -44,7 +46,7 @@ bool hasSecret(const Json& value, bool weChat, bool top) {
     return false;
 }
 
-std::string blockOf(const Json& value) { return value.dump(4, ' ', false, Json::error_handler_t::replace); }
+std::string blockOf(const Json& value) { return JsonText::dump(value, 4); }
 
 }  // namespace
 
@@ -62,5 +64,5 @@ std::string MessageLogMask::block(const Json& body, const std::string& path) {
 
 std::string MessageLogMask::line(const Json& body, const std::string& text, const std::string& path) {
     if (!hasSecret(body, path == kWeChatLogin, true)) return text;
-    return mask(body, path).dump(-1, ' ', false, Json::error_handler_t::replace);
+    return JsonText::dump(mask(body, path));
 }

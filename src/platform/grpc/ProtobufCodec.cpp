@@ -56,7 +56,8 @@ void setValue(pb::Message& msg, const FD* field, const Json& v) {
         break;
     case FD::CPPTYPE_STRING:
         if (!v.is_string()) throw FieldMismatch{};
-        rep ? r->AddString(&msg, field, v.get<std::string>()) : r->SetString(&msg, field, v.get<std::string>());
+        rep ? r->AddString(&msg, field, v.get_ref<const std::string&>())
+            : r->SetString(&msg, field, v.get_ref<const std::string&>());
         break;
     case FD::CPPTYPE_ENUM: setEnum(msg, field, v); break;
     case FD::CPPTYPE_MESSAGE: fillMessage(*newNested(msg, field), v); break;

@@ -1,0 +1,231 @@
+#include "core/message/JsonText.h"
+
+#include <charconv>
+
+namespace {
+
+std::string libraryDump(const Json& value, int indent) {
+    return value.dump(indent, ' ', false, Json::error_handler_t::replace);
+}
+
+bool isPlain(const std::string& text) {
+    for (unsigned char c : text) {
+        if (c < 0x20 || c > 0x7e || c == '"' || c == '\\') return false;
+    }
+    return true;
+}
+
+void appendString(const std::string& text, std::string& out) {
+    if (!isPlain(text)) {
+        out += libraryDump(Json(text), -1);
+        return;
+    }
+    out += '"';
+    out += text;
+    out += '"';
+}
+
+template <class T>
+void appendInteger(T number, std::string& out) {
+    char digits[24];
+    auto [end, ec] = std::to_chars(digits, digits + sizeof digits, number);
+    out.append(digits, end);
+}
+
+void newLine(int indent, int depth, std::string& out) {
+    out += '\n';
+    out.append(static_cast<size_t>(indent) * static_cast<size_t>(depth), ' ');
+}
+
+// False when the value holds something only the library writes (binary data).
+bool write(const Json& value, int indent, int depth, std::string& out);
+
+template <class Items, class Each>
+bool writeContainer(const Items& items, char open, char close, int indent, int depth, std::string& out, Each each) {
+    out += open;
+    if (items.empty()) {
+        out += close;
+        return true;
+    }
+    bool first = true;
+    for (auto it = items.begin(); it != items.end(); ++it) {
+        if (!first) out += ',';
+        first = false;
+        if (indent >= 0) newLine(indent, depth + 1, out);
+        if (!each(it)) return false;
+    }
+    if (indent >= 0) newLine(indent, depth, out);
+    out += close;
+    return true;
+}
+
+bool write(const Json& value, int indent, int depth, std::string& out) {
+    switch (value.type()) {
+    case Json::value_t::object:
+        return writeContainer(*value.get_ptr<const Json::object_t*>(), '{', '}', indent, depth, out, [&](auto it) {
+            appendString(it->first, out);
+            out += indent >= 0 ? ": " : ":";
+            return write(it->second, indent, depth + 1, out);
+        });
+    case Json::value_t::array:
+        return writeContainer(*value.get_ptr<const Json::array_t*>(), '[', ']', indent, depth, out,
+                              [&](auto it) { return write(*it, indent, depth + 1, out); });
+    case Json::value_t::string: appendString(*value.get_ptr<const std::string*>(), out); return true;
+    case Json::value_t::boolean: out += value.get<bool>() ? "true" : "false"; return true;
+    case Json::value_t::number_integer: appendInteger(value.get<int64_t>(), out); return true;
+    case Json::value_t::number_unsigned: appendInteger(value.get<uint64_t>(), out); return true;
+    case Json::value_t::null: out += "null"; return true;
+    case Json::value_t::number_float:
+    case Json::value_t::discarded: out += libraryDump(value, -1); return true;
+    case Json::value_t::binary: return false;
+    }
+    return false;
+}
+
+// Reads the plain subset (objects, arrays, ASCII strings without escapes, integers,
+// literals); false as soon as the text leaves it, and then the library reads it all.
+class PlainReader {
+public:
+    explicit PlainReader(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
+
+    bool document(Json& out) {
+        skipSpace();
+        if (!value(out, 0)) return false;
+        skipSpace();
+        return p_ == end_;
+    }
+
+private:
+    // Deeper texts go to the library, which does not recurse.
+    static constexpr int kMaxDepth = 64;
+
+    void skipSpace() {
+        while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
+    }
+    bool take(char c) {
+        skipSpace();
+        if (p_ == end_ || *p_ != c) return false;
+        ++p_;
+        skipSpace();
+        return true;
+    }
+    bool peek(char c) const { return p_ != end_ && *p_ == c; }
+
+    bool value(Json& out, int depth) {
+        if (p_ == end_) return false;
+        switch (*p_) {
+        case '{': return depth < kMaxDepth && object(out, depth);
+        case '[': return depth < kMaxDepth && array(out, depth);
+        case '"': {
+            std::string text;
+            if (!string(text)) return false;
+            out = std::move(text);
+            return true;
+        }
+        case 't': return literal("true", Json(true), out);
+        case 'f': return literal("false", Json(false), out);
+        case 'n': return literal("null", Json(), out);
+        default: return number(out);
+        }
+    }
+
+    bool object(Json& out, int depth) {
+        ++p_;
+        out = Json::object();
+        skipSpace();
+        if (peek('}')) {
+            ++p_;
+            return true;
+        }
+        do {
+            std::string key;
+            if (!string(key) || !take(':')) return false;
+            // A repeated key keeps its last value, as the library's reader does.
+            if (!value(out[key], depth + 1)) return false;
+        } while (take(','));
+        return take('}');
+    }
+
+    bool array(Json& out, int depth) {
+        ++p_;
+        out = Json::array();
+        skipSpace();
+        if (peek(']')) {
+            ++p_;
+            return true;
+        }
+        do {
+            out.push_back(Json());
+            if (!value(out.back(), depth + 1)) return false;
+        } while (take(','));
+        return take(']');
+    }
+
+    bool string(std::string& out) {
+        if (!peek('"')) return false;
+        const char* start = ++p_;
+        while (p_ != end_) {
+            const unsigned char c = static_cast<unsigned char>(*p_);
+            if (c < 0x20 || c > 0x7e || c == '\\') return false;
+            if (c == '"') break;
+            ++p_;
+        }
+        if (p_ == end_) return false;
+        out.assign(start, p_);
+        ++p_;
+        return true;
+    }
+
+    bool literal(std::string_view word, Json value, Json& out) {
+        if (static_cast<size_t>(end_ - p_) < word.size() || std::string_view(p_, word.size()) != word) return false;
+        p_ += word.size();
+        out = std::move(value);
+        return true;
+    }
+
+    // Integers only: fractions and exponents are read by the library, whose conversion
+    // decides their exact value.
+    bool number(Json& out) {
+        const char* start = p_;
+        const bool negative = peek('-');
+        if (negative) ++p_;
+        if (p_ == end_ || *p_ < '0' || *p_ > '9') return false;
+        if (*p_ == '0') {
+            ++p_;
+        } else {
+            while (p_ != end_ && *p_ >= '0' && *p_ <= '9') ++p_;
+        }
+        if (p_ != end_ && (*p_ == '.' || *p_ == 'e' || *p_ == 'E' || (*p_ >= '0' && *p_ <= '9'))) return false;
+        // Like the library: negative numbers are signed, the others unsigned.
+        if (negative) {
+            int64_t n = 0;
+            auto [end, ec] = std::from_chars(start, p_, n);
+            if (ec != std::errc() || end != p_) return false;
+            out = n;
+        } else {
+            uint64_t n = 0;
+            auto [end, ec] = std::from_chars(start, p_, n);
+            if (ec != std::errc() || end != p_) return false;
+            out = n;
+        }
+        return true;
+    }
+
+    const char* p_;
+    const char* end_;
+};
+
+}  // namespace
+
+Json JsonText::parse(std::string_view text) {
+    Json out;
+    if (PlainReader(text).document(out)) return out;
+    return Json::parse(text.begin(), text.end(), nullptr, false);
+}
+
+std::string JsonText::dump(const Json& value, int indent) {
+    std::string out;
+    out.reserve(256);
+    if (!write(value, indent, 0, out)) return libraryDump(value, indent);
+    return out;
+}

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+#include "core/message/JsonText.h"
+
+namespace {
+
+// The writer must never differ from the library's serializer: log lines and wire bodies
+// are compared with what callers and peers already know.
+TEST(JsonText, SameTextAsTheLibrarySerializer) {
+    const Json cases[] = {
+        Json(),
+        Json::object(),
+        Json::array(),
+        Json(true),
+        Json(false),
+        Json(0),
+        Json(-42),
+        Json(std::numeric_limits<int64_t>::min()),
+        Json(std::numeric_limits<uint64_t>::max()),
+        Json(1.0),
+        Json(-0.0),
+        Json(3.14159e300),
+        Json(std::numeric_limits<double>::quiet_NaN()),
+        Json("plain text"),
+        Json(""),
+        Json("quote \" backslash \\ slash /"),
+        Json("tab\tnew\nline\x01\x1f\x7f"),
+        Json("汉字 and é"),
+        Json(std::string("bad \xff\xfe utf-8 \xc3")),
+        Json::parse(R"({"b": 1, "a": [1, 2.5, "x", {}, []], "c": {"d": {"e": null}}, "": false})"),
+        Json::parse(R"([[[]], [{}], {"k": [true, {"z": "汉"}]}])"),
+        Json{{"key \"quoted\"", "v"}, {"键", Json::array({1, -1, 0.1})}},
+        Json::binary({1, 2, 3}),
+        Json{{"nested", Json::binary({4, 5})}, {"n", 1}},
+    };
+    for (const Json& value : cases) {
+        for (int indent : {-1, 0, 2, 4}) {
+            EXPECT_EQ(JsonText::dump(value, indent), value.dump(indent, ' ', false, Json::error_handler_t::replace))
+                << "indent " << indent << " value " << value.dump(-1, ' ', true, Json::error_handler_t::replace);
+        }
+    }
+}
+
+// Equal values of the same kinds all the way down (signed and unsigned numbers compare
+// equal in the library, but callers see the difference).
+bool sameTree(const Json& a, const Json& b) {
+    if (a.type() != b.type() || a != b) return false;
+    if (a.is_object()) {
+        for (auto it = a.begin(); it != a.end(); ++it) {
+            if (!sameTree(*it, b.at(it.key()))) return false;
+        }
+    }
+    if (a.is_array()) {
+        for (size_t i = 0; i < a.size(); ++i) {
+            if (!sameTree(a[i], b[i])) return false;
+        }
+    }
+    return true;
+}
+
+TEST(JsonText, ReadsAsTheLibraryReader) {
+    const std::string cases[] = {
+        R"({"code": "123456", "pad": "xxxx", "n": 7, "neg": -7, "zero": 0, "minus_zero": -0})",
+        " \t\r\n{ \"a\" : [ 1 , true , false , null , { } , [ ] ] } \n",
+        R"({"a": 1, "a": {"b": 2}})",
+        R"([18446744073709551615, 18446744073709551616, -9223372036854775808, -9223372036854775809])",
+        R"({"f": 1.5, "e": 1e3, "E": -2E-2})",
+        R"({"esc": "a\"b\\c\n\u00e9"})",
+        "{\"utf8\": \"汉字\"}",
+        "\"plain\"",
+        "42",
+        "",
+        "{",
+        "{\"a\": 1,}",
+        "[1 2]",
+        "01",
+        "{\"a\": tru}",
+        "{\"ctl\": \"a\tb\"}",
+        "[1]x",
+        "\xef\xbb\xbf{\"bom\": 1}",
+        std::string(100, '[') + std::string(100, ']'),
+        std::string(10000, '['),
+    };
+    for (const std::string& text : cases) {
+        const Json expected = Json::parse(text, nullptr, false);
+        const Json got = JsonText::parse(text);
+        EXPECT_TRUE(sameTree(got, expected)) << text.substr(0, 80) << " gave " << got.dump();
+        EXPECT_EQ(got.is_discarded(), expected.is_discarded()) << text.substr(0, 80);
+    }
+}
+
+}  // namespace
