@@ -182,6 +182,27 @@ TEST_F(CreatorLoaderTest, UnreadableLayoutsBuildNothingAndNeverCallBack) {
     EXPECT_FALSE(called);
 }
 
+TEST_F(CreatorLoaderTest, MalformedRecordsAreSkippedOrReadWithDefaultsWithoutCrashing) {
+    const Json nodes = Json::parse(R"([
+        null, 3, "text", [], {},
+        {"type": 7, "id": 2},
+        {"type": "Node", "id": "x", "parent": "y", "pos": "here", "size": 5, "scale": [1], "anchor": null},
+        {"type": "Label", "id": 3, "labelType": "zero", "str": 12, "fontSize": "big", "h": 9, "v": -3,
+         "overflow": 9, "size": {"w": "a"}, "outline": 1, "color": "red", "alpha": 999},
+        {"type": "Sprite", "id": 4, "url": 5, "blend": {"src": "a"}},
+        {"type": "Button", "id": 5, "normal": "no/such.png", "press": 3},
+        {"type": "Mask", "id": 6, "maskType": 2, "url": "no/such.png", "size": {"w": 10, "h": 10}},
+        {"type": "Skeleton", "id": 7, "url": "a.b.c"},
+        {"type": "Skeleton", "id": 8, "url": "nodot"},
+        {"type": "EditBox", "id": 9, "size": {"w": 100, "h": 30}, "inputMode": 99, "returnType": -4, "maxLength": "9"},
+        {"type": "Node", "id": 10, "leftAlign": "far", "topAlign": null, "rightWideAlign": 3}
+    ])");
+    auto root = build(nodes);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->getChildByName("n"), nullptr);
+    EXPECT_GE(root->getChildrenCount(), 4u);
+}
+
 // Screen-edge alignment on the three design sizes.
 struct Screen {
     int frameW, frameH;
