@@ -1,6 +1,8 @@
 #include "core/message/JsonText.h"
 
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -8,12 +10,36 @@ std::string libraryDump(const Json& value, int indent) {
     return value.dump(indent, ' ', false, Json::error_handler_t::replace);
 }
 
-bool isPlain(const std::string& text) {
-    for (unsigned char c : text) {
-        if (c < 0x20 || c > 0x7e || c == '"' || c == '\\') return false;
-    }
-    return true;
+bool isPlainByte(unsigned char c) { return c >= 0x20 && c <= 0x7e && c != '"' && c != '\\'; }
+
+// Eight bytes at a time: whether any of them is a control byte, not ASCII, a quote or a
+// backslash. The additions stay inside each byte, so no byte disturbs its neighbour.
+bool hasSpecialByte(uint64_t x) {
+    constexpr uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr uint64_t kHighs = 0x8080808080808080ULL;
+    const uint64_t low7 = x & ~kHighs;
+    const uint64_t notAscii = (x | (low7 + kOnes)) & kHighs;          // >= 0x7f
+    const uint64_t control = ~(low7 + kOnes * 0x60) & ~x & kHighs;    // < 0x20
+    auto hasByte = [&](unsigned char v) {
+        const uint64_t t = x ^ (kOnes * v);
+        return (t - kOnes) & ~t & kHighs;
+    };
+    return (notAscii | control | hasByte('"') | hasByte('\\')) != 0;
 }
+
+// The first byte from `p` that plain text may not hold unescaped, or `end`.
+const char* plainEnd(const char* p, const char* end) {
+    while (end - p >= 8) {
+        uint64_t word;
+        std::memcpy(&word, p, sizeof word);
+        if (hasSpecialByte(word)) break;
+        p += 8;
+    }
+    while (p != end && isPlainByte(static_cast<unsigned char>(*p))) ++p;
+    return p;
+}
+
+bool isPlain(const std::string& text) { return plainEnd(text.data(), text.data() + text.size()) == text.data() + text.size(); }
 
 void appendString(const std::string& text, std::string& out) {
     if (!isPlain(text)) {
@@ -164,13 +190,8 @@ private:
     bool string(std::string& out) {
         if (!peek('"')) return false;
         const char* start = ++p_;
-        while (p_ != end_) {
-            const unsigned char c = static_cast<unsigned char>(*p_);
-            if (c < 0x20 || c > 0x7e || c == '\\') return false;
-            if (c == '"') break;
-            ++p_;
-        }
-        if (p_ == end_) return false;
+        p_ = plainEnd(p_, end_);
+        if (p_ == end_ || *p_ != '"') return false;
         out.assign(start, p_);
         ++p_;
         return true;

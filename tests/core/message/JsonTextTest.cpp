@@ -33,6 +33,12 @@ TEST(JsonText, SameTextAsTheLibrarySerializer) {
         Json::parse(R"({"b": 1, "a": [1, 2.5, "x", {}, []], "c": {"d": {"e": null}}, "": false})"),
         Json::parse(R"([[[]], [{}], {"k": [true, {"z": "汉"}]}])"),
         Json{{"key \"quoted\"", "v"}, {"键", Json::array({1, -1, 0.1})}},
+        // Long texts are checked eight bytes at a time: specials at every place of a word.
+        Json(std::string(17, 'a') + "\"" + std::string(9, 'b')),
+        Json(std::string(9, 'a') + "\x7f" + std::string(8, 'b')),
+        Json(std::string(15, 'a') + "\x1f"),
+        Json(std::string(8, 'a') + "\\" + std::string(7, 'b') + "\xc3\xa9"),
+        Json(std::string(24, '~') + " " + std::string(24, '!')),
         Json::binary({1, 2, 3}),
         Json{{"nested", Json::binary({4, 5})}, {"n", 1}},
     };
@@ -79,6 +85,10 @@ TEST(JsonText, ReadsAsTheLibraryReader) {
         "01",
         "{\"a\": tru}",
         "{\"ctl\": \"a\tb\"}",
+        "[\"" + std::string(13, 'x') + "\\n" + std::string(9, 'y') + "\"]",
+        "[\"" + std::string(11, 'x') + "\x01" + std::string(9, 'y') + "\"]",
+        "[\"" + std::string(16, 'x') + "\"]",
+        "[\"" + std::string(16, 'x'),
         "[1]x",
         "\xef\xbb\xbf{\"bom\": 1}",
         std::string(100, '[') + std::string(100, ']'),
