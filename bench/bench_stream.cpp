@@ -1,13 +1,17 @@
 // The stream's cost on loopback: a request with a 1 KB JSON body from sendMsg to its
-// handler, against the same round trip on plain generated grpc++ stubs, and the sustained
-// rate of messages. Run with the system's log lines sent elsewhere, for example
+// handler, against the same round trip on plain generated grpc++ stubs to the same peer,
+// and the sustained rate of messages. Run with the system's log lines sent elsewhere, for example
 //   bench_stream --benchmark_out=stream.txt --benchmark_out_format=console > /dev/null
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <benchmark/benchmark.h>
 #include <grpcpp/client_context.h>
@@ -31,11 +35,60 @@ Json bodyOf1KB() {
     return body;
 }
 
+// The peer in a process of its own, as a server is: in-process it would share gRPC's
+// threads with the client under test, and each side's work would slow the other's. Made
+// before this process first uses gRPC, so the child starts clean; it ends when the pipe
+// from this process closes (also when this process dies).
+class PeerProcess {
+public:
+    PeerProcess() {
+        int toChild[2];
+        int toParent[2];
+        if (pipe(toChild) != 0 || pipe(toParent) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(toChild[1]);
+            close(toParent[0]);
+            runChild(toChild[0], toParent[1]);
+        }
+        close(toChild[0]);
+        close(toParent[1]);
+        stop_ = toChild[1];
+        if (read(toParent[0], &port_, sizeof port_) != sizeof port_) port_ = 0;
+        close(toParent[0]);
+    }
+    ~PeerProcess() {
+        if (stop_ >= 0) close(stop_);
+        if (pid_ > 0) waitpid(pid_, nullptr, 0);
+    }
+    int port() const { return port_; }
+    std::string target() const { return "127.0.0.1:" + std::to_string(port_); }
+
+private:
+    [[noreturn]] static void runChild(int stop, int report) {
+        int port = 0;
+        {
+            peer::PeerServer peer;
+            peer.addScenario(Json::parse(R"({"rules": [{"path": "bench.echo", "reply": {"echo": true}}]})"));
+            if (peer.start()) port = peer.port();
+            (void)!write(report, &port, sizeof port);
+            close(report);
+            char byte;
+            while (port != 0 && read(stop, &byte, 1) > 0) {
+            }
+        }
+        _exit(0);
+    }
+
+    pid_t pid_ = -1;
+    int stop_ = -1;
+    int port_ = 0;
+};
+
 // One peer, one director and one connected stream client for the whole program.
 struct Rig {
     Rig() {
-        peer.addScenario(Json::parse(R"({"rules": [{"path": "bench.echo", "reply": {"echo": true}}]})"));
-        peer.start();
+        if (peer.port() == 0) throw std::runtime_error("the peer did not start");
         center.registerHandler("bench", kEcho.k8sPath, [this](int, const Json&, const Json&, const std::string&) {
             ++handled;
         });
@@ -54,8 +107,8 @@ struct Rig {
         }
     }
 
+    PeerProcess peer;
     eng::test::HeadlessDirector headless;
-    peer::PeerServer peer;
     MessageCenter center;
     long handled = 0;
 };
@@ -124,6 +177,37 @@ void BM_StreamSustained(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * batch);
 }
 BENCHMARK(BM_StreamSustained)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same rate on plain generated stubs and the same peer: what gRPC itself sustains here,
+// one thread writing while another reads.
+void BM_PlainGrpcSustained(benchmark::State& state) {
+    Rig& r = rig();
+    auto channel = grpc::CreateChannel(r.peer.target(), grpc::InsecureChannelCredentials());
+    auto stub = ClientConnectorService::NewStub(channel);
+    grpc::ClientContext context;
+    auto stream = stub->connect(&context);
+    ConnectRequest request;
+    request.set_path(kEcho.k8sPath);
+    request.set_json(bodyOf1KB().dump());
+    ConnectResponse response;
+    const int batch = static_cast<int>(state.range(0));
+    long id = 0;
+    for (auto _ : state) {
+        std::thread writer([&] {
+            ConnectRequest next = request;
+            for (int i = 0; i < batch; ++i) {
+                next.set_requestid(std::to_string(id++));
+                stream->Write(next);
+            }
+        });
+        for (int i = 0; i < batch; ++i) stream->Read(&response);
+        writer.join();
+    }
+    state.SetItemsProcessed(state.iterations() * batch);
+    stream->WritesDone();
+    stream->Finish();
+}
+BENCHMARK(BM_PlainGrpcSustained)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
