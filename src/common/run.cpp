@@ -1,5 +1,6 @@
 #include "common/run.h"
 
+#include "common/EventsRegister.h"
 #include "common/config/ResConfig.h"
 #include "core/manager/ResManager.h"
 #include "engine/core/Director.h"
@@ -20,4 +21,5 @@ void common::run() {
     ResManager& res = ResManager::getInstance();
     res.addResMap("common.TextureMap");
     res.setDefaultNetLoadImg(ResConfig::COMMON_DEFAULT_HEAD);
+    common::EventsRegister();
 }

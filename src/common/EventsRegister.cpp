@@ -1,0 +1,36 @@
+#include "common/EventsRegister.h"
+
+#include "common/views/DisplayUtils.h"
+#include "common/views/common/AlertExit.h"
+#include "config/CoreEventDefines.h"
+#include "core/event/EventUtils.h"
+
+namespace {
+constexpr const char* kTag = "COMMON_CUSTOM_EVENT";
+
+const Json& dataOf(const Json& event) {
+    static const Json none;
+    auto it = event.find("data");
+    return it == event.end() ? none : *it;
+}
+}  // namespace
+
+void common::EventsRegister() {
+    EventUtils::registeAllListeners(
+        kTag,
+        {
+            EventUtils::createEventCustomListener(
+                CORE_SHOW_LOADING, [](Json& e) { DisplayUtils::showLoading(dataOf(e)); }),
+            EventUtils::createEventCustomListener(CORE_HIDE_LOADING,
+                                                  [](Json&) { DisplayUtils::hideLoading(); }),
+            EventUtils::createEventCustomListener(CORE_ALERT_EXIT, [](Json&) { AlertExit::showAlert(); }),
+            EventUtils::createEventCustomListener(CORE_SHOW_TOAST,
+                                                  [](Json& e) {
+                                                      const Json& data = dataOf(e);
+                                                      if (data.is_object() && data.contains("str") &&
+                                                          data["str"].is_string()) {
+                                                          DisplayUtils::showToast(data["str"].get<std::string>());
+                                                      }
+                                                  }),
+        });
+}

@@ -1,0 +1,58 @@
+// The core asks for toasts, the loading mask and the exit alert by event; once the common
+// area has started, those events reach the common dialogs.
+#include "common/run.h"
+#include "common/views/NoticeTestBed.h"
+#include "common/views/common/AlertExit.h"
+#include "common/views/common/LoadingFrame.h"
+#include "common/views/common/LoadingNode.h"
+#include "common/views/common/Toast.h"
+#include "config/CoreEventDefines.h"
+#include "core/event/EventUtils.h"
+#include "lobby/run.h"
+#include "lobby/views/scene/UpdateScene.h"
+
+namespace {
+
+class EventsRegisterTest : public NoticeTestBed {
+protected:
+    EventsRegisterTest() {
+        common::run();
+        lobby::run();
+        scenes().enterScene(UpdateScene::MODULE_PATH, {}, false);
+        pumpUntil([this] { return scenes().getRunScene() != nullptr && !scenes().isPreparing(); });
+        hd_.stepFrames(2);
+    }
+    ~EventsRegisterTest() override { EventUtils::removeAllListeners("COMMON_CUSTOM_EVENT"); }
+};
+
+TEST_F(EventsRegisterTest, CoreDisplayEventsReachTheCommonDialogs) {
+    EventUtils::dispatchEvent(CORE_SHOW_TOAST, Json{{"str", "网络连接失败"}});
+    EXPECT_EQ(Toast::liveCount(), 1u);
+    EventUtils::dispatchEvent(CORE_SHOW_TOAST, Json{{"nostr", 1}});
+    EXPECT_EQ(Toast::liveCount(), 1u) << "a toast request without text shows nothing";
+
+    addProbe();
+    EventUtils::dispatchEvent(CORE_SHOW_LOADING, Json("正在连接服务器..."));
+    ASSERT_NE(LoadingFrame::getNode(), nullptr);
+    tapCentre();
+    EXPECT_EQ(probeClicks, 0) << "the mask swallows touches";
+    EventUtils::dispatchEvent(CORE_HIDE_LOADING);
+    hd_.stepFrames(2);
+    tapCentre();
+    EXPECT_EQ(probeClicks, 1) << "hidden again, touches get through";
+
+    EventUtils::dispatchEvent(CORE_ALERT_EXIT);
+    ASSERT_NE(AlertExit::getLiveAlert(), nullptr);
+    EventUtils::dispatchEvent(CORE_ALERT_EXIT);
+    hd_.stepFrames(1);
+    EXPECT_EQ(AlertExit::getLiveAlert(), nullptr) << "a second request closes the exit alert";
+}
+
+TEST_F(EventsRegisterTest, StartingTheAreaAgainKeepsOneListenerPerEvent) {
+    common::run();
+    EXPECT_TRUE(EventUtils::hasListener("COMMON_CUSTOM_EVENT", CORE_SHOW_TOAST));
+    EventUtils::dispatchEvent(CORE_SHOW_TOAST, Json{{"str", "一次"}});
+    EXPECT_EQ(Toast::liveCount(), 1u);
+}
+
+}  // namespace
