@@ -140,16 +140,33 @@ void BM_StreamRoundTrip(benchmark::State& state) {
 }
 BENCHMARK(BM_StreamRoundTrip)->Iterations(5000);
 
-void BM_PlainGrpcRoundTrip(benchmark::State& state) {
-    Rig& r = rig();
-    auto channel = grpc::CreateChannel(r.peer.target(), grpc::InsecureChannelCredentials());
-    auto stub = ClientConnectorService::NewStub(channel);
+// A stream on the plain generated stub to the rig's peer, with the same request body.
+struct PlainStream {
+    PlainStream()
+        : channel(grpc::CreateChannel(rig().peer.target(), grpc::InsecureChannelCredentials())),
+          stub(ClientConnectorService::NewStub(channel)),
+          stream(stub->connect(&context)) {
+        request.set_path(kEcho.k8sPath);
+        request.set_json(bodyOf1KB().dump());
+    }
+    ~PlainStream() {
+        stream->WritesDone();
+        stream->Finish();
+    }
+
+    std::shared_ptr<grpc::Channel> channel;
+    std::unique_ptr<ClientConnectorService::Stub> stub;
     grpc::ClientContext context;
-    auto stream = stub->connect(&context);
+    std::unique_ptr<grpc::ClientReaderWriter<ConnectRequest, ConnectResponse>> stream;
     ConnectRequest request;
-    request.set_path(kEcho.k8sPath);
-    request.set_json(bodyOf1KB().dump());
     ConnectResponse response;
+};
+
+void BM_PlainGrpcRoundTrip(benchmark::State& state) {
+    PlainStream plain;
+    ConnectRequest& request = plain.request;
+    ConnectResponse& response = plain.response;
+    auto& stream = plain.stream;
     std::vector<double> us;
     long id = 0;
     for (auto _ : state) {
@@ -160,8 +177,6 @@ void BM_PlainGrpcRoundTrip(benchmark::State& state) {
         us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
     }
     reportLatencies(state, us);
-    stream->WritesDone();
-    stream->Finish();
 }
 BENCHMARK(BM_PlainGrpcRoundTrip)->Iterations(5000);
 
@@ -181,15 +196,10 @@ BENCHMARK(BM_StreamSustained)->Arg(1000)->Unit(benchmark::kMillisecond)->UseReal
 // The same rate on plain generated stubs and the same peer: what gRPC itself sustains here,
 // one thread writing while another reads.
 void BM_PlainGrpcSustained(benchmark::State& state) {
-    Rig& r = rig();
-    auto channel = grpc::CreateChannel(r.peer.target(), grpc::InsecureChannelCredentials());
-    auto stub = ClientConnectorService::NewStub(channel);
-    grpc::ClientContext context;
-    auto stream = stub->connect(&context);
-    ConnectRequest request;
-    request.set_path(kEcho.k8sPath);
-    request.set_json(bodyOf1KB().dump());
-    ConnectResponse response;
+    PlainStream plain;
+    ConnectRequest& request = plain.request;
+    ConnectResponse& response = plain.response;
+    auto& stream = plain.stream;
     const int batch = static_cast<int>(state.range(0));
     long id = 0;
     for (auto _ : state) {
@@ -204,8 +214,6 @@ void BM_PlainGrpcSustained(benchmark::State& state) {
         writer.join();
     }
     state.SetItemsProcessed(state.iterations() * batch);
-    stream->WritesDone();
-    stream->Finish();
 }
 BENCHMARK(BM_PlainGrpcSustained)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
