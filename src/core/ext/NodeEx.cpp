@@ -15,6 +15,7 @@
 #include "engine/core/actions/Sequence.h"
 #include "engine/draw/Label.h"
 #include "engine/draw/Sprite.h"
+#include "engine/ui/Widget.h"
 
 namespace {
 
@@ -201,6 +202,10 @@ void NodeEx::registerScriptTouchFunc(eng::Node& node, TouchCallback callback, bo
     st.touchId = 0;
     st.director = eng::Director::getInstance();
     if (!st.director) return;
+    // The hook replaces the node's own touch handling. A widget registers its listener when it
+    // enters the tree, which for layout nodes comes after their view bound the click, and it
+    // would then take every touch first.
+    if (auto* widget = dynamic_cast<eng::Widget*>(&node)) widget->setTouchEnabled(false);
 
     auto shared = std::make_shared<TouchCallback>(std::move(callback));
     auto relay = [shared](const char* phase) {

@@ -9,6 +9,7 @@
 #include "engine/draw/DrawServices.h"
 #include "engine/draw/Label.h"
 #include "engine/draw/Sprite.h"
+#include "engine/ui/Button.h"
 #include "support/engine/HeadlessDirectorTest.h"
 
 namespace {
@@ -251,6 +252,20 @@ TEST_F(NodeExTest, GreySpritesUseTheApplicationsGreyProgram) {
     ASSERT_TRUE(eng::DrawServices::of(director()).programs().getProgram(ShaderManager::UI_GRAY));
     SpriteEx::setGrayState(sprite, false);
     EXPECT_TRUE(sprite.getEffect().isNone());
+}
+
+TEST_F(NodeExTest, AWidgetBoundBeforeItEntersTheTreeStillClicks) {
+    // Views bind the buttons of their layout before the layout enters the tree; the button's
+    // own listener, added on entering, must not swallow the click.
+    auto owned = std::make_unique<eng::Button>();
+    owned->setContentSize({100, 50});
+    owned->setPosition(kInside);
+    int clicks = 0;
+    NodeEx::addNodeClick(*owned, [&] { ++clicks; }, false, true);
+    holder.addChild(std::move(owned));
+    touch(TouchPhase::Began, kInside);
+    touch(TouchPhase::Ended, kInside);
+    EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace
