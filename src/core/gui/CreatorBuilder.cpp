@@ -31,6 +31,7 @@
 #include "engine/ui/VideoPlayer.h"
 #include "engine/ui/WebView.h"
 #include "engine/ui/particle/ParticleSystem.h"
+#include "core/component/CreatorAnimation.h"
 #include "engine/ui/skeleton/SkeletonAnimation.h"
 
 namespace {
@@ -277,12 +278,24 @@ std::unique_ptr<eng::Node> CreatorBuilder::makeNode(const Json& r, const std::st
         {"Mask", [](auto& b, auto& r, auto*) { return b.makeMask(r); }},
         {"Skeleton", [](auto& b, auto& r, auto*) { return b.makeSkeleton(r); }},
         {"ParticleSystem", [](auto& b, auto& r, auto*) { return b.makeParticle(r); }},
-        {"Animation", [](auto&, auto&, auto*) { return std::make_unique<eng::Widget>(); }},
+        {"Animation", [](auto&, auto& r, auto*) { return makeClipPlayer(r); }},
         {"WebView", [](auto&, auto&, auto*) { return std::make_unique<eng::WebView>(); }},
         {"VideoPlayer", [](auto& b, auto& r, auto*) { return b.makeVideoPlayer(r); }},
     };
     auto it = makers.find(type);
     return it == makers.end() ? nullptr : it->second(*this, r, parent);
+}
+
+std::unique_ptr<eng::Node> CreatorBuilder::makeClipPlayer(const Json& r) {
+    auto player = std::make_unique<CreatorAnimation>();
+    std::vector<std::string> clips;
+    if (const Json* list = field(r, "clips"); list && list->is_array()) {
+        for (const Json& c : *list)
+            if (c.is_string()) clips.push_back(c.get<std::string>());
+    }
+    player->init(text(r, "defaultClip"), clips);
+    player->setPlayOnLoad(flag(r, "playOnLoad"));
+    return player;
 }
 
 std::unique_ptr<eng::Node> CreatorBuilder::makeSprite(const Json& r) {

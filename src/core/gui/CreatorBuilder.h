@@ -45,6 +45,7 @@ private:
     std::unique_ptr<eng::Node> makeMask(const Json& r);
     std::unique_ptr<eng::Node> makeSkeleton(const Json& r);
     std::unique_ptr<eng::Node> makeParticle(const Json& r);
+    static std::unique_ptr<eng::Node> makeClipPlayer(const Json& r);
     std::unique_ptr<eng::Node> makeVideoPlayer(const Json& r);
 
     bool hasRequiredFields(const Json& record, const std::string& type, size_t index) const;

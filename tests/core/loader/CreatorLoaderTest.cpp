@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/component/CreatorAnimation.h"
 #include "core/gui/CreatorLoader.h"
 #include "core/gui/NodeExtras.h"
 #include "core/manager/ViewTestBed.h"
@@ -127,6 +128,15 @@ TEST_F(CreatorLoaderTest, ListViewTakesPlainWidgetsAsItems) {
     EXPECT_EQ(list->getAnchorPoint(), (eng::Vec2{0, 0}));
     ASSERT_EQ(list->getItems().size(), 2u);
     EXPECT_EQ(list->getItems()[0]->getName(), "row1");
+}
+
+TEST_F(CreatorLoaderTest, AnimationRecordsBecomeClipPlayersWithTheirClips) {
+    auto root = build(Json::array({
+        rec("Animation", 2, 1, "clip", {{"defaultClip", "a.anim"}, {"clips", {"a.anim", "b.anim"}}, {"playOnLoad", true}}),
+    }));
+    auto* player = dynamic_cast<CreatorAnimation*>(root->getChildByName("clip"));
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->getClipPaths(), (std::vector<std::string>{"a.anim", "b.anim"}));
 }
 
 TEST_F(CreatorLoaderTest, WidgetDataOnlyWithAPlacingField) {
