@@ -5,8 +5,8 @@
 
 #include "core/Global.h"
 
-std::unordered_map<EventTag, std::unordered_map<std::string, EventUtils::SlotPtr>>& EventUtils::registry() {
-    static std::unordered_map<EventTag, std::unordered_map<std::string, SlotPtr>> listeners;
+TagListenerMap<EventUtils::SlotPtr>& EventUtils::registry() {
+    static TagListenerMap<SlotPtr> listeners;
     return listeners;
 }
 
@@ -21,14 +21,13 @@ EventListener EventUtils::createEventCustomListener(const std::string& name, Eve
 
 void EventUtils::registeListener(const EventTag& tag, EventListener listener) {
     assert(!tag.empty() && listener._callback && "invalid obj or listener please check");
-    auto& names = registry()[tag];
-    if (names.count(listener._listenerId)) {
-        printLog("EventUtils", "%s listener is register, please check you code, thx", listener._listenerId.c_str());
+    if (registry().contains(tag, listener._listenerId)) {
+        logDuplicate("EventUtils", listener._listenerId);
         return;
     }
     auto slot = std::make_shared<Slot>(Slot{tag, std::move(listener._callback)});
     byName()[listener._listenerId].push_back(slot);
-    names.emplace(std::move(listener._listenerId), std::move(slot));
+    registry().add(tag, std::move(listener._listenerId), std::move(slot));
 }
 
 void EventUtils::registeAllListeners(const EventTag& tag, std::vector<EventListener> listeners) {
@@ -51,42 +50,45 @@ void EventUtils::drop(const SlotPtr& slot, const std::string& name) {
 
 void EventUtils::removeAllListeners(const EventTag& tag) {
     assert(!tag.empty() && "invalid __tag");
-    auto found = registry().find(tag);
-    if (found == registry().end()) return;
-    auto names = std::move(found->second);
-    registry().erase(found);
-    for (auto& [name, slot] : names) drop(slot, name);
+    for (auto& [name, slot] : registry().takeAll(tag)) drop(slot, name);
 }
 
 void EventUtils::removeListenerByListenerId(const EventTag& tag, const std::string& name) {
     assert(!tag.empty() && "invalid __tag");
-    auto found = registry().find(tag);
-    if (found == registry().end()) return;
-    auto slot = found->second.find(name);
-    if (slot == found->second.end()) return;
-    SlotPtr dropped = std::move(slot->second);
-    found->second.erase(slot);
-    if (found->second.empty()) registry().erase(found);
-    drop(dropped, name);
+    if (auto slot = registry().take(tag, name)) drop(*slot, name);
 }
 
 bool EventUtils::hasListener(const EventTag& tag, const std::string& name) {
-    auto found = registry().find(tag);
-    return found != registry().end() && found->second.count(name) > 0;
+    return registry().contains(tag, name);
 }
 
-void EventUtils::dispatchEvent(const std::string& name, Json data) {
+void EventUtils::logDuplicate(const char* logTag, const std::string& name) {
+    printLog(logTag, "%s listener is register, please check you code, thx", name.c_str());
+}
+
+Json EventUtils::makeEvent(const std::string& name, Json data) {
     Json event = {{"eventName", name}};
     const bool absent = data.is_null() || (data.is_boolean() && !data.get<bool>());
     if (!absent) event["data"] = std::move(data);
+    return event;
+}
+
+const std::string* EventUtils::eventNameOf(const Json& event) {
+    if (!event.is_object()) return nullptr;
+    const auto name = event.find("eventName");
+    if (name == event.end() || !name->is_string()) return nullptr;
+    return &name->get_ref<const std::string&>();
+}
+
+void EventUtils::dispatchEvent(const std::string& name, Json data) {
+    Json event = makeEvent(name, std::move(data));
     dispatch(event);
 }
 
 void EventUtils::dispatch(Json& event) {
-    if (!event.is_object()) return;
-    const auto name = event.find("eventName");
-    if (name == event.end() || !name->is_string()) return;
-    auto found = byName().find(name->get_ref<const std::string&>());
+    const std::string* name = eventNameOf(event);
+    if (!name) return;
+    auto found = byName().find(*name);
     if (found == byName().end()) return;
     // Listeners may register and remove (also themselves) or dispatch further events; the
     // snapshot keeps this walk valid and `alive` skips those removed before their turn.

@@ -8,6 +8,7 @@
 
 #include "core/Json.h"
 #include "core/event/EventTag.h"
+#include "core/event/TagListenerMap.h"
 
 // A listener gets the event record {eventName, data}; the one record of a dispatch is shared
 // by every listener, so a change to `data` is seen by the listeners after it.
@@ -36,6 +37,13 @@ public:
 
     static bool hasListener(const EventTag& tag, const std::string& name);
 
+    // Shared with the bus's twin on the engine dispatcher, so both build and read the
+    // record alike: {eventName} plus `data` unless null or false; the name of a record,
+    // or nullptr when it has none.
+    static Json makeEvent(const std::string& name, Json data);
+    static const std::string* eventNameOf(const Json& event);
+    static void logDuplicate(const char* logTag, const std::string& name);
+
 private:
     struct Slot {
         EventTag tag;
@@ -48,6 +56,6 @@ private:
 
     // The registry of the bus, and an index by event name so that a dispatch visits only the
     // tags that listen to it.
-    static std::unordered_map<EventTag, std::unordered_map<std::string, SlotPtr>>& registry();
+    static TagListenerMap<SlotPtr>& registry();
     static std::unordered_map<std::string, std::vector<SlotPtr>>& byName();
 };
