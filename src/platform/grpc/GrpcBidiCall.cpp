@@ -55,17 +55,21 @@ bool GrpcBidiCall::write(const std::string& bytes) {
 
 void GrpcBidiCall::OnWriteDone(bool ok) {
     grpc::ByteBuffer* next = nullptr;
+    bool more = false;
     {
         std::lock_guard lock(mutex_);
         writes_.pop_front();
         if (!ok) closed_ = true;
         if (!closed_ && !writes_.empty()) {
             next = &writes_.front();
+            more = writes_.size() > 1;
         } else {
             writing_ = false;
         }
     }
-    if (next) StartWrite(next);
+    // A frame with more queued behind it may wait in gRPC's buffer for them, so a burst goes
+    // out in few writes; the last one queued is never hinted, and it flushes the rest.
+    if (next) StartWrite(next, more ? grpc::WriteOptions().set_buffer_hint() : grpc::WriteOptions());
 }
 
 void GrpcBidiCall::OnReadDone(bool ok) {

@@ -108,6 +108,22 @@ TEST_F(StreamLiveTest, ConnectsWithMetadataAndRoutesRepliesAndPushes) {
     EXPECT_EQ(handled[2].requestId, std::to_string(*id));
 }
 
+// Frames queued behind one another go out together; the last of a burst must still reach
+// the peer, and every reply comes back in order.
+TEST_F(StreamLiveTest, ABurstOfRequestsIsAnsweredInOrder) {
+    startPeer();
+    connect();
+    ASSERT_TRUE(pump([&] { return handledCount(2); }));
+    constexpr int kBurst = 200;
+    for (int i = 0; i < kBurst; ++i) ASSERT_TRUE(center->sendMsg(&GrpcDefines::room_join, {{"code", i}}));
+    ASSERT_TRUE(pump([&] { return handledCount(2 + kBurst); }));
+    for (int i = 0; i < kBurst; ++i) EXPECT_EQ(handled[2 + i].reply["code"], i);
+    // A single frame after the burst is not held back by it.
+    ASSERT_TRUE(center->sendMsg(&GrpcDefines::room_join, {{"code", -1}}));
+    ASSERT_TRUE(pump([&] { return handledCount(3 + kBurst); }));
+    EXPECT_EQ(handled.back().reply["code"], -1);
+}
+
 TEST_F(StreamLiveTest, PeerClosingTheStreamLeadsToAReconnect) {
     startPeer();
     connect();
