@@ -50,8 +50,10 @@ void PeerSession::OnWriteDone(bool ok) {
     if (!ok) writes_.clear();
     if (!writes_.empty()) {
         grpc::ByteBuffer* next = &writes_.front();
+        // Replies queued behind this one let it wait in gRPC's buffer; the last one flushes.
+        const bool more = writes_.size() > 1;
         lock.unlock();
-        StartWrite(next);
+        StartWrite(next, more ? grpc::WriteOptions().set_buffer_hint() : grpc::WriteOptions());
         return;
     }
     writing_ = false;
