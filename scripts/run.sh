@@ -22,4 +22,4 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   args=(--headless --frames 600 --screenshot screenshots/phz.png "${args[@]}")
   echo "No display: running headless, screenshots go to screenshots/"
 fi
-"$BUILD/phz" "${args[@]}"
+"$BUILD/src/phz" "${args[@]}"
