@@ -17,6 +17,7 @@
 #include "engine/draw/SpriteFrame.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/UrlOpener.h"
+#include "engine/ui/skeleton/ArmatureDataStore.h"
 #include "engine/ui/skeleton/SkeletonAnimation.h"
 
 namespace {
@@ -153,6 +154,15 @@ std::unique_ptr<eng::Node> DisplayUtils::getAttiredNode(const std::string& attir
         node->addChild(std::move(layer), 0, "back");
     }
     return node;
+}
+
+std::unique_ptr<eng::SkeletonAnimation> DisplayUtils::loadArmatureNode(const std::string& imageFile,
+                                                                       const std::string& atlasFile,
+                                                                       const std::string& configFile,
+                                                                       const std::string& armatureName) {
+    auto& store = eng::ArmatureDataStore::of(director());
+    if (!store.addArmatureFileInfo(imageFile, atlasFile, configFile)) return nullptr;
+    return store.createArmature(configFile, armatureName);
 }
 
 std::string DisplayUtils::pictureFile(const std::string& fileName) {

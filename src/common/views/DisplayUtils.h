@@ -11,6 +11,7 @@
 
 namespace eng {
 class Node;
+class SkeletonAnimation;
 class Sprite;
 }  // namespace eng
 class BasePanel;
@@ -47,6 +48,14 @@ public:
     static std::unique_ptr<eng::Node> getAttiredNode(const std::string& attiredId,
                                                      std::optional<eng::Size> size = std::nullopt,
                                                      bool withEffect = true);
+
+    // Registers the three files as one armature description with the engine's armature store
+    // (once per configuration file) and makes a new armature of that name; null (logged) for
+    // an unknown name or a file that cannot be read.
+    static std::unique_ptr<eng::SkeletonAnimation> loadArmatureNode(const std::string& imageFile,
+                                                                    const std::string& atlasFile,
+                                                                    const std::string& configFile,
+                                                                    const std::string& armatureName);
 
     // Pictures go to the writable directory under `fileName` (a file name, no folders).
     static void clipScreenToImage(const std::string& fileName, PictureCallback callback);
