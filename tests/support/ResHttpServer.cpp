@@ -6,7 +6,10 @@ namespace res_test {
 
 ResHttpServer::ResHttpServer() : server_(std::make_unique<httplib::Server>()) {
     server_->Get(R"(/.*)", [this](const httplib::Request& req, httplib::Response& res) {
-        ++hits_;
+        {
+            std::lock_guard<std::mutex> lock(hitsMutex_);
+            ++hits_[req.path];
+        }
         auto it = files_.find(req.path);
         if (it == files_.end()) {
             res.status = 404;
@@ -25,6 +28,12 @@ ResHttpServer::~ResHttpServer() {
 }
 
 void ResHttpServer::serve(const std::string& path, std::string bytes) { files_[path] = std::move(bytes); }
+
+int ResHttpServer::hits(const std::string& path) const {
+    std::lock_guard<std::mutex> lock(hitsMutex_);
+    auto it = hits_.find(path);
+    return it == hits_.end() ? 0 : it->second;
+}
 
 std::string ResHttpServer::url(const std::string& path) const {
     return "http://127.0.0.1:" + std::to_string(port_) + path;

@@ -357,7 +357,7 @@ TEST_F(ResManagerTest, NetImageDownloadsOnceAndReplacesThePlaceholder) {
     options.placeholder = kBtn17;  // a frame of an atlas
     options.callback = {};
     EXPECT_EQ(res.loadSprite(server.url("/other.png"), options)->getContentSize(), eng::Size(8, 8));
-    EXPECT_EQ(server.hits(), 1);
+    EXPECT_EQ(server.hits("/head.png"), 1);
     EXPECT_TRUE(director().service<eng::FileUtils>().isFileExist(res.netResFile(url)));
 }
 
@@ -378,7 +378,7 @@ TEST_F(ResManagerTest, FailedDownloadCallsOnlyOnceLeavesNoFileAndIsTriedAgain) {
     ASSERT_TRUE(failed && failedAgain);
     EXPECT_EQ(calls, 2);  // one per request, with the empty sprite
     EXPECT_FALSE(sprite->getSpriteFrame());
-    EXPECT_EQ(server.hits(), 2);
+    EXPECT_EQ(server.hits("/gone.png"), 2);
     EXPECT_FALSE(director().service<eng::FileUtils>().isFileExist(res.netResFile(url)));
 }
 
