@@ -102,7 +102,6 @@ void GrpcBidiCall::cancel() {
 }
 
 void GrpcBidiCall::OnDone(const grpc::Status& status) {
-    std::shared_ptr<GrpcBidiCall> keep = std::move(self_);
     bool report = false;
     {
         std::lock_guard lock(mutex_);
@@ -125,4 +124,11 @@ bool GrpcBidiCall::waitDone(std::chrono::milliseconds timeout) {
 bool GrpcBidiCall::isDone() {
     std::lock_guard lock(mutex_);
     return done_;
+}
+
+bool GrpcBidiCall::release() {
+    std::lock_guard lock(mutex_);
+    if (!done_) return false;
+    self_.reset();  // never the last reference: the caller holds one
+    return true;
 }

@@ -15,7 +15,10 @@
 
 // One bidirectional call on grpc++'s generic stub, carrying raw bytes. Its reactions run on
 // gRPC's threads and report through `sink` (code 0 with a frame, then once the end code).
-// It keeps itself alive until gRPC is done with it; owners hold a shared reference.
+// It keeps itself alive until gRPC is done with it and its owner calls release(): the call's
+// context holds the channel, and the last channel let go on one of gRPC's own threads can
+// tear down the completion queue that thread is polling. So the last reference is always
+// dropped by the owner, on the main thread.
 class GrpcBidiCall : public grpc::ClientBidiReactor<grpc::ByteBuffer, grpc::ByteBuffer> {
 public:
     using Sink = std::function<void(int code, std::string bytes)>;
@@ -31,6 +34,9 @@ public:
     // Waits for gRPC to finish with the call; false on time-out.
     bool waitDone(std::chrono::milliseconds timeout);
     bool isDone();
+    // Once gRPC is done with the call, gives up its hold on itself (the owner's reference is
+    // then the last one) and returns true; false while the call is still running.
+    bool release();
 
     void OnReadDone(bool ok) override;
     void OnWriteDone(bool ok) override;

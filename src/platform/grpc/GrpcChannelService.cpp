@@ -1,6 +1,7 @@
 #include "platform/grpc/GrpcChannelService.h"
 
 #include <chrono>
+#include <vector>
 
 #include <grpcpp/create_channel.h>
 #include <grpcpp/generic/generic_stub.h>
@@ -20,6 +21,17 @@ std::shared_ptr<grpc::ChannelCredentials> credentialsFor(const std::string& cert
     grpc::SslCredentialsOptions options;
     options.pem_root_certs = certificate;
     return grpc::SslCredentials(options);
+}
+
+// Calls of destroyed services that were still running when their service went; swept on
+// the main thread whenever a service lets go of calls, so none is freed on gRPC's threads.
+std::vector<std::shared_ptr<GrpcBidiCall>>& stragglers() {
+    static std::vector<std::shared_ptr<GrpcBidiCall>> calls;
+    return calls;
+}
+
+void releaseDone(std::vector<std::shared_ptr<GrpcBidiCall>>& calls) {
+    std::erase_if(calls, [](const std::shared_ptr<GrpcBidiCall>& c) { return c->release(); });
 }
 
 }  // namespace
@@ -47,6 +59,10 @@ GrpcChannelService::~GrpcChannelService() {
     for (const auto& call : removed_) {
         if (!call->waitDone(kCallDrainTimeout)) printLog("NETGRPC", "a call did not end in time");
     }
+    releaseDone(removed_);
+    std::vector<std::shared_ptr<GrpcBidiCall>>& late = stragglers();
+    late.insert(late.end(), removed_.begin(), removed_.end());
+    releaseDone(late);
 }
 
 void GrpcChannelService::watchStates() {
@@ -143,7 +159,8 @@ void GrpcChannelService::removeCall(const std::string& method) {
     auto it = calls_.find(method);
     if (it == calls_.end()) return;
     it->second.call->cancel();
-    std::erase_if(removed_, [](const std::shared_ptr<GrpcBidiCall>& c) { return c->isDone(); });
+    releaseDone(removed_);
+    releaseDone(stragglers());
     removed_.push_back(it->second.call);
     calls_.erase(it);
 }

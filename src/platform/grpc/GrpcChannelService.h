@@ -59,7 +59,7 @@ private:
     std::unique_ptr<grpc::TemplatedGenericStub<grpc::ByteBuffer, grpc::ByteBuffer>> stub_;
     std::shared_ptr<GrpcInbox> inbox_;
     std::map<std::string, Call> calls_;
-    // Removed calls still winding down; the service outlives them.
+    // Removed calls, until gRPC is done with them and they are released here.
     std::vector<std::shared_ptr<GrpcBidiCall>> removed_;
     std::map<std::string, Metadata> pendingMetadata_;
     StateDelegate delegate_;

@@ -8,6 +8,7 @@
 #include "core/message/GrpcDefines.h"
 #include "core/message/GrpcSSLPem.h"
 #include "core/message/MessageCenter.h"
+#include "platform/grpc/GrpcChannelService.h"
 #include "connector.pb.h"
 #include "peer/PeerServer.h"
 #include "support/PeerCertificate.h"
@@ -174,6 +175,24 @@ TEST_F(StreamLiveTest, NoServerGivesNetErrorAfterFiveTransientFailures) {
     ASSERT_TRUE(pump([&] { return count(CORE_NET_ERROR) == 1; }, 100.0));
     EXPECT_EQ(count(CORE_GRPC_CLOSE), 5);
     EXPECT_EQ(logins, 0);
+}
+
+// With no server in the process, every service that goes takes gRPC's last hold on its
+// callback machinery with it; calls still winding down must not be the ones to let go.
+TEST_F(StreamLiveTest, ServicesWithCallsInFlightComeAndGoWithNoServerAnywhere) {
+    startPeer();
+    const std::string target = peer->target();
+    peer->stop();
+    eng::Director& director = headless.director();
+    for (int round = 0; round < 50; ++round) {
+        auto service = std::make_unique<GrpcChannelService>(
+            target, "", [&director](std::function<void()> fn) { director.post(std::move(fn)); });
+        ASSERT_TRUE(service->openCall("/ClientConnectorService/connect", "hello", GrpcService::CALL_BIDI_STREAM,
+                                      [](int, const std::string&, const std::string&) {}, {}, {}));
+        if (round % 2) service->removeCall("/ClientConnectorService/connect");
+        headless.director().update(0.01f);
+        service.reset();
+    }
 }
 
 TEST_F(StreamLiveTest, TlsWithATrustedCertificate) {
