@@ -59,9 +59,9 @@ GrpcChannelService::~GrpcChannelService() {
     for (const auto& call : removed_) {
         if (!call->waitDone(kCallDrainTimeout)) printLog("NETGRPC", "a call did not end in time");
     }
-    releaseDone(removed_);
     std::vector<std::shared_ptr<GrpcBidiCall>>& late = stragglers();
     late.insert(late.end(), removed_.begin(), removed_.end());
+    removed_.clear();
     releaseDone(late);
 }
 
