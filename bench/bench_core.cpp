@@ -13,7 +13,8 @@ namespace {
 // the dispatched name.
 void BM_DispatchOneListenerAmongThousandTags(benchmark::State& state) {
     for (int i = 0; i < 1000; ++i)
-        EventUtils::registeEventListener("BENCH_TAG_" + std::to_string(i), "BENCH_OTHER_" + std::to_string(i), [](Json&) {});
+        EventUtils::registeEventListener("BENCH_TAG_" + std::to_string(i), "BENCH_OTHER_" + std::to_string(i),
+                                         [](Json&) {});
     int calls = 0;
     EventUtils::registeEventListener("BENCH_TAG_500", "BENCH_TARGET", [&calls](Json&) { ++calls; });
     for (auto _ : state) EventUtils::dispatchEvent("BENCH_TARGET");

@@ -47,7 +47,8 @@ struct Table {
             scene.addChild(Sprite::createWithTexture(other)).setPosition(30.f + i * 32.f, 700.f);
         auto panel = std::make_shared<Texture2D>(Image(48, 48, {90, 90, 140, 230}), "panel");
         for (int i = 0; i < 10; ++i) {
-            auto& frame = scene.addChild(std::make_unique<Scale9Sprite>(SpriteFrame::create(panel), Rect(16, 16, 16, 16)));
+            auto& frame =
+                scene.addChild(std::make_unique<Scale9Sprite>(SpriteFrame::create(panel), Rect(16, 16, 16, 16)));
             frame.setContentSize({200.f + i * 10, 80});
             frame.setPosition(120.f + i * 120.f, 620.f);
         }
@@ -62,7 +63,8 @@ struct Table {
             list.setAnchorPoint({0, 0});
             list.setPosition(100.f + l * 400.f, 380.f);
             for (int row = 0; row < 8; ++row) {
-                auto& item = list.addChild(std::make_unique<Scale9Sprite>(SpriteFrame::create(panel), Rect(16, 16, 16, 16)));
+                auto& item =
+                    list.addChild(std::make_unique<Scale9Sprite>(SpriteFrame::create(panel), Rect(16, 16, 16, 16)));
                 item.setContentSize({290, 40});
                 item.setAnchorPoint({0, 0});
                 item.setPosition(5, 5.f + row * 45.f);

@@ -28,7 +28,10 @@ Json bigLayout() {
     int id = 2;
     while (id < 302) {
         const int container = id++;
-        Json c = {{"type", "Node"}, {"id", container}, {"parent", 1}, {"name", "box"},
+        Json c = {{"type", "Node"},
+                  {"id", container},
+                  {"parent", 1},
+                  {"name", "box"},
                   {"pos", {{"x", (container % 7) * 40 - 120}, {"y", (container % 5) * 30 - 60}}},
                   {"size", {{"w", 200}, {"h", 80}}}};
         if (container % 10 == 2) c["leftAlign"] = 12;
@@ -37,13 +40,28 @@ Json bigLayout() {
         for (int k = 0; k < 4 && id < 302; ++k, ++id) {
             Json r = {{"id", id}, {"parent", container}, {"name", "item"}, {"pos", {{"x", 20 * k}, {"y", 10}}}};
             switch (k) {
-                case 0: r.update({{"type", "Sprite"}, {"url", "common/common/cmn_btn_17.png"}}); break;
-                case 1: r.update({{"type", "Button"}, {"normal", "common/common/cmn_btn_19.png"},
-                                  {"press", "common/common/cmn_btn_53.png"}, {"size", {{"w", 120}, {"h", 50}}}}); break;
-                case 2: r.update({{"type", "Label"}, {"labelType", 0}, {"str", "label"}, {"fontSize", 24},
-                                  {"color", {{"r", 250}, {"g", 220}, {"b", 120}}}}); break;
-                default: r.update({{"type", "Sprite"}, {"url", "common/common/cmn_frame_5.png"}, {"scale9", 1},
-                                   {"size", {{"w", 180}, {"h", 60}}}}); break;
+                case 0:
+                    r.update({{"type", "Sprite"}, {"url", "common/common/cmn_btn_17.png"}});
+                    break;
+                case 1:
+                    r.update({{"type", "Button"},
+                              {"normal", "common/common/cmn_btn_19.png"},
+                              {"press", "common/common/cmn_btn_53.png"},
+                              {"size", {{"w", 120}, {"h", 50}}}});
+                    break;
+                case 2:
+                    r.update({{"type", "Label"},
+                              {"labelType", 0},
+                              {"str", "label"},
+                              {"fontSize", 24},
+                              {"color", {{"r", 250}, {"g", 220}, {"b", 120}}}});
+                    break;
+                default:
+                    r.update({{"type", "Sprite"},
+                              {"url", "common/common/cmn_frame_5.png"},
+                              {"scale9", 1},
+                              {"size", {{"w", 180}, {"h", 60}}}});
+                    break;
             }
             nodes.push_back(r);
         }

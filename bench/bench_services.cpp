@@ -19,8 +19,7 @@ using Clock = std::chrono::steady_clock;
 
 // Arg 0: the temporary directory's disk, where each write waits for its sync. Arg 1: a
 // memory file system, where syncing costs nothing, leaving the store's own cost.
-void BM_SettingsWriteDurable(benchmark::State& state)
-{
+void BM_SettingsWriteDurable(benchmark::State& state) {
     std::error_code ec;
     if (state.range(0) == 1 && !std::filesystem::is_directory("/dev/shm", ec)) {
         state.SkipWithError("no memory file system");
@@ -40,13 +39,11 @@ void BM_SettingsWriteDurable(benchmark::State& state)
 }
 BENCHMARK(BM_SettingsWriteDurable)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->UseRealTime();
 
-void BM_SettingsRead(benchmark::State& state)
-{
+void BM_SettingsRead(benchmark::State& state) {
     TempDir dir;
     eng::KeyValueStore store(dir / "settings.db");
     store.setStringForKey("KEY_PLAY_MUSIC", "true");
-    for (auto _ : state)
-        benchmark::DoNotOptimize(store.getBoolForKey("KEY_PLAY_MUSIC"));
+    for (auto _ : state) benchmark::DoNotOptimize(store.getBoolForKey("KEY_PLAY_MUSIC"));
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_SettingsRead);
@@ -56,8 +53,7 @@ struct Loopback {
     TestMainQueue queue;
     std::optional<eng::HttpClient> client;
 
-    Loopback()
-    {
+    Loopback() {
         server.server().Get("/1k", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(std::string(1024, 'k'), "application/octet-stream");
         });
@@ -66,8 +62,7 @@ struct Loopback {
     }
     ~Loopback() { client.reset(); }
 
-    eng::HttpRequest request() const
-    {
+    eng::HttpRequest request() const {
         eng::HttpRequest req;
         req.url = server.url("/1k");
         return req;
@@ -75,14 +70,14 @@ struct Loopback {
 };
 
 // One request at a time: the latency a caller sees, from send to its callback.
-void BM_HttpGet1KBSequential(benchmark::State& state)
-{
+void BM_HttpGet1KBSequential(benchmark::State& state) {
     Loopback lb;
     std::vector<double> micros;
     for (auto _ : state) {
         bool done = false;
         auto start = Clock::now();
-        lb.client->send(lb.request(), [&](const eng::HttpResponse& r) { done = r.succeeded() && r.body.size() == 1024; });
+        lb.client->send(lb.request(),
+                        [&](const eng::HttpResponse& r) { done = r.succeeded() && r.body.size() == 1024; });
         if (!lb.queue.pumpUntil([&] { return done; })) {
             state.SkipWithError("request failed");
             break;
@@ -98,8 +93,7 @@ void BM_HttpGet1KBSequential(benchmark::State& state)
 BENCHMARK(BM_HttpGet1KBSequential)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->UseRealTime();
 
 // Many requests in flight on the one worker: throughput.
-void BM_HttpGet1KBInFlight(benchmark::State& state)
-{
+void BM_HttpGet1KBInFlight(benchmark::State& state) {
     Loopback lb;
     const int inFlight = static_cast<int>(state.range(0));
     for (auto _ : state) {

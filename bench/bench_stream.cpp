@@ -74,8 +74,7 @@ private:
             (void)!write(report, &port, sizeof port);
             close(report);
             char byte;
-            while (port != 0 && read(stop, &byte, 1) > 0) {
-            }
+            while (port != 0 && read(stop, &byte, 1) > 0) {}
         }
         _exit(0);
     }
@@ -89,11 +88,11 @@ private:
 struct Rig {
     Rig() {
         if (peer.port() == 0) throw std::runtime_error("the peer did not start");
-        center.registerHandler("bench", kEcho.k8sPath, [this](int, const Json&, const Json&, const std::string&) {
-            ++handled;
-        });
+        center.registerHandler("bench", kEcho.k8sPath,
+                               [this](int, const Json&, const Json&, const std::string&) { ++handled; });
         bool connected = false;
-        center.createNetClient("127.0.0.1", peer.port(), [&](bool) { connected = true; }, MessageCenter::NET_TYPE_GRPC);
+        center.createNetClient(
+            "127.0.0.1", peer.port(), [&](bool) { connected = true; }, MessageCenter::NET_TYPE_GRPC);
         pumpUntil([&] { return connected; });
     }
     template <class F>

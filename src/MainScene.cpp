@@ -13,8 +13,8 @@
 #include "core/message/MessageCenter.h"
 #include "core/util/ScheduleUtils.h"
 #include "core/util/TimeUtils.h"
-#include "core/view/BaseScene.h"
 #include "core/view/BasePanel.h"
+#include "core/view/BaseScene.h"
 #include "core/view/ViewRegistry.h"
 #include "engine/core/Director.h"
 #include "engine/services/FileUtils.h"
@@ -88,11 +88,14 @@ void MainScene::onCreate() {
 void MainScene::listenToEngine() {
     eng::Director* director = eng::Director::getInstance();
     if (!director) return;
-    director->addAppEventListener(eng::AppEvent::Background, [this] { onEnterBackground(); }, this);
-    director->addAppEventListener(eng::AppEvent::Foreground, [this] { onEnterForeground(); }, this);
+    director->addAppEventListener(
+        eng::AppEvent::Background, [this] { onEnterBackground(); }, this);
+    director->addAppEventListener(
+        eng::AppEvent::Foreground, [this] { onEnterForeground(); }, this);
     director->addAppEventListener(
         eng::AppEvent::Resize, [] { EventUtils::dispatchEvent(CORE_WINDOW_RESIZE); }, this);
-    director->addAppEventListener(eng::AppEvent::BackKey, [this] { onBackKey(); }, this);
+    director->addAppEventListener(
+        eng::AppEvent::BackKey, [this] { onBackKey(); }, this);
 }
 
 void MainScene::enterFirstScene() {

@@ -20,7 +20,9 @@ void MyApp::registerModules() {
     ViewRegistry::registerModule("lobby.run", &lobby::run);
 }
 
-void MyApp::onCreate() { std::srand(static_cast<unsigned>(TimeUtils::deviceTime())); }
+void MyApp::onCreate() {
+    std::srand(static_cast<unsigned>(TimeUtils::deviceTime()));
+}
 
 MainScene& MyApp::run() {
     registerModules();

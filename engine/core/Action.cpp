@@ -3,11 +3,13 @@
 namespace eng {
 
 void Action::startWithTarget(Node& target) {
-  target_ = &target;
-  resetProgress();
-  onStart();
+    target_ = &target;
+    resetProgress();
+    onStart();
 }
 
-void Action::stop() { onStop(); }
+void Action::stop() {
+    onStop();
+}
 
 }  // namespace eng

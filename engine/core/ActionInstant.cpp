@@ -3,8 +3,8 @@
 namespace eng {
 
 void ActionInstant::step(float dt) {
-  done_ = true;
-  update(1.f);
+    done_ = true;
+    update(1.f);
 }
 
 }  // namespace eng

@@ -5,15 +5,15 @@
 namespace eng {
 
 void ActionInterval::step(float dt) {
-  elapsed_ += dt;
-  stepped_ = true;
-  const double d = getDuration();
-  const float t = isDone() ? 1.f : static_cast<float>(std::clamp(elapsed_ / d, 0.0, 1.0));
-  update(t);
+    elapsed_ += dt;
+    stepped_ = true;
+    const double d = getDuration();
+    const float t = isDone() ? 1.f : static_cast<float>(std::clamp(elapsed_ / d, 0.0, 1.0));
+    update(t);
 }
 
 bool ActionInterval::isDone() const {
-  return stepped_ && elapsed_ >= getDuration() - kTimeEpsilon;
+    return stepped_ && elapsed_ >= getDuration() - kTimeEpsilon;
 }
 
 }  // namespace eng

@@ -9,76 +9,78 @@ namespace eng {
 ActionList::~ActionList() = default;
 
 uint64_t ActionList::add(std::unique_ptr<Action> action) {
-  const uint64_t id = nextId_++;
-  action->startWithTarget(owner_);
-  entries_.push_back(Entry{id, std::move(action), true, updating_ > 0});
-  return id;
+    const uint64_t id = nextId_++;
+    action->startWithTarget(owner_);
+    entries_.push_back(Entry{id, std::move(action), true, updating_ > 0});
+    return id;
 }
 
 void ActionList::finish(Entry& e) {
-  if (!e.alive) return;
-  e.alive = false;
-  e.action->stop();
+    if (!e.alive) return;
+    e.alive = false;
+    e.action->stop();
 }
 
 void ActionList::stop(uint64_t id) {
-  for (Entry& e : entries_) {
-    if (e.id == id) finish(e);
-  }
-  if (updating_ == 0) compact();
+    for (Entry& e : entries_) {
+        if (e.id == id) finish(e);
+    }
+    if (updating_ == 0) compact();
 }
 
 void ActionList::stopByTag(int tag) {
-  for (Entry& e : entries_) {
-    if (e.alive && e.action->getTag() == tag) {
-      finish(e);
-      break;
+    for (Entry& e : entries_) {
+        if (e.alive && e.action->getTag() == tag) {
+            finish(e);
+            break;
+        }
     }
-  }
-  if (updating_ == 0) compact();
+    if (updating_ == 0) compact();
 }
 
 void ActionList::clear() {
-  // By index: stop hooks may run further actions on the node.
-  for (size_t i = 0; i < entries_.size(); ++i) finish(entries_[i]);
-  if (updating_ == 0) compact();
+    // By index: stop hooks may run further actions on the node.
+    for (size_t i = 0; i < entries_.size(); ++i) finish(entries_[i]);
+    if (updating_ == 0) compact();
 }
 
 bool ActionList::contains(uint64_t id) const {
-  return std::any_of(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id && e.alive; });
+    return std::any_of(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id && e.alive; });
 }
 
-bool ActionList::empty() const { return size() == 0; }
+bool ActionList::empty() const {
+    return size() == 0;
+}
 
 size_t ActionList::size() const {
-  return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.alive; }));
+    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.alive; }));
 }
 
 Action* ActionList::findByTag(int tag) const {
-  for (const Entry& e : entries_) {
-    if (e.alive && e.action->getTag() == tag) return e.action.get();
-  }
-  return nullptr;
+    for (const Entry& e : entries_) {
+        if (e.alive && e.action->getTag() == tag) return e.action.get();
+    }
+    return nullptr;
 }
 
 void ActionList::update(float dt) {
-  ++updating_;
-  const size_t count = entries_.size();
-  for (size_t i = 0; i < count; ++i) {
-    if (!entries_[i].alive || entries_[i].fresh) continue;
-    // The action object stays put even if the vector moves: it is held by pointer.
-    Action* a = entries_[i].action.get();
-    a->step(dt);
-    if (i < entries_.size() && entries_[i].alive && a->isDone()) finish(entries_[i]);
-  }
-  --updating_;
-  for (Entry& e : entries_) e.fresh = false;
-  if (updating_ == 0) compact();
+    ++updating_;
+    const size_t count = entries_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (!entries_[i].alive || entries_[i].fresh) continue;
+        // The action object stays put even if the vector moves: it is held by pointer.
+        Action* a = entries_[i].action.get();
+        a->step(dt);
+        if (i < entries_.size() && entries_[i].alive && a->isDone()) finish(entries_[i]);
+    }
+    --updating_;
+    for (Entry& e : entries_) e.fresh = false;
+    if (updating_ == 0) compact();
 }
 
 void ActionList::compact() {
-  entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.alive; }),
-                 entries_.end());
+    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.alive; }),
+                   entries_.end());
 }
 
 }  // namespace eng

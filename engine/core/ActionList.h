@@ -15,36 +15,36 @@ class Node;
 // inside an action (a callback): an action added during update() takes its first step on
 // the next update, and a stopped one is destroyed once no step is running. Main thread only.
 class ActionList {
- public:
-  explicit ActionList(Node& owner) : owner_(owner) {}
-  ~ActionList();
-  ActionList(const ActionList&) = delete;
-  ActionList& operator=(const ActionList&) = delete;
+public:
+    explicit ActionList(Node& owner) : owner_(owner) {}
+    ~ActionList();
+    ActionList(const ActionList&) = delete;
+    ActionList& operator=(const ActionList&) = delete;
 
-  uint64_t add(std::unique_ptr<Action> action);
-  void stop(uint64_t id);
-  void stopByTag(int tag);
-  void clear();
-  bool contains(uint64_t id) const;
-  bool empty() const;
-  size_t size() const;
-  Action* findByTag(int tag) const;
-  void update(float dt);
+    uint64_t add(std::unique_ptr<Action> action);
+    void stop(uint64_t id);
+    void stopByTag(int tag);
+    void clear();
+    bool contains(uint64_t id) const;
+    bool empty() const;
+    size_t size() const;
+    Action* findByTag(int tag) const;
+    void update(float dt);
 
- private:
-  struct Entry {
-    uint64_t id;
-    std::unique_ptr<Action> action;
-    bool alive = true;
-    bool fresh = true;
-  };
-  void finish(Entry& e);
-  void compact();
+private:
+    struct Entry {
+        uint64_t id;
+        std::unique_ptr<Action> action;
+        bool alive = true;
+        bool fresh = true;
+    };
+    void finish(Entry& e);
+    void compact();
 
-  Node& owner_;
-  std::vector<Entry> entries_;
-  uint64_t nextId_ = 1;
-  int updating_ = 0;
+    Node& owner_;
+    std::vector<Entry> entries_;
+    uint64_t nextId_ = 1;
+    int updating_ = 0;
 };
 
 }  // namespace eng

@@ -8,11 +8,11 @@ namespace eng {
 ActionManager::ActionManager() : nodes_(&Node::actionSlot_) {}
 
 void ActionManager::update(float dt) {
-  nodes_.forEach([dt](Node& n) {
-    if (!n.actions_ || n.actions_->empty()) return false;
-    n.actions_->update(dt);
-    return true;
-  });
+    nodes_.forEach([dt](Node& n) {
+        if (!n.actions_ || n.actions_->empty()) return false;
+        n.actions_->update(dt);
+        return true;
+    });
 }
 
 }  // namespace eng

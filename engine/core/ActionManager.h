@@ -12,17 +12,17 @@ class Node;
 // their nodes; this keeps the list of running nodes that have some, in the order they got
 // their first. Owned by the director. Main thread only.
 class ActionManager {
- public:
-  ActionManager();
-  void update(float dt);
-  size_t getRunningNodeCount() const { return nodes_.size(); }
+public:
+    ActionManager();
+    void update(float dt);
+    size_t getRunningNodeCount() const { return nodes_.size(); }
 
- private:
-  friend class Node;
-  void add(Node& node) { nodes_.add(node); }
-  void remove(Node& node) { nodes_.remove(node); }
+private:
+    friend class Node;
+    void add(Node& node) { nodes_.add(node); }
+    void remove(Node& node) { nodes_.remove(node); }
 
-  RunningNodeList nodes_;
+    RunningNodeList nodes_;
 };
 
 }  // namespace eng

@@ -8,23 +8,23 @@ namespace eng {
 // A 2D affine transform: x' = a*x + c*y + tx, y' = b*x + d*y + ty.
 // (A * B) applies B first, then A, so parentToWorld * nodeToParent = nodeToWorld.
 struct AffineTransform {
-  float a = 1.f, b = 0.f, c = 0.f, d = 1.f;
-  float tx = 0.f, ty = 0.f;
+    float a = 1.f, b = 0.f, c = 0.f, d = 1.f;
+    float tx = 0.f, ty = 0.f;
 
-  static constexpr AffineTransform identity() { return {}; }
-  static AffineTransform translation(float x, float y);
-  static AffineTransform scaling(float sx, float sy);
-  // Clockwise rotation in degrees, as node rotations are given.
-  static AffineTransform rotation(float degrees);
+    static constexpr AffineTransform identity() { return {}; }
+    static AffineTransform translation(float x, float y);
+    static AffineTransform scaling(float sx, float sy);
+    // Clockwise rotation in degrees, as node rotations are given.
+    static AffineTransform rotation(float degrees);
 
-  AffineTransform operator*(const AffineTransform& o) const;
-  bool operator==(const AffineTransform&) const = default;
+    AffineTransform operator*(const AffineTransform& o) const;
+    bool operator==(const AffineTransform&) const = default;
 
-  Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
-  // The axis-aligned box around the four transformed corners.
-  Rect apply(const Rect& r) const;
-  // The inverse; the identity when the transform is singular (a zero scale).
-  AffineTransform inverse() const;
+    Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    // The axis-aligned box around the four transformed corners.
+    Rect apply(const Rect& r) const;
+    // The inverse; the identity when the transform is singular (a zero scale).
+    AffineTransform inverse() const;
 };
 
 }  // namespace eng

@@ -17,31 +17,31 @@ namespace eng {
 // its turn is not called, one added during a dispatch first hears the next one.
 // Reached as director.service<CustomEventDispatcher>(). Main thread only.
 class CustomEventDispatcher {
- public:
-  using Callback = std::function<void(CustomEvent&)>;
+public:
+    using Callback = std::function<void(CustomEvent&)>;
 
-  // Gives the listener's id, never 0 and never reused in this process, so an id kept past
-  // its dispatcher cannot remove a listener of another one.
-  uint64_t addCustomEventListener(const std::string& name, Callback callback, int fixedPriority = 1);
-  // Unknown ids are ignored.
-  void removeListener(uint64_t id);
-  void removeAllListeners();
-  void dispatchEvent(CustomEvent& event);
+    // Gives the listener's id, never 0 and never reused in this process, so an id kept past
+    // its dispatcher cannot remove a listener of another one.
+    uint64_t addCustomEventListener(const std::string& name, Callback callback, int fixedPriority = 1);
+    // Unknown ids are ignored.
+    void removeListener(uint64_t id);
+    void removeAllListeners();
+    void dispatchEvent(CustomEvent& event);
 
-  bool hasListener(uint64_t id) const { return names_.count(id) > 0; }
-  size_t listenerCount(const std::string& name) const;
+    bool hasListener(uint64_t id) const { return names_.count(id) > 0; }
+    size_t listenerCount(const std::string& name) const;
 
- private:
-  struct Entry {
-    uint64_t id;
-    int priority;
-    Callback callback;
-    bool removed = false;
-  };
-  using EntryPtr = std::shared_ptr<Entry>;
+private:
+    struct Entry {
+        uint64_t id;
+        int priority;
+        Callback callback;
+        bool removed = false;
+    };
+    using EntryPtr = std::shared_ptr<Entry>;
 
-  std::unordered_map<std::string, std::vector<EntryPtr>> byName_;
-  std::unordered_map<uint64_t, std::string> names_;
+    std::unordered_map<std::string, std::vector<EntryPtr>> byName_;
+    std::unordered_map<uint64_t, std::string> names_;
 };
 
 }  // namespace eng

@@ -14,413 +14,433 @@ namespace eng {
 namespace {
 // Directors alive, oldest first; tests may hold several and drop them in any order.
 std::vector<Director*>& liveDirectors() {
-  static std::vector<Director*> all;
-  return all;
+    static std::vector<Director*> all;
+    return all;
 }
 }  // namespace
 
-Director::LockGuard::LockGuard(Director& director) : d(director) { ++d.lock_; }
+Director::LockGuard::LockGuard(Director& director) : d(director) {
+    ++d.lock_;
+}
 
 Director::LockGuard::~LockGuard() {
-  if (--d.lock_ == 0) d.flushRemovals();
+    if (--d.lock_ == 0) d.flushRemovals();
 }
 
 Director::Director(const DirectorConfig& config)
     : config_(config), designWidth_(config.designWidth > 0.f ? config.designWidth : 1334.f) {
-  frameW_ = std::max(1, config.frameWidth);
-  frameH_ = std::max(1, config.frameHeight);
-  if (config_.headless) {
-    createHeadless();
-  } else {
-    createWindow();
-  }
-  IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-  renderer_ = std::make_unique<Renderer>(sdlRenderer_);
-  updateResolution();
-  liveDirectors().push_back(this);
+    frameW_ = std::max(1, config.frameWidth);
+    frameH_ = std::max(1, config.frameHeight);
+    if (config_.headless) {
+        createHeadless();
+    } else {
+        createWindow();
+    }
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    renderer_ = std::make_unique<Renderer>(sdlRenderer_);
+    updateResolution();
+    liveDirectors().push_back(this);
 }
 
 Director::~Director() {
-  shutdownScene();
-  while (!services_.empty()) services_.pop_back();
-  renderer_.reset();
-  if (frameTexture_ != nullptr) SDL_DestroyTexture(frameTexture_);
-  if (sdlRenderer_ != nullptr) SDL_DestroyRenderer(sdlRenderer_);
-  if (headlessSurface_ != nullptr) SDL_FreeSurface(headlessSurface_);
-  if (window_ != nullptr) SDL_DestroyWindow(window_);
-  SDL_QuitSubSystem(sdlVideo_ ? SDL_INIT_VIDEO | SDL_INIT_EVENTS : SDL_INIT_EVENTS);
-  std::erase(liveDirectors(), this);
+    shutdownScene();
+    while (!services_.empty()) services_.pop_back();
+    renderer_.reset();
+    if (frameTexture_ != nullptr) SDL_DestroyTexture(frameTexture_);
+    if (sdlRenderer_ != nullptr) SDL_DestroyRenderer(sdlRenderer_);
+    if (headlessSurface_ != nullptr) SDL_FreeSurface(headlessSurface_);
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(sdlVideo_ ? SDL_INIT_VIDEO | SDL_INIT_EVENTS : SDL_INIT_EVENTS);
+    std::erase(liveDirectors(), this);
 }
 
-Director* Director::getInstance() { return liveDirectors().empty() ? nullptr : liveDirectors().back(); }
+Director* Director::getInstance() {
+    return liveDirectors().empty() ? nullptr : liveDirectors().back();
+}
 
 void Director::createWindow() {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
-  }
-  sdlVideo_ = true;
-  window_ = SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, frameW_, frameH_,
-                             SDL_WINDOW_RESIZABLE);
-  if (window_ == nullptr) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
-  sdlRenderer_ = SDL_CreateRenderer(window_, -1,
-                                    SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
-  if (sdlRenderer_ == nullptr) {
-    logInfo(std::string("no accelerated renderer, using software: ") + SDL_GetError());
-    sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-  }
-  if (sdlRenderer_ == nullptr) throw std::runtime_error(std::string("cannot create a renderer: ") + SDL_GetError());
-  SDL_GetRendererOutputSize(sdlRenderer_, &frameW_, &frameH_);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
+    }
+    sdlVideo_ = true;
+    window_ = SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, frameW_, frameH_,
+                               SDL_WINDOW_RESIZABLE);
+    if (window_ == nullptr) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    sdlRenderer_ = SDL_CreateRenderer(
+        window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    if (sdlRenderer_ == nullptr) {
+        logInfo(std::string("no accelerated renderer, using software: ") + SDL_GetError());
+        sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
+    if (sdlRenderer_ == nullptr) throw std::runtime_error(std::string("cannot create a renderer: ") + SDL_GetError());
+    SDL_GetRendererOutputSize(sdlRenderer_, &frameW_, &frameH_);
 }
 
 void Director::createHeadless() {
-  // Events only: headless runs must not need a video device. The software renderer draws
-  // into a target texture that can be resized without losing the other textures.
-  if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
-    throw std::runtime_error(std::string("cannot start SDL events: ") + SDL_GetError());
-  }
-  headlessSurface_ = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
-  if (headlessSurface_ != nullptr) sdlRenderer_ = SDL_CreateSoftwareRenderer(headlessSurface_);
-  if (sdlRenderer_ == nullptr) throw std::runtime_error(std::string("cannot create a software renderer: ") + SDL_GetError());
-  recreateFrameTexture();
+    // Events only: headless runs must not need a video device. The software renderer draws
+    // into a target texture that can be resized without losing the other textures.
+    if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
+        throw std::runtime_error(std::string("cannot start SDL events: ") + SDL_GetError());
+    }
+    headlessSurface_ = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
+    if (headlessSurface_ != nullptr) sdlRenderer_ = SDL_CreateSoftwareRenderer(headlessSurface_);
+    if (sdlRenderer_ == nullptr)
+        throw std::runtime_error(std::string("cannot create a software renderer: ") + SDL_GetError());
+    recreateFrameTexture();
 }
 
 void Director::recreateFrameTexture() {
-  if (frameTexture_ != nullptr) SDL_DestroyTexture(frameTexture_);
-  frameTexture_ = SDL_CreateTexture(sdlRenderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, frameW_, frameH_);
-  if (frameTexture_ == nullptr) throw std::runtime_error(std::string("cannot create the frame: ") + SDL_GetError());
+    if (frameTexture_ != nullptr) SDL_DestroyTexture(frameTexture_);
+    frameTexture_ = SDL_CreateTexture(sdlRenderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, frameW_, frameH_);
+    if (frameTexture_ == nullptr) throw std::runtime_error(std::string("cannot create the frame: ") + SDL_GetError());
 }
 
 void Director::updateResolution() {
-  designSize_ = Size{designWidth_, static_cast<float>(frameH_) * designWidth_ / static_cast<float>(frameW_)};
-  scale_ = static_cast<float>(frameW_) / designWidth_;
-  renderer_->setFrameTarget(frameTexture_, frameW_, frameH_, Rect(Vec2{}, designSize_));
+    designSize_ = Size{designWidth_, static_cast<float>(frameH_) * designWidth_ / static_cast<float>(frameW_)};
+    scale_ = static_cast<float>(frameW_) / designWidth_;
+    renderer_->setFrameTarget(frameTexture_, frameW_, frameH_, Rect(Vec2{}, designSize_));
 }
 
 // --- scene ---
 
 Node& Director::runWithScene(std::unique_ptr<Node> scene) {
-  assert(scene);
-  touch_.cancelAll();
-  if (scene_) {
-    std::unique_ptr<Node> old = std::move(scene_);
-    if (old->running_) old->exit();
-    old->cleanup();
-    if (isLocked()) graveyard_.push_back(std::move(old));
-  }
-  scene_ = std::move(scene);
-  scene_->enter(*this);
-  return *scene_;
+    assert(scene);
+    touch_.cancelAll();
+    if (scene_) {
+        std::unique_ptr<Node> old = std::move(scene_);
+        if (old->running_) old->exit();
+        old->cleanup();
+        if (isLocked()) graveyard_.push_back(std::move(old));
+    }
+    scene_ = std::move(scene);
+    scene_->enter(*this);
+    return *scene_;
 }
 
 void Director::shutdownScene() {
-  // No listener calls while tearing down: what they capture may already be gone.
-  touch_.dropClaims();
-  pendingRemovals_.clear();
-  if (scene_) {
-    if (scene_->running_) scene_->exit();
-    scene_->cleanup();
-    scene_.reset();
-  }
-  graveyard_.clear();
+    // No listener calls while tearing down: what they capture may already be gone.
+    touch_.dropClaims();
+    pendingRemovals_.clear();
+    if (scene_) {
+        if (scene_->running_) scene_->exit();
+        scene_->cleanup();
+        scene_.reset();
+    }
+    graveyard_.clear();
 }
 
 // --- frames ---
 
 void Director::step(float dt) {
-  update(dt);
-  render();
+    update(dt);
+    render();
 }
 
 void Director::update(float dt) {
-  LockGuard lock(*this);
-  lastDt_ = dt;
-  totalTime_ += dt;
-  ++frames_;
-  queue_.drain();
-  runNextTicks();
-  touch_.update();
-  actionManager_.update(dt);
-  scheduler_.update(dt);
-  touch_.update();
-  flushRemovals();
+    LockGuard lock(*this);
+    lastDt_ = dt;
+    totalTime_ += dt;
+    ++frames_;
+    queue_.drain();
+    runNextTicks();
+    touch_.update();
+    actionManager_.update(dt);
+    scheduler_.update(dt);
+    touch_.update();
+    flushRemovals();
 }
 
 void Director::runNextTicks() {
-  std::vector<std::function<void()>> now;
-  now.swap(nextTicks_);
-  for (auto& fn : now) fn();
+    std::vector<std::function<void()>> now;
+    now.swap(nextTicks_);
+    for (auto& fn : now) fn();
 }
 
-void Director::nextTick(std::function<void()> fn) { nextTicks_.push_back(std::move(fn)); }
+void Director::nextTick(std::function<void()> fn) {
+    nextTicks_.push_back(std::move(fn));
+}
 
 void Director::deferRemoval(Node& node) {
-  if (node.removalPending_) return;
-  node.removalPending_ = true;
-  pendingRemovals_.push_back(node.getRef());
+    if (node.removalPending_) return;
+    node.removalPending_ = true;
+    pendingRemovals_.push_back(node.getRef());
 }
 
 void Director::flushRemovals() {
-  // Exit hooks may ask for more removals: loop until none is left.
-  while (!pendingRemovals_.empty()) {
-    std::vector<NodeRef> batch;
-    batch.swap(pendingRemovals_);
-    for (NodeRef& ref : batch) {
-      Node* n = ref.get();
-      if (n == nullptr || !n->removalPending_ || n->parent_ == nullptr) continue;
-      graveyard_.push_back(n->parent_->detachChild(*n));
+    // Exit hooks may ask for more removals: loop until none is left.
+    while (!pendingRemovals_.empty()) {
+        std::vector<NodeRef> batch;
+        batch.swap(pendingRemovals_);
+        for (NodeRef& ref : batch) {
+            Node* n = ref.get();
+            if (n == nullptr || !n->removalPending_ || n->parent_ == nullptr) continue;
+            graveyard_.push_back(n->parent_->detachChild(*n));
+        }
     }
-  }
-  graveyard_.clear();
+    graveyard_.clear();
 }
 
 void Director::renderFrame() {
-  LockGuard lock(*this);
-  renderer_->clear(clearColor_);
-  if (scene_) scene_->visit(*renderer_, AffineTransform::identity());
-  renderer_->flush();
+    LockGuard lock(*this);
+    renderer_->clear(clearColor_);
+    if (scene_) scene_->visit(*renderer_, AffineTransform::identity());
+    renderer_->flush();
 }
 
 void Director::render() {
-  renderFrame();
-  if (window_ != nullptr) SDL_RenderPresent(sdlRenderer_);
+    renderFrame();
+    if (window_ != nullptr) SDL_RenderPresent(sdlRenderer_);
 }
 
 int64_t Director::mainLoop(int64_t maxFrames) {
-  int64_t n = 0;
-  const bool pace = window_ != nullptr;
-  uint64_t next = SDL_GetTicks64();
-  while (!ended_ && (maxFrames < 0 || n < maxFrames)) {
-    pollEvents();
-    if (ended_) break;
-    step(frameInterval_);
-    ++n;
-    if (pace) {
-      // Vsync normally paces the loop; this keeps a software window near the frame rate too.
-      next += static_cast<uint64_t>(frameInterval_ * 1000.f);
-      const uint64_t now = SDL_GetTicks64();
-      if (next > now) SDL_Delay(static_cast<uint32_t>(next - now));
-      else next = now;
+    int64_t n = 0;
+    const bool pace = window_ != nullptr;
+    uint64_t next = SDL_GetTicks64();
+    while (!ended_ && (maxFrames < 0 || n < maxFrames)) {
+        pollEvents();
+        if (ended_) break;
+        step(frameInterval_);
+        ++n;
+        if (pace) {
+            // Vsync normally paces the loop; this keeps a software window near the frame rate too.
+            next += static_cast<uint64_t>(frameInterval_ * 1000.f);
+            const uint64_t now = SDL_GetTicks64();
+            if (next > now)
+                SDL_Delay(static_cast<uint32_t>(next - now));
+            else
+                next = now;
+        }
     }
-  }
-  return n;
+    return n;
 }
 
 // --- resolution ---
 
 void Director::setDesignWidth(float width) {
-  if (width <= 0.f) return;
-  designWidth_ = width;
-  updateResolution();
+    if (width <= 0.f) return;
+    designWidth_ = width;
+    updateResolution();
 }
 
 void Director::setFrameSize(int width, int height) {
-  if (width <= 0 || height <= 0) return;
-  if (window_ != nullptr) {
-    SDL_SetWindowSize(window_, width, height);
-    SDL_GetRendererOutputSize(sdlRenderer_, &frameW_, &frameH_);
-  } else {
-    frameW_ = width;
-    frameH_ = height;
-    recreateFrameTexture();
-  }
-  updateResolution();
-  dispatchAppEvent(AppEvent::Resize);
+    if (width <= 0 || height <= 0) return;
+    if (window_ != nullptr) {
+        SDL_SetWindowSize(window_, width, height);
+        SDL_GetRendererOutputSize(sdlRenderer_, &frameW_, &frameH_);
+    } else {
+        frameW_ = width;
+        frameH_ = height;
+        recreateFrameTexture();
+    }
+    updateResolution();
+    dispatchAppEvent(AppEvent::Resize);
 }
 
 float Director::getDpi() const {
-  float dpi = 0.f;
-  if (window_ != nullptr && SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &dpi, nullptr, nullptr) == 0 &&
-      dpi > 0.f) {
-    return dpi;
-  }
-  return 160.f;
+    float dpi = 0.f;
+    if (window_ != nullptr && SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &dpi, nullptr, nullptr) == 0 &&
+        dpi > 0.f) {
+        return dpi;
+    }
+    return 160.f;
 }
 
-Rect Director::getSafeArea() const { return hasSafeArea_ ? safeArea_ : Rect(Vec2{}, designSize_); }
+Rect Director::getSafeArea() const {
+    return hasSafeArea_ ? safeArea_ : Rect(Vec2{}, designSize_);
+}
 
 void Director::setSafeArea(const Rect& area) {
-  safeArea_ = area;
-  hasSafeArea_ = true;
+    safeArea_ = area;
+    hasSafeArea_ = true;
 }
 
 Vec2 Director::convertToWorld(Vec2 framePixel) const {
-  return {framePixel.x / scale_, designSize_.height - framePixel.y / scale_};
+    return {framePixel.x / scale_, designSize_.height - framePixel.y / scale_};
 }
 
 Vec2 Director::convertToFrame(Vec2 world) const {
-  return {world.x * scale_, (designSize_.height - world.y) * scale_};
+    return {world.x * scale_, (designSize_.height - world.y) * scale_};
 }
 
 // --- events ---
 
 uint64_t Director::addAppEventListener(AppEvent event, std::function<void()> fn, Node* owner) {
-  return appListeners_.add({event, std::move(fn)}, owner);
+    return appListeners_.add({event, std::move(fn)}, owner);
 }
 
-void Director::removeAppEventListener(uint64_t id) { appListeners_.remove(id); }
+void Director::removeAppEventListener(uint64_t id) {
+    appListeners_.remove(id);
+}
 
 void Director::dispatchAppEvent(AppEvent event) {
-  LockGuard lock(*this);
-  appListeners_.forEach([event](auto& l) {
-    if (l.first == event) l.second();
-  });
+    LockGuard lock(*this);
+    appListeners_.forEach([event](auto& l) {
+        if (l.first == event) l.second();
+    });
 }
 
-uint64_t Director::addKeyListener(KeyListener listener, Node* owner) { return keyListeners_.add(std::move(listener), owner); }
+uint64_t Director::addKeyListener(KeyListener listener, Node* owner) {
+    return keyListeners_.add(std::move(listener), owner);
+}
 
-void Director::removeKeyListener(uint64_t id) { keyListeners_.remove(id); }
+void Director::removeKeyListener(uint64_t id) {
+    keyListeners_.remove(id);
+}
 
 void Director::dispatchKey(int key, bool pressed) {
-  LockGuard lock(*this);
-  keyListeners_.forEach([&](KeyListener& l) {
-    auto& fn = pressed ? l.onKeyPressed : l.onKeyReleased;
-    if (fn) fn(key);
-  });
-  if (!pressed && (key == SDLK_ESCAPE || key == SDLK_AC_BACK)) dispatchAppEvent(AppEvent::BackKey);
+    LockGuard lock(*this);
+    keyListeners_.forEach([&](KeyListener& l) {
+        auto& fn = pressed ? l.onKeyPressed : l.onKeyReleased;
+        if (fn) fn(key);
+    });
+    if (!pressed && (key == SDLK_ESCAPE || key == SDLK_AC_BACK)) dispatchAppEvent(AppEvent::BackKey);
 }
 
 void Director::dispatchTextInput(const std::string& text) {
-  LockGuard lock(*this);
-  keyListeners_.forEach([&](KeyListener& l) {
-    if (l.onTextInput) l.onTextInput(text);
-  });
+    LockGuard lock(*this);
+    keyListeners_.forEach([&](KeyListener& l) {
+        if (l.onTextInput) l.onTextInput(text);
+    });
 }
 
 void Director::dispatchTouch(TouchPhase phase, int touchId, Vec2 worldLocation) {
-  LockGuard lock(*this);
-  touch_.dispatch(phase, touchId, worldLocation);
+    LockGuard lock(*this);
+    touch_.dispatch(phase, touchId, worldLocation);
 }
 
 void Director::pollEvents() {
-  SDL_Event e;
-  while (SDL_PollEvent(&e) != 0) handleEvent(e);
+    SDL_Event e;
+    while (SDL_PollEvent(&e) != 0) handleEvent(e);
 }
 
 void Director::handleEvent(const SDL_Event& e) {
-  switch (e.type) {
-    case SDL_QUIT:
-      dispatchAppEvent(AppEvent::Quit);
-      end();
-      break;
-    case SDL_WINDOWEVENT:
-      handleWindowEvent(e);
-      break;
-    case SDL_KEYDOWN:
-      if (e.key.repeat == 0) dispatchKey(e.key.keysym.sym, true);
-      break;
-    case SDL_KEYUP:
-      dispatchKey(e.key.keysym.sym, false);
-      break;
-    case SDL_TEXTINPUT:
-      dispatchTextInput(e.text.text);
-      break;
-    default:
-      handlePointerEvent(e);
-      break;
-  }
+    switch (e.type) {
+        case SDL_QUIT:
+            dispatchAppEvent(AppEvent::Quit);
+            end();
+            break;
+        case SDL_WINDOWEVENT:
+            handleWindowEvent(e);
+            break;
+        case SDL_KEYDOWN:
+            if (e.key.repeat == 0) dispatchKey(e.key.keysym.sym, true);
+            break;
+        case SDL_KEYUP:
+            dispatchKey(e.key.keysym.sym, false);
+            break;
+        case SDL_TEXTINPUT:
+            dispatchTextInput(e.text.text);
+            break;
+        default:
+            handlePointerEvent(e);
+            break;
+    }
 }
 
 void Director::handleWindowEvent(const SDL_Event& e) {
-  switch (e.window.event) {
-    case SDL_WINDOWEVENT_FOCUS_LOST:
-      touch_.cancelAll();
-      mouseDown_ = false;
-      break;
-    case SDL_WINDOWEVENT_MINIMIZED:
-      if (!inBackground_) {
-        inBackground_ = true;
-        dispatchAppEvent(AppEvent::Background);
-      }
-      break;
-    case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_MAXIMIZED:
-      if (inBackground_) {
-        inBackground_ = false;
-        dispatchAppEvent(AppEvent::Foreground);
-      }
-      break;
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
-      if (window_ != nullptr) {
-        SDL_GetRendererOutputSize(sdlRenderer_, &frameW_, &frameH_);
-        updateResolution();
-        dispatchAppEvent(AppEvent::Resize);
-      }
-      break;
-    default:
-      break;
-  }
+    switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            touch_.cancelAll();
+            mouseDown_ = false;
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            if (!inBackground_) {
+                inBackground_ = true;
+                dispatchAppEvent(AppEvent::Background);
+            }
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            if (inBackground_) {
+                inBackground_ = false;
+                dispatchAppEvent(AppEvent::Foreground);
+            }
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            if (window_ != nullptr) {
+                SDL_GetRendererOutputSize(sdlRenderer_, &frameW_, &frameH_);
+                updateResolution();
+                dispatchAppEvent(AppEvent::Resize);
+            }
+            break;
+        default:
+            break;
+    }
 }
 
 void Director::handlePointerEvent(const SDL_Event& e) {
-  // Window coordinates to frame pixels (they differ on high-density screens).
-  auto toWorld = [this](float x, float y) {
-    int ww = frameW_, wh = frameH_;
-    if (window_ != nullptr) SDL_GetWindowSize(window_, &ww, &wh);
-    return convertToWorld(Vec2{x * frameW_ / std::max(1, ww), y * frameH_ / std::max(1, wh)});
-  };
-  switch (e.type) {
-    case SDL_MOUSEBUTTONDOWN:
-      if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
-        mouseDown_ = true;
-        dispatchTouch(TouchPhase::Began, 0, toWorld(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
-      }
-      break;
-    case SDL_MOUSEMOTION:
-      if (mouseDown_ && e.motion.which != SDL_TOUCH_MOUSEID) {
-        dispatchTouch(TouchPhase::Moved, 0, toWorld(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
-      }
-      break;
-    case SDL_MOUSEBUTTONUP:
-      if (e.button.button == SDL_BUTTON_LEFT && mouseDown_ && e.button.which != SDL_TOUCH_MOUSEID) {
-        mouseDown_ = false;
-        dispatchTouch(TouchPhase::Ended, 0, toWorld(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
-      }
-      break;
-    case SDL_FINGERDOWN:
-    case SDL_FINGERMOTION:
-    case SDL_FINGERUP: {
-      const TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
-                               : e.type == SDL_FINGERUP ? TouchPhase::Ended
-                                                        : TouchPhase::Moved;
-      const Vec2 p = convertToWorld(Vec2{e.tfinger.x * frameW_, e.tfinger.y * frameH_});
-      // Finger ids start above the mouse's touch 0.
-      dispatchTouch(phase, 1 + static_cast<int>(e.tfinger.fingerId & 0x3fffffff), p);
-      break;
+    // Window coordinates to frame pixels (they differ on high-density screens).
+    auto toWorld = [this](float x, float y) {
+        int ww = frameW_, wh = frameH_;
+        if (window_ != nullptr) SDL_GetWindowSize(window_, &ww, &wh);
+        return convertToWorld(Vec2{x * frameW_ / std::max(1, ww), y * frameH_ / std::max(1, wh)});
+    };
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
+                mouseDown_ = true;
+                dispatchTouch(TouchPhase::Began, 0,
+                              toWorld(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (mouseDown_ && e.motion.which != SDL_TOUCH_MOUSEID) {
+                dispatchTouch(TouchPhase::Moved, 0,
+                              toWorld(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT && mouseDown_ && e.button.which != SDL_TOUCH_MOUSEID) {
+                mouseDown_ = false;
+                dispatchTouch(TouchPhase::Ended, 0,
+                              toWorld(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            }
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            const TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
+                                     : e.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                              : TouchPhase::Moved;
+            const Vec2 p = convertToWorld(Vec2{e.tfinger.x * frameW_, e.tfinger.y * frameH_});
+            // Finger ids start above the mouse's touch 0.
+            dispatchTouch(phase, 1 + static_cast<int>(e.tfinger.fingerId & 0x3fffffff), p);
+            break;
+        }
+        default:
+            break;
     }
-    default:
-      break;
-  }
 }
 
 // --- capture ---
 
 SurfacePtr Director::captureFrame() {
-  renderFrame();
-  return renderer_->readPixels();
+    renderFrame();
+    return renderer_->readPixels();
 }
 
 bool Director::saveScreenshot(const std::string& path) {
-  renderFrame();
-  return renderer_->savePNG(path);
+    renderFrame();
+    return renderer_->savePNG(path);
 }
 
 // --- services ---
 
 void* Director::findServiceByKey(const void* key) const {
-  for (const auto& [k, s] : services_) {
-    if (k == key) return s.get();
-  }
-  return nullptr;
+    for (const auto& [k, s] : services_) {
+        if (k == key) return s.get();
+    }
+    return nullptr;
 }
 
 void Director::storeService(const void* key, ServicePtr s) {
-  for (auto& [k, existing] : services_) {
-    if (k == key) {
-      existing = std::move(s);
-      return;
+    for (auto& [k, existing] : services_) {
+        if (k == key) {
+            existing = std::move(s);
+            return;
+        }
     }
-  }
-  services_.emplace_back(key, std::move(s));
+    services_.emplace_back(key, std::move(s));
 }
 
 }  // namespace eng

@@ -37,199 +37,199 @@ namespace eng {
 // Main thread only, except post(). The constructor throws std::runtime_error when SDL
 // cannot give a renderer.
 class Director {
- public:
-  static constexpr float kFrameInterval = 1.f / 60.f;
+public:
+    static constexpr float kFrameInterval = 1.f / 60.f;
 
-  explicit Director(const DirectorConfig& config);
-  ~Director();
-  Director(const Director&) = delete;
-  Director& operator=(const Director&) = delete;
+    explicit Director(const DirectorConfig& config);
+    ~Director();
+    Director(const Director&) = delete;
+    Director& operator=(const Director&) = delete;
 
-  // The director alive in this process (the latest constructed), for the system's code;
-  // nullptr when there is none. Engine code reaches its director through nodes instead.
-  static Director* getInstance();
+    // The director alive in this process (the latest constructed), for the system's code;
+    // nullptr when there is none. Engine code reaches its director through nodes instead.
+    static Director* getInstance();
 
-  const DirectorConfig& getConfig() const { return config_; }
-  bool isHeadless() const { return config_.headless; }
+    const DirectorConfig& getConfig() const { return config_; }
+    bool isHeadless() const { return config_.headless; }
 
-  // --- scene ---
-  // Replaces the running scene; the old one exits, is cleaned up and destroyed (at the
-  // frame's removal point when called during a frame).
-  Node& runWithScene(std::unique_ptr<Node> scene);
-  Node* getRunningScene() const { return scene_.get(); }
+    // --- scene ---
+    // Replaces the running scene; the old one exits, is cleaned up and destroyed (at the
+    // frame's removal point when called during a frame).
+    Node& runWithScene(std::unique_ptr<Node> scene);
+    Node* getRunningScene() const { return scene_.get(); }
 
-  // --- time and the loop ---
-  // One frame: posted work, next-tick calls, touch claims, actions, timers, deferred
-  // removals, then drawing.
-  void step(float dt);
-  // The same without drawing (for long stretches of virtual time).
-  void update(float dt);
-  // Draws the running scene into the frame (and shows it in a window).
-  void render();
-  // Polls SDL events and turns them into touches, keys and application events.
-  void pollEvents();
-  // The real loop: events, one step of the frame interval, until end() or maxFrames
-  // (< 0: no limit). Returns the number of frames run.
-  int64_t mainLoop(int64_t maxFrames = -1);
-  // The dt of the real loop's frames (1/60 s unless set; values <= 0 are ignored).
-  void setFrameInterval(float seconds) {
-    if (seconds > 0.f) frameInterval_ = seconds;
-  }
-  float getFrameInterval() const { return frameInterval_; }
-  void end() { ended_ = true; }
-  bool isEnded() const { return ended_; }
-  // Ends the loop and asks the program to start again (main re-executes itself).
-  void restart() {
-    restartRequested_ = true;
-    end();
-  }
-  bool isRestartRequested() const { return restartRequested_; }
-  double getTotalTime() const { return totalTime_; }
-  uint64_t getTotalFrames() const { return frames_; }
-  float getDeltaTime() const { return lastDt_; }
-
-  // Any thread: `fn` runs on the main thread at the start of the next frame.
-  void post(std::function<void()> fn) { queue_.post(std::move(fn)); }
-  // Main thread: `fn` runs at the start of the next frame (not in the current one).
-  void nextTick(std::function<void()> fn);
-
-  // --- resolution ---
-  // Fixed width: the design width is kept, the design height follows the frame's aspect.
-  void setDesignWidth(float width);
-  // Resizes the window (or the offscreen frame) and the design height with it; sends Resize.
-  void setFrameSize(int width, int height);
-  Size getFrameSize() const { return {static_cast<float>(frameW_), static_cast<float>(frameH_)}; }
-  Size getDesignSize() const { return designSize_; }
-  Size getVisibleSize() const { return designSize_; }
-  Vec2 getVisibleOrigin() const { return {}; }
-  Size getWinSize() const { return designSize_; }
-  // Frame pixels per design point.
-  float getScale() const { return scale_; }
-  float getDpi() const;
-  // The part of the visible area free of notches and rounded corners, in points;
-  // the whole visible area unless set (desktop).
-  Rect getSafeArea() const;
-  void setSafeArea(const Rect& area);
-  void clearSafeArea() { hasSafeArea_ = false; }
-  // Frame pixels (y down) to world points (y up) and back.
-  Vec2 convertToWorld(Vec2 framePixel) const;
-  Vec2 convertToFrame(Vec2 world) const;
-
-  // --- application events, keys, touches ---
-  // With an owner the listener ends with it and is silent while it is off the tree.
-  uint64_t addAppEventListener(AppEvent event, std::function<void()> fn, Node* owner = nullptr);
-  void removeAppEventListener(uint64_t id);
-  void dispatchAppEvent(AppEvent event);
-  uint64_t addKeyListener(KeyListener listener, Node* owner = nullptr);
-  void removeKeyListener(uint64_t id);
-  // Also sends BackKey on the release of Escape.
-  void dispatchKey(int key, bool pressed);
-  void dispatchTextInput(const std::string& text);
-  // Touches in world points; what tests inject and what the mouse becomes.
-  void dispatchTouch(TouchPhase phase, int touchId, Vec2 worldLocation);
-
-  // --- parts ---
-  Renderer& getRenderer() { return *renderer_; }
-  Scheduler& getScheduler() { return scheduler_; }
-  ActionManager& getActionManager() { return actionManager_; }
-  TouchDispatcher& getTouchDispatcher() { return touch_; }
-  void setClearColor(Color4B c) { clearColor_ = c; }
-
-  // --- capture ---
-  // Draws the scene into the frame and writes it to a PNG file; false (logged) on failure.
-  bool saveScreenshot(const std::string& path);
-  // Draws the scene and gives the frame's pixels (RGBA32); null on failure.
-  SurfacePtr captureFrame();
-
-  // --- services of higher layers, one per type, destroyed in reverse order of creation
-  // before the renderer ---
-  template <class T>
-  T& service() {
-    if (T* s = findService<T>()) return *s;
-    if constexpr (std::is_constructible_v<T, Director&>) {
-      return setService<T>(std::make_unique<T>(*this));
-    } else {
-      return setService<T>(std::make_unique<T>());
+    // --- time and the loop ---
+    // One frame: posted work, next-tick calls, touch claims, actions, timers, deferred
+    // removals, then drawing.
+    void step(float dt);
+    // The same without drawing (for long stretches of virtual time).
+    void update(float dt);
+    // Draws the running scene into the frame (and shows it in a window).
+    void render();
+    // Polls SDL events and turns them into touches, keys and application events.
+    void pollEvents();
+    // The real loop: events, one step of the frame interval, until end() or maxFrames
+    // (< 0: no limit). Returns the number of frames run.
+    int64_t mainLoop(int64_t maxFrames = -1);
+    // The dt of the real loop's frames (1/60 s unless set; values <= 0 are ignored).
+    void setFrameInterval(float seconds) {
+        if (seconds > 0.f) frameInterval_ = seconds;
     }
-  }
-  template <class T>
-  T* findService() const {
-    return static_cast<T*>(findServiceByKey(&serviceKey<T>));
-  }
-  template <class T>
-  T& setService(std::unique_ptr<T> s) {
-    T& ref = *s;
-    storeService(&serviceKey<T>, ServicePtr(s.release(), [](void* p) { delete static_cast<T*>(p); }));
-    return ref;
-  }
+    float getFrameInterval() const { return frameInterval_; }
+    void end() { ended_ = true; }
+    bool isEnded() const { return ended_; }
+    // Ends the loop and asks the program to start again (main re-executes itself).
+    void restart() {
+        restartRequested_ = true;
+        end();
+    }
+    bool isRestartRequested() const { return restartRequested_; }
+    double getTotalTime() const { return totalTime_; }
+    uint64_t getTotalFrames() const { return frames_; }
+    float getDeltaTime() const { return lastDt_; }
 
-  // --- used by nodes ---
-  // True while removals must wait for the frame's removal point.
-  bool isLocked() const { return lock_ > 0; }
-  void deferRemoval(Node& node);
+    // Any thread: `fn` runs on the main thread at the start of the next frame.
+    void post(std::function<void()> fn) { queue_.post(std::move(fn)); }
+    // Main thread: `fn` runs at the start of the next frame (not in the current one).
+    void nextTick(std::function<void()> fn);
 
- private:
-  using ServicePtr = std::unique_ptr<void, void (*)(void*)>;
-  template <class T>
-  static inline char serviceKey = 0;
-  void* findServiceByKey(const void* key) const;
-  void storeService(const void* key, ServicePtr s);
+    // --- resolution ---
+    // Fixed width: the design width is kept, the design height follows the frame's aspect.
+    void setDesignWidth(float width);
+    // Resizes the window (or the offscreen frame) and the design height with it; sends Resize.
+    void setFrameSize(int width, int height);
+    Size getFrameSize() const { return {static_cast<float>(frameW_), static_cast<float>(frameH_)}; }
+    Size getDesignSize() const { return designSize_; }
+    Size getVisibleSize() const { return designSize_; }
+    Vec2 getVisibleOrigin() const { return {}; }
+    Size getWinSize() const { return designSize_; }
+    // Frame pixels per design point.
+    float getScale() const { return scale_; }
+    float getDpi() const;
+    // The part of the visible area free of notches and rounded corners, in points;
+    // the whole visible area unless set (desktop).
+    Rect getSafeArea() const;
+    void setSafeArea(const Rect& area);
+    void clearSafeArea() { hasSafeArea_ = false; }
+    // Frame pixels (y down) to world points (y up) and back.
+    Vec2 convertToWorld(Vec2 framePixel) const;
+    Vec2 convertToFrame(Vec2 world) const;
 
-  struct LockGuard {
-    explicit LockGuard(Director& d);
-    ~LockGuard();
-    Director& d;
-  };
-  void createWindow();
-  void createHeadless();
-  void recreateFrameTexture();
-  void updateResolution();
-  void flushRemovals();
-  void runNextTicks();
-  void handleEvent(const SDL_Event& e);
-  void handleWindowEvent(const SDL_Event& e);
-  void handlePointerEvent(const SDL_Event& e);
-  void renderFrame();
-  void shutdownScene();
+    // --- application events, keys, touches ---
+    // With an owner the listener ends with it and is silent while it is off the tree.
+    uint64_t addAppEventListener(AppEvent event, std::function<void()> fn, Node* owner = nullptr);
+    void removeAppEventListener(uint64_t id);
+    void dispatchAppEvent(AppEvent event);
+    uint64_t addKeyListener(KeyListener listener, Node* owner = nullptr);
+    void removeKeyListener(uint64_t id);
+    // Also sends BackKey on the release of Escape.
+    void dispatchKey(int key, bool pressed);
+    void dispatchTextInput(const std::string& text);
+    // Touches in world points; what tests inject and what the mouse becomes.
+    void dispatchTouch(TouchPhase phase, int touchId, Vec2 worldLocation);
 
-  DirectorConfig config_;
-  SDL_Window* window_ = nullptr;
-  SDL_Renderer* sdlRenderer_ = nullptr;
-  SDL_Texture* frameTexture_ = nullptr;  // headless only
-  SDL_Surface* headlessSurface_ = nullptr;
-  std::unique_ptr<Renderer> renderer_;
-  bool sdlVideo_ = false;
+    // --- parts ---
+    Renderer& getRenderer() { return *renderer_; }
+    Scheduler& getScheduler() { return scheduler_; }
+    ActionManager& getActionManager() { return actionManager_; }
+    TouchDispatcher& getTouchDispatcher() { return touch_; }
+    void setClearColor(Color4B c) { clearColor_ = c; }
 
-  int frameW_ = 0, frameH_ = 0;
-  float designWidth_ = 0.f;
-  Size designSize_;
-  float scale_ = 1.f;
-  Rect safeArea_;
-  bool hasSafeArea_ = false;
+    // --- capture ---
+    // Draws the scene into the frame and writes it to a PNG file; false (logged) on failure.
+    bool saveScreenshot(const std::string& path);
+    // Draws the scene and gives the frame's pixels (RGBA32); null on failure.
+    SurfacePtr captureFrame();
 
-  Scheduler scheduler_;
-  ActionManager actionManager_;
-  TouchDispatcher touch_;
-  MainThreadQueue queue_;
-  std::vector<std::function<void()>> nextTicks_;
-  ListenerList<std::pair<AppEvent, std::function<void()>>> appListeners_;
-  ListenerList<KeyListener> keyListeners_;
+    // --- services of higher layers, one per type, destroyed in reverse order of creation
+    // before the renderer ---
+    template <class T>
+    T& service() {
+        if (T* s = findService<T>()) return *s;
+        if constexpr (std::is_constructible_v<T, Director&>) {
+            return setService<T>(std::make_unique<T>(*this));
+        } else {
+            return setService<T>(std::make_unique<T>());
+        }
+    }
+    template <class T>
+    T* findService() const {
+        return static_cast<T*>(findServiceByKey(&serviceKey<T>));
+    }
+    template <class T>
+    T& setService(std::unique_ptr<T> s) {
+        T& ref = *s;
+        storeService(&serviceKey<T>, ServicePtr(s.release(), [](void* p) { delete static_cast<T*>(p); }));
+        return ref;
+    }
 
-  std::unique_ptr<Node> scene_;
-  std::vector<std::unique_ptr<Node>> graveyard_;
-  std::vector<NodeRef> pendingRemovals_;
-  std::vector<std::pair<const void*, ServicePtr>> services_;
+    // --- used by nodes ---
+    // True while removals must wait for the frame's removal point.
+    bool isLocked() const { return lock_ > 0; }
+    void deferRemoval(Node& node);
 
-  Color4B clearColor_{0, 0, 0, 255};
-  double totalTime_ = 0;
-  uint64_t frames_ = 0;
-  float lastDt_ = 0.f;
-  float frameInterval_ = kFrameInterval;
-  int lock_ = 0;
-  bool ended_ = false;
-  bool restartRequested_ = false;
-  bool mouseDown_ = false;
-  bool inBackground_ = false;
+private:
+    using ServicePtr = std::unique_ptr<void, void (*)(void*)>;
+    template <class T>
+    static inline char serviceKey = 0;
+    void* findServiceByKey(const void* key) const;
+    void storeService(const void* key, ServicePtr s);
+
+    struct LockGuard {
+        explicit LockGuard(Director& d);
+        ~LockGuard();
+        Director& d;
+    };
+    void createWindow();
+    void createHeadless();
+    void recreateFrameTexture();
+    void updateResolution();
+    void flushRemovals();
+    void runNextTicks();
+    void handleEvent(const SDL_Event& e);
+    void handleWindowEvent(const SDL_Event& e);
+    void handlePointerEvent(const SDL_Event& e);
+    void renderFrame();
+    void shutdownScene();
+
+    DirectorConfig config_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdlRenderer_ = nullptr;
+    SDL_Texture* frameTexture_ = nullptr;  // headless only
+    SDL_Surface* headlessSurface_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+    bool sdlVideo_ = false;
+
+    int frameW_ = 0, frameH_ = 0;
+    float designWidth_ = 0.f;
+    Size designSize_;
+    float scale_ = 1.f;
+    Rect safeArea_;
+    bool hasSafeArea_ = false;
+
+    Scheduler scheduler_;
+    ActionManager actionManager_;
+    TouchDispatcher touch_;
+    MainThreadQueue queue_;
+    std::vector<std::function<void()>> nextTicks_;
+    ListenerList<std::pair<AppEvent, std::function<void()>>> appListeners_;
+    ListenerList<KeyListener> keyListeners_;
+
+    std::unique_ptr<Node> scene_;
+    std::vector<std::unique_ptr<Node>> graveyard_;
+    std::vector<NodeRef> pendingRemovals_;
+    std::vector<std::pair<const void*, ServicePtr>> services_;
+
+    Color4B clearColor_{0, 0, 0, 255};
+    double totalTime_ = 0;
+    uint64_t frames_ = 0;
+    float lastDt_ = 0.f;
+    float frameInterval_ = kFrameInterval;
+    int lock_ = 0;
+    bool ended_ = false;
+    bool restartRequested_ = false;
+    bool mouseDown_ = false;
+    bool inBackground_ = false;
 };
 
 }  // namespace eng

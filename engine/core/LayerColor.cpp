@@ -2,19 +2,21 @@
 
 namespace eng {
 
-LayerColor::LayerColor() { setAnchorPoint(Vec2{0.f, 0.f}); }
+LayerColor::LayerColor() {
+    setAnchorPoint(Vec2{0.f, 0.f});
+}
 
 LayerColor::LayerColor(Color4B color, float width, float height) : LayerColor() {
-  setColor(Color3B{color.r, color.g, color.b});
-  setOpacity(color.a);
-  setContentSize(Size{width, height});
+    setColor(Color3B{color.r, color.g, color.b});
+    setOpacity(color.a);
+    setContentSize(Size{width, height});
 }
 
 void LayerColor::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
-  const Size s = getContentSize();
-  if (s.isEmpty()) return;
-  renderer.fillRect(Rect(0.f, 0.f, s.width, s.height), nodeToWorld, Color4B(getDisplayedColor(), getDisplayedOpacity()),
-                    blend_);
+    const Size s = getContentSize();
+    if (s.isEmpty()) return;
+    renderer.fillRect(Rect(0.f, 0.f, s.width, s.height), nodeToWorld,
+                      Color4B(getDisplayedColor(), getDisplayedOpacity()), blend_);
 }
 
 }  // namespace eng

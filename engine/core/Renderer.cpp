@@ -18,231 +18,237 @@ static_assert(offsetof(Vertex, color) == offsetof(SDL_Vertex, color));
 static_assert(offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord));
 
 void SdlTextureDeleter::operator()(SDL_Texture* t) const {
-  if (t != nullptr) SDL_DestroyTexture(t);
+    if (t != nullptr) SDL_DestroyTexture(t);
 }
 
 void SdlSurfaceDeleter::operator()(SDL_Surface* s) const {
-  if (s != nullptr) SDL_FreeSurface(s);
+    if (s != nullptr) SDL_FreeSurface(s);
 }
 
 namespace {
 SDL_BlendMode toSdl(BlendMode m) {
-  switch (m) {
-    case BlendMode::None: return SDL_BLENDMODE_NONE;
-    case BlendMode::Add: return SDL_BLENDMODE_ADD;
-    case BlendMode::Modulate: return SDL_BLENDMODE_MOD;
-    case BlendMode::Blend: break;
-  }
-  return SDL_BLENDMODE_BLEND;
+    switch (m) {
+        case BlendMode::None:
+            return SDL_BLENDMODE_NONE;
+        case BlendMode::Add:
+            return SDL_BLENDMODE_ADD;
+        case BlendMode::Modulate:
+            return SDL_BLENDMODE_MOD;
+        case BlendMode::Blend:
+            break;
+    }
+    return SDL_BLENDMODE_BLEND;
 }
 
-void logSdlError(const char* what) { logError(std::string("renderer: ") + what + ": " + SDL_GetError()); }
+void logSdlError(const char* what) {
+    logError(std::string("renderer: ") + what + ": " + SDL_GetError());
+}
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl) {
-  targets_.push_back(Target{nullptr, 1, 1, Rect(0.f, 0.f, 1.f, 1.f), {}});
+    targets_.push_back(Target{nullptr, 1, 1, Rect(0.f, 0.f, 1.f, 1.f), {}});
 }
 
 Renderer::~Renderer() = default;
 
 void Renderer::setFrameTarget(SDL_Texture* target, int pixelWidth, int pixelHeight, const Rect& worldArea) {
-  flush();
-  targets_.resize(1);
-  targets_[0] = Target{target, pixelWidth, pixelHeight, worldArea, {}};
-  applyTarget();
+    flush();
+    targets_.resize(1);
+    targets_[0] = Target{target, pixelWidth, pixelHeight, worldArea, {}};
+    applyTarget();
 }
 
 void Renderer::applyTarget() {
-  const Target& t = targets_.back();
-  if (SDL_SetRenderTarget(sdl_, t.texture) != 0) logSdlError("set target");
-  applyClip();
+    const Target& t = targets_.back();
+    if (SDL_SetRenderTarget(sdl_, t.texture) != 0) logSdlError("set target");
+    applyClip();
 }
 
 void Renderer::applyClip() {
-  const Target& t = targets_.back();
-  if (t.clips.empty()) {
-    SDL_RenderSetClipRect(sdl_, nullptr);
-    return;
-  }
-  const Rect& c = t.clips.back();
-  const Vertex lo = toPixels(Vertex{c.getMinX(), c.getMaxY(), Color4B(), 0.f, 0.f});
-  const Vertex hi = toPixels(Vertex{c.getMaxX(), c.getMinY(), Color4B(), 0.f, 0.f});
-  SDL_Rect r{static_cast<int>(std::floor(lo.x + 0.5f)), static_cast<int>(std::floor(lo.y + 0.5f)), 0, 0};
-  r.w = std::max(0, static_cast<int>(std::floor(hi.x + 0.5f)) - r.x);
-  r.h = std::max(0, static_cast<int>(std::floor(hi.y + 0.5f)) - r.y);
-  if (r.w == 0 || r.h == 0) {
-    // SDL treats an empty clip as "no clip"; a one-pixel clip outside the target hides all.
-    r = SDL_Rect{-2, -2, 1, 1};
-  }
-  SDL_RenderSetClipRect(sdl_, &r);
+    const Target& t = targets_.back();
+    if (t.clips.empty()) {
+        SDL_RenderSetClipRect(sdl_, nullptr);
+        return;
+    }
+    const Rect& c = t.clips.back();
+    const Vertex lo = toPixels(Vertex{c.getMinX(), c.getMaxY(), Color4B(), 0.f, 0.f});
+    const Vertex hi = toPixels(Vertex{c.getMaxX(), c.getMinY(), Color4B(), 0.f, 0.f});
+    SDL_Rect r{static_cast<int>(std::floor(lo.x + 0.5f)), static_cast<int>(std::floor(lo.y + 0.5f)), 0, 0};
+    r.w = std::max(0, static_cast<int>(std::floor(hi.x + 0.5f)) - r.x);
+    r.h = std::max(0, static_cast<int>(std::floor(hi.y + 0.5f)) - r.y);
+    if (r.w == 0 || r.h == 0) {
+        // SDL treats an empty clip as "no clip"; a one-pixel clip outside the target hides all.
+        r = SDL_Rect{-2, -2, 1, 1};
+    }
+    SDL_RenderSetClipRect(sdl_, &r);
 }
 
 Vertex Renderer::toPixels(const Vertex& v) const {
-  const Target& t = targets_.back();
-  const float sx = t.width / t.area.size.width;
-  const float sy = t.height / t.area.size.height;
-  Vertex out = v;
-  out.x = (v.x - t.area.origin.x) * sx;
-  out.y = static_cast<float>(t.height) - (v.y - t.area.origin.y) * sy;
-  return out;
+    const Target& t = targets_.back();
+    const float sx = t.width / t.area.size.width;
+    const float sy = t.height / t.area.size.height;
+    Vertex out = v;
+    out.x = (v.x - t.area.origin.x) * sx;
+    out.y = static_cast<float>(t.height) - (v.y - t.area.origin.y) * sy;
+    return out;
 }
 
 void Renderer::clear(Color4B color) {
-  flush();
-  SDL_SetRenderDrawColor(sdl_, color.r, color.g, color.b, color.a);
-  // Clearing ignores the clip in SDL; a clear always covers the whole target.
-  SDL_RenderSetClipRect(sdl_, nullptr);
-  SDL_RenderClear(sdl_);
-  applyClip();
+    flush();
+    SDL_SetRenderDrawColor(sdl_, color.r, color.g, color.b, color.a);
+    // Clearing ignores the clip in SDL; a clear always covers the whole target.
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    SDL_RenderClear(sdl_);
+    applyClip();
 }
 
 void Renderer::drawTriangles(std::span<const Vertex> vertices, std::span<const int> indices, SDL_Texture* texture,
                              BlendMode blend) {
-  if (vertices.empty() || indices.empty()) return;
-  // A bad index list is a caller's bug; drawing part of it would only scramble triangles.
-  const bool valid = indices.size() % 3 == 0 && std::all_of(indices.begin(), indices.end(), [&](int i) {
-    return i >= 0 && static_cast<size_t>(i) < vertices.size();
-  });
-  assert(valid);
-  if (!valid) return;
-  if (texture != batchTexture_ || blend != batchBlend_) {
-    flush();
-    batchTexture_ = texture;
-    batchBlend_ = blend;
-  }
-  const int base = static_cast<int>(batchVertices_.size());
-  for (const Vertex& v : vertices) batchVertices_.push_back(toPixels(v));
-  for (int i : indices) batchIndices_.push_back(base + i);
+    if (vertices.empty() || indices.empty()) return;
+    // A bad index list is a caller's bug; drawing part of it would only scramble triangles.
+    const bool valid = indices.size() % 3 == 0 && std::all_of(indices.begin(), indices.end(), [&](int i) {
+                           return i >= 0 && static_cast<size_t>(i) < vertices.size();
+                       });
+    assert(valid);
+    if (!valid) return;
+    if (texture != batchTexture_ || blend != batchBlend_) {
+        flush();
+        batchTexture_ = texture;
+        batchBlend_ = blend;
+    }
+    const int base = static_cast<int>(batchVertices_.size());
+    for (const Vertex& v : vertices) batchVertices_.push_back(toPixels(v));
+    for (int i : indices) batchIndices_.push_back(base + i);
 }
 
 void Renderer::drawQuad(const Vertex (&corners)[4], SDL_Texture* texture, BlendMode blend) {
-  static constexpr int kIndices[6] = {0, 1, 2, 2, 1, 3};
-  drawTriangles(std::span<const Vertex>(corners, 4), kIndices, texture, blend);
+    static constexpr int kIndices[6] = {0, 1, 2, 2, 1, 3};
+    drawTriangles(std::span<const Vertex>(corners, 4), kIndices, texture, blend);
 }
 
 void Renderer::fillRect(const Rect& local, const AffineTransform& nodeToWorld, Color4B color, BlendMode blend) {
-  auto corner = [&](float x, float y) {
-    const Vec2 p = nodeToWorld.apply(Vec2{x, y});
-    return Vertex{p.x, p.y, color, 0.f, 0.f};
-  };
-  const Vertex q[4] = {corner(local.getMinX(), local.getMinY()), corner(local.getMaxX(), local.getMinY()),
-                       corner(local.getMinX(), local.getMaxY()), corner(local.getMaxX(), local.getMaxY())};
-  drawQuad(q, nullptr, blend);
+    auto corner = [&](float x, float y) {
+        const Vec2 p = nodeToWorld.apply(Vec2{x, y});
+        return Vertex{p.x, p.y, color, 0.f, 0.f};
+    };
+    const Vertex q[4] = {corner(local.getMinX(), local.getMinY()), corner(local.getMaxX(), local.getMinY()),
+                         corner(local.getMinX(), local.getMaxY()), corner(local.getMaxX(), local.getMaxY())};
+    drawQuad(q, nullptr, blend);
 }
 
 void Renderer::flush() {
-  if (batchIndices_.empty()) {
+    if (batchIndices_.empty()) {
+        batchVertices_.clear();
+        return;
+    }
+    const SDL_BlendMode mode = toSdl(batchBlend_);
+    if (batchTexture_ != nullptr) {
+        SDL_SetTextureBlendMode(batchTexture_, mode);
+    } else {
+        SDL_SetRenderDrawBlendMode(sdl_, mode);
+    }
+    if (SDL_RenderGeometry(sdl_, batchTexture_, reinterpret_cast<const SDL_Vertex*>(batchVertices_.data()),
+                           static_cast<int>(batchVertices_.size()), batchIndices_.data(),
+                           static_cast<int>(batchIndices_.size())) != 0) {
+        logSdlError("draw");
+    }
+    ++drawCalls_;
     batchVertices_.clear();
-    return;
-  }
-  const SDL_BlendMode mode = toSdl(batchBlend_);
-  if (batchTexture_ != nullptr) {
-    SDL_SetTextureBlendMode(batchTexture_, mode);
-  } else {
-    SDL_SetRenderDrawBlendMode(sdl_, mode);
-  }
-  if (SDL_RenderGeometry(sdl_, batchTexture_, reinterpret_cast<const SDL_Vertex*>(batchVertices_.data()),
-                         static_cast<int>(batchVertices_.size()), batchIndices_.data(),
-                         static_cast<int>(batchIndices_.size())) != 0) {
-    logSdlError("draw");
-  }
-  ++drawCalls_;
-  batchVertices_.clear();
-  batchIndices_.clear();
+    batchIndices_.clear();
 }
 
 void Renderer::pushClipRect(const Rect& worldRect) {
-  flush();
-  Target& t = targets_.back();
-  t.clips.push_back(t.clips.empty() ? worldRect : t.clips.back().intersection(worldRect));
-  applyClip();
+    flush();
+    Target& t = targets_.back();
+    t.clips.push_back(t.clips.empty() ? worldRect : t.clips.back().intersection(worldRect));
+    applyClip();
 }
 
 void Renderer::popClipRect() {
-  flush();
-  Target& t = targets_.back();
-  if (!t.clips.empty()) t.clips.pop_back();
-  applyClip();
+    flush();
+    Target& t = targets_.back();
+    if (!t.clips.empty()) t.clips.pop_back();
+    applyClip();
 }
 
 Rect Renderer::getClipRect() const {
-  const Target& t = targets_.back();
-  return t.clips.empty() ? t.area : t.clips.back();
+    const Target& t = targets_.back();
+    return t.clips.empty() ? t.area : t.clips.back();
 }
 
 bool Renderer::pushRenderTarget(SDL_Texture* target, int pixelWidth, int pixelHeight, const Rect& worldArea) {
-  if (target == nullptr || pixelWidth <= 0 || pixelHeight <= 0 || worldArea.size.isEmpty()) return false;
-  flush();
-  if (SDL_SetRenderTarget(sdl_, target) != 0) {
-    logSdlError("push target");
-    applyTarget();
-    return false;
-  }
-  targets_.push_back(Target{target, pixelWidth, pixelHeight, worldArea, {}});
-  applyClip();
-  return true;
+    if (target == nullptr || pixelWidth <= 0 || pixelHeight <= 0 || worldArea.size.isEmpty()) return false;
+    flush();
+    if (SDL_SetRenderTarget(sdl_, target) != 0) {
+        logSdlError("push target");
+        applyTarget();
+        return false;
+    }
+    targets_.push_back(Target{target, pixelWidth, pixelHeight, worldArea, {}});
+    applyClip();
+    return true;
 }
 
 void Renderer::popRenderTarget() {
-  if (targets_.size() <= 1) return;
-  flush();
-  targets_.pop_back();
-  applyTarget();
+    if (targets_.size() <= 1) return;
+    flush();
+    targets_.pop_back();
+    applyTarget();
 }
 
 SurfacePtr Renderer::readPixels() {
-  flush();
-  const Target& t = targets_.back();
-  int w = t.width, h = t.height;
-  if (t.texture == nullptr && SDL_GetRendererOutputSize(sdl_, &w, &h) != 0) {
-    logSdlError("output size");
-    return nullptr;
-  }
-  SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
-  if (!s) {
-    logSdlError("surface");
-    return nullptr;
-  }
-  // The clip would limit what SDL reads on some back-ends.
-  SDL_RenderSetClipRect(sdl_, nullptr);
-  const int rc = SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch);
-  applyClip();
-  if (rc != 0) {
-    logSdlError("read pixels");
-    return nullptr;
-  }
-  return s;
+    flush();
+    const Target& t = targets_.back();
+    int w = t.width, h = t.height;
+    if (t.texture == nullptr && SDL_GetRendererOutputSize(sdl_, &w, &h) != 0) {
+        logSdlError("output size");
+        return nullptr;
+    }
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!s) {
+        logSdlError("surface");
+        return nullptr;
+    }
+    // The clip would limit what SDL reads on some back-ends.
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    const int rc = SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch);
+    applyClip();
+    if (rc != 0) {
+        logSdlError("read pixels");
+        return nullptr;
+    }
+    return s;
 }
 
 bool Renderer::savePNG(const std::string& path) {
-  SurfacePtr s = readPixels();
-  if (!s) return false;
-  if (IMG_SavePNG(s.get(), path.c_str()) != 0) {
-    logError("renderer: cannot write PNG " + path + ": " + IMG_GetError());
-    return false;
-  }
-  return true;
+    SurfacePtr s = readPixels();
+    if (!s) return false;
+    if (IMG_SavePNG(s.get(), path.c_str()) != 0) {
+        logError("renderer: cannot write PNG " + path + ": " + IMG_GetError());
+        return false;
+    }
+    return true;
 }
 
 TexturePtr Renderer::createTexture(SDL_Surface* surface) {
-  if (surface == nullptr) return nullptr;
-  TexturePtr t(SDL_CreateTextureFromSurface(sdl_, surface));
-  if (!t) {
-    logSdlError("create texture");
-    return nullptr;
-  }
-  SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
-  return t;
+    if (surface == nullptr) return nullptr;
+    TexturePtr t(SDL_CreateTextureFromSurface(sdl_, surface));
+    if (!t) {
+        logSdlError("create texture");
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+    return t;
 }
 
 TexturePtr Renderer::createTargetTexture(int pixelWidth, int pixelHeight) {
-  TexturePtr t(SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, pixelWidth, pixelHeight));
-  if (!t) {
-    logSdlError("create target");
-    return nullptr;
-  }
-  SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
-  return t;
+    TexturePtr t(SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, pixelWidth, pixelHeight));
+    if (!t) {
+        logSdlError("create target");
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+    return t;
 }
 
 }  // namespace eng

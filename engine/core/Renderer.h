@@ -17,10 +17,10 @@ struct SDL_Texture;
 namespace eng {
 
 struct SdlTextureDeleter {
-  void operator()(SDL_Texture* t) const;
+    void operator()(SDL_Texture* t) const;
 };
 struct SdlSurfaceDeleter {
-  void operator()(SDL_Surface* s) const;
+    void operator()(SDL_Surface* s) const;
 };
 using TexturePtr = std::unique_ptr<SDL_Texture, SdlTextureDeleter>;
 using SurfacePtr = std::unique_ptr<SDL_Surface, SdlSurfaceDeleter>;
@@ -30,9 +30,9 @@ enum class BlendMode { None, Blend, Add, Modulate };
 // One vertex of a triangle, laid out as SDL_Vertex. Positions are in world points (y up);
 // the renderer maps them to the pixels of the current target. uv in 0..1.
 struct Vertex {
-  float x = 0.f, y = 0.f;
-  Color4B color;
-  float u = 0.f, v = 0.f;
+    float x = 0.f, y = 0.f;
+    Color4B color;
+    float u = 0.f, v = 0.f;
 };
 
 // The thin drawing layer over SDL_Renderer that every drawing node uses. Consecutive
@@ -41,73 +41,73 @@ struct Vertex {
 // rectangles. Does not own the SDL renderer (the director does). Main thread only; SDL
 // failures are logged and the call does nothing (or returns an empty result).
 class Renderer {
- public:
-  explicit Renderer(SDL_Renderer* sdl);
-  ~Renderer();
-  Renderer(const Renderer&) = delete;
-  Renderer& operator=(const Renderer&) = delete;
+public:
+    explicit Renderer(SDL_Renderer* sdl);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
 
-  SDL_Renderer* getSdlRenderer() const { return sdl_; }
+    SDL_Renderer* getSdlRenderer() const { return sdl_; }
 
-  // Sets the bottom target: the frame texture (nullptr for the window), its pixel size and
-  // the world rectangle it shows. Called by the director when the frame changes.
-  void setFrameTarget(SDL_Texture* target, int pixelWidth, int pixelHeight, const Rect& worldArea);
+    // Sets the bottom target: the frame texture (nullptr for the window), its pixel size and
+    // the world rectangle it shows. Called by the director when the frame changes.
+    void setFrameTarget(SDL_Texture* target, int pixelWidth, int pixelHeight, const Rect& worldArea);
 
-  void clear(Color4B color);
-  // Triangles as an index list (three per triangle) into `vertices`. texture may be null.
-  // A list with an index out of range, or not a multiple of three, draws nothing.
-  void drawTriangles(std::span<const Vertex> vertices, std::span<const int> indices, SDL_Texture* texture,
-                     BlendMode blend = BlendMode::Blend);
-  // A quad with corners in order lower-left, lower-right, upper-left, upper-right.
-  void drawQuad(const Vertex (&corners)[4], SDL_Texture* texture, BlendMode blend = BlendMode::Blend);
-  // The rectangle `local` under `nodeToWorld`, in one colour.
-  void fillRect(const Rect& local, const AffineTransform& nodeToWorld, Color4B color,
-                BlendMode blend = BlendMode::Blend);
-  // Sends the pending batch to SDL.
-  void flush();
+    void clear(Color4B color);
+    // Triangles as an index list (three per triangle) into `vertices`. texture may be null.
+    // A list with an index out of range, or not a multiple of three, draws nothing.
+    void drawTriangles(std::span<const Vertex> vertices, std::span<const int> indices, SDL_Texture* texture,
+                       BlendMode blend = BlendMode::Blend);
+    // A quad with corners in order lower-left, lower-right, upper-left, upper-right.
+    void drawQuad(const Vertex (&corners)[4], SDL_Texture* texture, BlendMode blend = BlendMode::Blend);
+    // The rectangle `local` under `nodeToWorld`, in one colour.
+    void fillRect(const Rect& local, const AffineTransform& nodeToWorld, Color4B color,
+                  BlendMode blend = BlendMode::Blend);
+    // Sends the pending batch to SDL.
+    void flush();
 
-  // Clip to a world rectangle intersected with the enclosing clip. Pushes and pops pair.
-  void pushClipRect(const Rect& worldRect);
-  void popClipRect();
-  // The current clip in world points; the whole target when none is set.
-  Rect getClipRect() const;
+    // Clip to a world rectangle intersected with the enclosing clip. Pushes and pops pair.
+    void pushClipRect(const Rect& worldRect);
+    void popClipRect();
+    // The current clip in world points; the whole target when none is set.
+    Rect getClipRect() const;
 
-  // Renders into `target` (a target texture of the given pixel size) which shows
-  // `worldArea`. False (and nothing pushed) when SDL refuses the target.
-  bool pushRenderTarget(SDL_Texture* target, int pixelWidth, int pixelHeight, const Rect& worldArea);
-  void popRenderTarget();
+    // Renders into `target` (a target texture of the given pixel size) which shows
+    // `worldArea`. False (and nothing pushed) when SDL refuses the target.
+    bool pushRenderTarget(SDL_Texture* target, int pixelWidth, int pixelHeight, const Rect& worldArea);
+    void popRenderTarget();
 
-  // Pixels of the current target as an RGBA32 surface; null on failure.
-  SurfacePtr readPixels();
-  // Writes the current target to a PNG file; false (logged) on failure.
-  bool savePNG(const std::string& path);
-  // A static texture with the surface's pixels (alpha blending on); null (logged) on failure.
-  TexturePtr createTexture(SDL_Surface* surface);
-  // An RGBA target texture for pushRenderTarget; null (logged) on failure.
-  TexturePtr createTargetTexture(int pixelWidth, int pixelHeight);
+    // Pixels of the current target as an RGBA32 surface; null on failure.
+    SurfacePtr readPixels();
+    // Writes the current target to a PNG file; false (logged) on failure.
+    bool savePNG(const std::string& path);
+    // A static texture with the surface's pixels (alpha blending on); null (logged) on failure.
+    TexturePtr createTexture(SDL_Surface* surface);
+    // An RGBA target texture for pushRenderTarget; null (logged) on failure.
+    TexturePtr createTargetTexture(int pixelWidth, int pixelHeight);
 
-  // SDL_RenderGeometry calls since the counter was reset: shows the batching at work.
-  uint64_t getDrawCallCount() const { return drawCalls_; }
-  void resetDrawCallCount() { drawCalls_ = 0; }
+    // SDL_RenderGeometry calls since the counter was reset: shows the batching at work.
+    uint64_t getDrawCallCount() const { return drawCalls_; }
+    void resetDrawCallCount() { drawCalls_ = 0; }
 
- private:
-  struct Target {
-    SDL_Texture* texture;
-    int width, height;
-    Rect area;
-    std::vector<Rect> clips;  // world rectangles, already intersected
-  };
-  void applyTarget();
-  void applyClip();
-  Vertex toPixels(const Vertex& v) const;
+private:
+    struct Target {
+        SDL_Texture* texture;
+        int width, height;
+        Rect area;
+        std::vector<Rect> clips;  // world rectangles, already intersected
+    };
+    void applyTarget();
+    void applyClip();
+    Vertex toPixels(const Vertex& v) const;
 
-  SDL_Renderer* sdl_;
-  std::vector<Target> targets_;
-  std::vector<Vertex> batchVertices_;  // in target pixels
-  std::vector<int> batchIndices_;
-  SDL_Texture* batchTexture_ = nullptr;
-  BlendMode batchBlend_ = BlendMode::Blend;
-  uint64_t drawCalls_ = 0;
+    SDL_Renderer* sdl_;
+    std::vector<Target> targets_;
+    std::vector<Vertex> batchVertices_;  // in target pixels
+    std::vector<int> batchIndices_;
+    SDL_Texture* batchTexture_ = nullptr;
+    BlendMode batchBlend_ = BlendMode::Blend;
+    uint64_t drawCalls_ = 0;
 };
 
 }  // namespace eng

@@ -7,28 +7,28 @@
 namespace eng {
 
 void RunningNodeList::add(Node& node) {
-  if (node.*slot_ >= 0) return;
-  node.*slot_ = static_cast<int>(nodes_.size());
-  nodes_.push_back(&node);
+    if (node.*slot_ >= 0) return;
+    node.*slot_ = static_cast<int>(nodes_.size());
+    nodes_.push_back(&node);
 }
 
 void RunningNodeList::remove(Node& node) {
-  if (node.*slot_ < 0) return;
-  nodes_[static_cast<size_t>(node.*slot_)] = nullptr;
-  node.*slot_ = -1;
-  dirty_ = true;
-  compact();
+    if (node.*slot_ < 0) return;
+    nodes_[static_cast<size_t>(node.*slot_)] = nullptr;
+    node.*slot_ = -1;
+    dirty_ = true;
+    compact();
 }
 
 size_t RunningNodeList::size() const {
-  return static_cast<size_t>(std::count_if(nodes_.begin(), nodes_.end(), [](Node* n) { return n != nullptr; }));
+    return static_cast<size_t>(std::count_if(nodes_.begin(), nodes_.end(), [](Node* n) { return n != nullptr; }));
 }
 
 void RunningNodeList::compact() {
-  if (passing_ > 0 || !dirty_) return;
-  dirty_ = false;
-  nodes_.erase(std::remove(nodes_.begin(), nodes_.end(), nullptr), nodes_.end());
-  for (size_t i = 0; i < nodes_.size(); ++i) nodes_[i]->*slot_ = static_cast<int>(i);
+    if (passing_ > 0 || !dirty_) return;
+    dirty_ = false;
+    nodes_.erase(std::remove(nodes_.begin(), nodes_.end(), nullptr), nodes_.end());
+    for (size_t i = 0; i < nodes_.size(); ++i) nodes_[i]->*slot_ = static_cast<int>(i);
 }
 
 }  // namespace eng

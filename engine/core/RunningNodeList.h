@@ -11,34 +11,34 @@ class Node;
 // Each node keeps its index in the list in the member `slot`, so leaving is O(1); entries
 // left during a pass are skipped and compacted after it. Main thread only.
 class RunningNodeList {
- public:
-  explicit RunningNodeList(int Node::*slot) : slot_(slot) {}
+public:
+    explicit RunningNodeList(int Node::*slot) : slot_(slot) {}
 
-  void add(Node& node);
-  void remove(Node& node);
-  size_t size() const;
+    void add(Node& node);
+    void remove(Node& node);
+    size_t size() const;
 
-  // Calls step(node) for the nodes present when the pass starts; a node for which it
-  // returns false leaves the list.
-  template <class F>
-  void forEach(F&& step) {
-    ++passing_;
-    const size_t count = nodes_.size();
-    for (size_t i = 0; i < count; ++i) {
-      Node* n = nodes_[i];
-      if (n != nullptr && !step(*n)) remove(*n);
+    // Calls step(node) for the nodes present when the pass starts; a node for which it
+    // returns false leaves the list.
+    template <class F>
+    void forEach(F&& step) {
+        ++passing_;
+        const size_t count = nodes_.size();
+        for (size_t i = 0; i < count; ++i) {
+            Node* n = nodes_[i];
+            if (n != nullptr && !step(*n)) remove(*n);
+        }
+        --passing_;
+        compact();
     }
-    --passing_;
-    compact();
-  }
 
- private:
-  void compact();
+private:
+    void compact();
 
-  int Node::*slot_;
-  std::vector<Node*> nodes_;
-  int passing_ = 0;
-  bool dirty_ = false;
+    int Node::*slot_;
+    std::vector<Node*> nodes_;
+    int passing_ = 0;
+    bool dirty_ = false;
 };
 
 }  // namespace eng

@@ -10,23 +10,25 @@ Scheduler::Scheduler() : own_(std::make_shared<TimerList>()), nodes_(&Node::time
 Scheduler::~Scheduler() = default;
 
 TimerHandle Scheduler::schedule(std::function<void(float)> fn, float interval, unsigned repeat, float delay) {
-  const uint64_t id = own_->add(std::move(fn), interval, repeat, delay);
-  return TimerHandle(own_, id);
+    const uint64_t id = own_->add(std::move(fn), interval, repeat, delay);
+    return TimerHandle(own_, id);
 }
 
 TimerHandle Scheduler::scheduleOnce(std::function<void(float)> fn, float delay) {
-  return schedule(std::move(fn), 0.f, 1, delay);
+    return schedule(std::move(fn), 0.f, 1, delay);
 }
 
-void Scheduler::unscheduleAll() { own_->clear(); }
+void Scheduler::unscheduleAll() {
+    own_->clear();
+}
 
 void Scheduler::update(float dt) {
-  nodes_.forEach([dt](Node& n) {
-    if (!n.timers_ || n.timers_->empty()) return false;
-    n.timers_->update(dt);
-    return true;
-  });
-  own_->update(dt);
+    nodes_.forEach([dt](Node& n) {
+        if (!n.timers_ || n.timers_->empty()) return false;
+        n.timers_->update(dt);
+        return true;
+    });
+    own_->update(dt);
 }
 
 }  // namespace eng

@@ -10,31 +10,31 @@ namespace eng {
 // from inside a callback: a timer added during update() waits for the next update.
 // Main thread only.
 class TimerList {
- public:
-  uint64_t add(std::function<void(float)> fn, float interval, unsigned repeat, float delay);
-  void cancel(uint64_t id);
-  bool contains(uint64_t id) const;
-  void clear();
-  bool empty() const;
-  void update(float dt);
+public:
+    uint64_t add(std::function<void(float)> fn, float interval, unsigned repeat, float delay);
+    void cancel(uint64_t id);
+    bool contains(uint64_t id) const;
+    void clear();
+    bool empty() const;
+    void update(float dt);
 
- private:
-  struct Timer {
-    uint64_t id;
-    std::function<void(float)> fn;
-    double interval;
-    double remaining;     // time until the next firing
-    double sinceFire = 0; // time since the previous firing (or the start)
-    unsigned left;        // firings left; kRepeatForever for no end
-    bool alive = true;
-    bool fresh = true;    // added during the running update
-  };
-  void fire(Timer& t);
-  void compact();
+private:
+    struct Timer {
+        uint64_t id;
+        std::function<void(float)> fn;
+        double interval;
+        double remaining;      // time until the next firing
+        double sinceFire = 0;  // time since the previous firing (or the start)
+        unsigned left;         // firings left; kRepeatForever for no end
+        bool alive = true;
+        bool fresh = true;  // added during the running update
+    };
+    void fire(Timer& t);
+    void compact();
 
-  std::vector<Timer> timers_;
-  uint64_t nextId_ = 1;
-  int updating_ = 0;
+    std::vector<Timer> timers_;
+    uint64_t nextId_ = 1;
+    int updating_ = 0;
 };
 
 }  // namespace eng

@@ -19,51 +19,51 @@ class Node;
 // when the window loses focus. Listeners bound to a node end with it.
 // Owned by the director. Main thread only.
 class TouchDispatcher {
- public:
-  using ListenerId = uint64_t;
+public:
+    using ListenerId = uint64_t;
 
-  ListenerId addListener(Node& node, TouchListener listener);
-  // priority != 0. With an owner the listener also follows the owner's life and state.
-  ListenerId addFixedPriorityListener(TouchListener listener, int priority, Node* owner = nullptr);
-  void removeListener(ListenerId id);
-  void removeListenersFor(const Node& node);
-  void setEnabled(ListenerId id, bool enabled);
+    ListenerId addListener(Node& node, TouchListener listener);
+    // priority != 0. With an owner the listener also follows the owner's life and state.
+    ListenerId addFixedPriorityListener(TouchListener listener, int priority, Node* owner = nullptr);
+    void removeListener(ListenerId id);
+    void removeListenersFor(const Node& node);
+    void setEnabled(ListenerId id, bool enabled);
 
-  void dispatch(TouchPhase phase, int touchId, Vec2 worldLocation);
-  // Cancels every claimed touch (focus loss, scene change).
-  void cancelAll();
-  // Forgets every claim without calling anyone (the director shutting down).
-  void dropClaims() { active_.clear(); }
-  // Cancels the claims of listeners whose node stopped running or was hidden.
-  void update();
-  bool hasClaim(int touchId) const;
+    void dispatch(TouchPhase phase, int touchId, Vec2 worldLocation);
+    // Cancels every claimed touch (focus loss, scene change).
+    void cancelAll();
+    // Forgets every claim without calling anyone (the director shutting down).
+    void dropClaims() { active_.clear(); }
+    // Cancels the claims of listeners whose node stopped running or was hidden.
+    void update();
+    bool hasClaim(int touchId) const;
 
- private:
-  struct Entry {
-    ListenerId id;
-    TouchListener listener;
-    NodeRef node;
-    bool hasNode;
-    int priority;  // 0: by drawing order
-    bool enabled = true;
-    bool removed = false;
-  };
-  struct Active {
-    Touch touch;
-    std::vector<ListenerId> claimers;
-  };
-  Entry* find(ListenerId id);
-  bool canHear(const Entry& e) const;
-  std::vector<ListenerId> orderForBegan();
-  void began(int touchId, Vec2 p);
-  void follow(TouchPhase phase, int touchId, Vec2 p);
-  void cancelClaims(Active& a, bool onlyDeaf);
-  void prune();
+private:
+    struct Entry {
+        ListenerId id;
+        TouchListener listener;
+        NodeRef node;
+        bool hasNode;
+        int priority;  // 0: by drawing order
+        bool enabled = true;
+        bool removed = false;
+    };
+    struct Active {
+        Touch touch;
+        std::vector<ListenerId> claimers;
+    };
+    Entry* find(ListenerId id);
+    bool canHear(const Entry& e) const;
+    std::vector<ListenerId> orderForBegan();
+    void began(int touchId, Vec2 p);
+    void follow(TouchPhase phase, int touchId, Vec2 p);
+    void cancelClaims(Active& a, bool onlyDeaf);
+    void prune();
 
-  std::vector<Entry> entries_;
-  std::map<int, Active> active_;
-  ListenerId nextId_ = 1;
-  int dispatching_ = 0;
+    std::vector<Entry> entries_;
+    std::map<int, Active> active_;
+    ListenerId nextId_ = 1;
+    int dispatching_ = 0;
 };
 
 }  // namespace eng

@@ -10,11 +10,11 @@ namespace eng {
 // moved, ended and cancelled then go only to the listeners that claimed it. A swallowing
 // listener that claims a touch hides it from the listeners after it.
 struct TouchListener {
-  std::function<bool(const Touch&)> onTouchBegan;
-  std::function<void(const Touch&)> onTouchMoved;
-  std::function<void(const Touch&)> onTouchEnded;
-  std::function<void(const Touch&)> onTouchCancelled;
-  bool swallowTouches = false;
+    std::function<bool(const Touch&)> onTouchBegan;
+    std::function<void(const Touch&)> onTouchMoved;
+    std::function<void(const Touch&)> onTouchEnded;
+    std::function<void(const Touch&)> onTouchCancelled;
+    bool swallowTouches = false;
 };
 
 }  // namespace eng

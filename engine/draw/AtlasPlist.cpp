@@ -109,9 +109,12 @@ std::optional<AtlasPlist> AtlasPlist::fromValue(const PlistValue& root) {
         if (!value.isDict()) continue;
         Frame f;
         f.name = name;
-        if (format == 3 || value.find("textureRect")) readFormat3(value, f);
-        else if (value.find("frame")) readFormat12(value, f);
-        else readFormat0(value, f);
+        if (format == 3 || value.find("textureRect"))
+            readFormat3(value, f);
+        else if (value.find("frame"))
+            readFormat12(value, f);
+        else
+            readFormat0(value, f);
         if (f.sourceWidth <= 0) f.sourceWidth = f.width;
         if (f.sourceHeight <= 0) f.sourceHeight = f.height;
         if (sane(f)) atlas.frames_.push_back(std::move(f));

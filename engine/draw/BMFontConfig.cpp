@@ -16,7 +16,9 @@ struct Field {
 std::vector<Field> fieldsOf(std::string_view line, std::string_view& tag) {
     std::vector<Field> fields;
     std::size_t i = 0;
-    auto skipSpace = [&] { while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i; };
+    auto skipSpace = [&] {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+    };
     skipSpace();
     std::size_t start = i;
     while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
@@ -56,7 +58,9 @@ int intField(const std::vector<Field>& fields, std::string_view key, int fallbac
     return fallback;
 }
 
-std::uint64_t pairKey(char32_t a, char32_t b) { return (static_cast<std::uint64_t>(a) << 32) | b; }
+std::uint64_t pairKey(char32_t a, char32_t b) {
+    return (static_cast<std::uint64_t>(a) << 32) | b;
+}
 
 // Page file names come from outside: keep them inside the font's own folder.
 bool safePageName(std::string_view name) {
@@ -96,8 +100,8 @@ std::optional<BMFontConfig> BMFontConfig::parse(std::string_view text) {
         } else if (tag == "char") {
             int id = intField(fields, "id", -1);
             if (id < 0) continue;
-            Glyph g{intField(fields, "x"),       intField(fields, "y"),       intField(fields, "width"),
-                    intField(fields, "height"),  intField(fields, "xoffset"), intField(fields, "yoffset"),
+            Glyph g{intField(fields, "x"),        intField(fields, "y"),       intField(fields, "width"),
+                    intField(fields, "height"),   intField(fields, "xoffset"), intField(fields, "yoffset"),
                     intField(fields, "xadvance"), intField(fields, "page")};
             if (g.width < 0 || g.height < 0) continue;
             config.glyphs_[static_cast<char32_t>(id)] = g;

@@ -8,8 +8,8 @@ namespace eng {
 BitmapLineFont::BitmapLineFont(BMFontConfig config, std::map<int, std::shared_ptr<Texture2D>> pages)
     : config_(std::move(config)), pages_(std::move(pages)) {}
 
-std::unique_ptr<BitmapLineFont> BitmapLineFont::charMap(std::shared_ptr<Texture2D> image, int cellWidth,
-                                                        int cellHeight, char32_t firstChar) {
+std::unique_ptr<BitmapLineFont> BitmapLineFont::charMap(std::shared_ptr<Texture2D> image, int cellWidth, int cellHeight,
+                                                        char32_t firstChar) {
     auto font = std::make_unique<BitmapLineFont>(BMFontConfig(), std::map<int, std::shared_ptr<Texture2D>>{});
     if (!image || cellWidth <= 0 || cellHeight <= 0) return font;
     font->cellWidth_ = cellWidth;
@@ -25,8 +25,14 @@ bool BitmapLineFont::cellGlyph(char32_t c, BMFontConfig::Glyph& out) const {
     if (c < firstChar_ || columns_ <= 0) return false;
     long index = static_cast<long>(c - firstChar_);
     if (index >= cellCount_) return false;
-    out = {static_cast<int>(index % columns_) * cellWidth_, static_cast<int>(index / columns_) * cellHeight_,
-           cellWidth_, cellHeight_, 0, 0, cellWidth_, 0};
+    out = {static_cast<int>(index % columns_) * cellWidth_,
+           static_cast<int>(index / columns_) * cellHeight_,
+           cellWidth_,
+           cellHeight_,
+           0,
+           0,
+           cellWidth_,
+           0};
     return true;
 }
 
@@ -38,7 +44,9 @@ bool BitmapLineFont::glyphFor(char32_t c, BMFontConfig::Glyph& out) const {
     return true;
 }
 
-int BitmapLineFont::lineHeight() const { return cellWidth_ > 0 ? cellHeight_ : config_.lineHeight(); }
+int BitmapLineFont::lineHeight() const {
+    return cellWidth_ > 0 ? cellHeight_ : config_.lineHeight();
+}
 
 int BitmapLineFont::measure(std::string_view utf8) const {
     int width = 0;

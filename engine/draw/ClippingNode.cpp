@@ -31,8 +31,7 @@ Rect ClippingNode::drawArea(Renderer& renderer, const AffineTransform& nodeToWor
     return area;
 }
 
-RenderTexture& ClippingNode::target(std::unique_ptr<RenderTexture>& slot, Renderer& renderer, int w, int h,
-                                    Rect area) {
+RenderTexture& ClippingNode::target(std::unique_ptr<RenderTexture>& slot, Renderer& renderer, int w, int h, Rect area) {
     if (!slot || &slot->renderer() != &renderer || slot->pixelWidth() != w || slot->pixelHeight() != h)
         slot = std::make_unique<RenderTexture>(renderer, w, h, area);
     slot->setWorldArea(area);
@@ -72,8 +71,10 @@ void ClippingNode::visit(Renderer& renderer, const AffineTransform& parentToWorl
         bool shown = in[i].a > limit;
         if (shown == inverted_) out[i] = {0, 0, 0, 0};
     }
-    if (result_) result_->setImage(std::move(*picture));
-    else result_ = std::make_shared<Texture2D>(std::move(*picture), "clipping");
+    if (result_)
+        result_->setImage(std::move(*picture));
+    else
+        result_ = std::make_shared<Texture2D>(std::move(*picture), "clipping");
     TexturedQuad::draw(renderer, AffineTransform::identity(), area, *result_, {255, 255, 255, 255});
 }
 

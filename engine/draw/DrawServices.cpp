@@ -17,9 +17,13 @@ DrawServices::DrawServices(Director& director)
       frames_(textures_, [this](const std::string& key) { return readText(key); }),
       fonts_([this](const std::string& key) { return resolve(key); }) {}
 
-DrawServices::~DrawServices() { RendererLifetime::end(director_.getRenderer().getSdlRenderer()); }
+DrawServices::~DrawServices() {
+    RendererLifetime::end(director_.getRenderer().getSdlRenderer());
+}
 
-DrawServices& DrawServices::of(Director& director) { return director.service<DrawServices>(); }
+DrawServices& DrawServices::of(Director& director) {
+    return director.service<DrawServices>();
+}
 
 std::optional<std::string> DrawServices::readText(const std::string& key) const {
     std::string path = resolve(key);

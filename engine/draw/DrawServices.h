@@ -31,7 +31,6 @@ public:
     std::string resolve(const std::string& key) const;
 
 private:
-
     Director& director_;
     TextureCache textures_;
     SpriteFrameCache frames_;

@@ -8,9 +8,13 @@
 namespace eng {
 
 FrameGeometry::FrameGeometry(const SpriteFrame& frame)
-    : x_(frame.rect().origin.x), y_(frame.rect().origin.y), w_(frame.rect().size.width),
-      h_(frame.rect().size.height), texW_(std::max(1, frame.texture()->width())),
-      texH_(std::max(1, frame.texture()->height())), rotated_(frame.rotated()) {}
+    : x_(frame.rect().origin.x),
+      y_(frame.rect().origin.y),
+      w_(frame.rect().size.width),
+      h_(frame.rect().size.height),
+      texW_(std::max(1, frame.texture()->width())),
+      texH_(std::max(1, frame.texture()->height())),
+      rotated_(frame.rotated()) {}
 
 void FrameGeometry::uv(float px, float py, float& u, float& v) const {
     // A rotated picture lies turned clockwise: its left edge runs along the top.

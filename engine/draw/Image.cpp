@@ -44,7 +44,9 @@ std::optional<Image> adopt(SDL_Surface* surface, const std::string& what) {
 
 }  // namespace
 
-std::optional<Image> Image::decodeFile(const std::string& path) { return adopt(IMG_Load(path.c_str()), path); }
+std::optional<Image> Image::decodeFile(const std::string& path) {
+    return adopt(IMG_Load(path.c_str()), path);
+}
 
 std::optional<Image> Image::decodeMemory(const void* data, std::size_t size, const std::string& what) {
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
@@ -92,16 +94,17 @@ Image Image::resampled(int sx, int sy, int sw, int sh, int dw, int dh) const {
                     ++n;
                 }
             if (a == 0 || n == 0) continue;
-            out.set(i, j, {static_cast<std::uint8_t>(r / a), static_cast<std::uint8_t>(g / a),
-                           static_cast<std::uint8_t>(b / a), static_cast<std::uint8_t>(a / n)});
+            out.set(i, j,
+                    {static_cast<std::uint8_t>(r / a), static_cast<std::uint8_t>(g / a),
+                     static_cast<std::uint8_t>(b / a), static_cast<std::uint8_t>(a / n)});
         }
     }
     return out;
 }
 
 SDL_Surface* Image::wrapAsSurface() const {
-    return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels_.data()), width_, height_, 32,
-                                              width_ * 4, SDL_PIXELFORMAT_RGBA32);
+    return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels_.data()), width_, height_, 32, width_ * 4,
+                                              SDL_PIXELFORMAT_RGBA32);
 }
 
 bool Image::savePng(const std::string& path) const {

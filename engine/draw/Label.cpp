@@ -38,7 +38,9 @@ Label::Label(DrawServices& services, Kind kind, std::string font, int fontSize)
 
 Label::~Label() = default;
 
-std::uint64_t Label::rasterizationCount() { return gRasterizations.load(); }
+std::uint64_t Label::rasterizationCount() {
+    return gRasterizations.load();
+}
 
 std::unique_ptr<Label> Label::createWithTTF(Director& director, const std::string& text, const std::string& fontFile,
                                             int fontSize, Size dimensions, TextHAlignment h, TextVAlignment v) {
@@ -69,8 +71,10 @@ std::unique_ptr<Label> Label::createWithCharMap(Director& director, const std::s
                                                 int cellHeight, char32_t firstChar) {
     auto label = std::make_unique<Label>(DrawServices::of(director), Kind::CharMap, imageFile, cellHeight);
     auto image = label->services_.textures().addImage(imageFile);
-    if (!image) logError("label: character map \"" + imageFile + "\" did not load");
-    else label->fonts_->bitmap = BitmapLineFont::charMap(image, cellWidth, cellHeight, firstChar);
+    if (!image)
+        logError("label: character map \"" + imageFile + "\" did not load");
+    else
+        label->fonts_->bitmap = BitmapLineFont::charMap(image, cellWidth, cellHeight, firstChar);
     label->fonts_->bitmapSize = cellHeight;
     label->setString("");
     return label;
@@ -86,8 +90,10 @@ void Label::loadBitmapFont() {
     std::map<int, std::shared_ptr<Texture2D>> pages;
     for (const auto& [id, file] : config->pages()) {
         auto page = services_.textures().addImage(folderOf(style_.font) + file);
-        if (!page) logError("label: bitmap font \"" + style_.font + "\" names a missing page " + file);
-        else pages[id] = std::move(page);
+        if (!page)
+            logError("label: bitmap font \"" + style_.font + "\" names a missing page " + file);
+        else
+            pages[id] = std::move(page);
     }
     fonts_->bitmapSize = config->fontSize() > 0 ? config->fontSize() : config->lineHeight();
     style_.fontSize = fonts_->bitmapSize;
@@ -108,8 +114,8 @@ void Label::refresh() {
                 const std::string& name = kind_ == Kind::SystemFont ? std::string() : style_.font;
                 TTF_Font* face = services_.fonts().font(name, size);
                 if (!face) return {};
-                TTF_Font* outline = style_.outlineWidth > 0 ? services_.fonts().font(name, size, style_.outlineWidth)
-                                                            : nullptr;
+                TTF_Font* outline =
+                    style_.outlineWidth > 0 ? services_.fonts().font(name, size, style_.outlineWidth) : nullptr;
                 slot = std::make_unique<TtfLineFont>(face, outline, style_.outlineWidth, style_.outlineColor);
             }
             return {slot.get(), 1.f};
@@ -123,9 +129,12 @@ void Label::refresh() {
     lineCount_ = static_cast<int>(result.lines.size());
     setContentSize(result.contentSize);
     prescaled_.reset();
-    if (result.image.empty()) texture_.reset();
-    else if (texture_) texture_->setImage(std::move(result.image));
-    else texture_ = std::make_shared<Texture2D>(std::move(result.image), "label");
+    if (result.image.empty())
+        texture_.reset();
+    else if (texture_)
+        texture_->setImage(std::move(result.image));
+    else
+        texture_ = std::make_shared<Texture2D>(std::move(result.image), "label");
 }
 
 void Label::setString(const std::string& text) {
@@ -159,17 +168,29 @@ void Label::enableOutline(Color4B color, int width) {
     if (kind_ == Kind::TTF || kind_ == Kind::SystemFont) refresh();
 }
 
-void Label::setHorizontalAlignment(TextHAlignment h) { restyle(style_.hAlign, h); }
+void Label::setHorizontalAlignment(TextHAlignment h) {
+    restyle(style_.hAlign, h);
+}
 
-void Label::setVerticalAlignment(TextVAlignment v) { restyle(style_.vAlign, v); }
+void Label::setVerticalAlignment(TextVAlignment v) {
+    restyle(style_.vAlign, v);
+}
 
-void Label::setDimensions(float width, float height) { restyle(style_.dimensions, Size(width, height)); }
+void Label::setDimensions(float width, float height) {
+    restyle(style_.dimensions, Size(width, height));
+}
 
-void Label::setOverflow(LabelOverflow overflow) { restyle(style_.overflow, overflow); }
+void Label::setOverflow(LabelOverflow overflow) {
+    restyle(style_.overflow, overflow);
+}
 
-void Label::enableWrap(bool wrap) { restyle(style_.wrap, wrap); }
+void Label::enableWrap(bool wrap) {
+    restyle(style_.wrap, wrap);
+}
 
-void Label::setLineSpacing(float spacing) { restyle(style_.lineSpacing, spacing); }
+void Label::setLineSpacing(float spacing) {
+    restyle(style_.lineSpacing, spacing);
+}
 
 void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     if (!texture_) return;

@@ -30,8 +30,8 @@ public:
     Label(DrawServices& services, Kind kind, std::string font, int fontSize);
     ~Label() override;
 
-    static std::unique_ptr<Label> createWithTTF(Director& director, const std::string& text, const std::string& fontFile,
-                                                int fontSize, Size dimensions = {},
+    static std::unique_ptr<Label> createWithTTF(Director& director, const std::string& text,
+                                                const std::string& fontFile, int fontSize, Size dimensions = {},
                                                 TextHAlignment h = TextHAlignment::Left,
                                                 TextVAlignment v = TextVAlignment::Top);
     static std::unique_ptr<Label> createWithSystemFont(Director& director, const std::string& text,

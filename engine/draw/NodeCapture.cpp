@@ -19,8 +19,8 @@ std::optional<Image> NodeCapture::captureNode(Renderer& renderer, Node& node, fl
     }
     RenderTexture target(renderer, w, h, box);
     if (!target.begin()) return std::nullopt;
-    AffineTransform parentToWorld = node.getParent() ? node.getParent()->getNodeToWorldTransform()
-                                                     : AffineTransform::identity();
+    AffineTransform parentToWorld =
+        node.getParent() ? node.getParent()->getNodeToWorldTransform() : AffineTransform::identity();
     node.visit(renderer, parentToWorld);
     auto image = target.readPixels();
     target.end();

@@ -29,9 +29,13 @@ const FormatInfo& infoOf(PixelFormat format) {
 
 }  // namespace
 
-int bitsPerPixel(PixelFormat format) { return infoOf(format).bits; }
+int bitsPerPixel(PixelFormat format) {
+    return infoOf(format).bits;
+}
 
-std::string_view pixelFormatName(PixelFormat format) { return infoOf(format).name; }
+std::string_view pixelFormatName(PixelFormat format) {
+    return infoOf(format).name;
+}
 
 PixelFormat pixelFormatFromName(std::string_view name) {
     for (const auto& info : kFormats)

@@ -25,8 +25,8 @@ std::uint64_t PrescaledTexture::mix(std::uint64_t key, double value) {
 }
 
 bool PrescaledTexture::draw(Renderer& renderer, const AffineTransform& nodeToWorld, const Rect& local,
-                            float pixelsPerPoint, Size unscaled, std::uint64_t content, Color4B color,
-                            BlendMode blend, const Make& make) {
+                            float pixelsPerPoint, Size unscaled, std::uint64_t content, Color4B color, BlendMode blend,
+                            const Make& make) {
     const Vec2 lo = nodeToWorld.apply(local.origin);
     const Vec2 hi = nodeToWorld.apply(Vec2{local.getMaxX(), local.getMaxY()});
     const float x0 = std::round(lo.x * pixelsPerPoint), y0 = std::round(lo.y * pixelsPerPoint);

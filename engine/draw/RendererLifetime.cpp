@@ -18,6 +18,8 @@ std::weak_ptr<void> RendererLifetime::watch(SDL_Renderer* renderer) {
     return slot;
 }
 
-void RendererLifetime::end(SDL_Renderer* renderer) { tokens().erase(renderer); }
+void RendererLifetime::end(SDL_Renderer* renderer) {
+    tokens().erase(renderer);
+}
 
 }  // namespace eng

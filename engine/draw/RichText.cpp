@@ -106,8 +106,7 @@ std::vector<RichText::Line> RichText::layout(float maxWidth) {
         std::size_t start = 0;
         for (;;) {
             std::size_t end = e.text.find('\n', start);
-            std::string_view paragraph(e.text.data() + start,
-                                       (end == std::string::npos ? e.text.size() : end) - start);
+            std::string_view paragraph(e.text.data() + start, (end == std::string::npos ? e.text.size() : end) - start);
             lines.back().ascent = std::max(lines.back().ascent, TTF_FontAscent(font));
             lines.back().height = std::max(lines.back().height, TTF_FontLineSkip(font));
             for (const auto& token : TextLayout::tokenize(paragraph)) {
@@ -136,19 +135,22 @@ void RichText::paint(const std::vector<Line>& lines, Size size) {
     Image image(w, h);
     int top = 0;
     for (const Line& line : lines) {
-        int shift = hAlign_ == TextHAlignment::Center ? (w - line.width) / 2
+        int shift = hAlign_ == TextHAlignment::Center  ? (w - line.width) / 2
                     : hAlign_ == TextHAlignment::Right ? w - line.width
                                                        : 0;
         for (const Piece& p : line.pieces) {
             const Element& e = *p.element;
             int baseline = top + line.ascent - TTF_FontAscent(p.font);
-            TtfLineFont(p.font).drawLine(image, shift + p.x, baseline, p.text, {e.color.r, e.color.g, e.color.b, e.opacity});
+            TtfLineFont(p.font).drawLine(image, shift + p.x, baseline, p.text,
+                                         {e.color.r, e.color.g, e.color.b, e.opacity});
         }
         top += line.height;
     }
     prescaled_.reset();
-    if (texture_) texture_->setImage(std::move(image));
-    else texture_ = std::make_shared<Texture2D>(std::move(image), "rich-text");
+    if (texture_)
+        texture_->setImage(std::move(image));
+    else
+        texture_ = std::make_shared<Texture2D>(std::move(image), "rich-text");
 }
 
 void RichText::formatText() {

@@ -21,8 +21,8 @@ std::array<float, 4> stops(float length, float capA, float capB) {
 
 }  // namespace
 
-Scale9Sprite::Scale9Sprite(std::shared_ptr<SpriteFrame> frame, Rect capInsets) : Sprite(std::move(frame)),
-                                                                                 insets_(capInsets) {}
+Scale9Sprite::Scale9Sprite(std::shared_ptr<SpriteFrame> frame, Rect capInsets)
+    : Sprite(std::move(frame)), insets_(capInsets) {}
 
 std::unique_ptr<Scale9Sprite> Scale9Sprite::create(Director& director, const std::string& file, Rect capInsets) {
     auto sprite = Sprite::create(director, file);
@@ -92,8 +92,10 @@ Scale9Sprite::Slices Scale9Sprite::slicesFor(Size size) const {
     const float right = picture.width - in.getMaxX(), bottom = picture.height - in.getMaxY();
     // Node-space stops run from the left and from the bottom; picture stops from the
     // left and from the top, so the vertical ones run the other way.
-    return {stops(size.width, in.origin.x, right), stops(size.height, bottom, in.origin.y),
-            {0, in.origin.x, in.getMaxX(), picture.width}, {picture.height, in.getMaxY(), in.origin.y, 0}};
+    return {stops(size.width, in.origin.x, right),
+            stops(size.height, bottom, in.origin.y),
+            {0, in.origin.x, in.getMaxX(), picture.width},
+            {picture.height, in.getMaxY(), in.origin.y, 0}};
 }
 
 bool Scale9Sprite::drawPrescaled(Renderer& renderer, const AffineTransform& nodeToWorld, Texture2D& source,

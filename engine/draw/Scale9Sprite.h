@@ -38,8 +38,8 @@ private:
 
     Rect effectiveInsets() const;
     Slices slicesFor(Size size) const;
-    bool drawPrescaled(Renderer& renderer, const AffineTransform& nodeToWorld, Texture2D& source,
-                       const Slices& slices, Color4B color);
+    bool drawPrescaled(Renderer& renderer, const AffineTransform& nodeToWorld, Texture2D& source, const Slices& slices,
+                       Color4B color);
 
     Rect insets_;
 };

@@ -13,7 +13,9 @@ namespace eng {
 
 Sprite::Sprite() = default;
 
-Sprite::Sprite(std::shared_ptr<SpriteFrame> frame) { setSpriteFrame(std::move(frame)); }
+Sprite::Sprite(std::shared_ptr<SpriteFrame> frame) {
+    setSpriteFrame(std::move(frame));
+}
 
 Sprite::~Sprite() = default;
 
@@ -47,9 +49,13 @@ bool Sprite::setSpriteFrame(Director& director, const std::string& name) {
     return true;
 }
 
-void Sprite::setTexture(std::shared_ptr<Texture2D> texture) { setSpriteFrame(SpriteFrame::create(std::move(texture))); }
+void Sprite::setTexture(std::shared_ptr<Texture2D> texture) {
+    setSpriteFrame(SpriteFrame::create(std::move(texture)));
+}
 
-std::shared_ptr<Texture2D> Sprite::getTexture() const { return frame_ ? frame_->texture() : nullptr; }
+std::shared_ptr<Texture2D> Sprite::getTexture() const {
+    return frame_ ? frame_->texture() : nullptr;
+}
 
 Rect Sprite::stretchedTrim() const {
     // A content size other than the frame's own stretches the picture over it.
@@ -61,7 +67,9 @@ Rect Sprite::stretchedTrim() const {
     return {t.origin.x * kx, t.origin.y * ky, t.size.width * kx, t.size.height * ky};
 }
 
-float Sprite::pixelsPerPoint() const { return getDirector() ? getDirector()->getScale() : 1.f; }
+float Sprite::pixelsPerPoint() const {
+    return getDirector() ? getDirector()->getScale() : 1.f;
+}
 
 Texture2D* Sprite::textureToDraw(Color4B& vertexColor) {
     if (!frame_ || !frame_->texture()) return nullptr;
@@ -96,16 +104,18 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     if (flippedX_) trimmed.origin.x = size.width - trimmed.getMaxX();
     if (flippedY_) trimmed.origin.y = size.height - trimmed.getMaxY();
     const Rect region = frame_->drawable().rect();
-    if (!flippedX_ && !flippedY_ && source->image() && PrescaledTexture::wanted(renderer.getSdlRenderer(), nodeToWorld)) {
+    if (!flippedX_ && !flippedY_ && source->image() &&
+        PrescaledTexture::wanted(renderer.getSdlRenderer(), nodeToWorld)) {
         std::uint64_t key = PrescaledTexture::mix(source->id(), region.origin.x);
         key = PrescaledTexture::mix(PrescaledTexture::mix(key, region.origin.y), region.size.width);
         key = PrescaledTexture::mix(key, region.size.height);
         auto make = [&](int w, int h) {
             return source->image()->resampled(static_cast<int>(region.origin.x), static_cast<int>(region.origin.y),
-                                              static_cast<int>(region.size.width),
-                                              static_cast<int>(region.size.height), w, h);
+                                              static_cast<int>(region.size.width), static_cast<int>(region.size.height),
+                                              w, h);
         };
-        if (prescaled_.draw(renderer, nodeToWorld, trimmed, pixelsPerPoint(), region.size, key, color, blend_.toBlendMode(), make))
+        if (prescaled_.draw(renderer, nodeToWorld, trimmed, pixelsPerPoint(), region.size, key, color,
+                            blend_.toBlendMode(), make))
             return;
     }
     SDL_Texture* texture = source->sdlTexture(renderer.getSdlRenderer());

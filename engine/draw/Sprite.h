@@ -52,7 +52,9 @@ public:
     void setEffect(TextureEffect effect) { effect_ = effect; }
     const TextureEffect& getEffect() const { return effect_; }
     // Grey on sets the grey effect; off clears any effect.
-    void setGrayState(bool grey) { effect_ = TextureEffect(grey ? TextureEffect::Kind::Grey : TextureEffect::Kind::None); }
+    void setGrayState(bool grey) {
+        effect_ = TextureEffect(grey ? TextureEffect::Kind::Grey : TextureEffect::Kind::None);
+    }
     bool isGray() const { return effect_.kind() == TextureEffect::Kind::Grey; }
 
 protected:

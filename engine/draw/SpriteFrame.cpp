@@ -5,7 +5,10 @@
 namespace eng {
 
 SpriteFrame::SpriteFrame(std::shared_ptr<Texture2D> texture, Rect rect, bool rotated, Vec2 offset, Size originalSize)
-    : texture_(std::move(texture)), rect_(rect), rotated_(rotated), offset_(offset),
+    : texture_(std::move(texture)),
+      rect_(rect),
+      rotated_(rotated),
+      offset_(offset),
       originalSize_(originalSize.width > 0 && originalSize.height > 0 ? originalSize : rect.size) {}
 
 std::shared_ptr<SpriteFrame> SpriteFrame::create(std::shared_ptr<Texture2D> texture) {
@@ -38,8 +41,8 @@ const SpriteFrame& SpriteFrame::drawable() const {
             if (sx >= 0 && sy >= 0 && sx < sheet.width() && sy < sheet.height()) picture.set(x, y, sheet.at(sx, sy));
         }
     auto texture = std::make_shared<Texture2D>(std::move(picture), texture_->key(), texture_->format());
-    upright_ = std::make_shared<SpriteFrame>(std::move(texture), Rect(0, 0, rect_.size.width, rect_.size.height),
-                                             false, offset_, originalSize_);
+    upright_ = std::make_shared<SpriteFrame>(std::move(texture), Rect(0, 0, rect_.size.width, rect_.size.height), false,
+                                             offset_, originalSize_);
     return *upright_;
 }
 

@@ -126,12 +126,16 @@ std::shared_ptr<SpriteFrame> SpriteFrameCache::getSpriteFrameByName(const std::s
     return frame;
 }
 
-void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) { frames_.erase(name); }
+void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
+    frames_.erase(name);
+}
 
 void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plistKey) {
     for (auto it = frames_.begin(); it != frames_.end();) {
-        if (it->second.plist == plistKey) it = frames_.erase(it);
-        else ++it;
+        if (it->second.plist == plistKey)
+            it = frames_.erase(it);
+        else
+            ++it;
     }
     loadedPlists_.erase(plistKey);
 }

@@ -41,13 +41,17 @@ TextRasterizer::Result TextRasterizer::paint(const Layout& l, const TextStyle& s
     result.image = Image(pixelsW, pixelsH);
 
     int top = 0;
-    if (style.vAlign == TextVAlignment::Center) top = (pixelsH - l.textHeight) / 2;
-    else if (style.vAlign == TextVAlignment::Bottom) top = pixelsH - l.textHeight;
+    if (style.vAlign == TextVAlignment::Center)
+        top = (pixelsH - l.textHeight) / 2;
+    else if (style.vAlign == TextVAlignment::Bottom)
+        top = pixelsH - l.textHeight;
     for (std::size_t i = 0; i < l.lines.size(); ++i) {
         const auto& line = l.lines[i];
         int x = 0;
-        if (style.hAlign == TextHAlignment::Center) x = (pixelsW - line.width) / 2;
-        else if (style.hAlign == TextHAlignment::Right) x = pixelsW - line.width;
+        if (style.hAlign == TextHAlignment::Center)
+            x = (pixelsW - line.width) / 2;
+        else if (style.hAlign == TextHAlignment::Right)
+            x = pixelsW - line.width;
         font.drawLine(result.image, x, top + static_cast<int>(i) * l.lineHeight, line.text, style.color);
     }
     return result;

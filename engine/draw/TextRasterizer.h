@@ -24,9 +24,9 @@ public:
     using FontProvider = std::function<SizedFont(int pixelSize)>;
 
     struct Result {
-        Image image;             // picture pixels; drawn stretched over the content size
-        Size contentSize;        // the label's size in points
-        int fontSize = 0;        // the size the text was laid out at (shrink may lower it)
+        Image image;       // picture pixels; drawn stretched over the content size
+        Size contentSize;  // the label's size in points
+        int fontSize = 0;  // the size the text was laid out at (shrink may lower it)
         std::vector<TextLayout::Line> lines;
     };
 

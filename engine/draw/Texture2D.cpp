@@ -28,17 +28,28 @@ Texture2D::Texture2D(Image image, std::string key, PixelFormat format)
 }
 
 Texture2D::Texture2D(SDL_Texture* texture, SDL_Renderer* renderer, int width, int height, std::string key)
-    : key_(std::move(key)), format_(PixelFormat::RGBA8888), width_(width), height_(height), id_(nextTextureId()),
-      sdl_(texture), sdlOwner_(renderer), ownerAlive_(RendererLifetime::watch(renderer)), dirty_(false),
+    : key_(std::move(key)),
+      format_(PixelFormat::RGBA8888),
+      width_(width),
+      height_(height),
+      id_(nextTextureId()),
+      sdl_(texture),
+      sdlOwner_(renderer),
+      ownerAlive_(RendererLifetime::watch(renderer)),
+      dirty_(false),
       ownsPixelsOnly_(false) {}
 
-Texture2D::~Texture2D() { releaseSdlTexture(); }
+Texture2D::~Texture2D() {
+    releaseSdlTexture();
+}
 
 std::size_t Texture2D::memoryBytes(int width, int height, PixelFormat format) {
     return static_cast<std::size_t>(width) * height * bitsPerPixel(format) / 8;
 }
 
-std::size_t Texture2D::memoryBytes() const { return memoryBytes(width_, height_, format_); }
+std::size_t Texture2D::memoryBytes() const {
+    return memoryBytes(width_, height_, format_);
+}
 
 void Texture2D::setImage(Image image) {
     image_ = std::move(image);
@@ -62,8 +73,7 @@ SDL_Texture* Texture2D::sdlTexture(SDL_Renderer* renderer) {
     if (sdl_ && sdlOwner_ == renderer) {
         int w = 0, h = 0;
         SDL_QueryTexture(sdl_, nullptr, nullptr, &w, &h);
-        if (w == width_ && h == height_ &&
-            SDL_UpdateTexture(sdl_, nullptr, image_->data(), width_ * 4) == 0) {
+        if (w == width_ && h == height_ && SDL_UpdateTexture(sdl_, nullptr, image_->data(), width_ * 4) == 0) {
             dirty_ = false;
             return sdl_;
         }

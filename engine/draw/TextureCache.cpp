@@ -26,7 +26,9 @@ std::string TextureCache::resolve(const std::string& key) const {
     return std::filesystem::is_regular_file(key, ec) ? key : std::string();
 }
 
-std::shared_ptr<Texture2D> TextureCache::addImage(const std::string& key) { return addImage(key, defaultFormat_); }
+std::shared_ptr<Texture2D> TextureCache::addImage(const std::string& key) {
+    return addImage(key, defaultFormat_);
+}
 
 std::shared_ptr<Texture2D> TextureCache::addImage(const std::string& key, PixelFormat format) {
     if (auto cached = getTextureForKey(key)) return cached;
@@ -86,7 +88,9 @@ std::shared_ptr<Texture2D> TextureCache::getTextureForKey(const std::string& key
     return it == textures_.end() ? nullptr : it->second;
 }
 
-bool TextureCache::removeTextureForKey(const std::string& key) { return textures_.erase(key) > 0; }
+bool TextureCache::removeTextureForKey(const std::string& key) {
+    return textures_.erase(key) > 0;
+}
 
 std::vector<std::string> TextureCache::removeUnusedTextures() {
     std::vector<std::string> removed;
@@ -101,7 +105,9 @@ std::vector<std::string> TextureCache::removeUnusedTextures() {
     return removed;
 }
 
-void TextureCache::removeAllTextures() { textures_.clear(); }
+void TextureCache::removeAllTextures() {
+    textures_.clear();
+}
 
 long TextureCache::useCount(const std::string& key) const {
     auto it = textures_.find(key);

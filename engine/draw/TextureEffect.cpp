@@ -13,9 +13,13 @@ float smoothstep(float edge0, float edge1, float x) {
     return t * t * (3.f - 2.f * t);
 }
 
-Rgba toFloat(Image::Pixel p) { return {p.r / 255.f, p.g / 255.f, p.b / 255.f, p.a / 255.f}; }
+Rgba toFloat(Image::Pixel p) {
+    return {p.r / 255.f, p.g / 255.f, p.b / 255.f, p.a / 255.f};
+}
 
-std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+std::uint8_t toByte(float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
+}
 
 // Premultiplied program output back to the straight alpha the renderer blends with.
 Image::Pixel unpremultiply(Rgba c) {
@@ -23,7 +27,9 @@ Image::Pixel unpremultiply(Rgba c) {
     return {toByte(c.r / c.a), toByte(c.g / c.a), toByte(c.b / c.a), toByte(c.a)};
 }
 
-Rgba multiply(Rgba a, Rgba b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Rgba multiply(Rgba a, Rgba b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 Rgba premultipliedSample(const Image& img, int x, int y) {
     x = std::clamp(x, 0, img.width() - 1);
@@ -40,9 +46,7 @@ Rgba sampleLinear(const Image& img, float fx, float fy) {
     Rgba a = premultipliedSample(img, x0, y0), b = premultipliedSample(img, x0 + 1, y0);
     Rgba c = premultipliedSample(img, x0, y0 + 1), d = premultipliedSample(img, x0 + 1, y0 + 1);
     auto lerp = [](float p, float q, float t) { return p + (q - p) * t; };
-    auto mix = [&](float pa, float pb, float pc, float pd) {
-        return lerp(lerp(pa, pb, tx), lerp(pc, pd, tx), ty);
-    };
+    auto mix = [&](float pa, float pb, float pc, float pd) { return lerp(lerp(pa, pb, tx), lerp(pc, pd, tx), ty); };
     return {mix(a.r, b.r, c.r, d.r), mix(a.g, b.g, c.g, d.g), mix(a.b, b.b, c.b, d.b), mix(a.a, b.a, c.a, d.a)};
 }
 
@@ -63,7 +67,9 @@ bool TextureEffect::greys() const {
     return kind_ == Kind::Grey || kind_ == Kind::CircleGrey || kind_ == Kind::RoundBoxGrey;
 }
 
-float TextureEffect::greyLevel(float r, float g, float b) { return 0.2126f * r + 0.7152f * g + 0.0722f * b; }
+float TextureEffect::greyLevel(float r, float g, float b) {
+    return 0.2126f * r + 0.7152f * g + 0.0722f * b;
+}
 
 float TextureEffect::circleMask(float px, float py) {
     return 1.f - smoothstep(0.49f, 0.5f, std::sqrt(px * px + py * py));

@@ -19,7 +19,9 @@ void drawWith(TTF_Font* font, Image& target, int x, int y, const std::string& te
 TtfLineFont::TtfLineFont(TTF_Font* font, TTF_Font* outline, int outlineWidth, Color4B outlineColor)
     : font_(font), outline_(outline), outlineWidth_(outline ? outlineWidth : 0), outlineColor_(outlineColor) {}
 
-int TtfLineFont::lineHeight() const { return font_ ? TTF_FontLineSkip(font_) + 2 * outlineWidth_ : 0; }
+int TtfLineFont::lineHeight() const {
+    return font_ ? TTF_FontLineSkip(font_) + 2 * outlineWidth_ : 0;
+}
 
 int TtfLineFont::measure(std::string_view utf8) const {
     if (!font_ || utf8.empty()) return 0;

@@ -19,8 +19,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // A rename is only durable once the folder entry itself reached the disk.
-void syncFolder(const fs::path& folder)
-{
+void syncFolder(const fs::path& folder) {
     int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
@@ -30,12 +29,10 @@ void syncFolder(const fs::path& folder)
 
 }  // namespace
 
-AtomicFile::AtomicFile(std::string target) : target_(std::move(target))
-{
+AtomicFile::AtomicFile(std::string target) : target_(std::move(target)) {
     fs::path parent = fs::path(target_).parent_path();
     std::error_code ec;
-    if (!parent.empty())
-        fs::create_directories(parent, ec);
+    if (!parent.empty()) fs::create_directories(parent, ec);
     std::string pattern = target_ + ".tmp-XXXXXX";
     std::vector<char> buf(pattern.begin(), pattern.end());
     buf.push_back('\0');
@@ -49,20 +46,16 @@ AtomicFile::AtomicFile(std::string target) : target_(std::move(target))
     temp_.assign(buf.data());
 }
 
-AtomicFile::~AtomicFile()
-{
+AtomicFile::~AtomicFile() {
     discard();
 }
 
-bool AtomicFile::write(const void* data, std::size_t size)
-{
-    if (failed_ || fd_ < 0)
-        return false;
+bool AtomicFile::write(const void* data, std::size_t size) {
+    if (failed_ || fd_ < 0) return false;
     const char* p = static_cast<const char*>(data);
     while (size > 0) {
         ssize_t n = ::write(fd_, p, size);
-        if (n < 0 && errno == EINTR)
-            continue;
+        if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             logError("cannot write " + temp_ + ": " + std::strerror(errno));
             failed_ = true;
@@ -74,8 +67,7 @@ bool AtomicFile::write(const void* data, std::size_t size)
     return true;
 }
 
-bool AtomicFile::commit()
-{
+bool AtomicFile::commit() {
     if (failed_ || fd_ < 0) {
         discard();
         return false;
@@ -92,8 +84,7 @@ bool AtomicFile::commit()
     return true;
 }
 
-void AtomicFile::discard()
-{
+void AtomicFile::discard() {
     closeFd();
     if (!temp_.empty()) {
         ::unlink(temp_.c_str());
@@ -101,16 +92,14 @@ void AtomicFile::discard()
     }
 }
 
-void AtomicFile::closeFd()
-{
+void AtomicFile::closeFd() {
     if (fd_ >= 0) {
         ::close(fd_);
         fd_ = -1;
     }
 }
 
-bool AtomicFile::writeAll(const std::string& target, std::string_view data)
-{
+bool AtomicFile::writeAll(const std::string& target, std::string_view data) {
     AtomicFile file(target);
     return file.write(data.data(), data.size()) && file.commit();
 }

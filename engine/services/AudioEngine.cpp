@@ -18,8 +18,7 @@ namespace {
 constexpr int kFirstChannels = 32;
 constexpr int kMaxChannels = 256;
 
-int mixVolume(float volume)
-{
+int mixVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
@@ -43,8 +42,7 @@ std::weak_ptr<void> gActive;
 }  // namespace
 
 AudioEngine::AudioEngine(MainThreadPost post, const FileUtils& files)
-    : files_(files), shared_(std::make_shared<Shared>())
-{
+    : files_(files), shared_(std::make_shared<Shared>()) {
     shared_->post = std::move(post);
     shared_->engine = this;
     std::lock_guard lock(gActiveMutex);
@@ -53,24 +51,18 @@ AudioEngine::AudioEngine(MainThreadPost post, const FileUtils& files)
         return;
     }
     open_ = openDevice();
-    if (open_)
-        gActive = shared_;
+    if (open_) gActive = shared_;
 }
 
 AudioEngine::AudioEngine(Director& director)
     : AudioEngine([&director](std::function<void()> fn) { director.post(std::move(fn)); },
-                  director.service<FileUtils>())
-{
-}
+                  director.service<FileUtils>()) {}
 
-AudioEngine::~AudioEngine()
-{
-    if (!open_)
-        return;
+AudioEngine::~AudioEngine() {
+    if (!open_) return;
     Mix_ChannelFinished(nullptr);
     Mix_HaltChannel(-1);
-    for (auto& [path, chunk] : chunks_)
-        Mix_FreeChunk(chunk);
+    for (auto& [path, chunk] : chunks_) Mix_FreeChunk(chunk);
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -78,13 +70,10 @@ AudioEngine::~AudioEngine()
     gActive.reset();
 }
 
-bool AudioEngine::openDevice()
-{
+bool AudioEngine::openDevice() {
     auto tryOpen = [] {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-            return false;
-        if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0)
-            return true;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+        if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     };
@@ -107,52 +96,42 @@ bool AudioEngine::openDevice()
 }
 
 // Runs on the mixer's thread (or inside a halt on the main thread).
-void AudioEngine::onChannelFinished(int channel)
-{
+void AudioEngine::onChannelFinished(int channel) {
     std::shared_ptr<Shared> shared;
     {
         std::lock_guard lock(gActiveMutex);
         shared = std::static_pointer_cast<Shared>(gActive.lock());
     }
-    if (!shared)
-        return;
+    if (!shared) return;
     int id = 0;
     {
         std::lock_guard lock(shared->mutex);
-        if (channel < 0 || channel >= static_cast<int>(shared->channelOwner.size()))
-            return;
+        if (channel < 0 || channel >= static_cast<int>(shared->channelOwner.size())) return;
         id = shared->channelOwner[static_cast<std::size_t>(channel)];
         shared->channelOwner[static_cast<std::size_t>(channel)] = 0;
     }
-    if (id == 0)
-        return;
+    if (id == 0) return;
     shared->post([weak = std::weak_ptr<Shared>(shared), id] {
-        if (auto s = weak.lock())
-            s->engine->finished(id);
+        if (auto s = weak.lock()) s->engine->finished(id);
     });
 }
 
-void AudioEngine::finished(int id)
-{
+void AudioEngine::finished(int id) {
     auto it = instances_.find(id);
-    if (it == instances_.end())
-        return;
+    if (it == instances_.end()) return;
     Instance instance = std::move(it->second);
     instances_.erase(it);
-    if (instance.onFinish)
-        instance.onFinish(id, instance.path);
+    if (instance.onFinish) instance.onFinish(id, instance.path);
 }
 
-Mix_Chunk* AudioEngine::chunkFor(const std::string& path)
-{
+Mix_Chunk* AudioEngine::chunkFor(const std::string& path) {
     std::string full = files_.fullPathForFilename(path);
     if (full.empty()) {
         logError("audio: sound file not found: " + path);
         return nullptr;
     }
     auto it = chunks_.find(full);
-    if (it != chunks_.end())
-        return it->second;
+    if (it != chunks_.end()) return it->second;
     Mix_Chunk* chunk = Mix_LoadWAV(full.c_str());
     if (chunk == nullptr) {
         logError("audio: cannot load " + path + ": " + Mix_GetError());
@@ -164,41 +143,33 @@ Mix_Chunk* AudioEngine::chunkFor(const std::string& path)
 
 // A channel that is silent and whose last finish was already seen; the mixer grows when
 // all are busy. The channel is reserved for the caller, or -1.
-int AudioEngine::freeChannel()
-{
+int AudioEngine::freeChannel() {
     std::size_t count = 0;
     {
         std::lock_guard lock(shared_->mutex);
         count = shared_->channelOwner.size();
     }
     for (std::size_t c = 0; c < count; ++c) {
-        if (Mix_Playing(static_cast<int>(c)) != 0)
-            continue;
+        if (Mix_Playing(static_cast<int>(c)) != 0) continue;
         std::lock_guard lock(shared_->mutex);
-        if (shared_->channelOwner[c] == 0)
-            return static_cast<int>(c);
+        if (shared_->channelOwner[c] == 0) return static_cast<int>(c);
     }
-    if (count * 2 > kMaxChannels)
-        return -1;
+    if (count * 2 > kMaxChannels) return -1;
     Mix_AllocateChannels(static_cast<int>(count * 2));
     std::lock_guard lock(shared_->mutex);
     shared_->channelOwner.resize(count * 2, 0);
     return static_cast<int>(count);
 }
 
-void AudioEngine::releaseChannel(int channel)
-{
+void AudioEngine::releaseChannel(int channel) {
     std::lock_guard lock(shared_->mutex);
     shared_->channelOwner[static_cast<std::size_t>(channel)] = 0;
 }
 
-int AudioEngine::play2d(const std::string& path, bool loop, float volume)
-{
-    if (!open_)
-        return INVALID_AUDIO_ID;
+int AudioEngine::play2d(const std::string& path, bool loop, float volume) {
+    if (!open_) return INVALID_AUDIO_ID;
     Mix_Chunk* chunk = chunkFor(path);
-    if (chunk == nullptr)
-        return INVALID_AUDIO_ID;
+    if (chunk == nullptr) return INVALID_AUDIO_ID;
     int channel = freeChannel();
     if (channel < 0) {
         logError("audio: too many sounds at once, skipped " + path);
@@ -220,52 +191,40 @@ int AudioEngine::play2d(const std::string& path, bool loop, float volume)
     return id;
 }
 
-void AudioEngine::setFinishCallback(int id, FinishCallback callback)
-{
+void AudioEngine::setFinishCallback(int id, FinishCallback callback) {
     auto it = instances_.find(id);
-    if (it != instances_.end())
-        it->second.onFinish = std::move(callback);
+    if (it != instances_.end()) it->second.onFinish = std::move(callback);
 }
 
-bool AudioEngine::preload(const std::string& path)
-{
+bool AudioEngine::preload(const std::string& path) {
     return open_ && chunkFor(path) != nullptr;
 }
 
-void AudioEngine::setVolume(int id, float volume)
-{
+void AudioEngine::setVolume(int id, float volume) {
     auto it = instances_.find(id);
-    if (it == instances_.end())
-        return;
+    if (it == instances_.end()) return;
     it->second.volume = volume;
     Mix_Volume(it->second.channel, mixVolume(volume));
 }
 
-float AudioEngine::getVolume(int id) const
-{
+float AudioEngine::getVolume(int id) const {
     auto it = instances_.find(id);
     return it == instances_.end() ? 0.0f : it->second.volume;
 }
 
-void AudioEngine::pause(int id)
-{
+void AudioEngine::pause(int id) {
     auto it = instances_.find(id);
-    if (it != instances_.end())
-        Mix_Pause(it->second.channel);
+    if (it != instances_.end()) Mix_Pause(it->second.channel);
 }
 
-void AudioEngine::resume(int id)
-{
+void AudioEngine::resume(int id) {
     auto it = instances_.find(id);
-    if (it != instances_.end())
-        Mix_Resume(it->second.channel);
+    if (it != instances_.end()) Mix_Resume(it->second.channel);
 }
 
-void AudioEngine::stop(int id)
-{
+void AudioEngine::stop(int id) {
     auto it = instances_.find(id);
-    if (it == instances_.end())
-        return;
+    if (it == instances_.end()) return;
     int channel = it->second.channel;
     instances_.erase(it);
     // Disowned first: the halt's own finish report must not reach a callback.
@@ -273,15 +232,12 @@ void AudioEngine::stop(int id)
     Mix_HaltChannel(channel);
 }
 
-bool AudioEngine::isPlaying(int id) const
-{
+bool AudioEngine::isPlaying(int id) const {
     return instances_.count(id) != 0;
 }
 
-void AudioEngine::stopAll()
-{
-    if (!open_)
-        return;
+void AudioEngine::stopAll() {
+    if (!open_) return;
     {
         std::lock_guard lock(shared_->mutex);
         std::fill(shared_->channelOwner.begin(), shared_->channelOwner.end(), 0);
@@ -290,16 +246,12 @@ void AudioEngine::stopAll()
     Mix_HaltChannel(-1);
 }
 
-void AudioEngine::pauseAll()
-{
-    if (open_)
-        Mix_Pause(-1);
+void AudioEngine::pauseAll() {
+    if (open_) Mix_Pause(-1);
 }
 
-void AudioEngine::resumeAll()
-{
-    if (open_)
-        Mix_Resume(-1);
+void AudioEngine::resumeAll() {
+    if (open_) Mix_Resume(-1);
 }
 
 }  // namespace eng

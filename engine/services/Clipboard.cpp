@@ -6,24 +6,19 @@ namespace eng {
 
 namespace {
 
-bool hasVideo()
-{
+bool hasVideo() {
     return SDL_WasInit(SDL_INIT_VIDEO) != 0;
 }
 
 }  // namespace
 
-void Clipboard::setText(const std::string& text)
-{
+void Clipboard::setText(const std::string& text) {
     local_ = text;
-    if (hasVideo())
-        SDL_SetClipboardText(text.c_str());
+    if (hasVideo()) SDL_SetClipboardText(text.c_str());
 }
 
-std::string Clipboard::getText() const
-{
-    if (!hasVideo())
-        return local_;
+std::string Clipboard::getText() const {
+    if (!hasVideo()) return local_;
     char* text = SDL_GetClipboardText();
     std::string out = text != nullptr ? text : "";
     SDL_free(text);

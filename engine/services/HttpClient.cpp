@@ -42,8 +42,7 @@ struct HttpClient::Worker {
 
 namespace {
 
-void initCurlOnce()
-{
+void initCurlOnce() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
@@ -51,8 +50,7 @@ void initCurlOnce()
 }  // namespace
 
 HttpClient::HttpClient(MainThreadPost post)
-    : callbacks_(std::make_shared<Callbacks>()), worker_(std::make_unique<Worker>())
-{
+    : callbacks_(std::make_shared<Callbacks>()), worker_(std::make_unique<Worker>()) {
     initCurlOnce();
     worker_->post = std::move(post);
     worker_->callbacks = callbacks_;
@@ -61,12 +59,9 @@ HttpClient::HttpClient(MainThreadPost post)
 }
 
 HttpClient::HttpClient(Director& director)
-    : HttpClient([&director](std::function<void()> fn) { director.post(std::move(fn)); })
-{
-}
+    : HttpClient([&director](std::function<void()> fn) { director.post(std::move(fn)); }) {}
 
-HttpClient::~HttpClient()
-{
+HttpClient::~HttpClient() {
     {
         std::lock_guard lock(worker_->mutex);
         worker_->stopping = true;
@@ -76,8 +71,7 @@ HttpClient::~HttpClient()
     curl_multi_cleanup(worker_->multi);
 }
 
-HttpRequestId HttpClient::send(HttpRequest request, Callback callback)
-{
+HttpRequestId HttpClient::send(HttpRequest request, Callback callback) {
     HttpRequestId id = ++callbacks_->lastId;
     callbacks_->byId.emplace(id, std::move(callback));
     auto transfer = std::make_unique<HttpTransfer>(id, std::move(request));
@@ -89,10 +83,8 @@ HttpRequestId HttpClient::send(HttpRequest request, Callback callback)
     return id;
 }
 
-void HttpClient::cancel(HttpRequestId id)
-{
-    if (callbacks_->byId.erase(id) == 0)
-        return;
+void HttpClient::cancel(HttpRequestId id) {
+    if (callbacks_->byId.erase(id) == 0) return;
     {
         std::lock_guard lock(worker_->mutex);
         worker_->cancelled.push_back(id);
@@ -100,8 +92,7 @@ void HttpClient::cancel(HttpRequestId id)
     curl_multi_wakeup(worker_->multi);
 }
 
-void HttpClient::cancelAll()
-{
+void HttpClient::cancelAll() {
     callbacks_->byId.clear();
     {
         // What is still queued goes now; requests sent after this call must survive it.
@@ -113,45 +104,38 @@ void HttpClient::cancelAll()
     curl_multi_wakeup(worker_->multi);
 }
 
-std::size_t HttpClient::pendingCount() const
-{
+std::size_t HttpClient::pendingCount() const {
     return callbacks_->byId.size();
 }
 
-void HttpClient::Worker::run()
-{
+void HttpClient::Worker::run() {
     while (takeCommands()) {
         int active = 0;
         curl_multi_perform(multi, &active);
         finishDone();
         curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
     }
-    while (!running.empty())
-        remove(running.begin()->first);
+    while (!running.empty()) remove(running.begin()->first);
 }
 
 // Starts new transfers and drops cancelled ones. False once the client is going away.
-bool HttpClient::Worker::takeCommands()
-{
+bool HttpClient::Worker::takeCommands() {
     std::deque<std::unique_ptr<HttpTransfer>> fresh;
     std::vector<HttpRequestId> gone;
     bool all = false;
     {
         std::lock_guard lock(mutex);
-        if (stopping)
-            return false;
+        if (stopping) return false;
         fresh.swap(incoming);
         gone.swap(cancelled);
         all = cancelEverything;
         cancelEverything = false;
     }
     if (all) {
-        while (!running.empty())
-            remove(running.begin()->first);
+        while (!running.empty()) remove(running.begin()->first);
     }
     for (auto& t : fresh) {
-        if (std::find(gone.begin(), gone.end(), t->id()) != gone.end())
-            continue;
+        if (std::find(gone.begin(), gone.end(), t->id()) != gone.end()) continue;
         CURL* easy = t->start();
         if (easy == nullptr) {
             deliver(t->id(), t->response());
@@ -171,23 +155,19 @@ bool HttpClient::Worker::takeCommands()
     return true;
 }
 
-void HttpClient::Worker::remove(CURL* easy)
-{
+void HttpClient::Worker::remove(CURL* easy) {
     curl_multi_remove_handle(multi, easy);
     running.erase(easy);
 }
 
-void HttpClient::Worker::finishDone()
-{
+void HttpClient::Worker::finishDone() {
     int queued = 0;
     while (CURLMsg* msg = curl_multi_info_read(multi, &queued)) {
-        if (msg->msg != CURLMSG_DONE)
-            continue;
+        if (msg->msg != CURLMSG_DONE) continue;
         CURL* easy = msg->easy_handle;
         CURLcode result = msg->data.result;
         auto it = running.find(easy);
-        if (it == running.end())
-            continue;
+        if (it == running.end()) continue;
         std::unique_ptr<HttpTransfer> t = std::move(it->second);
         remove(easy);
         t->finish(result);
@@ -195,19 +175,15 @@ void HttpClient::Worker::finishDone()
     }
 }
 
-void HttpClient::Worker::deliver(HttpRequestId id, HttpResponse response)
-{
+void HttpClient::Worker::deliver(HttpRequestId id, HttpResponse response) {
     post([weak = callbacks, id, response = std::move(response)] {
         auto callbacks = weak.lock();
-        if (!callbacks)
-            return;
+        if (!callbacks) return;
         auto it = callbacks->byId.find(id);
-        if (it == callbacks->byId.end())
-            return;
+        if (it == callbacks->byId.end()) return;
         Callback callback = std::move(it->second);
         callbacks->byId.erase(it);
-        if (callback)
-            callback(response);
+        if (callback) callback(response);
     });
 }
 

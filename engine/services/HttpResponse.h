@@ -5,9 +5,9 @@
 namespace eng {
 
 struct HttpResponse {
-    long status = 0;     // 0 when no response arrived
-    std::string body;    // empty for downloads
-    std::string error;   // transport failure ("" when a response arrived and was kept)
+    long status = 0;    // 0 when no response arrived
+    std::string body;   // empty for downloads
+    std::string error;  // transport failure ("" when a response arrived and was kept)
     bool timedOut = false;
 
     // A response arrived with a status from 200 to 206 (and a download was written).

@@ -15,18 +15,14 @@ constexpr long kMaxRedirects = 5;
 
 }  // namespace
 
-
 HttpTransfer::HttpTransfer(HttpRequestId id, HttpRequest request) : id_(id), request_(std::move(request)) {}
 
-HttpTransfer::~HttpTransfer()
-{
-    if (easy_ != nullptr)
-        curl_easy_cleanup(easy_);
+HttpTransfer::~HttpTransfer() {
+    if (easy_ != nullptr) curl_easy_cleanup(easy_);
     curl_slist_free_all(headers_);
 }
 
-CURL* HttpTransfer::start()
-{
+CURL* HttpTransfer::start() {
     if (!request_.downloadPath.empty()) {
         file_ = std::make_unique<AtomicFile>(request_.downloadPath);
         if (!file_->isOpen()) {
@@ -43,8 +39,7 @@ CURL* HttpTransfer::start()
     return easy_;
 }
 
-void HttpTransfer::configure()
-{
+void HttpTransfer::configure() {
     static_assert(CURL_ERROR_SIZE <= sizeof errorText_);
     curl_easy_setopt(easy_, CURLOPT_URL, request_.url.c_str());
     curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, kAllowedProtocols);
@@ -75,36 +70,30 @@ void HttpTransfer::configure()
         curl_easy_setopt(easy_, CURLOPT_CUSTOMREQUEST, request_.method.c_str());
 }
 
-std::size_t HttpTransfer::onData(char* data, std::size_t size, std::size_t count, void* self)
-{
+std::size_t HttpTransfer::onData(char* data, std::size_t size, std::size_t count, void* self) {
     return static_cast<HttpTransfer*>(self)->receive(data, size * count);
 }
 
-std::size_t HttpTransfer::receive(const char* data, std::size_t size)
-{
+std::size_t HttpTransfer::receive(const char* data, std::size_t size) {
     if (!file_) {
         response_.body.append(data, size);
         return size;
     }
     long status = 0;
     curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
-    if (status < 200 || status >= 207)
-        return size;  // an error page, not the file
+    if (status < 200 || status >= 207) return size;  // an error page, not the file
     return file_->write(data, size) ? size : 0;
 }
 
-void HttpTransfer::finish(int curlCode)
-{
+void HttpTransfer::finish(int curlCode) {
     auto code = static_cast<CURLcode>(curlCode);
     curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &response_.status);
     if (code != CURLE_OK) {
         response_.timedOut = code == CURLE_OPERATION_TIMEDOUT;
         response_.error = errorText_[0] != '\0' ? errorText_ : curl_easy_strerror(code);
     }
-    if (!file_)
-        return;
-    if (response_.succeeded() && !file_->commit())
-        response_.error = "cannot write " + request_.downloadPath;
+    if (!file_) return;
+    if (response_.succeeded() && !file_->commit()) response_.error = "cannot write " + request_.downloadPath;
     file_->discard();
 }
 

@@ -4,8 +4,7 @@
 
 namespace eng {
 
-std::optional<nlohmann::json> JsonUtil::parse(std::string_view text, std::string_view what)
-{
+std::optional<nlohmann::json> JsonUtil::parse(std::string_view text, std::string_view what) {
     nlohmann::json value = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
     if (value.is_discarded()) {
         // The text itself stays out of the log: replies may carry tokens.
@@ -16,8 +15,7 @@ std::optional<nlohmann::json> JsonUtil::parse(std::string_view text, std::string
     return value;
 }
 
-std::string JsonUtil::dump(const nlohmann::json& value, int indent)
-{
+std::string JsonUtil::dump(const nlohmann::json& value, int indent) {
     return value.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 

@@ -22,18 +22,15 @@ const char* const kSchema =
     "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);";
 
 // A free name "<path>.corrupt", "<path>.corrupt-2", ... so that no earlier copy is lost.
-std::string freeAsideName(const std::string& path)
-{
+std::string freeAsideName(const std::string& path) {
     std::error_code ec;
     std::string base = path + ".corrupt";
     std::string name = base;
-    for (int n = 2; fs::exists(fs::symlink_status(name, ec)); ++n)
-        name = base + "-" + std::to_string(n);
+    for (int n = 2; fs::exists(fs::symlink_status(name, ec)); ++n) name = base + "-" + std::to_string(n);
     return name;
 }
 
-bool checkIntegrity(sqlite3* db)
-{
+bool checkIntegrity(sqlite3* db) {
     sqlite3_stmt* stmt = nullptr;
     bool ok = sqlite3_prepare_v2(db, "PRAGMA quick_check;", -1, &stmt, nullptr) == SQLITE_OK &&
               sqlite3_step(stmt) == SQLITE_ROW &&
@@ -44,12 +41,10 @@ bool checkIntegrity(sqlite3* db)
 
 }  // namespace
 
-KeyValueStore::KeyValueStore(std::string path) : path_(std::move(path))
-{
+KeyValueStore::KeyValueStore(std::string path) : path_(std::move(path)) {
     std::error_code ec;
     fs::path parent = fs::path(path_).parent_path();
-    if (!parent.empty())
-        fs::create_directories(parent, ec);
+    if (!parent.empty()) fs::create_directories(parent, ec);
     OpenResult result = open();
     if (result == OpenResult::Damaged) {
         moveAside();
@@ -62,54 +57,45 @@ KeyValueStore::KeyValueStore(std::string path) : path_(std::move(path))
 }
 
 KeyValueStore::KeyValueStore(Director& director)
-    : KeyValueStore(director.service<FileUtils>().getWritablePath() + kFileName)
-{
-}
+    : KeyValueStore(director.service<FileUtils>().getWritablePath() + kFileName) {}
 
-KeyValueStore::~KeyValueStore()
-{
+KeyValueStore::~KeyValueStore() {
     close();
 }
 
-KeyValueStore::OpenResult KeyValueStore::open()
-{
+KeyValueStore::OpenResult KeyValueStore::open() {
     close();
     int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK)
-        return classify(rc);
+    if (rc != SQLITE_OK) return classify(rc);
     sqlite3_busy_timeout(db_, 2000);
     rc = sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK)
-        return classify(rc);
+    if (rc != SQLITE_OK) return classify(rc);
     if (!checkIntegrity(db_)) {
         openError_ = "integrity check failed";
         return OpenResult::Damaged;
     }
-    bool prepared =
-        sqlite3_prepare_v2(db_, "SELECT value FROM kv WHERE key = ?1;", -1, &get_, nullptr) == SQLITE_OK &&
-        sqlite3_prepare_v2(db_, "INSERT INTO kv (key, value) VALUES (?1, ?2) "
-                                "ON CONFLICT(key) DO UPDATE SET value = excluded.value;",
-                           -1, &set_, nullptr) == SQLITE_OK &&
-        sqlite3_prepare_v2(db_, "DELETE FROM kv WHERE key = ?1;", -1, &del_, nullptr) == SQLITE_OK;
+    bool prepared = sqlite3_prepare_v2(db_, "SELECT value FROM kv WHERE key = ?1;", -1, &get_, nullptr) == SQLITE_OK &&
+                    sqlite3_prepare_v2(db_,
+                                       "INSERT INTO kv (key, value) VALUES (?1, ?2) "
+                                       "ON CONFLICT(key) DO UPDATE SET value = excluded.value;",
+                                       -1, &set_, nullptr) == SQLITE_OK &&
+                    sqlite3_prepare_v2(db_, "DELETE FROM kv WHERE key = ?1;", -1, &del_, nullptr) == SQLITE_OK;
     return prepared ? OpenResult::Ok : OpenResult::Damaged;
 }
 
 // A file that is there but cannot be read or written as a database counts as damaged:
 // it is kept aside and a fresh store takes its place. Without a file the folder is at fault.
-KeyValueStore::OpenResult KeyValueStore::classify(int rc)
-{
+KeyValueStore::OpenResult KeyValueStore::classify(int rc) {
     openError_ = sqlite3_errstr(rc);
-    if (isDamage(rc))
-        return OpenResult::Damaged;
+    if (isDamage(rc)) return OpenResult::Damaged;
     std::error_code ec;
     int primary = rc & 0xff;
-    bool unreadable = primary == SQLITE_CANTOPEN || primary == SQLITE_PERM || primary == SQLITE_IOERR ||
-                      primary == SQLITE_READONLY;
+    bool unreadable =
+        primary == SQLITE_CANTOPEN || primary == SQLITE_PERM || primary == SQLITE_IOERR || primary == SQLITE_READONLY;
     return unreadable && fs::exists(fs::symlink_status(path_, ec)) ? OpenResult::Damaged : OpenResult::Failed;
 }
 
-void KeyValueStore::close()
-{
+void KeyValueStore::close() {
     for (sqlite3_stmt** s : {&get_, &set_, &del_}) {
         sqlite3_finalize(*s);
         *s = nullptr;
@@ -120,8 +106,7 @@ void KeyValueStore::close()
     }
 }
 
-void KeyValueStore::moveAside()
-{
+void KeyValueStore::moveAside() {
     close();
     std::error_code ec;
     setAside_ = freeAsideName(path_);
@@ -133,15 +118,13 @@ void KeyValueStore::moveAside()
     }
     // The journal files belong to the damaged copy; a fresh database must not replay them.
     for (const char* suffix : {"-wal", "-shm"}) {
-        if (fs::exists(path_ + suffix, ec))
-            fs::rename(path_ + suffix, setAside_ + suffix, ec);
+        if (fs::exists(path_ + suffix, ec)) fs::rename(path_ + suffix, setAside_ + suffix, ec);
     }
     logError("settings store " + path_ + " was unreadable (" + openError_ + "); moved it to " + setAside_ +
              " and started a fresh one");
 }
 
-void KeyValueStore::recover()
-{
+void KeyValueStore::recover() {
     moveAside();
     if (open() != OpenResult::Ok) {
         logError("settings store " + path_ + " cannot be started again (" + openError_ + "); settings are not kept");
@@ -149,15 +132,12 @@ void KeyValueStore::recover()
     }
 }
 
-bool KeyValueStore::isDamage(int rc)
-{
+bool KeyValueStore::isDamage(int rc) {
     return rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB;
 }
 
-bool KeyValueStore::readText(const std::string& key, std::string& out)
-{
-    if (get_ == nullptr)
-        return false;
+bool KeyValueStore::readText(const std::string& key, std::string& out) {
+    if (get_ == nullptr) return false;
     sqlite3_bind_text(get_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     int rc = sqlite3_step(get_);
     bool found = rc == SQLITE_ROW;
@@ -173,20 +153,16 @@ bool KeyValueStore::readText(const std::string& key, std::string& out)
     return found;
 }
 
-bool KeyValueStore::runWrite(sqlite3_stmt* KeyValueStore::*stmt, const std::string& key, const std::string* value)
-{
+bool KeyValueStore::runWrite(sqlite3_stmt* KeyValueStore::*stmt, const std::string& key, const std::string* value) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         sqlite3_stmt* s = this->*stmt;
-        if (s == nullptr)
-            return false;
+        if (s == nullptr) return false;
         sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-        if (value != nullptr)
-            sqlite3_bind_text(s, 2, value->data(), static_cast<int>(value->size()), SQLITE_TRANSIENT);
+        if (value != nullptr) sqlite3_bind_text(s, 2, value->data(), static_cast<int>(value->size()), SQLITE_TRANSIENT);
         int rc = sqlite3_step(s);
         sqlite3_reset(s);
         sqlite3_clear_bindings(s);
-        if (rc == SQLITE_DONE)
-            return true;
+        if (rc == SQLITE_DONE) return true;
         if (!isDamage(rc)) {
             logError("cannot store setting " + key + ": " + sqlite3_errmsg(db_));
             return false;
@@ -197,51 +173,42 @@ bool KeyValueStore::runWrite(sqlite3_stmt* KeyValueStore::*stmt, const std::stri
     return false;
 }
 
-std::string KeyValueStore::getStringForKey(const std::string& key, const std::string& defaultValue)
-{
+std::string KeyValueStore::getStringForKey(const std::string& key, const std::string& defaultValue) {
     std::string value;
     return readText(key, value) ? value : defaultValue;
 }
 
-std::int64_t KeyValueStore::getIntegerForKey(const std::string& key, std::int64_t defaultValue)
-{
+std::int64_t KeyValueStore::getIntegerForKey(const std::string& key, std::int64_t defaultValue) {
     std::string text;
-    if (!readText(key, text))
-        return defaultValue;
+    if (!readText(key, text)) return defaultValue;
     std::int64_t value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     return ec == std::errc() && end == text.data() + text.size() ? value : defaultValue;
 }
 
-bool KeyValueStore::getBoolForKey(const std::string& key, bool defaultValue)
-{
+bool KeyValueStore::getBoolForKey(const std::string& key, bool defaultValue) {
     std::string text;
     return readText(key, text) ? text == "true" : defaultValue;
 }
 
-bool KeyValueStore::hasKey(const std::string& key)
-{
+bool KeyValueStore::hasKey(const std::string& key) {
     std::string text;
     return readText(key, text);
 }
 
-bool KeyValueStore::setStringForKey(const std::string& key, const std::string& value)
-{
+bool KeyValueStore::setStringForKey(const std::string& key, const std::string& value) {
     return runWrite(&KeyValueStore::set_, key, &value);
 }
 
-bool KeyValueStore::setIntegerForKey(const std::string& key, std::int64_t value)
-{
+bool KeyValueStore::setIntegerForKey(const std::string& key, std::int64_t value) {
     return setStringForKey(key, std::to_string(value));
 }
 
-bool KeyValueStore::setBoolForKey(const std::string& key, bool value)
-{
+bool KeyValueStore::setBoolForKey(const std::string& key, bool value) {
     return setStringForKey(key, value ? "true" : "false");
 }
 
-bool KeyValueStore::deleteValueForKey(const std::string& key)
-{
+bool KeyValueStore::deleteValueForKey(const std::string& key) {
     return runWrite(&KeyValueStore::del_, key, nullptr);
 }
 

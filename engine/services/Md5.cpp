@@ -12,8 +12,7 @@ namespace {
 
 using DigestContext = std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)>;
 
-std::string finish(EVP_MD_CTX* ctx)
-{
+std::string finish(EVP_MD_CTX* ctx) {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int len = 0;
     EVP_DigestFinal_ex(ctx, digest, &len);
@@ -27,8 +26,7 @@ std::string finish(EVP_MD_CTX* ctx)
     return out;
 }
 
-DigestContext start()
-{
+DigestContext start() {
     DigestContext ctx(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
     EVP_DigestInit_ex(ctx.get(), EVP_md5(), nullptr);
     return ctx;
@@ -36,26 +34,22 @@ DigestContext start()
 
 }  // namespace
 
-std::string Md5::hex(std::string_view data)
-{
+std::string Md5::hex(std::string_view data) {
     DigestContext ctx = start();
     EVP_DigestUpdate(ctx.get(), data.data(), data.size());
     return finish(ctx.get());
 }
 
-std::optional<std::string> Md5::fileHex(const std::string& path)
-{
+std::optional<std::string> Md5::fileHex(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
+    if (!in) return std::nullopt;
     DigestContext ctx = start();
     std::array<char, 64 * 1024> buf;
     while (in) {
         in.read(buf.data(), static_cast<std::streamsize>(buf.size()));
         EVP_DigestUpdate(ctx.get(), buf.data(), static_cast<std::size_t>(in.gcount()));
     }
-    if (in.bad())
-        return std::nullopt;
+    if (in.bad()) return std::nullopt;
     return finish(ctx.get());
 }
 

@@ -4,8 +4,7 @@ namespace eng {
 
 namespace {
 
-bool isHeaderSafe(std::string_view text)
-{
+bool isHeaderSafe(std::string_view text) {
     return text.find_first_of("\"\r\n") == std::string_view::npos;
 }
 
@@ -13,8 +12,7 @@ bool isHeaderSafe(std::string_view text)
 
 MultipartForm::MultipartForm(std::string boundary) : boundary_(std::move(boundary)) {}
 
-void MultipartForm::openPart(std::string_view name)
-{
+void MultipartForm::openPart(std::string_view name) {
     parts_ += "--";
     parts_ += boundary_;
     parts_ += "\r\nContent-Disposition: form-data;name=\"";
@@ -22,10 +20,8 @@ void MultipartForm::openPart(std::string_view name)
     parts_ += '"';
 }
 
-bool MultipartForm::addField(std::string_view name, std::string_view value)
-{
-    if (!isHeaderSafe(name))
-        return false;
+bool MultipartForm::addField(std::string_view name, std::string_view value) {
+    if (!isHeaderSafe(name)) return false;
     openPart(name);
     parts_ += "\r\n\r\n";
     parts_ += value;
@@ -33,10 +29,8 @@ bool MultipartForm::addField(std::string_view name, std::string_view value)
     return true;
 }
 
-bool MultipartForm::addFile(std::string_view name, std::string_view fileName, std::string_view content)
-{
-    if (!isHeaderSafe(name) || !isHeaderSafe(fileName))
-        return false;
+bool MultipartForm::addFile(std::string_view name, std::string_view fileName, std::string_view content) {
+    if (!isHeaderSafe(name) || !isHeaderSafe(fileName)) return false;
     openPart(name);
     parts_ += ";filename=\"";
     parts_ += fileName;
@@ -46,13 +40,11 @@ bool MultipartForm::addFile(std::string_view name, std::string_view fileName, st
     return true;
 }
 
-std::string MultipartForm::body() const
-{
+std::string MultipartForm::body() const {
     return parts_ + "--" + boundary_ + "--\r\n";
 }
 
-std::string MultipartForm::contentType() const
-{
+std::string MultipartForm::contentType() const {
     return "multipart/form-data;boundary=" + boundary_;
 }
 

@@ -16,27 +16,23 @@ namespace eng {
 
 namespace {
 
-bool startsWithNoCase(std::string_view text, std::string_view prefix)
-{
-    return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(),
-                      [](char p, char t) { return std::tolower(static_cast<unsigned char>(t)) == p; });
+bool startsWithNoCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin(), [](char p, char t) {
+               return std::tolower(static_cast<unsigned char>(t)) == p;
+           });
 }
 
 }  // namespace
 
 UrlOpener::UrlOpener(std::string helper) : helper_(std::move(helper)) {}
 
-UrlOpener::~UrlOpener()
-{
+UrlOpener::~UrlOpener() {
     reapEnded();
 }
 
-bool UrlOpener::isAllowedUrl(std::string_view url)
-{
+bool UrlOpener::isAllowedUrl(std::string_view url) {
     std::size_t schemeEnd = startsWithNoCase(url, "http://") ? 7 : startsWithNoCase(url, "https://") ? 8 : 0;
-    if (schemeEnd == 0 || url.size() == schemeEnd)
-        return false;
+    if (schemeEnd == 0 || url.size() == schemeEnd) return false;
     // Blanks and control characters have no place in an address and may confuse the helper.
     return std::none_of(url.begin(), url.end(), [](char c) {
         auto u = static_cast<unsigned char>(c);
@@ -44,8 +40,7 @@ bool UrlOpener::isAllowedUrl(std::string_view url)
     });
 }
 
-bool UrlOpener::openUrl(const std::string& url)
-{
+bool UrlOpener::openUrl(const std::string& url) {
     reapEnded();
     if (!isAllowedUrl(url)) {
         // Only the scheme is logged: the rest of an address may carry codes or tokens.
@@ -74,8 +69,7 @@ bool UrlOpener::openUrl(const std::string& url)
     return true;
 }
 
-void UrlOpener::reapEnded()
-{
+void UrlOpener::reapEnded() {
     std::erase_if(children_, [](pid_t pid) {
         int status = 0;
         pid_t r = ::waitpid(pid, &status, WNOHANG);
@@ -83,12 +77,10 @@ void UrlOpener::reapEnded()
     });
 }
 
-void UrlOpener::waitForHelpers()
-{
+void UrlOpener::waitForHelpers() {
     for (pid_t pid : children_) {
         int status = 0;
-        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-        }
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
     }
     children_.clear();
 }

@@ -21,25 +21,21 @@ namespace {
 using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
 using EntryFile = std::unique_ptr<zip_file_t, decltype(&zip_fclose)>;
 
-ZipResult failure(std::string why)
-{
+ZipResult failure(std::string why) {
     return ZipResult{false, std::move(why)};
 }
 
-bool isLinkEntry(zip_t* za, zip_uint64_t index)
-{
+bool isLinkEntry(zip_t* za, zip_uint64_t index) {
     zip_uint8_t opsys = 0;
     zip_uint32_t attributes = 0;
-    if (zip_file_get_external_attributes(za, index, 0, &opsys, &attributes) != 0)
-        return false;
+    if (zip_file_get_external_attributes(za, index, 0, &opsys, &attributes) != 0) return false;
     return opsys == ZIP_OPSYS_UNIX && ((attributes >> 16) & S_IFMT) == S_IFLNK;
 }
 
 // Removes the temporary folder on every way out unless released.
 class TempFolder {
 public:
-    explicit TempFolder(const fs::path& target)
-    {
+    explicit TempFolder(const fs::path& target) {
         std::string pattern = (target.parent_path() / ("." + target.filename().string() + ".unzip-XXXXXX")).string();
         std::vector<char> buf(pattern.begin(), pattern.end());
         buf.push_back('\0');
@@ -49,11 +45,9 @@ public:
             ::chmod(path_.c_str(), 0755);
         }
     }
-    ~TempFolder()
-    {
+    ~TempFolder() {
         std::error_code ec;
-        if (!path_.empty())
-            fs::remove_all(path_, ec);
+        if (!path_.empty()) fs::remove_all(path_, ec);
     }
     const fs::path& path() const { return path_; }
 
@@ -62,20 +56,16 @@ private:
 };
 
 // "" when the entry was written whole, else why not.
-std::string copyEntry(zip_t* za, zip_uint64_t index, const fs::path& dest)
-{
+std::string copyEntry(zip_t* za, zip_uint64_t index, const fs::path& dest) {
     EntryFile in(zip_fopen_index(za, index, 0), &zip_fclose);
-    if (!in)
-        return zip_strerror(za);
+    if (!in) return zip_strerror(za);
     int fd = ::open(dest.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return "cannot create the file";
+    if (fd < 0) return "cannot create the file";
     char buf[64 * 1024];
     std::string error;
     for (;;) {
         zip_int64_t n = zip_fread(in.get(), buf, sizeof buf);
-        if (n == 0)
-            break;
+        if (n == 0) break;
         // A read error here also covers a checksum mismatch found at the end of the entry.
         if (n < 0) {
             error = zip_file_strerror(in.get());
@@ -86,13 +76,11 @@ std::string copyEntry(zip_t* za, zip_uint64_t index, const fs::path& dest)
             break;
         }
     }
-    if (::close(fd) != 0 && error.empty())
-        error = "cannot write the file";
+    if (::close(fd) != 0 && error.empty()) error = "cannot write the file";
     return error;
 }
 
-ZipResult unpack(zip_t* za, const fs::path& root)
-{
+ZipResult unpack(zip_t* za, const fs::path& root) {
     zip_int64_t count = zip_get_num_entries(za, 0);
     std::error_code ec;
     for (zip_int64_t i = 0; i < count; ++i) {
@@ -101,18 +89,15 @@ ZipResult unpack(zip_t* za, const fs::path& root)
         std::string name = raw != nullptr ? raw : "";
         if (!ZipExtractor::isSafeEntryName(name))
             return failure("refused entry \"" + name + "\": it leaves the target folder");
-        if (isLinkEntry(za, index))
-            return failure("refused entry \"" + name + "\": links are not extracted");
+        if (isLinkEntry(za, index)) return failure("refused entry \"" + name + "\": links are not extracted");
         fs::path dest = root / name;
         if (name.back() == '/') {
             fs::create_directories(dest, ec);
-            if (ec)
-                return failure("cannot create folder " + name);
+            if (ec) return failure("cannot create folder " + name);
             continue;
         }
         fs::create_directories(dest.parent_path(), ec);
-        if (ec)
-            return failure("cannot create the folder of " + name);
+        if (ec) return failure("cannot create the folder of " + name);
         if (std::string why = copyEntry(za, index, dest); !why.empty())
             return failure("cannot extract " + name + ": " + why);
     }
@@ -120,8 +105,7 @@ ZipResult unpack(zip_t* za, const fs::path& root)
 }
 
 // Moves what `from` holds into `to`: folders merge, files replace what is there.
-bool moveInto(const fs::path& from, const fs::path& to)
-{
+bool moveInto(const fs::path& from, const fs::path& to) {
     std::error_code ec;
     auto toStatus = fs::symlink_status(to, ec);
     if (!fs::exists(toStatus)) {
@@ -130,40 +114,32 @@ bool moveInto(const fs::path& from, const fs::path& to)
     }
     if (fs::is_directory(fs::symlink_status(from, ec)) && fs::is_directory(toStatus)) {
         for (const auto& entry : fs::directory_iterator(from, ec)) {
-            if (!moveInto(entry.path(), to / entry.path().filename()))
-                return false;
+            if (!moveInto(entry.path(), to / entry.path().filename())) return false;
         }
         return !ec;
     }
-    if (fs::is_directory(toStatus))
-        fs::remove_all(to, ec);
+    if (fs::is_directory(toStatus)) fs::remove_all(to, ec);
     fs::rename(from, to, ec);
     return !ec;
 }
 
 }  // namespace
 
-bool ZipExtractor::isSafeEntryName(std::string_view name)
-{
-    if (name.empty() || name.front() == '/' || name.front() == '\\')
-        return false;
-    if (name.size() > 1 && name[1] == ':')
-        return false;  // a drive letter
+bool ZipExtractor::isSafeEntryName(std::string_view name) {
+    if (name.empty() || name.front() == '/' || name.front() == '\\') return false;
+    if (name.size() > 1 && name[1] == ':') return false;  // a drive letter
     std::size_t start = 0;
     while (start <= name.size()) {
         std::size_t end = name.find_first_of("/\\", start);
-        if (end == std::string_view::npos)
-            end = name.size();
+        if (end == std::string_view::npos) end = name.size();
         std::string_view part = name.substr(start, end - start);
-        if (part == "..")
-            return false;
+        if (part == "..") return false;
         start = end + 1;
     }
     return name.find('\0') == std::string_view::npos;
 }
 
-ZipResult ZipExtractor::extract(const std::string& archivePath, const std::string& targetDir)
-{
+ZipResult ZipExtractor::extract(const std::string& archivePath, const std::string& targetDir) {
     ZipResult result = [&] {
         int error = 0;
         Archive za(zip_open(archivePath.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error), &zip_discard);
@@ -175,20 +151,16 @@ ZipResult ZipExtractor::extract(const std::string& archivePath, const std::strin
             return r;
         }
         fs::path target = fs::path(targetDir).lexically_normal();
-        if (target.has_filename() == false)
-            target = target.parent_path();
+        if (target.has_filename() == false) target = target.parent_path();
         std::error_code ec;
         fs::create_directories(target.parent_path(), ec);
         TempFolder temp(target);
-        if (temp.path().empty())
-            return failure("cannot create a temporary folder beside " + target.string());
+        if (temp.path().empty()) return failure("cannot create a temporary folder beside " + target.string());
         ZipResult r = unpack(za.get(), temp.path());
-        if (r && !moveInto(temp.path(), target))
-            r = failure("cannot move the extracted files into " + target.string());
+        if (r && !moveInto(temp.path(), target)) r = failure("cannot move the extracted files into " + target.string());
         return r;
     }();
-    if (!result)
-        logError("unzip " + archivePath + " failed: " + result.error);
+    if (!result) logError("unzip " + archivePath + " failed: " + result.error);
     return result;
 }
 

@@ -8,8 +8,7 @@
 
 namespace eng {
 
-std::string ZlibCodec::deflate(std::string_view data, int level)
-{
+std::string ZlibCodec::deflate(std::string_view data, int level) {
     uLongf size = compressBound(static_cast<uLong>(data.size()));
     std::string out(size, '\0');
     int rc = compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(data.data()),
@@ -22,12 +21,10 @@ std::string ZlibCodec::deflate(std::string_view data, int level)
     return out;
 }
 
-std::optional<std::string> ZlibCodec::inflate(std::string_view data, std::size_t maxSize)
-{
+std::optional<std::string> ZlibCodec::inflate(std::string_view data, std::size_t maxSize) {
     z_stream zs{};
     // 15 window bits plus 32: detect the zlib or gzip header.
-    if (inflateInit2(&zs, 15 + 32) != Z_OK)
-        return std::nullopt;
+    if (inflateInit2(&zs, 15 + 32) != Z_OK) return std::nullopt;
     zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
     zs.avail_in = static_cast<uInt>(data.size() > UINT_MAX ? UINT_MAX : data.size());
     std::string out;
@@ -37,8 +34,7 @@ std::optional<std::string> ZlibCodec::inflate(std::string_view data, std::size_t
         zs.next_out = reinterpret_cast<Bytef*>(chunk);
         zs.avail_out = sizeof chunk;
         rc = ::inflate(&zs, Z_NO_FLUSH);
-        if (rc != Z_OK && rc != Z_STREAM_END)
-            break;
+        if (rc != Z_OK && rc != Z_STREAM_END) break;
         out.append(chunk, sizeof chunk - zs.avail_out);
         if (out.size() > maxSize) {
             rc = Z_MEM_ERROR;

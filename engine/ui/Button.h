@@ -16,54 +16,54 @@ namespace eng {
 class Director;
 
 class Button : public Widget {
- public:
-  static constexpr float kDefaultZoomScale = 0.1f;
+public:
+    static constexpr float kDefaultZoomScale = 0.1f;
 
-  Button();
-  // Empty names load nothing.
-  Button(Director& director, const std::string& normal, const std::string& pressed = {},
-         const std::string& disabled = {}, TextureResType type = TextureResType::LOCAL);
+    Button();
+    // Empty names load nothing.
+    Button(Director& director, const std::string& normal, const std::string& pressed = {},
+           const std::string& disabled = {}, TextureResType type = TextureResType::LOCAL);
 
-  void loadTextures(Director& director, const std::string& normal, const std::string& pressed,
-                    const std::string& disabled, TextureResType type = TextureResType::LOCAL);
-  void loadTextureNormal(Director& director, const std::string& name, TextureResType type = TextureResType::LOCAL);
-  void loadTexturePressed(Director& director, const std::string& name, TextureResType type = TextureResType::LOCAL);
-  void loadTextureDisabled(Director& director, const std::string& name, TextureResType type = TextureResType::LOCAL);
-  bool hasPressedImage() const { return !pressed_.empty(); }
-  bool hasDisabledImage() const { return !disabled_.empty(); }
+    void loadTextures(Director& director, const std::string& normal, const std::string& pressed,
+                      const std::string& disabled, TextureResType type = TextureResType::LOCAL);
+    void loadTextureNormal(Director& director, const std::string& name, TextureResType type = TextureResType::LOCAL);
+    void loadTexturePressed(Director& director, const std::string& name, TextureResType type = TextureResType::LOCAL);
+    void loadTextureDisabled(Director& director, const std::string& name, TextureResType type = TextureResType::LOCAL);
+    bool hasPressedImage() const { return !pressed_.empty(); }
+    bool hasDisabledImage() const { return !disabled_.empty(); }
 
-  void setScale9Enabled(bool on);
-  bool isScale9Enabled() const { return scale9_; }
-  void setCapInsets(Rect insets);
-  Rect getCapInsets() const { return insets_; }
+    void setScale9Enabled(bool on);
+    bool isScale9Enabled() const { return scale9_; }
+    void setCapInsets(Rect insets);
+    Rect getCapInsets() const { return insets_; }
 
-  void setZoomScale(float scale) { zoomScale_ = scale; }
-  float getZoomScale() const { return zoomScale_; }
-  void setPressedActionEnabled(bool on) { pressedAction_ = on; }
-  bool isPressedActionEnabled() const { return pressedAction_; }
-  // A colour multiplied into the shown image while pressed (white: none).
-  void setPressedTint(Color3B tint) { pressedTint_ = tint; }
-  Color3B getPressedTint() const { return pressedTint_; }
+    void setZoomScale(float scale) { zoomScale_ = scale; }
+    float getZoomScale() const { return zoomScale_; }
+    void setPressedActionEnabled(bool on) { pressedAction_ = on; }
+    bool isPressedActionEnabled() const { return pressedAction_; }
+    // A colour multiplied into the shown image while pressed (white: none).
+    void setPressedTint(Color3B tint) { pressedTint_ = tint; }
+    Color3B getPressedTint() const { return pressedTint_; }
 
-  // Which image a frame would draw now.
-  enum class Shown { NORMAL, PRESSED, DISABLED };
-  Shown shownImage() const;
-  // The zoom applied to the shown image.
-  float shownZoom() const;
+    // Which image a frame would draw now.
+    enum class Shown { NORMAL, PRESSED, DISABLED };
+    Shown shownImage() const;
+    // The zoom applied to the shown image.
+    float shownZoom() const;
 
- protected:
-  void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
-  void onAdaptSizeChanged() override;
+protected:
+    void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
+    void onAdaptSizeChanged() override;
 
- private:
-  void applyScale9(WidgetImage& image) const { image.setScale9(scale9_, insets_); }
+private:
+    void applyScale9(WidgetImage& image) const { image.setScale9(scale9_, insets_); }
 
-  WidgetImage normal_, pressed_, disabled_;
-  bool scale9_ = false;
-  Rect insets_;
-  float zoomScale_ = kDefaultZoomScale;
-  bool pressedAction_ = true;
-  Color3B pressedTint_ = Color3B::white();
+    WidgetImage normal_, pressed_, disabled_;
+    bool scale9_ = false;
+    Rect insets_;
+    float zoomScale_ = kDefaultZoomScale;
+    bool pressedAction_ = true;
+    Color3B pressedTint_ = Color3B::white();
 };
 
 }  // namespace eng

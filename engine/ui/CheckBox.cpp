@@ -2,14 +2,13 @@
 
 namespace eng {
 
-CheckBox::CheckBox(Director& director, const std::string& background, const std::string& cross,
-                   TextureResType type) {
-  loadTextures(director, background, cross, type);
+CheckBox::CheckBox(Director& director, const std::string& background, const std::string& cross, TextureResType type) {
+    loadTextures(director, background, cross, type);
 }
 
 void CheckBox::onReleased() {
-  setSelected(!isSelected());
-  if (listener_) listener_(*this, isSelected() ? EventType::SELECTED : EventType::UNSELECTED);
+    setSelected(!isSelected());
+    if (listener_) listener_(*this, isSelected() ? EventType::SELECTED : EventType::UNSELECTED);
 }
 
 }  // namespace eng

@@ -7,21 +7,21 @@
 namespace eng {
 
 class CheckBox : public CheckButton {
- public:
-  enum class EventType { SELECTED, UNSELECTED };
-  using EventFn = std::function<void(CheckBox&, EventType)>;
+public:
+    enum class EventType { SELECTED, UNSELECTED };
+    using EventFn = std::function<void(CheckBox&, EventType)>;
 
-  CheckBox() = default;
-  CheckBox(Director& director, const std::string& background, const std::string& cross,
-           TextureResType type = TextureResType::LOCAL);
+    CheckBox() = default;
+    CheckBox(Director& director, const std::string& background, const std::string& cross,
+             TextureResType type = TextureResType::LOCAL);
 
-  void addEventListener(EventFn fn) { listener_ = std::move(fn); }
+    void addEventListener(EventFn fn) { listener_ = std::move(fn); }
 
- protected:
-  void onReleased() override;
+protected:
+    void onReleased() override;
 
- private:
-  EventFn listener_;
+private:
+    EventFn listener_;
 };
 
 }  // namespace eng

@@ -10,12 +10,12 @@ FrameAnimateForever::FrameAnimateForever(FrameAnimation animation, float delay)
     : animation_(std::move(animation)), delay_(delay) {}
 
 void FrameAnimateForever::step(float dt) {
-  elapsed_ += dt;
-  auto* sprite = dynamic_cast<Sprite*>(getTarget());
-  const double pass = animation_.duration();
-  if (!sprite || elapsed_ < delay_ || pass <= 0) return;
-  const double into = std::fmod(elapsed_ - delay_, pass);
-  animation_.show(*sprite, animation_.frameIndexAt(static_cast<float>(into)));
+    elapsed_ += dt;
+    auto* sprite = dynamic_cast<Sprite*>(getTarget());
+    const double pass = animation_.duration();
+    if (!sprite || elapsed_ < delay_ || pass <= 0) return;
+    const double into = std::fmod(elapsed_ - delay_, pass);
+    animation_.show(*sprite, animation_.frameIndexAt(static_cast<float>(into)));
 }
 
 }  // namespace eng

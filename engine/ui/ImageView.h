@@ -9,26 +9,26 @@
 namespace eng {
 
 class ImageView : public Widget {
- public:
-  ImageView() = default;
-  ImageView(Director& director, const std::string& image, TextureResType type = TextureResType::LOCAL);
+public:
+    ImageView() = default;
+    ImageView(Director& director, const std::string& image, TextureResType type = TextureResType::LOCAL);
 
-  void loadTexture(Director& director, const std::string& image, TextureResType type = TextureResType::LOCAL);
-  void setScale9Enabled(bool on) { image_.setScale9(on, insets_); }
-  bool isScale9Enabled() const { return image_.isScale9(); }
-  void setCapInsets(Rect insets);
-  // Grey draws the image through the grey effect (luma, alpha kept).
-  void setGrayState(bool grey) { grey_ = grey; }
-  bool isGray() const { return grey_; }
+    void loadTexture(Director& director, const std::string& image, TextureResType type = TextureResType::LOCAL);
+    void setScale9Enabled(bool on) { image_.setScale9(on, insets_); }
+    bool isScale9Enabled() const { return image_.isScale9(); }
+    void setCapInsets(Rect insets);
+    // Grey draws the image through the grey effect (luma, alpha kept).
+    void setGrayState(bool grey) { grey_ = grey; }
+    bool isGray() const { return grey_; }
 
- protected:
-  void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
-  void onAdaptSizeChanged() override;
+protected:
+    void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
+    void onAdaptSizeChanged() override;
 
- private:
-  WidgetImage image_;
-  Rect insets_;
-  bool grey_ = false;
+private:
+    WidgetImage image_;
+    Rect insets_;
+    bool grey_ = false;
 };
 
 }  // namespace eng

@@ -8,8 +8,8 @@ namespace eng {
 enum class LinearGravity { NONE, LEFT, TOP, RIGHT, BOTTOM, CENTER_VERTICAL, CENTER_HORIZONTAL };
 
 struct LayoutParameter {
-  Margin margin;
-  LinearGravity gravity = LinearGravity::NONE;
+    Margin margin;
+    LinearGravity gravity = LinearGravity::NONE;
 };
 
 }  // namespace eng

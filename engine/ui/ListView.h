@@ -14,56 +14,56 @@
 namespace eng {
 
 class ListView : public ScrollView {
- public:
-  enum class Gravity { LEFT, RIGHT, CENTER_HORIZONTAL, TOP, BOTTOM, CENTER_VERTICAL };
+public:
+    enum class Gravity { LEFT, RIGHT, CENTER_HORIZONTAL, TOP, BOTTOM, CENTER_VERTICAL };
 
-  ListView();
+    ListView();
 
-  Node& pushBackCustomItem(std::unique_ptr<Node> item);
-  Node& insertCustomItem(std::unique_ptr<Node> item, std::size_t index);
-  void removeItem(std::size_t index);
-  void removeLastItem();
-  void removeAllItems();
-  // Null when out of range.
-  Node* getItem(std::size_t index) const;
-  std::vector<Node*> getItems() const;
-  // -1 when the node is no item of this list.
-  long getIndex(const Node& item) const;
+    Node& pushBackCustomItem(std::unique_ptr<Node> item);
+    Node& insertCustomItem(std::unique_ptr<Node> item, std::size_t index);
+    void removeItem(std::size_t index);
+    void removeLastItem();
+    void removeAllItems();
+    // Null when out of range.
+    Node* getItem(std::size_t index) const;
+    std::vector<Node*> getItems() const;
+    // -1 when the node is no item of this list.
+    long getIndex(const Node& item) const;
 
-  // VERTICAL and HORIZONTAL also set the direction; GRID scrolls vertically.
-  void setLayoutType(Layout::Type type);
-  Layout::Type getLayoutType() const { return layoutType_; }
-  // Items per row of a grid (at least 1).
-  void setRowCount(int count);
-  int getRowCount() const { return rowCount_; }
+    // VERTICAL and HORIZONTAL also set the direction; GRID scrolls vertically.
+    void setLayoutType(Layout::Type type);
+    Layout::Type getLayoutType() const { return layoutType_; }
+    // Items per row of a grid (at least 1).
+    void setRowCount(int count);
+    int getRowCount() const { return rowCount_; }
 
-  void setItemsMargin(float points);
-  float getItemsMargin() const { return margin_; }
-  void setGravity(Gravity g);
-  void setPadding(float left, float top, float right, float bottom);
-  void setLeftPadding(float p);
-  void setTopPadding(float p);
-  void setRightPadding(float p);
-  void setBottomPadding(float p);
+    void setItemsMargin(float points);
+    float getItemsMargin() const { return margin_; }
+    void setGravity(Gravity g);
+    void setPadding(float left, float top, float right, float bottom);
+    void setLeftPadding(float p);
+    void setTopPadding(float p);
+    void setRightPadding(float p);
+    void setBottomPadding(float p);
 
-  // Brings the item's anchor (itemAnchor, 0..1 of its box) to the point
-  // positionInView (0..1 of the view), as far as the ends allow.
-  void jumpToItem(std::size_t index, Vec2 positionInView, Vec2 itemAnchor);
+    // Brings the item's anchor (itemAnchor, 0..1 of its box) to the point
+    // positionInView (0..1 of the view), as far as the ends allow.
+    void jumpToItem(std::size_t index, Vec2 positionInView, Vec2 itemAnchor);
 
-  // Arranges the items again (done after every change through this class).
-  void doLayout();
+    // Arranges the items again (done after every change through this class).
+    void doLayout();
 
- private:
-  void prune();
-  void layoutGrid();
-  bool vertical() const { return getDirection() != Direction::HORIZONTAL; }
+private:
+    void prune();
+    void layoutGrid();
+    bool vertical() const { return getDirection() != Direction::HORIZONTAL; }
 
-  std::vector<NodeRef> items_;
-  float margin_ = 0;
-  Gravity gravity_ = Gravity::CENTER_HORIZONTAL;
-  Margin padding_;
-  Layout::Type layoutType_ = Layout::Type::VERTICAL;
-  int rowCount_ = 1;
+    std::vector<NodeRef> items_;
+    float margin_ = 0;
+    Gravity gravity_ = Gravity::CENTER_HORIZONTAL;
+    Margin padding_;
+    Layout::Type layoutType_ = Layout::Type::VERTICAL;
+    int rowCount_ = 1;
 };
 
 }  // namespace eng

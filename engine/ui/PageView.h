@@ -13,44 +13,44 @@
 namespace eng {
 
 class PageView : public ScrollView {
- public:
-  using PageEventFn = std::function<void(PageView&)>;
+public:
+    using PageEventFn = std::function<void(PageView&)>;
 
-  // Fraction of the view a drag must cover to turn the page.
-  static constexpr float kTurnFraction = 0.15f;
-  static constexpr float kSnapSeconds = 0.3f;
+    // Fraction of the view a drag must cover to turn the page.
+    static constexpr float kTurnFraction = 0.15f;
+    static constexpr float kSnapSeconds = 0.3f;
 
-  PageView();
+    PageView();
 
-  Node& addPage(std::unique_ptr<Node> page);
-  Node& insertPage(std::unique_ptr<Node> page, std::size_t index);
-  void removePageAtIndex(std::size_t index);
-  void removeAllPages();
-  std::size_t getPageCount() const { return pages_.size(); }
-  Node* getPage(std::size_t index) const;
+    Node& addPage(std::unique_ptr<Node> page);
+    Node& insertPage(std::unique_ptr<Node> page, std::size_t index);
+    void removePageAtIndex(std::size_t index);
+    void removeAllPages();
+    std::size_t getPageCount() const { return pages_.size(); }
+    Node* getPage(std::size_t index) const;
 
-  std::size_t getCurrentPageIndex() const { return current_; }
-  // Jumps without animation.
-  void setCurrentPageIndex(std::size_t index);
-  void scrollToPage(std::size_t index, float seconds = kSnapSeconds);
+    std::size_t getCurrentPageIndex() const { return current_; }
+    // Jumps without animation.
+    void setCurrentPageIndex(std::size_t index);
+    void scrollToPage(std::size_t index, float seconds = kSnapSeconds);
 
-  // Told when the current page changes.
-  void addPageEventListener(PageEventFn fn) { pageListener_ = std::move(fn); }
+    // Told when the current page changes.
+    void addPageEventListener(PageEventFn fn) { pageListener_ = std::move(fn); }
 
-  void setContentSize(Size s) override;
+    void setContentSize(Size s) override;
 
- protected:
-  void onDragEnded() override;
+protected:
+    void onDragEnded() override;
 
- private:
-  bool horizontal() const { return getDirection() != Direction::VERTICAL; }
-  Vec2 offsetOfPage(std::size_t index) const;
-  void layoutPages();
-  void setCurrent(std::size_t index);
+private:
+    bool horizontal() const { return getDirection() != Direction::VERTICAL; }
+    Vec2 offsetOfPage(std::size_t index) const;
+    void layoutPages();
+    void setCurrent(std::size_t index);
 
-  std::vector<NodeRef> pages_;
-  std::size_t current_ = 0;
-  PageEventFn pageListener_;
+    std::vector<NodeRef> pages_;
+    std::size_t current_ = 0;
+    PageEventFn pageListener_;
 };
 
 }  // namespace eng

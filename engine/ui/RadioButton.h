@@ -12,27 +12,27 @@ namespace eng {
 class RadioButtonGroup;
 
 class RadioButton : public CheckButton {
- public:
-  enum class EventType { SELECTED, UNSELECTED };
-  using EventFn = std::function<void(RadioButton&, EventType)>;
+public:
+    enum class EventType { SELECTED, UNSELECTED };
+    using EventFn = std::function<void(RadioButton&, EventType)>;
 
-  RadioButton() = default;
-  RadioButton(Director& director, const std::string& background, const std::string& cross,
-              TextureResType type = TextureResType::LOCAL);
+    RadioButton() = default;
+    RadioButton(Director& director, const std::string& background, const std::string& cross,
+                TextureResType type = TextureResType::LOCAL);
 
-  void addEventListener(EventFn fn) { listener_ = std::move(fn); }
-  // The group this button belongs to, or null.
-  RadioButtonGroup* getGroup() const;
+    void addEventListener(EventFn fn) { listener_ = std::move(fn); }
+    // The group this button belongs to, or null.
+    RadioButtonGroup* getGroup() const;
 
- protected:
-  void onReleased() override;
+protected:
+    void onReleased() override;
 
- private:
-  friend class RadioButtonGroup;
-  void changeSelection(bool selected);
+private:
+    friend class RadioButtonGroup;
+    void changeSelection(bool selected);
 
-  EventFn listener_;
-  NodeRef group_;
+    EventFn listener_;
+    NodeRef group_;
 };
 
 }  // namespace eng

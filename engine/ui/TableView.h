@@ -19,66 +19,66 @@ namespace eng {
 class TableView;
 
 struct TableViewDataSource {
-  std::function<std::size_t(TableView&)> numberOfCells;
-  std::function<Size(TableView&, std::size_t idx)> cellSizeForIndex;
-  // A cell for idx: from dequeueCell() or new. A null cell leaves the place empty.
-  std::function<std::unique_ptr<TableViewCell>(TableView&, std::size_t idx)> cellAtIndex;
+    std::function<std::size_t(TableView&)> numberOfCells;
+    std::function<Size(TableView&, std::size_t idx)> cellSizeForIndex;
+    // A cell for idx: from dequeueCell() or new. A null cell leaves the place empty.
+    std::function<std::unique_ptr<TableViewCell>(TableView&, std::size_t idx)> cellAtIndex;
 };
 
 struct TableViewDelegate {
-  // The cell is about to leave the view (scrolled out or discarded by a reload).
-  std::function<void(TableView&, TableViewCell&)> cellWillRecycle;
-  std::function<void(TableView&)> didScroll;
+    // The cell is about to leave the view (scrolled out or discarded by a reload).
+    std::function<void(TableView&, TableViewCell&)> cellWillRecycle;
+    std::function<void(TableView&)> didScroll;
 };
 
 class TableView : public ScrollView {
- public:
-  enum class VerticalFillOrder { TOP_DOWN, BOTTOM_UP };
+public:
+    enum class VerticalFillOrder { TOP_DOWN, BOTTOM_UP };
 
-  TableView();
+    TableView();
 
-  void setDataSource(TableViewDataSource source) { source_ = std::move(source); }
-  void setDelegate(TableViewDelegate delegate) { delegate_ = std::move(delegate); }
-  void setVerticalFillOrder(VerticalFillOrder order);
-  VerticalFillOrder getVerticalFillOrder() const { return fillOrder_; }
+    void setDataSource(TableViewDataSource source) { source_ = std::move(source); }
+    void setDelegate(TableViewDelegate delegate) { delegate_ = std::move(delegate); }
+    void setVerticalFillOrder(VerticalFillOrder order);
+    VerticalFillOrder getVerticalFillOrder() const { return fillOrder_; }
 
-  // Discards the cells in view (reported, queued), sizes the content for the
-  // source's cells and shows the start of the list.
-  void reloadData();
-  // Asks the source for the cell at idx again when it is in view.
-  void updateCellAtIndex(std::size_t idx);
-  // Fills the view for the current offset (after a manual offset change).
-  void updateCells() { onScrolled(); }
+    // Discards the cells in view (reported, queued), sizes the content for the
+    // source's cells and shows the start of the list.
+    void reloadData();
+    // Asks the source for the cell at idx again when it is in view.
+    void updateCellAtIndex(std::size_t idx);
+    // Fills the view for the current offset (after a manual offset change).
+    void updateCells() { onScrolled(); }
 
-  // A queued cell, handed back to the caller; null when the queue is empty.
-  std::unique_ptr<TableViewCell> dequeueCell();
-  // The cell showing idx, or null when it is not in view.
-  TableViewCell* cellAtIndex(std::size_t idx) const;
-  const std::vector<TableViewCell*>& getCellsInView() const { return used_; }
-  std::size_t getQueuedCellCount() const { return freed_.size(); }
+    // A queued cell, handed back to the caller; null when the queue is empty.
+    std::unique_ptr<TableViewCell> dequeueCell();
+    // The cell showing idx, or null when it is not in view.
+    TableViewCell* cellAtIndex(std::size_t idx) const;
+    const std::vector<TableViewCell*>& getCellsInView() const { return used_; }
+    std::size_t getQueuedCellCount() const { return freed_.size(); }
 
-  // Content-space rectangle of a cell, from the content's lower-left corner.
-  Vec2 offsetFromIndex(std::size_t idx) const;
+    // Content-space rectangle of a cell, from the content's lower-left corner.
+    Vec2 offsetFromIndex(std::size_t idx) const;
 
- protected:
-  void onScrolled() override;
+protected:
+    void onScrolled() override;
 
- private:
-  bool horizontal() const { return getDirection() == Direction::HORIZONTAL; }
-  std::size_t cellCount() const { return starts_.empty() ? 0 : starts_.size() - 1; }
-  // Index of the cell holding the content position `along` (measured from the start).
-  std::size_t indexFromPosition(float along) const;
-  void updateContentSize();
-  void recycle(std::size_t usedIndex);
-  void addCell(std::size_t idx);
+private:
+    bool horizontal() const { return getDirection() == Direction::HORIZONTAL; }
+    std::size_t cellCount() const { return starts_.empty() ? 0 : starts_.size() - 1; }
+    // Index of the cell holding the content position `along` (measured from the start).
+    std::size_t indexFromPosition(float along) const;
+    void updateContentSize();
+    void recycle(std::size_t usedIndex);
+    void addCell(std::size_t idx);
 
-  TableViewDataSource source_;
-  TableViewDelegate delegate_;
-  VerticalFillOrder fillOrder_ = VerticalFillOrder::TOP_DOWN;
-  std::vector<float> starts_;  // cumulative distance of each cell from the list's start
-  std::vector<TableViewCell*> used_;  // in view, by index
-  std::deque<std::unique_ptr<TableViewCell>> freed_;
-  bool filling_ = false;
+    TableViewDataSource source_;
+    TableViewDelegate delegate_;
+    VerticalFillOrder fillOrder_ = VerticalFillOrder::TOP_DOWN;
+    std::vector<float> starts_;         // cumulative distance of each cell from the list's start
+    std::vector<TableViewCell*> used_;  // in view, by index
+    std::deque<std::unique_ptr<TableViewCell>> freed_;
+    bool filling_ = false;
 };
 
 }  // namespace eng

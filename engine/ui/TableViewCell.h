@@ -9,17 +9,17 @@
 namespace eng {
 
 class TableViewCell : public Node {
- public:
-  static constexpr std::size_t kInvalidIndex = std::numeric_limits<std::size_t>::max();
+public:
+    static constexpr std::size_t kInvalidIndex = std::numeric_limits<std::size_t>::max();
 
-  TableViewCell() { setAnchorPoint({0, 0}); }
+    TableViewCell() { setAnchorPoint({0, 0}); }
 
-  std::size_t getIdx() const { return idx_; }
-  void setIdx(std::size_t idx) { idx_ = idx; }
-  void reset() { idx_ = kInvalidIndex; }
+    std::size_t getIdx() const { return idx_; }
+    void setIdx(std::size_t idx) { idx_ = idx; }
+    void reset() { idx_ = kInvalidIndex; }
 
- private:
-  std::size_t idx_ = kInvalidIndex;
+private:
+    std::size_t idx_ = kInvalidIndex;
 };
 
 }  // namespace eng

@@ -8,15 +8,15 @@
 namespace eng {
 
 class WebView : public Widget {
- public:
-  void loadURL(const std::string& url) { url_ = url; }
-  const std::string& getURL() const { return url_; }
-  void setScalesPageToFit(bool fit) { scalesPageToFit_ = fit; }
-  bool isScalesPageToFit() const { return scalesPageToFit_; }
+public:
+    void loadURL(const std::string& url) { url_ = url; }
+    const std::string& getURL() const { return url_; }
+    void setScalesPageToFit(bool fit) { scalesPageToFit_ = fit; }
+    bool isScalesPageToFit() const { return scalesPageToFit_; }
 
- private:
-  std::string url_;
-  bool scalesPageToFit_ = false;
+private:
+    std::string url_;
+    bool scalesPageToFit_ = false;
 };
 
 }  // namespace eng

@@ -23,43 +23,43 @@ class SpriteFrame;
 enum class TextureResType { LOCAL = 0, PLIST = 1 };
 
 class WidgetImage {
- public:
-  WidgetImage();
-  ~WidgetImage();
-  WidgetImage(WidgetImage&&) noexcept;
-  WidgetImage& operator=(WidgetImage&&) noexcept;
+public:
+    WidgetImage();
+    ~WidgetImage();
+    WidgetImage(WidgetImage&&) noexcept;
+    WidgetImage& operator=(WidgetImage&&) noexcept;
 
-  // An empty name clears the image. Returns false when the name gave no picture.
-  bool load(Director& director, const std::string& name, TextureResType type);
-  void clear();
-  bool empty() const;
-  const std::string& name() const { return name_; }
+    // An empty name clears the image. Returns false when the name gave no picture.
+    bool load(Director& director, const std::string& name, TextureResType type);
+    void clear();
+    bool empty() const;
+    const std::string& name() const { return name_; }
 
-  void setScale9(bool on, Rect capInsets);
-  bool isScale9() const { return scale9_; }
+    void setScale9(bool on, Rect capInsets);
+    bool isScale9() const { return scale9_; }
 
-  // The picture's own size in points (0 when empty).
-  Size size() const;
+    // The picture's own size in points (0 when empty).
+    Size size() const;
 
-  struct Look {
-    Color3B color;
-    uint8_t opacity = 255;
-    float zoom = 1;  // around the rectangle's centre
-    bool grey = false;
-  };
-  // The displayed colour and opacity of the widget that draws the image.
-  static Look lookOf(const Node& widget, float zoom = 1, bool grey = false);
-  // Draws the image over `area` (node space of the widget).
-  void draw(Renderer& renderer, const AffineTransform& nodeToWorld, const Rect& area, const Look& look);
+    struct Look {
+        Color3B color;
+        uint8_t opacity = 255;
+        float zoom = 1;  // around the rectangle's centre
+        bool grey = false;
+    };
+    // The displayed colour and opacity of the widget that draws the image.
+    static Look lookOf(const Node& widget, float zoom = 1, bool grey = false);
+    // Draws the image over `area` (node space of the widget).
+    void draw(Renderer& renderer, const AffineTransform& nodeToWorld, const Rect& area, const Look& look);
 
- private:
-  void rebuild();
+private:
+    void rebuild();
 
-  std::string name_;
-  std::shared_ptr<SpriteFrame> frame_;
-  std::unique_ptr<Sprite> sprite_;
-  bool scale9_ = false;
-  Rect insets_;
+    std::string name_;
+    std::shared_ptr<SpriteFrame> frame_;
+    std::unique_ptr<Sprite> sprite_;
+    bool scale9_ = false;
+    Rect insets_;
 };
 
 }  // namespace eng

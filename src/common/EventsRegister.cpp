@@ -17,20 +17,18 @@ const Json& dataOf(const Json& event) {
 
 void common::EventsRegister() {
     EventUtils::registeAllListeners(
-        kTag,
-        {
-            EventUtils::createEventCustomListener(
-                CORE_SHOW_LOADING, [](Json& e) { DisplayUtils::showLoading(dataOf(e)); }),
-            EventUtils::createEventCustomListener(CORE_HIDE_LOADING,
-                                                  [](Json&) { DisplayUtils::hideLoading(); }),
-            EventUtils::createEventCustomListener(CORE_ALERT_EXIT, [](Json&) { AlertExit::showAlert(); }),
-            EventUtils::createEventCustomListener(CORE_SHOW_TOAST,
-                                                  [](Json& e) {
-                                                      const Json& data = dataOf(e);
-                                                      if (data.is_object() && data.contains("str") &&
-                                                          data["str"].is_string()) {
-                                                          DisplayUtils::showToast(data["str"].get<std::string>());
-                                                      }
-                                                  }),
-        });
+        kTag, {
+                  EventUtils::createEventCustomListener(CORE_SHOW_LOADING,
+                                                        [](Json& e) { DisplayUtils::showLoading(dataOf(e)); }),
+                  EventUtils::createEventCustomListener(CORE_HIDE_LOADING, [](Json&) { DisplayUtils::hideLoading(); }),
+                  EventUtils::createEventCustomListener(CORE_ALERT_EXIT, [](Json&) { AlertExit::showAlert(); }),
+                  EventUtils::createEventCustomListener(CORE_SHOW_TOAST,
+                                                        [](Json& e) {
+                                                            const Json& data = dataOf(e);
+                                                            if (data.is_object() && data.contains("str") &&
+                                                                data["str"].is_string()) {
+                                                                DisplayUtils::showToast(data["str"].get<std::string>());
+                                                            }
+                                                        }),
+              });
 }

@@ -216,17 +216,25 @@ bool set(Json& record, std::string_view path, Json value, bool createMissing) {
     return true;
 }
 
-bool compare(const Json& a, const Json& b) { return a == b; }
+bool compare(const Json& a, const Json& b) {
+    return a == b;
+}
 
-bool isEmpty(const Json* record) { return !record || isEmpty(*record); }
+bool isEmpty(const Json* record) {
+    return !record || isEmpty(*record);
+}
 
-bool isEmpty(const Json& record) { return record.is_null() || (record.is_structured() && record.empty()); }
+bool isEmpty(const Json& record) {
+    return record.is_null() || (record.is_structured() && record.empty());
+}
 
 void removeEmpty(Json& record) {
     if (!record.is_object()) return;
     for (auto it = record.begin(); it != record.end();) {
-        if (it->is_structured() && it->empty()) it = record.erase(it);
-        else ++it;
+        if (it->is_structured() && it->empty())
+            it = record.erase(it);
+        else
+            ++it;
     }
 }
 

@@ -72,7 +72,9 @@ auto handler(T* object, R (T::*method)(Args...)) {
 }
 
 // A deep copy of a record; other values are copied as they are.
-inline Json clone(const Json& value) { return value; }
+inline Json clone(const Json& value) {
+    return value;
+}
 
 // The entries of an object in ascending key order: numerically when every key is a whole
 // decimal number (request ids), else by text. Pointers stay valid while the record is unchanged.

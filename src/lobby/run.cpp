@@ -4,5 +4,6 @@
 #include "lobby/views/scene/UpdateScene.h"
 
 void lobby::run() {
-    SceneManager::createSceneClass(UpdateScene::MODULE_PATH, [](const Json&) { return std::make_unique<UpdateScene>(); });
+    SceneManager::createSceneClass(UpdateScene::MODULE_PATH,
+                                   [](const Json&) { return std::make_unique<UpdateScene>(); });
 }

@@ -28,7 +28,9 @@ std::string PlatformManager::getPlatform() const {
 #endif
 }
 
-void PlatformManager::exitGame() { EventUtils::dispatchEvent(CORE_ALERT_EXIT); }
+void PlatformManager::exitGame() {
+    EventUtils::dispatchEvent(CORE_ALERT_EXIT);
+}
 
 Json PlatformManager::shippedViewConfig() {
     return Json{{"startScene", "lobby.views.scene.UpdateScene"},

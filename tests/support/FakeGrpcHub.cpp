@@ -16,4 +16,6 @@ FakeGrpcHub::FakeGrpcHub() {
     });
 }
 
-FakeGrpcHub::~FakeGrpcHub() { GrpcServiceManager::getInstance().setFactory(nullptr); }
+FakeGrpcHub::~FakeGrpcHub() {
+    GrpcServiceManager::getInstance().setFactory(nullptr);
+}

@@ -34,9 +34,13 @@ void FakeGrpcService::emitCode(int code, const std::string& bytes, const std::st
     cb(code, bytes, method);
 }
 
-void FakeGrpcService::emitBytes(const std::string& bytes) { emitCode(CODE_FRAME, bytes); }
+void FakeGrpcService::emitBytes(const std::string& bytes) {
+    emitCode(CODE_FRAME, bytes);
+}
 
-void FakeGrpcService::emitFrame(const ConnectResponse& response) { emitBytes(response.SerializeAsString()); }
+void FakeGrpcService::emitFrame(const ConnectResponse& response) {
+    emitBytes(response.SerializeAsString());
+}
 
 void FakeGrpcService::reply(const std::string& requestId, const std::string& json, int status) {
     ConnectResponse r;

@@ -35,7 +35,8 @@ public:
 
     // Test side.
     void emitState(int state);
-    void emitCode(int code, const std::string& bytes = {}, const std::string& method = "/ClientConnectorService/connect");
+    void emitCode(int code, const std::string& bytes = {},
+                  const std::string& method = "/ClientConnectorService/connect");
     void emitFrame(const ConnectResponse& response);
     void emitBytes(const std::string& bytes);
     // Answers the last sent request with that id: the envelope with the body text `json`.

@@ -27,7 +27,9 @@ ResHttpServer::~ResHttpServer() {
     if (thread_.joinable()) thread_.join();
 }
 
-void ResHttpServer::serve(const std::string& path, std::string bytes) { files_[path] = std::move(bytes); }
+void ResHttpServer::serve(const std::string& path, std::string bytes) {
+    files_[path] = std::move(bytes);
+}
 
 int ResHttpServer::hits(const std::string& path) const {
     std::lock_guard<std::mutex> lock(hitsMutex_);

@@ -69,7 +69,8 @@ void ResTestFiles::writeAtlas(const std::string& base,
         std::string dims = "{" + std::to_string(w) + "," + std::to_string(h) + "}";
         plist += "<key>" + name + "</key><dict><key>frame</key><string>{{" + std::to_string(x) + ",0}," + dims +
                  "}</string><key>offset</key><string>{0,0}</string><key>rotated</key><false/>"
-                 "<key>sourceSize</key><string>" + dims + "</string></dict>";
+                 "<key>sourceSize</key><string>" +
+                 dims + "</string></dict>";
         x += w;
         height = std::max(height, h);
     }

@@ -20,7 +20,8 @@ float fw(int v) {
 
 // Deterministic per-pixel noise in [-1, 1].
 float noise(std::uint32_t seed, int x, int y) {
-    std::uint32_t h = seed ^ (static_cast<std::uint32_t>(x) * 374761393u) ^ (static_cast<std::uint32_t>(y) * 668265263u);
+    std::uint32_t h =
+        seed ^ (static_cast<std::uint32_t>(x) * 374761393u) ^ (static_cast<std::uint32_t>(y) * 668265263u);
     h = (h ^ (h >> 13)) * 1274126177u;
     return ((h ^ (h >> 16)) & 0xFFFF) / 32767.5f - 1.0f;
 }
@@ -173,7 +174,8 @@ void ArtPainter::roundButton(Canvas& c, const ArtRequest& r, bool close) {
     const float cx = w / 2, cy = h / 2, rad = std::min(w, h) / 2 - 1;
     const Color tone = close ? Color{206, 58, 48, 255} : r.spec.tone;
     c.fillCircle(cx, cy + 1, rad, solid(tone.darker(0.45f)));
-    c.fillCircle(cx, cy - 1, rad - 1, radial(tone.lighter(0.4f), tone.darker(0.1f), cx - rad * 0.3f, cy - rad * 0.4f, rad * 1.6f));
+    c.fillCircle(cx, cy - 1, rad - 1,
+                 radial(tone.lighter(0.4f), tone.darker(0.1f), cx - rad * 0.3f, cy - rad * 0.4f, rad * 1.6f));
     c.stroke(circle(cx, cy - 1, rad - 1), {0, 0, w, h}, std::max(1.5f, rad * 0.08f), Color{255, 255, 255, 200});
     const RectF box{cx - rad * 0.55f, cy - 1 - rad * 0.55f, rad * 1.1f, rad * 1.1f};
     IconPainter::glyph(c, close ? "cross" : (r.spec.glyph.empty() ? r.key : r.spec.glyph), box, {255, 255, 255, 255});
@@ -198,7 +200,8 @@ void ArtPainter::toggleSwitch(Canvas& c, const ArtRequest& r, bool on) {
     c.strokeRoundRect(track, h / 2, 1.5f, tone.darker(0.45f));
     const float kr = h / 2 - 3;
     const float kx = on ? w - h / 2 : h / 2;
-    c.fillCircle(kx, h / 2, kr, radial({255, 255, 255, 255}, {214, 214, 218, 255}, kx - kr * 0.3f, h / 2 - kr * 0.3f, kr * 1.5f));
+    c.fillCircle(kx, h / 2, kr,
+                 radial({255, 255, 255, 255}, {214, 214, 218, 255}, kx - kr * 0.3f, h / 2 - kr * 0.3f, kr * 1.5f));
     TextStyle ts;
     ts.size = std::max(8, static_cast<int>(h * 0.55f));
     ts.color = {255, 255, 255, 255};
@@ -232,7 +235,8 @@ void ArtPainter::ribbon(Canvas& c, const ArtRequest& r) {
     const float tail = std::min(w * 0.12f, h * 0.9f);
     c.fill(polygon({{0, h * 0.2f}, {tail * 1.4f, h * 0.2f}, {tail * 1.4f, h}, {0, h}, {tail * 0.5f, h * 0.6f}}),
            {0, 0, w, h}, solid(red.darker(0.3f)));
-    c.fill(polygon({{w, h * 0.2f}, {w - tail * 1.4f, h * 0.2f}, {w - tail * 1.4f, h}, {w, h}, {w - tail * 0.5f, h * 0.6f}}),
+    c.fill(polygon(
+               {{w, h * 0.2f}, {w - tail * 1.4f, h * 0.2f}, {w - tail * 1.4f, h}, {w, h}, {w - tail * 0.5f, h * 0.6f}}),
            {0, 0, w, h}, solid(red.darker(0.3f)));
     const RectF band{tail, 1, w - 2 * tail, h * 0.82f};
     c.fillRoundRect(band, h * 0.12f, vertical(red.lighter(0.25f), red.darker(0.1f), band.y, band.y + band.h));

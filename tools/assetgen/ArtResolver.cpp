@@ -53,16 +53,17 @@ bool hasWord(const std::string& s, const char* word) {
 }
 
 bool isNumber(const std::string& s) {
-    return !s.empty() && s.size() < 6 && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
+    return !s.empty() && s.size() < 6 &&
+           std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
 }
 
 // Captions for buttons whose name says what they do.
 const std::vector<std::pair<const char*, const char*>>& captionWords() {
     static const std::vector<std::pair<const char*, const char*>> words = {
-        {"ok", "确定"},     {"confirm", "确定"}, {"cancel", "取消"}, {"use", "使用"},
-        {"info", "详情"},   {"share", "分享"},   {"buy", "购买"},    {"get", "领取"},
-        {"start", "开始"},  {"ready", "准备"},   {"join", "加入"},   {"create", "创建"},
-        {"back", "返回"},   {"help", "帮助"},    {"setting", "设置"}, {"gained", "已领取"},
+        {"ok", "确定"},    {"confirm", "确定"}, {"cancel", "取消"},  {"use", "使用"},
+        {"info", "详情"},  {"share", "分享"},   {"buy", "购买"},     {"get", "领取"},
+        {"start", "开始"}, {"ready", "准备"},   {"join", "加入"},    {"create", "创建"},
+        {"back", "返回"},  {"help", "帮助"},    {"setting", "设置"}, {"gained", "已领取"},
     };
     return words;
 }

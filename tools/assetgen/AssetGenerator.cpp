@@ -19,9 +19,9 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <functional>
 #include <mutex>
+#include <set>
 #include <thread>
 
 namespace fs = std::filesystem;

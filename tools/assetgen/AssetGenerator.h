@@ -16,10 +16,10 @@ struct GenerateOptions {
 };
 
 struct GenerateReport {
-    int images = 0;     // single pictures
+    int images = 0;  // single pictures
     int atlases = 0;
-    int frames = 0;     // pictures packed into atlases
-    int fonts = 0;      // bitmap fonts
+    int frames = 0;  // pictures packed into atlases
+    int fonts = 0;   // bitmap fonts
     int skeletons = 0;
     int particles = 0;
     int sounds = 0;

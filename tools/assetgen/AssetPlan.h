@@ -24,8 +24,8 @@ struct SkeletonJob {
 
 struct ParticleJob {
     std::string plist;
-    std::string texture;       // file name beside the plist
-    bool writeTexture = false; // the maps do not name the texture, so it is written here
+    std::string texture;        // file name beside the plist
+    bool writeTexture = false;  // the maps do not name the texture, so it is written here
 };
 
 // What one generation writes, worked out from the resource tree before anything is drawn.
@@ -33,13 +33,13 @@ class AssetPlan {
 public:
     static AssetPlan build(const ResourceTree& tree);
 
-    std::vector<PictureJob> pictures;             // singles and atlas frames
-    std::set<std::string> atlases;                // every atlas base path, framed or not
+    std::vector<PictureJob> pictures;  // singles and atlas frames
+    std::set<std::string> atlases;     // every atlas base path, framed or not
     std::vector<SkeletonJob> skeletons;
     std::vector<ParticleJob> particles;
     std::map<std::string, BitmapFontNeed> fonts;
     std::map<std::string, std::string> sounds;
-    std::vector<std::string> problems;            // names refused by the plan
+    std::vector<std::string> problems;  // names refused by the plan
 
 private:
     void addPictures(const ResourceTree& tree);

@@ -41,10 +41,17 @@ std::string xmlEscape(const std::string& s) {
     std::string out;
     for (char c : s) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            default: out += c;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -96,8 +103,8 @@ Canvas AtlasPacker::compose(const std::vector<AtlasFrame>& frames, int width, in
     return sheet;
 }
 
-std::string AtlasPacker::plist(const std::vector<AtlasFrame>& frames, const std::string& sheetFile,
-                               int width, int height) {
+std::string AtlasPacker::plist(const std::vector<AtlasFrame>& frames, const std::string& sheetFile, int width,
+                               int height) {
     std::vector<const AtlasFrame*> sorted;
     for (const auto& f : frames) {
         sorted.push_back(&f);

@@ -20,8 +20,8 @@ public:
     // Places every frame and returns the sheet size (a power of two in each direction).
     static std::pair<int, int> pack(std::vector<AtlasFrame>& frames);
     static Canvas compose(const std::vector<AtlasFrame>& frames, int width, int height);
-    static std::string plist(const std::vector<AtlasFrame>& frames, const std::string& sheetFile,
-                             int width, int height);
+    static std::string plist(const std::vector<AtlasFrame>& frames, const std::string& sheetFile, int width,
+                             int height);
 };
 
 }  // namespace assetgen

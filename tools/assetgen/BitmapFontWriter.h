@@ -17,9 +17,8 @@ class BitmapFontWriter {
 public:
     // Writes both files under `outDir`; `fntPath` is relative to it. Returns the files written
     // (empty on failure) and the page as `page` for the contact sheet.
-    static std::vector<std::string> write(TextRenderer& text, const std::string& outDir,
-                                          const std::string& fntPath, const BitmapFontNeed& need,
-                                          Canvas* page);
+    static std::vector<std::string> write(TextRenderer& text, const std::string& outDir, const std::string& fntPath,
+                                          const BitmapFontNeed& need, Canvas* page);
 };
 
 }  // namespace assetgen

@@ -89,7 +89,8 @@ Shape polygon(std::vector<std::pair<float, float>> pts) {
 }
 
 Canvas::Canvas(int width, int height, Color fill)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)),
+    : width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
       pixels_(static_cast<std::size_t>(width_) * height_, fill) {}
 
 void Canvas::blend(int x, int y, Color c, float coverage) {
@@ -107,8 +108,7 @@ void Canvas::blend(int x, int y, Color c, float coverage) {
     auto channel = [&](std::uint8_t s, std::uint8_t dst) {
         return static_cast<std::uint8_t>(std::lround((s * sa + dst * da * (1 - sa)) / oa));
     };
-    d = {channel(c.r, d.r), channel(c.g, d.g), channel(c.b, d.b),
-         static_cast<std::uint8_t>(std::lround(oa * 255))};
+    d = {channel(c.r, d.r), channel(c.g, d.g), channel(c.b, d.b), static_cast<std::uint8_t>(std::lround(oa * 255))};
 }
 
 void Canvas::fill(const Shape& shape, RectF b, const Paint& paint) {
@@ -146,8 +146,7 @@ void Canvas::fillCircle(float cx, float cy, float radius, const Paint& paint) {
 
 void Canvas::line(float x0, float y0, float x1, float y1, float width, Color c) {
     const float h = width * 0.5f;
-    const RectF b{std::min(x0, x1) - h, std::min(y0, y1) - h, std::fabs(x1 - x0) + width,
-                  std::fabs(y1 - y0) + width};
+    const RectF b{std::min(x0, x1) - h, std::min(y0, y1) - h, std::fabs(x1 - x0) + width, std::fabs(y1 - y0) + width};
     fill(capsule(x0, y0, x1, y1, h), b, solid(c));
 }
 
@@ -182,9 +181,9 @@ Canvas Canvas::scaled(int w, int h) const {
                 }
             }
             if (a > 0) {
-                out.set(x, y, {static_cast<std::uint8_t>(r / a), static_cast<std::uint8_t>(g / a),
-                               static_cast<std::uint8_t>(b / a),
-                               static_cast<std::uint8_t>(std::lround(a / n * 255))});
+                out.set(x, y,
+                        {static_cast<std::uint8_t>(r / a), static_cast<std::uint8_t>(g / a),
+                         static_cast<std::uint8_t>(b / a), static_cast<std::uint8_t>(std::lround(a / n * 255))});
             }
         }
     }

@@ -11,9 +11,9 @@ namespace assetgen {
 namespace {
 
 Color styleTint(const std::string& style) {
-    static const std::array<Color, 5> tints = {
-        Color{60, 120, 70, 255}, Color{150, 96, 52, 255}, Color{60, 96, 160, 255},
-        Color{130, 70, 130, 255}, Color{40, 130, 130, 255}};
+    static const std::array<Color, 5> tints = {Color{60, 120, 70, 255}, Color{150, 96, 52, 255},
+                                               Color{60, 96, 160, 255}, Color{130, 70, 130, 255},
+                                               Color{40, 130, 130, 255}};
     return tints[stableHash(style) % tints.size()];
 }
 

@@ -39,8 +39,8 @@ Canvas ContactSheet::compose(TextRenderer& text, std::vector<std::pair<std::stri
         const int x = kGap + (i % cols) * cellW, y = kGap + (i / cols) * cellH;
         checker(sheet, x, y, kThumb, kThumb);
         if (img.width() > 0 && img.height() > 0) {
-            const float s = std::min(1.0f, std::min(static_cast<float>(kThumb) / img.width(),
-                                                    static_cast<float>(kThumb) / img.height()));
+            const float s = std::min(
+                1.0f, std::min(static_cast<float>(kThumb) / img.width(), static_cast<float>(kThumb) / img.height()));
             const int tw = std::max(1, static_cast<int>(img.width() * s));
             const int th = std::max(1, static_cast<int>(img.height() * s));
             sheet.draw(s < 1 ? img.scaled(tw, th) : img, x + (kThumb - tw) / 2, y + (kThumb - th) / 2);

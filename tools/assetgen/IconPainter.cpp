@@ -69,9 +69,12 @@ void pin(Canvas& c, RectF b, Color col) {
 
 void picture(Canvas& c, RectF b, Color col) {
     c.strokeRoundRect(b.inset(b.w * 0.06f), b.w * 0.08f, std::max(2.0f, b.w * 0.07f), col);
-    fillPoints(c, {{b.x + b.w * 0.15f, b.y + b.h * 0.82f}, {b.x + b.w * 0.42f, b.y + b.h * 0.42f},
-                   {b.x + b.w * 0.6f, b.y + b.h * 0.65f}, {b.x + b.w * 0.7f, b.y + b.h * 0.52f},
-                   {b.x + b.w * 0.86f, b.y + b.h * 0.82f}},
+    fillPoints(c,
+               {{b.x + b.w * 0.15f, b.y + b.h * 0.82f},
+                {b.x + b.w * 0.42f, b.y + b.h * 0.42f},
+                {b.x + b.w * 0.6f, b.y + b.h * 0.65f},
+                {b.x + b.w * 0.7f, b.y + b.h * 0.52f},
+                {b.x + b.w * 0.86f, b.y + b.h * 0.82f}},
                b, col);
     c.fillCircle(b.x + b.w * 0.7f, b.y + b.h * 0.3f, b.w * 0.09f, solid(col));
 }
@@ -84,9 +87,12 @@ void dots(Canvas& c, RectF b, Color col) {
 }
 
 void tag(Canvas& c, RectF b, Color col) {
-    fillPoints(c, {{b.x + b.w * 0.1f, b.y + b.h * 0.2f}, {b.x + b.w * 0.65f, b.y + b.h * 0.2f},
-                   {b.x + b.w * 0.92f, b.y + b.h * 0.5f}, {b.x + b.w * 0.65f, b.y + b.h * 0.8f},
-                   {b.x + b.w * 0.1f, b.y + b.h * 0.8f}},
+    fillPoints(c,
+               {{b.x + b.w * 0.1f, b.y + b.h * 0.2f},
+                {b.x + b.w * 0.65f, b.y + b.h * 0.2f},
+                {b.x + b.w * 0.92f, b.y + b.h * 0.5f},
+                {b.x + b.w * 0.65f, b.y + b.h * 0.8f},
+                {b.x + b.w * 0.1f, b.y + b.h * 0.8f}},
                b, col);
     c.fillCircle(b.x + b.w * 0.64f, b.y + b.h * 0.5f, std::min(b.w, b.h) * 0.08f, solid(col.lighter(0.85f)));
 }
@@ -101,10 +107,11 @@ void coin(Canvas& c, RectF b, Color) {
 
 void ingot(Canvas& c, RectF b, Color) {
     const float x = b.x, y = b.y, w = b.w, h = b.h;
-    Points body = {{x + w * 0.08f, y + h * 0.42f}, {x + w * 0.3f, y + h * 0.55f}, {x + w * 0.7f, y + h * 0.55f},
+    Points body = {{x + w * 0.08f, y + h * 0.42f}, {x + w * 0.3f, y + h * 0.55f},  {x + w * 0.7f, y + h * 0.55f},
                    {x + w * 0.92f, y + h * 0.42f}, {x + w * 0.78f, y + h * 0.85f}, {x + w * 0.22f, y + h * 0.85f}};
     c.fill(polygon(body), b, vertical({255, 226, 110, 255}, {200, 130, 20, 255}, y + h * 0.4f, y + h * 0.85f));
-    c.fillCircle(x + w * 0.5f, y + h * 0.45f, w * 0.2f, radial({255, 244, 180, 255}, {224, 160, 30, 255}, x + w * 0.45f, y + h * 0.38f, w * 0.25f));
+    c.fillCircle(x + w * 0.5f, y + h * 0.45f, w * 0.2f,
+                 radial({255, 244, 180, 255}, {224, 160, 30, 255}, x + w * 0.45f, y + h * 0.38f, w * 0.25f));
     c.stroke(polygon(body), b, std::max(1.5f, w * 0.02f), {150, 90, 10, 255});
 }
 
@@ -114,10 +121,14 @@ void gear(Canvas& c, RectF b, Color col) {
 }
 
 void arrow(Canvas& c, RectF b, Color col) {
-    fillPoints(c, {{b.x + b.w * 0.15f, b.y + b.h * 0.5f}, {b.x + b.w * 0.55f, b.y + b.h * 0.15f},
-                   {b.x + b.w * 0.55f, b.y + b.h * 0.35f}, {b.x + b.w * 0.88f, b.y + b.h * 0.35f},
-                   {b.x + b.w * 0.88f, b.y + b.h * 0.65f}, {b.x + b.w * 0.55f, b.y + b.h * 0.65f},
-                   {b.x + b.w * 0.55f, b.y + b.h * 0.85f}},
+    fillPoints(c,
+               {{b.x + b.w * 0.15f, b.y + b.h * 0.5f},
+                {b.x + b.w * 0.55f, b.y + b.h * 0.15f},
+                {b.x + b.w * 0.55f, b.y + b.h * 0.35f},
+                {b.x + b.w * 0.88f, b.y + b.h * 0.35f},
+                {b.x + b.w * 0.88f, b.y + b.h * 0.65f},
+                {b.x + b.w * 0.55f, b.y + b.h * 0.65f},
+                {b.x + b.w * 0.55f, b.y + b.h * 0.85f}},
                b, col);
 }
 
@@ -134,8 +145,13 @@ void heart(Canvas& c, RectF b, Color col) {
 
 void speaker(Canvas& c, RectF b, Color col) {
     const float x = b.x, y = b.y, w = b.w, h = b.h;
-    fillPoints(c, {{x + w * 0.1f, y + h * 0.38f}, {x + w * 0.3f, y + h * 0.38f}, {x + w * 0.58f, y + h * 0.12f},
-                   {x + w * 0.58f, y + h * 0.88f}, {x + w * 0.3f, y + h * 0.62f}, {x + w * 0.1f, y + h * 0.62f}},
+    fillPoints(c,
+               {{x + w * 0.1f, y + h * 0.38f},
+                {x + w * 0.3f, y + h * 0.38f},
+                {x + w * 0.58f, y + h * 0.12f},
+                {x + w * 0.58f, y + h * 0.88f},
+                {x + w * 0.3f, y + h * 0.62f},
+                {x + w * 0.1f, y + h * 0.62f}},
                b, col);
     for (int i = 0; i < 2; ++i) {
         const float r = w * (0.2f + 0.14f * i);
@@ -159,11 +175,10 @@ void IconPainter::regular(Canvas& c, RectF b, int sides, float rotation, Color c
 
 std::string IconPainter::symbolFor(const std::string& name) {
     static const std::vector<std::pair<const char*, const char*>> words = {
-        {"music", "note"},      {"sound", "speaker"}, {"eff", "speaker"},  {"apply", "check"},
-        {"background", "picture"}, {"bg", "picture"}, {"disolve", "cross"}, {"dissolve", "cross"},
-        {"location", "pin"},    {"other", "dots"},    {"more", "dots"},    {"tag", "tag"},
-        {"set", "gear"},        {"add", "plus"},      {"back", "arrow"},   {"0", "coin"},
-        {"19", "ingot"},        {"2623", "star"},     {"gold", "ingot"},   {"coin", "coin"},
+        {"music", "note"}, {"sound", "speaker"}, {"eff", "speaker"},    {"apply", "check"},  {"background", "picture"},
+        {"bg", "picture"}, {"disolve", "cross"}, {"dissolve", "cross"}, {"location", "pin"}, {"other", "dots"},
+        {"more", "dots"},  {"tag", "tag"},       {"set", "gear"},       {"add", "plus"},     {"back", "arrow"},
+        {"0", "coin"},     {"19", "ingot"},      {"2623", "star"},      {"gold", "ingot"},   {"coin", "coin"},
     };
     for (const auto& [word, symbol] : words) {
         if (name == word) {
@@ -176,20 +191,19 @@ std::string IconPainter::symbolFor(const std::string& name) {
         }
     }
     static const std::vector<const char*> pool = {"star", "diamond", "hexagon", "heart", "gear",
-                                                  "plus", "tag", "pin", "note", "dots"};
+                                                  "plus", "tag",     "pin",     "note",  "dots"};
     return pool[stableHash(name) % pool.size()];
 }
 
 void IconPainter::glyph(Canvas& c, const std::string& name, RectF b, Color col) {
     using Fn = void (*)(Canvas&, RectF, Color);
     static const std::map<std::string, Fn> painters = {
-        {"note", note},   {"check", check}, {"cross", cross}, {"plus", plus},   {"pin", pin},
-        {"picture", picture}, {"dots", dots}, {"tag", tag},   {"coin", coin},   {"ingot", ingot},
-        {"gear", gear},   {"arrow", arrow}, {"heart", heart}, {"speaker", speaker},
+        {"note", note},       {"check", check}, {"cross", cross}, {"plus", plus},       {"pin", pin},
+        {"picture", picture}, {"dots", dots},   {"tag", tag},     {"coin", coin},       {"ingot", ingot},
+        {"gear", gear},       {"arrow", arrow}, {"heart", heart}, {"speaker", speaker},
     };
-    const std::string symbol = painters.count(name) || name == "star" || name == "diamond" || name == "hexagon"
-                                   ? name
-                                   : symbolFor(name);
+    const std::string symbol =
+        painters.count(name) || name == "star" || name == "diamond" || name == "hexagon" ? name : symbolFor(name);
     if (auto it = painters.find(symbol); it != painters.end()) {
         it->second(c, b, col);
     } else if (symbol == "star") {

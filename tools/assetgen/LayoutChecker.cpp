@@ -97,9 +97,11 @@ private:
             return;
         }
         const auto type = rec.find("type");
-        const auto rule = type != rec.end() && type->is_string() ? kinds().find(type->get<std::string>()) : kinds().end();
+        const auto rule =
+            type != rec.end() && type->is_string() ? kinds().find(type->get<std::string>()) : kinds().end();
         if (rule == kinds().end()) {
-            fault(where, "kind " + (type == rec.end() ? std::string("(none)") : type->dump()) + " is not one the loader knows");
+            fault(where, "kind " + (type == rec.end() ? std::string("(none)") : type->dump()) +
+                             " is not one the loader knows");
         }
         checkIdentity(rec, where);
         if (rule == kinds().end()) {

@@ -27,12 +27,12 @@ struct CharMapNeed {
 
 // Everything beyond the texture maps that the layouts and the area manifests ask to exist.
 struct AssetNeeds {
-    std::map<std::string, nlohmann::json> art;                     // texture key -> art hint
-    std::map<std::string, std::set<std::string>> skeletons;        // ".json" path -> animations
-    std::set<std::string> particles;                               // ".plist" paths
-    std::map<std::string, BitmapFontNeed> bitmapFonts;             // ".fnt" path -> glyphs
-    std::map<std::string, CharMapNeed> charMaps;                   // image path -> cell size
-    std::map<std::string, std::string> sounds;                     // sound path -> kind
+    std::map<std::string, nlohmann::json> art;               // texture key -> art hint
+    std::map<std::string, std::set<std::string>> skeletons;  // ".json" path -> animations
+    std::set<std::string> particles;                         // ".plist" paths
+    std::map<std::string, BitmapFontNeed> bitmapFonts;       // ".fnt" path -> glyphs
+    std::map<std::string, CharMapNeed> charMaps;             // image path -> cell size
+    std::map<std::string, std::string> sounds;               // sound path -> kind
 };
 
 // The authored resource folder: every area's texture map (res/<area>/TextureMap.json), every

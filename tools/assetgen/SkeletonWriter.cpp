@@ -25,18 +25,22 @@ nlohmann::json motion(std::size_t index) {
     using nlohmann::json;
     switch (index % 4) {
         case 0:  // spin: the star turns once a second, the spark circles twice as fast
-            return {{"spin", {{"rotate", json::array({key(0, "angle", 0), key(0.5, "angle", -180), key(1, "angle", -360)})}}},
+            return {{"spin",
+                     {{"rotate", json::array({key(0, "angle", 0), key(0.5, "angle", -180), key(1, "angle", -360)})}}},
                     {"orbit", {{"rotate", json::array({key(0, "angle", 0), key(1, "angle", 720)})}}}};
         case 1:  // pulse: the whole figure breathes
-            return {{"root", {{"scale", json::array({{{"time", 0}, {"x", 1}, {"y", 1}},
-                                                     {{"time", 0.4}, {"x", 1.25}, {"y", 1.25}},
-                                                     {{"time", 0.8}, {"x", 1}, {"y", 1}}})}}}};
+            return {{"root",
+                     {{"scale", json::array({{{"time", 0}, {"x", 1}, {"y", 1}},
+                                             {{"time", 0.4}, {"x", 1.25}, {"y", 1.25}},
+                                             {{"time", 0.8}, {"x", 1}, {"y", 1}}})}}}};
         case 2:  // bounce
-            return {{"root", {{"translate", json::array({{{"time", 0}, {"x", 0}, {"y", 0}},
-                                                         {{"time", 0.3}, {"x", 0}, {"y", 40}},
-                                                         {{"time", 0.6}, {"x", 0}, {"y", 0}}})}}}};
+            return {{"root",
+                     {{"translate", json::array({{{"time", 0}, {"x", 0}, {"y", 0}},
+                                                 {{"time", 0.3}, {"x", 0}, {"y", 40}},
+                                                 {{"time", 0.6}, {"x", 0}, {"y", 0}}})}}}};
         default:  // swing
-            return {{"spin", {{"rotate", json::array({key(0, "angle", -25), key(0.5, "angle", 25), key(1, "angle", -25)})}}}};
+            return {{"spin",
+                     {{"rotate", json::array({key(0, "angle", -25), key(0.5, "angle", 25), key(1, "angle", -25)})}}}};
     }
 }
 
@@ -60,20 +64,21 @@ SkeletonWriter::Output SkeletonWriter::build(const std::string& pageFile, int w,
     out.page.stroke(circle(ring.x + rc, ring.y + rc, rc - 2), {0, 0, static_cast<float>(w), static_cast<float>(h)},
                     std::max(2.0f, rc * 0.08f), {255, 240, 190, 255});
     const Region& star = regions[1];
-    IconPainter::star(out.page, {static_cast<float>(star.x), static_cast<float>(star.y), static_cast<float>(star.size),
-                                 static_cast<float>(star.size)},
+    IconPainter::star(out.page,
+                      {static_cast<float>(star.x), static_cast<float>(star.y), static_cast<float>(star.size),
+                       static_cast<float>(star.size)},
                       5, 0.45f, {255, 214, 60, 255});
     const Region& spark = regions[2];
     const float sc = spark.size / 2.0f;
-    out.page.fillCircle(spark.x + sc, spark.y + sc, sc, radial({255, 255, 255, 255}, {120, 200, 255, 0},
-                                                              spark.x + sc, spark.y + sc, sc));
+    out.page.fillCircle(spark.x + sc, spark.y + sc, sc,
+                        radial({255, 255, 255, 255}, {120, 200, 255, 0}, spark.x + sc, spark.y + sc, sc));
 
     std::ostringstream atlas;
-    atlas << "\n" << pageFile << "\nsize: " << w << "," << h
-          << "\nformat: RGBA8888\nfilter: Linear,Linear\nrepeat: none\n";
+    atlas << "\n"
+          << pageFile << "\nsize: " << w << "," << h << "\nformat: RGBA8888\nfilter: Linear,Linear\nrepeat: none\n";
     for (const auto& r : regions) {
-        atlas << r.name << "\n  rotate: false\n  xy: " << r.x << ", " << r.y << "\n  size: " << r.size << ", "
-              << r.size << "\n  orig: " << r.size << ", " << r.size << "\n  offset: 0, 0\n  index: -1\n";
+        atlas << r.name << "\n  rotate: false\n  xy: " << r.x << ", " << r.y << "\n  size: " << r.size << ", " << r.size
+              << "\n  orig: " << r.size << ", " << r.size << "\n  offset: 0, 0\n  index: -1\n";
     }
     out.atlas = atlas.str();
 

@@ -11,8 +11,8 @@ constexpr double kTau = 6.283185307179586;
 
 struct Note {
     double freq;
-    double start;     // seconds
-    double length;    // seconds
+    double start;   // seconds
+    double length;  // seconds
     double gain;
 };
 

@@ -100,8 +100,7 @@ Canvas TextRenderer::renderGlyph(char32_t cp, const TextStyle& style, GlyphMetri
         return {};
     }
     if (metrics != nullptr) {
-        TTF_GlyphMetrics32(fill, cp, &metrics->minX, &metrics->maxX, &metrics->minY, &metrics->maxY,
-                           &metrics->advance);
+        TTF_GlyphMetrics32(fill, cp, &metrics->minX, &metrics->maxX, &metrics->minY, &metrics->maxY, &metrics->advance);
     }
     Canvas body = fromSurface(TTF_RenderGlyph32_Blended(fill, cp, sdl(style.color)));
     if (style.outline <= 0) {
@@ -131,8 +130,8 @@ int TextRenderer::ascent(int size) {
     return f != nullptr ? TTF_FontAscent(f) : size;
 }
 
-void TextRenderer::drawCentered(Canvas& canvas, const std::string& text, float cx, float cy,
-                                TextStyle style, float maxWidth) {
+void TextRenderer::drawCentered(Canvas& canvas, const std::string& text, float cx, float cy, TextStyle style,
+                                float maxWidth) {
     Canvas img = render(text, style);
     while (img.width() > maxWidth && style.size > 8) {
         style.size = std::max(8, style.size * 9 / 10);

@@ -14,7 +14,7 @@ namespace assetgen {
 struct TextStyle {
     int size = 24;
     Color color{255, 255, 255, 255};
-    int outline = 0;                  // outline width in pixels, 0 for none
+    int outline = 0;  // outline width in pixels, 0 for none
     Color outlineColor{0, 0, 0, 255};
     bool bold = false;
 };
@@ -45,8 +45,7 @@ public:
     int ascent(int size);
 
     // Draws the text centred on (cx, cy), shrinking the size until it fits `maxWidth`.
-    void drawCentered(Canvas& canvas, const std::string& utf8, float cx, float cy, TextStyle style,
-                      float maxWidth);
+    void drawCentered(Canvas& canvas, const std::string& utf8, float cx, float cy, TextStyle style, float maxWidth);
 
 private:
     TTF_Font* font(int size, int outline, bool bold);

@@ -16,8 +16,8 @@ struct Insets {
 // One key of a texture map: an image (size, format, optional insets and atlas) or an atlas.
 struct TextureEntry {
     std::string key;
-    std::string mapFile;   // the map that defined it, for messages
-    std::string format;    // "RGBA8888" when absent
+    std::string mapFile;  // the map that defined it, for messages
+    std::string format;   // "RGBA8888" when absent
     int w = 0, h = 0;
     bool hasSize = false;
     std::optional<Insets> capInsets;
@@ -44,8 +44,7 @@ public:
     const std::vector<std::string>& repeats() const { return repeats_; }
 
 private:
-    std::optional<TextureEntry> parseEntry(const std::string& key, const nlohmann::json& v,
-                                           const std::string& file);
+    std::optional<TextureEntry> parseEntry(const std::string& key, const nlohmann::json& v, const std::string& file);
 
     std::map<std::string, TextureEntry> entries_;
     std::vector<std::string> problems_;

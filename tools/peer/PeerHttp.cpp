@@ -28,16 +28,24 @@ bool applyFault(PeerServer& peer, const Json& cmd) {
 
 }  // namespace
 
-PeerHttp::PeerHttp(PeerServer& peer) : peer_(peer), http_(std::make_unique<httplib::Server>()) { routes(); }
+PeerHttp::PeerHttp(PeerServer& peer) : peer_(peer), http_(std::make_unique<httplib::Server>()) {
+    routes();
+}
 
-PeerHttp::~PeerHttp() { stop(); }
+PeerHttp::~PeerHttp() {
+    stop();
+}
 
 void PeerHttp::routes() {
-    http_->Get("/peer/health", [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
+    http_->Get("/peer/health",
+               [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
     http_->Get("/peer/received", [this](const httplib::Request&, httplib::Response& res) {
         Json list = Json::array();
         for (const PeerRecord& r : peer_.received()) {
-            list.push_back({{"session", r.session}, {"path", r.path}, {"requestId", r.requestId}, {"json", r.json},
+            list.push_back({{"session", r.session},
+                            {"path", r.path},
+                            {"requestId", r.requestId},
+                            {"json", r.json},
                             {"metadata", r.metadata}});
         }
         res.set_content(list.dump(-1, ' ', false, Json::error_handler_t::replace), "application/json");

@@ -61,7 +61,9 @@ private:
 
 PeerServer::PeerServer(PeerOptions options) : options_(std::move(options)) {}
 
-PeerServer::~PeerServer() { stop(); }
+PeerServer::~PeerServer() {
+    stop();
+}
 
 bool PeerServer::start() {
     if (server_) return true;
@@ -91,7 +93,9 @@ void PeerServer::stop() {
     sessions_.clear();
 }
 
-std::string PeerServer::target() const { return options_.address + ":" + std::to_string(port_); }
+std::string PeerServer::target() const {
+    return options_.address + ":" + std::to_string(port_);
+}
 
 bool PeerServer::addScenario(const Json& scenario, std::string* error) {
     std::lock_guard lock(mutex_);
@@ -148,8 +152,8 @@ void PeerServer::onFrame(PeerSession& session, const std::string& bytes) {
     std::optional<PeerRule> rule;
     {
         std::lock_guard lock(mutex_);
-        received_.push_back({session.id(), parsed ? request.path() : "", request.requestid(), request.json(),
-                             session.metadata()});
+        received_.push_back(
+            {session.id(), parsed ? request.path() : "", request.requestid(), request.json(), session.metadata()});
         if (!parsed || silent_ || !self) return;
         if (request.path().empty()) {
             // Heartbeats are answered with an empty body, which the client must still see.
@@ -221,7 +225,9 @@ void PeerServer::closeStreams(grpc::StatusCode code, const std::string& message)
     for (const auto& s : openSessions()) s->finish(grpc::Status(code, message));
 }
 
-void PeerServer::sendGarbage() { broadcast(std::string("\xff\xff\xff\xff\x0f", 5)); }
+void PeerServer::sendGarbage() {
+    broadcast(std::string("\xff\xff\xff\xff\x0f", 5));
+}
 
 void PeerServer::push(const std::string& path, const std::string& jsonText, int status) {
     ConnectResponse r;
@@ -232,6 +238,8 @@ void PeerServer::push(const std::string& path, const std::string& jsonText, int 
     sendResponse(r);
 }
 
-void PeerServer::sendResponse(const ConnectResponse& response) { broadcast(response.SerializeAsString()); }
+void PeerServer::sendResponse(const ConnectResponse& response) {
+    broadcast(response.SerializeAsString());
+}
 
 }  // namespace peer

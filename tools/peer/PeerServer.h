@@ -24,7 +24,7 @@ class PeerSession;
 
 struct PeerOptions {
     std::string address = "127.0.0.1";
-    int port = 0;  // 0 picks a free port
+    int port = 0;            // 0 picks a free port
     std::string tlsCertPem;  // TLS when both are given
     std::string tlsKeyPem;
 };

@@ -4,8 +4,7 @@
 
 namespace peer {
 
-PeerSession::PeerSession(int id, std::map<std::string, std::string> metadata, FrameHandler onFrame,
-                         DoneHandler onDone)
+PeerSession::PeerSession(int id, std::map<std::string, std::string> metadata, FrameHandler onFrame, DoneHandler onDone)
     : id_(id), metadata_(std::move(metadata)), onFrame_(std::move(onFrame)), onDone_(std::move(onDone)) {}
 
 std::shared_ptr<PeerSession> PeerSession::open(int id, std::map<std::string, std::string> metadata,
@@ -76,7 +75,9 @@ void PeerSession::finishLocked(std::unique_lock<std::mutex>& lock) {
     Finish(status);
 }
 
-void PeerSession::OnCancel() { finish(grpc::Status::CANCELLED); }
+void PeerSession::OnCancel() {
+    finish(grpc::Status::CANCELLED);
+}
 
 void PeerSession::OnDone() {
     std::shared_ptr<PeerSession> keep = std::move(self_);

@@ -20,8 +20,8 @@ public:
     using FrameHandler = std::function<void(PeerSession&, const std::string& bytes)>;
     using DoneHandler = std::function<void(int id)>;
 
-    static std::shared_ptr<PeerSession> open(int id, std::map<std::string, std::string> metadata,
-                                             FrameHandler onFrame, DoneHandler onDone);
+    static std::shared_ptr<PeerSession> open(int id, std::map<std::string, std::string> metadata, FrameHandler onFrame,
+                                             DoneHandler onDone);
 
     int id() const { return id_; }
     const std::map<std::string, std::string>& metadata() const { return metadata_; }

@@ -4,7 +4,9 @@ namespace peer {
 
 PeerTimer::PeerTimer() : thread_([this] { run(); }) {}
 
-PeerTimer::~PeerTimer() { stop(); }
+PeerTimer::~PeerTimer() {
+    stop();
+}
 
 void PeerTimer::after(std::chrono::milliseconds delay, std::function<void()> task) {
     {

@@ -15,162 +15,166 @@ using nlohmann::json;
 
 // A request the driver refuses; its text goes into the error answer.
 struct BadRequest : std::runtime_error {
-  using std::runtime_error::runtime_error;
+    using std::runtime_error::runtime_error;
 };
 
 const json& field(const json& request, const char* key) {
-  auto it = request.find(key);
-  if (it == request.end()) throw BadRequest(std::string("missing field \"") + key + "\"");
-  return *it;
+    auto it = request.find(key);
+    if (it == request.end()) throw BadRequest(std::string("missing field \"") + key + "\"");
+    return *it;
 }
 
 int intField(const json& request, const char* key) {
-  const json& v = field(request, key);
-  if (!v.is_number_integer()) throw BadRequest(std::string("\"") + key + "\" must be an integer");
-  return v.get<int>();
+    const json& v = field(request, key);
+    if (!v.is_number_integer()) throw BadRequest(std::string("\"") + key + "\" must be an integer");
+    return v.get<int>();
 }
 
 // Cards are checked together so that more than four of a value is found across a hand and
 // its desk groups.
 class CardReader {
- public:
-  explicit CardReader(bool hiddenAllowed) : hiddenAllowed_(hiddenAllowed) {}
+public:
+    explicit CardReader(bool hiddenAllowed) : hiddenAllowed_(hiddenAllowed) {}
 
-  std::vector<int> list(const json& value, const char* what) {
-    if (!value.is_array()) throw BadRequest(std::string("\"") + what + "\" must be a list of cards");
-    std::vector<int> cards;
-    for (const auto& c : value) cards.push_back(card(c, what));
-    return cards;
-  }
-
-  CardGroups groups(const json& request, const char* key) {
-    CardGroups out;
-    auto it = request.find(key);
-    if (it == request.end()) return out;
-    if (!it->is_array()) throw BadRequest(std::string("\"") + key + "\" must be a list of groups");
-    for (const auto& g : *it) {
-      const auto cards = list(g, key);
-      if (cards.empty() || cards.size() > CardGroup::kCapacity) throw BadRequest(std::string("a group of \"") + key + "\" must hold 1 to 4 cards");
-      out.emplace_back(std::span<const int>(cards));
+    std::vector<int> list(const json& value, const char* what) {
+        if (!value.is_array()) throw BadRequest(std::string("\"") + what + "\" must be a list of cards");
+        std::vector<int> cards;
+        for (const auto& c : value) cards.push_back(card(c, what));
+        return cards;
     }
-    return out;
-  }
 
-  int card(const json& c, const char* what) {
-    if (!c.is_number_integer()) throw BadRequest(std::string("a card of \"") + what + "\" is not an integer");
-    const auto v = c.get<long long>();
-    if (v < 0 || v > 20) throw BadRequest("card value " + std::to_string(v) + " is outside 0 to 20");
-    if (v == 0 && !hiddenAllowed_) throw BadRequest("a hidden card (0) has no place here");
-    if (v > 0 && ++counts_[static_cast<std::size_t>(v)] > 4) throw BadRequest("more than four of card " + std::to_string(v));
-    return static_cast<int>(v);
-  }
+    CardGroups groups(const json& request, const char* key) {
+        CardGroups out;
+        auto it = request.find(key);
+        if (it == request.end()) return out;
+        if (!it->is_array()) throw BadRequest(std::string("\"") + key + "\" must be a list of groups");
+        for (const auto& g : *it) {
+            const auto cards = list(g, key);
+            if (cards.empty() || cards.size() > CardGroup::kCapacity)
+                throw BadRequest(std::string("a group of \"") + key + "\" must hold 1 to 4 cards");
+            out.emplace_back(std::span<const int>(cards));
+        }
+        return out;
+    }
 
- private:
-  bool hiddenAllowed_;
-  std::array<int, 21> counts_{};
+    int card(const json& c, const char* what) {
+        if (!c.is_number_integer()) throw BadRequest(std::string("a card of \"") + what + "\" is not an integer");
+        const auto v = c.get<long long>();
+        if (v < 0 || v > 20) throw BadRequest("card value " + std::to_string(v) + " is outside 0 to 20");
+        if (v == 0 && !hiddenAllowed_) throw BadRequest("a hidden card (0) has no place here");
+        if (v > 0 && ++counts_[static_cast<std::size_t>(v)] > 4)
+            throw BadRequest("more than four of card " + std::to_string(v));
+        return static_cast<int>(v);
+    }
+
+private:
+    bool hiddenAllowed_;
+    std::array<int, 21> counts_{};
 };
 
 json columnsOf(const PHZCardSetData& model) {
-  json columns = json::array();
-  for (const auto& c : model.getCardList()) columns.push_back(c.getCardList());
-  return columns;
+    json columns = json::array();
+    for (const auto& c : model.getCardList()) columns.push_back(c.getCardList());
+    return columns;
 }
 
 json eatTree(const std::vector<EatOption>& options) {
-  json out = json::array();
-  for (const auto& o : options) out.push_back({{"eat", o.eat}, {"xiahuo", eatTree(o.xiahuo)}});
-  return out;
+    json out = json::array();
+    for (const auto& o : options) out.push_back({{"eat", o.eat}, {"xiahuo", eatTree(o.xiahuo)}});
+    return out;
 }
 
 json entriesJson(const std::vector<TingEntry>& entries) {
-  json out = json::array();
-  for (const auto& e : entries) out.push_back(e.toJson());
-  return out;
+    json out = json::array();
+    for (const auto& e : entries) out.push_back(e.toJson());
+    return out;
 }
 
 json errorAnswer(const std::string& message, const json* request) {
-  json out = {{"ok", false}, {"error", message}};
-  if (request != nullptr && request->is_object() && request->contains("id")) out["id"] = (*request)["id"];
-  return out;
+    json out = {{"ok", false}, {"error", message}};
+    if (request != nullptr && request->is_object() && request->contains("id")) out["id"] = (*request)["id"];
+    return out;
 }
 
 }  // namespace
 
 json RulesRequestHandler::handle(const json& request) {
-  try {
-    if (!request.is_object()) throw BadRequest("a request must be a JSON object");
-    const json& opField = field(request, "op");
-    if (!opField.is_string()) throw BadRequest("\"op\" must be a text");
-    const std::string op = opField.get<std::string>();
-    json answer = {{"ok", true}};
-    if (op == "getCardType") {
-      answer["cardType"] = ToskRule::getCardType(CardReader(true).list(field(request, "cards"), "cards"));
-    } else if (op == "getCardsHuCount") {
-      const auto cards = CardReader(true).list(field(request, "cards"), "cards");
-      answer["huCount"] = ToskRule::getCardsHuCount(cards, intField(request, "decisionType"));
-    } else if (op == "updateCards") {
-      answer["columns"] = columnsOf(PHZCardSetData(CardReader(true).list(field(request, "cards"), "cards")));
-    } else if (op == "getEatCards") {
-      CardReader reader(false);
-      PHZCardSetData model(reader.list(field(request, "cards"), "cards"));
-      const int offered = reader.card(field(request, "card"), "card");
-      const auto options = model.getEatCards(offered);
-      answer["eatCards"] = options.empty() ? json(nullptr) : eatTree(options);
-    } else if (op == "checkTing" || op == "checkTingForPutCard") {
-      answer.update(checkTing(request, op == "checkTingForPutCard"));
-    } else {
-      throw BadRequest("unknown op \"" + op + "\"");
+    try {
+        if (!request.is_object()) throw BadRequest("a request must be a JSON object");
+        const json& opField = field(request, "op");
+        if (!opField.is_string()) throw BadRequest("\"op\" must be a text");
+        const std::string op = opField.get<std::string>();
+        json answer = {{"ok", true}};
+        if (op == "getCardType") {
+            answer["cardType"] = ToskRule::getCardType(CardReader(true).list(field(request, "cards"), "cards"));
+        } else if (op == "getCardsHuCount") {
+            const auto cards = CardReader(true).list(field(request, "cards"), "cards");
+            answer["huCount"] = ToskRule::getCardsHuCount(cards, intField(request, "decisionType"));
+        } else if (op == "updateCards") {
+            answer["columns"] = columnsOf(PHZCardSetData(CardReader(true).list(field(request, "cards"), "cards")));
+        } else if (op == "getEatCards") {
+            CardReader reader(false);
+            PHZCardSetData model(reader.list(field(request, "cards"), "cards"));
+            const int offered = reader.card(field(request, "card"), "card");
+            const auto options = model.getEatCards(offered);
+            answer["eatCards"] = options.empty() ? json(nullptr) : eatTree(options);
+        } else if (op == "checkTing" || op == "checkTingForPutCard") {
+            answer.update(checkTing(request, op == "checkTingForPutCard"));
+        } else {
+            throw BadRequest("unknown op \"" + op + "\"");
+        }
+        if (request.contains("id")) answer["id"] = request["id"];
+        return answer;
+    } catch (const BadRequest& e) {
+        return errorAnswer(e.what(), &request);
+    } catch (const json::exception& e) {
+        return errorAnswer(e.what(), &request);
     }
-    if (request.contains("id")) answer["id"] = request["id"];
-    return answer;
-  } catch (const BadRequest& e) {
-    return errorAnswer(e.what(), &request);
-  } catch (const json::exception& e) {
-    return errorAnswer(e.what(), &request);
-  }
 }
 
 json RulesRequestHandler::checkTing(const json& request, bool forPut) {
-  CardReader reader(false);
-  tinghu::Input in;
-  in.hand = reader.list(field(request, "hand"), "hand");
-  in.frontGroups = reader.groups(request, "front");
-  in.backGroups = reader.groups(request, "back");
-  in.line = request.contains("line") ? intField(request, "line") : 0;
-  if (auto it = request.find("mingTangs"); it != request.end()) {
-    if (!it->is_array()) throw BadRequest("\"mingTangs\" must be a list");
-    for (const auto& item : *it) in.patterns.push_back(MingTangConfig::fromJson(item));
-  }
-  if (!forPut) return {{"entries", entriesJson(search_.checkTing(in))}};
-  json putCards = json::array();
-  for (const auto& [card, entries] : search_.checkTingForPutCard(in)) {
-    putCards.push_back({{"putCard", card}, {"entries", entriesJson(entries)}});
-  }
-  return {{"putCards", std::move(putCards)}};
+    CardReader reader(false);
+    tinghu::Input in;
+    in.hand = reader.list(field(request, "hand"), "hand");
+    in.frontGroups = reader.groups(request, "front");
+    in.backGroups = reader.groups(request, "back");
+    in.line = request.contains("line") ? intField(request, "line") : 0;
+    if (auto it = request.find("mingTangs"); it != request.end()) {
+        if (!it->is_array()) throw BadRequest("\"mingTangs\" must be a list");
+        for (const auto& item : *it) in.patterns.push_back(MingTangConfig::fromJson(item));
+    }
+    if (!forPut) return {{"entries", entriesJson(search_.checkTing(in))}};
+    json putCards = json::array();
+    for (const auto& [card, entries] : search_.checkTingForPutCard(in)) {
+        putCards.push_back({{"putCard", card}, {"entries", entriesJson(entries)}});
+    }
+    return {{"putCards", std::move(putCards)}};
 }
 
 json RulesRequestHandler::answerLine(std::string_view line) {
-  json request = json::parse(line.begin(), line.end(), nullptr, false);
-  if (request.is_discarded()) return errorAnswer("the line is not JSON", nullptr);
-  return handle(request);
+    json request = json::parse(line.begin(), line.end(), nullptr, false);
+    if (request.is_discarded()) return errorAnswer("the line is not JSON", nullptr);
+    return handle(request);
 }
 
-std::string RulesRequestHandler::handleLine(std::string_view line) { return answerLine(line).dump(); }
+std::string RulesRequestHandler::handleLine(std::string_view line) {
+    return answerLine(line).dump();
+}
 
 int RulesRequestHandler::run(std::istream& in, std::ostream& out) {
-  int errors = 0;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-    const json answer = answerLine(line);
-    if (!answer.value("ok", false)) ++errors;
-    out << answer.dump() << '\n' << std::flush;
-  }
-  return errors;
+    int errors = 0;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        const json answer = answerLine(line);
+        if (!answer.value("ok", false)) ++errors;
+        out << answer.dump() << '\n' << std::flush;
+    }
+    return errors;
 }
 
 const char* RulesRequestHandler::helpText() {
-  return R"(phz-rules: the Paohuzi rules core, one JSON request per input line, one JSON answer per line.
+    return R"(phz-rules: the Paohuzi rules core, one JSON request per input line, one JSON answer per line.
 
 Usage: phz-rules [--help]
 

@@ -14,20 +14,20 @@ namespace phz::tool {
 // served (not JSON, unknown op, bad cards) gets an error answer and the next line is read as
 // usual. The request and answer shapes are listed by helpText.
 class RulesRequestHandler {
- public:
-  std::string handleLine(std::string_view line);
-  nlohmann::json handle(const nlohmann::json& request);
+public:
+    std::string handleLine(std::string_view line);
+    nlohmann::json handle(const nlohmann::json& request);
 
-  // Reads requests until the end of the input; returns the number of error answers.
-  int run(std::istream& in, std::ostream& out);
+    // Reads requests until the end of the input; returns the number of error answers.
+    int run(std::istream& in, std::ostream& out);
 
-  static const char* helpText();
+    static const char* helpText();
 
- private:
-  nlohmann::json answerLine(std::string_view line);
-  nlohmann::json checkTing(const nlohmann::json& request, bool forPut);
+private:
+    nlohmann::json answerLine(std::string_view line);
+    nlohmann::json checkTing(const nlohmann::json& request, bool forPut);
 
-  tinghu search_;
+    tinghu search_;
 };
 
 }  // namespace phz::tool

@@ -3,7 +3,7 @@
 namespace eng {
 
 void CallFunc::update(float t) {
-  if (fn_) fn_();
+    if (fn_) fn_();
 }
 
 }  // namespace eng

@@ -6,8 +6,8 @@ namespace eng {
 
 // Waits; the spacer of sequences.
 class DelayTime : public ActionInterval {
- public:
-  explicit DelayTime(float seconds) : ActionInterval(seconds) {}
+public:
+    explicit DelayTime(float seconds) : ActionInterval(seconds) {}
 };
 
 }  // namespace eng

@@ -6,8 +6,8 @@ namespace eng {
 
 // Fades to full opacity.
 class FadeIn : public FadeTo {
- public:
-  explicit FadeIn(float duration) : FadeTo(duration, 255) {}
+public:
+    explicit FadeIn(float duration) : FadeTo(duration, 255) {}
 };
 
 }  // namespace eng

@@ -6,8 +6,8 @@ namespace eng {
 
 // Fades to transparent.
 class FadeOut : public FadeTo {
- public:
-  explicit FadeOut(float duration) : FadeTo(duration, 0) {}
+public:
+    explicit FadeOut(float duration) : FadeTo(duration, 0) {}
 };
 
 }  // namespace eng

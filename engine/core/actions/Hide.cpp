@@ -4,6 +4,8 @@
 
 namespace eng {
 
-void Hide::update(float t) { target().setVisible(false); }
+void Hide::update(float t) {
+    target().setVisible(false);
+}
 
 }  // namespace eng

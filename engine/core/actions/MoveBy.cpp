@@ -4,8 +4,12 @@
 
 namespace eng {
 
-void MoveBy::onStart() { from_ = target().getPosition(); }
+void MoveBy::onStart() {
+    from_ = target().getPosition();
+}
 
-void MoveBy::update(float t) { target().setPosition(from_ + delta_ * t); }
+void MoveBy::update(float t) {
+    target().setPosition(from_ + delta_ * t);
+}
 
 }  // namespace eng

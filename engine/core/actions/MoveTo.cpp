@@ -4,8 +4,12 @@
 
 namespace eng {
 
-void MoveTo::onStart() { from_ = target().getPosition(); }
+void MoveTo::onStart() {
+    from_ = target().getPosition();
+}
 
-void MoveTo::update(float t) { target().setPosition(from_ + (to_ - from_) * t); }
+void MoveTo::update(float t) {
+    target().setPosition(from_ + (to_ - from_) * t);
+}
 
 }  // namespace eng

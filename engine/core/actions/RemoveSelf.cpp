@@ -4,6 +4,8 @@
 
 namespace eng {
 
-void RemoveSelf::update(float t) { target().removeFromParent(); }
+void RemoveSelf::update(float t) {
+    target().removeFromParent();
+}
 
 }  // namespace eng

@@ -9,17 +9,17 @@ namespace eng {
 
 // Runs a part again and again until stopped; time left over by one run goes to the next.
 class RepeatForever : public Action {
- public:
-  explicit RepeatForever(std::unique_ptr<ActionInterval> part);
-  void step(float dt) override;
-  bool isDone() const override { return false; }
+public:
+    explicit RepeatForever(std::unique_ptr<ActionInterval> part);
+    void step(float dt) override;
+    bool isDone() const override { return false; }
 
- protected:
-  void onStart() override;
-  void onStop() override;
+protected:
+    void onStart() override;
+    void onStop() override;
 
- private:
-  std::unique_ptr<ActionInterval> part_;
+private:
+    std::unique_ptr<ActionInterval> part_;
 };
 
 }  // namespace eng

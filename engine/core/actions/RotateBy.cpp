@@ -4,8 +4,12 @@
 
 namespace eng {
 
-void RotateBy::onStart() { from_ = target().getRotation(); }
+void RotateBy::onStart() {
+    from_ = target().getRotation();
+}
 
-void RotateBy::update(float t) { target().setRotation(from_ + by_ * t); }
+void RotateBy::update(float t) {
+    target().setRotation(from_ + by_ * t);
+}
 
 }  // namespace eng

@@ -5,12 +5,12 @@
 namespace eng {
 
 void ScaleTo::onStart() {
-  fromX_ = target().getScaleX();
-  fromY_ = target().getScaleY();
+    fromX_ = target().getScaleX();
+    fromY_ = target().getScaleY();
 }
 
 void ScaleTo::update(float t) {
-  target().setScale(fromX_ + (toX_ - fromX_) * t, fromY_ + (toY_ - fromY_) * t);
+    target().setScale(fromX_ + (toX_ - fromX_) * t, fromY_ + (toY_ - fromY_) * t);
 }
 
 }  // namespace eng

@@ -10,23 +10,23 @@ namespace eng {
 // Runs its parts one after the other; time left over by one part goes to the next, and an
 // instant part runs on the frame its turn comes.
 class Sequence : public ActionInterval {
- public:
-  explicit Sequence(std::vector<std::unique_ptr<FiniteTimeAction>> parts);
-  template <class... A>
-  static std::unique_ptr<Sequence> create(std::unique_ptr<A>... parts) {
-    return std::make_unique<Sequence>(actionParts(std::move(parts)...));
-  }
-  void update(float t) override;
+public:
+    explicit Sequence(std::vector<std::unique_ptr<FiniteTimeAction>> parts);
+    template <class... A>
+    static std::unique_ptr<Sequence> create(std::unique_ptr<A>... parts) {
+        return std::make_unique<Sequence>(actionParts(std::move(parts)...));
+    }
+    void update(float t) override;
 
- protected:
-  void onStart() override;
-  void onStop() override;
+protected:
+    void onStart() override;
+    void onStop() override;
 
- private:
-  std::vector<std::unique_ptr<FiniteTimeAction>> parts_;
-  std::vector<double> starts_;
-  size_t current_ = 0;
-  bool currentStarted_ = false;
+private:
+    std::vector<std::unique_ptr<FiniteTimeAction>> parts_;
+    std::vector<double> starts_;
+    size_t current_ = 0;
+    bool currentStarted_ = false;
 };
 
 }  // namespace eng

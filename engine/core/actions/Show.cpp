@@ -4,6 +4,8 @@
 
 namespace eng {
 
-void Show::update(float t) { target().setVisible(true); }
+void Show::update(float t) {
+    target().setVisible(true);
+}
 
 }  // namespace eng

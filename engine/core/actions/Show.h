@@ -5,8 +5,8 @@
 namespace eng {
 
 class Show : public ActionInstant {
- public:
-  void update(float t) override;
+public:
+    void update(float t) override;
 };
 
 }  // namespace eng

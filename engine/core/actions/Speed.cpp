@@ -4,14 +4,24 @@
 
 namespace eng {
 
-Speed::Speed(std::unique_ptr<Action> inner, float speed) : inner_(std::move(inner)), speed_(speed) { assert(inner_); }
+Speed::Speed(std::unique_ptr<Action> inner, float speed) : inner_(std::move(inner)), speed_(speed) {
+    assert(inner_);
+}
 
-void Speed::onStart() { inner_->startWithTarget(target()); }
+void Speed::onStart() {
+    inner_->startWithTarget(target());
+}
 
-void Speed::onStop() { inner_->stop(); }
+void Speed::onStop() {
+    inner_->stop();
+}
 
-void Speed::step(float dt) { inner_->step(dt * speed_); }
+void Speed::step(float dt) {
+    inner_->step(dt * speed_);
+}
 
-bool Speed::isDone() const { return inner_->isDone(); }
+bool Speed::isDone() const {
+    return inner_->isDone();
+}
 
 }  // namespace eng

@@ -6,16 +6,16 @@
 namespace eng {
 
 class TintTo : public ActionInterval {
- public:
-  TintTo(float duration, Color3B to) : ActionInterval(duration), to_(to) {}
-  void update(float t) override;
+public:
+    TintTo(float duration, Color3B to) : ActionInterval(duration), to_(to) {}
+    void update(float t) override;
 
- protected:
-  void onStart() override;
+protected:
+    void onStart() override;
 
- private:
-  Color3B to_;
-  Color3B from_;
+private:
+    Color3B to_;
+    Color3B from_;
 };
 
 }  // namespace eng

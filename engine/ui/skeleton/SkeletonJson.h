@@ -24,9 +24,9 @@
 namespace eng {
 
 class SkeletonJson {
- public:
-  // Returns false when the text is not a JSON object; the data is then empty.
-  static bool read(std::string_view text, SkeletonData& out, std::vector<std::string>& problems);
+public:
+    // Returns false when the text is not a JSON object; the data is then empty.
+    static bool read(std::string_view text, SkeletonData& out, std::vector<std::string>& problems);
 };
 
 }  // namespace eng

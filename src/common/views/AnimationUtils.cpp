@@ -160,8 +160,8 @@ std::unique_ptr<eng::Label> copyLabel(const eng::Label& source, eng::Director& d
     std::unique_ptr<eng::Label> copy;
     switch (source.getKind()) {
         case eng::Label::Kind::TTF:
-            copy = eng::Label::createWithTTF(director, source.getString(), style.font, style.fontSize,
-                                             style.dimensions, style.hAlign, style.vAlign);
+            copy = eng::Label::createWithTTF(director, source.getString(), style.font, style.fontSize, style.dimensions,
+                                             style.hAlign, style.vAlign);
             copy->setTextColor(style.color);
             copy->enableOutline(style.outlineColor, style.outlineWidth);
             break;
@@ -289,8 +289,7 @@ void AnimationUtils::translationIn(Node* node, int direction, float seconds, flo
     runDelayed(*node, delay, std::make_unique<eng::MoveBy>(seconds, slide), std::move(onComplete));
 }
 
-void AnimationUtils::clipTranslationOut(Node* node, int direction, float seconds, float delay,
-                                        Callback onComplete) {
+void AnimationUtils::clipTranslationOut(Node* node, int direction, float seconds, float delay, Callback onComplete) {
     if (!node || !node->getParent()) return;
     saveHome(*node);
     const Rect box = node->getCascadeBoundingBox();
@@ -334,8 +333,7 @@ void AnimationUtils::fadeOut(Node* node, float seconds, float delay, Callback on
 
 void AnimationUtils::batchTranslationIn(const Nodes& nodes, int direction, float seconds, float delay,
                                         Callback onComplete) {
-    batch(nodes, delay + seconds, std::move(onComplete),
-          [&](Node* n) { translationIn(n, direction, seconds, delay); });
+    batch(nodes, delay + seconds, std::move(onComplete), [&](Node* n) { translationIn(n, direction, seconds, delay); });
 }
 
 void AnimationUtils::batchTranslationOut(const Nodes& nodes, int direction, float seconds, float delay,
@@ -344,14 +342,12 @@ void AnimationUtils::batchTranslationOut(const Nodes& nodes, int direction, floa
           [&](Node* n) { translationOut(n, direction, seconds, delay); });
 }
 
-void AnimationUtils::batchClipIn(const Nodes& nodes, int direction, float seconds, float delay,
-                                 Callback onComplete) {
+void AnimationUtils::batchClipIn(const Nodes& nodes, int direction, float seconds, float delay, Callback onComplete) {
     batch(nodes, delay + seconds, std::move(onComplete),
           [&](Node* n) { clipTranslationIn(n, direction, seconds, delay); });
 }
 
-void AnimationUtils::batchClipOut(const Nodes& nodes, int direction, float seconds, float delay,
-                                  Callback onComplete) {
+void AnimationUtils::batchClipOut(const Nodes& nodes, int direction, float seconds, float delay, Callback onComplete) {
     batch(nodes, delay + seconds, std::move(onComplete),
           [&](Node* n) { clipTranslationOut(n, direction, seconds, delay); });
 }

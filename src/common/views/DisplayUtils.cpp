@@ -24,9 +24,13 @@ namespace {
 
 constexpr const char* kTag = "DisplayUtils";
 
-eng::Director& director() { return *eng::Director::getInstance(); }
+eng::Director& director() {
+    return *eng::Director::getInstance();
+}
 
-std::string itemPicture(const std::string& name) { return std::string(ResConfig::COMMON_ITEM_PATH) + name; }
+std::string itemPicture(const std::string& name) {
+    return std::string(ResConfig::COMMON_ITEM_PATH) + name;
+}
 
 const std::string* netImage(const Json* config) {
     if (!config) return nullptr;
@@ -86,8 +90,8 @@ void DisplayUtils::openAlert(const std::string& text, const std::string& okText,
                              const std::string& cancelText, Callback cancelFn, bool noClose,
                              std::function<void(BasePanel&)> onCreated, bool keepAlert) {
     AlertClose::registerClass();
-    const Json args = AlertClose::packArgs(
-        {text, okText, cancelText, std::move(okFn), std::move(cancelFn), noClose, keepAlert});
+    const Json args =
+        AlertClose::packArgs({text, okText, cancelText, std::move(okFn), std::move(cancelFn), noClose, keepAlert});
     PanelManager::getInstance().createPanel(AlertClose::MODULE_PATH, std::move(onCreated), true, false, args);
 }
 
@@ -95,7 +99,9 @@ void DisplayUtils::showLoading(const Json& textOrOptions, std::optional<float> s
     LoadingFrame::show(textOrOptions, seconds);
 }
 
-void DisplayUtils::hideLoading() { LoadingFrame::hide(); }
+void DisplayUtils::hideLoading() {
+    LoadingFrame::hide();
+}
 
 std::unique_ptr<eng::Sprite> DisplayUtils::getItemIcon(int itemId, std::optional<eng::Size> size,
                                                        const std::string& imageUrl) {
@@ -107,7 +113,8 @@ std::unique_ptr<eng::Sprite> DisplayUtils::getItemIcon(int itemId, std::optional
     const Json* config = ItemController::getInstance().getItemConfigByID(itemId);
     std::string url = imageUrl;
     if (const std::string* net = netImage(config)) url = *net;
-    if (!url.empty()) return sized(res.loadSprite(ResManager::isNetRes(url) ? url : itemUrlBase() + url, options), iconSize);
+    if (!url.empty())
+        return sized(res.loadSprite(ResManager::isNetRes(url) ? url : itemUrlBase() + url, options), iconSize);
 
     const std::string packaged = itemPicture(std::to_string(itemId) + ".png");
     if (director().service<eng::FileUtils>().isFileExist(packaged) || res.getResSize(packaged)) {
@@ -193,8 +200,7 @@ void DisplayUtils::clipNodeToImage(eng::Node* node, const std::string& fileName,
             const eng::Vec2 home = node->getPosition();
             const eng::Vec2 centre{screen.width / 2, screen.height / 2};
             node->setPosition(parent ? parent->convertToNodeSpace(centre) : centre);
-            node->visit(d.getRenderer(),
-                        parent ? parent->getNodeToWorldTransform() : eng::AffineTransform::identity());
+            node->visit(d.getRenderer(), parent ? parent->getNodeToWorldTransform() : eng::AffineTransform::identity());
             node->setPosition(home);
             ok = target.saveToFile(path);
             target.end();

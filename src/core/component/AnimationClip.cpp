@@ -16,7 +16,9 @@ double number(const Json& v, const char* key, double fallback = 0) {
     return it != v.end() && it->is_number() ? it->get<double>() : fallback;
 }
 
-double lerp(double p, double q, double r) { return p + r * (q - p); }
+double lerp(double p, double q, double r) {
+    return p + r * (q - p);
+}
 
 Json lerpPair(const Json& a, const Json& b, double r) {
     if (a.is_array()) {
@@ -34,7 +36,9 @@ Json lerpColor(const Json& a, const Json& b, double r) {
     return out;
 }
 
-uint8_t channel(double v) { return static_cast<uint8_t>(std::clamp(v, 0.0, 255.0) + 0.5); }
+uint8_t channel(double v) {
+    return static_cast<uint8_t>(std::clamp(v, 0.0, 255.0) + 0.5);
+}
 
 eng::Director* directorOf(const eng::Node& node) {
     return node.getDirector() ? node.getDirector() : eng::Director::getInstance();
@@ -134,7 +138,9 @@ void AnimationClip::play() {
         interval_);
 }
 
-void AnimationClip::pause() { updater_.cancel(); }
+void AnimationClip::pause() {
+    updater_.cancel();
+}
 
 void AnimationClip::stop() {
     pause();
@@ -234,8 +240,8 @@ bool AnimationClip::applyProperty(eng::Node& node, const std::string& property, 
     } else if (property == "height" && value.is_number()) {
         node.setContentSize({size.width, num()});
     } else if (property == "color" && value.is_object()) {
-        node.setColor({channel(number(value, "r", 255)), channel(number(value, "g", 255)),
-                       channel(number(value, "b", 255))});
+        node.setColor(
+            {channel(number(value, "r", 255)), channel(number(value, "g", 255)), channel(number(value, "b", 255))});
         node.setOpacity(channel(number(value, "a", 255)));
     } else if (property == "opacity" && value.is_number()) {
         node.setOpacity(channel(num()));

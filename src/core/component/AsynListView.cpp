@@ -52,9 +52,13 @@ void AsynListView::setItemSize(eng::Size size) {
     itemSize_ = size;
 }
 
-void AsynListView::setRowCount(int count) { rowCount_ = std::max(1, count); }
+void AsynListView::setRowCount(int count) {
+    rowCount_ = std::max(1, count);
+}
 
-void AsynListView::setRowDistance(float points) { rowDistance_ = points; }
+void AsynListView::setRowDistance(float points) {
+    rowDistance_ = points;
+}
 
 void AsynListView::setCreateItemFunc(CreateItemFunc fn) {
     require(static_cast<bool>(fn), "createItemFunc must be a function");
@@ -82,9 +86,13 @@ void AsynListView::setVerticalFillOrder(eng::TableView::VerticalFillOrder order)
     table_->setVerticalFillOrder(order);
 }
 
-void AsynListView::setTouchEnabled(bool enabled) { table_->setTouchEnabled(enabled); }
+void AsynListView::setTouchEnabled(bool enabled) {
+    table_->setTouchEnabled(enabled);
+}
 
-void AsynListView::setBounceable(bool bounce) { table_->setBounceEnabled(bounce); }
+void AsynListView::setBounceable(bool bounce) {
+    table_->setBounceEnabled(bounce);
+}
 
 // --- data ---
 
@@ -115,8 +123,7 @@ void AsynListView::checkReady() const {
 }
 
 void AsynListView::dropKeptItems() {
-    while (table_->dequeueCell()) {
-    }
+    while (table_->dequeueCell()) {}
     pool_.clear();
     table_->reloadData();
     creatorChanged_ = false;
@@ -206,7 +213,8 @@ void AsynListView::placeItem(eng::Node& item, int column) const {
         item.setPosition(m + box.width / 2 + (box.width + rowDistance_) * before, itemSize_.height / 2);
     } else {
         const float m = (itemSize_.height - box.height * rows - rowDistance_ * (rows - 1)) / 2;
-        item.setPosition(itemSize_.width / 2, itemSize_.height - m - box.height / 2 - (box.height + rowDistance_) * before);
+        item.setPosition(itemSize_.width / 2,
+                         itemSize_.height - m - box.height / 2 - (box.height + rowDistance_) * before);
     }
 }
 
@@ -230,7 +238,9 @@ eng::Node* AsynListView::getItemByDataIndex(int dataIndex) const {
     return cell->getItems()[static_cast<size_t>(column - 1)];
 }
 
-void AsynListView::onWidgetExit() { pool_.clear(); }
+void AsynListView::onWidgetExit() {
+    pool_.clear();
+}
 
 // --- scrolling ---
 

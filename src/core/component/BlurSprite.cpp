@@ -2,7 +2,9 @@
 
 BlurSprite::BlurSprite(std::shared_ptr<eng::SpriteFrame> frame) : eng::Sprite(std::move(frame)) {}
 
-void BlurSprite::setBlurMode(int mode) { mode_ = mode; }
+void BlurSprite::setBlurMode(int mode) {
+    mode_ = mode;
+}
 
 void BlurSprite::setRadius(float radius) {
     if (radius > 0) radius_ = radius;

@@ -25,6 +25,10 @@ void CircleItem::rebind(const Json& entry, int index) {
     tryCall(update_, *item_, entry_, index_);
 }
 
-void CircleItem::select() { item_->setOpacity(kSelectedOpacity); }
+void CircleItem::select() {
+    item_->setOpacity(kSelectedOpacity);
+}
 
-void CircleItem::normal() { item_->setOpacity(kNormalOpacity); }
+void CircleItem::normal() {
+    item_->setOpacity(kNormalOpacity);
+}

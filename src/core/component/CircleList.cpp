@@ -20,7 +20,9 @@ CircleList::CircleList(float width, float height)
     setContentSize({width, height});
 }
 
-CircleList::~CircleList() { glideTimer_.cancel(); }
+CircleList::~CircleList() {
+    glideTimer_.cancel();
+}
 
 void CircleList::setCreateFunc(CircleItem::CreateFunc fn) {
     require(static_cast<bool>(fn), "createFunc must be a function");
@@ -53,11 +55,17 @@ Json CircleList::getSelData() {
     return data_[static_cast<size_t>(selIndex_ - 1)];
 }
 
-int CircleList::after(int index) const { return index >= static_cast<int>(data_.size()) ? 1 : index + 1; }
+int CircleList::after(int index) const {
+    return index >= static_cast<int>(data_.size()) ? 1 : index + 1;
+}
 
-int CircleList::before(int index) const { return index <= 1 ? static_cast<int>(data_.size()) : index - 1; }
+int CircleList::before(int index) const {
+    return index <= 1 ? static_cast<int>(data_.size()) : index - 1;
+}
 
-const Json& CircleList::entryAt(int index) const { return data_.at(static_cast<size_t>(index - 1)); }
+const Json& CircleList::entryAt(int index) const {
+    return data_.at(static_cast<size_t>(index - 1));
+}
 
 // --- the ring ---
 
@@ -184,7 +192,9 @@ void CircleList::startGlide() {
     glideTimer_ = scheduleUpdate([this](float) { glideStep(); });
 }
 
-void CircleList::stopGlide() { glideTimer_.cancel(); }
+void CircleList::stopGlide() {
+    glideTimer_.cancel();
+}
 
 void CircleList::glideStep() {
     if (dragging_) {
@@ -213,7 +223,9 @@ void CircleList::onEnter() {
     getDirector()->getTouchDispatcher().addListener(*this, std::move(listener));
 }
 
-bool CircleList::touchInside(eng::Vec2 world) const { return getCascadeBoundingBox().containsPoint(world); }
+bool CircleList::touchInside(eng::Vec2 world) const {
+    return getCascadeBoundingBox().containsPoint(world);
+}
 
 float CircleList::inches(float points) const {
     const eng::Director* director = getDirector();

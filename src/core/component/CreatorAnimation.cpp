@@ -8,7 +8,9 @@ constexpr const char* kTag = "CreatorAnimation";
 
 CreatorAnimation::CreatorAnimation() = default;
 
-CreatorAnimation::~CreatorAnimation() { playOnLoadTimer_.cancel(); }
+CreatorAnimation::~CreatorAnimation() {
+    playOnLoadTimer_.cancel();
+}
 
 void CreatorAnimation::init(const std::string& defaultClip, const std::vector<std::string>& clipPaths) {
     defaultClip_ = defaultClip;
@@ -78,7 +80,9 @@ void CreatorAnimation::onAnimationEvent(AnimationClip::EventHandler handler, con
     (*handlers_)[eventName] = std::move(handler);
 }
 
-void CreatorAnimation::unAnimationEvent(const std::string& eventName) { handlers_->erase(eventName); }
+void CreatorAnimation::unAnimationEvent(const std::string& eventName) {
+    handlers_->erase(eventName);
+}
 
 void CreatorAnimation::unAllAnimationEvent() {
     handlers_ = std::make_shared<AnimationClip::EventHandlers>();

@@ -25,7 +25,9 @@ bool UILayout::fromTop() const {
     return vertical_ == TOP_TO_BOTTOM;
 }
 
-bool UILayout::leftToRight() const { return kind_ == VERTICAL || horizontal_ == LEFT_TO_RIGHT; }
+bool UILayout::leftToRight() const {
+    return kind_ == VERTICAL || horizontal_ == LEFT_TO_RIGHT;
+}
 
 void UILayout::giveParameter(eng::Node& child) {
     eng::LayoutParameter parameter = getLayoutParameter(child);

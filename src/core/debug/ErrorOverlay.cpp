@@ -24,7 +24,8 @@ void ErrorOverlay::show(const std::string& trace) {
     layer->addChild(std::move(label));
     layer->setName("ErrorOverlay");
     eng::Node& shown = scene->addChild(std::move(layer), kZOrder);
-    shown.runAction(eng::Sequence::create(std::make_unique<eng::DelayTime>(kSeconds), std::make_unique<eng::RemoveSelf>()));
+    shown.runAction(
+        eng::Sequence::create(std::make_unique<eng::DelayTime>(kSeconds), std::make_unique<eng::RemoveSelf>()));
 }
 
 bool ErrorOverlay::copyToClipboard(const std::string& trace) {

@@ -121,16 +121,22 @@ void greyLabel(eng::Label& label, ClickState& st, bool disabled) {
     if (disabled) {
         eng::Color3B node = label.getColor();
         eng::Color4B colour = ttf ? label.getTextColor() : eng::Color4B{node.r, node.g, node.b, 255};
-        if (remembered != st.originColors.end()) remembered->second = colour;
-        else st.originColors.emplace_back(label.getRef(), colour);
-        if (ttf) label.setTextColor(kDisabledLabelColor);
-        else label.setColor({kDisabledLabelColor.r, kDisabledLabelColor.g, kDisabledLabelColor.b});
+        if (remembered != st.originColors.end())
+            remembered->second = colour;
+        else
+            st.originColors.emplace_back(label.getRef(), colour);
+        if (ttf)
+            label.setTextColor(kDisabledLabelColor);
+        else
+            label.setColor({kDisabledLabelColor.r, kDisabledLabelColor.g, kDisabledLabelColor.b});
         return;
     }
     if (remembered == st.originColors.end()) return;
     eng::Color4B colour = remembered->second;
-    if (ttf) label.setTextColor(colour);
-    else label.setColor({colour.r, colour.g, colour.b});
+    if (ttf)
+        label.setTextColor(colour);
+    else
+        label.setColor({colour.r, colour.g, colour.b});
 }
 
 std::unique_ptr<eng::Sequence> waitThenCall(std::function<void()> fn, float seconds) {
@@ -229,7 +235,9 @@ void NodeEx::registerScriptTouchFunc(eng::Node& node, TouchCallback callback, bo
     st.touchId = st.director->getTouchDispatcher().addListener(node, std::move(listener));
 }
 
-bool NodeEx::isVisible(const eng::Node& node) { return node.isVisibleInHierarchy(); }
+bool NodeEx::isVisible(const eng::Node& node) {
+    return node.isVisibleInHierarchy();
+}
 
 NodeEx::CascadeBox NodeEx::getCascadeBoundingBox(const eng::Node& node) {
     CascadeBox box{node.getCascadeBoundingBox(), std::nullopt};

@@ -14,7 +14,9 @@
 #include "engine/core/actions/Show.h"
 #include "engine/ui/ImageView.h"
 
-void UIImageView::setGrayState(eng::ImageView& view, bool grey) { view.setGrayState(grey); }
+void UIImageView::setGrayState(eng::ImageView& view, bool grey) {
+    view.setGrayState(grey);
+}
 
 void UIImageView::setSpriteFrame(eng::ImageView& view, const std::string& name, std::optional<int> kind) {
     eng::Director* director = view.getDirector() ? view.getDirector() : eng::Director::getInstance();

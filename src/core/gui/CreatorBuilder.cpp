@@ -8,6 +8,7 @@
 
 #include "common/config/ResConfig.h"
 #include "core/Global.h"
+#include "core/component/CreatorAnimation.h"
 #include "core/ext/NodeEx.h"
 #include "core/gui/CreatorLoader.h"
 #include "core/gui/NodeExtras.h"
@@ -31,7 +32,6 @@
 #include "engine/ui/VideoPlayer.h"
 #include "engine/ui/WebView.h"
 #include "engine/ui/particle/ParticleSystem.h"
-#include "core/component/CreatorAnimation.h"
 #include "engine/ui/skeleton/SkeletonAnimation.h"
 
 namespace {
@@ -76,16 +76,25 @@ eng::TextureResType resType(const std::string& path) {
     return ResManager::getInstance().getResType(path) == ResManager::TYPE_PLISTTEXTURE ? eng::TextureResType::PLIST
                                                                                        : eng::TextureResType::LOCAL;
 }
-std::string resName(const std::string& path) { return ResManager::getInstance().getResName(path); }
+std::string resName(const std::string& path) {
+    return ResManager::getInstance().getResName(path);
+}
 
-void playClick() { AudioManager::playEffect(ResConfig::BUTTON_CLICK_EFF, false, kClickVolume); }
+void playClick() {
+    AudioManager::playEffect(ResConfig::BUTTON_CLICK_EFF, false, kClickVolume);
+}
 
 // The fields each kind cannot be built without.
 const std::map<std::string, std::vector<const char*>>& requiredFields() {
     static const std::map<std::string, std::vector<const char*>> rules = {
-        {"Sprite", {"url"}},          {"Button", {"normal"}},           {"Toggle", {"normal", "cross"}},
-        {"EditBox", {"size"}},        {"ProgressBar", {"url", "width"}}, {"Slider", {"bar", "normal"}},
-        {"Skeleton", {"url"}},        {"ParticleSystem", {"url"}},
+        {"Sprite", {"url"}},
+        {"Button", {"normal"}},
+        {"Toggle", {"normal", "cross"}},
+        {"EditBox", {"size"}},
+        {"ProgressBar", {"url", "width"}},
+        {"Slider", {"bar", "normal"}},
+        {"Skeleton", {"url"}},
+        {"ParticleSystem", {"url"}},
     };
     return rules;
 }
@@ -128,7 +137,7 @@ Placement placementOf(const Json& r) {
         {"widgetHorizontalCenter", {"horizontalCenter", false}},
         {"widgetVerticalCenter", {"verticalCenter", false}},
     };
-    static const std::set<std::string, std::less<>> alignKeys = {"leftAlign",   "rightAlign",    "topAlign",
+    static const std::set<std::string, std::less<>> alignKeys = {"leftAlign",   "rightAlign",   "topAlign",
                                                                  "bottomAlign", "hCenterAlign", "vCenterAlign"};
     Placement p;
     Json widget;
@@ -216,8 +225,7 @@ void CreatorBuilder::buildRecord(const Json& r, size_t index, eng::Node& root) {
     if (!placement.widget.is_null()) NodeExtras::of(node).ccc = std::move(placement.widget);
 }
 
-eng::Node& CreatorBuilder::attach(std::unique_ptr<eng::Node> node, const Json& r, eng::Node& root,
-                                  eng::Node* parent) {
+eng::Node& CreatorBuilder::attach(std::unique_ptr<eng::Node> node, const Json& r, eng::Node& root, eng::Node* parent) {
     if (!parent) return root.addChild(std::move(node));
     if (auto* list = dynamic_cast<eng::ListView*>(parent)) {
         if (text(r, "type") == "Node") return list->pushBackCustomItem(std::move(node));
@@ -493,7 +501,8 @@ std::unique_ptr<eng::Node> CreatorBuilder::makeSkeleton(const Json& r) {
         const bool loop = flag(r, "loop");
         // Started on its first frame on screen, as a one-shot action of the node.
         NodeEx::performWithDelay(
-            *skeleton, [ref = skeleton->getRef(), animation, loop] {
+            *skeleton,
+            [ref = skeleton->getRef(), animation, loop] {
                 if (auto* s = dynamic_cast<eng::SkeletonAnimation*>(ref.get())) s->setAnimation(0, animation, loop);
             },
             0.f);

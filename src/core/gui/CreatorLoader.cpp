@@ -18,7 +18,9 @@ std::map<std::string, std::shared_ptr<const Json>>& loadedLayouts() {
 
 }  // namespace
 
-std::string CreatorLoader::modifyThemeRes(const std::string& path) { return path; }
+std::string CreatorLoader::modifyThemeRes(const std::string& path) {
+    return path;
+}
 
 std::string CreatorLoader::layoutFile(const std::string& layoutPath) {
     std::string file = layoutPath;

@@ -40,6 +40,6 @@ public:
     static std::vector<std::string> textureList(const Json& layout, const std::vector<std::string>& extraTextures);
     // Builds (no texture loading) the records of `layout` into `root` (a new plain widget when
     // null) and aligns them; `source` names the file in reports.
-    static std::unique_ptr<eng::Node> buildTree(eng::Director& director, const Json& layout,
-                                                const std::string& source, std::unique_ptr<eng::Node> root = nullptr);
+    static std::unique_ptr<eng::Node> buildTree(eng::Director& director, const Json& layout, const std::string& source,
+                                                std::unique_ptr<eng::Node> root = nullptr);
 };

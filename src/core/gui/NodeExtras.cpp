@@ -10,4 +10,6 @@ NodeExtras& NodeExtras::of(eng::Node& node) {
     return *std::any_cast<NodeExtras>(&node.getUserData());
 }
 
-const NodeExtras* NodeExtras::find(const eng::Node& node) { return std::any_cast<NodeExtras>(&node.getUserData()); }
+const NodeExtras* NodeExtras::find(const eng::Node& node) {
+    return std::any_cast<NodeExtras>(&node.getUserData());
+}

@@ -27,8 +27,8 @@ public:
 
     struct Created {
         Camera* camera = nullptr;
-        bool added = false;               // attached to the running scene
-        std::unique_ptr<Camera> owned;    // when not added: the caller adds it
+        bool added = false;             // attached to the running scene
+        std::unique_ptr<Camera> owned;  // when not added: the caller adds it
     };
 
     // Nothing (and no camera) when all eight user flags are taken.

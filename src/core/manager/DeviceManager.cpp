@@ -28,9 +28,15 @@ std::string DeviceManager::clean(const std::string& text) {
     return out;
 }
 
-std::string DeviceManager::getPhoneSystem() { return clean(kDesktop); }
-std::string DeviceManager::getPhoneModel() { return clean(kDesktop); }
-std::string DeviceManager::getPhoneUUid() { return clean(std::to_string(TimeUtils::deviceTime())); }
+std::string DeviceManager::getPhoneSystem() {
+    return clean(kDesktop);
+}
+std::string DeviceManager::getPhoneModel() {
+    return clean(kDesktop);
+}
+std::string DeviceManager::getPhoneUUid() {
+    return clean(std::to_string(TimeUtils::deviceTime()));
+}
 
 std::string DeviceManager::getDeviceBrand() {
     std::string brand = clean(kDesktop);
@@ -43,7 +49,9 @@ std::string DeviceManager::getSDCardDir() {
     return director ? director->service<eng::FileUtils>().getWritablePath() : std::string();
 }
 
-int DeviceManager::getSDKVersionInt() { return 20; }
+int DeviceManager::getSDKVersionInt() {
+    return 20;
+}
 
 void DeviceManager::exitGame() {
     if (eng::Director* director = eng::Director::getInstance()) director->end();
@@ -51,6 +59,5 @@ void DeviceManager::exitGame() {
 
 void DeviceManager::restartGame() {
     AudioManager::background();
-    ScheduleUtils::getInstance().performWithDelay([] { SceneManager::getInstance().restartDirector(); },
-                                                  kRestartDelay);
+    ScheduleUtils::getInstance().performWithDelay([] { SceneManager::getInstance().restartDirector(); }, kRestartDelay);
 }

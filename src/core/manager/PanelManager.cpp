@@ -14,7 +14,9 @@ namespace {
 
 PanelManager* liveInstance = nullptr;
 
-BasePanel* panelOf(const eng::NodeRef& ref) { return static_cast<BasePanel*>(ref.get()); }
+BasePanel* panelOf(const eng::NodeRef& ref) {
+    return static_cast<BasePanel*>(ref.get());
+}
 
 }  // namespace
 
@@ -68,7 +70,9 @@ BasePanel* PanelManager::createPanel(const std::string& modulePath, PanelCallbac
     return &panel;
 }
 
-void PanelManager::holdPanel(std::unique_ptr<BasePanel> panel) { held_.push_back(std::move(panel)); }
+void PanelManager::holdPanel(std::unique_ptr<BasePanel> panel) {
+    held_.push_back(std::move(panel));
+}
 
 BasePanel* PanelManager::getPanel(const std::string& index) const {
     if (auto it = stack_.find(index); it != stack_.end() && it->second) return panelOf(it->second);
@@ -76,7 +80,9 @@ BasePanel* PanelManager::getPanel(const std::string& index) const {
     return nullptr;
 }
 
-BasePanel* PanelManager::getTopPanel() const { return panelOf(top_); }
+BasePanel* PanelManager::getTopPanel() const {
+    return panelOf(top_);
+}
 
 void PanelManager::popPanel() {
     if (BasePanel* top = getTopPanel()) top->destroy();
@@ -114,7 +120,9 @@ std::vector<std::string> PanelManager::getStackPanels() const {
     return indices;
 }
 
-void PanelManager::pushPanelToStack(BasePanel& panel) { stack_[panel.getIndex()] = panel.getRef(); }
+void PanelManager::pushPanelToStack(BasePanel& panel) {
+    stack_[panel.getIndex()] = panel.getRef();
+}
 
 std::vector<BasePanel*> PanelManager::chainFromTop() const {
     std::vector<BasePanel*> chain;
@@ -220,7 +228,9 @@ void PanelManager::backUpPanelStack() {
     }
 }
 
-bool PanelManager::checkInBackUpStack(const std::string& index) const { return backupMap_.count(index) > 0; }
+bool PanelManager::checkInBackUpStack(const std::string& index) const {
+    return backupMap_.count(index) > 0;
+}
 
 std::vector<BasePanel*> PanelManager::takeBackupBottomUp() {
     backupMap_.clear();

@@ -20,7 +20,9 @@ PopQueue* queue() {
 
 }  // namespace
 
-void PopManager::init() { startListener(); }
+void PopManager::init() {
+    startListener();
+}
 
 void PopManager::startListener() {
     EventUtils::removeListenerByListenerId("POP_EVENT", POP_CLOSE_EVENT);

@@ -42,7 +42,9 @@ std::string lastComponent(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::string beforeFirstDot(const std::string& path) { return path.substr(0, path.find('.')); }
+std::string beforeFirstDot(const std::string& path) {
+    return path.substr(0, path.find('.'));
+}
 
 bool startsWithNoCase(std::string_view text, std::string_view prefix) {
     if (text.size() < prefix.size()) return false;
@@ -67,7 +69,9 @@ ResManager::ResManager(eng::Director& director) : director_(director) {
     eng::DrawServices::of(director_);
 }
 
-ResManager::~ResManager() { *alive_ = false; }
+ResManager::~ResManager() {
+    *alive_ = false;
+}
 
 ResManager& ResManager::getInstance() {
     eng::Director* director = eng::Director::getInstance();
@@ -139,8 +143,8 @@ std::optional<eng::Rect> ResManager::getResCapInsets(const std::string& path) co
     auto it = e->find("capInsets");
     if (it == e->end() || !it->is_object()) return std::nullopt;
     const Json& c = *it;
-    return eng::Rect(numberField(c, "x").value_or(0), numberField(c, "y").value_or(0),
-                     numberField(c, "w").value_or(0), numberField(c, "h").value_or(0));
+    return eng::Rect(numberField(c, "x").value_or(0), numberField(c, "y").value_or(0), numberField(c, "w").value_or(0),
+                     numberField(c, "h").value_or(0));
 }
 
 std::optional<eng::Size> ResManager::getResSize(const std::string& path) const {
@@ -242,7 +246,8 @@ void ResManager::checkTask(const std::shared_ptr<AsynTextureTask>& task) {
     if (task->callback) tryCall(task->callback);
 }
 
-void ResManager::loadTextures(const std::vector<std::string>& paths, bool unmappedAsAtlas, const JobCallback& callback) {
+void ResManager::loadTextures(const std::vector<std::string>& paths, bool unmappedAsAtlas,
+                              const JobCallback& callback) {
     for (const std::string& path : paths) {
         AssetInfo job = makeJob(path, unmappedAsAtlas);
         job.callBack = callback;
@@ -383,8 +388,7 @@ std::shared_ptr<eng::SpriteFrame> ResManager::frameFor(const std::string& path) 
 }
 
 std::unique_ptr<eng::Sprite> ResManager::spriteFromFrame(std::shared_ptr<eng::SpriteFrame> frame,
-                                                         const std::string& path,
-                                                         const SpriteOptions& options) const {
+                                                         const std::string& path, const SpriteOptions& options) const {
     std::unique_ptr<eng::Sprite> sprite;
     if (options.scale9) {
         sprite = std::make_unique<eng::Scale9Sprite>(std::move(frame), getResCapInsets(path).value_or(eng::Rect()));
@@ -409,7 +413,7 @@ std::unique_ptr<eng::Sprite> ResManager::placeholderSprite(const std::string& pa
 }
 
 std::unique_ptr<eng::Sprite> ResManager::netSprite(const std::string& url, const SpriteOptions& options) {
-    std::string placeholder = options.noPlaceholder ? std::string()
+    std::string placeholder = options.noPlaceholder         ? std::string()
                               : options.placeholder.empty() ? defaultNetImg_
                                                             : options.placeholder;
     std::unique_ptr<eng::Sprite> sprite = placeholderSprite(placeholder, options);
@@ -428,7 +432,9 @@ std::unique_ptr<eng::Sprite> ResManager::netSprite(const std::string& url, const
     return sprite;
 }
 
-std::unique_ptr<eng::Sprite> ResManager::loadSprite(const std::string& path) { return loadSprite(path, SpriteOptions()); }
+std::unique_ptr<eng::Sprite> ResManager::loadSprite(const std::string& path) {
+    return loadSprite(path, SpriteOptions());
+}
 
 std::unique_ptr<eng::Sprite> ResManager::loadSprite(const std::string& path, SpriteOptions options) {
     std::unique_ptr<eng::Sprite> sprite;
@@ -468,8 +474,7 @@ std::unique_ptr<eng::ImageView> ResManager::loadImageView(const std::string& pat
     }
     bool inAtlas = getResType(path) == TYPE_PLISTTEXTURE;
     if (inAtlas && !eng::DrawServices::of(director_).frames().findSpriteFrame(getResName(path))) loadTextures({path});
-    view->loadTexture(director_, getResName(path),
-                      inAtlas ? eng::TextureResType::PLIST : eng::TextureResType::LOCAL);
+    view->loadTexture(director_, getResName(path), inAtlas ? eng::TextureResType::PLIST : eng::TextureResType::LOCAL);
     if (auto insets = getResCapInsets(path)) {
         view->setCapInsets(*insets);
         view->setScale9Enabled(true);

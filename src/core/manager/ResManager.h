@@ -137,8 +137,8 @@ private:
     void purge();
     std::shared_ptr<eng::Texture2D> cachedTexture(const std::string& key) const;
     std::shared_ptr<eng::SpriteFrame> frameFor(const std::string& path);
-    std::unique_ptr<eng::Sprite> spriteFromFrame(std::shared_ptr<eng::SpriteFrame> frame,
-                                                 const std::string& path, const SpriteOptions& options) const;
+    std::unique_ptr<eng::Sprite> spriteFromFrame(std::shared_ptr<eng::SpriteFrame> frame, const std::string& path,
+                                                 const SpriteOptions& options) const;
     std::unique_ptr<eng::Sprite> netSprite(const std::string& url, const SpriteOptions& options);
     std::unique_ptr<eng::Sprite> placeholderSprite(const std::string& path, const SpriteOptions& options);
 

@@ -24,7 +24,9 @@ SceneManager* liveInstance = nullptr;
 constexpr int kSwallowZOrder = 998;
 constexpr float kMoveTime = 0.1f;
 
-eng::Director* director() { return eng::Director::getInstance(); }
+eng::Director* director() {
+    return eng::Director::getInstance();
+}
 
 // Every node of a subtree draws with the camera of `mask`.
 void setCameraMaskDeep(eng::Node& node, uint16_t mask) {
@@ -54,8 +56,12 @@ void SceneManager::createSceneClass(const std::string& modulePath, ViewRegistry:
     ViewRegistry::registerScene(modulePath, std::move(factory));
 }
 
-BaseScene* SceneManager::getRunScene() const { return static_cast<BaseScene*>(runScene_.get()); }
-BaseScene* SceneManager::getRunSceneBg() const { return static_cast<BaseScene*>(runBg_.get()); }
+BaseScene* SceneManager::getRunScene() const {
+    return static_cast<BaseScene*>(runScene_.get());
+}
+BaseScene* SceneManager::getRunSceneBg() const {
+    return static_cast<BaseScene*>(runBg_.get());
+}
 
 void SceneManager::init(eng::Node* mainScene, const Json& viewConfig) {
     if (!mainScene) {
@@ -68,10 +74,9 @@ void SceneManager::init(eng::Node* mainScene, const Json& viewConfig) {
     mainScene_ = mainScene->getRef();
     buildLayers(*mainScene);
     printLog("SceneManager", "SceneManager init end");
-    EventUtils::registeEventListener(EventTag(static_cast<const void*>(this)), CORE_CHANGE_ORIENTATION,
-                                     [this](Json&) {
-                                         if (eng::Node* root = getRoot()) root->setPosition(display.cx, display.cy);
-                                     });
+    EventUtils::registeEventListener(EventTag(static_cast<const void*>(this)), CORE_CHANGE_ORIENTATION, [this](Json&) {
+        if (eng::Node* root = getRoot()) root->setPosition(display.cx, display.cy);
+    });
     printLog("SceneManager", "==>> overrideDirectorRestart");
 }
 
@@ -80,9 +85,9 @@ void SceneManager::buildLayers(eng::Node& mainScene) {
     root->setPosition(display.cx, display.cy);
     eng::Node& rootRef = mainScene.addChild(std::move(root), 0, "SceneManagerRoot");
     root_ = rootRef.getRef();
-    static const char* const names[10] = {"bgLayer",    "sceneLayer",   "panelV1Layer",   "broadLayer",
-                                          "panelV2Layer", "tutorialLayer", "loadingLayer", "exitAlertLayer",
-                                          "windLayer",  "announcementLayer"};
+    static const char* const names[10] = {"bgLayer",      "sceneLayer",       "panelV1Layer", "broadLayer",
+                                          "panelV2Layer", "tutorialLayer",    "loadingLayer", "exitAlertLayer",
+                                          "windLayer",    "announcementLayer"};
     for (int i = 0; i < 10; ++i) {
         layers_[i] = rootRef.addChild(std::make_unique<eng::Node>(), 0, names[i]).getRef();
         if (i == 0 && open3D_) setUpCamera(mainScene);
@@ -203,8 +208,12 @@ void SceneManager::removeMaskKeyBackScene(const std::string& clsName) {
     maskKeyBack_.erase(clsName);
 }
 
-void SceneManager::portrait(std::function<void()> callback) { turn("portrait", std::move(callback)); }
-void SceneManager::landscape(std::function<void()> callback) { turn("landscape", std::move(callback)); }
+void SceneManager::portrait(std::function<void()> callback) {
+    turn("portrait", std::move(callback));
+}
+void SceneManager::landscape(std::function<void()> callback) {
+    turn("landscape", std::move(callback));
+}
 
 void SceneManager::turn(const std::string& orientation, std::function<void()> callback) {
     printLog("SceneManager", "====>>>> %s ready", orientation.c_str());

@@ -65,7 +65,9 @@ std::optional<std::string> readPbFile(const std::string& name) {
     return bytes.str();
 }
 
-std::string textOf(const Json& v) { return v.is_string() ? v.get<std::string>() : v.dump(); }
+std::string textOf(const Json& v) {
+    return v.is_string() ? v.get<std::string>() : v.dump();
+}
 
 bool isDroppedStatus(const Json& status) {
     return status.is_number_integer() && (status.get<int64_t>() == 1013 || status.get<int64_t>() == 1300);
@@ -122,16 +124,17 @@ void GrpcClient::openConnection() {
     const int port = kIsIOS ? IOS_PORT : port_;
     if (net_) net_->clearCallbacks();
     net_ = NetGrpc::create(host_ + ":" + std::to_string(port), name_, certificate);
-    net_->setRecvFunc([this](int code, const std::string& bytes, const std::string&, const std::string&) {
-        onRecv(code, bytes);
-    });
+    net_->setRecvFunc(
+        [this](int code, const std::string& bytes, const std::string&, const std::string&) { onRecv(code, bytes); });
     net_->setConnectFunc([this](const std::string&, int times) { onConnect(times); });
     net_->setCloseFunc([this](const std::string&, bool byApp, bool transient) { onClose(byApp, transient); });
     net_->setCloseRpcFunc([this](const std::string&, const std::string& name) { onCloseRpc(name); });
     registerStream();
 }
 
-void GrpcClient::registerStream() { net_->registerStream(STREAM.url, STREAM.type, "", _metaKeys, _metaValues); }
+void GrpcClient::registerStream() {
+    net_->registerStream(STREAM.url, STREAM.type, "", _metaKeys, _metaValues);
+}
 
 std::optional<int64_t> GrpcClient::sendMsg(const CallDescriptor* descriptor, const Json& data) {
     if (!descriptor) return std::nullopt;

@@ -4,13 +4,15 @@
 
 // In the one stream mode every descriptor travels inside ConnectRequest; the url names the
 // method the call would have on its own and is unique.
-#define PHZ_GRPC_DEFINE(service, method) \
+#define PHZ_GRPC_DEFINE(service, method)                                                                 \
     const CallDescriptor GrpcDefines::service##_##method{#service "." #method, "/" #service "/" #method, \
                                                          "ConnectRequest", "ConnectResponse", 1};
 PHZ_GRPC_DESCRIPTORS(PHZ_GRPC_DEFINE)
 #undef PHZ_GRPC_DEFINE
 
-std::vector<std::string> GrpcDefines::getPbFileList() { return {"proto/connector.pb"}; }
+std::vector<std::string> GrpcDefines::getPbFileList() {
+    return {"proto/connector.pb"};
+}
 
 const std::vector<const CallDescriptor*>& GrpcDefines::all() {
 #define PHZ_GRPC_ADDRESS(service, method) &GrpcDefines::service##_##method,

@@ -10,7 +10,9 @@ std::string libraryDump(const Json& value, int indent) {
     return value.dump(indent, ' ', false, Json::error_handler_t::replace);
 }
 
-bool isPlainByte(unsigned char c) { return c >= 0x20 && c <= 0x7e && c != '"' && c != '\\'; }
+bool isPlainByte(unsigned char c) {
+    return c >= 0x20 && c <= 0x7e && c != '"' && c != '\\';
+}
 
 // Eight bytes at a time: whether any of them is a control byte, not ASCII, a quote or a
 // backslash. The additions stay inside each byte, so no byte disturbs its neighbour.
@@ -18,8 +20,8 @@ bool hasSpecialByte(uint64_t x) {
     constexpr uint64_t kOnes = 0x0101010101010101ULL;
     constexpr uint64_t kHighs = 0x8080808080808080ULL;
     const uint64_t low7 = x & ~kHighs;
-    const uint64_t notAscii = (x | (low7 + kOnes)) & kHighs;          // >= 0x7f
-    const uint64_t control = ~(low7 + kOnes * 0x60) & ~x & kHighs;    // < 0x20
+    const uint64_t notAscii = (x | (low7 + kOnes)) & kHighs;        // >= 0x7f
+    const uint64_t control = ~(low7 + kOnes * 0x60) & ~x & kHighs;  // < 0x20
     auto hasByte = [&](unsigned char v) {
         const uint64_t t = x ^ (kOnes * v);
         return (t - kOnes) & ~t & kHighs;
@@ -39,7 +41,9 @@ const char* plainEnd(const char* p, const char* end) {
     return p;
 }
 
-bool isPlain(const std::string& text) { return plainEnd(text.data(), text.data() + text.size()) == text.data() + text.size(); }
+bool isPlain(const std::string& text) {
+    return plainEnd(text.data(), text.data() + text.size()) == text.data() + text.size();
+}
 
 void appendString(const std::string& text, std::string& out) {
     if (!isPlain(text)) {
@@ -87,23 +91,36 @@ bool writeContainer(const Items& items, char open, char close, int indent, int d
 
 bool write(const Json& value, int indent, int depth, std::string& out) {
     switch (value.type()) {
-    case Json::value_t::object:
-        return writeContainer(*value.get_ptr<const Json::object_t*>(), '{', '}', indent, depth, out, [&](auto it) {
-            appendString(it->first, out);
-            out += indent >= 0 ? ": " : ":";
-            return write(it->second, indent, depth + 1, out);
-        });
-    case Json::value_t::array:
-        return writeContainer(*value.get_ptr<const Json::array_t*>(), '[', ']', indent, depth, out,
-                              [&](auto it) { return write(*it, indent, depth + 1, out); });
-    case Json::value_t::string: appendString(*value.get_ptr<const std::string*>(), out); return true;
-    case Json::value_t::boolean: out += value.get<bool>() ? "true" : "false"; return true;
-    case Json::value_t::number_integer: appendInteger(value.get<int64_t>(), out); return true;
-    case Json::value_t::number_unsigned: appendInteger(value.get<uint64_t>(), out); return true;
-    case Json::value_t::null: out += "null"; return true;
-    case Json::value_t::number_float:
-    case Json::value_t::discarded: out += libraryDump(value, -1); return true;
-    case Json::value_t::binary: return false;
+        case Json::value_t::object:
+            return writeContainer(*value.get_ptr<const Json::object_t*>(), '{', '}', indent, depth, out, [&](auto it) {
+                appendString(it->first, out);
+                out += indent >= 0 ? ": " : ":";
+                return write(it->second, indent, depth + 1, out);
+            });
+        case Json::value_t::array:
+            return writeContainer(*value.get_ptr<const Json::array_t*>(), '[', ']', indent, depth, out,
+                                  [&](auto it) { return write(*it, indent, depth + 1, out); });
+        case Json::value_t::string:
+            appendString(*value.get_ptr<const std::string*>(), out);
+            return true;
+        case Json::value_t::boolean:
+            out += value.get<bool>() ? "true" : "false";
+            return true;
+        case Json::value_t::number_integer:
+            appendInteger(value.get<int64_t>(), out);
+            return true;
+        case Json::value_t::number_unsigned:
+            appendInteger(value.get<uint64_t>(), out);
+            return true;
+        case Json::value_t::null:
+            out += "null";
+            return true;
+        case Json::value_t::number_float:
+        case Json::value_t::discarded:
+            out += libraryDump(value, -1);
+            return true;
+        case Json::value_t::binary:
+            return false;
     }
     return false;
 }
@@ -140,18 +157,24 @@ private:
     bool value(Json& out, int depth) {
         if (p_ == end_) return false;
         switch (*p_) {
-        case '{': return depth < kMaxDepth && object(out, depth);
-        case '[': return depth < kMaxDepth && array(out, depth);
-        case '"': {
-            std::string text;
-            if (!string(text)) return false;
-            out = std::move(text);
-            return true;
-        }
-        case 't': return literal("true", Json(true), out);
-        case 'f': return literal("false", Json(false), out);
-        case 'n': return literal("null", Json(), out);
-        default: return number(out);
+            case '{':
+                return depth < kMaxDepth && object(out, depth);
+            case '[':
+                return depth < kMaxDepth && array(out, depth);
+            case '"': {
+                std::string text;
+                if (!string(text)) return false;
+                out = std::move(text);
+                return true;
+            }
+            case 't':
+                return literal("true", Json(true), out);
+            case 'f':
+                return literal("false", Json(false), out);
+            case 'n':
+                return literal("null", Json(), out);
+            default:
+                return number(out);
         }
     }
 

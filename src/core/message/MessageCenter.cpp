@@ -194,4 +194,6 @@ GrpcClient* MessageCenter::getNetClient(const std::string& name) const {
     return it == clients_.end() ? nullptr : it->second.get();
 }
 
-void vitrualNetReconnect() { MessageCenter::getInstance().stopNetClient(MessageCenter::DEFAULT_GRPC, true); }
+void vitrualNetReconnect() {
+    MessageCenter::getInstance().stopNetClient(MessageCenter::DEFAULT_GRPC, true);
+}

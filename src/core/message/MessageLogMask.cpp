@@ -46,7 +46,9 @@ bool hasSecret(const Json& value, bool weChat, bool top) {
     return false;
 }
 
-std::string blockOf(const Json& value) { return JsonText::dump(value, 4); }
+std::string blockOf(const Json& value) {
+    return JsonText::dump(value, 4);
+}
 
 }  // namespace
 

@@ -53,17 +53,22 @@ void NetGrpc::clearCallbacks() {
 void NetGrpc::onState(int state) {
     std::shared_ptr<NetGrpc> keep = shared_from_this();
     switch (state) {
-    case GrpcService::CONNECT: onConnect(); break;
-    case GrpcService::TRANSIENT_FAILURE: onTransientError(); break;
-    case GrpcService::SHUTDOWN:
-        printLog(kTag, "Connect %s closed", server_.c_str());
-        destroy(true);
-        break;
-    case GrpcService::CHANNEL_ERROR:
-        printLog(kTag, "%s channel error", server_.c_str());
-        nextClose(true);
-        break;
-    default: break;
+        case GrpcService::CONNECT:
+            onConnect();
+            break;
+        case GrpcService::TRANSIENT_FAILURE:
+            onTransientError();
+            break;
+        case GrpcService::SHUTDOWN:
+            printLog(kTag, "Connect %s closed", server_.c_str());
+            destroy(true);
+            break;
+        case GrpcService::CHANNEL_ERROR:
+            printLog(kTag, "%s channel error", server_.c_str());
+            nextClose(true);
+            break;
+        default:
+            break;
     }
 }
 
@@ -126,7 +131,9 @@ void NetGrpc::removeRpc(const std::string& method) {
     if (service_) service_->removeCall(method);
 }
 
-bool NetGrpc::checkRpcMethodExist(const std::string& method) const { return service_ && service_->hasCall(method); }
+bool NetGrpc::checkRpcMethodExist(const std::string& method) const {
+    return service_ && service_->hasCall(method);
+}
 
 void NetGrpc::updateStreamMetas(const std::string& method, const std::vector<std::string>& keys,
                                 const std::vector<std::string>& values) {

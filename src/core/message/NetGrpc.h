@@ -15,7 +15,8 @@ class GrpcService;
 // Held by shared pointer: it keeps itself alive while it calls out. Main thread only.
 class NetGrpc : public std::enable_shared_from_this<NetGrpc> {
 public:
-    using RecvFunc = std::function<void(int code, const std::string& bytes, const std::string& method, const std::string& name)>;
+    using RecvFunc =
+        std::function<void(int code, const std::string& bytes, const std::string& method, const std::string& name)>;
     using ConnectFunc = std::function<void(const std::string& name, int connectTimes)>;
     using CloseFunc = std::function<void(const std::string& name, bool closedByApp, bool transientError)>;
     using CloseRpcFunc = std::function<void(const std::string& method, const std::string& name)>;

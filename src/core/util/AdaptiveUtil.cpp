@@ -26,6 +26,8 @@ void AdaptiveUtil::adaptiveListView(eng::Node* list, std::string_view align) {
     eng::Size size = list->getContentSize();
     size.height += extra;
     list->setContentSize(size);
-    if (align == "topAlign") list->setPositionY(list->getPosition().y - extra);
-    else if (align == "bottomAlign") list->setPositionY(list->getPosition().y + extra);
+    if (align == "topAlign")
+        list->setPositionY(list->getPosition().y - extra);
+    else if (align == "bottomAlign")
+        list->setPositionY(list->getPosition().y + extra);
 }

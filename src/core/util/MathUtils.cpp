@@ -7,9 +7,13 @@
 
 namespace {
 
-double radians(double degrees) { return degrees * M_PI / 180.0; }
+double radians(double degrees) {
+    return degrees * M_PI / 180.0;
+}
 
-std::string printed(double value) { return formatString("%.14g", value); }
+std::string printed(double value) {
+    return formatString("%.14g", value);
+}
 
 }  // namespace
 
@@ -27,7 +31,8 @@ double MathUtils::getInstanceByLocate(double lng1, double lat1, double lng2, dou
     const double phi2 = radians(lat2);
     const double dPhi = phi2 - phi1;
     const double dLambda = radians(lng2 - lng1);
-    const double a = std::pow(std::sin(dPhi / 2), 2) + std::cos(phi1) * std::cos(phi2) * std::pow(std::sin(dLambda / 2), 2);
+    const double a =
+        std::pow(std::sin(dPhi / 2), 2) + std::cos(phi1) * std::cos(phi2) * std::pow(std::sin(dLambda / 2), 2);
     return 2 * std::asin(std::sqrt(std::min(1.0, a))) * EARTH_RADIUS;
 }
 

@@ -70,12 +70,29 @@ void ScreenMetrics::updateSafeEdges(const eng::Rect& safeArea) {
 
 void ScreenMetrics::logFields() const {
     const std::pair<const char*, float> fields[] = {
-        {"sizeInPixels.width", sizeInPixels.width}, {"sizeInPixels.height", sizeInPixels.height},
-        {"contentScaleFactor", contentScaleFactor}, {"width", width}, {"height", height}, {"cx", cx}, {"cy", cy},
-        {"left", left}, {"right", right}, {"top", top}, {"bottom", bottom}, {"c_left", c_left}, {"c_right", c_right},
-        {"c_top", c_top}, {"c_bottom", c_bottom}, {"safe_left", safe_left}, {"safe_right", safe_right},
-        {"safe_top", safe_top}, {"safe_bottom", safe_bottom}, {"c_safe_left", c_safe_left},
-        {"c_safe_right", c_safe_right}, {"c_safe_top", c_safe_top}, {"c_safe_bottom", c_safe_bottom},
+        {"sizeInPixels.width", sizeInPixels.width},
+        {"sizeInPixels.height", sizeInPixels.height},
+        {"contentScaleFactor", contentScaleFactor},
+        {"width", width},
+        {"height", height},
+        {"cx", cx},
+        {"cy", cy},
+        {"left", left},
+        {"right", right},
+        {"top", top},
+        {"bottom", bottom},
+        {"c_left", c_left},
+        {"c_right", c_right},
+        {"c_top", c_top},
+        {"c_bottom", c_bottom},
+        {"safe_left", safe_left},
+        {"safe_right", safe_right},
+        {"safe_top", safe_top},
+        {"safe_bottom", safe_bottom},
+        {"c_safe_left", c_safe_left},
+        {"c_safe_right", c_safe_right},
+        {"c_safe_top", c_safe_top},
+        {"c_safe_bottom", c_safe_bottom},
     };
     for (const auto& [name, value] : fields) printInfo("display.%s = %0.2f", name, value);
 }

@@ -10,7 +10,9 @@
 
 namespace {
 
-bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+bool isAsciiDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 bool allDigits(std::string_view text) {
     for (char c : text)
@@ -63,7 +65,9 @@ int64_t floorDiv(int64_t a, int64_t b) {
     return q;
 }
 
-int64_t ceilDiv(int64_t a, int64_t b) { return -floorDiv(-a, b); }
+int64_t ceilDiv(int64_t a, int64_t b) {
+    return -floorDiv(-a, b);
+}
 
 std::string plainNumber(double n) {
     if (n == std::floor(n) && std::fabs(n) < 1e15) return formatString("%lld", static_cast<long long>(n));
@@ -77,7 +81,9 @@ std::string scaledAmount(double n, double unit, const char* suffix) {
     return formatString("%lld%s", static_cast<long long>(q / 100), suffix);
 }
 
-int64_t nowOr(std::optional<int64_t> now) { return now ? *now : TimeUtils::getServerTime(); }
+int64_t nowOr(std::optional<int64_t> now) {
+    return now ? *now : TimeUtils::getServerTime();
+}
 
 }  // namespace
 
@@ -123,9 +129,12 @@ int StringUtil::getInputStringWidth(std::string_view text) {
     while (pos < text.size()) {
         const unsigned char b = static_cast<unsigned char>(text[pos]);
         size_t len = 1;
-        if (b >= 192 && b <= 223) len = 2;
-        else if (b >= 224 && b <= 239) len = 3;
-        else if (b >= 240 && b <= 247) len = 4;
+        if (b >= 192 && b <= 223)
+            len = 2;
+        else if (b >= 224 && b <= 239)
+            len = 3;
+        else if (b >= 240 && b <= 247)
+            len = 4;
         width += len > 1 ? 2 : 1;
         pos += len;
     }

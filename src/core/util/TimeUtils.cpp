@@ -73,7 +73,7 @@ int64_t TimeUtils::getServerTime() {
 namespace {
 
 DateTable toTable(const std::tm& tm) {
-    return DateTable{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min,
+    return DateTable{tm.tm_year + 1900, tm.tm_mon + 1,  tm.tm_mday,     tm.tm_hour,     tm.tm_min,
                      tm.tm_sec,         tm.tm_wday + 1, tm.tm_yday + 1, tm.tm_isdst > 0};
 }
 
@@ -103,7 +103,8 @@ std::optional<std::array<int, 3>> threeParts(std::string_view text, char delimit
     size_t start = 0;
     while (true) {
         const size_t end = text.find(delimiter, start);
-        const std::string_view piece = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        const std::string_view piece =
+            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
         if (index == 3 || piece.empty()) return std::nullopt;
         int value = 0;
         const auto [ptr, error] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
@@ -116,15 +117,17 @@ std::optional<std::array<int, 3>> threeParts(std::string_view text, char delimit
     return parts;
 }
 
-int64_t orServerTime(std::optional<int64_t> t) { return t ? *t : TimeUtils::getServerTime(); }
+int64_t orServerTime(std::optional<int64_t> t) {
+    return t ? *t : TimeUtils::getServerTime();
+}
 
 struct Span {
     int64_t days, hours, minutes, seconds;
 };
 
 Span split(int64_t s) {
-    return Span{s / TimeUtils::DAY_SEC, s % TimeUtils::DAY_SEC / TimeUtils::HOUR_SEC, s % TimeUtils::HOUR_SEC / TimeUtils::MIN_SEC,
-                s % TimeUtils::MIN_SEC};
+    return Span{s / TimeUtils::DAY_SEC, s % TimeUtils::DAY_SEC / TimeUtils::HOUR_SEC,
+                s % TimeUtils::HOUR_SEC / TimeUtils::MIN_SEC, s % TimeUtils::MIN_SEC};
 }
 
 }  // namespace
@@ -251,8 +254,8 @@ int64_t TimeUtils::timeOffsetToDay(int64_t seconds) {
 std::string TimeUtils::offsetTimeFormat(int64_t seconds, bool withDays) {
     Span span = split(seconds);
     if (withDays && span.days > 0)
-        return formatString("%lld天%02lld:%02lld:%02lld", (long long)span.days, (long long)span.hours, (long long)span.minutes,
-                            (long long)span.seconds);
+        return formatString("%lld天%02lld:%02lld:%02lld", (long long)span.days, (long long)span.hours,
+                            (long long)span.minutes, (long long)span.seconds);
     const long long hours = span.hours + span.days * 24;
     return formatString(hours < 10 ? "%02lld:%02lld:%02lld" : "%lld:%02lld:%02lld", hours, (long long)span.minutes,
                         (long long)span.seconds);
@@ -263,10 +266,10 @@ std::optional<std::string> TimeUtils::getCurToOffsetDist(int64_t t) {
     if (left < 0) return std::nullopt;
     const Span span = split(left);
     if (span.days > 0)
-        return formatString("%lld天%02lld小时%02lld分%02lld秒", (long long)span.days, (long long)span.hours, (long long)span.minutes,
-                            (long long)span.seconds);
-    return formatString(span.hours < 10 ? "%02lld小时%02lld分%02lld秒" : "%lld小时%02lld分%02lld秒", (long long)span.hours,
-                        (long long)span.minutes, (long long)span.seconds);
+        return formatString("%lld天%02lld小时%02lld分%02lld秒", (long long)span.days, (long long)span.hours,
+                            (long long)span.minutes, (long long)span.seconds);
+    return formatString(span.hours < 10 ? "%02lld小时%02lld分%02lld秒" : "%lld小时%02lld分%02lld秒",
+                        (long long)span.hours, (long long)span.minutes, (long long)span.seconds);
 }
 
 std::string TimeUtils::getFormatDate(int64_t t) {

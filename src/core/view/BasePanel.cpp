@@ -66,11 +66,21 @@ bool BasePanel::onMaskTouch(const std::string& phase, float x, float y) {
     return false;
 }
 
-eng::LayerColor* BasePanel::getMask() const { return static_cast<eng::LayerColor*>(mask_.get()); }
-BasePanel* BasePanel::prePanel() const { return static_cast<BasePanel*>(pre_.get()); }
-BasePanel* BasePanel::nextPanel() const { return static_cast<BasePanel*>(next_.get()); }
-void BasePanel::setPrePanel(BasePanel* panel) { pre_ = panel ? panel->getRef() : eng::NodeRef{}; }
-void BasePanel::setNextPanel(BasePanel* panel) { next_ = panel ? panel->getRef() : eng::NodeRef{}; }
+eng::LayerColor* BasePanel::getMask() const {
+    return static_cast<eng::LayerColor*>(mask_.get());
+}
+BasePanel* BasePanel::prePanel() const {
+    return static_cast<BasePanel*>(pre_.get());
+}
+BasePanel* BasePanel::nextPanel() const {
+    return static_cast<BasePanel*>(next_.get());
+}
+void BasePanel::setPrePanel(BasePanel* panel) {
+    pre_ = panel ? panel->getRef() : eng::NodeRef{};
+}
+void BasePanel::setNextPanel(BasePanel* panel) {
+    next_ = panel ? panel->getRef() : eng::NodeRef{};
+}
 
 Json BasePanel::lifecycleData() const {
     return Json{{"panelIndex", index_}, {"panelType", panelType_}, {"clsName", clsName_}};
@@ -127,10 +137,10 @@ void BasePanel::runOpenAction() {
     root->setScale(0.8f);
     const bool shadowClose = isShadowClose;
     isShadowClose = false;
-    root->runAction(eng::Sequence::create(
-        eng::Spawn::create(std::make_unique<eng::ScaleTo>(PanelManager::PANEL_MOVE_TIME, 1.f),
-                           std::make_unique<eng::FadeTo>(PanelManager::PANEL_MOVE_TIME, 255)),
-        std::make_unique<eng::CallFunc>([this, shadowClose] { isShadowClose = shadowClose; })));
+    root->runAction(
+        eng::Sequence::create(eng::Spawn::create(std::make_unique<eng::ScaleTo>(PanelManager::PANEL_MOVE_TIME, 1.f),
+                                                 std::make_unique<eng::FadeTo>(PanelManager::PANEL_MOVE_TIME, 255)),
+                              std::make_unique<eng::CallFunc>([this, shadowClose] { isShadowClose = shadowClose; })));
 }
 
 void BasePanel::destroy(bool noAni, bool noSound) {

@@ -59,7 +59,9 @@ std::unique_ptr<BasePanel> ViewRegistry::createPanel(const std::string& modulePa
     return it->second(args);
 }
 
-bool ViewRegistry::hasPanel(const std::string& modulePath) { return registry().panels.count(modulePath) > 0; }
+bool ViewRegistry::hasPanel(const std::string& modulePath) {
+    return registry().panels.count(modulePath) > 0;
+}
 
 void ViewRegistry::requireModule(const std::string& modulePath) {
     auto it = registry().modules.find(modulePath);

@@ -9,15 +9,15 @@
 namespace phz::enums {
 
 namespace DECISION_TYPE {
-inline constexpr int MOCARD = 1;         // server
-inline constexpr int PUTCARD = 2;        // server
-inline constexpr int DISCARD = 3;        // server
+inline constexpr int MOCARD = 1;   // server
+inline constexpr int PUTCARD = 2;  // server
+inline constexpr int DISCARD = 3;  // server
 inline constexpr int EAT = 4;
 inline constexpr int BUMP = 5;
 inline constexpr int OPEN_GEST_H = 6;
 inline constexpr int OPEN_GEST_D_F = 7;
 inline constexpr int OPEN_GEST_D_B = 8;
-inline constexpr int LCARDSTODES = 9;    // server; outside both runs below
+inline constexpr int LCARDSTODES = 9;  // server; outside both runs below
 inline constexpr int SWEEP = 10;
 inline constexpr int SWEEP_PASS = 11;
 inline constexpr int SWEEP_ALL_H = 12;

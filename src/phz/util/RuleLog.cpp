@@ -6,18 +6,22 @@ namespace phz {
 namespace {
 
 RuleLog::Sink& sink() {
-  static RuleLog::Sink s;
-  return s;
+    static RuleLog::Sink s;
+    return s;
 }
 
 }  // namespace
 
-void RuleLog::setSink(Sink s) { sink() = std::move(s); }
+void RuleLog::setSink(Sink s) {
+    sink() = std::move(s);
+}
 
-bool RuleLog::enabled() { return static_cast<bool>(sink()); }
+bool RuleLog::enabled() {
+    return static_cast<bool>(sink());
+}
 
 void RuleLog::print(std::string_view tag, std::string_view text) {
-  if (sink()) sink()(tag, text);
+    if (sink()) sink()(tag, text);
 }
 
 }  // namespace phz

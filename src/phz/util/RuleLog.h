@@ -9,13 +9,13 @@ namespace phz {
 // game start points this at the system's logger; until then nothing is written, and callers can
 // ask `enabled` before they build an expensive line.
 class RuleLog {
- public:
-  using Sink = std::function<void(std::string_view tag, std::string_view text)>;
+public:
+    using Sink = std::function<void(std::string_view tag, std::string_view text)>;
 
-  // Main thread only; an empty sink switches logging off.
-  static void setSink(Sink sink);
-  static bool enabled();
-  static void print(std::string_view tag, std::string_view text);
+    // Main thread only; an empty sink switches logging off.
+    static void setSink(Sink sink);
+    static bool enabled();
+    static void print(std::string_view tag, std::string_view text);
 };
 
 }  // namespace phz

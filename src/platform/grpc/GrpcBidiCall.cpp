@@ -20,8 +20,7 @@ std::string bytesOf(const grpc::ByteBuffer& buffer) {
 GrpcBidiCall::GrpcBidiCall(Sink sink) : sink_(std::move(sink)) {}
 
 std::shared_ptr<GrpcBidiCall> GrpcBidiCall::start(grpc::GenericStub& stub, const std::string& method,
-                                                  const Metadata& metadata, const std::string& initialData,
-                                                  Sink sink) {
+                                                  const Metadata& metadata, const std::string& initialData, Sink sink) {
     std::shared_ptr<GrpcBidiCall> call(new GrpcBidiCall(std::move(sink)));
     call->self_ = call;
     // A stream opened while the channel is still connecting (or reconnecting) waits for it

@@ -98,9 +98,13 @@ void GrpcChannelService::onEvent(int kind, uint64_t callId, int code, const std:
     }
 }
 
-void GrpcChannelService::setStateDelegate(StateDelegate delegate) { delegate_ = std::move(delegate); }
+void GrpcChannelService::setStateDelegate(StateDelegate delegate) {
+    delegate_ = std::move(delegate);
+}
 
-void GrpcChannelService::setProcessCount(int count) { inbox_->setBatch(count); }
+void GrpcChannelService::setProcessCount(int count) {
+    inbox_->setBatch(count);
+}
 
 bool GrpcChannelService::isLegalMetadata(const std::string& key, const std::string& value) {
     if (key.empty() || key.rfind("grpc-", 0) == 0) return false;
@@ -144,8 +148,8 @@ bool GrpcChannelService::openCall(const std::string& method, const std::string& 
         if (auto in = inbox.lock())
             in->push({code == CODE_FRAME ? GrpcInbox::FRAME : GrpcInbox::END, id, code, std::move(bytes)});
     };
-    calls_[method] = Call{id, GrpcBidiCall::start(*stub_, method, metadata, initialData, std::move(sink)),
-                          std::move(callback)};
+    calls_[method] =
+        Call{id, GrpcBidiCall::start(*stub_, method, metadata, initialData, std::move(sink)), std::move(callback)};
     return true;
 }
 
@@ -165,7 +169,9 @@ void GrpcChannelService::removeCall(const std::string& method) {
     calls_.erase(it);
 }
 
-bool GrpcChannelService::hasCall(const std::string& method) const { return calls_.count(method) != 0; }
+bool GrpcChannelService::hasCall(const std::string& method) const {
+    return calls_.count(method) != 0;
+}
 
 void GrpcChannelService::updateCallMetadata(const std::string& method, const std::vector<std::string>& keys,
                                             const std::vector<std::string>& values) {

@@ -31,9 +31,8 @@ public:
     // Opens a call of `type` on `method` with the metadata pairs; `initialData` (when not
     // empty) is its first frame. False when the call cannot be opened (a call on the method
     // exists, an unsupported type, metadata that is not legal on the wire).
-    virtual bool openCall(const std::string& method, const std::string& initialData, int type,
-                          StreamCallback callback, const std::vector<std::string>& keys,
-                          const std::vector<std::string>& values) = 0;
+    virtual bool openCall(const std::string& method, const std::string& initialData, int type, StreamCallback callback,
+                          const std::vector<std::string>& keys, const std::vector<std::string>& values) = 0;
     // Queues bytes on the method's call; false when there is no open call.
     virtual bool send(const std::string& method, const std::string& bytes) = 0;
     // Ends the method's call; its callback is not called again.

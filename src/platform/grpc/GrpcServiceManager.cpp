@@ -15,8 +15,9 @@ GrpcServiceManager::GrpcServiceManager() = default;
 
 GrpcService& GrpcServiceManager::createService(const std::string& server, const std::string& certificate) {
     destroyService(server);
-    std::unique_ptr<GrpcService> service = factory_ ? factory_(server, certificate)
-                                                    : std::make_unique<GrpcChannelService>(server, certificate, currentPoster());
+    std::unique_ptr<GrpcService> service =
+        factory_ ? factory_(server, certificate)
+                 : std::make_unique<GrpcChannelService>(server, certificate, currentPoster());
     GrpcService& ref = *service;
     services_[server] = std::move(service);
     return ref;
@@ -35,9 +36,13 @@ GrpcService* GrpcServiceManager::getService(const std::string& server) const {
     return it == services_.end() ? nullptr : it->second.get();
 }
 
-void GrpcServiceManager::setFactory(Factory factory) { factory_ = std::move(factory); }
+void GrpcServiceManager::setFactory(Factory factory) {
+    factory_ = std::move(factory);
+}
 
-void GrpcServiceManager::setPoster(Poster poster) { poster_ = std::move(poster); }
+void GrpcServiceManager::setPoster(Poster poster) {
+    poster_ = std::move(poster);
+}
 
 GrpcServiceManager::Poster GrpcServiceManager::currentPoster() const {
     if (poster_) return poster_;

@@ -13,7 +13,8 @@
 class GrpcServiceManager {
 public:
     using Poster = std::function<void(std::function<void()>)>;
-    using Factory = std::function<std::unique_ptr<GrpcService>(const std::string& server, const std::string& certificate)>;
+    using Factory =
+        std::function<std::unique_ptr<GrpcService>(const std::string& server, const std::string& certificate)>;
 
     static GrpcServiceManager& getInstance();
 

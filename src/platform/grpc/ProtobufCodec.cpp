@@ -43,24 +43,40 @@ void setValue(pb::Message& msg, const FD* field, const Json& v) {
     const bool rep = field->is_repeated();
 #define PHZ_SET(Kind, T) rep ? r->Add##Kind(&msg, field, numberOf<T>(v)) : r->Set##Kind(&msg, field, numberOf<T>(v))
     switch (field->cpp_type()) {
-    case FD::CPPTYPE_INT32: PHZ_SET(Int32, int32_t); break;
-    case FD::CPPTYPE_INT64: PHZ_SET(Int64, int64_t); break;
-    case FD::CPPTYPE_UINT32: PHZ_SET(UInt32, uint32_t); break;
-    case FD::CPPTYPE_UINT64: PHZ_SET(UInt64, uint64_t); break;
-    case FD::CPPTYPE_DOUBLE: PHZ_SET(Double, double); break;
-    case FD::CPPTYPE_FLOAT: PHZ_SET(Float, float); break;
+        case FD::CPPTYPE_INT32:
+            PHZ_SET(Int32, int32_t);
+            break;
+        case FD::CPPTYPE_INT64:
+            PHZ_SET(Int64, int64_t);
+            break;
+        case FD::CPPTYPE_UINT32:
+            PHZ_SET(UInt32, uint32_t);
+            break;
+        case FD::CPPTYPE_UINT64:
+            PHZ_SET(UInt64, uint64_t);
+            break;
+        case FD::CPPTYPE_DOUBLE:
+            PHZ_SET(Double, double);
+            break;
+        case FD::CPPTYPE_FLOAT:
+            PHZ_SET(Float, float);
+            break;
 #undef PHZ_SET
-    case FD::CPPTYPE_BOOL:
-        if (!v.is_boolean()) throw FieldMismatch{};
-        rep ? r->AddBool(&msg, field, v.get<bool>()) : r->SetBool(&msg, field, v.get<bool>());
-        break;
-    case FD::CPPTYPE_STRING:
-        if (!v.is_string()) throw FieldMismatch{};
-        rep ? r->AddString(&msg, field, v.get_ref<const std::string&>())
-            : r->SetString(&msg, field, v.get_ref<const std::string&>());
-        break;
-    case FD::CPPTYPE_ENUM: setEnum(msg, field, v); break;
-    case FD::CPPTYPE_MESSAGE: fillMessage(*newNested(msg, field), v); break;
+        case FD::CPPTYPE_BOOL:
+            if (!v.is_boolean()) throw FieldMismatch{};
+            rep ? r->AddBool(&msg, field, v.get<bool>()) : r->SetBool(&msg, field, v.get<bool>());
+            break;
+        case FD::CPPTYPE_STRING:
+            if (!v.is_string()) throw FieldMismatch{};
+            rep ? r->AddString(&msg, field, v.get_ref<const std::string&>())
+                : r->SetString(&msg, field, v.get_ref<const std::string&>());
+            break;
+        case FD::CPPTYPE_ENUM:
+            setEnum(msg, field, v);
+            break;
+        case FD::CPPTYPE_MESSAGE:
+            fillMessage(*newNested(msg, field), v);
+            break;
     }
 }
 
@@ -101,19 +117,27 @@ Json valueOf(const pb::Message& msg, const FD* field, int index) {
     const bool rep = field->is_repeated();
 #define PHZ_GET(Kind) Json(rep ? r->GetRepeated##Kind(msg, field, index) : r->Get##Kind(msg, field))
     switch (field->cpp_type()) {
-    case FD::CPPTYPE_INT32: return PHZ_GET(Int32);
-    case FD::CPPTYPE_INT64: return PHZ_GET(Int64);
-    case FD::CPPTYPE_UINT32: return PHZ_GET(UInt32);
-    case FD::CPPTYPE_UINT64: return PHZ_GET(UInt64);
-    case FD::CPPTYPE_DOUBLE: return PHZ_GET(Double);
-    case FD::CPPTYPE_FLOAT: return PHZ_GET(Float);
-    case FD::CPPTYPE_BOOL: return PHZ_GET(Bool);
-    case FD::CPPTYPE_STRING: return PHZ_GET(String);
+        case FD::CPPTYPE_INT32:
+            return PHZ_GET(Int32);
+        case FD::CPPTYPE_INT64:
+            return PHZ_GET(Int64);
+        case FD::CPPTYPE_UINT32:
+            return PHZ_GET(UInt32);
+        case FD::CPPTYPE_UINT64:
+            return PHZ_GET(UInt64);
+        case FD::CPPTYPE_DOUBLE:
+            return PHZ_GET(Double);
+        case FD::CPPTYPE_FLOAT:
+            return PHZ_GET(Float);
+        case FD::CPPTYPE_BOOL:
+            return PHZ_GET(Bool);
+        case FD::CPPTYPE_STRING:
+            return PHZ_GET(String);
 #undef PHZ_GET
-    case FD::CPPTYPE_ENUM:
-        return Json((rep ? r->GetRepeatedEnum(msg, field, index) : r->GetEnum(msg, field))->name());
-    case FD::CPPTYPE_MESSAGE:
-        return recordOf(rep ? r->GetRepeatedMessage(msg, field, index) : r->GetMessage(msg, field));
+        case FD::CPPTYPE_ENUM:
+            return Json((rep ? r->GetRepeatedEnum(msg, field, index) : r->GetEnum(msg, field))->name());
+        case FD::CPPTYPE_MESSAGE:
+            return recordOf(rep ? r->GetRepeatedMessage(msg, field, index) : r->GetMessage(msg, field));
     }
     return Json();
 }
@@ -151,7 +175,8 @@ Json recordOf(const pb::Message& msg) {
 }  // namespace
 
 ProtobufCodec::ProtobufCodec()
-    : pool_(std::make_unique<pb::DescriptorPool>()), factory_(std::make_unique<pb::DynamicMessageFactory>(pool_.get())) {}
+    : pool_(std::make_unique<pb::DescriptorPool>()),
+      factory_(std::make_unique<pb::DynamicMessageFactory>(pool_.get())) {}
 
 ProtobufCodec::~ProtobufCodec() = default;
 

@@ -18,7 +18,8 @@ constexpr uint32_t kNone = UINT32_MAX;
 // one- or two-byte word never equals that of a longer one.
 uint32_t keyOf(std::string_view bytes) {
     uint32_t key = static_cast<uint32_t>(bytes.size()) << 24;
-    for (size_t i = 0; i < bytes.size(); ++i) key |= static_cast<uint32_t>(static_cast<unsigned char>(bytes[i])) << (8 * i);
+    for (size_t i = 0; i < bytes.size(); ++i)
+        key |= static_cast<uint32_t>(static_cast<unsigned char>(bytes[i])) << (8 * i);
     return key;
 }
 
@@ -128,7 +129,8 @@ std::string banned_words::replace(std::string_view text) const {
     for (const std::string& word : words_) {
         if (word.empty() || out.find(word) == std::string::npos) continue;
         releasePrint("replace word:" + out + " " + word);
-        for (size_t at = out.find(word); at != std::string::npos; at = out.find(word, at + 2)) out.replace(at, word.size(), "**");
+        for (size_t at = out.find(word); at != std::string::npos; at = out.find(word, at + 2))
+            out.replace(at, word.size(), "**");
     }
     return out;
 }

@@ -29,7 +29,8 @@ TEST_F(DisplayUtilsTest, APackagedItemIconIsScaledToTheWidthAndAsksNoServer) {
 }
 
 TEST_F(DisplayUtilsTest, ANetworkPictureInTheConfigurationWinsOverThePackagedOne) {
-    items().updateItemConfigs(Json::array({{{"itemId", ItemController::GOLD_ID}, {"imgURL", "http://127.0.0.1:9/19.png"}}}));
+    items().updateItemConfigs(
+        Json::array({{{"itemId", ItemController::GOLD_ID}, {"imgURL", "http://127.0.0.1:9/19.png"}}}));
     auto packaged = DisplayUtils::getItemIcon(ItemController::COINGOLD_ID);
     auto icon = DisplayUtils::getItemIcon(ItemController::GOLD_ID);
     EXPECT_EQ(icon->getContentSize(), (eng::Size{150, 150}));
@@ -48,9 +49,10 @@ TEST_F(DisplayUtilsTest, AnUnknownItemGivesAnEmptyIconThatAsksForItsConfiguratio
 }
 
 TEST_F(DisplayUtilsTest, AttireNodesShowTheEffectThePictureOrADarkBack) {
-    attire().updateAttiredConfigs(Json::array({{{"attiredId", 7}, {"image", "common/items/19.png"}},
-                                               {{"attiredId", 8}, {"image", ""}}}));
-    attire().setAttiredResLib({{"7", {{"url", ""}, {"skeleton", "common/effect/loading"}, {"animation", "animation"}}}});
+    attire().updateAttiredConfigs(
+        Json::array({{{"attiredId", 7}, {"image", "common/items/19.png"}}, {{"attiredId", 8}, {"image", ""}}}));
+    attire().setAttiredResLib(
+        {{"7", {{"url", ""}, {"skeleton", "common/effect/loading"}, {"animation", "animation"}}}});
     EXPECT_EQ(DisplayUtils::getAttiredNode("")->getChildrenCount(), 0u);
 
     auto withEffect = DisplayUtils::getAttiredNode("7");

@@ -56,7 +56,9 @@ TEST_F(NoticeScreenshotsTest, ToastAlertAndMaskOverTheStartScene) {
     hd_.advance(3);
 
     DisplayUtils::openAlert("确定要离开房间吗？", "", {}, "取 消", {});
-    pumpUntil([] { return PanelManager::getInstance().getTopPanel() && PanelManager::getInstance().getTopPanel()->layout(); });
+    pumpUntil([] {
+        return PanelManager::getInstance().getTopPanel() && PanelManager::getInstance().getTopPanel()->layout();
+    });
     hd_.advance(0.5);
     hd_.stepFrames(2);
     const eng::Image alert = shoot("alert");

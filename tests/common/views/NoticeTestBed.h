@@ -1,12 +1,12 @@
 #pragma once
 
+#include <unistd.h>
 #include <atomic>
 #include <chrono>
-#include <functional>
-#include <thread>
 #include <filesystem>
+#include <functional>
 #include <string>
-#include <unistd.h>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -45,7 +45,8 @@ protected:
         auto probe = std::make_unique<eng::Node>();
         probe->setContentSize({200, 200});
         eng::Node& ref = scenes().getSceneLayer()->addChild(std::move(probe));
-        NodeEx::addNodeClick(ref, [this] { ++probeClicks; }, false, true);
+        NodeEx::addNodeClick(
+            ref, [this] { ++probeClicks; }, false, true);
         return ref;
     }
     void tapCentre() { tap({667, 375}); }

@@ -82,11 +82,14 @@ TEST_F(NoticesTest, ShowingAgainRestartsTheHoldAndHideBringsBackThePause) {
     EXPECT_EQ(mask->getOpacity(), 0) << "after a hide the transparent pause runs again";
 }
 
-BasePanel* topAlert() { return PanelManager::getInstance().getTopPanel(); }
+BasePanel* topAlert() {
+    return PanelManager::getInstance().getTopPanel();
+}
 
 // The newest alert once it is loaded and on screen.
 BasePanel* waitForAlert(NoticeTestBed& bed, BasePanel* previous = nullptr) {
-    bed.pumpUntil([&] { return topAlert() && topAlert() != previous && topAlert()->layout() && topAlert()->isRunning(); });
+    bed.pumpUntil(
+        [&] { return topAlert() && topAlert() != previous && topAlert()->layout() && topAlert()->isRunning(); });
     return topAlert();
 }
 
@@ -116,10 +119,12 @@ TEST_F(NoticesTest, AnAlertWithTextAloneShowsOneCentredOkThatClosesBeforeItsCall
 
 TEST_F(NoticesTest, AKeptAlertCallsOnEveryClickAndTheNewestAlertLiesOnTop) {
     int kept = 0, older = 0;
-    DisplayUtils::openAlert("旧", "好", [&] { ++older; }, "不", [&] { ++older; });
+    DisplayUtils::openAlert(
+        "旧", "好", [&] { ++older; }, "不", [&] { ++older; });
     BasePanel* first = waitForAlert(*this);
     hd_.stepFrames(2);
-    DisplayUtils::openAlert("留", "", [&] { ++kept; }, "", {}, false, {}, true);
+    DisplayUtils::openAlert(
+        "留", "", [&] { ++kept; }, "", {}, false, {}, true);
     BasePanel* second = waitForAlert(*this, first);
     hd_.stepFrames(2);
     hd_.advance(0.5);
@@ -134,8 +139,9 @@ TEST_F(NoticesTest, AKeptAlertCallsOnEveryClickAndTheNewestAlertLiesOnTop) {
     PanelManager::getInstance().popPanel();
     hd_.advance(0.5);
     EXPECT_EQ(topAlert(), first);
-    EXPECT_EQ(static_cast<eng::Label*>(first->layout()->getChildByName("btn_cancel")->getChildByName("txt"))->getString(),
-              "不");
+    EXPECT_EQ(
+        static_cast<eng::Label*>(first->layout()->getChildByName("btn_cancel")->getChildByName("txt"))->getString(),
+        "不");
     EXPECT_EQ(older, 0);
     EXPECT_EQ(kept, 2);
 }

@@ -34,10 +34,10 @@ TEST_P(DesignResolutionTest, FixedWidthByAspectRatio) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratios, DesignResolutionTest,
-                         ::testing::Values(Ratio{1333, 1000, 1334, 1000.75f, true, false},  // 1.333
-                                           Ratio{1340, 1000, 1334, 995.5f, true, false},    // exactly 1.34
-                                           Ratio{1950, 1000, 1624, 832.8f, false, true},    // exactly 1.95
-                                           Ratio{2165, 1000, 1624, 750.1f, false, true},    // 2.165
+                         ::testing::Values(Ratio{1333, 1000, 1334, 1000.75f, true, false},   // 1.333
+                                           Ratio{1340, 1000, 1334, 995.5f, true, false},     // exactly 1.34
+                                           Ratio{1950, 1000, 1624, 832.8f, false, true},     // exactly 1.95
+                                           Ratio{2165, 1000, 1624, 750.1f, false, true},     // 2.165
                                            Ratio{1920, 1080, 1334, 750.4f, false, false}));  // 16:9
 
 // The real start on a test director, with test modules beside the shipped ones.
@@ -71,7 +71,8 @@ protected:
 
 TEST_F(StartUpTest, ThePlatformViewConfigurationReplacesProjectJsonWhole) {
     bed.write("project.json", Json{{"startScene", "t.scene.SceneA"}, {"depends", {"t.mod.root"}}}.dump());
-    MainScene& main = start(Json{{"startScene", "t.scene.SceneB"}, {"depends", {"t.mod.first", "t.mod.broken"}},
+    MainScene& main = start(Json{{"startScene", "t.scene.SceneB"},
+                                 {"depends", {"t.mod.first", "t.mod.broken"}},
                                  {"startRunRoot", "t.mod.root"}});
     EXPECT_EQ(runningScene(), "SceneB");
     EXPECT_EQ(required, (std::vector<std::string>{"first", "root"}));  // the broken one is skipped
@@ -129,8 +130,8 @@ TEST_F(StartUpTest, ForegroundAfterHalfAnHourIsATimeOver) {
     bed.director().dispatchAppEvent(eng::AppEvent::Background);
     now += MainScene::BACK_TIME_OVER;
     bed.director().dispatchAppEvent(eng::AppEvent::Foreground);
-    EXPECT_EQ(log.seen, (std::vector<std::string>{CORE_ENTER_BACKGROUND, CORE_ENTER_FOREGROUND,
-                                                  CORE_ENTER_BACKGROUND, CORE_BACK_TIMEOVER}));
+    EXPECT_EQ(log.seen, (std::vector<std::string>{CORE_ENTER_BACKGROUND, CORE_ENTER_FOREGROUND, CORE_ENTER_BACKGROUND,
+                                                  CORE_BACK_TIMEOVER}));
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ Json keys(std::initializer_list<std::pair<double, Json>> list) {
 
 Json clipOf(Json props, double duration, int wrapMode = 1, Json events = Json::array(), double sample = 60,
             double speed = 1) {
-    return {{"sample", sample},     {"speed", speed},   {"wrapMode", wrapMode},
+    return {{"sample", sample},      {"speed", speed},   {"wrapMode", wrapMode},
             {"_duration", duration}, {"events", events}, {"curveData", {{"props", props}}}};
 }
 
@@ -51,8 +51,8 @@ protected:
 };
 
 TEST_F(AnimationClipTest, SpeedScalesTheTimelineAndTheEndHoldsTheLastKey) {
-    auto clip = AnimationClip::createFromJson(clipOf({{"x", keys({{0, 0}, {1, 100}})}}, 1, 1, Json::array(), 60, 2),
-                                              node());
+    auto clip =
+        AnimationClip::createFromJson(clipOf({{"x", keys({{0, 0}, {1, 100}})}}, 1, 1, Json::array(), 60, 2), node());
     clip->play();
     EXPECT_NEAR(clip->getTime(), 1.0 / 30, 1e-6) << "one update at once moves 1/30 s";
     headless.advance(0.5);
@@ -63,8 +63,8 @@ TEST_F(AnimationClipTest, SpeedScalesTheTimelineAndTheEndHoldsTheLastKey) {
 }
 
 TEST_F(AnimationClipTest, ALoopRestartsOneFrameInSoAnEventAtZeroFiresOnlyOnce) {
-    const Json events = Json::array({{{"frame", 0}, {"func", "start"}, {"params", 1}},
-                                     {{"frame", 0.5}, {"func", "middle"}, {"params", "half"}}});
+    const Json events = Json::array(
+        {{{"frame", 0}, {"func", "start"}, {"params", 1}}, {{"frame", 0.5}, {"func", "middle"}, {"params", "half"}}});
     auto clip = AnimationClip::createFromJson(clipOf({{"opacity", keys({{0, 0}, {1, 255}})}}, 1, 2, events), node());
     auto handlers = std::make_shared<AnimationClip::EventHandlers>();
     std::vector<std::string> fired;

@@ -76,7 +76,8 @@ TEST_F(CircleListTest, MovingRecyclesWrappersWithoutCreatingItems) {
     EXPECT_EQ(list.getSelIndex(), 7);
     EXPECT_EQ(created, 0);
     const std::vector<int> order = indicesTopDown(list);
-    for (size_t i = 1; i < order.size(); ++i) EXPECT_EQ(order[i], order[i - 1] % 7 + 1) << "wrappers stay in ring order";
+    for (size_t i = 1; i < order.size(); ++i)
+        EXPECT_EQ(order[i], order[i - 1] % 7 + 1) << "wrappers stay in ring order";
 }
 
 TEST_F(CircleListTest, AReleasedDragGlidesWithDecayAndSettles) {

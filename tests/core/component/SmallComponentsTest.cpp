@@ -12,8 +12,9 @@ using SmallComponentsTest = eng::test::HeadlessDirectorTest;
 
 TEST_F(SmallComponentsTest, RichTextRunsTakeTheWidgetDefaultsAndTheirOwnAlpha) {
     RichText text(director(), {300, 100}, 24, {10, 20, 30}, "");
-    text.setStringByTable(Json::array({{{"str", "红"}, {"color", {{"r", 255}, {"g", 0}, {"b", 0}, {"a", 128}}}, {"fontSize", 30}},
-                                       {{"str", "默认"}}}));
+    text.setStringByTable(
+        Json::array({{{"str", "红"}, {"color", {{"r", 255}, {"g", 0}, {"b", 0}, {"a", 128}}}, {"fontSize", 30}},
+                     {{"str", "默认"}}}));
     ASSERT_EQ(text.getElements().size(), 2u);
     EXPECT_EQ(text.getElements()[0].opacity, 128);
     EXPECT_EQ(text.getElements()[0].fontSize, 30);

@@ -13,7 +13,8 @@ namespace {
 class ErrorOverlayTest : public eng::test::HeadlessDirectorTest {
 protected:
     void SetUp() override {
-        EventUtils::registeEventListener("ErrorOverlayTest", CORE_SHOW_TOAST, [this](Json& e) { toasts.push_back(e["data"]["str"]); });
+        EventUtils::registeEventListener("ErrorOverlayTest", CORE_SHOW_TOAST,
+                                         [this](Json& e) { toasts.push_back(e["data"]["str"]); });
     }
     void TearDown() override { EventUtils::removeAllListeners("ErrorOverlayTest"); }
     std::vector<std::string> toasts;

@@ -26,8 +26,8 @@ class LogManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         // Tests may run in parallel processes: each gets a folder of its own.
-        dir = testing::TempDir() + "log_manager_" + testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
-              std::to_string(getpid()) + "/";
+        dir = testing::TempDir() + "log_manager_" + testing::UnitTest::GetInstance()->current_test_info()->name() +
+              "_" + std::to_string(getpid()) + "/";
         std::filesystem::create_directories(dir);
         std::ofstream(dir + "debug.log") << "left over from the last run\n";
         log = std::make_unique<LogManager>(dir);

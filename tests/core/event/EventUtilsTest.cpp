@@ -108,7 +108,8 @@ TEST_F(EventUtilsTest, RecordHoldsDataOnlyWhenGiven) {
 
 TEST_F(EventUtilsTest, NameWithoutListenersAndObjectTags) {
     EXPECT_NO_THROW(EventUtils::dispatchEvent("NOBODY_LISTENS"));
-    for (Json malformed : {Json(), Json("EV"), Json{{"eventName", 1}}}) EXPECT_NO_THROW(EventUtils::dispatch(malformed));
+    for (Json malformed : {Json(), Json("EV"), Json{{"eventName", 1}}})
+        EXPECT_NO_THROW(EventUtils::dispatch(malformed));
     int owner = 0;
     EventUtils::registeEventListener(&owner, "EV", [&](Json&) { calls.push_back("object"); });
     EventUtils::registeEventListener("A", "EV", [&](Json&) { calls.push_back("text"); });

@@ -29,8 +29,10 @@ protected:
 };
 
 TEST_F(NativeEventUtilsTest, ListenersAreEngineListenersOfPriorityMinusOne) {
-    engineEvents().addCustomEventListener("EV", [&](eng::CustomEvent&) { calls.push_back("engine -2"); }, -2);
-    engineEvents().addCustomEventListener("EV", [&](eng::CustomEvent&) { calls.push_back("engine 0"); }, 0);
+    engineEvents().addCustomEventListener(
+        "EV", [&](eng::CustomEvent&) { calls.push_back("engine -2"); }, -2);
+    engineEvents().addCustomEventListener(
+        "EV", [&](eng::CustomEvent&) { calls.push_back("engine 0"); }, 0);
     NativeEventUtils::registeEventListener("A", "EV", note("A"));
     EXPECT_EQ(engineEvents().listenerCount("EV"), 3u);
     NativeEventUtils::dispatchEvent("EV");
@@ -42,9 +44,8 @@ TEST_F(NativeEventUtilsTest, ListenersAreEngineListenersOfPriorityMinusOne) {
 
 TEST_F(NativeEventUtilsTest, BothTagsReceiveTheSameRecord) {
     for (const char* tag : {"A", "B"}) {
-        NativeEventUtils::registeEventListener(tag, "EV", [&](Json& e) {
-            e["data"]["seen"] = e["data"].value("seen", 0) + 1;
-        });
+        NativeEventUtils::registeEventListener(tag, "EV",
+                                               [&](Json& e) { e["data"]["seen"] = e["data"].value("seen", 0) + 1; });
     }
     Json event = {{"eventName", "EV"}, {"data", Json::object()}};
     NativeEventUtils::dispatch(event);

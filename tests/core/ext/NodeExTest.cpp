@@ -46,9 +46,13 @@ TEST_F(NodeExTest, ClickNeedsAPressThatStaysInsideUntilRelease) {
         int clicks;
     } cases[] = {
         {"press and release inside", {{TouchPhase::Began, kInside}, {TouchPhase::Ended, kInside}}, 1},
-        {"move inside", {{TouchPhase::Began, kInside}, {TouchPhase::Moved, {210, 205}}, {TouchPhase::Ended, kInside}}, 1},
+        {"move inside",
+         {{TouchPhase::Began, kInside}, {TouchPhase::Moved, {210, 205}}, {TouchPhase::Ended, kInside}},
+         1},
         {"leave and come back",
-         {{TouchPhase::Began, kInside}, {TouchPhase::Moved, kOutside}, {TouchPhase::Moved, kInside},
+         {{TouchPhase::Began, kInside},
+          {TouchPhase::Moved, kOutside},
+          {TouchPhase::Moved, kInside},
           {TouchPhase::Ended, kInside}},
          0},
         {"release outside", {{TouchPhase::Began, kInside}, {TouchPhase::Ended, kOutside}}, 0},
@@ -155,7 +159,8 @@ TEST_F(NodeExTest, AddNodeClickReenablesButLeavesTheDisabledLook) {
 
 TEST_F(NodeExTest, NoTintKeepsTheColourEvenOneSetDuringThePress) {
     eng::Node& button = addButton(holder);
-    NodeEx::addNodeClick(button, [] {}, true);
+    NodeEx::addNodeClick(
+        button, [] {}, true);
     touch(TouchPhase::Began, kInside);
     EXPECT_EQ(button.getColor(), kWhite);
     button.setColor({1, 2, 3});
@@ -168,7 +173,8 @@ TEST_F(NodeExTest, ClickSoundRunsBeforeTheCallbackUnlessSilenced) {
         eng::Node& button = addButton(holder);
         std::vector<std::string> order;
         NodeEx::addNodeClickListener(button, [&] { order.push_back("sound"); });
-        NodeEx::addNodeClick(button, [&] { order.push_back("click"); }, false, noSound);
+        NodeEx::addNodeClick(
+            button, [&] { order.push_back("click"); }, false, noSound);
         headless.tap(kInside);
         const std::vector<std::string> expected =
             noSound ? std::vector<std::string>{"click"} : std::vector<std::string>{"sound", "click"};
@@ -230,8 +236,10 @@ TEST_F(NodeExTest, CascadeBoxCoversDescendantsInWorldAndParentSpace) {
 TEST_F(NodeExTest, TimersRunAsActionsOfTheNode) {
     eng::Node& node = addButton(holder);
     int repeats = 0, once = 0;
-    eng::ActionHandle repeat = NodeEx::schedule(node, [&] { ++repeats; }, 0.5f);
-    NodeEx::performWithDelay(node, [&] { ++once; }, 0.3f);
+    eng::ActionHandle repeat = NodeEx::schedule(
+        node, [&] { ++repeats; }, 0.5f);
+    NodeEx::performWithDelay(
+        node, [&] { ++once; }, 0.3f);
     headless.advance(0.45);
     EXPECT_EQ(repeats, 0);
     EXPECT_EQ(once, 1);
@@ -261,7 +269,8 @@ TEST_F(NodeExTest, AWidgetBoundBeforeItEntersTheTreeStillClicks) {
     owned->setContentSize({100, 50});
     owned->setPosition(kInside);
     int clicks = 0;
-    NodeEx::addNodeClick(*owned, [&] { ++clicks; }, false, true);
+    NodeEx::addNodeClick(
+        *owned, [&] { ++clicks; }, false, true);
     holder.addChild(std::move(owned));
     touch(TouchPhase::Began, kInside);
     touch(TouchPhase::Ended, kInside);

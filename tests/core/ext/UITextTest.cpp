@@ -32,7 +32,10 @@ TEST_F(UITextTest, EachOperationReachesTheInnerLabel) {
          [](const eng::Label& l) { return l.getOverflow() == eng::LabelOverflow::Shrink; }},
         {"wrap", [](eng::Text& t) { UIText::enableWrap(t, false); },
          [](const eng::Label& l) { return !l.isWrapEnabled(); }},
-        {"dimensions", [](eng::Text& t) { UIText::setDimensions(t, {90, 70}); },
+        {"dimensions",
+         [](eng::Text& t) {
+             UIText::setDimensions(t, {90, 70});
+         },
          [](const eng::Label& l) { return l.getDimensions() == eng::Size(90, 70); }},
     };
     for (const Case& c : cases) {

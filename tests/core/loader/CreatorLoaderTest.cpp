@@ -67,14 +67,9 @@ TEST_F(CreatorLoaderTest, RecordsLackingRequiredFieldsBuildNothing) {
         Json fields;
     };
     const Case cases[] = {
-        {"Sprite", Json::object()},
-        {"Button", Json::object()},
-        {"Toggle", {{"normal", kBox}}},
-        {"EditBox", {{"url", kBox}}},
-        {"ProgressBar", {{"url", kButton}}},
-        {"Slider", {{"bar", kButton}}},
-        {"Skeleton", Json::object()},
-        {"ParticleSystem", Json::object()},
+        {"Sprite", Json::object()},   {"Button", Json::object()},          {"Toggle", {{"normal", kBox}}},
+        {"EditBox", {{"url", kBox}}}, {"ProgressBar", {{"url", kButton}}}, {"Slider", {{"bar", kButton}}},
+        {"Skeleton", Json::object()}, {"ParticleSystem", Json::object()},
     };
     for (const Case& c : cases) {
         auto root = build(Json::array({rec(c.type, 2, 1, "n", c.fields)}));
@@ -132,7 +127,8 @@ TEST_F(CreatorLoaderTest, ListViewTakesPlainWidgetsAsItems) {
 
 TEST_F(CreatorLoaderTest, AnimationRecordsBecomeClipPlayersWithTheirClips) {
     auto root = build(Json::array({
-        rec("Animation", 2, 1, "clip", {{"defaultClip", "a.anim"}, {"clips", {"a.anim", "b.anim"}}, {"playOnLoad", true}}),
+        rec("Animation", 2, 1, "clip",
+            {{"defaultClip", "a.anim"}, {"clips", {"a.anim", "b.anim"}}, {"playOnLoad", true}}),
     }));
     auto* player = dynamic_cast<CreatorAnimation*>(root->getChildByName("clip"));
     ASSERT_NE(player, nullptr);
@@ -157,16 +153,18 @@ TEST_F(CreatorLoaderTest, SynchronousAndAsynchronousLoadsCallBackOnceWithTheText
     bed.writeLayout(path, Json::array({rec("Sprite", 2, 1, "pic", {{"url", kButton}})}), Json::array({kButton}));
     int calls = 0;
     std::vector<std::string> textures;
-    ASSERT_TRUE(CreatorLoader::load(path, [&](std::vector<std::string> t, std::unique_ptr<eng::Node> root) {
-        ++calls;
-        textures = std::move(t);
-        EXPECT_NE(root->getChildByName("pic"), nullptr);
-    }, nullptr, false, {kTick}));
+    ASSERT_TRUE(CreatorLoader::load(path,
+                                    [&](std::vector<std::string> t, std::unique_ptr<eng::Node> root) {
+                                        ++calls;
+                                        textures = std::move(t);
+                                        EXPECT_NE(root->getChildByName("pic"), nullptr);
+                                    },
+                                    nullptr, false, {kTick}));
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(textures, (std::vector<std::string>{kTick, kButton}));
 
-    ASSERT_TRUE(CreatorLoader::load(path, [&](std::vector<std::string>, std::unique_ptr<eng::Node>) { ++calls; },
-                                    nullptr, true));
+    ASSERT_TRUE(CreatorLoader::load(
+        path, [&](std::vector<std::string>, std::unique_ptr<eng::Node>) { ++calls; }, nullptr, true));
     for (int i = 0; i < 120 && calls < 2; ++i) bed.headless().stepFrames(1);
     EXPECT_EQ(calls, 2);
 
@@ -228,11 +226,11 @@ TEST_P(EdgeAlignmentTest, BoxesKeepTheirDistanceFromTheSafeEdges) {
         rec("Node", 2, 1, "topLeft", {{"size", {{"w", 100}, {"h", 40}}}, {"leftAlign", 0}, {"topAlign", 0}}),
         rec("Node", 3, 2, "child", {{"size", {{"w", 300}, {"h", 300}}}, {"pos", {{"x", 200}, {"y", 0}}}}),
         rec("Node", 4, 2, "hiddenChild", {{"size", {{"w", 900}, {"h", 900}}}, {"show", false}}),
-        rec("Node", 5, 1, "right", {{"size", {{"w", 50}, {"h", 50}}}, {"rightAlign", 10}, {"rightWideAlign", 20},
-                                    {"bottomAlign", 5}}),
+        rec("Node", 5, 1, "right",
+            {{"size", {{"w", 50}, {"h", 50}}}, {"rightAlign", 10}, {"rightWideAlign", 20}, {"bottomAlign", 5}}),
         rec("Node", 6, 1, "stretched", {{"size", {{"w", 1624}, {"h", 750}}}, {"leftAlign", 0}, {"rightAlign", 0}}),
-        rec("Node", 7, 1, "centred", {{"size", {{"w", 10}, {"h", 10}}}, {"pos", {{"x", 3}, {"y", 4}}},
-                                      {"hCenterAlign", true}}),
+        rec("Node", 7, 1, "centred",
+            {{"size", {{"w", 10}, {"h", 10}}}, {"pos", {{"x", 3}, {"y", 4}}}, {"hCenterAlign", true}}),
         Json{{"type", "Node"}, {"name", "noId"}, {"parent", 1}, {"leftAlign", 0}, {"pos", {{"x", 3}, {"y", 4}}}},
     });
     auto root = CreatorLoader::buildTree(bed.director(), Json{{"nodes", nodes}}, "align.json");
@@ -261,10 +259,18 @@ TEST(LayoutUtilsTest, EditorWidgetsStretchAndPlaceInTheirContainer) {
     ViewTestBed bed;
     const Json nodes = Json::array({
         rec("Node", 2, 1, "box", {{"size", {{"w", 1070}, {"h", 150}}}, {"anchor", {{"x", 0}, {"y", 0}}}}),
-        rec("Node", 3, 2, "wide", {{"size", {{"w", 10}, {"h", 20}}}, {"anchor", {{"x", 0}, {"y", 0}}},
-                                   {"widgetLeft", 4}, {"widgetRight", 4}, {"widgetTop", 100}, {"widgetBottom", 100}}),
-        rec("Node", 4, 2, "centred", {{"size", {{"w", 70}, {"h", 50}}}, {"widgetHCenterAlign", true},
-                                      {"widgetHorizontalCenter", 10}, {"widgetBottom", 0}}),
+        rec("Node", 3, 2, "wide",
+            {{"size", {{"w", 10}, {"h", 20}}},
+             {"anchor", {{"x", 0}, {"y", 0}}},
+             {"widgetLeft", 4},
+             {"widgetRight", 4},
+             {"widgetTop", 100},
+             {"widgetBottom", 100}}),
+        rec("Node", 4, 2, "centred",
+            {{"size", {{"w", 70}, {"h", 50}}},
+             {"widgetHCenterAlign", true},
+             {"widgetHorizontalCenter", 10},
+             {"widgetBottom", 0}}),
     });
     auto root = CreatorLoader::buildTree(bed.director(), Json{{"nodes", nodes}}, "widgets.json");
     eng::Node& box = *root->getChildByName("box");

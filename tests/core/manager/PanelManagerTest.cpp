@@ -64,8 +64,8 @@ TEST_F(PanelManagerTest, LifecycleEventsAndTheZOrderCounterResetWhenTheLastPanel
     EXPECT_EQ(page->getOrder(), 1);
     bed.panels().popPanel();
     bed.frames(1);
-    EXPECT_EQ(log.seen, (std::vector<std::string>{CORE_PANEL_ONLOAD, PopManager::POP_CLOSE_EVENT,
-                                                  CORE_PANEL_ONDESTROY}));
+    EXPECT_EQ(log.seen,
+              (std::vector<std::string>{CORE_PANEL_ONLOAD, PopManager::POP_CLOSE_EVENT, CORE_PANEL_ONDESTROY}));
     EXPECT_EQ(log.last, (Json{{"panelIndex", "Page"}, {"panelType", 1}, {"clsName", "Page"}}));
     EXPECT_EQ(bed.panels().getFullScreenCount(), 0);
     EXPECT_GE(scene->lv1Shown, 1);

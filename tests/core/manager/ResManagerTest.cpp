@@ -4,8 +4,6 @@
 #include <functional>
 #include <thread>
 
-#include "support/ResHttpServer.h"
-#include "support/ResTestFiles.h"
 #include "core/manager/ResManager.h"
 #include "engine/draw/DrawServices.h"
 #include "engine/draw/Image.h"
@@ -16,6 +14,8 @@
 #include "engine/services/FileUtils.h"
 #include "engine/services/HttpClient.h"
 #include "engine/ui/ImageView.h"
+#include "support/ResHttpServer.h"
+#include "support/ResTestFiles.h"
 #include "support/engine/HeadlessDirectorTest.h"
 
 namespace {
@@ -80,7 +80,8 @@ TEST_F(ResManagerTest, ResolvesPathsToFramesFilesInsetsAndSizes) {
 }
 
 TEST_F(ResManagerTest, MapsMergeFromModulesWarningOnKeysSeenBefore) {
-    files.writeText("area/TextureMap.json", R"({"club/bg/bg.png": {"w": 50, "h": 60}, "area/a.png": {"w": 1, "h": 2}})");
+    files.writeText("area/TextureMap.json",
+                    R"({"club/bg/bg.png": {"w": 50, "h": 60}, "area/a.png": {"w": 1, "h": 2}})");
     testing::internal::CaptureStdout();
     EXPECT_TRUE(res.addResMap("area.TextureMap"));
     std::string out = testing::internal::GetCapturedStdout();
@@ -295,8 +296,8 @@ TEST(ResManagerNetTest, AddressesAreHttpOrHttpsPrefixesOnly) {
     struct Case {
         const char* path;
         bool net;
-    } cases[] = {{"http://a.b/c.png", true},   {"https://a.b/c.png", true}, {"HTTPS://A.B/C", true},
-                 {"common/http/icon.png", false}, {"xhttp://a", false},     {"", false}};
+    } cases[] = {{"http://a.b/c.png", true},      {"https://a.b/c.png", true}, {"HTTPS://A.B/C", true},
+                 {"common/http/icon.png", false}, {"xhttp://a", false},        {"", false}};
     for (const Case& c : cases) EXPECT_EQ(ResManager::isNetRes(c.path), c.net) << c.path;
 }
 

@@ -18,8 +18,8 @@ TEST_F(SceneManagerTest, TenLayersInOrderUnderACentredRootAndTheSwallowLayerAbov
     eng::Node* root = s.getRoot();
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->getPosition(), (eng::Vec2{display.cx, display.cy}));
-    const eng::Node* expected[] = {s.getBgLayer(),     s.getSceneLayer(),   s.getPanelV1Node(),  s.getBroadUI(),
-                                   s.getPanelV2Node(), s.getTutorialNode(), s.getLoadingNode(),  s.getExitAlertNode(),
+    const eng::Node* expected[] = {s.getBgLayer(),     s.getSceneLayer(),      s.getPanelV1Node(), s.getBroadUI(),
+                                   s.getPanelV2Node(), s.getTutorialNode(),    s.getLoadingNode(), s.getExitAlertNode(),
                                    s.getWindNode(),    s.getAnounncementNode()};
     ASSERT_EQ(root->getChildrenCount(), 10u);
     for (size_t i = 0; i < 10; ++i) EXPECT_EQ(root->getChildren()[i].get(), expected[i]) << i;
@@ -32,7 +32,8 @@ TEST_F(SceneManagerTest, AsynchronousSwitchKeepsTheOldPairAndSwallowsTouchesUnti
     CountingScene* a = bed.enter("SceneA");
     ASSERT_NE(a, nullptr);
     int taps = 0;
-    NodeEx::addNodeClick(*bed.scenes().getSceneLayer(), [&] { ++taps; }, true, true);
+    NodeEx::addNodeClick(
+        *bed.scenes().getSceneLayer(), [&] { ++taps; }, true, true);
     bed.scenes().getSceneLayer()->setContentSize({100, 100});
     const eng::Vec2 point = bed.scenes().getSceneLayer()->convertToWorldSpace({50, 50});
 

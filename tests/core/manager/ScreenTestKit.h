@@ -63,23 +63,24 @@ public:
     static constexpr const char* kPictureLayout = "t.layout.layout_picture";
 
     ScreenTestBed() {
-        writeLayout(kBoxLayout, Json::array({Json{{"type", "Node"}, {"id", 2}, {"parent", 1}, {"name", "box"},
-                                                  {"size", {{"w", 200}, {"h", 200}}}}}));
-        writeLayout(kPictureLayout, Json::array({Json{{"type", "Sprite"}, {"id", 2}, {"parent", 1}, {"name", "bg"},
-                                                      {"url", "common/demo/bg.jpg"}}}),
+        writeLayout(
+            kBoxLayout,
+            Json::array({Json{
+                {"type", "Node"}, {"id", 2}, {"parent", 1}, {"name", "box"}, {"size", {{"w", 200}, {"h", 200}}}}}));
+        writeLayout(kPictureLayout,
+                    Json::array({Json{
+                        {"type", "Sprite"}, {"id", 2}, {"parent", 1}, {"name", "bg"}, {"url", "common/demo/bg.jpg"}}}),
                     Json::array({"common/demo/bg.jpg"}));
         for (const char* name : {"SceneA", "SceneB", "BgB", "Broken"}) {
             const std::string cls = name;
             const std::string layout = cls == "BgB" ? kPictureLayout : cls == "Broken" ? "t.layout.layout_none" : "";
-            SceneManager::createSceneClass("t.scene." + cls,
-                                           [cls, layout](const Json&) { return std::make_unique<CountingScene>(cls, layout); });
+            SceneManager::createSceneClass(
+                "t.scene." + cls, [cls, layout](const Json&) { return std::make_unique<CountingScene>(cls, layout); });
         }
-        PanelManager::createPanelClass("t.panel.Page", [](const Json&) {
-            return std::make_unique<CountingPanel>("Page", PanelOptions{});
-        });
-        PanelManager::createPanelClass("t.panel.Page2", [](const Json&) {
-            return std::make_unique<CountingPanel>("Page2", PanelOptions{});
-        });
+        PanelManager::createPanelClass(
+            "t.panel.Page", [](const Json&) { return std::make_unique<CountingPanel>("Page", PanelOptions{}); });
+        PanelManager::createPanelClass(
+            "t.panel.Page2", [](const Json&) { return std::make_unique<CountingPanel>("Page2", PanelOptions{}); });
         PanelManager::createPanelClass("t.panel.Dialog", [](const Json&) {
             PanelOptions o;
             o.layoutPath = kBoxLayout;

@@ -53,16 +53,16 @@ TEST_F(ShaderManagerTest, MasksCutASquarePictureIntoACircleOrARoundedSquareWithO
     eng::Image box = ShaderManager::getProgram(ShaderManager::DIV_CIRCLE_ROUND_BOX)->apply(picture);
     EXPECT_EQ(circle.at(50, 50).a, 255);
     EXPECT_EQ(circle.at(50, 50).r, 255);
-    EXPECT_EQ(circle.at(50, 1).a, 255);   // 0.485 from the centre
-    EXPECT_EQ(circle.at(3, 3).a, 0);     // a corner
-    EXPECT_EQ(box.at(50, 2).a, 255);      // reaches the edges,
+    EXPECT_EQ(circle.at(50, 1).a, 255);    // 0.485 from the centre
+    EXPECT_EQ(circle.at(3, 3).a, 0);       // a corner
+    EXPECT_EQ(box.at(50, 2).a, 255);       // reaches the edges,
     EXPECT_NEAR(box.at(50, 0).a, 128, 1);  // half way through the soft band
     EXPECT_EQ(box.at(3, 50).a, 255);
-    EXPECT_EQ(box.at(0, 0).a, 0);         // rounded corner
+    EXPECT_EQ(box.at(0, 0).a, 0);  // rounded corner
     EXPECT_EQ(box.at(10, 10).a, 255);
 
-    eng::Image grey = ShaderManager::getProgram(ShaderManager::UI_GRAY)
-                          ->apply(eng::Image(2, 2, eng::Image::Pixel{0, 255, 0, 128}));
+    eng::Image grey =
+        ShaderManager::getProgram(ShaderManager::UI_GRAY)->apply(eng::Image(2, 2, eng::Image::Pixel{0, 255, 0, 128}));
     EXPECT_EQ(grey.at(0, 0).g, 182);  // 0.7152 of full green
     EXPECT_EQ(grey.at(0, 0).a, 128);
 }

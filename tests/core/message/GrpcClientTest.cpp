@@ -268,7 +268,8 @@ TEST_P(GrpcClientStatusTest, RepliesAreFilteredByStatus) {
 INSTANTIATE_TEST_SUITE_P(
     Statuses, GrpcClientStatusTest,
     ::testing::Values(StatusCase{"EmptyBody", "", 0, nullptr, true, {{"statusCode", 0}}, false},
-                      StatusCase{"EnvelopeStatus", R"({"a":1})", 5, nullptr, true, {{"a", 1}, {"statusCode", 5}}, false},
+                      StatusCase{
+                          "EnvelopeStatus", R"({"a":1})", 5, nullptr, true, {{"a", 1}, {"statusCode", 5}}, false},
                       StatusCase{"BodyStatusWins", R"({"statusCode":7})", 5, nullptr, true, {{"statusCode", 7}}, false},
                       StatusCase{"Body1013", R"({"statusCode":1013})", 0, nullptr, false, {}, false},
                       StatusCase{"Envelope1300", "", 1300, nullptr, false, {}, false},

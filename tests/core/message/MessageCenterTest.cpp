@@ -16,8 +16,8 @@ protected:
 
     FakeGrpcService& svc() { return *hub.latest(); }
     void connectGrpc() {
-        ASSERT_TRUE(center->createNetClient("127.0.0.1", 6000, [this](bool ok) { logins += ok; },
-                                            MessageCenter::NET_TYPE_GRPC));
+        ASSERT_TRUE(center->createNetClient(
+            "127.0.0.1", 6000, [this](bool ok) { logins += ok; }, MessageCenter::NET_TYPE_GRPC));
         svc().emitState(GrpcService::CONNECT);
     }
     void push(const std::string& path, const std::string& json) {
@@ -48,10 +48,11 @@ TEST_F(MessageCenterTest, GroupsRunInFirstRegistrationOrderAndTheFirstHandlerSta
     center->registerHandler("common", &GrpcDefines::room_init, record("common"));
     center->registerHandler("phz", "room.init", record("phz"));
     center->registerHandler("common", "room.init", record("second"));
-    center->registerHandler("lobby", &GrpcDefines::room_sync, [this](int, const Json&, const Json&, const std::string&) {
-        center->registerHandler("lobby", "room.init", record("late"));
-        throw std::runtime_error("handler failure");
-    });
+    center->registerHandler("lobby", &GrpcDefines::room_sync,
+                            [this](int, const Json&, const Json&, const std::string&) {
+                                center->registerHandler("lobby", "room.init", record("late"));
+                                throw std::runtime_error("handler failure");
+                            });
     center->registerHandler("", "room.init", record("nogroup"));
     EXPECT_EQ(center->getGroupOrder(), (std::vector<std::string>{"common", "phz", "lobby"}));
 
@@ -126,8 +127,8 @@ TEST_F(MessageCenterTest, HeartAndFailedQueueGoThroughTheDefaultClient) {
 }
 
 TEST(MessageLogMask, CredentialsAreMasked) {
-    const Json body = {{"token", "t0k"}, {"password", "pw"}, {"msgCode", "1234"}, {"accessToken", "at"},
-                       {"code", "wx"}, {"user", {{"token", "inner"}, {"name", "n"}}}};
+    const Json body = {{"token", "t0k"},      {"password", "pw"}, {"msgCode", "1234"},
+                       {"accessToken", "at"}, {"code", "wx"},     {"user", {{"token", "inner"}, {"name", "n"}}}};
     const Json weChat = MessageLogMask::mask(body, "auth.authWeChat");
     const Json other = MessageLogMask::mask(body, "room.join");
     for (const char* key : {"token", "password", "msgCode", "accessToken"}) {

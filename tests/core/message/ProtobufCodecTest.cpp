@@ -22,8 +22,8 @@ protected:
 
 TEST_F(ProtobufCodecTest, RoundTripKeepsPresence) {
     EXPECT_TRUE(codec.load(descriptorSet())) << "loading twice is harmless";
-    const Json full = {{"requestId", "3"}, {"path", "room.join"}, {"statusCode", 1000},
-                       {"timestamp", 1700000000123LL}, {"json", ""}, {"error", "no"}};
+    const Json full = {{"requestId", "3"}, {"path", "room.join"}, {"statusCode", 1000}, {"timestamp", 1700000000123LL},
+                       {"json", ""},       {"error", "no"}};
     auto bytes = codec.encode("ConnectResponse", full);
     ASSERT_TRUE(bytes);
     EXPECT_EQ(codec.decode("ConnectResponse", *bytes), full) << "an empty json text is present";

@@ -4,13 +4,13 @@
 #include <thread>
 
 #include "StreamTestBase.h"
+#include "connector.pb.h"
 #include "core/message/GrpcClient.h"
 #include "core/message/GrpcDefines.h"
 #include "core/message/GrpcSSLPem.h"
 #include "core/message/MessageCenter.h"
-#include "platform/grpc/GrpcChannelService.h"
-#include "connector.pb.h"
 #include "peer/PeerServer.h"
+#include "platform/grpc/GrpcChannelService.h"
 #include "support/PeerCertificate.h"
 
 namespace {
@@ -44,10 +44,13 @@ protected:
     void connect() {
         ASSERT_TRUE(center->setMetaDatas({"env", "authcode", "gameid", "platformid", "channelid"},
                                          {"dev", "code-1", "1001", "3", "7"}));
-        center->createNetClient("127.0.0.1", peer->port(), [this](bool) {
-            ++logins;
-            center->sendMsg(&GrpcDefines::auth_authToken, {{"token", "t"}});
-        }, MessageCenter::NET_TYPE_GRPC);
+        center->createNetClient(
+            "127.0.0.1", peer->port(),
+            [this](bool) {
+                ++logins;
+                center->sendMsg(&GrpcDefines::auth_authToken, {{"token", "t"}});
+            },
+            MessageCenter::NET_TYPE_GRPC);
     }
     MessageCenter::Handler record(const std::string& group) {
         return [this, group](int, const Json& reply, const Json&, const std::string& id) {
@@ -171,7 +174,8 @@ TEST_F(StreamLiveTest, NoServerGivesNetErrorAfterFiveTransientFailures) {
     startPeer();
     const int port = peer->port();
     peer->stop();  // nothing listens there any more
-    center->createNetClient("127.0.0.1", port, [this](bool) { ++logins; }, MessageCenter::NET_TYPE_GRPC);
+    center->createNetClient(
+        "127.0.0.1", port, [this](bool) { ++logins; }, MessageCenter::NET_TYPE_GRPC);
     ASSERT_TRUE(pump([&] { return count(CORE_NET_ERROR) == 1; }, 100.0));
     EXPECT_EQ(count(CORE_GRPC_CLOSE), 5);
     EXPECT_EQ(logins, 0);

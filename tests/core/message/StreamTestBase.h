@@ -18,9 +18,10 @@ protected:
                                  CORE_NET_ERROR, CORE_SHOW_TOAST, CORE_GRPC_CLIENT_UPDATE, CORE_GRPC_CLIENT_KICK}) {
             const std::string n = name;
             EventUtils::registeEventListener(kTag, n, [this, n](Json& e) {
-                events.push_back(e.contains("data") ? n + ":" + (e["data"].is_string() ? e["data"].get<std::string>()
-                                                                                        : e["data"].dump())
-                                                    : n);
+                events.push_back(e.contains("data")
+                                     ? n + ":" +
+                                           (e["data"].is_string() ? e["data"].get<std::string>() : e["data"].dump())
+                                     : n);
             });
         }
     }

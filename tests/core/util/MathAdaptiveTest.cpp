@@ -14,7 +14,8 @@ void setScreen(eng::Size frame) {
     const bool portrait = frame.width <= frame.height;
     testing::internal::CaptureStdout();
     // A portrait screen keeps the landscape design turned upright.
-    display.setConstants(ScreenView{frame, portrait ? eng::Size{d.height, d.width} : eng::Size{d.width, d.height}, 1.f, {}});
+    display.setConstants(
+        ScreenView{frame, portrait ? eng::Size{d.height, d.width} : eng::Size{d.width, d.height}, 1.f, {}});
     testing::internal::GetCapturedStdout();
 }
 
@@ -36,7 +37,9 @@ TEST(AdaptiveUtilTest, ModesScalesAndLists) {
         eng::Size frame;
         const char* mode;
     };
-    const Case modes[] = {{{2436, 1125}, "FIXED_WIDTH"}, {{1080, 1920}, "FIXED_HEIGHT"}, {{1000, 2000}, "FIXED_WIDTH"},
+    const Case modes[] = {{{2436, 1125}, "FIXED_WIDTH"},
+                          {{1080, 1920}, "FIXED_HEIGHT"},
+                          {{1000, 2000}, "FIXED_WIDTH"},
                           {{1000, 1500}, "FIXED_WIDTH"}};
     for (const auto& c : modes) {
         setScreen(c.frame);

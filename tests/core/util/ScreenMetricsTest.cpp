@@ -20,8 +20,7 @@ TEST(ScreenMetricsTest, DesignResolutions) {
         bool low, wide;
     };
     const Case cases[] = {
-        {{1920, 1080}, 1334, 750.375f, false, false},
-        {{2048, 1536}, 1334, 1000.5f, true, false},
+        {{1920, 1080}, 1334, 750.375f, false, false}, {{2048, 1536}, 1334, 1000.5f, true, false},
         {{1334, 1000}, 1334, 1000, true, false},  // exactly 1.334
         {{2436, 1125}, 1624, 750, false, true},   // ratio 2.165
         {{1950, 1000}, 1624, 832.82f, false, true},

@@ -19,18 +19,19 @@ TEST(StringUtilTest, SubUtf8StrCutsOnlyAtCharacterBoundaries) {
         {kFive, 2, 1, "一二"},
         {kFive, 4, 3, "三四"},
         {kFive, 99, 4, "四五"},
-        {kFive, 0, 1, kFive},        // last 0 or less reaches the end
-        {kFive, 3, 0, ""},           // first 0 gives nothing
-        {kFive, 2, 3, ""},           // first beyond last
-        {kFive, 5, 6, ""},           // first beyond the text
+        {kFive, 0, 1, kFive},  // last 0 or less reaches the end
+        {kFive, 3, 0, ""},     // first 0 gives nothing
+        {kFive, 2, 3, ""},     // first beyond last
+        {kFive, 5, 6, ""},     // first beyond the text
         {"a中b", 2, 1, "a中"},
         {"a中b", 3, 2, "中b"},
-        {"\x80\x80z", 2, 1, "\x80\x80"},  // stray continuation bytes count alone
+        {"\x80\x80z", 2, 1, "\x80\x80"},     // stray continuation bytes count alone
         {"ab\xE4\xB8", 3, 1, "ab\xE4\xB8"},  // a cut-off last character does not run past the end
         {"", 3, 1, ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(StringUtil::subUtf8Str(c.text, c.last, c.first), c.expected) << c.text << " " << c.last << " " << c.first;
+        EXPECT_EQ(StringUtil::subUtf8Str(c.text, c.last, c.first), c.expected)
+            << c.text << " " << c.last << " " << c.first;
 }
 
 TEST(StringUtilTest, ClipAndWidth) {
@@ -59,8 +60,10 @@ TEST(StringUtilTest, Checks) {
 }
 
 TEST(StringUtilTest, NumbersAndCodes) {
-    for (const char* yes : {"12", " -3.5 ", "+1e3", "0x1F", ".5", "5.", "\t42\n"}) EXPECT_TRUE(StringUtil::isNumber(yes)) << yes;
-    for (const char* no : {"", "   ", "abc", "1e", "0x", "inf", "nan", "1 2", "--1", "."}) EXPECT_FALSE(StringUtil::isNumber(no)) << no;
+    for (const char* yes : {"12", " -3.5 ", "+1e3", "0x1F", ".5", "5.", "\t42\n"})
+        EXPECT_TRUE(StringUtil::isNumber(yes)) << yes;
+    for (const char* no : {"", "   ", "abc", "1e", "0x", "inf", "nan", "1 2", "--1", "."})
+        EXPECT_FALSE(StringUtil::isNumber(no)) << no;
 
     EXPECT_EQ(StringUtil::toCode(" 12345678 "), 12345678);
     EXPECT_EQ(StringUtil::toCode("00000001"), 1);
@@ -75,10 +78,9 @@ TEST(StringUtilTest, FormatNum) {
         const char* expected;
     };
     const Case cases[] = {
-        {0, "0"},           {9999, "9999"},         {-50000, "-50000"},    {12.5, "12.5"},
-        {10000, "1万"},      {12345, "1.23万"},       {12399, "1.23万"},      {20050, "2.00万"},
-        {20000, "2万"},      {99999999, "9999.99万"}, {100000000, "1亿"},     {250000000, "2.50亿"},
-        {123456789, "1.23亿"}, {1000000000, "10亿"},
+        {0, "0"},           {9999, "9999"},        {-50000, "-50000"},    {12.5, "12.5"},       {10000, "1万"},
+        {12345, "1.23万"},  {12399, "1.23万"},     {20050, "2.00万"},     {20000, "2万"},       {99999999, "9999.99万"},
+        {100000000, "1亿"}, {250000000, "2.50亿"}, {123456789, "1.23亿"}, {1000000000, "10亿"},
     };
     for (const auto& c : cases) EXPECT_EQ(StringUtil::formatNum(c.n), c.expected) << c.n;
 }
@@ -94,9 +96,8 @@ TEST(StringUtilTest, DistanceAndAge) {
         const char* expected;
     };
     const Case ages[] = {
-        {-5, "刚刚"},          {239, "刚刚"},           {240, "4分钟前"},      {3599, "59分钟前"},
-        {3600, "1小时前"},     {86400, "24小时前"},     {86460, "1天前"},      {31 * 86400, "31天前"},
-        {31 * 86400 + 60, "1月前"},
+        {-5, "刚刚"},        {239, "刚刚"},    {240, "4分钟前"},       {3599, "59分钟前"},         {3600, "1小时前"},
+        {86400, "24小时前"}, {86460, "1天前"}, {31 * 86400, "31天前"}, {31 * 86400 + 60, "1月前"},
     };
     for (const auto& c : ages) EXPECT_EQ(StringUtil::formatTime(c.s), c.expected) << c.s;
 }
@@ -108,10 +109,10 @@ TEST(StringUtilTest, RemainingTimes) {
         const char* coarse;
     };
     const Case cases[] = {
-        {0, "已到期", "已到期"},           {-3, "已到期", "已到期"},      {7, "07", "1 分钟"},
-        {65, "01:05", "2 分钟"},          {300, "05:00", "5 分钟"},    {3599, "59:59", "1 小时"},
-        {3600, "01:00:00", "1 小时"},     {3605, "01:00:05", "2 小时"}, {86399, "23:59:59", "1 天"},
-        {86400, "1天", "1 天"},            {86401, "2天", "2 天"},
+        {0, "已到期", "已到期"},      {-3, "已到期", "已到期"},     {7, "07", "1 分钟"},
+        {65, "01:05", "2 分钟"},      {300, "05:00", "5 分钟"},     {3599, "59:59", "1 小时"},
+        {3600, "01:00:00", "1 小时"}, {3605, "01:00:05", "2 小时"}, {86399, "23:59:59", "1 天"},
+        {86400, "1天", "1 天"},       {86401, "2天", "2 天"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(StringUtil::formatExpireTimeDetail(c.s), c.detail) << c.s;

@@ -9,35 +9,36 @@ namespace eng {
 namespace {
 
 TEST(AppOptions, ParsesEveryFlag) {
-  std::string err;
-  auto o = AppOptions::parse({"--headless", "--frames", "12", "--screenshot", "a.png", "--size", "800x600",
-                              "--writable-dir", "/tmp/w"},
-                             err);
-  ASSERT_TRUE(o) << err;
-  EXPECT_TRUE(o->director.headless);
-  EXPECT_EQ(o->frames, 12);
-  EXPECT_EQ(o->screenshot, "a.png");
-  EXPECT_EQ(o->director.frameWidth, 800);
-  EXPECT_EQ(o->director.frameHeight, 600);
-  EXPECT_EQ(o->director.writableDir, "/tmp/w");
+    std::string err;
+    auto o = AppOptions::parse(
+        {"--headless", "--frames", "12", "--screenshot", "a.png", "--size", "800x600", "--writable-dir", "/tmp/w"},
+        err);
+    ASSERT_TRUE(o) << err;
+    EXPECT_TRUE(o->director.headless);
+    EXPECT_EQ(o->frames, 12);
+    EXPECT_EQ(o->screenshot, "a.png");
+    EXPECT_EQ(o->director.frameWidth, 800);
+    EXPECT_EQ(o->director.frameHeight, 600);
+    EXPECT_EQ(o->director.writableDir, "/tmp/w");
 
-  auto d = AppOptions::parse({}, err);
-  ASSERT_TRUE(d);
-  EXPECT_FALSE(d->director.headless);
-  EXPECT_EQ(d->frames, -1);
+    auto d = AppOptions::parse({}, err);
+    ASSERT_TRUE(d);
+    EXPECT_FALSE(d->director.headless);
+    EXPECT_EQ(d->frames, -1);
 }
 
 TEST(AppOptions, RejectsUnknownFlagsAndBadValues) {
-  const std::vector<std::vector<std::string>> bad = {
-      {"--bogus"}, {"--frames"}, {"--frames", "ten"}, {"--frames", "-3"}, {"--size", "800"},
-      {"--size", "0x600"}, {"--size", "800x600x2"}, {"--screenshot"}, {"headless"},
-  };
-  for (const auto& args : bad) {
-    std::string err;
-    EXPECT_FALSE(AppOptions::parse(args, err)) << args[0];
-    EXPECT_FALSE(err.empty());
-  }
-  EXPECT_NE(AppOptions::usage("phz").find("--screenshot FILE"), std::string::npos);
+    const std::vector<std::vector<std::string>> bad = {
+        {"--bogus"},       {"--frames"},        {"--frames", "ten"},     {"--frames", "-3"},
+        {"--size", "800"}, {"--size", "0x600"}, {"--size", "800x600x2"}, {"--screenshot"},
+        {"headless"},
+    };
+    for (const auto& args : bad) {
+        std::string err;
+        EXPECT_FALSE(AppOptions::parse(args, err)) << args[0];
+        EXPECT_FALSE(err.empty());
+    }
+    EXPECT_NE(AppOptions::usage("phz").find("--screenshot FILE"), std::string::npos);
 }
 
 }  // namespace

@@ -16,8 +16,8 @@ protected:
     std::vector<std::string> calls;
 
     uint64_t record(const std::string& name, const std::string& who, int priority = 1) {
-        return events.addCustomEventListener(name, [this, who](eng::CustomEvent&) { calls.push_back(who); },
-                                             priority);
+        return events.addCustomEventListener(
+            name, [this, who](eng::CustomEvent&) { calls.push_back(who); }, priority);
     }
     void send(const std::string& name) {
         eng::CustomEvent event(name);

@@ -18,113 +18,113 @@ using test::HeadlessDirector;
 
 // RGBA of the pixel at frame coordinates (x right, y down).
 Color4B pixel(SDL_Surface* s, int x, int y) {
-  const auto* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
-  const uint8_t* p = row + x * 4;
-  return {p[0], p[1], p[2], p[3]};
+    const auto* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
+    const uint8_t* p = row + x * 4;
+    return {p[0], p[1], p[2], p[3]};
 }
 
 void expectColor(Color4B got, Color4B want, int tolerance = 2) {
-  EXPECT_NEAR(got.r, want.r, tolerance);
-  EXPECT_NEAR(got.g, want.g, tolerance);
-  EXPECT_NEAR(got.b, want.b, tolerance);
+    EXPECT_NEAR(got.r, want.r, tolerance);
+    EXPECT_NEAR(got.g, want.g, tolerance);
+    EXPECT_NEAR(got.b, want.b, tolerance);
 }
 
 // Half-resolution frame: 667x375 pixels for a 1334-point design, so one point is half a pixel.
 class RenderTest : public ::testing::Test {
- protected:
-  HeadlessDirector headless{667, 375, 1334.f};
-  Director& director() { return headless.director(); }
-  Node& scene() { return headless.scene(); }
-  LayerColor& layer(Node& parent, Color4B c, Rect r, int z = 0) {
-    auto& l = parent.addChild(std::make_unique<LayerColor>(c, r.size.width, r.size.height), z);
-    l.setPosition(r.origin);
-    return l;
-  }
+protected:
+    HeadlessDirector headless{667, 375, 1334.f};
+    Director& director() { return headless.director(); }
+    Node& scene() { return headless.scene(); }
+    LayerColor& layer(Node& parent, Color4B c, Rect r, int z = 0) {
+        auto& l = parent.addChild(std::make_unique<LayerColor>(c, r.size.width, r.size.height), z);
+        l.setPosition(r.origin);
+        return l;
+    }
 };
 
 TEST_F(RenderTest, CaptureHasTheFrameSizeAndTheLayersWhereTheyAre) {
-  director().setClearColor(Color4B{0, 0, 0, 255});
-  layer(scene(), {255, 0, 0, 255}, Rect(0.f, 0.f, 1334.f, 750.f), -1);
-  // Blue square lower-left, drawn over the red background.
-  layer(scene(), {0, 0, 255, 255}, Rect(100.f, 100.f, 200.f, 200.f));
-  // A half-transparent green rotated square on the right, and a hidden one.
-  auto& g = layer(scene(), {0, 255, 0, 128}, Rect(1000.f, 375.f, 200.f, 200.f));
-  g.setAnchorPoint(Vec2{0.5f, 0.5f});
-  g.setRotation(45.f);
-  layer(scene(), {255, 255, 255, 255}, Rect(600.f, 300.f, 100.f, 100.f)).setVisible(false);
+    director().setClearColor(Color4B{0, 0, 0, 255});
+    layer(scene(), {255, 0, 0, 255}, Rect(0.f, 0.f, 1334.f, 750.f), -1);
+    // Blue square lower-left, drawn over the red background.
+    layer(scene(), {0, 0, 255, 255}, Rect(100.f, 100.f, 200.f, 200.f));
+    // A half-transparent green rotated square on the right, and a hidden one.
+    auto& g = layer(scene(), {0, 255, 0, 128}, Rect(1000.f, 375.f, 200.f, 200.f));
+    g.setAnchorPoint(Vec2{0.5f, 0.5f});
+    g.setRotation(45.f);
+    layer(scene(), {255, 255, 255, 255}, Rect(600.f, 300.f, 100.f, 100.f)).setVisible(false);
 
-  SurfacePtr s = director().captureFrame();
-  ASSERT_TRUE(s);
-  EXPECT_EQ(s->w, 667);
-  EXPECT_EQ(s->h, 375);
-  expectColor(pixel(s.get(), 100, 275), {0, 0, 255, 255});     // inside blue: (200, 200) pt
-  expectColor(pixel(s.get(), 40, 300), {255, 0, 0, 255});      // left of blue
-  expectColor(pixel(s.get(), 325, 187), {255, 0, 0, 255});     // the hidden square shows nothing
-  expectColor(pixel(s.get(), 500, 187), {127, 128, 0, 255}, 3);  // green over red at half alpha
-  // The rotated square's corner region (a diamond): its bounding corner stays red.
-  expectColor(pixel(s.get(), 500 - 48, 187 - 48), {255, 0, 0, 255});
+    SurfacePtr s = director().captureFrame();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->w, 667);
+    EXPECT_EQ(s->h, 375);
+    expectColor(pixel(s.get(), 100, 275), {0, 0, 255, 255});       // inside blue: (200, 200) pt
+    expectColor(pixel(s.get(), 40, 300), {255, 0, 0, 255});        // left of blue
+    expectColor(pixel(s.get(), 325, 187), {255, 0, 0, 255});       // the hidden square shows nothing
+    expectColor(pixel(s.get(), 500, 187), {127, 128, 0, 255}, 3);  // green over red at half alpha
+    // The rotated square's corner region (a diamond): its bounding corner stays red.
+    expectColor(pixel(s.get(), 500 - 48, 187 - 48), {255, 0, 0, 255});
 }
 
 TEST_F(RenderTest, OpacityCascadesIntoTheDrawnColour) {
-  auto& parent = layer(scene(), {255, 255, 255, 255}, Rect(0.f, 0.f, 0.f, 0.f));
-  parent.setCascadeOpacityEnabled(true);
-  parent.setOpacity(0);
-  layer(parent, {255, 255, 255, 255}, Rect(0.f, 0.f, 400.f, 400.f));
-  SurfacePtr s = director().captureFrame();
-  ASSERT_TRUE(s);
-  expectColor(pixel(s.get(), 50, 300), {0, 0, 0, 255});
+    auto& parent = layer(scene(), {255, 255, 255, 255}, Rect(0.f, 0.f, 0.f, 0.f));
+    parent.setCascadeOpacityEnabled(true);
+    parent.setOpacity(0);
+    layer(parent, {255, 255, 255, 255}, Rect(0.f, 0.f, 400.f, 400.f));
+    SurfacePtr s = director().captureFrame();
+    ASSERT_TRUE(s);
+    expectColor(pixel(s.get(), 50, 300), {0, 0, 0, 255});
 }
 
 TEST_F(RenderTest, ClipRectsNestAndIntersect) {
-  Renderer& r = director().getRenderer();
-  r.clear(Color4B{0, 0, 0, 255});
-  r.pushClipRect(Rect(0.f, 0.f, 400.f, 400.f));
-  r.pushClipRect(Rect(200.f, 200.f, 400.f, 400.f));
-  EXPECT_EQ(r.getClipRect(), Rect(200.f, 200.f, 200.f, 200.f));
-  r.fillRect(Rect(0.f, 0.f, 1334.f, 750.f), AffineTransform::identity(), Color4B{255, 255, 255, 255});
-  r.popClipRect();
-  r.popClipRect();
-  SurfacePtr s = r.readPixels();
-  ASSERT_TRUE(s);
-  expectColor(pixel(s.get(), 150, 225), {255, 255, 255, 255});  // (300, 300) pt: inside both
-  expectColor(pixel(s.get(), 50, 325), {0, 0, 0, 255});         // (100, 100) pt: outside the inner
-  expectColor(pixel(s.get(), 250, 125), {0, 0, 0, 255});        // (500, 500) pt: outside the outer
+    Renderer& r = director().getRenderer();
+    r.clear(Color4B{0, 0, 0, 255});
+    r.pushClipRect(Rect(0.f, 0.f, 400.f, 400.f));
+    r.pushClipRect(Rect(200.f, 200.f, 400.f, 400.f));
+    EXPECT_EQ(r.getClipRect(), Rect(200.f, 200.f, 200.f, 200.f));
+    r.fillRect(Rect(0.f, 0.f, 1334.f, 750.f), AffineTransform::identity(), Color4B{255, 255, 255, 255});
+    r.popClipRect();
+    r.popClipRect();
+    SurfacePtr s = r.readPixels();
+    ASSERT_TRUE(s);
+    expectColor(pixel(s.get(), 150, 225), {255, 255, 255, 255});  // (300, 300) pt: inside both
+    expectColor(pixel(s.get(), 50, 325), {0, 0, 0, 255});         // (100, 100) pt: outside the inner
+    expectColor(pixel(s.get(), 250, 125), {0, 0, 0, 255});        // (500, 500) pt: outside the outer
 }
 
 TEST_F(RenderTest, RenderTargetsStackAndBatchingJoinsLikeDraws) {
-  Renderer& r = director().getRenderer();
-  TexturePtr tex = r.createTargetTexture(64, 32);
-  ASSERT_TRUE(tex);
-  ASSERT_TRUE(r.pushRenderTarget(tex.get(), 64, 32, Rect(0.f, 0.f, 64.f, 32.f)));
-  r.clear(Color4B{0, 0, 0, 0});
-  r.fillRect(Rect(0.f, 0.f, 32.f, 32.f), AffineTransform::identity(), Color4B{255, 255, 0, 255});
-  SurfacePtr t = r.readPixels();
-  ASSERT_TRUE(t);
-  EXPECT_EQ(t->w, 64);
-  expectColor(pixel(t.get(), 10, 10), {255, 255, 0, 255});
-  EXPECT_EQ(pixel(t.get(), 50, 10).a, 0);
-  r.popRenderTarget();
-  EXPECT_EQ(r.readPixels()->w, 667);
+    Renderer& r = director().getRenderer();
+    TexturePtr tex = r.createTargetTexture(64, 32);
+    ASSERT_TRUE(tex);
+    ASSERT_TRUE(r.pushRenderTarget(tex.get(), 64, 32, Rect(0.f, 0.f, 64.f, 32.f)));
+    r.clear(Color4B{0, 0, 0, 0});
+    r.fillRect(Rect(0.f, 0.f, 32.f, 32.f), AffineTransform::identity(), Color4B{255, 255, 0, 255});
+    SurfacePtr t = r.readPixels();
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->w, 64);
+    expectColor(pixel(t.get(), 10, 10), {255, 255, 0, 255});
+    EXPECT_EQ(pixel(t.get(), 50, 10).a, 0);
+    r.popRenderTarget();
+    EXPECT_EQ(r.readPixels()->w, 667);
 
-  r.resetDrawCallCount();
-  for (int i = 0; i < 10; ++i) {
-    r.fillRect(Rect(i * 10.f, 0.f, 5.f, 5.f), AffineTransform::identity(), Color4B{1, 2, 3, 255});
-  }
-  r.fillRect(Rect(0.f, 0.f, 5.f, 5.f), AffineTransform::identity(), Color4B{1, 2, 3, 255}, BlendMode::Add);
-  r.flush();
-  EXPECT_EQ(r.getDrawCallCount(), 2u);  // ten joined, the different blend mode apart
+    r.resetDrawCallCount();
+    for (int i = 0; i < 10; ++i) {
+        r.fillRect(Rect(i * 10.f, 0.f, 5.f, 5.f), AffineTransform::identity(), Color4B{1, 2, 3, 255});
+    }
+    r.fillRect(Rect(0.f, 0.f, 5.f, 5.f), AffineTransform::identity(), Color4B{1, 2, 3, 255}, BlendMode::Add);
+    r.flush();
+    EXPECT_EQ(r.getDrawCallCount(), 2u);  // ten joined, the different blend mode apart
 }
 
 TEST_F(RenderTest, ScreenshotIsAReadablePngOfTheFrame) {
-  layer(scene(), {10, 200, 30, 255}, Rect(0.f, 0.f, 1334.f, 750.f));
-  const std::string path = (std::filesystem::temp_directory_path() / "eng_core_shot.png").string();
-  ASSERT_TRUE(director().saveScreenshot(path));
-  SurfacePtr back(IMG_Load(path.c_str()));
-  std::filesystem::remove(path);
-  ASSERT_TRUE(back);
-  EXPECT_EQ(back->w, 667);
-  EXPECT_EQ(back->h, 375);
-  EXPECT_FALSE(director().saveScreenshot("/nonexistent-dir/x.png"));
+    layer(scene(), {10, 200, 30, 255}, Rect(0.f, 0.f, 1334.f, 750.f));
+    const std::string path = (std::filesystem::temp_directory_path() / "eng_core_shot.png").string();
+    ASSERT_TRUE(director().saveScreenshot(path));
+    SurfacePtr back(IMG_Load(path.c_str()));
+    std::filesystem::remove(path);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->w, 667);
+    EXPECT_EQ(back->h, 375);
+    EXPECT_FALSE(director().saveScreenshot("/nonexistent-dir/x.png"));
 }
 
 }  // namespace

@@ -15,7 +15,9 @@ namespace {
 
 using test::rgba;
 
-std::unique_ptr<LayerColor> fill(Color4B c, float w, float h) { return std::make_unique<LayerColor>(c, w, h); }
+std::unique_ptr<LayerColor> fill(Color4B c, float w, float h) {
+    return std::make_unique<LayerColor>(c, w, h);
+}
 
 class ClippingTest : public test::DrawTest {};
 
@@ -71,8 +73,8 @@ TEST_F(ClippingTest, ImageStencilsUseTheAlphaThreshold) {
         float threshold;
         bool left, right;
     };
-    for (const Case& c : {Case{0.5f, false, true}, Case{0.1f, true, true}, Case{0.9f, false, false},
-                          Case{1.f, true, true}}) {
+    for (const Case& c :
+         {Case{0.5f, false, true}, Case{0.1f, true, true}, Case{0.9f, false, false}, Case{1.f, true, true}}) {
         clip.setAlphaThreshold(c.threshold);
         redraw();
         EXPECT_EQ(probe(60, 70), c.left ? rgba(0, 0, 255) : rgba(0, 0, 0)) << c.threshold;
@@ -149,7 +151,7 @@ TEST(DrawLifetime, TexturesAndClipsMayOutliveTheirDirector) {
         headless.stepFrames(2);
         kept = clip.detachFromParent();
     }
-    kept.reset();   // its offscreen targets went with the renderer
+    kept.reset();     // its offscreen targets went with the renderer
     texture.reset();  // so did its renderer texture
     test::HeadlessDirector again(64, 64, 64.f);
     auto& sprite = again.scene().addChild(Sprite::createWithTexture(std::make_shared<Texture2D>(Image(4, 4), "new")));

@@ -14,7 +14,9 @@ namespace {
 using test::rgba;
 
 // Every character 10 pixels wide, so breaks are easy to predict.
-int fixedWidth(std::string_view s) { return static_cast<int>(TextLayout::decode(s).size()) * 10; }
+int fixedWidth(std::string_view s) {
+    return static_cast<int>(TextLayout::decode(s).size()) * 10;
+}
 
 std::vector<std::string> texts(const std::vector<TextLayout::Line>& lines) {
     std::vector<std::string> out;
@@ -31,7 +33,7 @@ TEST(TextLayout, LatinBreaksBetweenWordsAndCjkBetweenCharacters) {
     const Case cases[] = {
         {"hello big world", 100, {"hello big", "world"}},
         {"hello big world", 0, {"hello big world"}},
-        {"abcdefghijkl", 50, {"abcde", "fghij", "kl"}},          // a word wider than the box
+        {"abcdefghijkl", 50, {"abcde", "fghij", "kl"}},  // a word wider than the box
         {"一二三四五六七", 30, {"一二三", "四五六", "七"}},
         {"牌局 ok 开始了", 50, {"牌局 ok", "开始了"}},
         {"line\nnext", 100, {"line", "next"}},
@@ -41,7 +43,9 @@ TEST(TextLayout, LatinBreaksBetweenWordsAndCjkBetweenCharacters) {
 }
 
 TEST(TextLayout, MalformedUtf8DecodesToReplacementCharacters) {
-    EXPECT_EQ(TextLayout::decode("a\xff" "b\xe4"), (std::u32string{U'a', 0xFFFD, U'b', 0xFFFD}));
+    EXPECT_EQ(TextLayout::decode("a\xff"
+                                 "b\xe4"),
+              (std::u32string{U'a', 0xFFFD, U'b', 0xFFFD}));
     EXPECT_EQ(TextLayout::decode("牌"), std::u32string{U'牌'});
 }
 
@@ -97,8 +101,8 @@ TEST_F(LabelTest, TextIsPaintedOnceUntilItChanges) {
 }
 
 TEST_F(LabelTest, ColourAlignmentAndOutlineShowInThePixels) {
-    auto& label = scene().addChild(Label::createWithTTF(director(), "█", "", 40, {180, 100},
-                                                        TextHAlignment::Right, TextVAlignment::Bottom));
+    auto& label = scene().addChild(
+        Label::createWithTTF(director(), "█", "", 40, {180, 100}, TextHAlignment::Right, TextVAlignment::Bottom));
     label.setAnchorPoint({0, 0});
     label.setPosition(10, 10);
     label.setTextColor({255, 0, 0, 255});
@@ -162,7 +166,8 @@ TEST_F(LabelTest, BitmapFontsAndCharacterMapsDrawTheirGlyphs) {
 }
 
 TEST_F(LabelTest, MissingFontsAndPagesFallBackQuietly) {
-    dir.write("nopage.fnt", "common lineHeight=10\npage id=0 file=\"gone.png\"\nchar id=65 x=0 y=0 width=4 height=4 xadvance=5\n");
+    dir.write("nopage.fnt",
+              "common lineHeight=10\npage id=0 file=\"gone.png\"\nchar id=65 x=0 y=0 width=4 height=4 xadvance=5\n");
     auto missingPage = Label::createWithBMFont(director(), dir.file("nopage.fnt"), "AAA");
     ASSERT_TRUE(missingPage->getTexture());  // glyphs of a missing page draw nothing
     const Image& blank = *missingPage->getTexture()->image();

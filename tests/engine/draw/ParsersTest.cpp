@@ -21,14 +21,17 @@ TEST(AtlasPlist, ReadsEveryFormatOfFrameRecords) {
         std::string frame;
     };
     const Case cases[] = {
-        {0, "<key>a.png</key><dict><key>x</key><real>4</real><key>y</key><real>6</real><key>width</key><real>10"
-            "</real><key>height</key><real>20</real><key>offsetX</key><real>1</real><key>offsetY</key><real>-2"
-            "</real><key>originalWidth</key><real>14</real><key>originalHeight</key><real>26</real></dict>"},
-        {2, "<key>a.png</key><dict><key>frame</key><string>{{4,6},{10,20}}</string><key>offset</key>"
-            "<string>{1,-2}</string><key>rotated</key><true/><key>sourceSize</key><string>{14,26}</string></dict>"},
-        {3, "<key>a.png</key><dict><key>textureRect</key><string>{{4,6},{10,20}}</string><key>spriteOffset</key>"
-            "<string>{1,-2}</string><key>textureRotated</key><true/><key>spriteSourceSize</key>"
-            "<string>{14,26}</string></dict>"},
+        {0,
+         "<key>a.png</key><dict><key>x</key><real>4</real><key>y</key><real>6</real><key>width</key><real>10"
+         "</real><key>height</key><real>20</real><key>offsetX</key><real>1</real><key>offsetY</key><real>-2"
+         "</real><key>originalWidth</key><real>14</real><key>originalHeight</key><real>26</real></dict>"},
+        {2,
+         "<key>a.png</key><dict><key>frame</key><string>{{4,6},{10,20}}</string><key>offset</key>"
+         "<string>{1,-2}</string><key>rotated</key><true/><key>sourceSize</key><string>{14,26}</string></dict>"},
+        {3,
+         "<key>a.png</key><dict><key>textureRect</key><string>{{4,6},{10,20}}</string><key>spriteOffset</key>"
+         "<string>{1,-2}</string><key>textureRotated</key><true/><key>spriteSourceSize</key>"
+         "<string>{14,26}</string></dict>"},
     };
     for (const auto& c : cases) {
         auto atlas = AtlasPlist::parse(plistWith(c.frame, c.format));
@@ -85,8 +88,9 @@ TEST(BMFontConfig, PageNamesLeavingTheFontFolderAreDropped) {
 
 TEST(Parsers, RandomBytesNeverCrash) {
     std::mt19937 rng(1234);
-    const std::string seeds[] = {plistWith("<key>a</key><dict><key>frame</key><string>{{0,0},{1,1}}</string></dict>", 2),
-                                 "common lineHeight=10\npage id=0 file=\"a.png\"\nchar id=65 x=0 y=0 width=4\n"};
+    const std::string seeds[] = {
+        plistWith("<key>a</key><dict><key>frame</key><string>{{0,0},{1,1}}</string></dict>", 2),
+        "common lineHeight=10\npage id=0 file=\"a.png\"\nchar id=65 x=0 y=0 width=4\n"};
     for (int round = 0; round < 400; ++round) {
         std::string text = seeds[round % 2];
         if (round % 3 == 0) {

@@ -67,14 +67,15 @@ TEST_F(SpriteRenderTest, RotatedAndTrimmedFramesLandWhereAnUprightCopyWould) {
     Image trimmedSheet(8, 8, rgba(0, 0, 0, 0));
     trimmedSheet.blend(picture, 1, 0, 3, 5, 2, 1, {255, 255, 255, 255});
     auto trimmedTexture = std::make_shared<Texture2D>(trimmedSheet, "trimmed");
-    auto trimmed = std::make_shared<SpriteFrame>(trimmedTexture, Rect(2, 1, 3, 5), false, Vec2(0.5f, 0.5f),
-                                                 Size(4, 6));
+    auto trimmed = std::make_shared<SpriteFrame>(trimmedTexture, Rect(2, 1, 3, 5), false, Vec2(0.5f, 0.5f), Size(4, 6));
     auto samples = drawAndSample(trimmed, {4, 6});
     for (int y = 0; y < 6; ++y)
         for (int x = 0; x < 4; ++x) {
             bool inTrim = x >= 1 && y <= 4;
-            if (inTrim) EXPECT_EQ(samples[y * 4 + x], reference[y * 4 + x]) << x << "," << y;
-            else EXPECT_EQ(samples[y * 4 + x], rgba(0, 0, 0)) << x << "," << y;  // the black clear colour
+            if (inTrim)
+                EXPECT_EQ(samples[y * 4 + x], reference[y * 4 + x]) << x << "," << y;
+            else
+                EXPECT_EQ(samples[y * 4 + x], rgba(0, 0, 0)) << x << "," << y;  // the black clear colour
         }
 }
 

@@ -100,7 +100,8 @@ TEST_F(TextureCacheTest, FramesShareOneNameSpaceAndLeaveWithTheirPlist) {
     auto plist = [](const std::string& names) {
         std::string frames;
         for (char n : names)
-            frames += std::string("<key>") + n + ".png</key><dict><key>frame</key><string>{{0,0},{4,4}}</string>"
+            frames += std::string("<key>") + n +
+                      ".png</key><dict><key>frame</key><string>{{0,0},{4,4}}</string>"
                       "<key>offset</key><string>{0,0}</string><key>sourceSize</key><string>{4,4}</string></dict>";
         return "<plist><dict><key>frames</key><dict>" + frames + "</dict></dict></plist>";
     };

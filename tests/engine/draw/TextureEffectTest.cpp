@@ -15,7 +15,7 @@ TEST(TextureEffect, GreyUsesLumaWeightsAndKeepsAlpha) {
     src.set(0, 0, rgba(255, 0, 0, 255));
     src.set(1, 0, rgba(0, 255, 0, 128));
     Image out = TextureEffect(Kind::Grey).apply(src);
-    EXPECT_EQ(out.at(0, 0), rgba(54, 54, 54, 255));    // 0.2126 * 255
+    EXPECT_EQ(out.at(0, 0), rgba(54, 54, 54, 255));     // 0.2126 * 255
     EXPECT_EQ(out.at(1, 0), rgba(182, 182, 182, 128));  // 0.7152 * 255, alpha kept
 }
 
@@ -24,12 +24,12 @@ TEST(TextureEffect, MaskValuesFollowTheSmoothEdges) {
         float px, py, circle, box;
     };
     const Case cases[] = {
-        {0.f, 0.f, 1.f, 1.f},          // centre
-        {0.48f, 0.f, 1.f, 1.f},        // inside both edges
-        {0.495f, 0.f, 0.5f, 0.5f},     // half way through both edge bands
-        {0.5f, 0.f, 0.f, 0.f},         // edge
-        {0.45f, 0.45f, 0.f, 1.f},      // outside the circle, inside the rounded corner
-        {0.49f, 0.49f, 0.f, 0.f},      // beyond the rounded corner
+        {0.f, 0.f, 1.f, 1.f},       // centre
+        {0.48f, 0.f, 1.f, 1.f},     // inside both edges
+        {0.495f, 0.f, 0.5f, 0.5f},  // half way through both edge bands
+        {0.5f, 0.f, 0.f, 0.f},      // edge
+        {0.45f, 0.45f, 0.f, 1.f},   // outside the circle, inside the rounded corner
+        {0.49f, 0.49f, 0.f, 0.f},   // beyond the rounded corner
     };
     for (const auto& c : cases) {
         EXPECT_NEAR(TextureEffect::circleMask(c.px, c.py), c.circle, 1e-4) << c.px << "," << c.py;
@@ -60,11 +60,11 @@ TEST(TextureEffect, BlurWeightsAreAsymmetricTowardsThePositiveSide) {
     src.set(20, 0, rgba(255, 255, 255, 255));
     Image out = TextureEffect::blur(TextureEffect::BlurAxis::Horizontal, 2.f).apply(src);
     auto level = [&](int x) { return out.at(x, 0).r; };
-    EXPECT_EQ(level(20), 16);     // tap 7, weight 0.061965
+    EXPECT_EQ(level(20), 16);       // tap 7, weight 0.061965
     EXPECT_EQ(level(20 - 14), 17);  // reads +14 px: tap 0, weight 0.067540
     EXPECT_EQ(level(20 + 14), 3);   // reads -14 px: tap 14, weight 0.010898
     EXPECT_EQ(level(20 - 12), 33);  // tap 1, weight 0.130499
-    EXPECT_EQ(level(21), 0);      // between taps at radius 2
+    EXPECT_EQ(level(21), 0);        // between taps at radius 2
     float sum = 0;
     for (float w : TextureEffect::kBlurWeights) sum += w;
     EXPECT_NEAR(sum, 0.999998f, 1e-5);

@@ -2,8 +2,8 @@
 #include "engine/services/FileUtils.h"
 
 #include "TempDir.h"
-#include "ToneFile.h"
 #include "TestMainQueue.h"
+#include "ToneFile.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +21,7 @@ protected:
     TestMainQueue queue;
     std::optional<eng::AudioEngine> audio;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         files.setSearchPaths({dir / "res"});
         std::filesystem::create_directories(dir / "res/sound");
         writeTone(dir / "res/sound/click.wav", 30);
@@ -32,8 +31,7 @@ protected:
     }
 };
 
-TEST_F(AudioEngineTest, FinishCallbackArrivesOnTheMainThreadWithIdAndPath)
-{
+TEST_F(AudioEngineTest, FinishCallbackArrivesOnTheMainThreadWithIdAndPath) {
     int gotId = 0;
     std::string gotPath;
     std::thread::id thread;
@@ -55,15 +53,13 @@ TEST_F(AudioEngineTest, FinishCallbackArrivesOnTheMainThreadWithIdAndPath)
     EXPECT_GT(again, id);
 }
 
-TEST_F(AudioEngineTest, StoppedSoundsNeverReportAFinish)
-{
+TEST_F(AudioEngineTest, StoppedSoundsNeverReportAFinish) {
     int finishes = 0;
     auto count = [&](int, const std::string&) { ++finishes; };
     int a = audio->play2d("sound/click.wav");
     int b = audio->play2d("sound/click.wav");
     int c = audio->play2d("sound/click.wav");
-    for (int id : {a, b, c})
-        audio->setFinishCallback(id, count);
+    for (int id : {a, b, c}) audio->setFinishCallback(id, count);
     audio->stop(a);
     audio->stopAll();
     EXPECT_FALSE(audio->isPlaying(b));
@@ -75,8 +71,7 @@ TEST_F(AudioEngineTest, StoppedSoundsNeverReportAFinish)
     EXPECT_EQ(finishes, 0);
 }
 
-TEST_F(AudioEngineTest, TwoLoopingTracksPlayTogetherAndObeyPauseVolumeAndStop)
-{
+TEST_F(AudioEngineTest, TwoLoopingTracksPlayTogetherAndObeyPauseVolumeAndStop) {
     int music = audio->play2d("sound/music.wav", true, 1.0f);
     int ambience = audio->play2d("sound/click.wav", true, 0.5f);
     ASSERT_NE(music, eng::AudioEngine::INVALID_AUDIO_ID);
@@ -104,8 +99,7 @@ TEST_F(AudioEngineTest, TwoLoopingTracksPlayTogetherAndObeyPauseVolumeAndStop)
     EXPECT_TRUE(audio->isPlaying(ambience));
 }
 
-TEST_F(AudioEngineTest, MissingOrUndecodableSoundsGiveMinusOne)
-{
+TEST_F(AudioEngineTest, MissingOrUndecodableSoundsGiveMinusOne) {
     std::ofstream(dir / "res/sound/bad.wav") << "not a sound";
     EXPECT_EQ(audio->play2d("sound/none.wav"), eng::AudioEngine::INVALID_AUDIO_ID);
     EXPECT_EQ(audio->play2d("sound/bad.wav"), eng::AudioEngine::INVALID_AUDIO_ID);
@@ -120,11 +114,9 @@ TEST_F(AudioEngineTest, MissingOrUndecodableSoundsGiveMinusOne)
     audio->setFinishCallback(-1, [](int, const std::string&) {});
 }
 
-TEST_F(AudioEngineTest, ManySoundsAtOnceGrowTheMixer)
-{
+TEST_F(AudioEngineTest, ManySoundsAtOnceGrowTheMixer) {
     std::vector<int> ids;
-    for (int i = 0; i < 40; ++i)
-        ids.push_back(audio->play2d("sound/music.wav", true));
+    for (int i = 0; i < 40; ++i) ids.push_back(audio->play2d("sound/music.wav", true));
     EXPECT_EQ(std::count(ids.begin(), ids.end(), eng::AudioEngine::INVALID_AUDIO_ID), 0);
     EXPECT_TRUE(audio->isPlaying(ids.front()));
     EXPECT_TRUE(audio->isPlaying(ids.back()));

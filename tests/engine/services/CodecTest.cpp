@@ -10,8 +10,7 @@
 
 namespace {
 
-TEST(Md5Test, KnownDigests)
-{
+TEST(Md5Test, KnownDigests) {
     EXPECT_EQ(eng::Md5::hex(""), "d41d8cd98f00b204e9800998ecf8427e");
     EXPECT_EQ(eng::Md5::hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
     EXPECT_EQ(eng::Md5::hex("http://127.0.0.1/head.png"), eng::Md5::hex("http://127.0.0.1/head.png"));
@@ -24,11 +23,9 @@ TEST(Md5Test, KnownDigests)
     EXPECT_FALSE(eng::Md5::fileHex(dir / "missing").has_value());
 }
 
-TEST(ZlibCodecTest, RoundTripInZlibFormat)
-{
+TEST(ZlibCodecTest, RoundTripInZlibFormat) {
     std::string text;
-    for (int i = 0; i < 5000; ++i)
-        text += "[SCRIPT-print] line " + std::to_string(i) + "\n";
+    for (int i = 0; i < 5000; ++i) text += "[SCRIPT-print] line " + std::to_string(i) + "\n";
     std::string packed = eng::ZlibCodec::deflate(text);
     ASSERT_GE(packed.size(), 2u);
     EXPECT_EQ(static_cast<unsigned char>(packed[0]), 0x78);  // zlib header, default window
@@ -37,8 +34,7 @@ TEST(ZlibCodecTest, RoundTripInZlibFormat)
     EXPECT_EQ(eng::ZlibCodec::inflate(eng::ZlibCodec::deflate("")), "");
 }
 
-TEST(ZlibCodecTest, BadOrOversizedInputGivesNothing)
-{
+TEST(ZlibCodecTest, BadOrOversizedInputGivesNothing) {
     std::string packed = eng::ZlibCodec::deflate(std::string(100000, 'a'));
     for (const std::string& bad : {std::string(), std::string("not zlib at all"), packed.substr(0, packed.size() / 2),
                                    packed.substr(0, packed.size() - 1)})
@@ -47,8 +43,7 @@ TEST(ZlibCodecTest, BadOrOversizedInputGivesNothing)
     EXPECT_TRUE(eng::ZlibCodec::inflate(packed, 100000).has_value());
 }
 
-TEST(JsonUtilTest, ParseGivesNothingForTextThatDoesNotDecode)
-{
+TEST(JsonUtilTest, ParseGivesNothingForTextThatDoesNotDecode) {
     auto ok = eng::JsonUtil::parse(R"({"md5":"abc","n":[1,2]})", "profile.json");
     ASSERT_TRUE(ok.has_value());
     EXPECT_EQ((*ok)["md5"], "abc");
@@ -60,8 +55,7 @@ TEST(JsonUtilTest, ParseGivesNothingForTextThatDoesNotDecode)
     EXPECT_TRUE(eng::JsonUtil::parse(deep + std::string(100000, ']')).has_value());
 }
 
-TEST(JsonUtilTest, DumpNeverThrows)
-{
+TEST(JsonUtilTest, DumpNeverThrows) {
     nlohmann::json value = {{"name", std::string("bad \xff utf8")}, {"n", 1}};
     std::string text;
     ASSERT_NO_THROW(text = eng::JsonUtil::dump(value));

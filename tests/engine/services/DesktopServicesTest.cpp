@@ -4,8 +4,8 @@
 #include "TempDir.h"
 
 #include <SDL.h>
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,10 +13,8 @@
 
 namespace {
 
-TEST(ClipboardTest, CopyThenReadWorksWithAndWithoutVideo)
-{
-    if (SDL_WasInit(SDL_INIT_VIDEO) != 0)
-        GTEST_SKIP() << "an earlier test of this process left SDL's video running";
+TEST(ClipboardTest, CopyThenReadWorksWithAndWithoutVideo) {
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "an earlier test of this process left SDL's video running";
     eng::Clipboard clipboard;
     clipboard.setText("错误 trace\nline 2");
     EXPECT_EQ(clipboard.getText(), "错误 trace\nline 2");
@@ -27,8 +25,7 @@ TEST(ClipboardTest, CopyThenReadWorksWithAndWithoutVideo)
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-TEST(UrlOpenerTest, OnlyHttpAndHttpsAddressesAreAllowed)
-{
+TEST(UrlOpenerTest, OnlyHttpAndHttpsAddressesAreAllowed) {
     for (const char* ok : {"http://example.com", "https://example.com/a?b=1&c=2#x", "HTTPS://EXAMPLE.COM"})
         EXPECT_TRUE(eng::UrlOpener::isAllowedUrl(ok)) << ok;
     for (const char* bad : {"", "http://", "https://", "file:///etc/passwd", "javascript:alert(1)", "ftp://x",
@@ -36,8 +33,7 @@ TEST(UrlOpenerTest, OnlyHttpAndHttpsAddressesAreAllowed)
         EXPECT_FALSE(eng::UrlOpener::isAllowedUrl(bad)) << bad;
 }
 
-TEST(UrlOpenerTest, TheAddressReachesTheHelperAsOneArgumentWithoutAShell)
-{
+TEST(UrlOpenerTest, TheAddressReachesTheHelperAsOneArgumentWithoutAShell) {
     TempDir dir;
     std::string helper = dir / "helper.sh";
     // Records its arguments, and whether it inherited the descriptor the test leaves open.
@@ -60,8 +56,7 @@ TEST(UrlOpenerTest, TheAddressReachesTheHelperAsOneArgumentWithoutAShell)
     EXPECT_EQ(dir.listing(), (std::vector<std::string>{"got", "helper.sh"}));
 }
 
-TEST(UrlOpenerTest, AMissingHelperIsReportedAsFailure)
-{
+TEST(UrlOpenerTest, AMissingHelperIsReportedAsFailure) {
     eng::UrlOpener opener("no-such-helper-program-here");
     EXPECT_FALSE(opener.openUrl("https://example.com"));
 }

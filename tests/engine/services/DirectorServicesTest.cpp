@@ -24,8 +24,7 @@ protected:
     HttpTestServer server;
     std::optional<eng::Director> director;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         eng::DirectorConfig config;
         config.headless = true;
         config.writableDir = dir / "data";
@@ -35,8 +34,7 @@ protected:
     // Steps frames until `done` holds, for at most ten seconds of real time: the work
     // behind it runs on real threads.
     template <class Pred>
-    bool stepUntil(Pred done)
-    {
+    bool stepUntil(Pred done) {
         auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!done() && std::chrono::steady_clock::now() < deadline) {
             director->update(eng::Director::kFrameInterval);
@@ -46,12 +44,10 @@ protected:
     }
 };
 
-TEST_F(DirectorServicesTest, ServicesUseTheConfiguredWritableDirectory)
-{
+TEST_F(DirectorServicesTest, ServicesUseTheConfiguredWritableDirectory) {
     auto& files = director->service<eng::FileUtils>();
     EXPECT_EQ(files.getWritablePath(), dir / "data/");
-    EXPECT_EQ(files.getSearchPaths(),
-              (std::vector<std::string>{PHZ_RES_BUILD_DIR "/", PHZ_RES_SOURCE_DIR "/"}));
+    EXPECT_EQ(files.getSearchPaths(), (std::vector<std::string>{PHZ_RES_BUILD_DIR "/", PHZ_RES_SOURCE_DIR "/"}));
     auto& store = director->service<eng::KeyValueStore>();
     EXPECT_EQ(store.path(), dir / "data/UserDefault.sqlite");
     EXPECT_TRUE(store.setBoolForKey("KEY_PLAY_EFFECT", false));
@@ -61,8 +57,7 @@ TEST_F(DirectorServicesTest, ServicesUseTheConfiguredWritableDirectory)
     EXPECT_EQ(director->service<eng::Clipboard>().getText(), "copied");
 }
 
-TEST_F(DirectorServicesTest, HttpCompletionArrivesInAFrameOnTheMainThread)
-{
+TEST_F(DirectorServicesTest, HttpCompletionArrivesInAFrameOnTheMainThread) {
     server.server().Get("/v", [](const httplib::Request&, httplib::Response& res) {
         res.set_content("{\"version\":\"1.0.1\"}", "application/json");
     });
@@ -81,8 +76,7 @@ TEST_F(DirectorServicesTest, HttpCompletionArrivesInAFrameOnTheMainThread)
     EXPECT_EQ(thread, std::this_thread::get_id());
 }
 
-TEST_F(DirectorServicesTest, AudioFinishArrivesInAFrame)
-{
+TEST_F(DirectorServicesTest, AudioFinishArrivesInAFrame) {
     auto& audio = director->service<eng::AudioEngine>();
     ASSERT_TRUE(audio.isAvailable());
     writeTone(director->service<eng::FileUtils>().getWritablePath() + "tick.wav", 20);

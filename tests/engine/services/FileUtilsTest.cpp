@@ -8,8 +8,7 @@
 
 namespace {
 
-void put(const std::string& path, const std::string& text)
-{
+void put(const std::string& path, const std::string& text) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     std::ofstream(path, std::ios::binary) << text;
 }
@@ -25,8 +24,7 @@ protected:
     void SetUp() override { files.setSearchPaths({packA, packB}); }
 };
 
-TEST_F(FileUtilsTest, WritableCopyComesBeforePackagedCopiesInOrder)
-{
+TEST_F(FileUtilsTest, WritableCopyComesBeforePackagedCopiesInOrder) {
     put(packA + "/a/only-a.json", "A");
     put(packA + "/both.json", "A");
     put(packB + "/both.json", "B");
@@ -46,8 +44,7 @@ TEST_F(FileUtilsTest, WritableCopyComesBeforePackagedCopiesInOrder)
     EXPECT_EQ(files.getStringFromFile("both.json"), "B");
 }
 
-TEST_F(FileUtilsTest, MissingFilesGiveNothing)
-{
+TEST_F(FileUtilsTest, MissingFilesGiveNothing) {
     EXPECT_EQ(files.fullPathForFilename("nope.txt"), "");
     EXPECT_EQ(files.fullPathForFilename(""), "");
     EXPECT_FALSE(files.isFileExist("nope.txt"));
@@ -56,8 +53,7 @@ TEST_F(FileUtilsTest, MissingFilesGiveNothing)
     EXPECT_EQ(files.getFileSize("nope.txt"), -1);
 }
 
-TEST_F(FileUtilsTest, WritesLandInTheWritableDirectoryWhole)
-{
+TEST_F(FileUtilsTest, WritesLandInTheWritableDirectoryWhole) {
     ASSERT_TRUE(files.writeStringToFile("first", "voice/deep/recording.rd"));
     ASSERT_TRUE(files.writeStringToFile(std::string(100000, 'z'), "voice/deep/recording.rd"));
     EXPECT_EQ(files.getFileSize("voice/deep/recording.rd"), 100000);
@@ -70,8 +66,7 @@ TEST_F(FileUtilsTest, WritesLandInTheWritableDirectoryWhole)
     EXPECT_EQ(names.size(), 3u);  // voice, deep, recording.rd
 }
 
-TEST_F(FileUtilsTest, FailedWriteReportsFailureAndLeavesWhatWasThere)
-{
+TEST_F(FileUtilsTest, FailedWriteReportsFailureAndLeavesWhatWasThere) {
     // A folder with content stands where the file should go, so the final rename fails.
     ASSERT_TRUE(files.writeStringToFile("kept", "conf/inner.txt"));
     EXPECT_FALSE(files.writeStringToFile("new", "conf"));
@@ -80,8 +75,7 @@ TEST_F(FileUtilsTest, FailedWriteReportsFailureAndLeavesWhatWasThere)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(writable), {}), 1);
 }
 
-TEST_F(FileUtilsTest, FoldersAreMadeAndRemovedWithTheirContent)
-{
+TEST_F(FileUtilsTest, FoldersAreMadeAndRemovedWithTheirContent) {
     ASSERT_TRUE(files.createDirectory("download/a/b"));
     EXPECT_TRUE(files.isDirectoryExist("download/a/b"));
     EXPECT_FALSE(files.isFileExist("download/a/b"));

@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <thread>
 #include <optional>
+#include <thread>
 
 namespace {
 
@@ -21,8 +21,7 @@ protected:
     TestMainQueue queue;
     std::optional<eng::HttpClient> client;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         auto& s = server.server();
         s.Get(R"(/status/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
             res.status = std::stoi(req.matches[1]);
@@ -52,8 +51,7 @@ protected:
             // Promises 200000 bytes, sends half of them and drops the connection.
             res.set_content_provider(200000, "application/octet-stream",
                                      [](size_t offset, size_t, httplib::DataSink& sink) {
-                                         if (offset >= 100000)
-                                             return false;
+                                         if (offset >= 100000) return false;
                                          std::string chunk(100000, 'b');
                                          sink.write(chunk.data(), chunk.size());
                                          return true;
@@ -64,24 +62,21 @@ protected:
     }
 
     // Sends and waits (bounded) for the completion on this thread.
-    eng::HttpResponse fetch(eng::HttpRequest request)
-    {
+    eng::HttpResponse fetch(eng::HttpRequest request) {
         std::optional<eng::HttpResponse> got;
         client->send(std::move(request), [&](const eng::HttpResponse& r) { got = r; });
         EXPECT_TRUE(queue.pumpUntil([&] { return got.has_value(); }));
         return got.value_or(eng::HttpResponse{});
     }
 
-    eng::HttpResponse get(const std::string& path)
-    {
+    eng::HttpResponse get(const std::string& path) {
         eng::HttpRequest req;
         req.url = server.url(path);
         return fetch(std::move(req));
     }
 };
 
-TEST_F(HttpClientTest, StatusesFrom200To206SucceedAndOthersFail)
-{
+TEST_F(HttpClientTest, StatusesFrom200To206SucceedAndOthersFail) {
     for (int status : {200, 201, 202, 203, 204, 205, 206, 207, 400, 404, 500, 503}) {
         eng::HttpResponse r = get("/status/" + std::to_string(status));
         EXPECT_EQ(r.status, status);
@@ -93,8 +88,7 @@ TEST_F(HttpClientTest, StatusesFrom200To206SucceedAndOthersFail)
     }
 }
 
-TEST_F(HttpClientTest, CompletionRunsOnTheThreadThatPumpsTheQueue)
-{
+TEST_F(HttpClientTest, CompletionRunsOnTheThreadThatPumpsTheQueue) {
     std::thread::id seen;
     bool done = false;
     eng::HttpRequest req;
@@ -108,8 +102,7 @@ TEST_F(HttpClientTest, CompletionRunsOnTheThreadThatPumpsTheQueue)
     EXPECT_EQ(client->pendingCount(), 0u);
 }
 
-TEST_F(HttpClientTest, MethodsHeadersAndBodiesReachTheServer)
-{
+TEST_F(HttpClientTest, MethodsHeadersAndBodiesReachTheServer) {
     struct Case {
         const char* method;
         const char* body;
@@ -128,8 +121,7 @@ TEST_F(HttpClientTest, MethodsHeadersAndBodiesReachTheServer)
     }
 }
 
-TEST_F(HttpClientTest, MultipartUploadIsReadByAServer)
-{
+TEST_F(HttpClientTest, MultipartUploadIsReadByAServer) {
     eng::MultipartForm form("1700000000");
     ASSERT_TRUE(form.addField("game", "tuvo"));
     ASSERT_TRUE(form.addFile("file", "/tmp/x/20260101-010101.log", std::string("\x78\x9c\x00\x01", 4)));
@@ -143,8 +135,7 @@ TEST_F(HttpClientTest, MultipartUploadIsReadByAServer)
     EXPECT_EQ(r.body, "file=" + std::string("\x78\x9c\x00\x01", 4) + "@/tmp/x/20260101-010101.log;game=tuvo;");
 }
 
-TEST(MultipartFormTest, LayoutOfFieldsFileAndBoundaries)
-{
+TEST(MultipartFormTest, LayoutOfFieldsFileAndBoundaries) {
     eng::MultipartForm form("42");
     ASSERT_TRUE(form.addField("uid", "7"));
     ASSERT_TRUE(form.addFile("file", "logs/a.log", "DATA"));
@@ -157,8 +148,7 @@ TEST(MultipartFormTest, LayoutOfFieldsFileAndBoundaries)
     EXPECT_FALSE(form.addFile("f", "a\r\nX-Evil: 1", "x"));
 }
 
-TEST_F(HttpClientTest, TimeOutIsReportedAsFailure)
-{
+TEST_F(HttpClientTest, TimeOutIsReportedAsFailure) {
     eng::HttpRequest req;
     req.url = server.url("/slow");
     req.timeoutMs = 200;
@@ -168,8 +158,7 @@ TEST_F(HttpClientTest, TimeOutIsReportedAsFailure)
     EXPECT_FALSE(r.error.empty());
 }
 
-TEST_F(HttpClientTest, CancelledRequestNeverCallsBack)
-{
+TEST_F(HttpClientTest, CancelledRequestNeverCallsBack) {
     eng::HttpRequest slow;
     slow.url = server.url("/slow");
     bool called = false;
@@ -183,8 +172,7 @@ TEST_F(HttpClientTest, CancelledRequestNeverCallsBack)
     EXPECT_EQ(client->pendingCount(), 0u);
 }
 
-TEST_F(HttpClientTest, CancelAfterTheCompletionWasPostedStillDropsIt)
-{
+TEST_F(HttpClientTest, CancelAfterTheCompletionWasPostedStillDropsIt) {
     eng::HttpRequest req;
     req.url = server.url("/status/200");
     bool called = false;
@@ -202,13 +190,11 @@ TEST_F(HttpClientTest, CancelAfterTheCompletionWasPostedStillDropsIt)
     EXPECT_FALSE(called);
 }
 
-TEST_F(HttpClientTest, CancelAllSparesRequestsSentAfterIt)
-{
+TEST_F(HttpClientTest, CancelAllSparesRequestsSentAfterIt) {
     eng::HttpRequest slow;
     slow.url = server.url("/slow");
     int cancelledCalls = 0;
-    for (int i = 0; i < 3; ++i)
-        client->send(slow, [&](const eng::HttpResponse&) { ++cancelledCalls; });
+    for (int i = 0; i < 3; ++i) client->send(slow, [&](const eng::HttpResponse&) { ++cancelledCalls; });
     client->cancelAll();
     server.openGate();
     EXPECT_TRUE(get("/status/200").succeeded());
@@ -217,8 +203,7 @@ TEST_F(HttpClientTest, CancelAllSparesRequestsSentAfterIt)
     EXPECT_EQ(client->pendingCount(), 0u);
 }
 
-TEST_F(HttpClientTest, RequestsStillRunningWhenTheClientGoesAwayNeverCallBack)
-{
+TEST_F(HttpClientTest, RequestsStillRunningWhenTheClientGoesAwayNeverCallBack) {
     eng::HttpRequest slow;
     slow.url = server.url("/slow");
     bool called = false;
@@ -230,8 +215,7 @@ TEST_F(HttpClientTest, RequestsStillRunningWhenTheClientGoesAwayNeverCallBack)
     EXPECT_FALSE(called);
 }
 
-TEST_F(HttpClientTest, DownloadIsRenamedIntoPlaceWhenComplete)
-{
+TEST_F(HttpClientTest, DownloadIsRenamedIntoPlaceWhenComplete) {
     TempDir dir;
     eng::HttpRequest req;
     req.url = server.url("/file");
@@ -243,8 +227,7 @@ TEST_F(HttpClientTest, DownloadIsRenamedIntoPlaceWhenComplete)
     EXPECT_EQ(dir.listing(), (std::vector<std::string>{"download", "download/abc"}));
 }
 
-TEST_F(HttpClientTest, FailedDownloadsLeaveNoFileAndKeepAnEarlierOne)
-{
+TEST_F(HttpClientTest, FailedDownloadsLeaveNoFileAndKeepAnEarlierOne) {
     TempDir dir;
     for (const char* path : {"/broken", "/status/404", "/status/207"}) {
         eng::HttpRequest req;
@@ -264,8 +247,7 @@ TEST_F(HttpClientTest, FailedDownloadsLeaveNoFileAndKeepAnEarlierOne)
     EXPECT_EQ(std::filesystem::file_size(dir / "old.bin"), 7u);
 }
 
-TEST_F(HttpClientTest, OnlyHttpAddressesAreFetched)
-{
+TEST_F(HttpClientTest, OnlyHttpAddressesAreFetched) {
     TempDir dir;
     std::ofstream(dir / "secret") << "secret";
     for (const std::string& url : {"file://" + (dir / "secret"), std::string("ftp://127.0.0.1/x"),
@@ -279,8 +261,7 @@ TEST_F(HttpClientTest, OnlyHttpAddressesAreFetched)
     }
 }
 
-TEST_F(HttpClientTest, RefusedConnectionIsAFailure)
-{
+TEST_F(HttpClientTest, RefusedConnectionIsAFailure) {
     eng::HttpRequest req;
     req.url = "http://127.0.0.1:1/";
     eng::HttpResponse r = fetch(req);

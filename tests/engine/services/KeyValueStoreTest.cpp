@@ -4,26 +4,23 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <fstream>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
+#include <fstream>
 
 namespace {
 
-std::string readAll(const std::string& path)
-{
+std::string readAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-void writeGarbage(const std::string& path, const std::string& text)
-{
+void writeGarbage(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
-TEST(KeyValueStoreTest, ValuesSurviveClosingAndReopening)
-{
+TEST(KeyValueStoreTest, ValuesSurviveClosingAndReopening) {
     TempDir dir;
     std::string path = dir / "settings.db";
     {
@@ -49,8 +46,7 @@ TEST(KeyValueStoreTest, ValuesSurviveClosingAndReopening)
     EXPECT_EQ(store.getStringForKey("KEY_INT"), "-9007199254740993");
 }
 
-TEST(KeyValueStoreTest, TypedReadsOfOtherTextGiveTheDefault)
-{
+TEST(KeyValueStoreTest, TypedReadsOfOtherTextGiveTheDefault) {
     TempDir dir;
     eng::KeyValueStore store(dir / "settings.db");
     struct Case {
@@ -66,8 +62,7 @@ TEST(KeyValueStoreTest, TypedReadsOfOtherTextGiveTheDefault)
     }
 }
 
-TEST(KeyValueStoreTest, WriteIsKeptWhenTheProcessIsKilledRightAfter)
-{
+TEST(KeyValueStoreTest, WriteIsKeptWhenTheProcessIsKilledRightAfter) {
     TempDir dir;
     std::string path = dir / "settings.db";
     int ready[2];
@@ -79,8 +74,7 @@ TEST(KeyValueStoreTest, WriteIsKeptWhenTheProcessIsKilledRightAfter)
         bool ok = store.setStringForKey("KEY_PLAY_MUSIC", "false") && store.setIntegerForKey("KEY_N", 42);
         char flag = ok ? '1' : '0';
         [[maybe_unused]] auto n = ::write(ready[1], &flag, 1);
-        for (;;)
-            ::pause();  // killed here, with the store still open
+        for (;;) ::pause();  // killed here, with the store still open
     }
     ::close(ready[1]);
     char flag = 0;
@@ -96,8 +90,7 @@ TEST(KeyValueStoreTest, WriteIsKeptWhenTheProcessIsKilledRightAfter)
     EXPECT_EQ(store.getIntegerForKey("KEY_N"), 42);
 }
 
-TEST(KeyValueStoreTest, DamagedFileIsSetAsideAndAFreshStoreWorks)
-{
+TEST(KeyValueStoreTest, DamagedFileIsSetAsideAndAFreshStoreWorks) {
     TempDir dir;
     std::string path = dir / "settings.db";
     const std::string garbage(8192, 'x');
@@ -115,8 +108,7 @@ TEST(KeyValueStoreTest, DamagedFileIsSetAsideAndAFreshStoreWorks)
     EXPECT_EQ(reopened.getStringForKey("KEY_PLAY_MUSIC"), "true");
 }
 
-TEST(KeyValueStoreTest, UnreadableFileIsSetAsideToo)
-{
+TEST(KeyValueStoreTest, UnreadableFileIsSetAsideToo) {
     TempDir dir;
     std::string path = dir / "settings.db";
     std::filesystem::create_directories(path + "/not-a-file");
@@ -126,8 +118,7 @@ TEST(KeyValueStoreTest, UnreadableFileIsSetAsideToo)
     EXPECT_TRUE(store.setIntegerForKey("k", 1));
 }
 
-TEST(KeyValueStoreTest, ASecondDamagedFileDoesNotReplaceTheFirstCopy)
-{
+TEST(KeyValueStoreTest, ASecondDamagedFileDoesNotReplaceTheFirstCopy) {
     TempDir dir;
     std::string path = dir / "settings.db";
     writeGarbage(path, std::string(4096, 'a'));
@@ -141,8 +132,7 @@ TEST(KeyValueStoreTest, ASecondDamagedFileDoesNotReplaceTheFirstCopy)
     EXPECT_EQ(readAll(second), std::string(4096, 'b'));
 }
 
-TEST(KeyValueStoreTest, UnopenableLocationGivesDefaultsAndFailedWrites)
-{
+TEST(KeyValueStoreTest, UnopenableLocationGivesDefaultsAndFailedWrites) {
     TempDir dir;
     std::ofstream(dir / "file") << "x";
     eng::KeyValueStore store(dir / "file/settings.db");

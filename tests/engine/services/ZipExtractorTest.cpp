@@ -18,8 +18,7 @@ struct Entry {
 };
 
 // Writes a zip archive holding `entries`, in order.
-void makeZip(const std::string& path, const std::vector<Entry>& entries)
-{
+void makeZip(const std::string& path, const std::vector<Entry>& entries) {
     int error = 0;
     zip_t* za = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     ASSERT_NE(za, nullptr);
@@ -38,14 +37,12 @@ void makeZip(const std::string& path, const std::vector<Entry>& entries)
     ASSERT_EQ(zip_close(za), 0);
 }
 
-std::string readAll(const std::string& path)
-{
+std::string readAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-TEST(ZipExtractorTest, ExtractsNestedFilesAndMergesIntoAnExistingFolder)
-{
+TEST(ZipExtractorTest, ExtractsNestedFilesAndMergesIntoAnExistingFolder) {
     TempDir dir;
     std::string target = dir / "im/";
     std::filesystem::create_directories(target);
@@ -62,8 +59,7 @@ TEST(ZipExtractorTest, ExtractsNestedFilesAndMergesIntoAnExistingFolder)
                                                        "im/assets/img/a.png", "im/im.zip", "im/index.bundle"}));
 }
 
-TEST(ZipExtractorTest, ExtractsIntoANewFolder)
-{
+TEST(ZipExtractorTest, ExtractsIntoANewFolder) {
     TempDir dir;
     makeZip(dir / "a.zip", {{"x/y.txt", "y"}});
     ASSERT_TRUE(eng::ZipExtractor::extract(dir / "a.zip", dir / "deep/new"));
@@ -72,15 +68,10 @@ TEST(ZipExtractorTest, ExtractsIntoANewFolder)
               std::filesystem::perms::others_read);
 }
 
-TEST(ZipExtractorTest, EntriesLeavingTheFolderAreRefusedAndNothingIsWritten)
-{
+TEST(ZipExtractorTest, EntriesLeavingTheFolderAreRefusedAndNothingIsWritten) {
     const std::vector<Entry> bad = {
-        {"../x", "escape"},
-        {"/etc/x", "absolute"},
-        {"ok/../../x", "climb"},
-        {"..\\x", "backslash"},
-        {"link", "../../outside", true},
-        {"inner-link", "sub", true},
+        {"../x", "escape"},     {"/etc/x", "absolute"},          {"ok/../../x", "climb"},
+        {"..\\x", "backslash"}, {"link", "../../outside", true}, {"inner-link", "sub", true},
     };
     for (const Entry& e : bad) {
         TempDir dir;
@@ -95,12 +86,10 @@ TEST(ZipExtractorTest, EntriesLeavingTheFolderAreRefusedAndNothingIsWritten)
     }
 }
 
-TEST(ZipExtractorTest, TruncatedOrDamagedArchiveFailsAndLeavesNoFolder)
-{
+TEST(ZipExtractorTest, TruncatedOrDamagedArchiveFailsAndLeavesNoFolder) {
     TempDir dir;
     std::string content(50000, '\0');
-    for (std::size_t i = 0; i < content.size(); ++i)
-        content[i] = static_cast<char>((i * 7919) % 251);
+    for (std::size_t i = 0; i < content.size(); ++i) content[i] = static_cast<char>((i * 7919) % 251);
     makeZip(dir / "good.zip", {{"a.bin", content}, {"b.bin", content}});
     std::string bytes = readAll(dir / "good.zip");
 
@@ -116,10 +105,11 @@ TEST(ZipExtractorTest, TruncatedOrDamagedArchiveFailsAndLeavesNoFolder)
     EXPECT_FALSE(eng::ZipExtractor::extract(dir / "missing.zip", dir / "target"));
 }
 
-TEST(ZipExtractorTest, RandomlyDamagedArchivesNeverLeaveHalfAFolder)
-{
+TEST(ZipExtractorTest, RandomlyDamagedArchivesNeverLeaveHalfAFolder) {
     TempDir dir;
-    makeZip(dir / "good.zip", {{"a/", ""}, {"a/one.txt", std::string(3000, '1')}, {"two.txt", "2"},
+    makeZip(dir / "good.zip", {{"a/", ""},
+                               {"a/one.txt", std::string(3000, '1')},
+                               {"two.txt", "2"},
                                {"a/b/three.bin", std::string(5000, '\x03')}});
     const std::string bytes = readAll(dir / "good.zip");
     std::mt19937 rng(12345);
@@ -127,8 +117,7 @@ TEST(ZipExtractorTest, RandomlyDamagedArchivesNeverLeaveHalfAFolder)
         std::string broken = bytes;
         for (int flips = 1 + static_cast<int>(rng() % 4); flips > 0; --flips)
             broken[rng() % broken.size()] = static_cast<char>(rng());
-        if (rng() % 3 == 0)
-            broken.resize(rng() % broken.size());
+        if (rng() % 3 == 0) broken.resize(rng() % broken.size());
         std::ofstream(dir / "broken.zip", std::ios::binary | std::ios::trunc) << broken;
         eng::ZipResult r = eng::ZipExtractor::extract(dir / "broken.zip", dir / "target");
         std::vector<std::string> names = dir.listing();
@@ -141,8 +130,7 @@ TEST(ZipExtractorTest, RandomlyDamagedArchivesNeverLeaveHalfAFolder)
     }
 }
 
-TEST(ZipExtractorTest, EntryNameRules)
-{
+TEST(ZipExtractorTest, EntryNameRules) {
     for (const char* good : {"a", "a/b.txt", "dir/", "a..b/c", "..a", "./a", "a/./b"})
         EXPECT_TRUE(eng::ZipExtractor::isSafeEntryName(good)) << good;
     for (const char* bad : {"", "..", "../a", "a/..", "a/../../b", "/a", "\\a", "C:/a", "c:a", "a\\..\\..\\b"})

@@ -14,20 +14,20 @@ namespace {
 
 // Collects the engine's log lines while it lives.
 class LogLines {
- public:
-  LogLines() {
-    SDL_LogGetOutputFunction(&previous_, &previousData_);
-    SDL_LogSetOutputFunction(&LogLines::collect, this);
-  }
-  ~LogLines() { SDL_LogSetOutputFunction(previous_, previousData_); }
-  std::vector<std::string> lines;
+public:
+    LogLines() {
+        SDL_LogGetOutputFunction(&previous_, &previousData_);
+        SDL_LogSetOutputFunction(&LogLines::collect, this);
+    }
+    ~LogLines() { SDL_LogSetOutputFunction(previous_, previousData_); }
+    std::vector<std::string> lines;
 
- private:
-  static void collect(void* self, int, SDL_LogPriority, const char* message) {
-    static_cast<LogLines*>(self)->lines.emplace_back(message);
-  }
-  SDL_LogOutputFunction previous_ = nullptr;
-  void* previousData_ = nullptr;
+private:
+    static void collect(void* self, int, SDL_LogPriority, const char* message) {
+        static_cast<LogLines*>(self)->lines.emplace_back(message);
+    }
+    SDL_LogOutputFunction previous_ = nullptr;
+    void* previousData_ = nullptr;
 };
 
 const char* kCoinJson = R"({
@@ -40,82 +40,80 @@ const char* kCoinJson = R"({
 const char* kCoinAtlas = "\nnot-shipped.png\nsize: 32,32\nface\n  xy: 0, 0\n  size: 20, 10\n";
 
 class ArmatureStore : public UiTest {
- protected:
-  ArmatureStore() {
-    png("coin.png", 32, 32, kRed);
-    write("coin.atlas", kCoinAtlas);
-    write("coin.json", kCoinJson);
-  }
-  ArmatureDataStore& store() { return ArmatureDataStore::of(director()); }
-  const ArmatureDataStore::Description* addCoin() {
-    return store().addArmatureFileInfo(file("coin.png"), file("coin.atlas"), file("coin.json"));
-  }
+protected:
+    ArmatureStore() {
+        png("coin.png", 32, 32, kRed);
+        write("coin.atlas", kCoinAtlas);
+        write("coin.json", kCoinJson);
+    }
+    ArmatureDataStore& store() { return ArmatureDataStore::of(director()); }
+    const ArmatureDataStore::Description* addCoin() {
+        return store().addArmatureFileInfo(file("coin.png"), file("coin.atlas"), file("coin.json"));
+    }
 };
 
 TEST_F(ArmatureStore, RegisteringAgainReusesTheDescriptionAndEachArmatureIsNew) {
-  const ArmatureDataStore::Description* first = addCoin();
-  ASSERT_NE(first, nullptr);
-  EXPECT_EQ(first->name, "coin");
-  // Same configuration, other files: the description read first is kept.
-  write("coin.json", "not json");
-  EXPECT_EQ(store().addArmatureFileInfo(file("missing.png"), file("missing.atlas"), file("coin.json")), first);
-  EXPECT_EQ(&ArmatureDataStore::of(director()), &store());
+    const ArmatureDataStore::Description* first = addCoin();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->name, "coin");
+    // Same configuration, other files: the description read first is kept.
+    write("coin.json", "not json");
+    EXPECT_EQ(store().addArmatureFileInfo(file("missing.png"), file("missing.atlas"), file("coin.json")), first);
+    EXPECT_EQ(&ArmatureDataStore::of(director()), &store());
 
-  auto a = store().createArmature(file("coin.json"), "coin");
-  auto b = store().createArmature(file("coin.json"), "coin");
-  ASSERT_TRUE(a && b);
-  EXPECT_NE(a.get(), b.get());
-  EXPECT_EQ(&a->data(), &b->data());
-  EXPECT_EQ(a->drawableSlotCount(), 1u);
-  ASSERT_TRUE(a->setAnimation(0, "spin", true));
+    auto a = store().createArmature(file("coin.json"), "coin");
+    auto b = store().createArmature(file("coin.json"), "coin");
+    ASSERT_TRUE(a && b);
+    EXPECT_NE(a.get(), b.get());
+    EXPECT_EQ(&a->data(), &b->data());
+    EXPECT_EQ(a->drawableSlotCount(), 1u);
+    ASSERT_TRUE(a->setAnimation(0, "spin", true));
 
-  auto& shown = scene().addChild(std::move(a));
-  shown.setPosition(100, 60);
-  EXPECT_EQ(probe(110, 60), kRed);  // drawn from the image given, not the page named
+    auto& shown = scene().addChild(std::move(a));
+    shown.setPosition(100, 60);
+    EXPECT_EQ(probe(110, 60), kRed);  // drawn from the image given, not the page named
 }
 
 TEST_F(ArmatureStore, UnknownNamesGiveNothingAndOneLogLine) {
-  ASSERT_NE(addCoin(), nullptr);
-  struct Case {
-    std::string config, name;
-  };
-  const Case cases[] = {
-      {file("coin.json"), "dragon"},
-      {file("coin.json"), ""},
-      {file("other.json"), "coin"},  // never registered
-  };
-  for (const Case& c : cases) {
-    LogLines log;
-    EXPECT_EQ(store().createArmature(c.config, c.name), nullptr) << c.config << " " << c.name;
-    EXPECT_EQ(log.lines.size(), 1u) << c.config << " " << c.name;
-  }
+    ASSERT_NE(addCoin(), nullptr);
+    struct Case {
+        std::string config, name;
+    };
+    const Case cases[] = {
+        {file("coin.json"), "dragon"}, {file("coin.json"), ""}, {file("other.json"), "coin"},  // never registered
+    };
+    for (const Case& c : cases) {
+        LogLines log;
+        EXPECT_EQ(store().createArmature(c.config, c.name), nullptr) << c.config << " " << c.name;
+        EXPECT_EQ(log.lines.size(), 1u) << c.config << " " << c.name;
+    }
 }
 
 TEST_F(ArmatureStore, BadFilesRegisterNothingAndOneLogLine) {
-  png("bad.png", 32, 32, kBlue);
-  write("bad.atlas", kCoinAtlas);
-  write("bad.json", kCoinJson);
-  write("two.atlas", std::string(kCoinAtlas) + "\nsecond.png\nsize: 8,8\n");
-  write("garbage.txt", "format: not json: no atlas page\n");
-  struct Case {
-    const char *what, *image, *atlas, *config;
-  };
-  const Case cases[] = {
-      {"no configuration", "bad.png", "bad.atlas", "none.json"},
-      {"configuration not json", "bad.png", "bad.atlas", "garbage.txt"},
-      {"no atlas", "bad.png", "none.atlas", "bad.json"},
-      {"atlas without pages", "bad.png", "garbage.txt", "bad.json"},
-      {"no image", "none.png", "bad.atlas", "bad.json"},
-      {"no second page", "bad.png", "two.atlas", "bad.json"},
-  };
-  for (const Case& c : cases) {
-    LogLines log;
-    EXPECT_EQ(store().addArmatureFileInfo(file(c.image), file(c.atlas), file(c.config)), nullptr) << c.what;
-    EXPECT_EQ(log.lines.size(), 1u) << c.what;
-    EXPECT_EQ(store().find(file(c.config)), nullptr) << c.what;
-  }
-  // A refusal is not remembered: once the files are right, the configuration registers.
-  EXPECT_NE(store().addArmatureFileInfo(file("bad.png"), file("bad.atlas"), file("bad.json")), nullptr);
+    png("bad.png", 32, 32, kBlue);
+    write("bad.atlas", kCoinAtlas);
+    write("bad.json", kCoinJson);
+    write("two.atlas", std::string(kCoinAtlas) + "\nsecond.png\nsize: 8,8\n");
+    write("garbage.txt", "format: not json: no atlas page\n");
+    struct Case {
+        const char *what, *image, *atlas, *config;
+    };
+    const Case cases[] = {
+        {"no configuration", "bad.png", "bad.atlas", "none.json"},
+        {"configuration not json", "bad.png", "bad.atlas", "garbage.txt"},
+        {"no atlas", "bad.png", "none.atlas", "bad.json"},
+        {"atlas without pages", "bad.png", "garbage.txt", "bad.json"},
+        {"no image", "none.png", "bad.atlas", "bad.json"},
+        {"no second page", "bad.png", "two.atlas", "bad.json"},
+    };
+    for (const Case& c : cases) {
+        LogLines log;
+        EXPECT_EQ(store().addArmatureFileInfo(file(c.image), file(c.atlas), file(c.config)), nullptr) << c.what;
+        EXPECT_EQ(log.lines.size(), 1u) << c.what;
+        EXPECT_EQ(store().find(file(c.config)), nullptr) << c.what;
+    }
+    // A refusal is not remembered: once the files are right, the configuration registers.
+    EXPECT_NE(store().addArmatureFileInfo(file("bad.png"), file("bad.atlas"), file("bad.json")), nullptr);
 }
 
 }  // namespace

@@ -8,71 +8,71 @@ namespace eng {
 namespace {
 
 TEST(EditBoxText, MaxLengthCountsCjkAndAsciiAsOneCharacterEach) {
-  EditBoxText box;
-  box.setMaxLength(5);
-  EXPECT_TRUE(box.commit("ab牌九"));
-  EXPECT_EQ(box.getText(), "ab牌九");
-  EXPECT_TRUE(box.commit("跑胡子xyz"));
-  EXPECT_EQ(box.getText(), "ab牌九跑");
-  EXPECT_EQ(utf8::length(box.getText()), 5u);
-  EXPECT_FALSE(box.commit("z"));
-  // Programmatic text is cut at a character boundary, never inside a CJK sequence.
-  box.setText("一二三四五六");
-  EXPECT_EQ(box.getText(), "一二三四五");
+    EditBoxText box;
+    box.setMaxLength(5);
+    EXPECT_TRUE(box.commit("ab牌九"));
+    EXPECT_EQ(box.getText(), "ab牌九");
+    EXPECT_TRUE(box.commit("跑胡子xyz"));
+    EXPECT_EQ(box.getText(), "ab牌九跑");
+    EXPECT_EQ(utf8::length(box.getText()), 5u);
+    EXPECT_FALSE(box.commit("z"));
+    // Programmatic text is cut at a character boundary, never inside a CJK sequence.
+    box.setText("一二三四五六");
+    EXPECT_EQ(box.getText(), "一二三四五");
 }
 
 TEST(EditBoxText, InputModesFilterCommittedCharacters) {
-  struct Case {
-    EditInputMode mode;
-    const char* input;
-    const char* kept;
-  };
-  const Case cases[] = {
-      {EditInputMode::NUMERIC, "12a3b-4.5", "12345"},
-      {EditInputMode::DECIMAL, "1.2.3x", "1.23"},
-      {EditInputMode::PHONE_NUMBER, "+86 (10) 123-4x", "+86 (10) 123-4"},
-      {EditInputMode::SINGLE_LINE, "ab\ncd\r", "abcd"},
-      {EditInputMode::ANY, "ab\ncd", "ab\ncd"},
-      {EditInputMode::NUMERIC, "一2三", "2"},
-  };
-  for (const Case& c : cases) {
-    EditBoxText box;
-    box.setInputMode(c.mode);
-    box.commit(c.input);
-    EXPECT_EQ(box.getText(), c.kept) << c.input;
-  }
+    struct Case {
+        EditInputMode mode;
+        const char* input;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {EditInputMode::NUMERIC, "12a3b-4.5", "12345"},
+        {EditInputMode::DECIMAL, "1.2.3x", "1.23"},
+        {EditInputMode::PHONE_NUMBER, "+86 (10) 123-4x", "+86 (10) 123-4"},
+        {EditInputMode::SINGLE_LINE, "ab\ncd\r", "abcd"},
+        {EditInputMode::ANY, "ab\ncd", "ab\ncd"},
+        {EditInputMode::NUMERIC, "一2三", "2"},
+    };
+    for (const Case& c : cases) {
+        EditBoxText box;
+        box.setInputMode(c.mode);
+        box.commit(c.input);
+        EXPECT_EQ(box.getText(), c.kept) << c.input;
+    }
 }
 
 TEST(EditBoxText, CompositionIsShownButNotCountedUntilCommitted) {
-  EditBoxText box;
-  box.setMaxLength(3);
-  box.commit("ab");
-  box.setComposition("pao hu zi");
-  EXPECT_EQ(box.getText(), "ab");
-  EXPECT_EQ(box.displayText(), "abpao hu zi");
-  // Backspace during composition belongs to the IME.
-  EXPECT_FALSE(box.backspace());
-  EXPECT_TRUE(box.commit("跑胡子"));
-  EXPECT_EQ(box.getText(), "ab跑");
-  EXPECT_EQ(box.getComposition(), "");
-  EXPECT_TRUE(box.backspace());
-  EXPECT_EQ(box.getText(), "ab");
+    EditBoxText box;
+    box.setMaxLength(3);
+    box.commit("ab");
+    box.setComposition("pao hu zi");
+    EXPECT_EQ(box.getText(), "ab");
+    EXPECT_EQ(box.displayText(), "abpao hu zi");
+    // Backspace during composition belongs to the IME.
+    EXPECT_FALSE(box.backspace());
+    EXPECT_TRUE(box.commit("跑胡子"));
+    EXPECT_EQ(box.getText(), "ab跑");
+    EXPECT_EQ(box.getComposition(), "");
+    EXPECT_TRUE(box.backspace());
+    EXPECT_EQ(box.getText(), "ab");
 }
 
 TEST(EditBoxText, PasswordShowsOneMaskPerCharacter) {
-  EditBoxText box;
-  box.setInputFlag(EditInputFlag::PASSWORD);
-  box.commit("a密码");
-  EXPECT_EQ(box.displayText(), "***");
-  EXPECT_EQ(box.getText(), "a密码");
+    EditBoxText box;
+    box.setInputFlag(EditInputFlag::PASSWORD);
+    box.commit("a密码");
+    EXPECT_EQ(box.displayText(), "***");
+    EXPECT_EQ(box.getText(), "a密码");
 }
 
 TEST(Utf8, MalformedBytesCountAsSingleCharacters) {
-  const std::string bad = std::string("a\xE4\xB8") + "b";  // truncated CJK sequence
-  EXPECT_EQ(utf8::length(bad), 4u);
-  std::string s = "x跑";
-  utf8::popBack(s);
-  EXPECT_EQ(s, "x");
+    const std::string bad = std::string("a\xE4\xB8") + "b";  // truncated CJK sequence
+    EXPECT_EQ(utf8::length(bad), 4u);
+    std::string s = "x跑";
+    utf8::popBack(s);
+    EXPECT_EQ(s, "x");
 }
 
 }  // namespace

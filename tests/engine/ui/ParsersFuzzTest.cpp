@@ -30,52 +30,53 @@ const std::string kPlist = R"(<?xml version="1.0"?><plist version="1.0"><dict>
 
 // Truncations and byte flips of a valid document, and random bytes.
 std::vector<std::string> mutations(const std::string& valid, unsigned seed) {
-  std::mt19937 rng(seed);
-  std::vector<std::string> out;
-  for (std::size_t cut = 0; cut < valid.size(); cut += 7) out.push_back(valid.substr(0, cut));
-  for (int i = 0; i < 200; ++i) {
-    std::string s = valid;
-    for (int k = 0; k < 4; ++k) s[rng() % s.size()] = static_cast<char>(rng() % 256);
-    out.push_back(s);
-  }
-  for (int i = 0; i < 50; ++i) {
-    std::string s(rng() % 300, '\0');
-    for (char& c : s) c = static_cast<char>(rng() % 256);
-    out.push_back(s);
-  }
-  return out;
+    std::mt19937 rng(seed);
+    std::vector<std::string> out;
+    for (std::size_t cut = 0; cut < valid.size(); cut += 7) out.push_back(valid.substr(0, cut));
+    for (int i = 0; i < 200; ++i) {
+        std::string s = valid;
+        for (int k = 0; k < 4; ++k) s[rng() % s.size()] = static_cast<char>(rng() % 256);
+        out.push_back(s);
+    }
+    for (int i = 0; i < 50; ++i) {
+        std::string s(rng() % 300, '\0');
+        for (char& c : s) c = static_cast<char>(rng() % 256);
+        out.push_back(s);
+    }
+    return out;
 }
 
 TEST(ParsersFuzz, MalformedSkeletonFilesNeverCrashAndWhatParsesStillPlays) {
-  for (const std::string& text : mutations(kSkeleton, 11)) {
-    SkeletonData data;
-    std::vector<std::string> problems;
-    SkeletonJson::read(text, data, problems);
-    SkeletonPose pose(data);
-    SkeletonTrack track;
-    for (const auto& [name, anim] : data.animations) {
-      track.setAnimation(&anim, true);
-      track.update(0.7f, [](const EventData&) {}, [] {});
-      pose.apply(anim, track.time());
+    for (const std::string& text : mutations(kSkeleton, 11)) {
+        SkeletonData data;
+        std::vector<std::string> problems;
+        SkeletonJson::read(text, data, problems);
+        SkeletonPose pose(data);
+        SkeletonTrack track;
+        for (const auto& [name, anim] : data.animations) {
+            track.setAnimation(&anim, true);
+            track.update(
+                0.7f, [](const EventData&) {}, [] {});
+            pose.apply(anim, track.time());
+        }
     }
-  }
-  for (const std::string& text : mutations(kAtlas, 12)) {
-    SkeletonAtlas atlas;
-    atlas.parse(text);
-    for (const auto& r : atlas.regions()) EXPECT_LT(r.page, static_cast<int>(atlas.pages().size()));
-  }
+    for (const std::string& text : mutations(kAtlas, 12)) {
+        SkeletonAtlas atlas;
+        atlas.parse(text);
+        for (const auto& r : atlas.regions()) EXPECT_LT(r.page, static_cast<int>(atlas.pages().size()));
+    }
 }
 
 TEST(ParsersFuzz, MalformedParticlePlistsGiveDefaultsOrValues) {
-  for (const std::string& text : mutations(kPlist, 13)) {
-    ParticleConfig config;
-    std::string error;
-    const bool ok = ParticleConfig::parse(text, config, &error);
-    EXPECT_TRUE(ok || !error.empty());
-    ParticleEmitter emitter(config);
-    for (int i = 0; i < 10; ++i) emitter.update(0.1f);
-    EXPECT_LE(emitter.particles().size(), static_cast<std::size_t>(std::max(0, config.maxParticles)));
-  }
+    for (const std::string& text : mutations(kPlist, 13)) {
+        ParticleConfig config;
+        std::string error;
+        const bool ok = ParticleConfig::parse(text, config, &error);
+        EXPECT_TRUE(ok || !error.empty());
+        ParticleEmitter emitter(config);
+        for (int i = 0; i < 10; ++i) emitter.update(0.1f);
+        EXPECT_LE(emitter.particles().size(), static_cast<std::size_t>(std::max(0, config.maxParticles)));
+    }
 }
 
 }  // namespace

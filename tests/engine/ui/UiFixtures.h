@@ -17,44 +17,44 @@
 namespace eng::test {
 
 class UiTest : public ::testing::Test {
- protected:
-  UiTest() : headless(200, 120, 200.f) {
-    std::random_device rd;
-    dir_ = std::filesystem::temp_directory_path() / ("ui-test-" + std::to_string(rd()) + std::to_string(rd()));
-    std::filesystem::create_directories(dir_);
-  }
-  ~UiTest() override {
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
+protected:
+    UiTest() : headless(200, 120, 200.f) {
+        std::random_device rd;
+        dir_ = std::filesystem::temp_directory_path() / ("ui-test-" + std::to_string(rd()) + std::to_string(rd()));
+        std::filesystem::create_directories(dir_);
+    }
+    ~UiTest() override {
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
 
-  Director& director() { return headless.director(); }
-  Node& scene() { return headless.scene(); }
+    Director& director() { return headless.director(); }
+    Node& scene() { return headless.scene(); }
 
-  std::string file(const std::string& name) const { return (dir_ / name).string(); }
-  std::string write(const std::string& name, const std::string& content) const {
-    std::ofstream(file(name), std::ios::binary) << content;
-    return file(name);
-  }
-  // A picture of one colour.
-  std::string png(const std::string& name, int w, int h, Image::Pixel colour) const {
-    Image(w, h, colour).savePng(file(name));
-    return file(name);
-  }
+    std::string file(const std::string& name) const { return (dir_ / name).string(); }
+    std::string write(const std::string& name, const std::string& content) const {
+        std::ofstream(file(name), std::ios::binary) << content;
+        return file(name);
+    }
+    // A picture of one colour.
+    std::string png(const std::string& name, int w, int h, Image::Pixel colour) const {
+        Image(w, h, colour).savePng(file(name));
+        return file(name);
+    }
 
-  void touch(TouchPhase phase, Vec2 p) { director().dispatchTouch(phase, 0, p); }
+    void touch(TouchPhase phase, Vec2 p) { director().dispatchTouch(phase, 0, p); }
 
-  // The pixel under a world point of a freshly drawn frame.
-  Image::Pixel probe(float x, float y) {
-    std::optional<Image> frame = NodeCapture::captureScreen(director());
-    if (!frame) return {};
-    return frame->at(static_cast<int>(x), frame->height() - 1 - static_cast<int>(y));
-  }
+    // The pixel under a world point of a freshly drawn frame.
+    Image::Pixel probe(float x, float y) {
+        std::optional<Image> frame = NodeCapture::captureScreen(director());
+        if (!frame) return {};
+        return frame->at(static_cast<int>(x), frame->height() - 1 - static_cast<int>(y));
+    }
 
-  HeadlessDirector headless;
+    HeadlessDirector headless;
 
- private:
-  std::filesystem::path dir_;
+private:
+    std::filesystem::path dir_;
 };
 
 inline constexpr Image::Pixel kRed{255, 0, 0, 255};

@@ -11,65 +11,65 @@ namespace {
 using Groups = std::vector<std::vector<int>>;
 
 TEST(HandModel, CardSetFollowsTheArrangementAndTheColumnTheDealerCardOpens) {
-  PHZCardSetData model({4, 4, 4, 6, 6, 3});
-  EXPECT_EQ(model.getCardSet(), (Groups{{4, 4, 4}, {6, 6}, {3}}));
-  model.handleDangDi(9);
-  EXPECT_EQ(model.getCardSet(), (Groups{{4, 4, 4}, {6, 6}, {3}, {9}}));
+    PHZCardSetData model({4, 4, 4, 6, 6, 3});
+    EXPECT_EQ(model.getCardSet(), (Groups{{4, 4, 4}, {6, 6}, {3}}));
+    model.handleDangDi(9);
+    EXPECT_EQ(model.getCardSet(), (Groups{{4, 4, 4}, {6, 6}, {3}, {9}}));
 
-  // Given groups are kept in column order; joining a held pair opens no column.
-  model.updateCardSet({{1, 2, 3}, {4, 4, 4}, {5, 5}});
-  EXPECT_EQ(model.getCardSet(), (Groups{{3, 2, 1}, {4, 4, 4}, {5, 5}}));
-  model.handleDangDi(5);
-  EXPECT_EQ(model.getCardSet(), (Groups{{3, 2, 1}, {4, 4, 4}, {5, 5}}));
-  EXPECT_EQ(model.getCardListDataByIndex(3)->getCardList(), (std::vector<int>{5, 5, 5}));
-  // A re-arrangement replaces the groups with the new ones.
-  PHZCardSetData mixed({4, 4, 4, 5, 5, 15});
-  mixed.handleDangDi(5);
-  EXPECT_EQ(mixed.getCardSet(), (Groups{{5, 5, 5}, {4, 4, 4}, {15}}));
+    // Given groups are kept in column order; joining a held pair opens no column.
+    model.updateCardSet({{1, 2, 3}, {4, 4, 4}, {5, 5}});
+    EXPECT_EQ(model.getCardSet(), (Groups{{3, 2, 1}, {4, 4, 4}, {5, 5}}));
+    model.handleDangDi(5);
+    EXPECT_EQ(model.getCardSet(), (Groups{{3, 2, 1}, {4, 4, 4}, {5, 5}}));
+    EXPECT_EQ(model.getCardListDataByIndex(3)->getCardList(), (std::vector<int>{5, 5, 5}));
+    // A re-arrangement replaces the groups with the new ones.
+    PHZCardSetData mixed({4, 4, 4, 5, 5, 15});
+    mixed.handleDangDi(5);
+    EXPECT_EQ(mixed.getCardSet(), (Groups{{5, 5, 5}, {4, 4, 4}, {15}}));
 }
 
 TEST(HandModel, InsertDealerCardAnswersTheNewColumnOrder) {
-  PHZCardSetData single({4, 4, 4, 6, 6});
-  EXPECT_EQ(single.insertDangDiCard(9), (Groups{{4, 4, 4}, {6, 6}, {9}}));
+    PHZCardSetData single({4, 4, 4, 6, 6});
+    EXPECT_EQ(single.insertDangDiCard(9), (Groups{{4, 4, 4}, {6, 6}, {9}}));
 
-  PHZCardSetData pair({4, 4, 4, 6, 6});
-  EXPECT_EQ(pair.insertDangDiCard(6), (Groups{{4, 4, 4}, {6, 6, 6}}));
+    PHZCardSetData pair({4, 4, 4, 6, 6});
+    EXPECT_EQ(pair.insertDangDiCard(6), (Groups{{4, 4, 4}, {6, 6, 6}}));
 
-  // The card makes the mixed column illegal: the answer is the whole new arrangement.
-  PHZCardSetData mixed({4, 4, 4, 5, 5, 15});
-  EXPECT_EQ(mixed.insertDangDiCard(5), (Groups{{5, 5, 5}, {4, 4, 4}, {15}}));
-  EXPECT_EQ(mixed.getOriginalCards().size(), 7u);
+    // The card makes the mixed column illegal: the answer is the whole new arrangement.
+    PHZCardSetData mixed({4, 4, 4, 5, 5, 15});
+    EXPECT_EQ(mixed.insertDangDiCard(5), (Groups{{5, 5, 5}, {4, 4, 4}, {15}}));
+    EXPECT_EQ(mixed.getOriginalCards().size(), 7u);
 }
 
 TEST(HandModel, RemoveDealerCardTakesItFromTheRightmostColumn) {
-  PHZCardSetData model;
-  model.updateCardSet({{9, 19, 19}, {7}, {9}});
-  EXPECT_TRUE(model.removeDangdiCard(9));
-  EXPECT_EQ(model.getCardListDataByIndex(1)->getCardList(), (std::vector<int>{9, 19, 19}));
-  EXPECT_EQ(model.getCardListDataByIndex(3)->getCardCount(), 0);  // emptied column went last
-  EXPECT_EQ(model.getCardNum(9), 1);
-  EXPECT_FALSE(model.removeDangdiCard(12));
-  EXPECT_EQ(model.getOriginalCards().size(), 4u);
+    PHZCardSetData model;
+    model.updateCardSet({{9, 19, 19}, {7}, {9}});
+    EXPECT_TRUE(model.removeDangdiCard(9));
+    EXPECT_EQ(model.getCardListDataByIndex(1)->getCardList(), (std::vector<int>{9, 19, 19}));
+    EXPECT_EQ(model.getCardListDataByIndex(3)->getCardCount(), 0);  // emptied column went last
+    EXPECT_EQ(model.getCardNum(9), 1);
+    EXPECT_FALSE(model.removeDangdiCard(12));
+    EXPECT_EQ(model.getOriginalCards().size(), 4u);
 }
 
 TEST(HandModel, TingMapHoldsHandCountsAndTheBestCard) {
-  PHZCardSetData model({7, 7, 3, 12});
-  EXPECT_FALSE(model.getTingCardMap().has_value());
-  EXPECT_FALSE(model.getJianCardVal().has_value());
+    PHZCardSetData model({7, 7, 3, 12});
+    EXPECT_FALSE(model.getTingCardMap().has_value());
+    EXPECT_FALSE(model.getJianCardVal().has_value());
 
-  model.updateTingMap({7, 3, 15});
-  ASSERT_TRUE(model.getTingCardMap().has_value());
-  EXPECT_EQ(*model.getTingCardMap(), (std::map<int, int>{{3, 1}, {7, 2}, {15, 0}}));
-  EXPECT_EQ(model.getJianCardVal(), 7);
+    model.updateTingMap({7, 3, 15});
+    ASSERT_TRUE(model.getTingCardMap().has_value());
+    EXPECT_EQ(*model.getTingCardMap(), (std::map<int, int>{{3, 1}, {7, 2}, {15, 0}}));
+    EXPECT_EQ(model.getJianCardVal(), 7);
 
-  // A new list replaces the old marks entirely.
-  model.updateTingMap({12});
-  EXPECT_EQ(*model.getTingCardMap(), (std::map<int, int>{{12, 1}}));
-  EXPECT_EQ(model.getJianCardVal(), 12);
+    // A new list replaces the old marks entirely.
+    model.updateTingMap({12});
+    EXPECT_EQ(*model.getTingCardMap(), (std::map<int, int>{{12, 1}}));
+    EXPECT_EQ(model.getJianCardVal(), 12);
 
-  model.cleanTingMap();
-  EXPECT_FALSE(model.getTingCardMap().has_value());
-  EXPECT_FALSE(model.getJianCardVal().has_value());
+    model.cleanTingMap();
+    EXPECT_FALSE(model.getTingCardMap().has_value());
+    EXPECT_FALSE(model.getJianCardVal().has_value());
 }
 
 }  // namespace

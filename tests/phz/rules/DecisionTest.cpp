@@ -15,75 +15,111 @@ namespace {
 namespace DT = enums::DECISION_TYPE;
 
 TEST(Decision, SentBackWithoutItsEmptyLists) {
-  const auto d = Decision::fromJson(nlohmann::json::parse(
-      R"({"id": 12, "type": 2, "guid": 1001, "cards": [], "keyCards": [7], "subTypes": [], "sender": ""})"));
-  Decision play = d;
-  play.cards = {7};
-  const auto sent = play.toJson();
-  EXPECT_EQ(sent, nlohmann::json::parse(R"({"id": 12, "type": 2, "guid": "1001", "cards": [7], "keyCards": [7]})"));
+    const auto d = Decision::fromJson(nlohmann::json::parse(
+        R"({"id": 12, "type": 2, "guid": 1001, "cards": [], "keyCards": [7], "subTypes": [], "sender": ""})"));
+    Decision play = d;
+    play.cards = {7};
+    const auto sent = play.toJson();
+    EXPECT_EQ(sent, nlohmann::json::parse(R"({"id": 12, "type": 2, "guid": "1001", "cards": [7], "keyCards": [7]})"));
 }
 
 TEST(Decision, HuSubTypeDefaultsToOne) {
-  EXPECT_EQ(Decision::fromJson({{"type", DT::HU}}).huSubType(), 1);
-  EXPECT_EQ(Decision::fromJson({{"type", DT::HU}, {"subTypes", {3}}}).huSubType(), enums::HUSUBTYPE::ZIMO);
-  EXPECT_EQ(Decision::fromJson(nlohmann::json("not a record")).type, 0);
+    EXPECT_EQ(Decision::fromJson({{"type", DT::HU}}).huSubType(), 1);
+    EXPECT_EQ(Decision::fromJson({{"type", DT::HU}, {"subTypes", {3}}}).huSubType(), enums::HUSUBTYPE::ZIMO);
+    EXPECT_EQ(Decision::fromJson(nlohmann::json("not a record")).type, 0);
 }
 
 TEST(Enums, DecisionRunsAndTables) {
-  // Nothing else may sit inside the two runs that the rules test by range.
-  for (int t : {DT::MOCARD, DT::PUTCARD, DT::DISCARD, DT::EAT, DT::LCARDSTODES, DT::CHONGZHAO, DT::HU, DT::HUDIRECT,
-                DT::HUANGZHUANG, DT::DANGDI_START, DT::DANGDI_END, DT::ADDSCORE}) {
-    EXPECT_FALSE(t >= DT::BUMP && t <= DT::OPEN_GEST_D_B) << t;
-    EXPECT_FALSE(t >= DT::SWEEP && t <= DT::SWEEP_ALL_D) << t;
-  }
-  for (int e = enums::EXPRESSION::ZHADAN; e <= enums::EXPRESSION::HURRYUP; ++e) {
-    EXPECT_EQ(enums::IDTOEXPRESSION(enums::EXPRESSION_TO_ID(e)), e);
-  }
-  EXPECT_EQ(enums::EXPRESSION_TO_ID(enums::EXPRESSION::QIAODA), 6);
-  EXPECT_EQ(enums::NUM_CN(3), "三");
-  EXPECT_EQ(enums::NUM_CN(12), "十二");
-  EXPECT_EQ(enums::NUM_CN(40), "四十");
+    // Nothing else may sit inside the two runs that the rules test by range.
+    for (int t : {DT::MOCARD, DT::PUTCARD, DT::DISCARD, DT::EAT, DT::LCARDSTODES, DT::CHONGZHAO, DT::HU, DT::HUDIRECT,
+                  DT::HUANGZHUANG, DT::DANGDI_START, DT::DANGDI_END, DT::ADDSCORE}) {
+        EXPECT_FALSE(t >= DT::BUMP && t <= DT::OPEN_GEST_D_B) << t;
+        EXPECT_FALSE(t >= DT::SWEEP && t <= DT::SWEEP_ALL_D) << t;
+    }
+    for (int e = enums::EXPRESSION::ZHADAN; e <= enums::EXPRESSION::HURRYUP; ++e) {
+        EXPECT_EQ(enums::IDTOEXPRESSION(enums::EXPRESSION_TO_ID(e)), e);
+    }
+    EXPECT_EQ(enums::EXPRESSION_TO_ID(enums::EXPRESSION::QIAODA), 6);
+    EXPECT_EQ(enums::NUM_CN(3), "三");
+    EXPECT_EQ(enums::NUM_CN(12), "十二");
+    EXPECT_EQ(enums::NUM_CN(40), "四十");
 }
 
 TEST(Enums, TableModeOfARoomAndPaymentLabels) {
-  namespace GT = enums::GAME_TYPE;
-  struct Case {
-    int roomType;
-    int configType;
-    std::optional<int> mode;
-  };
-  for (const Case& c : std::vector<Case>{
-           {enums::ROOM_TYPE::PRIVATE, 0, GT::BATTLE},
-           {enums::ROOM_TYPE::PRIVATE, 7, GT::BATTLE},  // any private-room kind
-           {enums::ROOM_TYPE::MIX, enums::MATCH_TYPE::GOLD, GT::RATE},
-           {enums::ROOM_TYPE::MIX, enums::MATCH_TYPE::TIMER, std::nullopt},
-           {enums::ROOM_TYPE::MATCH, enums::MATCH_TYPE::TIMER, GT::TIME_MATCH},
-           {enums::ROOM_TYPE::MATCH, enums::MATCH_TYPE::GOLD, std::nullopt},
-           {0, enums::MATCH_TYPE::GOLD, std::nullopt},
-       }) {
-    EXPECT_EQ(enums::CONVERTO_GAME_TYPE(c.roomType, c.configType), c.mode) << c.roomType << "/" << c.configType;
-  }
-  EXPECT_EQ(enums::PAYMENT_TYPE_CN(enums::PAYMENT_TYPE::AA), "AA");
-  EXPECT_EQ(enums::PAYMENT_TYPE_CN(enums::PAYMENT_TYPE::OWNER), "房主支付");
-  EXPECT_EQ(enums::PAYMENT_TYPE_CN(55), "AA");
+    namespace GT = enums::GAME_TYPE;
+    struct Case {
+        int roomType;
+        int configType;
+        std::optional<int> mode;
+    };
+    for (const Case& c : std::vector<Case>{
+             {enums::ROOM_TYPE::PRIVATE, 0, GT::BATTLE},
+             {enums::ROOM_TYPE::PRIVATE, 7, GT::BATTLE},  // any private-room kind
+             {enums::ROOM_TYPE::MIX, enums::MATCH_TYPE::GOLD, GT::RATE},
+             {enums::ROOM_TYPE::MIX, enums::MATCH_TYPE::TIMER, std::nullopt},
+             {enums::ROOM_TYPE::MATCH, enums::MATCH_TYPE::TIMER, GT::TIME_MATCH},
+             {enums::ROOM_TYPE::MATCH, enums::MATCH_TYPE::GOLD, std::nullopt},
+             {0, enums::MATCH_TYPE::GOLD, std::nullopt},
+         }) {
+        EXPECT_EQ(enums::CONVERTO_GAME_TYPE(c.roomType, c.configType), c.mode) << c.roomType << "/" << c.configType;
+    }
+    EXPECT_EQ(enums::PAYMENT_TYPE_CN(enums::PAYMENT_TYPE::AA), "AA");
+    EXPECT_EQ(enums::PAYMENT_TYPE_CN(enums::PAYMENT_TYPE::OWNER), "房主支付");
+    EXPECT_EQ(enums::PAYMENT_TYPE_CN(55), "AA");
 }
 
 TEST(EventIndex, NamesAreDistinctAndSharedOnesMatchTheLobby) {
-  using namespace eventIdx;
-  const std::set<std::string> names = {
-      EVENT_SENDINFO, EVENT_UPDATE_DEALER, EVENT_SENDHANDCARD, EVENT_UPDATE_CARDCOUNT, EVENT_UPDATE_CURROUND,
-      EVENT_UPDATE_SCORE, EVENT_UPDATE_HANDCARDBOX, EVENT_UPDATECARD, EVENT_TUOGUAN, EVENT_JOINROOM,
-      EVENT_CUTDOWN, EVENT_ACTIONCOME, EVENT_DOACTION, EVENT_NOTIFYPLAYCARD, EVENT_NOTIFYSELECT, EVENT_MOCARD,
-      EVENT_DOPLAYCARD, EVENT_NOTIFYDISCARD, EVENT_EATCARD, EVENT_BUMP, EVENT_KAIZHAO, EVENT_SAO_ACTION,
-      EVENT_CHONGZHAO_LCTD, EVENT_CHONGZHAO_ACTION, EVENT_HU, EVENT_DIANPAO, EVENT_HUANGZHUANG,
-      EVENT_DANGDI_START, EVENT_DANGDI_END, EVENT_SETTLEMENT_A, EVENT_OFFLINE, EVENT_LOCALTION, EVENT_EMOJI,
-      EVENT_UPDATE_TINGBTN, EVENT_HANDCARD_SHOWTING, EVENT_TING_LIGHT, EVENT_RELEASE_PLAYCARD, EVENT_TIMEUP,
-      EVENT_REPLAY_STATUS, EVENT_SHOW_HANDCARDBOX, EVENT_COMEBACK, EVENT_REPLAY, EVENT_SHOW_CARDBOX,
-      EVENT_UPDATE_CREATEBG, EVENT_GAME_RESET, EVENT_NM_RANKCHANGE};
-  EXPECT_EQ(static_cast<int>(names.size()), EVENT_COUNT);
-  EXPECT_STREQ(EVENT_COMEBACK, PHZ_EVENT_COMEBACK);
-  EXPECT_STREQ(EVENT_REPLAY, PHZ_EVENT_REPLAY);
-  EXPECT_STREQ(EVENT_SHOW_CARDBOX, PHZ_EVENT_SHOW_CARDBOX);
+    using namespace eventIdx;
+    const std::set<std::string> names = {EVENT_SENDINFO,
+                                         EVENT_UPDATE_DEALER,
+                                         EVENT_SENDHANDCARD,
+                                         EVENT_UPDATE_CARDCOUNT,
+                                         EVENT_UPDATE_CURROUND,
+                                         EVENT_UPDATE_SCORE,
+                                         EVENT_UPDATE_HANDCARDBOX,
+                                         EVENT_UPDATECARD,
+                                         EVENT_TUOGUAN,
+                                         EVENT_JOINROOM,
+                                         EVENT_CUTDOWN,
+                                         EVENT_ACTIONCOME,
+                                         EVENT_DOACTION,
+                                         EVENT_NOTIFYPLAYCARD,
+                                         EVENT_NOTIFYSELECT,
+                                         EVENT_MOCARD,
+                                         EVENT_DOPLAYCARD,
+                                         EVENT_NOTIFYDISCARD,
+                                         EVENT_EATCARD,
+                                         EVENT_BUMP,
+                                         EVENT_KAIZHAO,
+                                         EVENT_SAO_ACTION,
+                                         EVENT_CHONGZHAO_LCTD,
+                                         EVENT_CHONGZHAO_ACTION,
+                                         EVENT_HU,
+                                         EVENT_DIANPAO,
+                                         EVENT_HUANGZHUANG,
+                                         EVENT_DANGDI_START,
+                                         EVENT_DANGDI_END,
+                                         EVENT_SETTLEMENT_A,
+                                         EVENT_OFFLINE,
+                                         EVENT_LOCALTION,
+                                         EVENT_EMOJI,
+                                         EVENT_UPDATE_TINGBTN,
+                                         EVENT_HANDCARD_SHOWTING,
+                                         EVENT_TING_LIGHT,
+                                         EVENT_RELEASE_PLAYCARD,
+                                         EVENT_TIMEUP,
+                                         EVENT_REPLAY_STATUS,
+                                         EVENT_SHOW_HANDCARDBOX,
+                                         EVENT_COMEBACK,
+                                         EVENT_REPLAY,
+                                         EVENT_SHOW_CARDBOX,
+                                         EVENT_UPDATE_CREATEBG,
+                                         EVENT_GAME_RESET,
+                                         EVENT_NM_RANKCHANGE};
+    EXPECT_EQ(static_cast<int>(names.size()), EVENT_COUNT);
+    EXPECT_STREQ(EVENT_COMEBACK, PHZ_EVENT_COMEBACK);
+    EXPECT_STREQ(EVENT_REPLAY, PHZ_EVENT_REPLAY);
+    EXPECT_STREQ(EVENT_SHOW_CARDBOX, PHZ_EVENT_SHOW_CARDBOX);
 }
 
 }  // namespace

@@ -10,129 +10,136 @@ namespace phz {
 namespace {
 
 std::map<int, int> bestOf(const std::vector<TingEntry>& entries) {
-  std::map<int, int> out;
-  for (const auto& e : entries) out[e.tingCard] = e.huXi;
-  return out;
+    std::map<int, int> out;
+    for (const auto& e : entries) out[e.tingCard] = e.huXi;
+    return out;
 }
 
 std::string describe(const reference::Deal& d) {
-  std::ostringstream os;
-  os << "hand";
-  for (int c : d.hand) os << ' ' << c;
-  os << " | front";
-  for (const auto& g : d.front) {
-    os << " {";
-    for (int c : g) os << ' ' << c;
-    os << " }";
-  }
-  os << " | back";
-  for (const auto& g : d.back) os << " {" << g.front() << " x" << g.size() << "}";
-  os << " | line " << d.line;
-  return os.str();
+    std::ostringstream os;
+    os << "hand";
+    for (int c : d.hand) os << ' ' << c;
+    os << " | front";
+    for (const auto& g : d.front) {
+        os << " {";
+        for (int c : g) os << ' ' << c;
+        os << " }";
+    }
+    os << " | back";
+    for (const auto& g : d.back) os << " {" << g.front() << " x" << g.size() << "}";
+    os << " | line " << d.line;
+    return os.str();
 }
 
-tinghu::Input inputOf(const reference::Deal& d) { return {d.hand, toCardGroups(d.front), toCardGroups(d.back), d.line, {}}; }
+tinghu::Input inputOf(const reference::Deal& d) {
+    return {d.hand, toCardGroups(d.front), toCardGroups(d.back), d.line, {}};
+}
 
 TEST(TingProperty, AgreesWithEveryPartitionOnRandomDeals) {
-  reference::DealMaker maker(20240611);
-  tinghu search;
-  int complete = 0;
-  int ready = 0;
-  for (int i = 0; i < 12000; ++i) {
-    const auto deal = maker.next();
-    const auto expected = reference::bruteForceTing(deal.hand, deal.front, deal.back, deal.line);
-    const auto entries = search.checkTing(inputOf(deal));
-    ASSERT_EQ(bestOf(entries), expected.best) << describe(deal);
-    if (expected.complete) {
-      ++complete;
-      ASSERT_TRUE(entries.empty()) << describe(deal);
+    reference::DealMaker maker(20240611);
+    tinghu search;
+    int complete = 0;
+    int ready = 0;
+    for (int i = 0; i < 12000; ++i) {
+        const auto deal = maker.next();
+        const auto expected = reference::bruteForceTing(deal.hand, deal.front, deal.back, deal.line);
+        const auto entries = search.checkTing(inputOf(deal));
+        ASSERT_EQ(bestOf(entries), expected.best) << describe(deal);
+        if (expected.complete) {
+            ++complete;
+            ASSERT_TRUE(entries.empty()) << describe(deal);
+        }
+        ready += entries.empty() ? 0 : 1;
     }
-    ready += entries.empty() ? 0 : 1;
-  }
-  // The deals must exercise both kinds of answer for the comparison to mean something.
-  EXPECT_GT(complete, 100);
-  EXPECT_GT(ready, 1000);
+    // The deals must exercise both kinds of answer for the comparison to mean something.
+    EXPECT_GT(complete, 100);
+    EXPECT_GT(ready, 1000);
 }
 
 // Shapes where the wildcard stands for a fourth card of a triple inside another group.
 TEST(TingProperty, TriplesLendTheirValueToTheWildcard) {
-  const std::vector<reference::Deal> deals = {
-      {{6, 6, 6, 7, 8}, {}, {}, 0},           {{3, 3, 3, 13, 13}, {}, {}, 0},
-      {{13, 13, 13, 3, 3, 5, 5}, {}, {}, 0},  {{2, 2, 2, 7, 10, 4, 4}, {}, {}, 0},
-      {{7, 8}, {}, {{6, 6, 6}}, 0},           {{7, 8, 9, 9}, {{6, 6, 6}}, {}, 0},
-      {{12, 12, 12, 17, 20, 1, 1}, {}, {}, 0}, {{9, 9, 9, 10, 10}, {}, {}, 0},
-  };
-  tinghu search;
-  for (const auto& deal : deals) {
-    const auto expected = reference::bruteForceTing(deal.hand, deal.front, deal.back, deal.line);
-    EXPECT_EQ(bestOf(search.checkTing(inputOf(deal))), expected.best) << describe(deal);
-  }
+    const std::vector<reference::Deal> deals = {
+        {{6, 6, 6, 7, 8}, {}, {}, 0},
+        {{3, 3, 3, 13, 13}, {}, {}, 0},
+        {{13, 13, 13, 3, 3, 5, 5}, {}, {}, 0},
+        {{2, 2, 2, 7, 10, 4, 4}, {}, {}, 0},
+        {{7, 8}, {}, {{6, 6, 6}}, 0},
+        {{7, 8, 9, 9}, {{6, 6, 6}}, {}, 0},
+        {{12, 12, 12, 17, 20, 1, 1}, {}, {}, 0},
+        {{9, 9, 9, 10, 10}, {}, {}, 0},
+    };
+    tinghu search;
+    for (const auto& deal : deals) {
+        const auto expected = reference::bruteForceTing(deal.hand, deal.front, deal.back, deal.line);
+        EXPECT_EQ(bestOf(search.checkTing(inputOf(deal))), expected.best) << describe(deal);
+    }
 }
 
 TEST(TingProperty, PutPhaseAgreesForEveryDiscard) {
-  reference::DealMaker maker(777);
-  tinghu search;
-  for (int i = 0; i < 1500; ++i) {
-    auto deal = maker.next();
-    maker.randomHand(deal.hand, static_cast<int>(deal.hand.size()) + 1);
-    std::map<int, std::map<int, int>> actual;
-    for (const auto& [card, entries] : search.checkTingForPutCard(inputOf(deal))) actual[card] = bestOf(entries);
-    ASSERT_EQ(actual, reference::bruteForcePutPhase(deal.hand, deal.front, deal.back, deal.line)) << describe(deal);
-  }
+    reference::DealMaker maker(777);
+    tinghu search;
+    for (int i = 0; i < 1500; ++i) {
+        auto deal = maker.next();
+        maker.randomHand(deal.hand, static_cast<int>(deal.hand.size()) + 1);
+        std::map<int, std::map<int, int>> actual;
+        for (const auto& [card, entries] : search.checkTingForPutCard(inputOf(deal))) actual[card] = bestOf(entries);
+        ASSERT_EQ(actual, reference::bruteForcePutPhase(deal.hand, deal.front, deal.back, deal.line)) << describe(deal);
+    }
 }
 
 // Full 21-card hands of the shapes with the most splits.
 TEST(TingProperty, PutPhaseAgreesOnCrowdedFullHands) {
-  std::vector<reference::Deal> deals;
-  for (int extra = 1; extra <= 20; extra += 3) {
-    reference::Deal runs{{}, {}, {}, 10};
-    reference::Deal twins{{}, {}, {}, 6};
-    for (int v = 1; v <= 10; ++v) runs.hand.insert(runs.hand.end(), 2, v);
-    for (int v = 2; v <= 6; ++v) {
-      twins.hand.insert(twins.hand.end(), 2, v);
-      twins.hand.insert(twins.hand.end(), 2, v + 10);
+    std::vector<reference::Deal> deals;
+    for (int extra = 1; extra <= 20; extra += 3) {
+        reference::Deal runs{{}, {}, {}, 10};
+        reference::Deal twins{{}, {}, {}, 6};
+        for (int v = 1; v <= 10; ++v) runs.hand.insert(runs.hand.end(), 2, v);
+        for (int v = 2; v <= 6; ++v) {
+            twins.hand.insert(twins.hand.end(), 2, v);
+            twins.hand.insert(twins.hand.end(), 2, v + 10);
+        }
+        runs.hand.push_back(extra);
+        twins.hand.push_back(extra);
+        deals.push_back(runs);
+        deals.push_back(twins);
     }
-    runs.hand.push_back(extra);
-    twins.hand.push_back(extra);
-    deals.push_back(runs);
-    deals.push_back(twins);
-  }
-  deals.push_back({{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}, {{19, 19, 19, 19}}, {{20, 20, 20}}, 10});
-  tinghu search;
-  for (const auto& deal : deals) {
-    std::map<int, std::map<int, int>> actual;
-    for (const auto& [card, entries] : search.checkTingForPutCard(inputOf(deal))) actual[card] = bestOf(entries);
-    ASSERT_EQ(actual, reference::bruteForcePutPhase(deal.hand, deal.front, deal.back, deal.line)) << describe(deal);
-  }
+    deals.push_back(
+        {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}, {{19, 19, 19, 19}}, {{20, 20, 20}}, 10});
+    tinghu search;
+    for (const auto& deal : deals) {
+        std::map<int, std::map<int, int>> actual;
+        for (const auto& [card, entries] : search.checkTingForPutCard(inputOf(deal))) actual[card] = bestOf(entries);
+        ASSERT_EQ(actual, reference::bruteForcePutPhase(deal.hand, deal.front, deal.back, deal.line)) << describe(deal);
+    }
 }
 
 TEST(TingProperty, EntriesDescribeTheirOwnWinningHand) {
-  reference::DealMaker maker(99);
-  tinghu search;
-  for (int i = 0; i < 3000; ++i) {
-    const auto deal = maker.next();
-    for (const auto& e : search.checkTing(inputOf(deal))) {
-      // Every hand card and the ting card itself land in the hand groups or the re-formed desk.
-      std::map<int, int> placed;
-      for (const auto& g : e.cards.handCards) {
-        for (int c : g) ++placed[c];
-      }
-      std::map<int, int> expected;
-      for (int c : deal.hand) ++expected[c];
-      ++expected[e.tingCard];
-      int deskGrowth = 0;
-      for (const auto* part : {&e.cards.deskFrontCards, &e.cards.deskBackCards}) {
-        for (const auto& g : *part) deskGrowth += static_cast<int>(g.size());
-      }
-      int deskBefore = 0;
-      for (const auto& g : deal.front) deskBefore += static_cast<int>(g.size());
-      for (const auto& g : deal.back) deskBefore += static_cast<int>(g.size());
-      int handPlaced = 0;
-      for (const auto& [c, n] : placed) handPlaced += n;
-      ASSERT_EQ(handPlaced + deskGrowth, static_cast<int>(deal.hand.size()) + 1 + deskBefore) << describe(deal);
-      ASSERT_GE(e.huXi, deal.line) << describe(deal);
+    reference::DealMaker maker(99);
+    tinghu search;
+    for (int i = 0; i < 3000; ++i) {
+        const auto deal = maker.next();
+        for (const auto& e : search.checkTing(inputOf(deal))) {
+            // Every hand card and the ting card itself land in the hand groups or the re-formed desk.
+            std::map<int, int> placed;
+            for (const auto& g : e.cards.handCards) {
+                for (int c : g) ++placed[c];
+            }
+            std::map<int, int> expected;
+            for (int c : deal.hand) ++expected[c];
+            ++expected[e.tingCard];
+            int deskGrowth = 0;
+            for (const auto* part : {&e.cards.deskFrontCards, &e.cards.deskBackCards}) {
+                for (const auto& g : *part) deskGrowth += static_cast<int>(g.size());
+            }
+            int deskBefore = 0;
+            for (const auto& g : deal.front) deskBefore += static_cast<int>(g.size());
+            for (const auto& g : deal.back) deskBefore += static_cast<int>(g.size());
+            int handPlaced = 0;
+            for (const auto& [c, n] : placed) handPlaced += n;
+            ASSERT_EQ(handPlaced + deskGrowth, static_cast<int>(deal.hand.size()) + 1 + deskBefore) << describe(deal);
+            ASSERT_GE(e.huXi, deal.line) << describe(deal);
+        }
     }
-  }
 }
 
 }  // namespace

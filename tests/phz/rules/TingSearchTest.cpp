@@ -10,33 +10,38 @@ namespace phz {
 namespace {
 
 struct Expected {
-  int huXi;
-  std::string huType;
+    int huXi;
+    std::string huType;
 };
 
 std::map<int, Expected> summary(const std::vector<TingEntry>& entries) {
-  std::map<int, Expected> out;
-  for (const auto& e : entries) out[e.tingCard] = {e.huXi, e.huType};
-  return out;
+    std::map<int, Expected> out;
+    for (const auto& e : entries) out[e.tingCard] = {e.huXi, e.huType};
+    return out;
 }
 
-bool operator==(const Expected& a, const Expected& b) { return a.huXi == b.huXi && a.huType == b.huType; }
-std::ostream& operator<<(std::ostream& os, const Expected& e) { return os << "{" << e.huXi << ", " << e.huType << "}"; }
+bool operator==(const Expected& a, const Expected& b) {
+    return a.huXi == b.huXi && a.huType == b.huType;
+}
+std::ostream& operator<<(std::ostream& os, const Expected& e) {
+    return os << "{" << e.huXi << ", " << e.huType << "}";
+}
 
 struct TingCase {
-  const char* name;
-  tinghu::Input input;
-  std::map<int, Expected> expected;
+    const char* name;
+    tinghu::Input input;
+    std::map<int, Expected> expected;
 };
 // Test names already carry the case name; print only that, not the raw bytes.
-void PrintTo(const TingCase& c, std::ostream* os) { *os << c.name; }
-
+void PrintTo(const TingCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TingExamples : public ::testing::TestWithParam<TingCase> {};
 
 TEST_P(TingExamples, FindsTheTingCardsOfTheHand) {
-  tinghu search;
-  EXPECT_EQ(summary(search.checkTing(GetParam().input)), GetParam().expected);
+    tinghu search;
+    EXPECT_EQ(summary(search.checkTing(GetParam().input)), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -46,15 +51,21 @@ INSTANTIATE_TEST_SUITE_P(
         TingCase{"LowerLineAddsTheMixedGroup",
                  {{11, 12, 13, 15, 15}, {}, {}, 6, {}},
                  {{15, {12, "normal"}}, {5, {6, "normal"}}}},
-        TingCase{"FrontSpecialSequenceCounts", {{1, 2, 3, 4, 5}, {{12, 17, 20}}, {}, 6, {}}, {{3, {9, "normal"}}, {6, {9, "normal"}}}},
+        TingCase{"FrontSpecialSequenceCounts",
+                 {{1, 2, 3, 4, 5}, {{12, 17, 20}}, {}, 6, {}},
+                 {{3, {9, "normal"}}, {6, {9, "normal"}}}},
         TingCase{"CompleteHandGivesNothing", {{1, 2, 3}, {{11, 12, 13}}, {}, 9, {}}, {}},
         TingCase{"TripleStaysWhole",
                  {{4, 5, 6, 6, 6}, {{2, 7, 10}}, {{13, 13, 13}}, 10, {}},
                  {{3, {12, "normal"}}, {6, {12, "only_not_zimo"}}}},
         TingCase{"KanOnLine", {{2, 7, 10, 3, 3}, {{11, 12, 13}}, {}, 10, {}}, {{3, {12, "normal"}}}},
         TingCase{"KanAboveLine", {{2, 7, 10, 3, 3}, {{11, 12, 13}}, {}, 11, {}}, {{3, {12, "only_zimo"}}}},
-        TingCase{"FrontPengBecomesFour", {{11, 12, 13, 8, 8}, {{5, 5, 5}}, {}, 10, {}}, {{5, {12, "normal"}}, {8, {10, "only_zimo"}}}},
-        TingCase{"BackSweepBecomesFour", {{11, 12, 13, 8, 8}, {}, {{5, 5, 5}}, 10, {}}, {{5, {15, "normal"}}, {8, {12, "normal"}}}},
+        TingCase{"FrontPengBecomesFour",
+                 {{11, 12, 13, 8, 8}, {{5, 5, 5}}, {}, 10, {}},
+                 {{5, {12, "normal"}}, {8, {10, "only_zimo"}}}},
+        TingCase{"BackSweepBecomesFour",
+                 {{11, 12, 13, 8, 8}, {}, {{5, 5, 5}}, 10, {}},
+                 {{5, {15, "normal"}}, {8, {12, "normal"}}}},
         TingCase{"FourNeedsThePair", {{1, 2, 3, 5}, {{8, 8, 8, 8}}, {}, 9, {}}, {{5, {9, "normal"}}}},
         TingCase{"RunsWithoutDesk", {{1, 2, 3, 5, 6}, {}, {}, 3, {}}, {{4, {3, "normal"}}, {7, {3, "normal"}}}},
         TingCase{"FourWithoutPairHasNoWin", {{1, 2, 3, 5, 6}, {{8, 8, 8, 8}}, {}, 3, {}}, {}},
@@ -63,57 +74,57 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TingSearch, PutPhaseListsEachDiscardThatKeepsATing) {
-  tinghu search;
-  const tinghu::Input in{{9, 7}, {{8, 8, 8, 8}, {18, 18, 18}, {12, 13, 14}}, {{1, 1, 1, 1}}, 10, {}};
-  const auto result = search.checkTingForPutCard(in);
-  ASSERT_EQ(result.size(), 2u);
-  EXPECT_EQ(summary(result.at(7)), (std::map<int, Expected>{{9, {18, "normal"}}}));
-  EXPECT_EQ(summary(result.at(9)), (std::map<int, Expected>{{7, {18, "normal"}}}));
-  const TingEntry& e = result.at(7).front();
-  EXPECT_EQ(e.cards.handCards, (CardGroups{{9, 9}}));
-  EXPECT_EQ(e.cards.deskBackCards, (CardGroups{{1, 1, 1, 1}}));
-  EXPECT_EQ(e.cards.deskFrontCards, (CardGroups{{8, 8, 8, 8}, {18, 18, 18}, {12, 13, 14}}));
+    tinghu search;
+    const tinghu::Input in{{9, 7}, {{8, 8, 8, 8}, {18, 18, 18}, {12, 13, 14}}, {{1, 1, 1, 1}}, 10, {}};
+    const auto result = search.checkTingForPutCard(in);
+    ASSERT_EQ(result.size(), 2u);
+    EXPECT_EQ(summary(result.at(7)), (std::map<int, Expected>{{9, {18, "normal"}}}));
+    EXPECT_EQ(summary(result.at(9)), (std::map<int, Expected>{{7, {18, "normal"}}}));
+    const TingEntry& e = result.at(7).front();
+    EXPECT_EQ(e.cards.handCards, (CardGroups{{9, 9}}));
+    EXPECT_EQ(e.cards.deskBackCards, (CardGroups{{1, 1, 1, 1}}));
+    EXPECT_EQ(e.cards.deskFrontCards, (CardGroups{{8, 8, 8, 8}, {18, 18, 18}, {12, 13, 14}}));
 }
 
 TEST(TingSearch, EntryCarriesChangeHuXiAndTheReformedDeskFour) {
-  tinghu search;
-  auto entries = search.checkTing({{11, 12, 13, 15, 15}, {}, {}, 10, {}});
-  ASSERT_EQ(entries.size(), 1u);
-  EXPECT_EQ(entries[0].changeHuXi, 6);
-  EXPECT_EQ(entries[0].cards.handCards, (CardGroups{{11, 12, 13}, {15, 15, 15}}));
+    tinghu search;
+    auto entries = search.checkTing({{11, 12, 13, 15, 15}, {}, {}, 10, {}});
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].changeHuXi, 6);
+    EXPECT_EQ(entries[0].cards.handCards, (CardGroups{{11, 12, 13}, {15, 15, 15}}));
 
-  entries = search.checkTing({{11, 12, 13, 8, 8}, {{5, 5, 5}}, {}, 10, {}});
-  ASSERT_EQ(entries.size(), 2u);
-  EXPECT_EQ(entries[0].tingCard, 5);
-  EXPECT_FALSE(entries[0].changeHuXi.has_value());  // a front peng is not the player's own triple
-  EXPECT_EQ(entries[0].cards.deskFrontCards, (CardGroups{{5, 5, 5, 5}}));
-  EXPECT_EQ(entries[0].cards.handCards, (CardGroups{{8, 8}, {11, 12, 13}}));
-  EXPECT_EQ(entries[1].changeHuXi, 3);
+    entries = search.checkTing({{11, 12, 13, 8, 8}, {{5, 5, 5}}, {}, 10, {}});
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].tingCard, 5);
+    EXPECT_FALSE(entries[0].changeHuXi.has_value());  // a front peng is not the player's own triple
+    EXPECT_EQ(entries[0].cards.deskFrontCards, (CardGroups{{5, 5, 5, 5}}));
+    EXPECT_EQ(entries[0].cards.handCards, (CardGroups{{8, 8}, {11, 12, 13}}));
+    EXPECT_EQ(entries[1].changeHuXi, 3);
 }
 
 TEST(TingSearch, ReformedFourReplacesOnlyItsOwnTriple) {
-  tinghu search;
-  const auto entries = search.checkTing({{11, 12, 13, 5, 5}, {{8, 8, 8}, {8, 9, 10}}, {}, 0, {}});
-  const auto it = std::find_if(entries.begin(), entries.end(), [](const TingEntry& e) { return e.tingCard == 8; });
-  ASSERT_NE(it, entries.end());
-  EXPECT_EQ(it->cards.deskFrontCards, (CardGroups{{8, 8, 8, 8}, {8, 9, 10}}));
+    tinghu search;
+    const auto entries = search.checkTing({{11, 12, 13, 5, 5}, {{8, 8, 8}, {8, 9, 10}}, {}, 0, {}});
+    const auto it = std::find_if(entries.begin(), entries.end(), [](const TingEntry& e) { return e.tingCard == 8; });
+    ASSERT_NE(it, entries.end());
+    EXPECT_EQ(it->cards.deskFrontCards, (CardGroups{{8, 8, 8, 8}, {8, 9, 10}}));
 }
 
 TEST(TingSearch, EntriesComeInDescendingHuXi) {
-  tinghu search;
-  const auto entries = search.checkTing({{11, 12, 13, 15, 15}, {}, {}, 6, {}});
-  ASSERT_EQ(entries.size(), 2u);
-  EXPECT_EQ(entries[0].tingCard, 15);
-  EXPECT_EQ(entries[1].tingCard, 5);
+    tinghu search;
+    const auto entries = search.checkTing({{11, 12, 13, 15, 15}, {}, {}, 6, {}});
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].tingCard, 15);
+    EXPECT_EQ(entries[1].tingCard, 5);
 }
 
 TEST(TingSearch, FrontGroupsOfTheCallerAreNotReordered) {
-  tinghu search;
-  tinghu::Input in{{1, 2, 3, 4, 5}, {{20, 12, 17}}, {}, 6, {}};
-  const auto entries = search.checkTing(in);
-  EXPECT_EQ(in.frontGroups, (CardGroups{{20, 12, 17}}));
-  ASSERT_FALSE(entries.empty());
-  EXPECT_EQ(entries[0].cards.deskFrontCards, (CardGroups{{12, 17, 20}}));
+    tinghu search;
+    tinghu::Input in{{1, 2, 3, 4, 5}, {{20, 12, 17}}, {}, 6, {}};
+    const auto entries = search.checkTing(in);
+    EXPECT_EQ(in.frontGroups, (CardGroups{{20, 12, 17}}));
+    ASSERT_FALSE(entries.empty());
+    EXPECT_EQ(entries[0].cards.deskFrontCards, (CardGroups{{12, 17, 20}}));
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ TEST(Code2uidTest, PermutationIsApplied) {
 
 TEST(Code2uidTest, OutOfRangeGivesNothing) {
     const code2uid& mapping = code2uid::getInstance();
-    for (int64_t uid : {int64_t{-1}, code2uid::kIdLimit, code2uid::kIdLimit * 3}) EXPECT_FALSE(mapping.getCodeByUid(uid)) << uid;
+    for (int64_t uid : {int64_t{-1}, code2uid::kIdLimit, code2uid::kIdLimit * 3})
+        EXPECT_FALSE(mapping.getCodeByUid(uid)) << uid;
     const int64_t offset = kUserCodeSettings.offset;
     EXPECT_FALSE(mapping.getUserIDByCode(offset - 1));
     EXPECT_FALSE(mapping.getUserIDByCode(offset + code2uid::kIdLimit));
@@ -41,7 +42,8 @@ TEST(Code2uidTest, CodeTextAndGuids) {
     const code2uid& mapping = code2uid::getInstance();
     const int64_t code = *mapping.getCodeByUid(4242);
     EXPECT_EQ(mapping.getUserIDByCode(" " + std::to_string(code) + " "), 4242);
-    for (const char* bad : {"", "abc", "0x10", "-5", "12a"}) EXPECT_FALSE(mapping.getUserIDByCode(std::string_view(bad))) << bad;
+    for (const char* bad : {"", "abc", "0x10", "-5", "12a"})
+        EXPECT_FALSE(mapping.getUserIDByCode(std::string_view(bad))) << bad;
 
     EXPECT_EQ(code2uid::guid2uid("1234-5"), 1234);
     EXPECT_EQ(code2uid::guid2uid("1234"), 1234);

@@ -3,38 +3,38 @@
 namespace eng::test {
 
 HeadlessDirector::HeadlessDirector(int frameWidth, int frameHeight, float designWidth) {
-  DirectorConfig cfg;
-  cfg.headless = true;
-  cfg.frameWidth = frameWidth;
-  cfg.frameHeight = frameHeight;
-  cfg.designWidth = designWidth;
-  director_ = std::make_unique<Director>(cfg);
-  auto scene = std::make_unique<Node>();
-  scene->setAnchorPoint(Vec2{0.f, 0.f});
-  scene->setContentSize(director_->getVisibleSize());
-  director_->runWithScene(std::move(scene));
+    DirectorConfig cfg;
+    cfg.headless = true;
+    cfg.frameWidth = frameWidth;
+    cfg.frameHeight = frameHeight;
+    cfg.designWidth = designWidth;
+    director_ = std::make_unique<Director>(cfg);
+    auto scene = std::make_unique<Node>();
+    scene->setAnchorPoint(Vec2{0.f, 0.f});
+    scene->setContentSize(director_->getVisibleSize());
+    director_->runWithScene(std::move(scene));
 }
 
 void HeadlessDirector::stepFrames(int frames, float dt) {
-  for (int i = 0; i < frames; ++i) director_->step(dt);
+    for (int i = 0; i < frames; ++i) director_->step(dt);
 }
 
 void HeadlessDirector::advance(double seconds, float dt) {
-  double done = 0;
-  while (done + 1e-9 < seconds) {
-    director_->update(dt);
-    done += dt;
-  }
+    double done = 0;
+    while (done + 1e-9 < seconds) {
+        director_->update(dt);
+        done += dt;
+    }
 }
 
 void HeadlessDirector::tap(Vec2 world, int touchId) {
-  director_->dispatchTouch(TouchPhase::Began, touchId, world);
-  director_->dispatchTouch(TouchPhase::Ended, touchId, world);
+    director_->dispatchTouch(TouchPhase::Began, touchId, world);
+    director_->dispatchTouch(TouchPhase::Ended, touchId, world);
 }
 
 Vec2 HeadlessDirector::centreOf(const Node& node) {
-  const Rect r = node.getWorldBoundingBox();
-  return {r.getMidX(), r.getMidY()};
+    const Rect r = node.getWorldBoundingBox();
+    return {r.getMidX(), r.getMidY()};
 }
 
 }  // namespace eng::test

@@ -9,10 +9,16 @@ using assetgen::TextureEntry;
 
 TEST(ArtResolver, CardFoldersNameFacesAndBacks) {
     const std::vector<std::pair<const char*, std::optional<int>>> cases = {
-        {"game/card/hand/12.png", 12},  {"phz/cards/desk/1.png", 1},   {"game/CardBig/20.png", 20},
-        {"game/card/hand/back.png", 0}, {"game/card/card_back.png", 0}, {"game/card/21.png", std::nullopt},
-        {"game/card/hand/tag.png", std::nullopt}, {"common/demo/card_tail.png", std::nullopt},
-        {"card/7.png", 7}, {"12.png", std::nullopt},
+        {"game/card/hand/12.png", 12},
+        {"phz/cards/desk/1.png", 1},
+        {"game/CardBig/20.png", 20},
+        {"game/card/hand/back.png", 0},
+        {"game/card/card_back.png", 0},
+        {"game/card/21.png", std::nullopt},
+        {"game/card/hand/tag.png", std::nullopt},
+        {"common/demo/card_tail.png", std::nullopt},
+        {"card/7.png", 7},
+        {"12.png", std::nullopt},
     };
     for (const auto& [key, value] : cases) {
         EXPECT_EQ(ArtResolver::cardValue(key), value) << key;

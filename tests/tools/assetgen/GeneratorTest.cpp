@@ -50,7 +50,8 @@ struct FrameRect {
 // Frame rectangles of a property-list sprite sheet, by frame name.
 std::map<std::string, FrameRect> plistFrames(const std::string& text) {
     std::map<std::string, FrameRect> frames;
-    const std::regex entry(R"(<key>([^<]+)</key>\s*<dict>\s*<key>frame</key><string>\{\{(\d+),(\d+)\},\{(\d+),(\d+)\}\}</string>)");
+    const std::regex entry(
+        R"(<key>([^<]+)</key>\s*<dict>\s*<key>frame</key><string>\{\{(\d+),(\d+)\},\{(\d+),(\d+)\}\}</string>)");
     for (std::sregex_iterator it(text.begin(), text.end(), entry), end; it != end; ++it) {
         frames[(*it)[1]] = {std::stoi((*it)[2]), std::stoi((*it)[3]), std::stoi((*it)[4]), std::stoi((*it)[5])};
     }
@@ -294,7 +295,8 @@ TEST_F(Generated, DifferentPicturesOfOneSizeDiffer) {
                 if (entries[i]->frameName() == entries[j]->frameName()) {
                     continue;
                 }
-                EXPECT_NE(pictureOf(shipped().dir, *entries[i]).pixels(), pictureOf(shipped().dir, *entries[j]).pixels())
+                EXPECT_NE(pictureOf(shipped().dir, *entries[i]).pixels(),
+                          pictureOf(shipped().dir, *entries[j]).pixels())
                     << entries[i]->key << " looks like " << entries[j]->key;
             }
         }

@@ -122,7 +122,10 @@ TEST(PeerScenario, RefusesMalformedScenarios) {
     }
     EXPECT_FALSE(s.loadFile("/nonexistent/scenario.json", &error));
     const peer::Json body = peer::Json::object();
-    EXPECT_EQ(s.match("a", [&]() -> const peer::Json& { return body; }, ""), nullptr) << "nothing half-loaded";
+    EXPECT_EQ(s.match(
+                  "a", [&]() -> const peer::Json& { return body; }, ""),
+              nullptr)
+        << "nothing half-loaded";
 }
 
 }  // namespace

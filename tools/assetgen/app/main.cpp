@@ -6,8 +6,8 @@
 
 #include <SDL.h>
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -34,8 +34,8 @@ struct Args {
 bool parse(int argc, char** argv, Args& a) {
     std::string jobs;
     const std::map<std::string, std::string*> valued = {
-        {"--res", &a.res},     {"--out", &a.out},     {"--contact-sheet", &a.sheet},
-        {"--font", &a.font},   {"--stamp", &a.stamp}, {"--jobs", &jobs},
+        {"--res", &a.res},   {"--out", &a.out},     {"--contact-sheet", &a.sheet},
+        {"--font", &a.font}, {"--stamp", &a.stamp}, {"--jobs", &jobs},
     };
     for (int i = 1; i < argc; ++i) {
         const std::string flag = argv[i];
@@ -75,10 +75,11 @@ int generate(const assetgen::ResourceTree& tree, const Args& a) {
     for (const auto& p : report.problems) {
         std::fprintf(stderr, "assetgen: %s\n", p.c_str());
     }
-    std::printf("assetgen: %d images, %d atlases (%d frames), %d fonts, %d skeletons, %d particles, %d sounds "
-                "in %.2f s\n",
-                report.images, report.atlases, report.frames, report.fonts, report.skeletons, report.particles,
-                report.sounds, report.seconds);
+    std::printf(
+        "assetgen: %d images, %d atlases (%d frames), %d fonts, %d skeletons, %d particles, %d sounds "
+        "in %.2f s\n",
+        report.images, report.atlases, report.frames, report.fonts, report.skeletons, report.particles, report.sounds,
+        report.seconds);
     return report.problems.empty() ? 0 : 1;
 }
 

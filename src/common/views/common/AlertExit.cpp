@@ -16,7 +16,8 @@ eng::NodeRef& liveAlert() {
 
 }  // namespace
 
-AlertExit::AlertExit() : BaseNode("AlertExit", std::string(ResConfig::COMMON_LAYOUT_PATH) + "layout_common_alert_exit") {
+AlertExit::AlertExit()
+    : BaseNode("AlertExit", std::string(ResConfig::COMMON_LAYOUT_PATH) + "layout_common_alert_exit") {
     auto shade = std::make_unique<eng::LayerColor>(eng::Color4B{0, 0, 0, 255}, display.width, display.height);
     shade->setOpacity(kMaskAlpha);
     shade->setPosition(display.c_left, display.c_bottom);
@@ -25,7 +26,9 @@ AlertExit::AlertExit() : BaseNode("AlertExit", std::string(ResConfig::COMMON_LAY
         added, [this](const std::string& phase, float x, float y) { return onShadeTouch(phase, x, y); }, true);
 }
 
-AlertExit* AlertExit::getLiveAlert() { return static_cast<AlertExit*>(liveAlert().get()); }
+AlertExit* AlertExit::getLiveAlert() {
+    return static_cast<AlertExit*>(liveAlert().get());
+}
 
 void AlertExit::showAlert() {
     if (AlertExit* open = getLiveAlert()) {

@@ -29,14 +29,17 @@ LoadingNode* liveNode() {
 
 }  // namespace
 
-LoadingNode* LoadingFrame::getNode() { return static_cast<LoadingNode*>(liveMask().get()); }
+LoadingNode* LoadingFrame::getNode() {
+    return static_cast<LoadingNode*>(liveMask().get());
+}
 
 void LoadingFrame::show(const Json& textOrOptions, std::optional<float> seconds) {
     float hold = seconds.value_or(kDefaultHold);
     std::string text;
     if (textOrOptions.is_object()) {
         if (auto t = textOrOptions.find("time"); t != textOrOptions.end() && t->is_number()) hold = t->get<float>();
-        if (auto s = textOrOptions.find("str"); s != textOrOptions.end() && s->is_string()) text = s->get<std::string>();
+        if (auto s = textOrOptions.find("str"); s != textOrOptions.end() && s->is_string())
+            text = s->get<std::string>();
     } else if (textOrOptions.is_string()) {
         text = textOrOptions.get<std::string>();
     }

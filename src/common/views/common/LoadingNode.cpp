@@ -6,7 +6,8 @@
 #include "core/util/ScreenMetrics.h"
 #include "engine/core/LayerColor.h"
 
-LoadingNode::LoadingNode() : BaseNode("LoadingNode", std::string(ResConfig::COMMON_LAYOUT_PATH) + "layout_common_loading") {
+LoadingNode::LoadingNode()
+    : BaseNode("LoadingNode", std::string(ResConfig::COMMON_LAYOUT_PATH) + "layout_common_loading") {
     auto layer = std::make_unique<eng::LayerColor>(eng::Color4B{0, 0, 0, 255}, display.width, display.height);
     layer->setOpacity(0);
     swollow = &addChild(std::move(layer), -1, "swollow");

@@ -11,35 +11,35 @@ namespace phz {
 
 // A group of at most four card values kept in place, so lists of groups cost one allocation.
 class CardGroup {
- public:
-  static constexpr std::size_t kCapacity = 4;
+public:
+    static constexpr std::size_t kCapacity = 4;
 
-  CardGroup() = default;
-  CardGroup(std::initializer_list<int> cards);
-  // A longer list is a programming error; its cards past the fourth are not kept.
-  explicit CardGroup(std::span<const int> cards);
+    CardGroup() = default;
+    CardGroup(std::initializer_list<int> cards);
+    // A longer list is a programming error; its cards past the fourth are not kept.
+    explicit CardGroup(std::span<const int> cards);
 
-  std::size_t size() const { return size_; }
-  bool empty() const { return size_ == 0; }
-  const int* data() const { return cards_.data(); }
-  int* data() { return cards_.data(); }
-  const int* begin() const { return cards_.data(); }
-  const int* end() const { return cards_.data() + size_; }
-  int* begin() { return cards_.data(); }
-  int* end() { return cards_.data() + size_; }
-  int front() const { return cards_[0]; }
-  int operator[](std::size_t i) const { return cards_[i]; }
-  int& operator[](std::size_t i) { return cards_[i]; }
-  std::vector<int> toVector() const { return {begin(), end()}; }
-  // True for a non-empty group of one value.
-  bool allEqual() const;
-  void sortAscending();
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    const int* data() const { return cards_.data(); }
+    int* data() { return cards_.data(); }
+    const int* begin() const { return cards_.data(); }
+    const int* end() const { return cards_.data() + size_; }
+    int* begin() { return cards_.data(); }
+    int* end() { return cards_.data() + size_; }
+    int front() const { return cards_[0]; }
+    int operator[](std::size_t i) const { return cards_[i]; }
+    int& operator[](std::size_t i) { return cards_[i]; }
+    std::vector<int> toVector() const { return {begin(), end()}; }
+    // True for a non-empty group of one value.
+    bool allEqual() const;
+    void sortAscending();
 
-  bool operator==(const CardGroup& other) const;
+    bool operator==(const CardGroup& other) const;
 
- private:
-  std::array<int, kCapacity> cards_{};
-  std::uint8_t size_ = 0;
+private:
+    std::array<int, kCapacity> cards_{};
+    std::uint8_t size_ = 0;
 };
 
 using CardGroups = std::vector<CardGroup>;

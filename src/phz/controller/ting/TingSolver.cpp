@@ -14,13 +14,19 @@ constexpr std::uint64_t kCountMask = (std::uint64_t{1} << 60) - 1;
 constexpr std::uint64_t kPairBit = std::uint64_t{1} << 60;
 constexpr std::uint64_t kFourBit = std::uint64_t{1} << 61;
 
-constexpr std::uint64_t unit(int v) { return std::uint64_t{1} << (kBits * (v - 1)); }
-constexpr int twin(int v) { return v > 10 ? v - 10 : v + 10; }
-constexpr bool sameSizeRun(int first, int last) { return first >= 1 && last <= 20 && (first > 10) == (last > 10); }
+constexpr std::uint64_t unit(int v) {
+    return std::uint64_t{1} << (kBits * (v - 1));
+}
+constexpr int twin(int v) {
+    return v > 10 ? v - 10 : v + 10;
+}
+constexpr bool sameSizeRun(int first, int last) {
+    return first >= 1 && last <= 20 && (first > 10) == (last > 10);
+}
 constexpr bool accepted(std::uint64_t key) {
-  const bool pair = (key & kPairBit) != 0;
-  const bool four = (key & kFourBit) != 0;
-  return pair == four;
+    const bool pair = (key & kPairBit) != 0;
+    const bool four = (key & kFourBit) != 0;
+    return pair == four;
 }
 
 constexpr int kGBits = 14;
@@ -28,7 +34,7 @@ constexpr int kFBits = 12;
 constexpr int kMaxProbe = 24;
 
 std::size_t slotOf(std::uint64_t key, int bits) {
-  return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - bits));
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - bits));
 }
 
 // Inside the search "no split" is a value so negative that adding the hu-xi of every group on
@@ -37,50 +43,52 @@ constexpr std::int16_t kDead = -16384;
 
 template <class Row>
 Row deadRow() {
-  Row b;
-  b.fill(kDead);
-  return b;
+    Row b;
+    b.fill(kDead);
+    return b;
 }
 
 // Bit 0 of the 3-bit field of every value, and of the values whose groups are tested alike.
 constexpr std::uint64_t fieldBits(std::initializer_list<int> values) {
-  std::uint64_t m = 0;
-  for (int v : values) m |= unit(v);
-  return m;
+    std::uint64_t m = 0;
+    for (int v : values) m |= unit(v);
+    return m;
 }
 constexpr std::uint64_t kLowBits = fieldBits({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
 constexpr std::uint64_t kRedSmall = fieldBits({2, 7, 10});
 constexpr std::uint64_t kRedBig = fieldBits({12, 17, 20});
 
-constexpr bool twoOrMore(std::uint64_t bits) { return (bits & (bits - 1)) != 0; }
+constexpr bool twoOrMore(std::uint64_t bits) {
+    return (bits & (bits - 1)) != 0;
+}
 
 // The fields of single cards that cannot complete a group of three from the cards present: no
 // two run partners in their size, not the other two of 2-7-10 or 12-17-20, no twin held twice.
 // Without the wildcard such a card has no group at all; the wildcard can rescue the cards of one
 // group only.
 [[gnu::always_inline]] inline std::uint64_t unsupportedSingles(std::uint64_t key) {
-  const std::uint64_t x = key & kCountMask;
-  const std::uint64_t present = (x | (x >> 1) | (x >> 2)) & kLowBits;
-  const std::uint64_t single = x & ~(x >> 1) & ~(x >> 2) & kLowBits;
-  const std::uint64_t pairs = (x >> 1) & ~x & ~(x >> 2) & kLowBits;
-  const std::uint64_t below1 = (present << kBits) & ~fieldBits({11});
-  const std::uint64_t below2 = (present << (2 * kBits)) & ~fieldBits({11, 12});
-  const std::uint64_t above1 = (present >> kBits) & ~fieldBits({10});
-  const std::uint64_t above2 = (present >> (2 * kBits)) & ~fieldBits({9, 10});
-  std::uint64_t supported = (below2 & below1) | (below1 & above1) | (above1 & above2);
-  supported |= (pairs << 30) | (pairs >> 30);
-  if ((present & kRedSmall) == kRedSmall) supported |= kRedSmall;
-  if ((present & kRedBig) == kRedBig) supported |= kRedBig;
-  return single & ~supported & kLowBits;
+    const std::uint64_t x = key & kCountMask;
+    const std::uint64_t present = (x | (x >> 1) | (x >> 2)) & kLowBits;
+    const std::uint64_t single = x & ~(x >> 1) & ~(x >> 2) & kLowBits;
+    const std::uint64_t pairs = (x >> 1) & ~x & ~(x >> 2) & kLowBits;
+    const std::uint64_t below1 = (present << kBits) & ~fieldBits({11});
+    const std::uint64_t below2 = (present << (2 * kBits)) & ~fieldBits({11, 12});
+    const std::uint64_t above1 = (present >> kBits) & ~fieldBits({10});
+    const std::uint64_t above2 = (present >> (2 * kBits)) & ~fieldBits({9, 10});
+    std::uint64_t supported = (below2 & below1) | (below1 & above1) | (above1 & above2);
+    supported |= (pairs << 30) | (pairs >> 30);
+    if ((present & kRedSmall) == kRedSmall) supported |= kRedSmall;
+    if ((present & kRedBig) == kRedBig) supported |= kRedBig;
+    return single & ~supported & kLowBits;
 }
 
 // Two cards the wildcard can still bring into one group: a run within their size, two of 2-7-10
 // or of 12-17-20, or twins.
 constexpr bool shareAGroup(std::uint64_t bits) {
-  if ((bits & ~kRedSmall) == 0 || (bits & ~kRedBig) == 0) return true;
-  const int lo = std::countr_zero(bits) / kBits + 1;
-  const int hi = (63 - std::countl_zero(bits)) / kBits + 1;
-  return hi == lo + 10 || (hi - lo <= 2 && (lo > 10) == (hi > 10));
+    if ((bits & ~kRedSmall) == 0 || (bits & ~kRedBig) == 0) return true;
+    const int lo = std::countr_zero(bits) / kBits + 1;
+    const int hi = (63 - std::countl_zero(bits)) / kBits + 1;
+    return hi == lo + 10 || (hi - lo <= 2 && (lo > 10) == (hi > 10));
 }
 
 // A split is accepted with no pair and no four, or with one pair and a four. A pair taken while
@@ -88,104 +96,106 @@ constexpr bool shareAGroup(std::uint64_t bits) {
 // only out of three equal cards), and a four taken while no value is held exactly twice finds
 // its pair only through the wildcard.
 [[gnu::always_inline]] inline bool cannotBalance(std::uint64_t key, bool wildcardFree) {
-  const bool pair = (key & kPairBit) != 0;
-  const bool four = (key & kFourBit) != 0;
-  if (pair == four) return false;
-  const std::uint64_t x = key & kCountMask;
-  if (pair) return ((((x >> 1) & x) | (x >> 2)) & kLowBits) == 0;
-  const std::uint64_t twos = (x >> 1) & ~x & ~(x >> 2) & kLowBits;
-  return twos == 0 && !wildcardFree;
+    const bool pair = (key & kPairBit) != 0;
+    const bool four = (key & kFourBit) != 0;
+    if (pair == four) return false;
+    const std::uint64_t x = key & kCountMask;
+    if (pair) return ((((x >> 1) & x) | (x >> 2)) & kLowBits) == 0;
+    const std::uint64_t twos = (x >> 1) & ~x & ~(x >> 2) & kLowBits;
+    return twos == 0 && !wildcardFree;
 }
 
 // The fields of single cards that no other card could join: no neighbour within two in their
 // size, no twin, no partner of 2-7-10 or 12-17-20. Such a card can only end up in a pair with the
 // wildcard, so one of them is the most a state can still place.
 [[gnu::always_inline]] inline std::uint64_t isolatedSingles(std::uint64_t key) {
-  const std::uint64_t x = key & kCountMask;
-  const std::uint64_t present = (x | (x >> 1) | (x >> 2)) & kLowBits;
-  const std::uint64_t single = x & ~(x >> 1) & ~(x >> 2) & kLowBits;
-  std::uint64_t reach = (present << 30) | (present >> 30);
-  // A run never crosses from 10 to 11.
-  reach |= (present << kBits) & ~fieldBits({11});
-  reach |= (present << (2 * kBits)) & ~fieldBits({11, 12});
-  reach |= (present >> kBits) & ~fieldBits({10});
-  reach |= (present >> (2 * kBits)) & ~fieldBits({9, 10});
-  if (twoOrMore(present & kRedSmall)) reach |= kRedSmall;
-  if (twoOrMore(present & kRedBig)) reach |= kRedBig;
-  return single & ~reach & kLowBits;
+    const std::uint64_t x = key & kCountMask;
+    const std::uint64_t present = (x | (x >> 1) | (x >> 2)) & kLowBits;
+    const std::uint64_t single = x & ~(x >> 1) & ~(x >> 2) & kLowBits;
+    std::uint64_t reach = (present << 30) | (present >> 30);
+    // A run never crosses from 10 to 11.
+    reach |= (present << kBits) & ~fieldBits({11});
+    reach |= (present << (2 * kBits)) & ~fieldBits({11, 12});
+    reach |= (present >> kBits) & ~fieldBits({10});
+    reach |= (present >> (2 * kBits)) & ~fieldBits({9, 10});
+    if (twoOrMore(present & kRedSmall)) reach |= kRedSmall;
+    if (twoOrMore(present & kRedBig)) reach |= kRedBig;
+    return single & ~reach & kLowBits;
 }
 
 }  // namespace
 
 // Open-addressing memo tables; a slot belongs to the current call when its stamp matches.
 struct TingSolver::Tables {
-  struct GSlot {
-    std::uint64_t key = 0;
+    struct GSlot {
+        std::uint64_t key = 0;
+        std::uint32_t stamp = 0;
+        std::int16_t value = 0;
+    };
+    struct FSlot {
+        std::uint64_t key = 0;
+        std::uint32_t stamp = 0;
+        Row value{};
+    };
+    std::vector<GSlot> used = std::vector<GSlot>(std::size_t{1} << kGBits);
+    std::vector<FSlot> free = std::vector<FSlot>(std::size_t{1} << kFBits);
     std::uint32_t stamp = 0;
-    std::int16_t value = 0;
-  };
-  struct FSlot {
-    std::uint64_t key = 0;
-    std::uint32_t stamp = 0;
-    Row value{};
-  };
-  std::vector<GSlot> used = std::vector<GSlot>(std::size_t{1} << kGBits);
-  std::vector<FSlot> free = std::vector<FSlot>(std::size_t{1} << kFBits);
-  std::uint32_t stamp = 0;
 
-  template <class Slot>
-  static Slot* find(std::vector<Slot>& table, int bits, std::uint64_t key, std::uint32_t stamp, bool& hit) {
-    const std::size_t mask = table.size() - 1;
-    std::size_t i = slotOf(key, bits);
-    for (int probe = 0; probe < kMaxProbe; ++probe, i = (i + 1) & mask) {
-      Slot& s = table[i];
-      if (s.stamp != stamp) {
+    template <class Slot>
+    static Slot* find(std::vector<Slot>& table, int bits, std::uint64_t key, std::uint32_t stamp, bool& hit) {
+        const std::size_t mask = table.size() - 1;
+        std::size_t i = slotOf(key, bits);
+        for (int probe = 0; probe < kMaxProbe; ++probe, i = (i + 1) & mask) {
+            Slot& s = table[i];
+            if (s.stamp != stamp) {
+                hit = false;
+                return &s;
+            }
+            if (s.key == key) {
+                hit = true;
+                return &s;
+            }
+        }
         hit = false;
-        return &s;
-      }
-      if (s.key == key) {
-        hit = true;
-        return &s;
-      }
+        return nullptr;  // crowded: solve without remembering
     }
-    hit = false;
-    return nullptr;  // crowded: solve without remembering
-  }
 
-  void nextCall() {
-    if (++stamp == 0) {
-      for (auto& s : used) s.stamp = 0;
-      for (auto& s : free) s.stamp = 0;
-      stamp = 1;
+    void nextCall() {
+        if (++stamp == 0) {
+            for (auto& s : used) s.stamp = 0;
+            for (auto& s : free) s.stamp = 0;
+            stamp = 1;
+        }
     }
-  }
 };
 
 namespace {
 
-int countIn(std::uint64_t key, int v) { return v < 1 || v > 20 ? 0 : static_cast<int>((key >> (kBits * (v - 1))) & 7); }
+int countIn(std::uint64_t key, int v) {
+    return v < 1 || v > 20 ? 0 : static_cast<int>((key >> (kBits * (v - 1))) & 7);
+}
 
 // Outside a three or four of its own value a card is taken only when held once or twice.
 bool takeableOnce(std::uint64_t key, int v) {
-  const int n = countIn(key, v);
-  return n == 1 || n == 2;
+    const int n = countIn(key, v);
+    return n == 1 || n == 2;
 }
 
 // The smallest value held, how often, and what a four or three of it earns: less when it
 // re-forms a peng or open-gest of the front desk.
 struct Anchor {
-  int value;
-  int count;
-  bool big;
-  int duoHuXi;
-  int kanHuXi;
+    int value;
+    int count;
+    bool big;
+    int duoHuXi;
+    int kanHuXi;
 
-  Anchor(std::uint64_t key, const std::array<bool, 21>& frontKan)
-      : value(std::countr_zero(key & kCountMask) / kBits + 1), count(countIn(key, value)), big(value > 10) {
-    const bool front = frontKan[static_cast<std::size_t>(value)];
-    duoHuXi = front ? (big ? 9 : 6) : (big ? 12 : 9);
-    kanHuXi = front ? (big ? 3 : 1) : (big ? 6 : 3);
-  }
+    Anchor(std::uint64_t key, const std::array<bool, 21>& frontKan)
+        : value(std::countr_zero(key & kCountMask) / kBits + 1), count(countIn(key, value)), big(value > 10) {
+        const bool front = frontKan[static_cast<std::size_t>(value)];
+        duoHuXi = front ? (big ? 9 : 6) : (big ? 12 : 9);
+        kanHuXi = front ? (big ? 3 : 1) : (big ? 6 : 3);
+    }
 };
 
 }  // namespace
@@ -194,55 +204,56 @@ TingSolver::TingSolver() : tables_(std::make_unique<Tables>()) {}
 TingSolver::~TingSolver() = default;
 
 void TingSolver::begin(const std::array<bool, 21>& frontKan) {
-  frontKan_ = frontKan;
-  tables_->nextCall();
-  statesSolved_ = 0;
+    frontKan_ = frontKan;
+    tables_->nextCall();
+    statesSolved_ = 0;
 }
 
 std::int16_t TingSolver::solveUsed(std::uint64_t key) {
-  if ((key & kCountMask) == 0) return accepted(key) ? 0 : kDead;
-  bool hit = false;
-  auto* slot = Tables::find(tables_->used, kGBits, key, tables_->stamp, hit);
-  if (hit) return slot->value;
-  if (unsupportedSingles(key) != 0 || cannotBalance(key, false)) return kDead;
-  ++statesSolved_;
-  const std::int16_t best = expandUsed(key);
-  // A deeper state may have taken the free slot meanwhile; then look again before writing.
-  if (slot != nullptr && slot->stamp == tables_->stamp) slot = Tables::find(tables_->used, kGBits, key, tables_->stamp, hit);
-  if (slot != nullptr) *slot = {key, tables_->stamp, best};
-  return best;
+    if ((key & kCountMask) == 0) return accepted(key) ? 0 : kDead;
+    bool hit = false;
+    auto* slot = Tables::find(tables_->used, kGBits, key, tables_->stamp, hit);
+    if (hit) return slot->value;
+    if (unsupportedSingles(key) != 0 || cannotBalance(key, false)) return kDead;
+    ++statesSolved_;
+    const std::int16_t best = expandUsed(key);
+    // A deeper state may have taken the free slot meanwhile; then look again before writing.
+    if (slot != nullptr && slot->stamp == tables_->stamp)
+        slot = Tables::find(tables_->used, kGBits, key, tables_->stamp, hit);
+    if (slot != nullptr) *slot = {key, tables_->stamp, best};
+    return best;
 }
 
 // The moves at the anchor once the wildcard is spent: the anchor's count alone decides which
 // patterns can take their cards. `step` receives the state each move leads to and its hu-xi.
 template <class Step>
 void TingSolver::forEachUsedMove(std::uint64_t key, Step&& step) const {
-  const Anchor anchor(key, frontKan_);
-  const int a = anchor.value;
-  const int c = anchor.count;
-  const bool big = anchor.big;
-  const auto one = [&](int v) { return takeableOnce(key, v); };
-  if (c == 4) step((key - 4 * unit(a)) | kFourBit, anchor.duoHuXi);
-  if (c == 3) step(key - 3 * unit(a), anchor.kanHuXi);
-  if (c >= 3) return;  // three or four equal cards are never split
-  if (a % 10 >= 1 && a % 10 <= 8 && one(a + 1) && one(a + 2)) {
-    step(key - unit(a) - unit(a + 1) - unit(a + 2), a == 1 ? 3 : a == 11 ? 6 : 0);
-  }
-  if ((a == 2 || a == 12) && one(a + 5) && one(a + 8)) step(key - unit(a) - unit(a + 5) - unit(a + 8), big ? 6 : 3);
-  if (!big) {
-    const int t = countIn(key, a + 10);
-    if (t == 2) step(key - unit(a) - 2 * unit(a + 10), 0);
-    if (c == 2 && (t == 1 || t == 2)) step(key - 2 * unit(a) - unit(a + 10), 0);
-  }
-  if (c == 2 && (key & kPairBit) == 0) step((key - 2 * unit(a)) | kPairBit, 0);
+    const Anchor anchor(key, frontKan_);
+    const int a = anchor.value;
+    const int c = anchor.count;
+    const bool big = anchor.big;
+    const auto one = [&](int v) { return takeableOnce(key, v); };
+    if (c == 4) step((key - 4 * unit(a)) | kFourBit, anchor.duoHuXi);
+    if (c == 3) step(key - 3 * unit(a), anchor.kanHuXi);
+    if (c >= 3) return;  // three or four equal cards are never split
+    if (a % 10 >= 1 && a % 10 <= 8 && one(a + 1) && one(a + 2)) {
+        step(key - unit(a) - unit(a + 1) - unit(a + 2), a == 1 ? 3 : a == 11 ? 6 : 0);
+    }
+    if ((a == 2 || a == 12) && one(a + 5) && one(a + 8)) step(key - unit(a) - unit(a + 5) - unit(a + 8), big ? 6 : 3);
+    if (!big) {
+        const int t = countIn(key, a + 10);
+        if (t == 2) step(key - unit(a) - 2 * unit(a + 10), 0);
+        if (c == 2 && (t == 1 || t == 2)) step(key - 2 * unit(a) - unit(a + 10), 0);
+    }
+    if (c == 2 && (key & kPairBit) == 0) step((key - 2 * unit(a)) | kPairBit, 0);
 }
 
 std::int16_t TingSolver::expandUsed(std::uint64_t key) {
-  std::int16_t best = kDead;
-  forEachUsedMove(key, [&](std::uint64_t next, int huXi) {
-    best = std::max(best, static_cast<std::int16_t>(solveUsed(next) + huXi));
-  });
-  return best;
+    std::int16_t best = kDead;
+    forEachUsedMove(key, [&](std::uint64_t next, int huXi) {
+        best = std::max(best, static_cast<std::int16_t>(solveUsed(next) + huXi));
+    });
+    return best;
 }
 
 // The moves at the anchor while the wildcard is free, in the order the patterns are tried: four,
@@ -252,114 +263,115 @@ std::int16_t TingSolver::expandUsed(std::uint64_t key) {
 // `real` receives the moves that take only cards, `wild` those that use the wildcard.
 template <class Real, class Wild>
 void TingSolver::expandFree(std::uint64_t key, Real&& real, Wild&& wild) const {
-  const Anchor anchor(key, frontKan_);
-  const int a = anchor.value;
-  const int c = anchor.count;
-  const bool big = anchor.big;
-  const auto takeable = [&](int v) { return takeableOnce(key, v); };
-  // Distinct values wanted once each: all taken, or one left to the wildcard.
-  const auto distinct = [&](std::initializer_list<int> values, int huXi) {
-    std::uint64_t next = key;
-    int missing = 0;
-    int missingCount = 0;
-    for (int v : values) {
-      if (takeable(v)) {
-        next -= unit(v);
-      } else {
-        missing = v;
-        ++missingCount;
-      }
+    const Anchor anchor(key, frontKan_);
+    const int a = anchor.value;
+    const int c = anchor.count;
+    const bool big = anchor.big;
+    const auto takeable = [&](int v) { return takeableOnce(key, v); };
+    // Distinct values wanted once each: all taken, or one left to the wildcard.
+    const auto distinct = [&](std::initializer_list<int> values, int huXi) {
+        std::uint64_t next = key;
+        int missing = 0;
+        int missingCount = 0;
+        for (int v : values) {
+            if (takeable(v)) {
+                next -= unit(v);
+            } else {
+                missing = v;
+                ++missingCount;
+            }
+        }
+        if (missingCount == 0) real(next, huXi);
+        if (missingCount == 1) wild(next, huXi, missing);
+    };
+    if (c == 4) real((key - 4 * unit(a)) | kFourBit, anchor.duoHuXi);
+    if (c == 3) wild((key - 3 * unit(a)) | kFourBit, anchor.duoHuXi, a);
+    if (c == 3) real(key - 3 * unit(a), anchor.kanHuXi);
+    if (c == 2) wild(key - 2 * unit(a), anchor.kanHuXi, a);
+    if (sameSizeRun(a - 1, a + 1) && takeable(a) && takeable(a + 1)) {
+        wild(key - unit(a) - unit(a + 1), a - 1 == 1 ? 3 : a - 1 == 11 ? 6 : 0, a - 1);
     }
-    if (missingCount == 0) real(next, huXi);
-    if (missingCount == 1) wild(next, huXi, missing);
-  };
-  if (c == 4) real((key - 4 * unit(a)) | kFourBit, anchor.duoHuXi);
-  if (c == 3) wild((key - 3 * unit(a)) | kFourBit, anchor.duoHuXi, a);
-  if (c == 3) real(key - 3 * unit(a), anchor.kanHuXi);
-  if (c == 2) wild(key - 2 * unit(a), anchor.kanHuXi, a);
-  if (sameSizeRun(a - 1, a + 1) && takeable(a) && takeable(a + 1)) {
-    wild(key - unit(a) - unit(a + 1), a - 1 == 1 ? 3 : a - 1 == 11 ? 6 : 0, a - 1);
-  }
-  if (sameSizeRun(a, a + 2)) distinct({a, a + 1, a + 2}, a == 1 ? 3 : a == 11 ? 6 : 0);
-  if (a == 12 || a == 17 || a == 20 || a == 2 || a == 7 || a == 10) {
-    const int base = big ? 10 : 0;
-    distinct({base + 2, base + 7, base + 10}, big ? 6 : 3);
-  }
-  const int tw = twin(a);
-  const int ct = countIn(key, tw);
-  // a, twin, twin; an anchor held three or four times lends its place to the wildcard
-  if (takeable(a)) {
-    if (ct == 2) real(key - unit(a) - 2 * unit(tw), 0);
-    if (ct == 1) wild(key - unit(a) - unit(tw), 0, tw);
-  } else if (ct == 2) {
-    wild(key - 2 * unit(tw), 0, a);
-  }
-  // a, a, twin
-  if (c == 2 && takeable(tw)) real(key - 2 * unit(a) - unit(tw), 0);
-  if (c == 2 && !takeable(tw)) wild(key - 2 * unit(a), 0, tw);
-  if (c == 1 && takeable(tw)) wild(key - unit(a) - unit(tw), 0, a);
-  if ((key & kPairBit) == 0) {
-    if (c == 2) real((key - 2 * unit(a)) | kPairBit, 0);
-    if (c == 1) wild((key - unit(a)) | kPairBit, 0, a);
-  }
+    if (sameSizeRun(a, a + 2)) distinct({a, a + 1, a + 2}, a == 1 ? 3 : a == 11 ? 6 : 0);
+    if (a == 12 || a == 17 || a == 20 || a == 2 || a == 7 || a == 10) {
+        const int base = big ? 10 : 0;
+        distinct({base + 2, base + 7, base + 10}, big ? 6 : 3);
+    }
+    const int tw = twin(a);
+    const int ct = countIn(key, tw);
+    // a, twin, twin; an anchor held three or four times lends its place to the wildcard
+    if (takeable(a)) {
+        if (ct == 2) real(key - unit(a) - 2 * unit(tw), 0);
+        if (ct == 1) wild(key - unit(a) - unit(tw), 0, tw);
+    } else if (ct == 2) {
+        wild(key - 2 * unit(tw), 0, a);
+    }
+    // a, a, twin
+    if (c == 2 && takeable(tw)) real(key - 2 * unit(a) - unit(tw), 0);
+    if (c == 2 && !takeable(tw)) wild(key - 2 * unit(a), 0, tw);
+    if (c == 1 && takeable(tw)) wild(key - unit(a) - unit(tw), 0, a);
+    if ((key & kPairBit) == 0) {
+        if (c == 2) real((key - 2 * unit(a)) | kPairBit, 0);
+        if (c == 1) wild((key - unit(a)) | kPairBit, 0, a);
+    }
 }
 
 void TingSolver::solveFree(std::uint64_t key, Row& out) {
-  out = deadRow<Row>();
-  if ((key & kCountMask) == 0) {
-    if (accepted(key)) out[0] = 0;
-    return;
-  }
-  bool hit = false;
-  auto* slot = Tables::find(tables_->free, kFBits, key, tables_->stamp, hit);
-  if (hit) {
-    out = slot->value;
-    return;
-  }
-  const std::uint64_t isolated = isolatedSingles(key);
-  if (twoOrMore(isolated) || cannotBalance(key, true)) return;
-  const std::uint64_t unsupported = unsupportedSingles(key);
-  if (twoOrMore(unsupported) && (twoOrMore(unsupported & (unsupported - 1)) || !shareAGroup(unsupported))) return;
-  if (isolated != 0) {
-    // Nothing can join that card but the wildcard, as its pair.
-    const int v = std::countr_zero(isolated) / kBits + 1;
-    if ((key & kPairBit) == 0) out[static_cast<std::size_t>(v)] = solveUsed((key - unit(v)) | kPairBit);
-    return;
-  }
-  ++statesSolved_;
-  Row child;
-  expandFree(
-      key,
-      [&](std::uint64_t next, int huXi) {
-        solveFree(next, child);
-        for (std::size_t i = 0; i < out.size(); ++i) {
-          out[i] = std::max<std::int16_t>(out[i], static_cast<std::int16_t>(child[i] + huXi));
-        }
-      },
-      [&](std::uint64_t next, int huXi, int replaced) {
-        auto& o = out[static_cast<std::size_t>(replaced)];
-        o = std::max<std::int16_t>(o, static_cast<std::int16_t>(solveUsed(next) + huXi));
-      });
-  if (slot != nullptr && slot->stamp == tables_->stamp) slot = Tables::find(tables_->free, kFBits, key, tables_->stamp, hit);
-  if (slot != nullptr) *slot = {key, tables_->stamp, out};
+    out = deadRow<Row>();
+    if ((key & kCountMask) == 0) {
+        if (accepted(key)) out[0] = 0;
+        return;
+    }
+    bool hit = false;
+    auto* slot = Tables::find(tables_->free, kFBits, key, tables_->stamp, hit);
+    if (hit) {
+        out = slot->value;
+        return;
+    }
+    const std::uint64_t isolated = isolatedSingles(key);
+    if (twoOrMore(isolated) || cannotBalance(key, true)) return;
+    const std::uint64_t unsupported = unsupportedSingles(key);
+    if (twoOrMore(unsupported) && (twoOrMore(unsupported & (unsupported - 1)) || !shareAGroup(unsupported))) return;
+    if (isolated != 0) {
+        // Nothing can join that card but the wildcard, as its pair.
+        const int v = std::countr_zero(isolated) / kBits + 1;
+        if ((key & kPairBit) == 0) out[static_cast<std::size_t>(v)] = solveUsed((key - unit(v)) | kPairBit);
+        return;
+    }
+    ++statesSolved_;
+    Row child;
+    expandFree(
+        key,
+        [&](std::uint64_t next, int huXi) {
+            solveFree(next, child);
+            for (std::size_t i = 0; i < out.size(); ++i) {
+                out[i] = std::max<std::int16_t>(out[i], static_cast<std::int16_t>(child[i] + huXi));
+            }
+        },
+        [&](std::uint64_t next, int huXi, int replaced) {
+            auto& o = out[static_cast<std::size_t>(replaced)];
+            o = std::max<std::int16_t>(o, static_cast<std::int16_t>(solveUsed(next) + huXi));
+        });
+    if (slot != nullptr && slot->stamp == tables_->stamp)
+        slot = Tables::find(tables_->free, kFBits, key, tables_->stamp, hit);
+    if (slot != nullptr) *slot = {key, tables_->stamp, out};
 }
 
 namespace {
 
 std::uint64_t keyOf(const TingSolver::Counts& counts) {
-  std::uint64_t key = 0;
-  for (int v = 1; v <= 20; ++v) key += unit(v) * static_cast<std::uint64_t>(counts[static_cast<std::size_t>(v)]);
-  return key;
+    std::uint64_t key = 0;
+    for (int v = 1; v <= 20; ++v) key += unit(v) * static_cast<std::uint64_t>(counts[static_cast<std::size_t>(v)]);
+    return key;
 }
 
 }  // namespace
 
 TingSolver::Best TingSolver::solve(const Counts& counts) {
-  Row row;
-  solveFree(keyOf(counts), row);
-  Best out;
-  for (std::size_t i = 0; i < out.size(); ++i) out[i] = row[i] < 0 ? kNone : row[i];
-  return out;
+    Row row;
+    solveFree(keyOf(counts), row);
+    Best out;
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = row[i] < 0 ? kNone : row[i];
+    return out;
 }
 
 namespace {
@@ -367,57 +379,57 @@ namespace {
 // The group a move formed: the cards it took (ascending) and the wildcard, which goes after the
 // cards of its own value so that a completed three or four reads "ting, ting, 0".
 TingSolver::Group groupOf(std::uint64_t key, std::uint64_t next, int replaced, int huXi) {
-  TingSolver::Group g;
-  g.replaced = static_cast<std::int8_t>(replaced);
-  g.huXi = static_cast<std::int8_t>(huXi);
-  auto put = [&](int v) { g.cards[static_cast<std::size_t>(g.size++)] = static_cast<std::int8_t>(v); };
-  for (int v = 1; v <= 20; ++v) {
-    for (int n = countIn(key, v) - countIn(next, v); n > 0; --n) put(v);
-    if (v == replaced) put(0);
-  }
-  return g;
+    TingSolver::Group g;
+    g.replaced = static_cast<std::int8_t>(replaced);
+    g.huXi = static_cast<std::int8_t>(huXi);
+    auto put = [&](int v) { g.cards[static_cast<std::size_t>(g.size++)] = static_cast<std::int8_t>(v); };
+    for (int v = 1; v <= 20; ++v) {
+        for (int n = countIn(key, v) - countIn(next, v); n > 0; --n) put(v);
+        if (v == replaced) put(0);
+    }
+    return g;
 }
 
 }  // namespace
 
 bool TingSolver::bestPath(const Counts& counts, int wildcard, Path& out) {
-  out.count = 0;
-  if (wildcard < 0 || wildcard > 20) return false;
-  std::uint64_t key = keyOf(counts);
-  Row row;
-  solveFree(key, row);
-  int remaining = row[static_cast<std::size_t>(wildcard)];
-  if (remaining < 0) return false;
-  bool wildcardFree = true;
-  while ((key & kCountMask) != 0 && out.count < kMaxGroups) {
-    bool chosen = false;
-    auto choose = [&](std::uint64_t next, int huXi, int replaced, int rest) {
-      if (chosen || rest < 0 || rest + huXi != remaining) return;
-      chosen = true;
-      remaining = rest;
-      out.groups[static_cast<std::size_t>(out.count++)] = groupOf(key, next, replaced, huXi);
-      key = next;
-      wildcardFree = wildcardFree && replaced == 0;
-    };
-    if (wildcardFree) {
-      expandFree(
-          key,
-          [&](std::uint64_t next, int huXi) {
-            if (chosen) return;
-            solveFree(next, row);
-            choose(next, huXi, 0, row[static_cast<std::size_t>(wildcard)]);
-          },
-          [&](std::uint64_t next, int huXi, int replaced) {
-            if (!chosen && replaced == wildcard) choose(next, huXi, replaced, solveUsed(next));
-          });
-    } else {
-      forEachUsedMove(key, [&](std::uint64_t next, int huXi) {
-        if (!chosen) choose(next, huXi, 0, solveUsed(next));
-      });
+    out.count = 0;
+    if (wildcard < 0 || wildcard > 20) return false;
+    std::uint64_t key = keyOf(counts);
+    Row row;
+    solveFree(key, row);
+    int remaining = row[static_cast<std::size_t>(wildcard)];
+    if (remaining < 0) return false;
+    bool wildcardFree = true;
+    while ((key & kCountMask) != 0 && out.count < kMaxGroups) {
+        bool chosen = false;
+        auto choose = [&](std::uint64_t next, int huXi, int replaced, int rest) {
+            if (chosen || rest < 0 || rest + huXi != remaining) return;
+            chosen = true;
+            remaining = rest;
+            out.groups[static_cast<std::size_t>(out.count++)] = groupOf(key, next, replaced, huXi);
+            key = next;
+            wildcardFree = wildcardFree && replaced == 0;
+        };
+        if (wildcardFree) {
+            expandFree(
+                key,
+                [&](std::uint64_t next, int huXi) {
+                    if (chosen) return;
+                    solveFree(next, row);
+                    choose(next, huXi, 0, row[static_cast<std::size_t>(wildcard)]);
+                },
+                [&](std::uint64_t next, int huXi, int replaced) {
+                    if (!chosen && replaced == wildcard) choose(next, huXi, replaced, solveUsed(next));
+                });
+        } else {
+            forEachUsedMove(key, [&](std::uint64_t next, int huXi) {
+                if (!chosen) choose(next, huXi, 0, solveUsed(next));
+            });
+        }
+        if (!chosen) return false;
     }
-    if (!chosen) return false;
-  }
-  return (key & kCountMask) == 0;
+    return (key & kCountMask) == 0;
 }
 
 }  // namespace phz

@@ -15,63 +15,63 @@ namespace phz {
 // One solver is one working context: its tables are allocated when it is made and reused by
 // every later call, so a search makes no heap allocation. Not for use by two threads at once.
 class TingSolver {
- public:
-  using Counts = std::array<std::int8_t, 21>;  // slot 0 unused; values 1..20
-  // Best group hu-xi over accepted splits: [0] with the wildcard left free (the hand is
-  // complete without another card), [t] with the wildcard standing for t; kNone when none.
-  using Best = std::array<std::int16_t, 21>;
-  static constexpr std::int16_t kNone = -1;
-  static constexpr int kMaxGroupCards = 4;
-  static constexpr int kMaxGroups = 48;
+public:
+    using Counts = std::array<std::int8_t, 21>;  // slot 0 unused; values 1..20
+    // Best group hu-xi over accepted splits: [0] with the wildcard left free (the hand is
+    // complete without another card), [t] with the wildcard standing for t; kNone when none.
+    using Best = std::array<std::int16_t, 21>;
+    static constexpr std::int16_t kNone = -1;
+    static constexpr int kMaxGroupCards = 4;
+    static constexpr int kMaxGroups = 48;
 
-  // One group of a split as taken: `cards` hold 0 where the wildcard stands, `replaced` the value
-  // it stands for (0 when the group does not use it).
-  struct Group {
-    std::array<std::int8_t, kMaxGroupCards> cards{};
-    std::int8_t size = 0;
-    std::int8_t replaced = 0;
-    std::int8_t huXi = 0;
-  };
-  struct Path {
-    std::array<Group, kMaxGroups> groups{};
-    int count = 0;
-  };
+    // One group of a split as taken: `cards` hold 0 where the wildcard stands, `replaced` the value
+    // it stands for (0 when the group does not use it).
+    struct Group {
+        std::array<std::int8_t, kMaxGroupCards> cards{};
+        std::int8_t size = 0;
+        std::int8_t replaced = 0;
+        std::int8_t huXi = 0;
+    };
+    struct Path {
+        std::array<Group, kMaxGroups> groups{};
+        int count = 0;
+    };
 
-  TingSolver();
-  ~TingSolver();
-  TingSolver(const TingSolver&) = delete;
-  TingSolver& operator=(const TingSolver&) = delete;
+    TingSolver();
+    ~TingSolver();
+    TingSolver(const TingSolver&) = delete;
+    TingSolver& operator=(const TingSolver&) = delete;
 
-  // Starts a new call: forgets every earlier state. frontKan marks the values of the front desk
-  // triples and fours, which earn the hu-xi of a peng or an open-gest.
-  void begin(const std::array<bool, 21>& frontKan);
-  // Counts of 5 or more of one value have no split; the caller rejects them before.
-  Best solve(const Counts& counts);
-  // One split of the best hu-xi for the wildcard value (0: the wildcard left free); the first
-  // pattern in search order that reaches the best is taken at every step, so the choice is
-  // stable. False when there is no such split.
-  bool bestPath(const Counts& counts, int wildcard, Path& out);
+    // Starts a new call: forgets every earlier state. frontKan marks the values of the front desk
+    // triples and fours, which earn the hu-xi of a peng or an open-gest.
+    void begin(const std::array<bool, 21>& frontKan);
+    // Counts of 5 or more of one value have no split; the caller rejects them before.
+    Best solve(const Counts& counts);
+    // One split of the best hu-xi for the wildcard value (0: the wildcard left free); the first
+    // pattern in search order that reaches the best is taken at every step, so the choice is
+    // stable. False when there is no such split.
+    bool bestPath(const Counts& counts, int wildcard, Path& out);
 
-  // States solved since begin (for measurements).
-  std::uint64_t statesSolved() const { return statesSolved_; }
+    // States solved since begin (for measurements).
+    std::uint64_t statesSolved() const { return statesSolved_; }
 
- private:
-  struct Tables;
+private:
+    struct Tables;
 
-  template <class Step>
-  void forEachUsedMove(std::uint64_t key, Step&& step) const;
-  // Best with the lanes padded to a whole number of vector registers.
-  using Row = std::array<std::int16_t, 24>;
+    template <class Step>
+    void forEachUsedMove(std::uint64_t key, Step&& step) const;
+    // Best with the lanes padded to a whole number of vector registers.
+    using Row = std::array<std::int16_t, 24>;
 
-  template <class Real, class Wild>
-  void expandFree(std::uint64_t key, Real&& real, Wild&& wild) const;
-  std::int16_t solveUsed(std::uint64_t key);
-  std::int16_t expandUsed(std::uint64_t key);
-  void solveFree(std::uint64_t key, Row& out);
+    template <class Real, class Wild>
+    void expandFree(std::uint64_t key, Real&& real, Wild&& wild) const;
+    std::int16_t solveUsed(std::uint64_t key);
+    std::int16_t expandUsed(std::uint64_t key);
+    void solveFree(std::uint64_t key, Row& out);
 
-  std::unique_ptr<Tables> tables_;
-  std::array<bool, 21> frontKan_{};
-  std::uint64_t statesSolved_ = 0;
+    std::unique_ptr<Tables> tables_;
+    std::array<bool, 21> frontKan_{};
+    std::uint64_t statesSolved_ = 0;
 };
 
 }  // namespace phz

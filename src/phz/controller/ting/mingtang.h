@@ -11,12 +11,12 @@ namespace phz {
 // patterns a room plays, with their names and scores, comes from the room configuration; the
 // client only evaluates them to show what each ting card is worth.
 class mingtang {
- public:
-  // Sets every entry's mingTangs to the patterns found, in the configuration's order.
-  static void checkMingtang(std::vector<TingEntry>& entries, const std::vector<MingTangConfig>& configuration);
-  // One configuration item against one winning hand; nothing when the pattern is not found or
-  // its type has no evaluator.
-  static std::optional<MingTangHit> evaluate(const MingTangConfig& item, const TingCards& cards, int tingCard);
+public:
+    // Sets every entry's mingTangs to the patterns found, in the configuration's order.
+    static void checkMingtang(std::vector<TingEntry>& entries, const std::vector<MingTangConfig>& configuration);
+    // One configuration item against one winning hand; nothing when the pattern is not found or
+    // its type has no evaluator.
+    static std::optional<MingTangHit> evaluate(const MingTangConfig& item, const TingCards& cards, int tingCard);
 };
 
 }  // namespace phz

@@ -11,13 +11,13 @@ namespace phz {
 // the search on one fixed hand with the example pattern configuration and logs how long that
 // took, then every discard with its ting cards, hu-xi, hu types and scoring patterns.
 class test {
- public:
-  // Milliseconds from any fixed origin.
-  using Clock = std::function<double()>;
+public:
+    // Milliseconds from any fixed origin.
+    using Clock = std::function<double()>;
 
-  static void run(const Clock& nowMs = steadyMilliseconds);
-  static std::vector<MingTangConfig> exampleConfiguration();
-  static double steadyMilliseconds();
+    static void run(const Clock& nowMs = steadyMilliseconds);
+    static std::vector<MingTangConfig> exampleConfiguration();
+    static double steadyMilliseconds();
 };
 
 }  // namespace phz

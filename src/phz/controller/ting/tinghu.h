@@ -15,47 +15,47 @@ namespace phz {
 // of each. An instance is one working context; keep one and call it on the main thread, one call
 // at a time. Front groups are read as ascending copies; the caller's lists are left alone.
 class tinghu {
- public:
-  struct Input {
-    std::vector<int> hand;      // hand cards, plus the cards of groups laid by LCARDSTODES
-    CardGroups frontGroups;     // desk groups other than sweeps
-    CardGroups backGroups;      // sweep groups: three or four equal cards
-    int line = 0;               // huCountLine of the room
-    std::vector<MingTangConfig> patterns;
-  };
+public:
+    struct Input {
+        std::vector<int> hand;   // hand cards, plus the cards of groups laid by LCARDSTODES
+        CardGroups frontGroups;  // desk groups other than sweeps
+        CardGroups backGroups;   // sweep groups: three or four equal cards
+        int line = 0;            // huCountLine of the room
+        std::vector<MingTangConfig> patterns;
+    };
 
-  // Entries in descending order of hu-xi (equal hu-xi: ascending ting card); empty when there is
-  // none, when the hand is complete without another card, or when the cards are not a hand
-  // (a value outside 1..20 in the hand or a group, or more than four of one value).
-  std::vector<TingEntry> checkTing(const Input& in);
-  // For each value the player may discard, the entries left after that discard.
-  std::map<int, std::vector<TingEntry>> checkTingForPutCard(const Input& in);
+    // Entries in descending order of hu-xi (equal hu-xi: ascending ting card); empty when there is
+    // none, when the hand is complete without another card, or when the cards are not a hand
+    // (a value outside 1..20 in the hand or a group, or more than four of one value).
+    std::vector<TingEntry> checkTing(const Input& in);
+    // For each value the player may discard, the entries left after that discard.
+    std::map<int, std::vector<TingEntry>> checkTingForPutCard(const Input& in);
 
-  // Developer aid: logs the value as an indented tree and turns the search's trace lines on for
-  // the rest of the run. The game itself never calls it.
-  static void showTable(const nlohmann::json& value);
-  static bool tracing();
+    // Developer aid: logs the value as an indented tree and turns the search's trace lines on for
+    // the rest of the run. The game itself never calls it.
+    static void showTable(const nlohmann::json& value);
+    static bool tracing();
 
-  // The allocation-free part of both calls, for measurements: the best hu-xi per ting card
-  // (index 0: the hand is complete) after discarding `discard` (0: no discard).
-  bool prepare(const Input& in);
-  TingSolver::Best solveRaw(int discard);
+    // The allocation-free part of both calls, for measurements: the best hu-xi per ting card
+    // (index 0: the hand is complete) after discarding `discard` (0: no discard).
+    bool prepare(const Input& in);
+    TingSolver::Best solveRaw(int discard);
 
- private:
-  struct Prepared {
-    TingSolver::Counts counts{};
-    std::array<bool, 21> frontKan{};
-    std::array<bool, 21> back{};
-    int frontHuXi = 0;
-    CardGroups front;
-  };
+private:
+    struct Prepared {
+        TingSolver::Counts counts{};
+        std::array<bool, 21> frontKan{};
+        std::array<bool, 21> back{};
+        int frontHuXi = 0;
+        CardGroups front;
+    };
 
-  std::vector<TingEntry> entriesOf(const Input& in, const TingSolver::Counts& counts);
-  TingEntry entryOf(const Input& in, const TingSolver::Path& path, int tingCard) const;
-  static void trace(const TingSolver::Counts& counts, const std::vector<TingEntry>& entries);
+    std::vector<TingEntry> entriesOf(const Input& in, const TingSolver::Counts& counts);
+    TingEntry entryOf(const Input& in, const TingSolver::Path& path, int tingCard) const;
+    static void trace(const TingSolver::Counts& counts, const std::vector<TingEntry>& entries);
 
-  TingSolver solver_;
-  Prepared prep_;
+    TingSolver solver_;
+    Prepared prep_;
 };
 
 }  // namespace phz

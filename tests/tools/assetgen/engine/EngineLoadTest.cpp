@@ -128,8 +128,8 @@ TEST_F(GeneratedForEngine, AlertBoardStretchesByItsInsetsWithUnstretchedCorners)
 }
 
 TEST_F(GeneratedForEngine, SkeletonsAndParticlesReadWithoutProblems) {
-    for (const auto& [base, animation] : {std::pair{"common/effect/loading", "animation"},
-                                          std::pair{"common/demo/zpdtbj", "zpdtbjDX"}}) {
+    for (const auto& [base, animation] :
+         {std::pair{"common/effect/loading", "animation"}, std::pair{"common/demo/zpdtbj", "zpdtbjDX"}}) {
         eng::SkeletonData data;
         std::vector<std::string> problems;
         ASSERT_TRUE(eng::SkeletonJson::read(readText(out_ / (std::string(base) + ".json")), data, problems)) << base;
