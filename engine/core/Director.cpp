@@ -141,7 +141,7 @@ void Director::update(float dt) {
     lastDt_ = dt;
     totalTime_ += dt;
     ++frames_;
-    queue_.drain();
+    queue_->drain();
     runNextTicks();
     touch_.update();
     actionManager_.update(dt);
@@ -441,6 +441,29 @@ void Director::storeService(const void* key, ServicePtr s) {
         }
     }
     services_.emplace_back(key, std::move(s));
+}
+
+}  // namespace eng
+
+namespace eng {
+
+void Director::reportError(std::string_view where, std::exception_ptr error) noexcept {
+    try {
+        if (errorHook_) {
+            errorHook_(where, error);
+            return;
+        }
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& e) {
+            logError(std::string("error in ") + std::string(where) + ": " + e.what());
+        } catch (...) {
+            logError(std::string("error in ") + std::string(where) + ": unknown exception");
+        }
+    } catch (...) {
+        // A hook that throws itself must not take the frame down with it.
+        logError("error hook failed while reporting an error");
+    }
 }
 
 }  // namespace eng

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "engine/core/DirectorConfig.h"
 #include "engine/core/KeyListener.h"
 #include "engine/core/ListenerList.h"
+#include "engine/core/MainThreadPoster.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Node.h"
 #include "engine/core/Rect.h"
@@ -89,7 +92,10 @@ public:
     float getDeltaTime() const { return lastDt_; }
 
     // Any thread: `fn` runs on the main thread at the start of the next frame.
-    void post(std::function<void()> fn) { queue_.post(std::move(fn)); }
+    void post(std::function<void()> fn) { queue_->post(std::move(fn)); }
+    // What workers keep instead of a Director*: posting through it after this director is
+    // gone drops the task.
+    MainThreadPoster getPoster() const { return MainThreadPoster(queue_); }
     // Main thread: `fn` runs at the start of the next frame (not in the current one).
     void nextTick(std::function<void()> fn);
 
@@ -127,6 +133,23 @@ public:
     void dispatchTextInput(const std::string& text);
     // Touches in world points; what tests inject and what the mouse becomes.
     void dispatchTouch(TouchPhase phase, int touchId, Vec2 worldLocation);
+
+    // --- errors in callbacks the engine runs ---
+    // `where` names the boundary ("action", "timer", "touch", "key", "queue", ...). The
+    // system installs one hook (its error trap); without one the error is logged. Either
+    // way the frame goes on.
+    using ErrorHook = std::function<void(std::string_view where, std::exception_ptr error)>;
+    void setErrorHook(ErrorHook hook) { errorHook_ = std::move(hook); }
+    // Runs `fn`; whatever it throws goes to the error hook and the caller continues.
+    template <class F>
+    void guard(std::string_view where, F&& fn) noexcept {
+        try {
+            std::forward<F>(fn)();
+        } catch (...) {
+            reportError(where, std::current_exception());
+        }
+    }
+    void reportError(std::string_view where, std::exception_ptr error) noexcept;
 
     // --- parts ---
     Renderer& getRenderer() { return *renderer_; }
@@ -210,7 +233,8 @@ private:
     Scheduler scheduler_;
     ActionManager actionManager_;
     TouchDispatcher touch_;
-    MainThreadQueue queue_;
+    std::shared_ptr<MainThreadQueue> queue_ = std::make_shared<MainThreadQueue>();
+    ErrorHook errorHook_;
     std::vector<std::function<void()>> nextTicks_;
     ListenerList<std::pair<AppEvent, std::function<void()>>> appListeners_;
     ListenerList<KeyListener> keyListeners_;
