@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <thread>
@@ -14,7 +15,11 @@ class PeerServer;
 
 // The peer's HTTP side. For now it lets a client outside the process drive the stream peer:
 //   GET  /peer/health            "ok"
-//   GET  /peer/received          what the stream received, as a JSON list
+//   GET  /peer/received?offset=N&limit=M
+//        what the stream received, a page of the record (offset 0, limit 100 when left out;
+//        at most 1000 a page): {"total": frames ever received, "dropped": frames no longer
+//        held, "offset": number of the first frame listed, "next": offset of the next page,
+//        "frames": [{"seq", "session", "path", "requestId", "json", "metadata"}, ...]}
 //   POST /peer/fault {"kind": "close", "code": 14, "message": "..."} | {"kind": "silent", "on": true}
 //        | {"kind": "delay", "ms": 200} | {"kind": "garbage"} | {"kind": "push", "path": "...", "json": "..."}
 class PeerHttp {
@@ -24,7 +29,11 @@ public:
     PeerHttp(const PeerHttp&) = delete;
     PeerHttp& operator=(const PeerHttp&) = delete;
 
-    // Listens on address:port (0 picks a port) on a thread of its own; false when it cannot bind.
+    static constexpr std::size_t kDefaultPage = 100;
+    static constexpr std::size_t kMaxPage = 1000;
+
+    // Listens on address:port (0 picks a port) on a thread of its own; false when it cannot
+    // bind. An IPv6 address may come with or without brackets.
     bool start(const std::string& address, int port);
     void stop();
     int port() const { return port_; }

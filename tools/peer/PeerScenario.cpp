@@ -1,7 +1,6 @@
 #include "peer/PeerScenario.h"
 
-#include <fstream>
-#include <sstream>
+#include "peer/PeerInput.h"
 
 namespace peer {
 namespace {
@@ -86,19 +85,15 @@ bool PeerScenario::add(const Json& scenario, std::string* error) {
 }
 
 bool PeerScenario::loadFile(const std::string& path, std::string* error) {
-    std::ifstream in(path);
-    if (!in) {
-        if (error) *error = "cannot read " + path;
+    std::string text;
+    if (!PeerInput::readRegularFile(path, text, error)) return false;
+    std::string why;
+    std::optional<Json> scenario = PeerInput::parseJson(text, &why);
+    if (!scenario) {
+        if (error) *error = path + ": " + why;
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    Json scenario = Json::parse(text.str(), nullptr, false);
-    if (scenario.is_discarded()) {
-        if (error) *error = path + " is not JSON";
-        return false;
-    }
-    return add(scenario, error);
+    return add(*scenario, error);
 }
 
 const PeerRule* PeerScenario::match(const std::string& path, const std::function<const Json&()>& body,

@@ -47,6 +47,7 @@ class PeerScenario {
 public:
     // Adds a scenario; false (and `error` set) when it does not have the shape above.
     bool add(const Json& scenario, std::string* error = nullptr);
+    // Reads only regular files, and refuses JSON nested deeper than PeerInput allows.
     bool loadFile(const std::string& path, std::string* error = nullptr);
 
     // The first rule that answers the request, or null. `body` is asked for only when a

@@ -1,6 +1,7 @@
 #include "peer/PeerServer.h"
 
 #include <chrono>
+#include <cstdio>
 
 #include <grpcpp/generic/async_generic_service.h>
 #include <grpcpp/security/server_credentials.h>
@@ -8,7 +9,8 @@
 #include <grpcpp/server_builder.h>
 
 #include "connector.pb.h"
-#include "peer/PeerSession.h"
+#include "peer/PeerAddress.h"
+#include "peer/PeerInput.h"
 
 namespace peer {
 namespace {
@@ -47,7 +49,8 @@ public:
             std::lock_guard lock(owner_.mutex_);
             const int id = owner_.nextSession_++;
             session = PeerSession::open(
-                id, metadataOf(*ctx), [this](PeerSession& s, const std::string& bytes) { owner_.onFrame(s, bytes); },
+                id, metadataOf(*ctx), owner_.options_.sendQueue,
+                [this](PeerSession& s, const std::string& bytes) { owner_.onFrame(s, bytes); },
                 [this](int done) { owner_.onDone(done); });
             owner_.sessions_[id] = session;
         }
@@ -59,7 +62,8 @@ private:
     PeerServer& owner_;
 };
 
-PeerServer::PeerServer(PeerOptions options) : options_(std::move(options)) {}
+PeerServer::PeerServer(PeerOptions options)
+    : options_(std::move(options)), received_(options_.recordFrames, options_.recordBytes) {}
 
 PeerServer::~PeerServer() {
     stop();
@@ -70,7 +74,7 @@ bool PeerServer::start() {
     timer_ = std::make_unique<PeerTimer>();
     service_ = std::make_unique<Service>(*this);
     grpc::ServerBuilder builder;
-    builder.AddListeningPort(options_.address + ":" + std::to_string(options_.port), credentialsOf(options_), &port_);
+    builder.AddListeningPort(PeerAddress::withPort(options_.address, options_.port), credentialsOf(options_), &port_);
     builder.RegisterCallbackGenericService(service_.get());
     builder.SetMaxReceiveMessageSize(16 * 1024 * 1024);
     server_ = builder.BuildAndStart();
@@ -94,7 +98,7 @@ void PeerServer::stop() {
 }
 
 std::string PeerServer::target() const {
-    return options_.address + ":" + std::to_string(port_);
+    return PeerAddress::withPort(options_.address, port_);
 }
 
 bool PeerServer::addScenario(const Json& scenario, std::string* error) {
@@ -104,7 +108,12 @@ bool PeerServer::addScenario(const Json& scenario, std::string* error) {
 
 std::vector<PeerRecord> PeerServer::received() const {
     std::lock_guard lock(mutex_);
-    return received_;
+    return received_.all();
+}
+
+PeerRecordPage PeerServer::receivedPage(std::uint64_t offset, std::size_t limit) const {
+    std::lock_guard lock(mutex_);
+    return received_.page(offset, limit);
 }
 
 void PeerServer::clearReceived() {
@@ -152,7 +161,7 @@ void PeerServer::onFrame(PeerSession& session, const std::string& bytes) {
     std::optional<PeerRule> rule;
     {
         std::lock_guard lock(mutex_);
-        received_.push_back(
+        received_.add(
             {session.id(), parsed ? request.path() : "", request.requestid(), request.json(), session.metadata()});
         if (!parsed || silent_ || !self) return;
         if (request.path().empty()) {
@@ -163,10 +172,8 @@ void PeerServer::onFrame(PeerSession& session, const std::string& bytes) {
         } else {
             std::optional<Json> body;
             auto bodyOf = [&]() -> const Json& {
-                if (!body) {
-                    body = Json::parse(request.json(), nullptr, false);
-                    if (body->is_discarded()) body = Json();
-                }
+                // A body that is not JSON, or nests too deep to handle, matches no fields.
+                if (!body) body = PeerInput::parseJson(request.json()).value_or(Json());
                 return *body;
             };
             const PeerRule* found = scenario_.match(request.path(), bodyOf, session.state);
@@ -207,18 +214,29 @@ void PeerServer::sendFrame(const std::shared_ptr<PeerSession>& session, const Pe
 void PeerServer::sendBytes(const std::shared_ptr<PeerSession>& session, const std::string& bytes, int delayMs) {
     const int delay = delayMs + extraDelayMs_;
     if (delay <= 0) {
-        session->send(bytes);
+        deliver(session, bytes);
         return;
     }
     std::weak_ptr<PeerSession> weak = session;
     timer_->after(std::chrono::milliseconds(delay), [this, weak, bytes] {
         auto s = weak.lock();
-        if (s && !silent_) s->send(bytes);
+        if (s && !silent_) deliver(s, bytes);
     });
 }
 
+void PeerServer::deliver(const std::shared_ptr<PeerSession>& session, const std::string& bytes) {
+    if (session->send(bytes) == PeerSession::SendResult::Overflow) {
+        ++overflowedStreams_;
+        std::fprintf(stderr, "phz-peer: stream %d does not read its replies; send queue full, ending it\n",
+                     session->id());
+    }
+    const std::size_t queued = session->queuedBytes();
+    std::size_t peak = peakSendQueueBytes_;
+    while (queued > peak && !peakSendQueueBytes_.compare_exchange_weak(peak, queued)) {}
+}
+
 void PeerServer::broadcast(const std::string& bytes) {
-    for (const auto& s : openSessions()) s->send(bytes);
+    for (const auto& s : openSessions()) deliver(s, bytes);
 }
 
 void PeerServer::closeStreams(grpc::StatusCode code, const std::string& message) {

@@ -9,7 +9,9 @@
 
 #include <grpcpp/support/status.h>
 
+#include "peer/PeerRecordRing.h"
 #include "peer/PeerScenario.h"
+#include "peer/PeerSession.h"
 #include "peer/PeerTimer.h"
 
 namespace grpc {
@@ -20,22 +22,16 @@ class ConnectResponse;
 
 namespace peer {
 
-class PeerSession;
-
 struct PeerOptions {
-    std::string address = "127.0.0.1";
-    int port = 0;            // 0 picks a free port
-    std::string tlsCertPem;  // TLS when both are given
+    std::string address = "127.0.0.1";  // IPv6 with or without brackets: "::1", "[::1]"
+    int port = 0;                       // 0 picks a free port
+    std::string tlsCertPem;             // TLS when both are given
     std::string tlsKeyPem;
-};
-
-// What the peer received on a stream, for tests to assert on.
-struct PeerRecord {
-    int session = 0;
-    std::string path;
-    std::string requestId;
-    std::string json;
-    std::map<std::string, std::string> metadata;
+    // The record of received frames holds the last ones within both bounds.
+    std::size_t recordFrames = 10000;
+    std::size_t recordBytes = 64u * 1024 * 1024;
+    // Each stream's queue of frames the client has not read yet.
+    PeerSession::Limits sendQueue;
 };
 
 // The server side of the client stream "/ClientConnectorService/connect", written on the
@@ -57,8 +53,14 @@ public:
     PeerScenario& scenario() { return scenario_; }
     bool addScenario(const Json& scenario, std::string* error = nullptr);
 
+    // The frames the record still holds, oldest first.
     std::vector<PeerRecord> received() const;
+    PeerRecordPage receivedPage(std::uint64_t offset, std::size_t limit) const;
     void clearReceived();
+    // Streams ended because their client did not read, and the most bytes any stream had
+    // queued when a frame was handed to it.
+    int overflowedStreams() const { return overflowedStreams_; }
+    std::size_t peakSendQueueBytes() const { return peakSendQueueBytes_; }
     int sessionCount() const;
     int connectCount() const { return connects_; }
 
@@ -86,6 +88,7 @@ private:
     void sendFrame(const std::shared_ptr<PeerSession>& session, const PeerFrame& frame, const std::string& requestId,
                    const std::string& requestJson);
     void sendBytes(const std::shared_ptr<PeerSession>& session, const std::string& bytes, int delayMs);
+    void deliver(const std::shared_ptr<PeerSession>& session, const std::string& bytes);
     void broadcast(const std::string& bytes);
 
     PeerOptions options_;
@@ -96,11 +99,13 @@ private:
     mutable std::mutex mutex_;
     PeerScenario scenario_;
     std::map<int, std::shared_ptr<PeerSession>> sessions_;
-    std::vector<PeerRecord> received_;
+    PeerRecordRing received_;
     int nextSession_ = 1;
     std::atomic<int> connects_{0};
     std::atomic<bool> silent_{false};
     std::atomic<int> extraDelayMs_{0};
+    std::atomic<int> overflowedStreams_{0};
+    std::atomic<std::size_t> peakSendQueueBytes_{0};
 };
 
 }  // namespace peer

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <map>
@@ -15,20 +16,35 @@ namespace peer {
 // One client stream on the peer: reads ConnectRequest frames and hands them to `onFrame`,
 // writes whatever bytes it is given (protobuf or not), and ends with a chosen status.
 // Runs on gRPC's threads; keeps itself alive until gRPC is done with it.
+//
+// Frames wait in a queue while the client is slow to read. The queue is bounded: a frame that
+// would take it past `Limits` (while something is already queued) ends the stream with
+// RESOURCE_EXHAUSTED instead; the frames still waiting are dropped, the one gRPC is writing
+// goes out first.
 class PeerSession : public grpc::ServerGenericBidiReactor {
 public:
     using FrameHandler = std::function<void(PeerSession&, const std::string& bytes)>;
     using DoneHandler = std::function<void(int id)>;
 
-    static std::shared_ptr<PeerSession> open(int id, std::map<std::string, std::string> metadata, FrameHandler onFrame,
-                                             DoneHandler onDone);
+    struct Limits {
+        std::size_t maxBytes = 32u * 1024 * 1024;
+        std::size_t maxFrames = 4096;
+    };
+    enum class SendResult { Queued, Finishing, Overflow };
+
+    static std::shared_ptr<PeerSession> open(int id, std::map<std::string, std::string> metadata, Limits limits,
+                                             FrameHandler onFrame, DoneHandler onDone);
 
     int id() const { return id_; }
     const std::map<std::string, std::string>& metadata() const { return metadata_; }
     // The connection's scenario state; touched only from the frame handler and fault commands.
     std::string state;
 
-    void send(const std::string& bytes);
+    // Finishing: the stream is ending and the frame was not queued. Overflow: the frame
+    // would have passed the limits, and the stream now ends with RESOURCE_EXHAUSTED.
+    SendResult send(const std::string& bytes);
+    // The bytes of the frames queued, the one being written included.
+    std::size_t queuedBytes() const;
     // Ends the stream with `status` once the queued frames are out.
     void finish(const grpc::Status& status);
 
@@ -38,16 +54,21 @@ public:
     void OnDone() override;
 
 private:
-    PeerSession(int id, std::map<std::string, std::string> metadata, FrameHandler onFrame, DoneHandler onDone);
+    PeerSession(int id, std::map<std::string, std::string> metadata, Limits limits, FrameHandler onFrame,
+                DoneHandler onDone);
+    bool fits(std::size_t bytes) const;
+    void overflowLocked();
     void finishLocked(std::unique_lock<std::mutex>& lock);
 
     int id_;
     std::map<std::string, std::string> metadata_;
+    Limits limits_;
     FrameHandler onFrame_;
     DoneHandler onDone_;
     grpc::ByteBuffer readBuffer_;
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::deque<grpc::ByteBuffer> writes_;
+    std::size_t queuedBytes_ = 0;
     bool writing_ = false;
     bool finishing_ = false;
     bool finished_ = false;

@@ -2,17 +2,19 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iostream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "peer/PeerAddress.h"
 #include "peer/PeerHttp.h"
+#include "peer/PeerInput.h"
 #include "peer/PeerServer.h"
 
 namespace {
+
+using peer::PeerAddress;
+using peer::PeerInput;
 
 volatile std::sig_atomic_t stopRequested = 0;
 
@@ -23,17 +25,16 @@ void onSignal(int) {
 int usage() {
     std::fprintf(stderr,
                  "usage: phz-peer [--address A] [--port P] [--http-port P] [--scenario FILE...]\n"
-                 "                [--tls-cert FILE --tls-key FILE]\n");
+                 "                [--tls-cert FILE --tls-key FILE]\n"
+                 "An IPv6 address may be given with or without brackets (::1 or [::1]).\n");
     return 2;
 }
 
-bool readText(const std::string& path, std::string& out) {
-    std::ifstream in(path);
-    if (!in) return false;
-    std::stringstream s;
-    s << in.rdbuf();
-    out = s.str();
-    return true;
+bool readTlsFile(const std::string& path, std::string& out) {
+    std::string error;
+    if (PeerInput::readRegularFile(path, out, &error)) return true;
+    std::fprintf(stderr, "phz-peer: TLS file: %s\n", error.c_str());
+    return false;
 }
 
 bool parsePort(const char* text, int& port) {
@@ -82,25 +83,26 @@ int main(int argc, char** argv) {
     Args args;
     if (!parseArgs(argc, argv, args)) return usage();
     if (!args.certFile.empty() &&
-        (!readText(args.certFile, args.options.tlsCertPem) || !readText(args.keyFile, args.options.tlsKeyPem))) {
-        std::fprintf(stderr, "phz-peer: cannot read the TLS certificate or key\n");
+        (!readTlsFile(args.certFile, args.options.tlsCertPem) || !readTlsFile(args.keyFile, args.options.tlsKeyPem))) {
         return 1;
     }
     peer::PeerServer server(args.options);
     for (const std::string& file : args.scenarios) {
         std::string error;
         if (!server.scenario().loadFile(file, &error)) {
-            std::fprintf(stderr, "phz-peer: scenario %s: %s\n", file.c_str(), error.c_str());
+            std::fprintf(stderr, "phz-peer: scenario %s refused: %s\n", file.c_str(), error.c_str());
             return 1;
         }
     }
     if (!server.start()) {
-        std::fprintf(stderr, "phz-peer: cannot listen on %s:%d\n", args.options.address.c_str(), args.options.port);
+        std::fprintf(stderr, "phz-peer: cannot listen on %s\n",
+                     PeerAddress::withPort(args.options.address, args.options.port).c_str());
         return 1;
     }
     peer::PeerHttp http(server);
     if (args.httpPort >= 0 && !http.start(args.options.address, args.httpPort)) {
-        std::fprintf(stderr, "phz-peer: cannot listen for HTTP on port %d\n", args.httpPort);
+        std::fprintf(stderr, "phz-peer: cannot listen for HTTP on %s\n",
+                     PeerAddress::withPort(args.options.address, args.httpPort).c_str());
         return 1;
     }
     std::printf("phz-peer: stream on %s, http on %d\n", server.target().c_str(), http.port());

@@ -1,0 +1,97 @@
+#include "peer/PeerInput.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace peer {
+namespace {
+
+using Json = nlohmann::json;
+
+struct TooDeep {};
+
+void setError(std::string* error, std::string text) {
+    if (error) *error = std::move(text);
+}
+
+// Closes the descriptor on every way out.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+}  // namespace
+
+bool PeerInput::readRegularFile(const std::string& path, std::string& out, std::string* error) {
+    // Opened without blocking, so a FIFO without a writer is seen for what it is instead of
+    // holding start-up; the type is checked on the open file, not on the name.
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        setError(error, "cannot open " + path + ": " + std::strerror(errno));
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        setError(error, path + " is not a regular file");
+        return false;
+    }
+    if (static_cast<unsigned long long>(st.st_size) > kMaxFileBytes) {
+        setError(error, path + " is larger than " + std::to_string(kMaxFileBytes) + " bytes");
+        return false;
+    }
+    std::string text;
+    char chunk[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            setError(error, "cannot read " + path + ": " + std::strerror(errno));
+            return false;
+        }
+        if (n == 0) break;
+        // The file may grow after the size was taken.
+        if (text.size() + static_cast<std::size_t>(n) > kMaxFileBytes) {
+            setError(error, path + " is larger than " + std::to_string(kMaxFileBytes) + " bytes");
+            return false;
+        }
+        text.append(chunk, static_cast<std::size_t>(n));
+    }
+    out = std::move(text);
+    return true;
+}
+
+std::optional<Json> PeerInput::parseJson(std::string_view text, std::string* error) {
+    // The depth handed to the callback is the number of containers open around the one that
+    // starts; the parser itself keeps its stack on the heap, so it is safe to stop it there.
+    const Json::parser_callback_t bounded = [](int depth, Json::parse_event_t event, Json&) {
+        const bool opens = event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
+        if (opens && depth >= kMaxJsonDepth) throw TooDeep{};
+        return true;
+    };
+    try {
+        Json value = Json::parse(text.begin(), text.end(), bounded, false);
+        if (value.is_discarded()) {
+            setError(error, "not JSON");
+            return std::nullopt;
+        }
+        return value;
+    } catch (const TooDeep&) {
+        setError(error, "nests deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+        return std::nullopt;
+    }
+}
+
+}  // namespace peer

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace peer {
+
+// Reads what comes from outside the peer: scenario and TLS files, bodies clients send, HTTP
+// commands. Files are read only when they are regular files of a bounded size (a FIFO or a
+// device would block start-up or never end). JSON is read only up to a bounded nesting depth:
+// the JSON library copies, compares and writes values recursively, so a deep text that loads
+// would overflow the stack later, when a reply is built from it.
+class PeerInput {
+public:
+    static constexpr int kMaxJsonDepth = 512;
+    static constexpr std::size_t kMaxFileBytes = 64u * 1024 * 1024;
+
+    // False (and `error` set) when the path is not a regular file, cannot be read or is larger
+    // than kMaxFileBytes.
+    static bool readRegularFile(const std::string& path, std::string& out, std::string* error = nullptr);
+    // The value, or nothing (and `error` set) when the text is not JSON or nests deeper than
+    // kMaxJsonDepth.
+    static std::optional<nlohmann::json> parseJson(std::string_view text, std::string* error = nullptr);
+};
+
+}  // namespace peer
