@@ -4,6 +4,8 @@
 #include "phz/model/PHZCardSetData.h"
 
 #include <array>
+#include <climits>
+#include <cstdint>
 #include <istream>
 #include <ostream>
 #include <stdexcept>
@@ -24,10 +26,52 @@ const json& field(const json& request, const char* key) {
     return *it;
 }
 
-int intField(const json& request, const char* key) {
-    const json& v = field(request, key);
-    if (!v.is_number_integer()) throw BadRequest(std::string("\"") + key + "\" must be an integer");
+// Whether the integer `v` lies in [lo, hi]. The JSON reader keeps numbers from 0 on as
+// unsigned and negative ones as signed, so each is compared in its own type.
+bool integerIn(const json& v, std::int64_t lo, std::int64_t hi) {
+    if (v.is_number_unsigned()) {
+        const auto u = v.get<std::uint64_t>();
+        return hi >= 0 && u <= static_cast<std::uint64_t>(hi) && (lo <= 0 || u >= static_cast<std::uint64_t>(lo));
+    }
+    const auto i = v.get<std::int64_t>();
+    return i >= lo && i <= hi;
+}
+
+// An int, refused when it is not an integer or would not fit (never truncated).
+int intValue(const json& v, const std::string& what) {
+    if (!v.is_number_integer()) throw BadRequest(what + " must be an integer");
+    if (!integerIn(v, INT_MIN, INT_MAX)) throw BadRequest(what + " is out of range: " + v.dump());
     return v.get<int>();
+}
+
+int intField(const json& request, const char* key) {
+    return intValue(field(request, key), std::string("\"") + key + "\"");
+}
+
+// The rules core reads patterns leniently (a wrong field keeps its default), so the driver
+// checks them first and refuses what would be read as something else.
+void checkPattern(const json& item) {
+    if (!item.is_object()) throw BadRequest("a \"mingTangs\" entry must be an object");
+    for (const char* key : {"type", "baseScore"}) {
+        if (item.contains(key)) intField(item, key);
+    }
+    if (item.contains("name") && !item["name"].is_string()) throw BadRequest("\"name\" must be a text");
+    if (item.contains("accumulate") && !item["accumulate"].is_boolean())
+        throw BadRequest("\"accumulate\" must be true or false");
+}
+
+struct TooDeep {};
+
+// The JSON library copies and writes values recursively (the answer echoes "id"), so a line
+// nested deeper than any request needs is refused while it is read. The reader itself keeps
+// its stack on the heap and is safe to stop.
+json parseBounded(std::string_view line) {
+    const json::parser_callback_t bounded = [](int depth, json::parse_event_t event, json&) {
+        const bool opens = event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
+        if (opens && depth >= RulesRequestHandler::kMaxDepth) throw TooDeep{};
+        return true;
+    };
+    return json::parse(line.begin(), line.end(), bounded, false);
 }
 
 // Cards are checked together so that more than four of a value is found across a hand and
@@ -59,8 +103,8 @@ public:
 
     int card(const json& c, const char* what) {
         if (!c.is_number_integer()) throw BadRequest(std::string("a card of \"") + what + "\" is not an integer");
-        const auto v = c.get<long long>();
-        if (v < 0 || v > 20) throw BadRequest("card value " + std::to_string(v) + " is outside 0 to 20");
+        if (!integerIn(c, 0, 20)) throw BadRequest("card value " + c.dump() + " is outside 0 to 20");
+        const auto v = c.get<int>();
         if (v == 0 && !hiddenAllowed_) throw BadRequest("a hidden card (0) has no place here");
         if (v > 0 && ++counts_[static_cast<std::size_t>(v)] > 4)
             throw BadRequest("more than four of card " + std::to_string(v));
@@ -141,7 +185,10 @@ json RulesRequestHandler::checkTing(const json& request, bool forPut) {
     in.line = request.contains("line") ? intField(request, "line") : 0;
     if (auto it = request.find("mingTangs"); it != request.end()) {
         if (!it->is_array()) throw BadRequest("\"mingTangs\" must be a list");
-        for (const auto& item : *it) in.patterns.push_back(MingTangConfig::fromJson(item));
+        for (const auto& item : *it) {
+            checkPattern(item);
+            in.patterns.push_back(MingTangConfig::fromJson(item));
+        }
     }
     if (!forPut) return {{"entries", entriesJson(search_.checkTing(in))}};
     json putCards = json::array();
@@ -152,9 +199,18 @@ json RulesRequestHandler::checkTing(const json& request, bool forPut) {
 }
 
 json RulesRequestHandler::answerLine(std::string_view line) {
-    json request = json::parse(line.begin(), line.end(), nullptr, false);
+    json request;
+    try {
+        request = parseBounded(line);
+    } catch (const TooDeep&) {
+        return errorAnswer("the line nests deeper than " + std::to_string(kMaxDepth) + " levels", nullptr);
+    }
     if (request.is_discarded()) return errorAnswer("the line is not JSON", nullptr);
     return handle(request);
+}
+
+bool RulesRequestHandler::isBlank(std::string_view line) {
+    return line.find_first_not_of(" \t\r") == std::string_view::npos;
 }
 
 std::string RulesRequestHandler::handleLine(std::string_view line) {
@@ -165,7 +221,7 @@ int RulesRequestHandler::run(std::istream& in, std::ostream& out) {
     int errors = 0;
     std::string line;
     while (std::getline(in, line)) {
-        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        if (isBlank(line)) continue;
         const json answer = answerLine(line);
         if (!answer.value("ok", false)) ++errors;
         out << answer.dump() << '\n' << std::flush;
@@ -180,7 +236,8 @@ Usage: phz-rules [--help]
 
 Cards are values 0 to 20: 1-10 the small cards, 11-20 the big ones, 0 a hidden card (not allowed
 in getEatCards, checkTing and checkTingForPutCard). No value may occur more than four times in
-one request. Any request may carry "id", which the answer echoes.
+one request. Any request may carry "id", which the answer echoes. Blank lines (nothing but spaces,
+tabs or a carriage return) are skipped and get no answer.
 
 Requests and answers:
   {"op":"getCardType","cards":[12,17,20]}
@@ -202,8 +259,9 @@ Requests and answers:
                   "cards":{"handCards":[...],"deskFrontCards":[...],"deskBackCards":[...]}}
   "front", "back", "line" and "mingTangs" may be left out (no groups, line 0, no patterns).
 
-Errors (not JSON, unknown op, missing or mistyped field, card outside 0 to 20, more than four of a
-value) answer {"ok":false,"error":"..."} on that line; the driver goes on with the next line.
+Errors (not JSON, nested deeper than 64 levels, unknown op, missing or mistyped field, an integer
+outside its range, card outside 0 to 20, more than four of a value) answer
+{"ok":false,"error":"..."} on that line; the driver goes on with the next line.
 The exit status is 0 after the end of the input.
 )";
 }

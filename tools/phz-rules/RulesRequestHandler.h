@@ -11,10 +11,14 @@
 namespace phz::tool {
 
 // Answers one JSON request per line with one JSON answer per line. A request that cannot be
-// served (not JSON, unknown op, bad cards) gets an error answer and the next line is read as
-// usual. The request and answer shapes are listed by helpText.
+// served (not JSON, nested too deep, unknown op, bad cards, integers out of range) gets an
+// error answer and the next line is read as usual; blank lines get no answer. The request
+// and answer shapes are listed by helpText.
 class RulesRequestHandler {
 public:
+    // No request needs more; "id" may nest this deep too.
+    static constexpr int kMaxDepth = 64;
+
     std::string handleLine(std::string_view line);
     nlohmann::json handle(const nlohmann::json& request);
 
@@ -25,6 +29,7 @@ public:
 
 private:
     nlohmann::json answerLine(std::string_view line);
+    static bool isBlank(std::string_view line);
     nlohmann::json checkTing(const nlohmann::json& request, bool forPut);
 
     tinghu search_;

@@ -13,6 +13,10 @@ json ask(RulesRequestHandler& h, const std::string& line) {
     return json::parse(h.handleLine(line));
 }
 
+std::string nested(int depth) {
+    return std::string(static_cast<size_t>(depth), '[') + std::string(static_cast<size_t>(depth), ']');
+}
+
 TEST(RulesRequestHandler, AnswersEveryOperation) {
     RulesRequestHandler h;
     EXPECT_EQ(ask(h, R"({"op":"getCardType","cards":[20,12,17]})")["cardType"], 3);
@@ -66,6 +70,20 @@ TEST(RulesRequestHandler, BadLinesGetAnErrorAndTheDriverGoesOn) {
         {R"({"op":"checkTing","hand":[1],"front":[[1,2,3,4,5]]})", "1 to 4 cards"},
         {R"({"op":"getCardsHuCount","cards":[1,1,1]})", "decisionType"},
         {R"({"op":"checkTing","hand":"1,2"})", "list of cards"},
+        // Integers that do not fit are refused, never truncated (4294967301 would read as 5).
+        {R"({"op":"getCardsHuCount","cards":[8,8,8],"decisionType":4294967301})", "out of range"},
+        {R"({"op":"getCardsHuCount","cards":[8,8,8],"decisionType":-2147483649})", "out of range"},
+        {R"({"op":"checkTing","hand":[1],"line":18446744073709551615})", "out of range"},
+        {R"({"op":"getCardType","cards":[18446744073709551617]})", "not an integer"},
+        {R"({"op":"getCardType","cards":[4294967297]})", "card value 4294967297 is outside"},
+        {R"({"op":"checkTing","hand":[1],"mingTangs":[{"type":4294967301}]})", "out of range"},
+        {R"({"op":"checkTing","hand":[1],"mingTangs":[{"baseScore":"2"}]})", "\"baseScore\" must be an integer"},
+        {R"({"op":"checkTing","hand":[1],"mingTangs":[{"name":5}]})", "\"name\" must be a text"},
+        {R"({"op":"checkTing","hand":[1],"mingTangs":[3]})", "must be an object"},
+        // Deep nesting is refused while the line is read: echoing such an "id" would overflow
+        // the stack.
+        {R"({"op":"getCardType","cards":[1],"id":)" + nested(80000) + "}", "deeper than 64 levels"},
+        {nested(1000000), "deeper than 64 levels"},
     };
     std::string input;
     for (const auto& [line, message] : cases) {
@@ -86,6 +104,27 @@ TEST(RulesRequestHandler, BadLinesGetAnErrorAndTheDriverGoesOn) {
     for (std::string l; std::getline(answers, l); ++lines) last = l;
     EXPECT_EQ(lines, static_cast<int>(cases.size()) + 1);
     EXPECT_EQ(json::parse(last), json::parse(R"({"ok":true,"cardType":2,"id":7})"));
+}
+
+TEST(RulesRequestHandler, AnIdJustWithinTheDepthBoundIsEchoed) {
+    RulesRequestHandler h;
+    const std::string id = nested(RulesRequestHandler::kMaxDepth - 1);
+    const json answer = ask(h, R"({"op":"getCardType","cards":[3,3],"id":)" + id + "}");
+    EXPECT_TRUE(answer["ok"].get<bool>()) << answer.dump().substr(0, 200);
+    EXPECT_EQ(answer["id"], json::parse(id));
+}
+
+// Blank lines are skipped without an answer, as the help says, so answers stay in step with
+// the requests that were sent.
+TEST(RulesRequestHandler, BlankLinesAreSkipped) {
+    RulesRequestHandler h;
+    std::istringstream in(
+        "\n   \t\r\n{\"op\":\"getCardType\",\"cards\":[3,3],\"id\":1}\n\r\n\n"
+        "{\"op\":\"getCardType\",\"cards\":[3],\"id\":2}\n  \n");
+    std::ostringstream out;
+    EXPECT_EQ(h.run(in, out), 0);
+    EXPECT_EQ(out.str(), "{\"cardType\":2,\"id\":1,\"ok\":true}\n{\"cardType\":1,\"id\":2,\"ok\":true}\n");
+    EXPECT_NE(std::string(RulesRequestHandler::helpText()).find("Blank lines"), std::string::npos);
 }
 
 TEST(RulesRequestHandler, HelpDocumentsEveryOperation) {
