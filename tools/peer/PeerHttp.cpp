@@ -3,7 +3,9 @@
 #include <httplib.h>
 
 #include <charconv>
+#include <climits>
 #include <optional>
+#include <stdexcept>
 
 #include "peer/PeerAddress.h"
 #include "peer/PeerInput.h"
@@ -16,15 +18,17 @@ namespace {
 bool applyFault(PeerServer& peer, const Json& cmd) {
     const std::string kind = cmd.value("kind", "");
     if (kind == "close") {
-        peer.closeStreams(static_cast<grpc::StatusCode>(cmd.value("code", 0)), cmd.value("message", ""));
+        const int code = PeerInput::intField(cmd, "code", 0, grpc::StatusCode::OK, grpc::StatusCode::UNAUTHENTICATED);
+        peer.closeStreams(static_cast<grpc::StatusCode>(code), cmd.value("message", ""));
     } else if (kind == "silent") {
         peer.setSilent(cmd.value("on", true));
     } else if (kind == "delay") {
-        peer.setDelayMs(cmd.value("ms", 0));
+        peer.setDelayMs(PeerInput::intField(cmd, "ms", 0, 0, PeerInput::kMaxDelayMs));
     } else if (kind == "garbage") {
         peer.sendGarbage();
     } else if (kind == "push") {
-        peer.push(cmd.value("path", ""), cmd.value("json", ""), cmd.value("status", 0));
+        peer.push(cmd.value("path", ""), cmd.value("json", ""),
+                  PeerInput::intField(cmd, "status", 0, INT_MIN, INT_MAX));
     } else {
         return false;
     }
@@ -100,7 +104,8 @@ void PeerHttp::routes() {
                 answer(res, 400, "bad fault command: unknown kind");
                 return;
             }
-        } catch (const Json::exception& e) {
+        } catch (const std::exception& e) {
+            // A field of the wrong type or out of range.
             answer(res, 400, std::string("bad fault command: ") + e.what());
             return;
         }

@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <stdexcept>
 
 namespace peer {
 namespace {
@@ -32,6 +34,18 @@ public:
 private:
     int fd_;
 };
+
+// Numbers from 0 on are read as unsigned, negative ones as signed: each is compared in its
+// own type, so nothing wraps.
+bool integerIn(const Json& v, int lo, int hi) {
+    if (v.is_number_unsigned()) {
+        const auto u = v.get<std::uint64_t>();
+        return hi >= 0 && u <= static_cast<std::uint64_t>(hi) && (lo <= 0 || u >= static_cast<std::uint64_t>(lo));
+    }
+    if (!v.is_number_integer()) return false;
+    const auto i = v.get<std::int64_t>();
+    return i >= lo && i <= hi;
+}
 
 }  // namespace
 
@@ -92,6 +106,16 @@ std::optional<Json> PeerInput::parseJson(std::string_view text, std::string* err
         setError(error, "nests deeper than " + std::to_string(kMaxJsonDepth) + " levels");
         return std::nullopt;
     }
+}
+
+int PeerInput::intField(const Json& object, const char* key, int fallback, int lo, int hi) {
+    const auto it = object.find(key);
+    if (it == object.end()) return fallback;
+    if (!integerIn(*it, lo, hi)) {
+        throw std::invalid_argument(std::string(key) + " must be an integer from " + std::to_string(lo) + " to " +
+                                    std::to_string(hi));
+    }
+    return it->get<int>();
 }
 
 }  // namespace peer

@@ -18,6 +18,8 @@ class PeerInput {
 public:
     static constexpr int kMaxJsonDepth = 512;
     static constexpr std::size_t kMaxFileBytes = 64u * 1024 * 1024;
+    // Delays in scenarios and fault commands: an hour at most, so sums of them stay in range.
+    static constexpr int kMaxDelayMs = 3600 * 1000;
 
     // False (and `error` set) when the path is not a regular file, cannot be read or is larger
     // than kMaxFileBytes.
@@ -25,6 +27,10 @@ public:
     // The value, or nothing (and `error` set) when the text is not JSON or nests deeper than
     // kMaxJsonDepth.
     static std::optional<nlohmann::json> parseJson(std::string_view text, std::string* error = nullptr);
+    // The integer at `key` of the object, `fallback` when the key is absent; throws
+    // std::invalid_argument naming the key when the value is not an integer from lo to hi
+    // (never truncated).
+    static int intField(const nlohmann::json& object, const char* key, int fallback, int lo, int hi);
 };
 
 }  // namespace peer

@@ -1,5 +1,8 @@
 #include "peer/PeerScenario.h"
 
+#include <climits>
+#include <stdexcept>
+
 #include "peer/PeerInput.h"
 
 namespace peer {
@@ -22,9 +25,9 @@ PeerFrame frameOf(const Json& j) {
     if (j.contains("body")) f.body = j["body"];
     f.raw = optionalText(j, "raw");
     f.noJson = j.value("noJson", false);
-    f.status = j.value("status", 0);
+    f.status = PeerInput::intField(j, "status", 0, INT_MIN, INT_MAX);
     f.error = optionalText(j, "error");
-    f.delayMs = j.value("delayMs", 0);
+    f.delayMs = PeerInput::intField(j, "delayMs", 0, 0, PeerInput::kMaxDelayMs);
     f.echo = j.value("echo", false);
     return f;
 }
@@ -78,7 +81,8 @@ bool PeerScenario::add(const Json& scenario, std::string* error) {
         return true;
     } catch (const BadScenario& e) {
         if (error) *error = e.what;
-    } catch (const Json::exception& e) {
+    } catch (const std::exception& e) {
+        // A field of the wrong type (from the JSON library) or out of range.
         if (error) *error = e.what();
     }
     return false;

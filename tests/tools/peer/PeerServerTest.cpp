@@ -147,8 +147,11 @@ TEST_F(PeerServerTest, ClosesStreamsWithAStatus) {
 TEST(PeerScenario, RefusesMalformedScenarios) {
     peer::PeerScenario s;
     std::string error;
-    for (const char* bad : {R"([])", R"({"rules": {}})", R"({"rules": [{"reply": {}}]})",
-                            R"({"rules": [{"path": "a", "match": 3}]})", R"({"onConnect": [1]})"}) {
+    for (const char* bad :
+         {R"([])", R"({"rules": {}})", R"({"rules": [{"reply": {}}]})", R"({"rules": [{"path": "a", "match": 3}]})",
+          R"({"onConnect": [1]})", R"({"rules": [{"path": "a", "reply": {"status": 4294967301}}]})",
+          R"({"rules": [{"path": "a", "reply": {"status": "1"}}]})", R"({"onConnect": [{"delayMs": -1}]})",
+          R"({"onConnect": [{"delayMs": 99999999999}]})"}) {
         EXPECT_FALSE(s.add(peer::Json::parse(bad), &error)) << bad;
         EXPECT_FALSE(error.empty());
     }
