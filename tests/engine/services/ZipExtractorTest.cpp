@@ -130,6 +130,42 @@ TEST(ZipExtractorTest, RandomlyDamagedArchivesNeverLeaveHalfAFolder) {
     }
 }
 
+TEST(ZipExtractorTest, ArchivesPastTheirLimitsAreRefusedAndNothingIsWritten) {
+    const std::string zeros(4 << 20, '\0');  // deflates to a few KB: a small bomb
+    struct Case {
+        const char* what;
+        std::vector<Entry> entries;
+        eng::ZipLimits limits;
+    };
+    eng::ZipLimits total;
+    total.maxTotalBytes = 1 << 20;
+    eng::ZipLimits ratio;
+    ratio.maxRatio = 50;
+    ratio.ratioFloorBytes = 1 << 20;
+    eng::ZipLimits entries;
+    entries.maxEntries = 3;
+    const std::vector<Case> cases = {
+        {"total size", {{"fine.txt", "fine"}, {"zeros.bin", zeros}}, total},
+        {"ratio", {{"fine.txt", "fine"}, {"zeros.bin", zeros}}, ratio},
+        {"entry count", {{"a", "1"}, {"b", "2"}, {"c", "3"}, {"d", "4"}}, entries},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        std::filesystem::create_directories(dir / "target");
+        makeZip(dir / "bomb.zip", c.entries);
+        eng::ZipResult r = eng::ZipExtractor::extract(dir / "bomb.zip", dir / "target", c.limits);
+        EXPECT_FALSE(r.ok) << c.what;
+        EXPECT_FALSE(r.error.empty()) << c.what;
+        EXPECT_EQ(dir.listing(), (std::vector<std::string>{"bomb.zip", "target"})) << c.what;
+    }
+    // The same archives fit the default limits.
+    TempDir dir;
+    makeZip(dir / "zeros.zip", {{"zeros.bin", zeros}});
+    eng::ZipResult r = eng::ZipExtractor::extract(dir / "zeros.zip", dir / "target");
+    EXPECT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(std::filesystem::file_size(dir / "target/zeros.bin"), zeros.size());
+}
+
 TEST(ZipExtractorTest, EntryNameRules) {
     for (const char* good : {"a", "a/b.txt", "dir/", "a..b/c", "..a", "./a", "a/./b"})
         EXPECT_TRUE(eng::ZipExtractor::isSafeEntryName(good)) << good;
