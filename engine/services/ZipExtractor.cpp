@@ -22,8 +22,8 @@ namespace {
 using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
 using EntryFile = std::unique_ptr<zip_file_t, decltype(&zip_fclose)>;
 
-ZipResult failure(std::string why) {
-    return ZipResult{false, std::move(why)};
+Failure failure(std::string why) {
+    return Failure{std::move(why)};
 }
 
 bool isLinkEntry(zip_t* za, zip_uint64_t index) {
@@ -126,7 +126,7 @@ ZipResult unpack(zip_t* za, const fs::path& root, Budget& budget, const ZipLimit
         if (std::string why = copyEntry(za, index, dest, budget); !why.empty())
             return failure("cannot extract " + name + ": " + why);
     }
-    return ZipResult{true, {}};
+    return {};
 }
 
 // Moves what `from` holds into `to`: folders merge, files replace what is there.
@@ -165,7 +165,7 @@ bool ZipExtractor::isSafeEntryName(std::string_view name) {
 }
 
 ZipResult ZipExtractor::extract(const std::string& archivePath, const std::string& targetDir, const ZipLimits& limits) {
-    ZipResult result = [&] {
+    ZipResult result = [&]() -> ZipResult {
         int error = 0;
         Archive za(zip_open(archivePath.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error), &zip_discard);
         if (!za) {
@@ -187,7 +187,7 @@ ZipResult ZipExtractor::extract(const std::string& archivePath, const std::strin
         if (r && !moveInto(temp.path(), target)) r = failure("cannot move the extracted files into " + target.string());
         return r;
     }();
-    if (!result) logError("unzip " + archivePath + " failed: " + result.error);
+    if (!result) logError("unzip " + archivePath + " failed: " + result.error());
     return result;
 }
 

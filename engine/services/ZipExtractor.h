@@ -4,13 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Result.h"
+
 namespace eng {
 
-struct ZipResult {
-    bool ok = false;
-    std::string error;  // why it failed; "" on success
-    explicit operator bool() const { return ok; }
-};
+using ZipResult = Result<void>;
 
 // What one archive may unpack to. An archive comes from the network, and a small one can
 // declare (or really hold) gigabytes: the bytes actually written are counted, not the sizes
@@ -33,8 +31,8 @@ struct ZipLimits {
 // `limits` fails the same way, with nothing left behind. Blocks; any thread.
 class ZipExtractor {
 public:
-    [[nodiscard]] static ZipResult extract(const std::string& archivePath, const std::string& targetDir,
-                                           const ZipLimits& limits = {});
+    static ZipResult extract(const std::string& archivePath, const std::string& targetDir,
+                             const ZipLimits& limits = {});
     // A relative path of plain components ("a/b.txt"); directory entries end in "/".
     static bool isSafeEntryName(std::string_view name);
 };
