@@ -44,8 +44,7 @@ public:
 
     // Equal to a plain value only when holding one that is equal, as std::expected compares.
     template <class U>
-        requires(!std::is_same_v<std::decay_t<U>, Result>)
-    friend bool operator==(const Result& r, const U& value) {
+    requires(!std::is_same_v<std::decay_t<U>, Result>) friend bool operator==(const Result& r, const U& value) {
         return r.has_value() && *r == value;
     }
 
