@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "bench/BenchStats.h"
 #include "core/component/AsynListView.h"
 #include "support/engine/HeadlessDirector.h"
 
@@ -62,6 +63,27 @@ void BM_ScrollFrame(benchmark::State& state) {
     for (auto _ : state) bench.scrollFrame();
 }
 
+// The goal is a ratio: a scroll frame over 10,000 records against one over 100, by their
+// medians in one run (goal: 1.2 or less).
+void BM_ScrollFrameRatio(benchmark::State& state) {
+    constexpr std::size_t kFrames = 2000;
+    double ratio = 0;
+    for (auto _ : state) {
+        double medians[2] = {};
+        int i = 0;
+        for (int count : {100, 10000}) {
+            Bench bench;
+            bench.list->resetData(records(count));
+            for (int warm = 0; warm < 100; ++warm) bench.scrollFrame();
+            medians[i++] = bench::median(bench::timeEach(kFrames, [&] { bench.scrollFrame(); }));
+        }
+        state.counters["median_100_us"] = medians[0];
+        state.counters["median_10000_us"] = medians[1];
+        ratio = medians[0] > 0 ? medians[1] / medians[0] : 0;
+    }
+    state.counters["ratio"] = ratio;
+}
+
 void BM_ScrollThroughAll(benchmark::State& state) {
     Bench bench;
     const Json data = records(static_cast<int>(state.range(0)));
@@ -82,5 +104,6 @@ void BM_ScrollThroughAll(benchmark::State& state) {
 
 BENCHMARK(BM_ResetData)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ScrollFrame)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScrollFrameRatio)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScrollThroughAll)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -17,6 +17,7 @@
 #include <grpcpp/client_context.h>
 #include <grpcpp/create_channel.h>
 
+#include "bench/BenchStats.h"
 #include "connector.grpc.pb.h"
 #include "core/message/GrpcClient.h"
 #include "core/message/MessageCenter.h"
@@ -124,17 +125,20 @@ void reportLatencies(benchmark::State& state, std::vector<double>& us) {
     state.counters["p99_us"] = us[std::min(us.size() - 1, us.size() * 99 / 100)];
 }
 
+// Microseconds from sendMsg to the handler.
+double streamRoundTrip(Rig& r, const Json& body) {
+    const long before = r.handled;
+    const auto start = Clock::now();
+    r.center.sendMsg(&kEcho, body);
+    r.pumpUntil([&] { return r.handled > before; });
+    return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+}
+
 void BM_StreamRoundTrip(benchmark::State& state) {
     Rig& r = rig();
     const Json body = bodyOf1KB();
     std::vector<double> us;
-    for (auto _ : state) {
-        const long before = r.handled;
-        const auto start = Clock::now();
-        r.center.sendMsg(&kEcho, body);
-        r.pumpUntil([&] { return r.handled > before; });
-        us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
-    }
+    for (auto _ : state) us.push_back(streamRoundTrip(r, body));
     reportLatencies(state, us);
 }
 BENCHMARK(BM_StreamRoundTrip)->Iterations(5000);
@@ -161,23 +165,42 @@ struct PlainStream {
     ConnectResponse response;
 };
 
+// Microseconds from writing the request to reading its reply on the plain stub.
+double plainRoundTrip(PlainStream& plain, long id) {
+    plain.request.set_requestid(std::to_string(id));
+    const auto start = Clock::now();
+    plain.stream->Write(plain.request);
+    plain.stream->Read(&plain.response);
+    return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+}
+
 void BM_PlainGrpcRoundTrip(benchmark::State& state) {
     PlainStream plain;
-    ConnectRequest& request = plain.request;
-    ConnectResponse& response = plain.response;
-    auto& stream = plain.stream;
     std::vector<double> us;
     long id = 0;
-    for (auto _ : state) {
-        request.set_requestid(std::to_string(id++));
-        const auto start = Clock::now();
-        stream->Write(request);
-        stream->Read(&response);
-        us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
-    }
+    for (auto _ : state) us.push_back(plainRoundTrip(plain, id++));
     reportLatencies(state, us);
 }
 BENCHMARK(BM_PlainGrpcRoundTrip)->Iterations(5000);
+
+// The goal is a ratio: the stream's median round trip over the plain stub's, both measured
+// in turns in one run so that the machine's load weighs on them alike (goal: 1.5 or less).
+void BM_StreamOverPlainRatio(benchmark::State& state) {
+    Rig& r = rig();
+    PlainStream plain;
+    const Json body = bodyOf1KB();
+    std::vector<double> stream, direct;
+    long id = 0;
+    for (auto _ : state) {
+        stream.push_back(streamRoundTrip(r, body));
+        direct.push_back(plainRoundTrip(plain, id++));
+    }
+    const double streamMedian = bench::median(stream), plainMedian = bench::median(direct);
+    state.counters["stream_median_us"] = streamMedian;
+    state.counters["plain_median_us"] = plainMedian;
+    state.counters["ratio"] = plainMedian > 0 ? streamMedian / plainMedian : 0;
+}
+BENCHMARK(BM_StreamOverPlainRatio)->Iterations(5000);
 
 void BM_StreamSustained(benchmark::State& state) {
     Rig& r = rig();

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "bench/BenchStats.h"
 #include "engine/core/LayerColor.h"
 #include "engine/ui/TableView.h"
 #include "support/engine/HeadlessDirector.h"
@@ -33,22 +34,18 @@ TableViewDataSource rows(std::size_t count) {
             }};
 }
 
-// range(0): rows; range(1): 1 draws every frame, 0 runs only the frame's logic
-// (offset, cell recycling, actions and timers).
-void scrollTable(benchmark::State& state) {
-    const auto count = static_cast<std::size_t>(state.range(0));
-    const bool draw = state.range(1) != 0;
-    test::HeadlessDirector headless(1334, 750, 1334.f);
-    auto& table = headless.scene().addChild(std::make_unique<TableView>());
-    table.setContentSize({400, kViewHeight});
-    table.setPosition(100, 75);
-    table.setDataSource(rows(count));
-    table.reloadData();
-    float direction = 1;
-    const float step = kSpeed * Director::kFrameInterval;
-    for (auto _ : state) {
+// A table of `count` rows scrolled back and forth at constant speed.
+struct ScrolledTable {
+    explicit ScrolledTable(std::size_t count) : table(headless.scene().addChild(std::make_unique<TableView>())) {
+        table.setContentSize({400, kViewHeight});
+        table.setPosition(100, 75);
+        table.setDataSource(rows(count));
+        table.reloadData();
+    }
+    // One frame; `draw` false runs only the frame's logic (offset, cell recycling, actions, timers).
+    void frame(bool draw) {
         Vec2 offset = table.getContentOffset();
-        offset.y += step * direction;
+        offset.y += kSpeed * Director::kFrameInterval * direction;
         if (offset.y >= table.maxContainerOffset().y || offset.y <= table.minContainerOffset().y)
             direction = -direction;
         table.setContentOffset(offset);
@@ -58,10 +55,39 @@ void scrollTable(benchmark::State& state) {
             headless.director().update(Director::kFrameInterval);
         }
     }
-    state.counters["cells_in_view"] = static_cast<double>(table.getCellsInView().size());
+
+    test::HeadlessDirector headless{1334, 750, 1334.f};
+    TableView& table;
+    float direction = 1;
+};
+
+// range(0): rows; range(1): 1 draws every frame, 0 runs only the frame's logic.
+void scrollTable(benchmark::State& state) {
+    ScrolledTable scrolled(static_cast<std::size_t>(state.range(0)));
+    const bool draw = state.range(1) != 0;
+    for (auto _ : state) scrolled.frame(draw);
+    state.counters["cells_in_view"] = static_cast<double>(scrolled.table.getCellsInView().size());
+}
+
+// The goal is a ratio: a drawn frame of 10,000 rows over one of 100 rows, by their medians
+// in one run (goal: about 1, since only the rows in view exist).
+void scrollTableRatio(benchmark::State& state) {
+    constexpr std::size_t kFrames = 600;
+    double ratio = 0;
+    for (auto _ : state) {
+        ScrolledTable shortTable(100);
+        const double shortMedian = bench::median(bench::timeEach(kFrames, [&] { shortTable.frame(true); }));
+        ScrolledTable longTable(10000);
+        const double longMedian = bench::median(bench::timeEach(kFrames, [&] { longTable.frame(true); }));
+        ratio = shortMedian > 0 ? longMedian / shortMedian : 0;
+        state.counters["median_100_us"] = shortMedian;
+        state.counters["median_10000_us"] = longMedian;
+    }
+    state.counters["ratio"] = ratio;
 }
 
 BENCHMARK(scrollTable)->ArgsProduct({{100, 10000}, {0, 1}})->ArgNames({"rows", "draw"})->Unit(benchmark::kMicrosecond);
+BENCHMARK(scrollTableRatio)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

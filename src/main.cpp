@@ -13,10 +13,10 @@
 
 int main(int argc, char** argv) {
     const std::string program = argc > 0 ? argv[0] : "phz";
-    std::string error;
-    const auto options = eng::AppOptions::parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    const auto options = eng::AppOptions::parse(std::vector<std::string>(argv + 1, argv + argc));
     if (!options) {
-        std::fprintf(stderr, "%s: %s\n%s", program.c_str(), error.c_str(), eng::AppOptions::usage(program).c_str());
+        std::fprintf(stderr, "%s: %s\n%s", program.c_str(), options.error().c_str(),
+                     eng::AppOptions::usage(program).c_str());
         return 2;
     }
     bool restart = false;

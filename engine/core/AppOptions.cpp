@@ -18,8 +18,10 @@ bool parseSize(const std::string& s, int& w, int& h) {
 }
 }  // namespace
 
-std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args, std::string& error) {
+Result<AppOptions> AppOptions::parse(const std::vector<std::string>& args) {
     AppOptions o;
+    std::string error;
+    const auto fail = [&error] { return Result<AppOptions>(Failure{error}); };
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) {
@@ -34,24 +36,24 @@ std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args
         if (a == "--headless") {
             o.director.headless = true;
         } else if (a == "--frames") {
-            if (!value(v)) return std::nullopt;
+            if (!value(v)) return fail();
             if (!parseInt(v, o.frames) || o.frames < 0) {
                 error = "bad frame count: " + v;
-                return std::nullopt;
+                return fail();
             }
         } else if (a == "--screenshot") {
-            if (!value(o.screenshot)) return std::nullopt;
+            if (!value(o.screenshot)) return fail();
         } else if (a == "--size") {
-            if (!value(v)) return std::nullopt;
+            if (!value(v)) return fail();
             if (!parseSize(v, o.director.frameWidth, o.director.frameHeight)) {
                 error = "bad size (want WxH): " + v;
-                return std::nullopt;
+                return fail();
             }
         } else if (a == "--writable-dir") {
-            if (!value(o.director.writableDir)) return std::nullopt;
+            if (!value(o.director.writableDir)) return fail();
         } else {
             error = "unknown option: " + a;
-            return std::nullopt;
+            return fail();
         }
     }
     return o;

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/DirectorConfig.h"
+
+#include "engine/core/Result.h"
 
 namespace eng {
 
@@ -15,8 +16,8 @@ struct AppOptions {
     int frames = -1;         // -1: run until quit
     std::string screenshot;  // written after the last frame when set
 
-    // nullopt (and `error` set) for an unknown flag or a bad value.
-    static std::optional<AppOptions> parse(const std::vector<std::string>& args, std::string& error);
+    // Fails for an unknown flag or a bad value, saying which.
+    static Result<AppOptions> parse(const std::vector<std::string>& args);
     static std::string usage(const std::string& program);
 };
 

@@ -88,15 +88,15 @@ bool sane(const AtlasPlist::Frame& f) {
 
 }  // namespace
 
-std::optional<AtlasPlist> AtlasPlist::parse(std::string_view xml) {
+Result<AtlasPlist> AtlasPlist::parse(std::string_view xml) {
     auto root = PlistValue::parse(xml);
-    if (!root) return std::nullopt;
+    if (!root) return Failure{root.error()};
     return fromValue(*root);
 }
 
-std::optional<AtlasPlist> AtlasPlist::fromValue(const PlistValue& root) {
+Result<AtlasPlist> AtlasPlist::fromValue(const PlistValue& root) {
     const PlistValue* frames = root.find("frames");
-    if (!frames || !frames->isDict()) return std::nullopt;
+    if (!frames || !frames->isDict()) return Failure{"an atlas needs a \"frames\" dictionary"};
     AtlasPlist atlas;
     int format = 0;
     if (const PlistValue* meta = root.find("metadata")) {

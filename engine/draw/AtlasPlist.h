@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Result.h"
+
 namespace eng {
 
 class PlistValue;
@@ -25,8 +27,8 @@ public:
     };
 
     // Nothing when the text is no plist or has no "frames" dictionary.
-    static std::optional<AtlasPlist> parse(std::string_view xml);
-    static std::optional<AtlasPlist> fromValue(const PlistValue& root);
+    static Result<AtlasPlist> parse(std::string_view xml);
+    static Result<AtlasPlist> fromValue(const PlistValue& root);
 
     const std::vector<Frame>& frames() const { return frames_; }
     // The sheet's file name from the metadata, or empty.

@@ -77,7 +77,7 @@ bool safePageName(std::string_view name) {
 
 }  // namespace
 
-std::optional<BMFontConfig> BMFontConfig::parse(std::string_view text) {
+Result<BMFontConfig> BMFontConfig::parse(std::string_view text) {
     BMFontConfig config;
     bool haveCommon = false;
     std::size_t pos = 0;
@@ -112,7 +112,8 @@ std::optional<BMFontConfig> BMFontConfig::parse(std::string_view text) {
                     intField(fields, "amount");
         }
     }
-    if (!haveCommon || config.pages_.empty()) return std::nullopt;
+    if (!haveCommon) return Failure{"a bitmap font needs a \"common\" line"};
+    if (config.pages_.empty()) return Failure{"a bitmap font needs a page with a file inside its folder"};
     return config;
 }
 

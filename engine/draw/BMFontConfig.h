@@ -7,6 +7,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/core/Result.h"
+
 namespace eng {
 
 // A bitmap font description in the AngelCode text format (.fnt). Parsing outside
@@ -19,7 +21,7 @@ public:
         int page = 0;
     };
 
-    static std::optional<BMFontConfig> parse(std::string_view text);
+    static Result<BMFontConfig> parse(std::string_view text);
 
     int lineHeight() const { return lineHeight_; }
     int base() const { return base_; }

@@ -25,11 +25,11 @@ DrawServices& DrawServices::of(Director& director) {
     return director.service<DrawServices>();
 }
 
-std::optional<std::string> DrawServices::readText(const std::string& key) const {
+Result<std::string> DrawServices::readText(const std::string& key) const {
     std::string path = resolve(key);
-    if (path.empty()) return std::nullopt;
+    if (path.empty()) return Failure{"no such file: " + key};
     std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
+    if (!in) return Failure{"cannot open file: " + key};
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();

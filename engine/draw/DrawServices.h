@@ -5,6 +5,8 @@
 #include "engine/draw/SpriteFrameCache.h"
 #include "engine/draw/TextureCache.h"
 
+#include "engine/core/Result.h"
+
 namespace eng {
 
 class Director;
@@ -27,7 +29,7 @@ public:
     FontCache& fonts() { return fonts_; }
     ProgramCache& programs() { return programs_; }
     // The text of a file by key; nothing when it cannot be read.
-    std::optional<std::string> readText(const std::string& key) const;
+    Result<std::string> readText(const std::string& key) const;
     std::string resolve(const std::string& key) const;
 
 private:

@@ -82,9 +82,13 @@ std::unique_ptr<Label> Label::createWithCharMap(Director& director, const std::s
 
 void Label::loadBitmapFont() {
     auto text = services_.readText(style_.font);
-    auto config = text ? BMFontConfig::parse(*text) : std::nullopt;
+    if (!text) {
+        logError("label: bitmap font \"" + style_.font + "\" is missing");
+        return;
+    }
+    auto config = BMFontConfig::parse(*text);
     if (!config) {
-        logError("label: bitmap font \"" + style_.font + "\" is missing or does not parse");
+        logError("label: bitmap font \"" + style_.font + "\" does not parse: " + config.error());
         return;
     }
     std::map<int, std::shared_ptr<Texture2D>> pages;

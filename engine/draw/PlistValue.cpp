@@ -63,14 +63,17 @@ std::optional<PlistValue> convert(const pugi::xml_node& node, int depth) {
 
 }  // namespace
 
-std::optional<PlistValue> PlistValue::parse(std::string_view xml) {
+Result<PlistValue> PlistValue::parse(std::string_view xml) {
     pugi::xml_document doc;
-    if (!doc.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8)) return std::nullopt;
+    pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8);
+    if (!parsed)
+        return Failure{std::string("not XML: ") + parsed.description() + " at byte " + std::to_string(parsed.offset)};
     pugi::xml_node root = doc.child("plist");
     pugi::xml_node top = root ? root.first_child() : doc.first_child();
     while (top && top.type() != pugi::node_element) top = top.next_sibling();
-    if (!top) return std::nullopt;
-    return convert(top, 0);
+    if (!top) return Failure{"no plist value"};
+    if (std::optional<PlistValue> value = convert(top, 0)) return std::move(*value);
+    return Failure{"not a plist: unknown or malformed element, or nested deeper than " + std::to_string(kMaxDepth)};
 }
 
 const PlistValue::Dict* PlistValue::dict() const {

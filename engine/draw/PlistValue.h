@@ -8,6 +8,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/Result.h"
+
 namespace eng {
 
 // One value of an XML property list (the format sprite-sheet and particle files use).
@@ -26,7 +28,7 @@ public:
     explicit PlistValue(Array a) : value_(std::make_shared<Array>(std::move(a))) {}
 
     // The document's top-level value, or nothing when the text is not a plist.
-    static std::optional<PlistValue> parse(std::string_view xml);
+    static Result<PlistValue> parse(std::string_view xml);
 
     bool isDict() const { return std::holds_alternative<std::shared_ptr<Dict>>(value_); }
     bool isArray() const { return std::holds_alternative<std::shared_ptr<Array>>(value_); }

@@ -34,10 +34,10 @@ bool fitsInside(const AtlasPlist::Frame& f, const Texture2D& texture) {
 SpriteFrameCache::SpriteFrameCache(TextureCache& textures, Reader reader)
     : textures_(textures), reader_(std::move(reader)) {}
 
-std::optional<std::string> SpriteFrameCache::read(const std::string& key) const {
+Result<std::string> SpriteFrameCache::read(const std::string& key) const {
     if (reader_) return reader_(key);
     std::ifstream in(key, std::ios::binary);
-    if (!in) return std::nullopt;
+    if (!in) return Failure{"cannot open file: " + key};
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();
@@ -58,12 +58,12 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistKey, cons
     if (isSpriteFramesWithFileLoaded(plistKey)) return true;
     auto content = read(plistKey);
     if (!content) {
-        logError("sprite frames: cannot read " + plistKey);
+        logError("sprite frames: " + content.error());
         return false;
     }
     auto atlas = AtlasPlist::parse(*content);
     if (!atlas) {
-        logError("sprite frames: " + plistKey + " is not a sprite-sheet plist");
+        logError("sprite frames: " + plistKey + " is not a sprite-sheet plist: " + atlas.error());
         return false;
     }
     std::string sheet = textureKey.empty() ? sheetKeyFor(plistKey, atlas->textureFileName()) : textureKey;
@@ -89,9 +89,13 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistKey, std:
 
 bool SpriteFrameCache::addSpriteFramesWithContent(const std::string& plistKey, const std::string& content,
                                                   std::shared_ptr<Texture2D> texture) {
+    if (!texture) {
+        logError("sprite frames: no sheet for " + plistKey);
+        return false;
+    }
     auto atlas = AtlasPlist::parse(content);
-    if (!atlas || !texture) {
-        logError("sprite frames: " + plistKey + " is not a sprite-sheet plist");
+    if (!atlas) {
+        logError("sprite frames: " + plistKey + " is not a sprite-sheet plist: " + atlas.error());
         return false;
     }
     for (const auto& f : atlas->frames()) {

@@ -9,6 +9,8 @@
 #include <set>
 #include <string>
 
+#include "engine/core/Result.h"
+
 namespace eng {
 
 class SpriteFrame;
@@ -22,7 +24,7 @@ class TextureCache;
 class SpriteFrameCache {
 public:
     // Reads a file by key; nothing when it cannot.
-    using Reader = std::function<std::optional<std::string>(const std::string& key)>;
+    using Reader = std::function<Result<std::string>(const std::string& key)>;
 
     // Without a reader keys are file paths.
     explicit SpriteFrameCache(TextureCache& textures, Reader reader = {});
@@ -57,7 +59,7 @@ private:
         std::string plist;
     };
 
-    std::optional<std::string> read(const std::string& key) const;
+    Result<std::string> read(const std::string& key) const;
     std::string sheetKeyFor(const std::string& plistKey, const std::string& named) const;
 
     TextureCache& textures_;

@@ -29,17 +29,16 @@ bool isAbsolute(const std::string& path) {
 }
 
 template <class Container>
-std::optional<Container> readWhole(const std::string& fullPath, const std::string& name) {
+Result<Container> readWhole(const std::string& fullPath, const std::string& name) {
+    const auto fail = [&name](std::string why) {
+        logError(why + ": " + name);
+        return Result<Container>(Failure{std::move(why)});
+    };
+    if (fullPath.empty()) return fail("no such file on the search paths");
     std::ifstream in(fullPath, std::ios::binary);
-    if (fullPath.empty() || !in) {
-        logError("cannot read file " + name);
-        return std::nullopt;
-    }
+    if (!in) return fail("cannot open file");
     Container out((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        logError("error while reading file " + name);
-        return std::nullopt;
-    }
+    if (in.bad()) return fail("error while reading file");
     return out;
 }
 
@@ -116,11 +115,11 @@ std::int64_t FileUtils::getFileSize(const std::string& name) const {
     return ec ? -1 : static_cast<std::int64_t>(size);
 }
 
-std::optional<std::string> FileUtils::getStringFromFile(const std::string& name) const {
+Result<std::string> FileUtils::getStringFromFile(const std::string& name) const {
     return readWhole<std::string>(fullPathForFilename(name), name);
 }
 
-std::optional<std::vector<std::uint8_t>> FileUtils::getDataFromFile(const std::string& name) const {
+Result<std::vector<std::uint8_t>> FileUtils::getDataFromFile(const std::string& name) const {
     return readWhole<std::vector<std::uint8_t>>(fullPathForFilename(name), name);
 }
 

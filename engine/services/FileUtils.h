@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Result.h"
+
 namespace eng {
 
 class Director;
@@ -41,8 +43,8 @@ public:
     std::int64_t getFileSize(const std::string& name) const;
 
     // Nothing when the file is missing or unreadable (logged).
-    std::optional<std::string> getStringFromFile(const std::string& name) const;
-    std::optional<std::vector<std::uint8_t>> getDataFromFile(const std::string& name) const;
+    Result<std::string> getStringFromFile(const std::string& name) const;
+    Result<std::vector<std::uint8_t>> getDataFromFile(const std::string& name) const;
 
     // Atomic: a temporary file beside the target, renamed over it when complete. Missing
     // parent folders are created. False on failure, and then the old file is untouched.

@@ -4,13 +4,14 @@
 
 namespace eng {
 
-std::optional<nlohmann::json> JsonUtil::parse(std::string_view text, std::string_view what) {
+Result<nlohmann::json> JsonUtil::parse(std::string_view text, std::string_view what) {
     nlohmann::json value = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
     if (value.is_discarded()) {
         // The text itself stays out of the log: replies may carry tokens.
-        logError("not valid JSON" + (what.empty() ? std::string() : " from " + std::string(what)) + " (" +
-                 std::to_string(text.size()) + " bytes)");
-        return std::nullopt;
+        std::string why = "not valid JSON" + (what.empty() ? std::string() : " from " + std::string(what)) + " (" +
+                          std::to_string(text.size()) + " bytes)";
+        logError(why);
+        return Failure{std::move(why)};
     }
     return value;
 }

@@ -2,18 +2,19 @@
 
 #include <nlohmann/json.hpp>
 
-#include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/core/Result.h"
 
 namespace eng {
 
 // JSON text in and out. Any thread.
 class JsonUtil {
 public:
-    // Nothing for text that does not decode as one JSON value; the failure is logged with
+    // A failure for text that does not decode as one JSON value; the failure is logged with
     // `what` (say, the file or address it came from) so the log tells which text was bad.
-    static std::optional<nlohmann::json> parse(std::string_view text, std::string_view what = {});
+    static Result<nlohmann::json> parse(std::string_view text, std::string_view what = {});
     // Never throws: text that is not valid UTF-8 is replaced. indent -1 gives one line.
     static std::string dump(const nlohmann::json& value, int indent = -1);
 };

@@ -6,6 +6,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <system_error>
@@ -30,6 +31,18 @@ std::string freeAsideName(const std::string& path) {
     return name;
 }
 
+// True when `path` is a link whose target lies outside the folder that holds the link: writing
+// through it would change a file the program does not own.
+bool linksOutsideItsFolder(const std::string& path) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(path, ec))) return false;
+    fs::path folder = fs::weakly_canonical(fs::absolute(path, ec).parent_path(), ec);
+    fs::path target = fs::weakly_canonical(fs::absolute(path, ec), ec);
+    if (ec) return true;
+    auto [f, t] = std::mismatch(folder.begin(), folder.end(), target.begin(), target.end());
+    return f != folder.end() || t == target.end();
+}
+
 bool checkIntegrity(sqlite3* db) {
     sqlite3_stmt* stmt = nullptr;
     bool ok = sqlite3_prepare_v2(db, "PRAGMA quick_check;", -1, &stmt, nullptr) == SQLITE_OK &&
@@ -45,7 +58,11 @@ KeyValueStore::KeyValueStore(std::string path) : path_(std::move(path)) {
     std::error_code ec;
     fs::path parent = fs::path(path_).parent_path();
     if (!parent.empty()) fs::create_directories(parent, ec);
-    OpenResult result = open();
+    OpenResult result = OpenResult::Damaged;
+    if (linksOutsideItsFolder(path_))
+        openError_ = "it is a link to a file outside its folder";
+    else
+        result = open();
     if (result == OpenResult::Damaged) {
         moveAside();
         result = open();
@@ -74,13 +91,17 @@ KeyValueStore::OpenResult KeyValueStore::open() {
         openError_ = "integrity check failed";
         return OpenResult::Damaged;
     }
+    if (sqlite3_db_readonly(db_, "main") == 1)
+        logError("settings store " + path_ + " is read-only: settings are read from it, but changes are not kept");
     bool prepared = sqlite3_prepare_v2(db_, "SELECT value FROM kv WHERE key = ?1;", -1, &get_, nullptr) == SQLITE_OK &&
                     sqlite3_prepare_v2(db_,
                                        "INSERT INTO kv (key, value) VALUES (?1, ?2) "
                                        "ON CONFLICT(key) DO UPDATE SET value = excluded.value;",
                                        -1, &set_, nullptr) == SQLITE_OK &&
                     sqlite3_prepare_v2(db_, "DELETE FROM kv WHERE key = ?1;", -1, &del_, nullptr) == SQLITE_OK;
-    return prepared ? OpenResult::Ok : OpenResult::Damaged;
+    if (prepared) return OpenResult::Ok;
+    openError_ = std::string("its settings table has another shape: ") + sqlite3_errmsg(db_);
+    return OpenResult::Damaged;
 }
 
 // A file that is there but cannot be read or written as a database counts as damaged:

@@ -7,6 +7,7 @@
 #include <unistd.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -21,8 +22,8 @@ namespace {
 using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
 using EntryFile = std::unique_ptr<zip_file_t, decltype(&zip_fclose)>;
 
-ZipResult failure(std::string why) {
-    return ZipResult{false, std::move(why)};
+Failure failure(std::string why) {
+    return Failure{std::move(why)};
 }
 
 bool isLinkEntry(zip_t* za, zip_uint64_t index) {
@@ -55,8 +56,29 @@ private:
     fs::path path_;
 };
 
+// Counts what the archive unpacks to against its limits.
+class Budget {
+public:
+    Budget(const ZipLimits& limits, uint64_t archiveBytes) : limits_(limits), archiveBytes_(archiveBytes) {}
+
+    // "" while `n` more bytes fit, else why not.
+    std::string take(uint64_t n) {
+        written_ += n;
+        if (written_ > limits_.maxTotalBytes)
+            return "it unpacks to more than " + std::to_string(limits_.maxTotalBytes) + " bytes";
+        if (written_ > limits_.ratioFloorBytes && written_ / std::max<uint64_t>(archiveBytes_, 1) > limits_.maxRatio)
+            return "it unpacks to more than " + std::to_string(limits_.maxRatio) + " times its size";
+        return {};
+    }
+
+private:
+    const ZipLimits& limits_;
+    uint64_t archiveBytes_;
+    uint64_t written_ = 0;
+};
+
 // "" when the entry was written whole, else why not.
-std::string copyEntry(zip_t* za, zip_uint64_t index, const fs::path& dest) {
+std::string copyEntry(zip_t* za, zip_uint64_t index, const fs::path& dest, Budget& budget) {
     EntryFile in(zip_fopen_index(za, index, 0), &zip_fclose);
     if (!in) return zip_strerror(za);
     int fd = ::open(dest.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
@@ -71,6 +93,7 @@ std::string copyEntry(zip_t* za, zip_uint64_t index, const fs::path& dest) {
             error = zip_file_strerror(in.get());
             break;
         }
+        if (error = budget.take(static_cast<uint64_t>(n)); !error.empty()) break;
         if (::write(fd, buf, static_cast<std::size_t>(n)) != n) {
             error = "cannot write the file";
             break;
@@ -80,8 +103,10 @@ std::string copyEntry(zip_t* za, zip_uint64_t index, const fs::path& dest) {
     return error;
 }
 
-ZipResult unpack(zip_t* za, const fs::path& root) {
+ZipResult unpack(zip_t* za, const fs::path& root, Budget& budget, const ZipLimits& limits) {
     zip_int64_t count = zip_get_num_entries(za, 0);
+    if (count < 0 || static_cast<uint64_t>(count) > limits.maxEntries)
+        return failure("refused archive: more than " + std::to_string(limits.maxEntries) + " entries");
     std::error_code ec;
     for (zip_int64_t i = 0; i < count; ++i) {
         auto index = static_cast<zip_uint64_t>(i);
@@ -98,10 +123,10 @@ ZipResult unpack(zip_t* za, const fs::path& root) {
         }
         fs::create_directories(dest.parent_path(), ec);
         if (ec) return failure("cannot create the folder of " + name);
-        if (std::string why = copyEntry(za, index, dest); !why.empty())
+        if (std::string why = copyEntry(za, index, dest, budget); !why.empty())
             return failure("cannot extract " + name + ": " + why);
     }
-    return ZipResult{true, {}};
+    return {};
 }
 
 // Moves what `from` holds into `to`: folders merge, files replace what is there.
@@ -139,8 +164,8 @@ bool ZipExtractor::isSafeEntryName(std::string_view name) {
     return name.find('\0') == std::string_view::npos;
 }
 
-ZipResult ZipExtractor::extract(const std::string& archivePath, const std::string& targetDir) {
-    ZipResult result = [&] {
+ZipResult ZipExtractor::extract(const std::string& archivePath, const std::string& targetDir, const ZipLimits& limits) {
+    ZipResult result = [&]() -> ZipResult {
         int error = 0;
         Archive za(zip_open(archivePath.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error), &zip_discard);
         if (!za) {
@@ -156,11 +181,13 @@ ZipResult ZipExtractor::extract(const std::string& archivePath, const std::strin
         fs::create_directories(target.parent_path(), ec);
         TempFolder temp(target);
         if (temp.path().empty()) return failure("cannot create a temporary folder beside " + target.string());
-        ZipResult r = unpack(za.get(), temp.path());
+        uintmax_t archiveBytes = fs::file_size(archivePath, ec);
+        Budget budget(limits, ec ? 0 : archiveBytes);
+        ZipResult r = unpack(za.get(), temp.path(), budget, limits);
         if (r && !moveInto(temp.path(), target)) r = failure("cannot move the extracted files into " + target.string());
         return r;
     }();
-    if (!result) logError("unzip " + archivePath + " failed: " + result.error);
+    if (!result) logError("unzip " + archivePath + " failed: " + result.error());
     return result;
 }
 

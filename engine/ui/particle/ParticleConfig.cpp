@@ -90,19 +90,18 @@ float ParticleConfig::effectiveEmissionRate() const {
     return life > 0 ? static_cast<float>(maxParticles) / life : static_cast<float>(maxParticles);
 }
 
-bool ParticleConfig::parse(std::string_view plistText, ParticleConfig& out, std::string* error) {
-    const std::optional<PlistValue> root = PlistValue::parse(plistText);
-    if (!root || !root->isDict()) {
-        if (error) *error = root ? "particle plist has no top-level dict" : "particle plist does not parse";
-        return false;
-    }
+Result<ParticleConfig> ParticleConfig::parse(std::string_view plistText) {
+    const Result<PlistValue> root = PlistValue::parse(plistText);
+    if (!root) return Failure{"particle plist does not parse: " + root.error()};
+    if (!root->isDict()) return Failure{"particle plist has no top-level dict"};
+    ParticleConfig out;
     const Reader r(*root);
     readCommon(r, out);
     readModes(r, out);
     // The count sizes the particle pool: a description must not be able to ask for
     // more memory than any effect needs.
     out.maxParticles = std::clamp(out.maxParticles, 0, kMaxParticlesCeiling);
-    return true;
+    return out;
 }
 
 }  // namespace eng

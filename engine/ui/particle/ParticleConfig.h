@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Result.h"
+
 namespace eng {
 
 struct ParticleColor {
@@ -46,9 +48,9 @@ struct ParticleConfig {
 
     float effectiveEmissionRate() const;
 
-    // Parses plist text. Returns false (and leaves the defaults) only when the text
-    // is not a plist dictionary; unknown or missing keys are fine.
-    static bool parse(std::string_view plistText, ParticleConfig& out, std::string* error);
+    // Parses plist text. Fails only when the text is not a plist dictionary; unknown or
+    // missing keys keep their defaults.
+    static Result<ParticleConfig> parse(std::string_view plistText);
 };
 
 }  // namespace eng

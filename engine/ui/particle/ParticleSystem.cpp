@@ -28,12 +28,13 @@ std::unique_ptr<ParticleSystem> ParticleSystem::create(Director& director, const
                                                        std::uint32_t seed) {
     DrawServices& draw = DrawServices::of(director);
     ParticleConfig config;
-    std::string error;
-    const std::optional<std::string> text = draw.readText(plistFile);
+    const auto text = draw.readText(plistFile);
     if (!text) {
         logError("particle description " + plistFile + " cannot be read; using defaults");
-    } else if (!ParticleConfig::parse(*text, config, &error)) {
-        logError("particle description " + plistFile + ": " + error + "; using defaults");
+    } else if (Result<ParticleConfig> parsed = ParticleConfig::parse(*text)) {
+        config = std::move(*parsed);
+    } else {
+        logError("particle description " + plistFile + ": " + parsed.error() + "; using defaults");
     }
     std::shared_ptr<Texture2D> texture;
     if (!config.textureFileName.empty()) {

@@ -57,12 +57,14 @@ std::unique_ptr<ArmatureDataStore::Description> ArmatureDataStore::read(const st
     DrawServices& draw = DrawServices::of(director_);
     std::vector<std::string> problems;
     auto data = std::make_shared<SkeletonData>();
-    const std::optional<std::string> json = draw.readText(configFile);
+    const auto json = draw.readText(configFile);
     if (!json) return refuse(configFile, "cannot read it");
-    if (!SkeletonJson::read(*json, *data, problems)) return refuse(configFile, "it is not a skeleton");
+    if (Result<void> read = SkeletonJson::read(*json, *data, problems); !read) return refuse(configFile, read.error());
     auto atlas = std::make_shared<SkeletonAtlas>();
-    const std::optional<std::string> atlasText = draw.readText(atlasFile);
-    if (!atlasText || !atlas->parse(*atlasText)) return refuse(configFile, "no atlas pages in " + atlasFile);
+    const auto atlasText = draw.readText(atlasFile);
+    if (!atlasText) return refuse(configFile, "cannot read " + atlasFile);
+    if (Result<void> read = atlas->parse(*atlasText); !read)
+        return refuse(configFile, read.error() + " in " + atlasFile);
 
     auto description = std::make_unique<Description>();
     for (std::size_t i = 0; i < atlas->pages().size(); ++i) {

@@ -46,15 +46,18 @@ std::unique_ptr<SkeletonAnimation> SkeletonAnimation::create(Director& director,
     DrawServices& draw = DrawServices::of(director);
     std::vector<std::string> problems;
     auto data = std::make_shared<SkeletonData>();
-    const std::optional<std::string> json = draw.readText(jsonFile);
+    const auto json = draw.readText(jsonFile);
     if (!json) {
         problems.push_back("cannot read " + jsonFile);
     } else {
-        SkeletonJson::read(*json, *data, problems);
+        if (Result<void> read = SkeletonJson::read(*json, *data, problems); !read) problems.push_back(read.error());
     }
     auto atlas = std::make_shared<SkeletonAtlas>();
-    const std::optional<std::string> atlasText = draw.readText(atlasFile);
-    if (!atlasText || !atlas->parse(*atlasText)) problems.push_back("no atlas pages in " + atlasFile);
+    const auto atlasText = draw.readText(atlasFile);
+    if (!atlasText)
+        problems.push_back("cannot read " + atlasFile);
+    else if (Result<void> read = atlas->parse(*atlasText); !read)
+        problems.push_back(read.error() + " in " + atlasFile);
     std::vector<std::shared_ptr<Texture2D>> pages;
     for (const SkeletonAtlas::Page& page : atlas->pages()) {
         pages.push_back(draw.textures().addImage(pathBeside(atlasFile, page.file)));

@@ -50,7 +50,7 @@ void SkeletonAtlas::applyRegionField(Region& r, std::string_view key, const std:
     }
 }
 
-bool SkeletonAtlas::parse(std::string_view text) {
+Result<void> SkeletonAtlas::parse(std::string_view text) {
     pages_.clear();
     regions_.clear();
     bool expectPage = true;
@@ -90,7 +90,8 @@ bool SkeletonAtlas::parse(std::string_view text) {
     for (Region& r : regions_) {
         if (r.origWidth == 0 && r.origHeight == 0) r.origWidth = r.width, r.origHeight = r.height;
     }
-    return !pages_.empty();
+    if (pages_.empty()) return Failure{"no atlas page"};
+    return {};
 }
 
 const SkeletonAtlas::Region* SkeletonAtlas::findRegion(std::string_view name) const {

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Result.h"
+
 namespace eng {
 
 class SkeletonAtlas {
@@ -25,9 +27,9 @@ public:
         int offsetX = 0, offsetY = 0;  // trimmed whitespace, from the bottom left
     };
 
-    // Parses atlas text; lines it does not know are skipped. Returns false only
-    // when no page could be read.
-    bool parse(std::string_view text);
+    // Parses atlas text; lines it does not know are skipped. Fails only when no page
+    // could be read.
+    Result<void> parse(std::string_view text);
 
     const std::vector<Page>& pages() const { return pages_; }
     const std::vector<Region>& regions() const { return regions_; }

@@ -245,13 +245,10 @@ private:
 
 }  // namespace
 
-bool SkeletonJson::read(std::string_view text, SkeletonData& out, std::vector<std::string>& problems) {
+Result<void> SkeletonJson::read(std::string_view text, SkeletonData& out, std::vector<std::string>& problems) {
     out = SkeletonData{};
     const Json root = Json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
-        problems.push_back("skeleton file is not a JSON object");
-        return false;
-    }
+    if (root.is_discarded() || !root.is_object()) return Failure{"skeleton file is not a JSON object"};
     Reader r(out, problems);
     static const Json kAbsent;
     const auto field = [&root](const char* key) -> const Json& {
@@ -263,7 +260,7 @@ bool SkeletonJson::read(std::string_view text, SkeletonData& out, std::vector<st
     r.skins(field("skins"));
     r.events(field("events"));
     r.animations(field("animations"));
-    return true;
+    return {};
 }
 
 }  // namespace eng

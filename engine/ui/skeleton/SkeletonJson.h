@@ -21,12 +21,15 @@
 
 #include "engine/ui/skeleton/SkeletonData.h"
 
+#include "engine/core/Result.h"
+
 namespace eng {
 
 class SkeletonJson {
 public:
-    // Returns false when the text is not a JSON object; the data is then empty.
-    static bool read(std::string_view text, SkeletonData& out, std::vector<std::string>& problems);
+    // Fails when the text is not a JSON object; the data is then empty. Pieces dropped
+    // from a file that does read are named in `problems`.
+    static Result<void> read(std::string_view text, SkeletonData& out, std::vector<std::string>& problems);
 };
 
 }  // namespace eng

@@ -60,7 +60,7 @@ std::shared_ptr<AnimationClip> AnimationClip::create(const std::string& clipPath
     if (!director) return clip;
     auto& files = director->service<eng::FileUtils>();
     if (!files.isFileExist(clipPath)) return clip;
-    const std::optional<std::string> text = files.getStringFromFile(clipPath);
+    const auto text = files.getStringFromFile(clipPath);
     if (!text) return clip;
     Json decoded = Json::parse(*text, nullptr, false);
     if (decoded.is_discarded() || !decoded.is_object()) {

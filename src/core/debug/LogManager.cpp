@@ -1,7 +1,9 @@
 #include "core/debug/LogManager.h"
 
 #include <cassert>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 #include "core/Global.h"
 
@@ -20,8 +22,9 @@ LogManager::LogManager(const std::string& writableDir) {
     path_ = writableDir;
     if (!path_.empty() && path_.back() != '/') path_ += '/';
     path_ += "debug.log";
-    open();
     gInstance = this;
+    if (!open())
+        printError("can't open log file %s: %s; lines go to the console only", path_.c_str(), std::strerror(errno));
     static const bool registered = std::atexit(flushAtExit) == 0;
     (void)registered;
 }
@@ -75,5 +78,5 @@ void LogManager::save() {
 }
 
 void LogManager::resetFile() {
-    if (!open()) printError("can't reset log file");
+    if (!open()) printError("can't reset log file %s: %s", path_.c_str(), std::strerror(errno));
 }

@@ -85,7 +85,7 @@ bool ResManager::addResMap(const std::string& modulePath) {
     std::string file = modulePath;
     std::replace(file.begin(), file.end(), '.', '/');
     file += ".json";
-    std::optional<std::string> text = director_.service<eng::FileUtils>().getStringFromFile(file);
+    auto text = director_.service<eng::FileUtils>().getStringFromFile(file);
     if (!text) {
         printError("texture map %s: cannot read %s", modulePath.c_str(), file.c_str());
         return false;

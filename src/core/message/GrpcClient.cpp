@@ -55,7 +55,10 @@ std::optional<int64_t> parseId(const std::string& text) {
 std::optional<std::string> readPbFile(const std::string& name) {
     if (eng::Director* d = eng::Director::getInstance()) {
         eng::FileUtils& files = d->service<eng::FileUtils>();
-        if (!files.fullPathForFilename(name).empty()) return files.getStringFromFile(name);
+        if (!files.fullPathForFilename(name).empty()) {
+            auto text = files.getStringFromFile(name);
+            return text ? std::optional<std::string>(std::move(*text)) : std::nullopt;
+        }
     }
     // The build's own resource folder serves until the program's search paths are set up.
     std::ifstream in(std::string(PHZ_RES_BUILD_DIR) + "/" + name, std::ios::binary);

@@ -87,7 +87,11 @@ TEST_F(LogManagerTest, LinesBetweenSaveAndResetAreDropped) {
 
 TEST_F(LogManagerTest, UnopenableFileDropsLinesAndResetReportsIt) {
     log.reset();
+    testing::internal::CaptureStdout();
     LogManager broken(dir + "missing/folder");
+    std::string said = testing::internal::GetCapturedStdout();
+    EXPECT_NE(said.find("can't open log file " + dir + "missing/folder/debug.log: No such file"), std::string::npos)
+        << said;
     EXPECT_FALSE(broken.isOpen());
     broken.log("dropped");
     testing::internal::CaptureStdout();

@@ -9,11 +9,9 @@ namespace eng {
 namespace {
 
 TEST(AppOptions, ParsesEveryFlag) {
-    std::string err;
     auto o = AppOptions::parse(
-        {"--headless", "--frames", "12", "--screenshot", "a.png", "--size", "800x600", "--writable-dir", "/tmp/w"},
-        err);
-    ASSERT_TRUE(o) << err;
+        {"--headless", "--frames", "12", "--screenshot", "a.png", "--size", "800x600", "--writable-dir", "/tmp/w"});
+    ASSERT_TRUE(o) << o.error();
     EXPECT_TRUE(o->director.headless);
     EXPECT_EQ(o->frames, 12);
     EXPECT_EQ(o->screenshot, "a.png");
@@ -21,7 +19,7 @@ TEST(AppOptions, ParsesEveryFlag) {
     EXPECT_EQ(o->director.frameHeight, 600);
     EXPECT_EQ(o->director.writableDir, "/tmp/w");
 
-    auto d = AppOptions::parse({}, err);
+    auto d = AppOptions::parse({});
     ASSERT_TRUE(d);
     EXPECT_FALSE(d->director.headless);
     EXPECT_EQ(d->frames, -1);
@@ -34,9 +32,9 @@ TEST(AppOptions, RejectsUnknownFlagsAndBadValues) {
         {"headless"},
     };
     for (const auto& args : bad) {
-        std::string err;
-        EXPECT_FALSE(AppOptions::parse(args, err)) << args[0];
-        EXPECT_FALSE(err.empty());
+        const auto parsed = AppOptions::parse(args);
+        EXPECT_FALSE(parsed) << args[0];
+        EXPECT_FALSE(parsed.error().empty());
     }
     EXPECT_NE(AppOptions::usage("phz").find("--screenshot FILE"), std::string::npos);
 }

@@ -1,9 +1,14 @@
 #include "engine/services/KeyValueStore.h"
 
 #include "TempDir.h"
+#include "support/engine/LogLines.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
@@ -130,6 +135,83 @@ TEST(KeyValueStoreTest, ASecondDamagedFileDoesNotReplaceTheFirstCopy) {
     EXPECT_NE(first, second);
     EXPECT_EQ(readAll(first), std::string(4096, 'a'));
     EXPECT_EQ(readAll(second), std::string(4096, 'b'));
+}
+
+TEST(KeyValueStoreTest, AFileWithAnotherTableShapeIsSetAsideWithItsReason) {
+    TempDir dir;
+    std::string path = dir / "settings.db";
+    {
+        eng::KeyValueStore store(path);
+        ASSERT_TRUE(store.setStringForKey("k", "v"));
+    }
+    {
+        // Another program's table under the same name.
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(
+            sqlite3_exec(db, "DROP TABLE kv; CREATE TABLE kv (id INTEGER, blob BLOB);", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+        sqlite3_close(db);
+    }
+    LogLines log;
+    eng::KeyValueStore store(path);
+    ASSERT_TRUE(store.isOpen());
+    EXPECT_FALSE(store.setAsidePath().empty());
+    EXPECT_TRUE(log.has("another shape")) << (log.lines.empty() ? "" : log.lines.back());
+    EXPECT_TRUE(store.setStringForKey("k", "fresh"));
+}
+
+// Makes a file read-only also for root, who ignores permission bits: the immutable flag.
+bool makeReadOnly(const std::string& path, bool on) {
+    if (::geteuid() != 0) return ::chmod(path.c_str(), on ? 0444 : 0644) == 0;
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+    ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return ok;
+}
+
+TEST(KeyValueStoreTest, AReadOnlyFileIsReadAndSaysSo) {
+    TempDir dir;
+    std::string path = dir / "settings.db";
+    {
+        eng::KeyValueStore store(path);
+        ASSERT_TRUE(store.setStringForKey("KEY_PLAY_MUSIC", "false"));
+    }
+    if (!makeReadOnly(path, true)) GTEST_SKIP() << "this file system cannot make a file read-only for this user";
+    {
+        LogLines log;
+        eng::KeyValueStore store(path);
+        EXPECT_TRUE(log.has("is read-only")) << (log.lines.empty() ? "" : log.lines.front());
+        EXPECT_EQ(store.getStringForKey("KEY_PLAY_MUSIC"), "false");
+        EXPECT_FALSE(store.setStringForKey("KEY_PLAY_MUSIC", "true"));
+    }
+    makeReadOnly(path, false);
+}
+
+TEST(KeyValueStoreTest, ALinkToAFileOutsideItsFolderIsSetAsideNotWrittenThrough) {
+    TempDir dir;
+    std::filesystem::create_directories(dir / "writable");
+    std::string outside = dir / "outside.db";
+    {
+        eng::KeyValueStore store(outside);
+        ASSERT_TRUE(store.setStringForKey("k", "outside"));
+    }
+    const std::string before = readAll(outside);
+    std::string path = dir / "writable/settings.db";
+    std::filesystem::create_symlink(outside, path);
+    LogLines log;
+    eng::KeyValueStore store(path);
+    ASSERT_TRUE(store.isOpen());
+    EXPECT_TRUE(store.setStringForKey("k", "inside"));
+    EXPECT_TRUE(log.has("outside its folder"));
+    EXPECT_TRUE(std::filesystem::is_symlink(store.setAsidePath()));
+    EXPECT_FALSE(std::filesystem::is_symlink(path));
+    EXPECT_EQ(readAll(outside), before);
+    EXPECT_EQ(store.getStringForKey("k"), "inside");
 }
 
 TEST(KeyValueStoreTest, UnopenableLocationGivesDefaultsAndFailedWrites) {

@@ -51,7 +51,7 @@ TEST(ZipExtractorTest, ExtractsNestedFilesAndMergesIntoAnExistingFolder) {
     makeZip(dir / "a.zip", {{"index.bundle", "new"}, {"assets/", ""}, {"assets/img/a.png", "png"}});
 
     eng::ZipResult r = eng::ZipExtractor::extract(dir / "a.zip", target);
-    ASSERT_TRUE(r.ok) << r.error;
+    ASSERT_TRUE(r.has_value()) << r.error();
     EXPECT_EQ(readAll(target + "index.bundle"), "new");
     EXPECT_EQ(readAll(target + "assets/img/a.png"), "png");
     EXPECT_EQ(readAll(target + "im.zip"), "the downloaded archive");
@@ -80,8 +80,8 @@ TEST(ZipExtractorTest, EntriesLeavingTheFolderAreRefusedAndNothingIsWritten) {
         // A good entry first: it must not survive the refusal either.
         makeZip(dir / "bad.zip", {{"fine.txt", "fine"}, e});
         eng::ZipResult r = eng::ZipExtractor::extract(dir / "bad.zip", target);
-        EXPECT_FALSE(r.ok) << e.name;
-        EXPECT_FALSE(r.error.empty()) << e.name;
+        EXPECT_FALSE(r.has_value()) << e.name;
+        EXPECT_FALSE(r.error().empty()) << e.name;
         EXPECT_EQ(dir.listing(), (std::vector<std::string>{"bad.zip", "out", "out/target"})) << e.name;
     }
 }
@@ -99,7 +99,7 @@ TEST(ZipExtractorTest, TruncatedOrDamagedArchiveFailsAndLeavesNoFolder) {
                                       std::string("PK\x03\x04 not really")}) {
         std::ofstream(dir / "broken.zip", std::ios::binary | std::ios::trunc) << broken;
         eng::ZipResult r = eng::ZipExtractor::extract(dir / "broken.zip", dir / "target");
-        EXPECT_FALSE(r.ok);
+        EXPECT_FALSE(r.has_value());
         EXPECT_EQ(dir.listing(), (std::vector<std::string>{"broken.zip", "good.zip"}));
     }
     EXPECT_FALSE(eng::ZipExtractor::extract(dir / "missing.zip", dir / "target"));
@@ -124,10 +124,46 @@ TEST(ZipExtractorTest, RandomlyDamagedArchivesNeverLeaveHalfAFolder) {
         if (r) {
             std::filesystem::remove_all(dir / "target");
         } else {
-            EXPECT_FALSE(r.error.empty());
+            EXPECT_FALSE(r.error().empty());
             EXPECT_EQ(names, (std::vector<std::string>{"broken.zip", "good.zip"})) << "round " << round;
         }
     }
+}
+
+TEST(ZipExtractorTest, ArchivesPastTheirLimitsAreRefusedAndNothingIsWritten) {
+    const std::string zeros(4 << 20, '\0');  // deflates to a few KB: a small bomb
+    struct Case {
+        const char* what;
+        std::vector<Entry> entries;
+        eng::ZipLimits limits;
+    };
+    eng::ZipLimits total;
+    total.maxTotalBytes = 1 << 20;
+    eng::ZipLimits ratio;
+    ratio.maxRatio = 50;
+    ratio.ratioFloorBytes = 1 << 20;
+    eng::ZipLimits entries;
+    entries.maxEntries = 3;
+    const std::vector<Case> cases = {
+        {"total size", {{"fine.txt", "fine"}, {"zeros.bin", zeros}}, total},
+        {"ratio", {{"fine.txt", "fine"}, {"zeros.bin", zeros}}, ratio},
+        {"entry count", {{"a", "1"}, {"b", "2"}, {"c", "3"}, {"d", "4"}}, entries},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        std::filesystem::create_directories(dir / "target");
+        makeZip(dir / "bomb.zip", c.entries);
+        eng::ZipResult r = eng::ZipExtractor::extract(dir / "bomb.zip", dir / "target", c.limits);
+        EXPECT_FALSE(r.has_value()) << c.what;
+        EXPECT_FALSE(r.error().empty()) << c.what;
+        EXPECT_EQ(dir.listing(), (std::vector<std::string>{"bomb.zip", "target"})) << c.what;
+    }
+    // The same archives fit the default limits.
+    TempDir dir;
+    makeZip(dir / "zeros.zip", {{"zeros.bin", zeros}});
+    eng::ZipResult r = eng::ZipExtractor::extract(dir / "zeros.zip", dir / "target");
+    EXPECT_TRUE(r.has_value()) << r.error();
+    EXPECT_EQ(std::filesystem::file_size(dir / "target/zeros.bin"), zeros.size());
 }
 
 TEST(ZipExtractorTest, EntryNameRules) {

@@ -8,27 +8,10 @@
 #include "UiFixtures.h"
 #include "engine/ui/skeleton/ArmatureDataStore.h"
 #include "engine/ui/skeleton/SkeletonAnimation.h"
+#include "support/engine/LogLines.h"
 
 namespace eng::test {
 namespace {
-
-// Collects the engine's log lines while it lives.
-class LogLines {
-public:
-    LogLines() {
-        SDL_LogGetOutputFunction(&previous_, &previousData_);
-        SDL_LogSetOutputFunction(&LogLines::collect, this);
-    }
-    ~LogLines() { SDL_LogSetOutputFunction(previous_, previousData_); }
-    std::vector<std::string> lines;
-
-private:
-    static void collect(void* self, int, SDL_LogPriority, const char* message) {
-        static_cast<LogLines*>(self)->lines.emplace_back(message);
-    }
-    SDL_LogOutputFunction previous_ = nullptr;
-    void* previousData_ = nullptr;
-};
 
 const char* kCoinJson = R"({
   "bones": [{"name": "root"}, {"name": "face", "parent": "root", "x": 10}],

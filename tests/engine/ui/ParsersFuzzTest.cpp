@@ -50,7 +50,8 @@ TEST(ParsersFuzz, MalformedSkeletonFilesNeverCrashAndWhatParsesStillPlays) {
     for (const std::string& text : mutations(kSkeleton, 11)) {
         SkeletonData data;
         std::vector<std::string> problems;
-        SkeletonJson::read(text, data, problems);
+        const Result<void> read = SkeletonJson::read(text, data, problems);
+        EXPECT_TRUE(read || !read.error().empty());
         SkeletonPose pose(data);
         SkeletonTrack track;
         for (const auto& [name, anim] : data.animations) {
@@ -62,17 +63,17 @@ TEST(ParsersFuzz, MalformedSkeletonFilesNeverCrashAndWhatParsesStillPlays) {
     }
     for (const std::string& text : mutations(kAtlas, 12)) {
         SkeletonAtlas atlas;
-        atlas.parse(text);
+        const Result<void> read = atlas.parse(text);
+        EXPECT_TRUE(read || atlas.pages().empty());
         for (const auto& r : atlas.regions()) EXPECT_LT(r.page, static_cast<int>(atlas.pages().size()));
     }
 }
 
 TEST(ParsersFuzz, MalformedParticlePlistsGiveDefaultsOrValues) {
     for (const std::string& text : mutations(kPlist, 13)) {
-        ParticleConfig config;
-        std::string error;
-        const bool ok = ParticleConfig::parse(text, config, &error);
-        EXPECT_TRUE(ok || !error.empty());
+        const Result<ParticleConfig> parsed = ParticleConfig::parse(text);
+        EXPECT_TRUE(parsed || !parsed.error().empty());
+        const ParticleConfig config = parsed.value_or(ParticleConfig{});
         ParticleEmitter emitter(config);
         for (int i = 0; i < 10; ++i) emitter.update(0.1f);
         EXPECT_LE(emitter.particles().size(), static_cast<std::size_t>(std::max(0, config.maxParticles)));

@@ -18,11 +18,12 @@ void run(ParticleEmitter& e, int frames) {
 }
 
 TEST(ParticleEmitter, EmitsADeterministicCountUnderTheVirtualClock) {
-    ParticleConfig c;
-    ASSERT_TRUE(ParticleConfig::parse(plist("<key>maxParticles</key><integer>100</integer>"
-                                            "<key>particleLifespan</key><real>10</real>"
-                                            "<key>duration</key><real>2</real>"),
-                                      c, nullptr));
+    const Result<ParticleConfig> parsed =
+        ParticleConfig::parse(plist("<key>maxParticles</key><integer>100</integer>"
+                                    "<key>particleLifespan</key><real>10</real>"
+                                    "<key>duration</key><real>2</real>"));
+    ASSERT_TRUE(parsed) << parsed.error();
+    const ParticleConfig& c = *parsed;
     EXPECT_FLOAT_EQ(c.effectiveEmissionRate(), 10.0f);
     ParticleEmitter e(c, 7);
     run(e, 60);
@@ -60,8 +61,10 @@ TEST(ParticleEmitter, SameSeedSameParticlesAndLivesEnd) {
 }
 
 TEST(ParticleConfig, MissingKeysFallBackToDefaultsAndBadTextIsRefused) {
-    ParticleConfig c;
-    ASSERT_TRUE(ParticleConfig::parse(plist("<key>speed</key><real>33</real><key>junk</key><array/>"), c, nullptr));
+    const Result<ParticleConfig> parsed =
+        ParticleConfig::parse(plist("<key>speed</key><real>33</real><key>junk</key><array/>"));
+    ASSERT_TRUE(parsed) << parsed.error();
+    const ParticleConfig& c = *parsed;
     EXPECT_FLOAT_EQ(c.speed, 33.0f);
     EXPECT_EQ(c.maxParticles, ParticleConfig{}.maxParticles);
     EXPECT_FLOAT_EQ(c.life, ParticleConfig{}.life);
@@ -70,15 +73,15 @@ TEST(ParticleConfig, MissingKeysFallBackToDefaultsAndBadTextIsRefused) {
     run(e, 60);
     EXPECT_GT(e.particles().size(), 0u);
 
-    ParticleConfig greedy;
-    ASSERT_TRUE(ParticleConfig::parse(plist("<key>maxParticles</key><integer>2000000000</integer>"), greedy, nullptr));
-    EXPECT_EQ(greedy.maxParticles, ParticleConfig::kMaxParticlesCeiling);
+    const Result<ParticleConfig> greedy =
+        ParticleConfig::parse(plist("<key>maxParticles</key><integer>2000000000</integer>"));
+    ASSERT_TRUE(greedy);
+    EXPECT_EQ(greedy->maxParticles, ParticleConfig::kMaxParticlesCeiling);
 
-    std::string error;
-    ParticleConfig untouched;
-    EXPECT_FALSE(ParticleConfig::parse("not a plist <<", untouched, &error));
-    EXPECT_FALSE(error.empty());
-    EXPECT_FALSE(ParticleConfig::parse(plist("").substr(0, 30), untouched, &error));
+    const Result<ParticleConfig> bad = ParticleConfig::parse("not a plist <<");
+    EXPECT_FALSE(bad);
+    EXPECT_FALSE(bad.error().empty());
+    EXPECT_FALSE(ParticleConfig::parse(plist("").substr(0, 30)));
 }
 
 }  // namespace

@@ -152,10 +152,10 @@ TEST_F(GeneratedForEngine, SkeletonsAndParticlesReadWithoutProblems) {
             EXPECT_LE(region->y + region->height, page->height());
         }
     }
-    eng::ParticleConfig particles;
-    ASSERT_TRUE(eng::ParticleConfig::parse(readText(out_ / "common/demo/card_tail.plist"), particles, nullptr));
-    EXPECT_EQ(particles.textureFileName, "card_tail.png");
-    EXPECT_GT(particles.effectiveEmissionRate(), 0);
+    const auto particles = eng::ParticleConfig::parse(readText(out_ / "common/demo/card_tail.plist"));
+    ASSERT_TRUE(particles) << particles.error();
+    EXPECT_EQ(particles->textureFileName, "card_tail.png");
+    EXPECT_GT(particles->effectiveEmissionRate(), 0);
 }
 
 TEST_F(GeneratedForEngine, BitmapFontOfALayoutReadsWithItsGlyphs) {

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <algorithm>
+#include <chrono>
+#include <cstddef>
+#include <vector>
+
+namespace bench {
+
+// Microseconds each call of `fn` took, one entry a call.
+template <class F>
+std::vector<double> timeEach(std::size_t calls, F&& fn) {
+    std::vector<double> us;
+    us.reserve(calls);
+    for (std::size_t i = 0; i < calls; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        fn();
+        us.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    }
+    return us;
+}
+
+// The value below which `fraction` of the samples lie (0.5: the median); 0 for none.
+inline double percentile(std::vector<double> samples, double fraction) {
+    if (samples.empty()) return 0;
+    const auto k = static_cast<std::size_t>(fraction * static_cast<double>(samples.size() - 1));
+    std::nth_element(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(k), samples.end());
+    return samples[k];
+}
+
+inline double median(std::vector<double> samples) {
+    return percentile(std::move(samples), 0.5);
+}
+
+}  // namespace bench
