@@ -1,7 +1,7 @@
 #include "assetgen/AssetPlan.h"
 
 #include "assetgen/ArtResolver.h"
-#include "assetgen/AssetGenerator.h"
+#include "assetgen/ResourcePath.h"
 
 #include <algorithm>
 
@@ -10,7 +10,6 @@ namespace assetgen {
 namespace {
 
 constexpr int kCardValues = 20;
-constexpr int kCharMapCells = 10;  // '0' to '9'
 
 std::string withoutExtension(const std::string& path) {
     const auto slash = path.rfind('/');
@@ -54,24 +53,24 @@ AssetPlan AssetPlan::build(const ResourceTree& tree) {
 }
 
 bool AssetPlan::accept(const std::string& path) {
-    if (AssetGenerator::safeRelativePath(path)) {
+    if (ResourcePath::safe(path)) {
         return true;
     }
-    problems.push_back("\"" + path + "\" is not a relative path inside the resource folder");
+    problems.push_back(ResourcePath::refusal(path));
     return false;
 }
 
 void AssetPlan::addPictures(const ResourceTree& tree) {
     for (const auto& [key, e] : tree.maps().entries()) {
-        if (!accept(key)) {
-            continue;
+        if (e.refused || !accept(key)) {
+            continue;  // the map reader reported why
         }
         if (e.isPlist) {
             atlases.insert(key);
             continue;
         }
-        if (!e.hasSize || e.w <= 0 || e.h <= 0) {
-            continue;  // reported by the map reader
+        if (!e.hasSize || (!e.plist.empty() && !accept(e.plist))) {
+            continue;
         }
         auto hint = tree.needs().art.find(key);
         PictureJob job;
@@ -79,7 +78,7 @@ void AssetPlan::addPictures(const ResourceTree& tree) {
                        ArtResolver::resolve(e, hint == tree.needs().art.end() ? nullptr : &hint->second)};
         job.atlas = e.plist;
         job.jpeg = e.isJpeg() && e.plist.empty();
-        if (!e.plist.empty() && accept(e.plist)) {
+        if (!e.plist.empty()) {
             atlases.insert(e.plist);
         }
         pictures.push_back(std::move(job));
@@ -145,7 +144,7 @@ void AssetPlan::addCharMaps(const ResourceTree& tree) {
         if (job == nullptr) {
             PictureJob fresh;
             fresh.request.key = path;
-            fresh.request.width = need.cellW * kCharMapCells;
+            fresh.request.width = need.cellW * CharMapNeed::kCells;
             fresh.request.height = need.cellH;
             pictures.push_back(fresh);
             job = &pictures.back();
