@@ -49,6 +49,7 @@ AssetPlan AssetPlan::build(const ResourceTree& tree) {
     std::sort(plan.pictures.begin(), plan.pictures.end(),
               [](const PictureJob& a, const PictureJob& b) { return a.request.key < b.request.key; });
     plan.refuseRepeatedFrames();
+    plan.refuseOversizedAtlases();
     return plan;
 }
 
@@ -128,6 +129,32 @@ void AssetPlan::refuseRepeatedFrames() {
         kept.push_back(std::move(p));
     }
     pictures = std::move(kept);
+}
+
+// Frames are painted before their atlas is packed, so an atlas whose frames alone cover more
+// than one sheet of the largest size is refused before anything of it is drawn (the packer
+// checks the exact sheet later).
+void AssetPlan::refuseOversizedAtlases() {
+    std::map<std::string, long long> area;
+    for (const auto& p : pictures) {
+        if (!p.atlas.empty()) {
+            area[p.atlas] += static_cast<long long>(p.request.width) * p.request.height;
+        }
+    }
+    const long long sheet = static_cast<long long>(kMaxPictureSide) * kMaxPictureSide;
+    std::set<std::string> refused;
+    for (const auto& [atlas, pixels] : area) {
+        if (pixels > sheet) {
+            problems.push_back("the atlas \"" + atlas + "\" holds " + std::to_string(pixels) +
+                               " pixels of frames, more than one sheet of " + std::to_string(kMaxPictureSide) + " by " +
+                               std::to_string(kMaxPictureSide));
+            refused.insert(atlas);
+        }
+    }
+    std::erase_if(pictures, [&](const PictureJob& p) { return refused.count(p.atlas) != 0; });
+    for (const auto& atlas : refused) {
+        atlases.erase(atlas);
+    }
 }
 
 PictureJob* AssetPlan::pictureFor(const std::string& key) {

@@ -27,8 +27,8 @@ class Scratch {
 public:
     Scratch() {
         static std::atomic<int> serial{0};
-        dir_ = fs::temp_directory_path() /
-               ("assetgen-bad-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
+        dir_ =
+            fs::temp_directory_path() / ("assetgen-bad-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
         fs::remove_all(dir_);
         fs::create_directories(res());
     }
@@ -75,7 +75,8 @@ private:
 };
 
 bool anyContains(const std::vector<std::string>& texts, const std::string& part) {
-    return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
+    return std::any_of(texts.begin(), texts.end(),
+                       [&](const std::string& t) { return t.find(part) != std::string::npos; });
 }
 
 // The checker puts the kind of place between a problem's file and its message.
@@ -113,7 +114,8 @@ TEST(BadInput, AtlasPathsLeavingTheOutputFolderAreRefused) {
     for (const std::string& plist : {std::string("../../escaped"), std::string("x/../../../escaped"), absolute}) {
         fs::remove_all(s.out());
         s.write("x/TextureMap.json", R"({"x/ui": {"isPlist": true},
-            "x/a.png": {"w": 8, "h": 8, "plist": ")" + plist + R"("},
+            "x/a.png": {"w": 8, "h": 8, "plist": ")" +
+                                         plist + R"("},
             "x/b.png": {"w": 8, "h": 8, "plist": "x/ui"}})");
         const auto report = s.generate();
         const std::string fault = "\"x/a.png\": field \"plist\" \"" + plist + "\" is not a relative path";
@@ -193,7 +195,8 @@ TEST(BadInput, WronglyTypedFieldsAreProblemsNamingFileAndEntry) {
         Scratch s;
         s.write(c.file, c.text);
         const auto report = s.generate();
-        EXPECT_TRUE(anyContains(report.problems, c.problem)) << c.text << "\n" << ::testing::PrintToString(report.problems);
+        EXPECT_TRUE(anyContains(report.problems, c.problem)) << c.text << "\n"
+                                                             << ::testing::PrintToString(report.problems);
         const auto faults = s.check();
         EXPECT_TRUE(checkerReports(faults, c.problem)) << ::testing::PrintToString(faults);
     }
@@ -219,12 +222,17 @@ TEST(BadInput, SheetsLargerThanTheLimitAreRefused) {
     for (char32_t cp = 0x4E00; cp < 0x4E00 + 3000; ++cp) {
         chars += encodeUtf8(cp);
     }
-    s.write("x/TextureMap.json", R"({"x/ui": {"isPlist": true}, "x/wide.png": {"w": 8192, "h": 2, "plist": "x/ui"}})");
+    s.write("x/TextureMap.json", R"({"x/ui": {"isPlist": true}, "x/wide.png": {"w": 8192, "h": 2, "plist": "x/ui"},
+        "x/big": {"isPlist": true}, "x/b1.png": {"w": 8192, "h": 8192, "plist": "x/big"},
+        "x/b2.png": {"w": 8192, "h": 8192, "plist": "x/big"}})");
     s.write("x/Assets.json", R"({"fonts": {"x/f.fnt": {"size": 256, "chars": ")" + chars + R"("}}})");
     const auto report = s.generate();
     EXPECT_TRUE(anyContains(report.problems, "the atlas \"x/ui\" would be 16384 by 8, larger than 8192 per side"))
         << ::testing::PrintToString(report.problems);
     EXPECT_TRUE(anyContains(report.problems, "the bitmap font \"x/f.fnt\" has more glyphs than one page"));
+    // Two frames of the largest size (512 MB of pixels) are refused before either is painted.
+    EXPECT_TRUE(anyContains(report.problems, "the atlas \"x/big\" holds 134217728 pixels of frames, more than one"));
+    EXPECT_FALSE(fs::exists(s.out() / "x/big.png"));
     EXPECT_FALSE(fs::exists(s.out() / "x/ui.png"));
     EXPECT_FALSE(fs::exists(s.out() / "x/f.fnt"));
 }
