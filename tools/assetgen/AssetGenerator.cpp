@@ -81,10 +81,11 @@ public:
                     ", larger than " + std::to_string(kMaxPictureSide) + " per side");
             return;
         }
-        const std::string png = target(base + ".png"), plist = target(base + ".plist");
-        if (png.empty() || plist.empty()) {
+        const std::string png = target(base + ".png");
+        if (png.empty()) {
             return;
         }
+        const std::string plist = beside(png, base + ".plist");
         const Canvas sheet = AtlasPacker::compose(frames, w, h);
         wrote(png, FileWriter::writePng(png, sheet));
         wrote(plist, FileWriter::writeText(plist, AtlasPacker::plist(frames, fileName(png), w, h)));
@@ -93,15 +94,16 @@ public:
     }
 
     void skeleton(const SkeletonJob& job) {
-        const auto out = SkeletonWriter::build(fileName(job.base + ".png"), job.pageW, job.pageH, job.animations);
+        const std::string page = target(job.base + ".png");
+        if (page.empty()) {
+            return;
+        }
+        const auto out = SkeletonWriter::build(fileName(page), job.pageW, job.pageH, job.animations);
         for (const auto& [ext, text] : {std::pair{".json", &out.json}, std::pair{".atlas", &out.atlas}}) {
-            if (const std::string path = target(job.base + ext); !path.empty()) {
-                wrote(path, FileWriter::writeText(path, *text));
-            }
+            const std::string path = beside(page, job.base + ext);
+            wrote(path, FileWriter::writeText(path, *text));
         }
-        if (const std::string page = target(job.base + ".png"); !page.empty()) {
-            wrote(page, FileWriter::writePng(page, out.page));
-        }
+        wrote(page, FileWriter::writePng(page, out.page));
         count(&GenerateReport::skeletons);
         preview(job.base + ".png", out.page);
     }
@@ -149,8 +151,8 @@ public:
         const auto bytes = SoundSynth::wav(SoundSynth::synthesize(kind, stableHash(path)));
         if (const std::string file = target(path); !file.empty()) {
             wrote(file, FileWriter::writeBytes(file, bytes.data(), bytes.size()));
+            count(&GenerateReport::sounds);
         }
-        count(&GenerateReport::sounds);
     }
 
     void preview(const std::string& name, const Canvas& c) {
@@ -177,6 +179,10 @@ private:
             return {};
         }
         return (fs::path(options_.outDir) / rel).string();
+    }
+    // Another file of the folder `target` already checked.
+    std::string beside(const std::string& checked, const std::string& rel) const {
+        return (fs::path(checked).parent_path() / fs::path(rel).filename()).string();
     }
 
     void wrote(const std::string& path, bool ok) {
