@@ -113,16 +113,15 @@ TEST(BadInput, AtlasPathsLeavingTheOutputFolderAreRefused) {
     const std::string absolute = (s.dir() / "escaped").string();
     for (const std::string& plist : {std::string("../../escaped"), std::string("x/../../../escaped"), absolute}) {
         fs::remove_all(s.out());
-        s.write("x/TextureMap.json", R"({"x/ui": {"isPlist": true},
-            "x/a.png": {"w": 8, "h": 8, "plist": ")" +
-                                         plist + R"("},
-            "x/b.png": {"w": 8, "h": 8, "plist": "x/ui"}})");
+        const std::string frame = R"("x/a.png": {"w": 8, "h": 8, "plist": ")" + plist + "\"}";
+        s.write("x/TextureMap.json",
+                "{" + frame + R"(, "x/ui": {"isPlist": true}, "x/b.png": {"w": 8, "h": 8, "plist": "x/ui"}})");
         const auto report = s.generate();
         const std::string fault = "\"x/a.png\": field \"plist\" \"" + plist + "\" is not a relative path";
         EXPECT_TRUE(anyContains(report.problems, fault)) << ::testing::PrintToString(report.problems);
         EXPECT_TRUE(checkerReports(s.check(), "x/TextureMap.json: " + fault)) << plist;
         EXPECT_EQ(s.strayFiles(), std::vector<std::string>{}) << plist;
-        EXPECT_TRUE(fs::exists(s.out() / "x/ui.png")) << "the sound atlas of the same map is written";
+        EXPECT_TRUE(fs::exists(s.out() / "x/ui.png")) << "the good atlas of the same map is still written";
     }
 }
 
