@@ -7,6 +7,7 @@
 #include "assetgen/ContactSheet.h"
 #include "assetgen/FileWriter.h"
 #include "assetgen/ParticleWriter.h"
+#include "assetgen/ResourcePath.h"
 #include "assetgen/SkeletonWriter.h"
 #include "assetgen/SoundSynth.h"
 #include "assetgen/TextRenderer.h"
@@ -64,15 +65,28 @@ public:
             count(&GenerateReport::frames);
             return;
         }
-        const std::string path = target(job.request.key);
-        wrote(path, job.jpeg ? FileWriter::writeJpg(path, out) : FileWriter::writePng(path, out));
-        count(&GenerateReport::images);
+        if (const std::string path = target(job.request.key); !path.empty()) {
+            wrote(path, job.jpeg ? FileWriter::writeJpg(path, out) : FileWriter::writePng(path, out));
+            count(&GenerateReport::images);
+        }
+        if (options_.contactSheet.empty()) {
+            out = Canvas();  // only atlas frames and previews are needed after this
+        }
     }
 
     void atlas(const std::string& base, std::vector<AtlasFrame> frames) {
         const auto [w, h] = AtlasPacker::pack(frames);
+        if (w > kMaxPictureSide || h > kMaxPictureSide) {
+            problem("the atlas \"" + base + "\" would be " + std::to_string(w) + " by " + std::to_string(h) +
+                    ", larger than " + std::to_string(kMaxPictureSide) + " per side");
+            return;
+        }
+        const std::string png = target(base + ".png");
+        if (png.empty()) {
+            return;
+        }
+        const std::string plist = beside(png, base + ".plist");
         const Canvas sheet = AtlasPacker::compose(frames, w, h);
-        const std::string png = target(base + ".png"), plist = target(base + ".plist");
         wrote(png, FileWriter::writePng(png, sheet));
         wrote(plist, FileWriter::writeText(plist, AtlasPacker::plist(frames, fileName(png), w, h)));
         count(&GenerateReport::atlases);
@@ -80,12 +94,15 @@ public:
     }
 
     void skeleton(const SkeletonJob& job) {
-        const auto out = SkeletonWriter::build(fileName(job.base + ".png"), job.pageW, job.pageH, job.animations);
+        const std::string page = target(job.base + ".png");
+        if (page.empty()) {
+            return;
+        }
+        const auto out = SkeletonWriter::build(fileName(page), job.pageW, job.pageH, job.animations);
         for (const auto& [ext, text] : {std::pair{".json", &out.json}, std::pair{".atlas", &out.atlas}}) {
-            const std::string path = target(job.base + ext);
+            const std::string path = beside(page, job.base + ext);
             wrote(path, FileWriter::writeText(path, *text));
         }
-        const std::string page = target(job.base + ".png");
         wrote(page, FileWriter::writePng(page, out.page));
         count(&GenerateReport::skeletons);
         preview(job.base + ".png", out.page);
@@ -93,6 +110,9 @@ public:
 
     void particle(const ParticleJob& job) {
         const std::string path = target(job.plist);
+        if (path.empty()) {
+            return;
+        }
         wrote(path, FileWriter::writeText(path, ParticleWriter::describe(job.texture, stableHash(job.plist))));
         if (job.writeTexture) {
             ArtRequest glow{job.plist, 32, 32, std::nullopt, {}};
@@ -106,6 +126,14 @@ public:
     }
 
     void font(const std::string& path, const BitmapFontNeed& need) {
+        if (target(path).empty()) {
+            return;
+        }
+        if (!BitmapFontWriter::fits(need)) {
+            problem("the bitmap font \"" + path + "\" has more glyphs than one page of " +
+                    std::to_string(kMaxPictureSide) + " by " + std::to_string(kMaxPictureSide) + " holds");
+            return;
+        }
         Canvas page;
         const auto files = BitmapFontWriter::write(text_, options_.outDir, path, need, &page);
         if (files.empty()) {
@@ -121,9 +149,10 @@ public:
 
     void sound(const std::string& path, const std::string& kind) {
         const auto bytes = SoundSynth::wav(SoundSynth::synthesize(kind, stableHash(path)));
-        const std::string file = target(path);
-        wrote(file, FileWriter::writeBytes(file, bytes.data(), bytes.size()));
-        count(&GenerateReport::sounds);
+        if (const std::string file = target(path); !file.empty()) {
+            wrote(file, FileWriter::writeBytes(file, bytes.data(), bytes.size()));
+            count(&GenerateReport::sounds);
+        }
     }
 
     void preview(const std::string& name, const Canvas& c) {
@@ -142,7 +171,19 @@ public:
     std::vector<std::pair<std::string, Canvas>>& previews() { return previews_; }
 
 private:
-    std::string target(const std::string& rel) const { return (fs::path(options_.outDir) / rel).string(); }
+    // The file for a path below the output folder, or "" (a problem) when a folder on the way
+    // is a symbolic link: writing through it would leave the output folder.
+    std::string target(const std::string& rel) {
+        if (!ResourcePath::withoutLinks(options_.outDir, rel)) {
+            problem("\"" + rel + "\" lies behind a symbolic link inside the output folder; not written");
+            return {};
+        }
+        return (fs::path(options_.outDir) / rel).string();
+    }
+    // Another file of the folder `target` already checked.
+    std::string beside(const std::string& checked, const std::string& rel) const {
+        return (fs::path(checked).parent_path() / fs::path(rel).filename()).string();
+    }
 
     void wrote(const std::string& path, bool ok) {
         std::lock_guard lock(mutex_);
@@ -185,7 +226,8 @@ std::vector<std::function<void()>> assetTasks(Run& run, const AssetPlan& plan) {
 
 // The files of the previous run that this run did not write again are removed, so a key
 // dropped from a map does not leave a picture behind. Only files listed by an earlier run
-// are touched; other writers of the folder are left alone.
+// are touched; other writers of the folder are left alone. Links are never followed: a listed
+// file that is now a link loses the link only, and nothing behind a linked folder is removed.
 void forgetStaleFiles(const std::string& outDir, const std::vector<std::string>& written) {
     const fs::path ledger = fs::path(outDir) / ".assetgen-files";
     std::set<std::string> now;
@@ -195,7 +237,7 @@ void forgetStaleFiles(const std::string& outDir, const std::vector<std::string>&
     std::ifstream previous(ledger);
     std::error_code ec;
     for (std::string line; std::getline(previous, line);) {
-        if (now.count(line) == 0 && AssetGenerator::safeRelativePath(line)) {
+        if (now.count(line) == 0 && ResourcePath::safe(line) && ResourcePath::withoutLinks(outDir, line)) {
             fs::remove(fs::path(outDir) / line, ec);
         }
     }
@@ -208,26 +250,15 @@ void forgetStaleFiles(const std::string& outDir, const std::vector<std::string>&
 
 }  // namespace
 
-bool AssetGenerator::safeRelativePath(const std::string& path) {
-    if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos ||
-        path.find(':') != std::string::npos) {
-        return false;
-    }
-    for (const auto& part : fs::path(path)) {
-        if (part == ".." || part == ".") {
-            return false;
-        }
-    }
-    return true;
-}
-
 GenerateReport AssetGenerator::run(const ResourceTree& tree, const GenerateOptions& options) {
     const auto started = std::chrono::steady_clock::now();
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     TextRenderer text(options.fontPath);
     Run run(options, text);
-    for (const auto& p : tree.problems()) {
-        run.problem(p);
+    for (const auto* problems : {&tree.problems(), &tree.maps().problems()}) {
+        for (const auto& p : *problems) {
+            run.problem(p);
+        }
     }
     if (!text.ok()) {
         run.problem("cannot open the font " + options.fontPath);

@@ -35,9 +35,9 @@ struct GenerateReport {
 // is the same for the same input whatever the number of jobs.
 class AssetGenerator {
 public:
+    // Every entry that is refused or not written is a problem of the report; a run that
+    // reports none has written everything the tree names.
     static GenerateReport run(const ResourceTree& tree, const GenerateOptions& options);
-    // A key or path usable as a file below the output folder (relative, no "..").
-    static bool safeRelativePath(const std::string& path);
 };
 
 }  // namespace assetgen

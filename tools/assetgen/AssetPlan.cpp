@@ -1,7 +1,7 @@
 #include "assetgen/AssetPlan.h"
 
 #include "assetgen/ArtResolver.h"
-#include "assetgen/AssetGenerator.h"
+#include "assetgen/ResourcePath.h"
 
 #include <algorithm>
 
@@ -10,7 +10,6 @@ namespace assetgen {
 namespace {
 
 constexpr int kCardValues = 20;
-constexpr int kCharMapCells = 10;  // '0' to '9'
 
 std::string withoutExtension(const std::string& path) {
     const auto slash = path.rfind('/');
@@ -50,28 +49,29 @@ AssetPlan AssetPlan::build(const ResourceTree& tree) {
     std::sort(plan.pictures.begin(), plan.pictures.end(),
               [](const PictureJob& a, const PictureJob& b) { return a.request.key < b.request.key; });
     plan.refuseRepeatedFrames();
+    plan.refuseOversizedAtlases();
     return plan;
 }
 
 bool AssetPlan::accept(const std::string& path) {
-    if (AssetGenerator::safeRelativePath(path)) {
+    if (ResourcePath::safe(path)) {
         return true;
     }
-    problems.push_back("\"" + path + "\" is not a relative path inside the resource folder");
+    problems.push_back(ResourcePath::refusal(path));
     return false;
 }
 
 void AssetPlan::addPictures(const ResourceTree& tree) {
     for (const auto& [key, e] : tree.maps().entries()) {
-        if (!accept(key)) {
-            continue;
+        if (e.refused || !accept(key)) {
+            continue;  // the map reader reported why
         }
         if (e.isPlist) {
             atlases.insert(key);
             continue;
         }
-        if (!e.hasSize || e.w <= 0 || e.h <= 0) {
-            continue;  // reported by the map reader
+        if (!e.hasSize || (!e.plist.empty() && !accept(e.plist))) {
+            continue;
         }
         auto hint = tree.needs().art.find(key);
         PictureJob job;
@@ -79,7 +79,7 @@ void AssetPlan::addPictures(const ResourceTree& tree) {
                        ArtResolver::resolve(e, hint == tree.needs().art.end() ? nullptr : &hint->second)};
         job.atlas = e.plist;
         job.jpeg = e.isJpeg() && e.plist.empty();
-        if (!e.plist.empty() && accept(e.plist)) {
+        if (!e.plist.empty()) {
             atlases.insert(e.plist);
         }
         pictures.push_back(std::move(job));
@@ -131,6 +131,32 @@ void AssetPlan::refuseRepeatedFrames() {
     pictures = std::move(kept);
 }
 
+// Frames are painted before their atlas is packed, so an atlas whose frames alone cover more
+// than one sheet of the largest size is refused before anything of it is drawn (the packer
+// checks the exact sheet later).
+void AssetPlan::refuseOversizedAtlases() {
+    std::map<std::string, long long> area;
+    for (const auto& p : pictures) {
+        if (!p.atlas.empty()) {
+            area[p.atlas] += static_cast<long long>(p.request.width) * p.request.height;
+        }
+    }
+    const long long sheet = static_cast<long long>(kMaxPictureSide) * kMaxPictureSide;
+    std::set<std::string> refused;
+    for (const auto& [atlas, pixels] : area) {
+        if (pixels > sheet) {
+            problems.push_back("the atlas \"" + atlas + "\" holds " + std::to_string(pixels) +
+                               " pixels of frames, more than one sheet of " + std::to_string(kMaxPictureSide) + " by " +
+                               std::to_string(kMaxPictureSide));
+            refused.insert(atlas);
+        }
+    }
+    std::erase_if(pictures, [&](const PictureJob& p) { return refused.count(p.atlas) != 0; });
+    for (const auto& atlas : refused) {
+        atlases.erase(atlas);
+    }
+}
+
 PictureJob* AssetPlan::pictureFor(const std::string& key) {
     auto it = std::find_if(pictures.begin(), pictures.end(), [&](const PictureJob& p) { return p.request.key == key; });
     return it == pictures.end() ? nullptr : &*it;
@@ -145,7 +171,7 @@ void AssetPlan::addCharMaps(const ResourceTree& tree) {
         if (job == nullptr) {
             PictureJob fresh;
             fresh.request.key = path;
-            fresh.request.width = need.cellW * kCharMapCells;
+            fresh.request.width = need.cellW * CharMapNeed::kCells;
             fresh.request.height = need.cellH;
             pictures.push_back(fresh);
             job = &pictures.back();

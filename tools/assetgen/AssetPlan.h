@@ -48,6 +48,7 @@ private:
     void addSkeletons(const ResourceTree& tree);
     void addParticles(const ResourceTree& tree);
     void refuseRepeatedFrames();
+    void refuseOversizedAtlases();
     PictureJob* pictureFor(const std::string& key);
     bool accept(const std::string& path);
 };

@@ -32,16 +32,31 @@ void gild(Canvas& glyph) {
     }
 }
 
-}  // namespace
-
-std::vector<std::string> BitmapFontWriter::write(TextRenderer& text, const std::string& outDir,
-                                                 const std::string& fntPath, const BitmapFontNeed& need,
-                                                 Canvas* pageOut) {
+std::set<char32_t> glyphsOf(const BitmapFontNeed& need) {
     std::set<char32_t> chars = need.chars;
     for (char32_t cp : decodeUtf8(kAlwaysIncluded)) {
         chars.insert(cp);
     }
-    const int size = need.size > 0 ? need.size : kDefaultSize;
+    return chars;
+}
+
+int sizeOf(const BitmapFontNeed& need) {
+    return need.size > 0 ? need.size : kDefaultSize;
+}
+
+}  // namespace
+
+bool BitmapFontWriter::fits(const BitmapFontNeed& need) {
+    const long long cell = sizeOf(need) + 2LL * kOutline + 2;
+    const long long page = static_cast<long long>(kMaxPictureSide) * kMaxPictureSide;
+    return static_cast<long long>(glyphsOf(need).size()) * cell * cell <= page;
+}
+
+std::vector<std::string> BitmapFontWriter::write(TextRenderer& text, const std::string& outDir,
+                                                 const std::string& fntPath, const BitmapFontNeed& need,
+                                                 Canvas* pageOut) {
+    const std::set<char32_t> chars = glyphsOf(need);
+    const int size = sizeOf(need);
     TextStyle ts;
     ts.size = size;
     ts.color = {255, 255, 255, 255};
@@ -66,6 +81,9 @@ std::vector<std::string> BitmapFontWriter::write(TextRenderer& text, const std::
         frames.push_back({name, std::move(g), 0, 0});
     }
     const auto [w, h] = AtlasPacker::pack(frames);
+    if (w > kMaxPictureSide || h > kMaxPictureSide) {
+        return {};
+    }
     const Canvas page = AtlasPacker::compose(frames, w, h);
     const fs::path fnt = fs::path(fntPath);
     const std::string pageName = fnt.stem().string() + ".png";

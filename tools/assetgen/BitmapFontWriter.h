@@ -17,6 +17,9 @@ class BitmapFontWriter {
 public:
     // Writes both files under `outDir`; `fntPath` is relative to it. Returns the files written
     // (empty on failure) and the page as `page` for the contact sheet.
+    // Whether the glyphs of `need` fit one page of at most kMaxPictureSide per side (a glyph
+    // takes at most a square of its size plus the edge); checked before anything is drawn.
+    static bool fits(const BitmapFontNeed& need);
     static std::vector<std::string> write(TextRenderer& text, const std::string& outDir, const std::string& fntPath,
                                           const BitmapFontNeed& need, Canvas* page);
 };

@@ -35,17 +35,6 @@ const std::map<std::string, KindRule>& kinds() {
     return rules;
 }
 
-std::string describe(const nlohmann::json& rec, std::size_t index) {
-    std::string name;
-    if (auto n = rec.find("name"); n != rec.end() && n->is_string() && !n->get<std::string>().empty()) {
-        name = " \"" + n->get<std::string>() + "\"";
-    }
-    if (auto id = rec.find("id"); id != rec.end() && id->is_number_integer()) {
-        return "record id " + std::to_string(id->get<long long>()) + name;
-    }
-    return "record #" + std::to_string(index + 1) + name;
-}
-
 class FileCheck {
 public:
     FileCheck(const LayoutFile& file, const TextureMapSet& maps) : file_(file), maps_(maps) {}
@@ -91,7 +80,7 @@ private:
     }
 
     void checkRecord(const nlohmann::json& rec, std::size_t index) {
-        const std::string where = describe(rec, index);
+        const std::string where = recordName(rec, index);
         if (!rec.is_object()) {
             fault(where, "is not an object");
             return;
@@ -166,13 +155,15 @@ std::vector<CheckFault> LayoutChecker::checkLayout(const LayoutFile& file, const
 std::vector<CheckFault> LayoutChecker::checkMaps(const TextureMapSet& maps) {
     std::vector<CheckFault> faults;
     for (const auto& [key, e] : maps.entries()) {
-        if (!e.capInsets) {
-            continue;
+        if (!e.capInsets || e.refused) {
+            continue;  // a refused entry is reported by the map reader
         }
         const Insets& in = *e.capInsets;
+        // Sums in 64 bits: insets and sizes are bounded, but the check must not rely on it.
+        const auto right = static_cast<long long>(in.x) + in.w, bottom = static_cast<long long>(in.y) + in.h;
         if (!e.hasSize) {
             faults.push_back({e.mapFile, key, "has nine-slice insets but no size"});
-        } else if (in.x < 0 || in.y < 0 || in.w <= 0 || in.h <= 0 || in.x + in.w > e.w || in.y + in.h > e.h) {
+        } else if (in.x < 0 || in.y < 0 || in.w <= 0 || in.h <= 0 || right > e.w || bottom > e.h) {
             faults.push_back({e.mapFile, key,
                               "nine-slice insets {" + std::to_string(in.x) + ", " + std::to_string(in.y) + ", " +
                                   std::to_string(in.w) + ", " + std::to_string(in.h) + "} leave the image of " +

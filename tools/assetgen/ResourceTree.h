@@ -11,17 +11,21 @@
 
 namespace assetgen {
 
+class FieldReader;
+
 struct LayoutFile {
     std::string path;  // relative to the resource folder, as "common/layout/layout_x.json"
     nlohmann::json doc;
 };
 
 struct BitmapFontNeed {
+    static constexpr int kMaxSize = 256;  // glyph size in pixels
     std::set<char32_t> chars;
     int size = 0;  // 0: chosen by the writer
 };
 
 struct CharMapNeed {
+    static constexpr int kCells = 10;  // '0' to '9' side by side
     int cellW = 0, cellH = 0;
 };
 
@@ -37,7 +41,8 @@ struct AssetNeeds {
 
 // The authored resource folder: every area's texture map (res/<area>/TextureMap.json), every
 // layout (res/**/layout/*.json) and every area manifest (res/<area>/Assets.json), read once.
-// Unreadable or malformed files are recorded as problems naming the file; the rest loads.
+// Unreadable or malformed files, and fields of the wrong type or range, are recorded as
+// problems naming the file and the entry; the rest loads.
 class ResourceTree {
 public:
     static ResourceTree load(const std::string& resDir);
@@ -54,8 +59,13 @@ private:
     void readMaps();
     void readLayouts();
     void readManifests();
-    void readManifest(const nlohmann::json& doc);
+    void readManifest(const nlohmann::json& doc, const std::string& rel);
+    void readArt(const nlohmann::json& art, const std::string& rel);
+    void readFonts(const nlohmann::json& fonts, const std::string& rel);
     void scanLayout(const LayoutFile& file);
+    void scanLabel(FieldReader& record);
+    // True when `rel` is a regular file; anything else of that name is a problem.
+    bool regularFile(const std::string& rel);
     bool readJson(const std::string& rel, nlohmann::json& out);
 
     std::string root_;
@@ -65,6 +75,9 @@ private:
     std::vector<std::string> problems_;
     std::vector<std::string> inputs_;
 };
+
+// How messages name a layout record: "record id 7 \"btn_ok\"", or "record #3" without an id.
+std::string recordName(const nlohmann::json& rec, std::size_t index);
 
 // UTF-8 text as code points; malformed bytes are skipped.
 std::vector<char32_t> decodeUtf8(const std::string& text);

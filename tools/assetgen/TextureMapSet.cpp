@@ -1,5 +1,8 @@
 #include "assetgen/TextureMapSet.h"
 
+#include "assetgen/FieldReader.h"
+#include "assetgen/ResourcePath.h"
+
 #include <nlohmann/json.hpp>
 
 namespace assetgen {
@@ -8,14 +11,6 @@ namespace {
 
 bool endsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-std::optional<int> intField(const nlohmann::json& v, const char* name) {
-    auto it = v.find(name);
-    if (it == v.end() || !it->is_number()) {
-        return std::nullopt;
-    }
-    return it->get<int>();
 }
 
 }  // namespace
@@ -35,31 +30,37 @@ std::optional<TextureEntry> TextureMapSet::parseEntry(const std::string& key, co
         problems_.push_back(file + ": entry \"" + key + "\" is not an object");
         return std::nullopt;
     }
+    const std::size_t before = problems_.size();
+    if (!ResourcePath::safe(key)) {
+        problems_.push_back(file + ": " + ResourcePath::refusal(key));
+    }
+    FieldReader in(v, file + ": \"" + key + "\"", problems_);
     TextureEntry e;
     e.key = key;
     e.mapFile = file;
-    e.format = v.value("format", std::string("RGBA8888"));
-    e.isPlist = v.value("isPlist", false);
-    e.plist = v.contains("plist") && v["plist"].is_string() ? v["plist"].get<std::string>() : "";
-    const auto w = intField(v, "w");
-    const auto h = intField(v, "h");
+    e.format = in.text("format").value_or("RGBA8888");
+    e.isPlist = in.flag("isPlist").value_or(false);
+    e.plist = in.path("plist").value_or("");
+    const auto w = in.integer("w", 1, kMaxPictureSide);
+    const auto h = in.integer("h", 1, kMaxPictureSide);
     if (w && h) {
         e.w = *w;
         e.h = *h;
         e.hasSize = true;
+    } else if (!e.isPlist && in.clean()) {
+        problems_.push_back(file + ": image \"" + key + "\" lacks a positive w and h");
     }
-    if (auto it = v.find("capInsets"); it != v.end() && it->is_object()) {
-        const auto x = intField(*it, "x"), y = intField(*it, "y");
-        const auto iw = intField(*it, "w"), ih = intField(*it, "h");
+    if (const nlohmann::json* insets = in.object("capInsets")) {
+        FieldReader at(*insets, in.place() + " capInsets", problems_);
+        const auto x = at.integer("x", 0, kMaxPictureSide), y = at.integer("y", 0, kMaxPictureSide);
+        const auto iw = at.integer("w", 0, kMaxPictureSide), ih = at.integer("h", 0, kMaxPictureSide);
         if (x && y && iw && ih) {
             e.capInsets = Insets{*x, *y, *iw, *ih};
-        } else {
+        } else if (at.clean()) {
             problems_.push_back(file + ": entry \"" + key + "\" has incomplete capInsets");
         }
     }
-    if (!e.isPlist && (!e.hasSize || e.w <= 0 || e.h <= 0)) {
-        problems_.push_back(file + ": image \"" + key + "\" lacks a positive w and h");
-    }
+    e.refused = problems_.size() != before;
     return e;
 }
 

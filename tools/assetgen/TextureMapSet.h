@@ -9,6 +9,9 @@
 
 namespace assetgen {
 
+// The largest picture side drawn (a 8192 by 8192 picture takes 256 MB while it is painted).
+constexpr int kMaxPictureSide = 8192;
+
 struct Insets {
     int x = 0, y = 0, w = 0, h = 0;
 };
@@ -23,6 +26,9 @@ struct TextureEntry {
     std::optional<Insets> capInsets;
     std::string plist;     // atlas base path when the image is a frame
     bool isPlist = false;  // the key is an atlas base path
+    // Malformed (reported in the map's problems): kept so that layouts still find the key,
+    // but nothing is drawn for it.
+    bool refused = false;
 
     bool isJpeg() const;
     // The frame name inside an atlas: the key's last path component.

@@ -97,8 +97,10 @@ int main(int argc, char** argv) {
         rc = generate(tree, args);
     }
     if (rc == 0 && !args.stamp.empty()) {
-        if (std::FILE* f = std::fopen(args.stamp.c_str(), "w")) {
-            std::fclose(f);
+        std::FILE* f = std::fopen(args.stamp.c_str(), "w");
+        if (f == nullptr || std::fclose(f) != 0) {
+            std::fprintf(stderr, "assetgen: cannot write the stamp %s\n", args.stamp.c_str());
+            rc = 1;
         }
     }
     SDL_Quit();
