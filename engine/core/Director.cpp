@@ -447,6 +447,16 @@ void Director::storeService(const void* key, ServicePtr s) {
 
 namespace eng {
 
+void Director::restart() {
+    if (!restartHandler_) {
+        restartNow();
+        return;
+    }
+    // A copy: the handler may replace itself while it runs.
+    const std::function<void()> handler = restartHandler_;
+    handler();
+}
+
 void Director::reportError(std::string_view where, std::exception_ptr error) noexcept {
     try {
         if (errorHook_) {

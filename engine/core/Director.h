@@ -81,11 +81,18 @@ public:
     float getFrameInterval() const { return frameInterval_; }
     void end() { ended_ = true; }
     bool isEnded() const { return ended_; }
-    // Ends the loop and asks the program to start again (main re-executes itself).
-    void restart() {
+    // Asks the program to start again: the restart handler when one is set, else restartNow().
+    void restart();
+    // The director's own restart: ends the loop and asks the program to start again (main
+    // re-executes itself).
+    void restartNow() {
         restartRequested_ = true;
         end();
     }
+    // Replaces what restart() does (empty: the director's own again). A handler ends the
+    // restart by calling restartNow(), at once or later.
+    void setRestartHandler(std::function<void()> handler) { restartHandler_ = std::move(handler); }
+    bool hasRestartHandler() const { return static_cast<bool>(restartHandler_); }
     bool isRestartRequested() const { return restartRequested_; }
     double getTotalTime() const { return totalTime_; }
     uint64_t getTotalFrames() const { return frames_; }
@@ -235,6 +242,7 @@ private:
     TouchDispatcher touch_;
     std::shared_ptr<MainThreadQueue> queue_ = std::make_shared<MainThreadQueue>();
     ErrorHook errorHook_;
+    std::function<void()> restartHandler_;
     std::vector<std::function<void()>> nextTicks_;
     ListenerList<std::pair<AppEvent, std::function<void()>>> appListeners_;
     ListenerList<KeyListener> keyListeners_;

@@ -17,6 +17,8 @@ public:
     void setScale9Enabled(bool on) { image_.setScale9(on, insets_); }
     bool isScale9Enabled() const { return image_.isScale9(); }
     void setCapInsets(Rect insets);
+    // Whether an image is loaded (a name that gave no picture leaves none).
+    bool hasTexture() const { return !image_.empty(); }
     // Grey draws the image through the grey effect (luma, alpha kept).
     void setGrayState(bool grey) { grey_ = grey; }
     bool isGray() const { return grey_; }

@@ -78,6 +78,12 @@ void fillWhenKnown(eng::Sprite& icon, int itemId, eng::Size size) {
     });
 }
 
+// A plain file name: not empty, no folder separator, no "..".
+bool isPictureName(const std::string& fileName) {
+    if (fileName.empty() || fileName == "." || fileName.find("..") != std::string::npos) return false;
+    return fileName.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
+}
+
 }  // namespace
 
 std::function<std::string()> DisplayUtils::itemUrlBase = [] { return std::string(); };
@@ -172,7 +178,13 @@ std::unique_ptr<eng::SkeletonAnimation> DisplayUtils::loadArmatureNode(const std
     return store.createArmature(configFile, armatureName);
 }
 
-std::string DisplayUtils::pictureFile(const std::string& fileName) {
+// The name comes from the caller and ends up in a file that is deleted first: only a plain
+// file name, kept inside the writable directory, is taken.
+std::optional<std::string> DisplayUtils::pictureFile(const std::string& fileName) {
+    if (!isPictureName(fileName)) {
+        printError("picture name refused: %s", fileName.c_str());
+        return std::nullopt;
+    }
     auto& files = director().service<eng::FileUtils>();
     const std::string path = files.getWritablePath() + fileName;
     files.removeFile(path);
@@ -181,15 +193,16 @@ std::string DisplayUtils::pictureFile(const std::string& fileName) {
 
 void DisplayUtils::clipScreenToImage(const std::string& fileName, PictureCallback callback) {
     // The desktop has no external share folder and asks no storage permission.
-    const std::string path = pictureFile(fileName);
-    const bool ok = director().saveScreenshot(path);
+    const std::optional<std::string> path = pictureFile(fileName);
+    const bool ok = path && director().saveScreenshot(*path);
     if (callback) tryCall(callback, ok);
 }
 
 void DisplayUtils::clipNodeToImage(eng::Node* node, const std::string& fileName, PictureCallback callback) {
-    const std::string path = pictureFile(fileName);
+    const std::optional<std::string> file = pictureFile(fileName);
     bool ok = false;
-    if (node && node->getDirector()) {
+    if (file && node && node->getDirector()) {
+        const std::string& path = *file;
         eng::Director& d = *node->getDirector();
         const eng::Size screen = d.getDesignSize();
         const float scale = d.getScale();

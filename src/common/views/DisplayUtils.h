@@ -57,7 +57,8 @@ public:
                                                                     const std::string& configFile,
                                                                     const std::string& armatureName);
 
-    // Pictures go to the writable directory under `fileName` (a file name, no folders).
+    // Pictures go to the writable directory under `fileName`; a name with folder parts or ".."
+    // is refused (logged, callback false, nothing deleted or written).
     static void clipScreenToImage(const std::string& fileName, PictureCallback callback);
     // The node drawn at the screen centre into a full-screen picture; false when the node is
     // gone or the picture cannot be written.
@@ -74,6 +75,8 @@ public:
     static std::function<std::string()> itemUrlBase;
 
 private:
-    static std::string pictureFile(const std::string& fileName);
+    // The picture's path in the writable directory, any old file there deleted; none
+    // (logged) for a name that is no plain file name.
+    static std::optional<std::string> pictureFile(const std::string& fileName);
     static void answerRuntime(const Json& answer);
 };

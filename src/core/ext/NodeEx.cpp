@@ -15,6 +15,8 @@
 #include "engine/core/actions/Sequence.h"
 #include "engine/draw/Label.h"
 #include "engine/draw/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
 
 namespace {
@@ -37,6 +39,15 @@ struct ClickState {
     eng::TouchDispatcher::ListenerId touchId = 0;
     // Colours of child labels before they were greyed.
     std::vector<std::pair<eng::NodeRef, eng::Color4B>> originColors;
+    // Whether the widget's own listener swallowed before a hook shared its touches.
+    std::optional<bool> widgetSwallow;
+};
+
+// One registration of the touch hook.
+struct Hook {
+    NodeEx::TouchCallback callback;
+    int scrolledTouch = -1;  // a touch the node's scroll view took over: no further phases
+    eng::Vec2 last;          // where that touch was last reported
 };
 
 // State by node address; the checked reference tells a live node from a new one at the
@@ -139,6 +150,46 @@ void greyLabel(eng::Label& label, ClickState& st, bool disabled) {
         label.setColor({colour.r, colour.g, colour.b});
 }
 
+// A button's own press handling is what a node click replaces. Any other touch-enabled widget
+// keeps its own, since scrolling, sliding, checking and typing live there: it shares the
+// touch with the hook. Gives whether the hook swallows (for both, as the widget did).
+bool prepareWidget(eng::Widget& widget, ClickState& st, bool swallow) {
+    if (dynamic_cast<eng::Button*>(&widget)) {
+        // Views bind a layout's buttons before the layout enters the tree; the listener a button
+        // adds on entering would otherwise take every touch first.
+        widget.setTouchEnabled(false);
+        return swallow;
+    }
+    if (!widget.isTouchEnabled()) return swallow;
+    if (!st.widgetSwallow) st.widgetSwallow = widget.isSwallowTouches();
+    return swallow || *st.widgetSwallow;
+}
+
+// Of the listeners of one node the one added last is asked first. The widget's listener,
+// added again after the hook (or on entering the tree, when it has not yet), is asked first
+// and no longer swallows, so the hook hears the same touch. Setting the flag to a new value
+// adds the listener again.
+void letWidgetHearFirst(eng::Widget& widget) {
+    if (dynamic_cast<eng::Button*>(&widget) || !widget.isTouchEnabled()) return;
+    widget.setSwallowTouches(true);
+    widget.setSwallowTouches(false);
+}
+
+// A hook on a scroll view gives a touch up once the view scrolls with it (past the view's
+// take-over distance), as a button in a list does: it hears "canceled" and nothing more of it.
+void giveWayToScrolling(eng::Node& node, const std::shared_ptr<Hook>& hook, const eng::Touch& touch) {
+    auto* scroll = dynamic_cast<eng::ScrollView*>(&node);
+    if (!scroll) return;
+    std::weak_ptr<Hook> weak = hook;
+    const int id = touch.id;
+    scroll->interceptTouch(eng::TouchPhase::Began, touch, [weak, id] {
+        auto h = weak.lock();
+        if (!h || h->scrolledTouch == id) return;
+        h->scrolledTouch = id;
+        if (h->callback) tryCall(h->callback, "canceled", h->last.x, h->last.y);
+    });
+}
+
 std::unique_ptr<eng::Sequence> waitThenCall(std::function<void()> fn, float seconds) {
     return eng::Sequence::create(std::make_unique<eng::DelayTime>(seconds),
                                  std::make_unique<eng::CallFunc>([fn = std::move(fn)] { tryCall(fn); }));
@@ -208,31 +259,40 @@ void NodeEx::registerScriptTouchFunc(eng::Node& node, TouchCallback callback, bo
     st.touchId = 0;
     st.director = eng::Director::getInstance();
     if (!st.director) return;
-    // The hook replaces the node's own touch handling. A widget registers its listener when it
-    // enters the tree, which for layout nodes comes after their view bound the click, and it
-    // would then take every touch first.
-    if (auto* widget = dynamic_cast<eng::Widget*>(&node)) widget->setTouchEnabled(false);
+    auto* widget = dynamic_cast<eng::Widget*>(&node);
+    if (widget) swallow = prepareWidget(*widget, st, swallow);
 
-    auto shared = std::make_shared<TouchCallback>(std::move(callback));
-    auto relay = [shared](const char* phase) {
-        return [shared, phase](const eng::Touch& t) {
-            if (*shared) tryCall(*shared, phase, t.location.x, t.location.y);
+    auto hook = std::make_shared<Hook>();
+    hook->callback = std::move(callback);
+    auto relay = [hook](const char* phase, bool last) {
+        return [hook, phase, last](const eng::Touch& t) {
+            if (hook->scrolledTouch == t.id) {
+                if (last) hook->scrolledTouch = -1;
+                return;
+            }
+            hook->last = t.location;
+            if (hook->callback) tryCall(hook->callback, phase, t.location.x, t.location.y);
         };
     };
     eng::NodeRef ref = node.getRef();
     eng::TouchListener listener;
     listener.swallowTouches = swallow;
-    listener.onTouchBegan = [ref, shared](const eng::Touch& t) {
+    listener.onTouchBegan = [ref, hook](const eng::Touch& t) {
         eng::Node* target = ref.get();
-        if (!target || !*shared || !isVisible(*target) || !insideCascadeBox(*target, t.location.x, t.location.y))
+        if (!target || !hook->callback || !isVisible(*target) || !insideCascadeBox(*target, t.location.x, t.location.y))
             return false;
-        std::optional<bool> claimed = tryCall(*shared, "began", t.location.x, t.location.y);
-        return claimed.value_or(false) && target->isVisible();
+        hook->scrolledTouch = -1;
+        hook->last = t.location;
+        std::optional<bool> claimed = tryCall(hook->callback, "began", t.location.x, t.location.y);
+        if (!claimed.value_or(false) || !target->isVisible()) return false;
+        giveWayToScrolling(*target, hook, t);
+        return true;
     };
-    listener.onTouchMoved = relay("moved");
-    listener.onTouchEnded = relay("ended");
-    listener.onTouchCancelled = relay("canceled");
+    listener.onTouchMoved = relay("moved", false);
+    listener.onTouchEnded = relay("ended", true);
+    listener.onTouchCancelled = relay("canceled", true);
     st.touchId = st.director->getTouchDispatcher().addListener(node, std::move(listener));
+    if (widget) letWidgetHearFirst(*widget);
 }
 
 bool NodeEx::isVisible(const eng::Node& node) {

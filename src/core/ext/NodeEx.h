@@ -42,7 +42,11 @@ public:
     // (200, 200, 200) and sprites grey. Setting the current value again changes nothing.
     static void setDiableNodeClick(eng::Node& node, bool disabled);
     static bool isNodeClickDisabled(const eng::Node& node);
-    // The node's one touch hook; a later registration replaces the earlier one.
+    // The node's one touch hook; a later registration replaces the earlier one. On a button
+    // the hook replaces the button's own press handling. Any other touch-enabled widget (scroll
+    // view, slider, check box, edit box) keeps its own and hears each touch before the hook,
+    // which then swallows it when asked or when the widget did. On a scroll view the hook
+    // hears "canceled" once the view takes a drag over, and nothing more of that touch.
     static void registerScriptTouchFunc(eng::Node& node, TouchCallback callback, bool swallow = false);
     // Resting and pressed opacity; a press shows the pressed one only when both are set.
     static void setClickOpacities(eng::Node& node, std::optional<uint8_t> baseAlpha, std::optional<uint8_t> clickAlpha);

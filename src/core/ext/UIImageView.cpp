@@ -15,6 +15,7 @@
 #include "engine/ui/ImageView.h"
 
 void UIImageView::setGrayState(eng::ImageView& view, bool grey) {
+    if (!view.hasTexture()) return;
     view.setGrayState(grey);
 }
 

@@ -22,6 +22,7 @@ struct ImageViewOnceOptions {
 
 class UIImageView {
 public:
+    // Only a view that shows an image changes; one without keeps its state.
     static void setGrayState(eng::ImageView& view, bool grey);
     // By name and kind (0 a file, 1 an atlas frame); without a kind, as a file.
     static void setSpriteFrame(eng::ImageView& view, const std::string& name, std::optional<int> kind = std::nullopt);

@@ -111,6 +111,16 @@ void colourLabel(eng::Label& label, const Json& r) {
     }
 }
 
+// The record's content size: `size`, except that a loading bar's `width` replaces its width
+// (a bar without `size` keeps the height of its image).
+std::optional<eng::Size> contentSize(const eng::Node& node, const Json& r) {
+    const auto s = pair(r, "size", "w", "h");
+    const Json* width = text(r, "type") == "ProgressBar" ? field(r, "width") : nullptr;
+    if (width && width->is_number()) return eng::Size{width->get<float>(), s ? s->y : node.getContentSize().height};
+    if (!s) return std::nullopt;
+    return eng::Size{s->x, s->y};
+}
+
 void applyRotationSkew(eng::Node& node, const Json& r) {
     if (const Json* x = field(r, "rotationX"); x && x->is_number()) node.setRotation(x->get<float>());
     if (const Json* y = field(r, "rotationY"); y && y->is_number()) node.setRotation(y->get<float>());
@@ -255,7 +265,7 @@ void CreatorBuilder::applyCommon(eng::Node& node, const Json& r) const {
     // A label measures itself (its box comes from `overflow` with `size`); a mask's size went
     // to its stencil.
     if (!label && text(r, "type") != "Mask") {
-        if (auto s = pair(r, "size", "w", "h")) node.setContentSize({s->x, s->y});
+        if (auto s = contentSize(node, r)) node.setContentSize(*s);
     }
     if (auto p = pair(r, "pos")) node.setPosition(*p);
     applyRotationSkew(node, r);

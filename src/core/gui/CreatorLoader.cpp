@@ -16,6 +16,12 @@ std::map<std::string, std::shared_ptr<const Json>>& loadedLayouts() {
     return layouts;
 }
 
+// A screen whose layout cannot be read shows nothing: the line goes to the log file as well,
+// so that a report from the field names the file.
+void layoutError(const std::string& text) {
+    releasePrint("[ERROR] " + text);
+}
+
 }  // namespace
 
 std::string CreatorLoader::modifyThemeRes(const std::string& path) {
@@ -37,12 +43,12 @@ std::shared_ptr<const Json> CreatorLoader::readLayout(const std::string& layoutP
     const std::string file = layoutFile(layoutPath);
     const auto content = director->service<eng::FileUtils>().getStringFromFile(file);
     if (!content) {
-        printError("layout %s: no file %s", layoutPath.c_str(), file.c_str());
+        layoutError(formatString("layout %s: cannot read %s", layoutPath.c_str(), file.c_str()));
         return nullptr;
     }
     Json doc = Json::parse(*content, nullptr, false);
     if (!doc.is_object() || (doc.contains("nodes") && !doc["nodes"].is_array())) {
-        printError("layout %s: %s is no layout object", layoutPath.c_str(), file.c_str());
+        layoutError(formatString("layout %s: %s is no layout object", layoutPath.c_str(), file.c_str()));
         return nullptr;
     }
     auto layout = std::make_shared<const Json>(std::move(doc));

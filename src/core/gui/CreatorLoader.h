@@ -34,7 +34,8 @@ public:
 
     // "a.b.c" -> "a/b/c.json".
     static std::string layoutFile(const std::string& layoutPath);
-    // The parsed file, or nullptr (logged) when it cannot be read or is no layout object.
+    // The parsed file, or nullptr when it cannot be read or is no layout object (an error
+    // line naming the layout, also in the log file).
     static std::shared_ptr<const Json> readLayout(const std::string& layoutPath);
     // The extra textures, then the file's spriteFrames, each through the theme hook.
     static std::vector<std::string> textureList(const Json& layout, const std::vector<std::string>& extraTextures);

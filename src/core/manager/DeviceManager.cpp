@@ -4,7 +4,6 @@
 #include <cctype>
 
 #include "core/manager/AudioManager.h"
-#include "core/manager/SceneManager.h"
 #include "core/util/ScheduleUtils.h"
 #include "core/util/TimeUtils.h"
 #include "engine/core/Director.h"
@@ -59,5 +58,10 @@ void DeviceManager::exitGame() {
 
 void DeviceManager::restartGame() {
     AudioManager::background();
-    ScheduleUtils::getInstance().performWithDelay([] { SceneManager::getInstance().restartDirector(); }, kRestartDelay);
+    // The scene manager replaced the director's restart so that it turns back to landscape first.
+    ScheduleUtils::getInstance().performWithDelay(
+        [] {
+            if (eng::Director* director = eng::Director::getInstance()) director->restart();
+        },
+        kRestartDelay);
 }

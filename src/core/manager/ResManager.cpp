@@ -293,19 +293,18 @@ std::shared_ptr<eng::Texture2D> ResManager::cachedTexture(const std::string& key
 }
 
 // The total holds each counted texture's size at most once (`sizeInTotal`), so releasing the
-// last reference and a later purge of the same texture cannot both take it off. The purge
-// runs when a new texture carries the total across the budget; while the total stays above
-// it, further textures do not purge again (the scene entry's clean-up still runs).
+// last reference and a later purge of the same texture cannot both take it off. Every texture
+// whose size leaves the total above the budget purges what nobody references; it is counted
+// first, so it stays.
 void ResManager::addRef(const std::string& key) {
     Count& count = counts_[key];
-    bool crossed = false;
+    bool overBudget = false;
     if (count.refs == 0) {
         if (auto texture = cachedTexture(key)) {
             if (count.sizeInTotal == 0) {
-                double before = totalMB_;
                 count.sizeInTotal = static_cast<double>(texture->memoryBytes()) / kBytesPerMB;
                 totalMB_ += count.sizeInTotal;
-                crossed = before <= kTextureBudgetMB && totalMB_ > kTextureBudgetMB;
+                overBudget = totalMB_ > kTextureBudgetMB;
             }
             printLog(kTag, "loader texture:%s size:%.2fM, totalTexture size:%.2fM", key.c_str(), count.sizeInTotal,
                      totalMB_);
@@ -314,7 +313,7 @@ void ResManager::addRef(const std::string& key) {
         }
     }
     ++count.refs;
-    if (crossed) purge();
+    if (overBudget) purge();
 }
 
 void ResManager::removeTextures(const std::vector<std::string>& paths) {
@@ -368,23 +367,25 @@ int ResManager::getRefCount(const std::string& key) const {
 
 // --- sprites, frames, image views ---
 
-std::shared_ptr<eng::SpriteFrame> ResManager::frameFor(const std::string& path) {
-    auto& draw = eng::DrawServices::of(director_);
-    if (getResType(path) == TYPE_PLISTTEXTURE) {
-        std::string name = getResName(path);
-        auto frame = draw.frames().findSpriteFrame(name);
-        if (!frame) {
-            loadTextures({path});
-            frame = draw.frames().findSpriteFrame(name);
-        }
-        return frame;
-    }
+std::shared_ptr<eng::SpriteFrame> ResManager::loadedFrame(const std::string& path) const {
+    if (getResType(path) == TYPE_PLISTTEXTURE)
+        return eng::DrawServices::of(director_).frames().findSpriteFrame(getResName(path));
     auto texture = cachedTexture(path);
-    if (!texture) {
-        loadTextures({path});
-        texture = cachedTexture(path);
-    }
     return texture ? eng::SpriteFrame::create(texture) : nullptr;
+}
+
+std::shared_ptr<eng::SpriteFrame> ResManager::frameFor(const std::string& path) {
+    if (auto frame = loadedFrame(path)) return frame;
+    loadTextures({path});
+    return loadedFrame(path);
+}
+
+// Every sprite and frame made from a path holds one reference to its texture, which nothing
+// releases: the purge never throws out a texture something may still show; the scene entry's
+// clean-up removes it once nothing uses it any more, and its recount resets the count.
+std::shared_ptr<eng::SpriteFrame> ResManager::countedFrame(const std::string& path) {
+    loadTextures({path});
+    return loadedFrame(path);
 }
 
 std::unique_ptr<eng::Sprite> ResManager::spriteFromFrame(std::shared_ptr<eng::SpriteFrame> frame,
@@ -442,7 +443,7 @@ std::unique_ptr<eng::Sprite> ResManager::loadSprite(const std::string& path, Spr
         sprite = placeholderSprite(defaultNetImg_, options);
     } else if (isNetRes(path)) {
         sprite = netSprite(path, options);
-    } else if (auto frame = frameFor(path)) {
+    } else if (auto frame = countedFrame(path)) {
         sprite = spriteFromFrame(std::move(frame), path, options);
     } else {
         printLog(kTag, "load sprite error:%s", path.c_str());
@@ -453,7 +454,7 @@ std::unique_ptr<eng::Sprite> ResManager::loadSprite(const std::string& path, Spr
 }
 
 std::shared_ptr<eng::SpriteFrame> ResManager::loadFrame(const std::string& path) {
-    auto frame = frameFor(path);
+    auto frame = countedFrame(path);
     if (!frame) printError("load frame error:%s", path.c_str());
     return frame;
 }

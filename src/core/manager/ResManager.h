@@ -84,10 +84,12 @@ public:
     std::optional<eng::Size> getResSize(const std::string& path) const;
 
     // --- building from paths ---
-    // Never null: a path that gives no picture gives an empty sprite (logged).
+    // Each call with a local path counts one reference to its texture that nothing releases
+    // (see removeUnuseTextures). Never null: a path that gives no picture gives an empty
+    // sprite (logged).
     std::unique_ptr<eng::Sprite> loadSprite(const std::string& path);
     std::unique_ptr<eng::Sprite> loadSprite(const std::string& path, SpriteOptions options);
-    // nullptr (logged) when the path gives no picture.
+    // Counts a reference like loadSprite. nullptr (logged) when the path gives no picture.
     std::shared_ptr<eng::SpriteFrame> loadFrame(const std::string& path);
     std::unique_ptr<eng::ImageView> loadImageView(const std::string& path,
                                                   std::function<void(eng::ImageView&)> callback = {});
@@ -99,6 +101,8 @@ public:
     // (those are logged and counted nothing), so a screen waiting for it is always built.
     void asynLoadTextures(const std::vector<std::string>& paths, std::function<void()> done);
     void removeTextures(const std::vector<std::string>& paths);
+    // Purges the unreferenced textures, has the cache drop every texture that nothing uses
+    // (sprites, frames) and recounts: a texture gone from the cache gets count 0.
     void removeUnuseTextures();
 
     // --- net images ---
@@ -136,7 +140,12 @@ private:
     void addRef(const std::string& key);
     void purge();
     std::shared_ptr<eng::Texture2D> cachedTexture(const std::string& key) const;
+    // The frame of a path whose texture is loaded, else nullptr; loads and counts nothing.
+    std::shared_ptr<eng::SpriteFrame> loadedFrame(const std::string& path) const;
+    // The frame, loading (and so counting) the texture only when it is not loaded yet.
     std::shared_ptr<eng::SpriteFrame> frameFor(const std::string& path);
+    // The frame, with one more reference counted for its texture.
+    std::shared_ptr<eng::SpriteFrame> countedFrame(const std::string& path);
     std::unique_ptr<eng::Sprite> spriteFromFrame(std::shared_ptr<eng::SpriteFrame> frame, const std::string& path,
                                                  const SpriteOptions& options) const;
     std::unique_ptr<eng::Sprite> netSprite(const std::string& url, const SpriteOptions& options);

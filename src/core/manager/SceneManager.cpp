@@ -43,6 +43,7 @@ SceneManager::SceneManager() {
 
 SceneManager::~SceneManager() {
     EventUtils::removeAllListeners(EventTag(static_cast<const void*>(this)));
+    if (restartOwner_ && restartOwner_ == director()) restartOwner_->setRestartHandler({});
     if (liveInstance == this) liveInstance = nullptr;
 }
 
@@ -77,6 +78,16 @@ void SceneManager::init(eng::Node* mainScene, const Json& viewConfig) {
     EventUtils::registeEventListener(EventTag(static_cast<const void*>(this)), CORE_CHANGE_ORIENTATION, [this](Json&) {
         if (eng::Node* root = getRoot()) root->setPosition(display.cx, display.cy);
     });
+    overrideDirectorRestart();
+}
+
+// A restart asked while the screen is turned to portrait must come back in landscape, the
+// orientation every start begins in.
+void SceneManager::overrideDirectorRestart() {
+    eng::Director* d = director();
+    if (!d || restartOwner_ == d) return;
+    restartOwner_ = d;
+    d->setRestartHandler([this, d] { landscape([d] { d->restartNow(); }); });
     printLog("SceneManager", "==>> overrideDirectorRestart");
 }
 
@@ -143,10 +154,15 @@ void SceneManager::enterScene(const std::string& scenePath, const std::string& b
     switch_->callback = std::move(callback);
     swallow_ = true;
 
-    auto scene = ViewRegistry::createScene(scenePath, args);
-    std::unique_ptr<BaseScene> bg = switch_->hasBg ? ViewRegistry::createScene(bgPath, args) : nullptr;
-    if (!scene || (switch_->hasBg && !bg)) {
-        abortSwitch();
+    // The factories and loads run screen code: whatever it throws is reported and ends this
+    // switch, so later switches and touches are not blocked for the rest of the run.
+    std::unique_ptr<BaseScene> scene, bg;
+    const bool built = tryCall([&] {
+        scene = ViewRegistry::createScene(scenePath, args);
+        if (scene && switch_->hasBg) bg = ViewRegistry::createScene(bgPath, args);
+    });
+    if (!built || !scene || (switch_->hasBg && !bg)) {
+        abortSwitch(scenePath);
         return;
     }
     Switch* current = switch_.get();
@@ -155,11 +171,16 @@ void SceneManager::enterScene(const std::string& scenePath, const std::string& b
     printLog("SceneManager", "Start Enter %s", current->sceneName.c_str());
     BaseScene* bgPtr = bg.get();
     current->bg = std::move(bg);
-    sceneRef.startLoad(asyn, [this](BaseScene& w) { onLoaded(w, false); });
-    if (bgPtr && switch_.get() == current) bgPtr->startLoad(asyn, [this](BaseScene& w) { onLoaded(w, true); });
+    const bool started = tryCall([&] {
+        sceneRef.startLoad(asyn, [this](BaseScene& w) { onLoaded(w, false); });
+        if (bgPtr && switch_.get() == current) bgPtr->startLoad(asyn, [this](BaseScene& w) { onLoaded(w, true); });
+    });
+    // A load that threw before its completion leaves this switch waiting for ever.
+    if (!started && switch_.get() == current) abortSwitch(scenePath);
 }
 
-void SceneManager::abortSwitch() {
+void SceneManager::abortSwitch(const std::string& why) {
+    printError("enter scene %s failed", why.c_str());
     switch_.reset();
     preparing_ = false;
     swallow_ = false;
@@ -183,7 +204,7 @@ void SceneManager::completeSwitch() {
     preparing_ = false;
     if (eng::Node* old = prevScene.get()) old->removeFromParent();
     if (eng::Node* old = prevBg.get()) old->removeFromParent();
-    if (!done->keepPanels) PanelManager::getInstance().closeAllPanel();
+    if (!done->keepPanels) tryCall([] { PanelManager::getInstance().closeAllPanel(); });
     swallow_ = false;
     BaseScene* scene = getSceneLayer() ? &getSceneLayer()->addChild(std::move(done->scene)) : nullptr;
     BaseScene* bg = nullptr;
@@ -271,10 +292,4 @@ void SceneManager::sceneMoveToCenter() {
     slide(getRunScene(), true);
     slide(getRunSceneBg(), false);
     if (!getRunScene()) swallow_ = false;
-}
-
-void SceneManager::restartDirector() {
-    landscape([] {
-        if (eng::Director* d = director()) d->restart();
-    });
 }

@@ -10,8 +10,9 @@
 #include "engine/core/NodeRef.h"
 
 namespace eng {
+class Director;
 class Node;
-}
+}  // namespace eng
 class BaseScene;
 
 // Places what the system calls scenes into the one engine scene: a root at the screen centre
@@ -36,8 +37,9 @@ public:
     // Without a node: logs "Scene not run" and does nothing.
     void init(eng::Node* mainScene, const Json& viewConfig = Json::object());
     // Asserts "scene and ui is nil" for an empty scene path. A request while another switch
-    // prepares is dropped. The old pair stays until both new widgets are loaded; a scene whose
-    // module is unknown ends the switch at once, with touches released.
+    // prepares is dropped. The old pair stays until both new widgets are loaded. A scene or
+    // background whose module is unknown, or whose construction or synchronous load throws,
+    // ends the switch at once (the error reported, touches released, the old pair running).
     void enterScene(const std::string& scenePath, const std::string& bgPath = {}, bool asyn = true,
                     bool keepPanels = false, EnterCallback callback = {}, const Json& args = nullptr);
 
@@ -76,9 +78,6 @@ public:
     void sceneMoveToLeft();
     void sceneMoveToCenter();
 
-    // The director's restart as the system replaces it: back to landscape first.
-    void restartDirector();
-
 private:
     struct Switch {
         std::string sceneName, bgName;
@@ -93,7 +92,8 @@ private:
     void setUpCamera(eng::Node& node);
     void onLoaded(BaseScene& widget, bool isBg);
     void completeSwitch();
-    void abortSwitch();
+    void abortSwitch(const std::string& why);
+    void overrideDirectorRestart();
     void turn(const std::string& orientation, std::function<void()> callback);
     std::unique_ptr<BaseScene> take(BaseScene& widget);
 
@@ -108,4 +108,6 @@ private:
     std::map<std::string, int> maskKeyBack_;
     std::string orientation_ = "landscape";
     int cameraFlag_ = 0;  // 0: the layer draws with the default camera
+    // The director whose restart this manager replaced (once per run).
+    eng::Director* restartOwner_ = nullptr;
 };

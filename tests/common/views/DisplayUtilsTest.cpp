@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <fstream>
 
 #include "NoticeTestBed.h"
 #include "common/controller/AttiredController.h"
@@ -8,6 +9,8 @@
 #include "engine/core/LayerColor.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/SpriteFrame.h"
+#include "engine/draw/Texture2D.h"
+#include "support/ResTestFiles.h"
 
 namespace {
 
@@ -29,13 +32,22 @@ TEST_F(DisplayUtilsTest, APackagedItemIconIsScaledToTheWidthAndAsksNoServer) {
 }
 
 TEST_F(DisplayUtilsTest, ANetworkPictureInTheConfigurationWinsOverThePackagedOne) {
-    items().updateItemConfigs(
-        Json::array({{{"itemId", ItemController::GOLD_ID}, {"imgURL", "http://127.0.0.1:9/19.png"}}}));
+    const std::string url = "http://127.0.0.1:9/19.png";
+    // The picture was downloaded before: the net cache has it, 30 by 20 (the packaged one is not).
+    const std::string cached = ResManager::getInstance().netResFile(url);
+    std::filesystem::create_directories(std::filesystem::path(cached).parent_path());
+    std::ofstream(cached, std::ios::binary) << res_test::ResTestFiles::pngBytes(30, 20);
+    items().updateItemConfigs(Json::array({{{"itemId", ItemController::GOLD_ID}, {"imgURL", url}}}));
     auto packaged = DisplayUtils::getItemIcon(ItemController::COINGOLD_ID);
     auto icon = DisplayUtils::getItemIcon(ItemController::GOLD_ID);
     EXPECT_EQ(icon->getContentSize(), (eng::Size{150, 150}));
     ASSERT_NE(packaged->getSpriteFrame(), nullptr);
-    EXPECT_TRUE(!icon->getSpriteFrame() || icon->getSpriteFrame()->texture() != packaged->getSpriteFrame()->texture());
+    ASSERT_NE(icon->getSpriteFrame(), nullptr);
+    ASSERT_NE(icon->getTexture(), nullptr);
+    EXPECT_EQ(icon->getTexture()->width(), 30);
+    EXPECT_EQ(icon->getTexture()->height(), 20);
+    EXPECT_NE(icon->getTexture(), packaged->getTexture());
+    EXPECT_TRUE(items().getPendingItemIds().empty());
 }
 
 TEST_F(DisplayUtilsTest, AnUnknownItemGivesAnEmptyIconThatAsksForItsConfiguration) {
@@ -83,6 +95,23 @@ TEST_F(DisplayUtilsTest, PicturesAreWrittenToTheWritableFolder) {
     EXPECT_TRUE(std::filesystem::exists(dir() / "node.png"));
     EXPECT_TRUE(std::filesystem::exists(dir() / "screen.png"));
     EXPECT_FALSE(std::filesystem::exists(dir() / "gone.png"));
+}
+
+TEST_F(DisplayUtilsTest, PictureNamesWithFolderPartsAreRefusedAndTouchNoFile) {
+    eng::Node& node = scenes().getSceneLayer()->addChild(std::make_unique<eng::Node>());
+    std::filesystem::create_directories(dir() / "sub");
+    const auto planted = dir() / "sub" / "keep.png";
+    std::ofstream(planted) << "kept";
+    const std::string escapeAndBack = "../" + dir().filename().string() + "/sub/keep.png";
+    for (const std::string& name : {std::string("sub/keep.png"), escapeAndBack, std::string(".."), std::string(""),
+                                    std::string("sub\\keep.png"), std::string("/tmp/x.png")}) {
+        std::vector<bool> answers;
+        DisplayUtils::clipScreenToImage(name, [&](bool ok) { answers.push_back(ok); });
+        DisplayUtils::clipNodeToImage(&node, name, [&](bool ok) { answers.push_back(ok); });
+        EXPECT_EQ(answers, (std::vector<bool>{false, false})) << name;
+        ASSERT_TRUE(std::filesystem::exists(planted)) << name;
+        EXPECT_EQ(std::filesystem::file_size(planted), 4u) << name;
+    }
 }
 
 TEST_F(DisplayUtilsTest, OnlyWebAddressesReachTheBrowserAndTheChatAppIsMissingHere) {

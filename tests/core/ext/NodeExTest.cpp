@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,9 @@
 #include "engine/draw/Label.h"
 #include "engine/draw/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CheckBox.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
 #include "support/engine/HeadlessDirectorTest.h"
 
 namespace {
@@ -275,6 +279,79 @@ TEST_F(NodeExTest, AWidgetBoundBeforeItEntersTheTreeStillClicks) {
     touch(TouchPhase::Began, kInside);
     touch(TouchPhase::Ended, kInside);
     EXPECT_EQ(clicks, 1);
+}
+
+// Views bind clicks both before their layout enters the tree and after.
+void addBound(eng::Node& parent, std::unique_ptr<eng::Node> node, bool bindFirst, std::function<void()> click) {
+    eng::Node* target = node.get();
+    if (bindFirst) NodeEx::addNodeClick(*target, click, false, true);
+    parent.addChild(std::move(node));
+    if (!bindFirst) NodeEx::addNodeClick(*target, click, false, true);
+}
+
+TEST_F(NodeExTest, AScrollViewWithANodeClickStillScrollsAndClicksOnATap) {
+    for (bool bindFirst : {true, false}) {
+        SCOPED_TRACE(bindFirst ? "bound before entering" : "bound after entering");
+        eng::Node& layer = scene().addChild(std::make_unique<eng::Node>());
+        int behind = 0, clicks = 0;
+        NodeEx::addNodeClick(
+            addButton(layer), [&] { ++behind; }, false, true);
+        auto owned = std::make_unique<eng::ScrollView>();
+        eng::ScrollView& view = *owned;
+        view.setAnchorPoint({0.5f, 0.5f});
+        view.setPosition(kInside);
+        view.setContentSize({100, 50});
+        view.setInnerContainerSize({100, 400});
+        view.setBounceEnabled(false);
+        view.setInertiaScrollEnabled(false);
+        addBound(layer, std::move(owned), bindFirst, [&] { ++clicks; });
+
+        const eng::Vec2 before = view.getContentOffset();
+        touch(TouchPhase::Began, {200, 190});
+        touch(TouchPhase::Moved, {200, 200});
+        touch(TouchPhase::Moved, {200, 220});
+        touch(TouchPhase::Ended, {200, 220});
+        EXPECT_NE(view.getContentOffset(), before) << "the drag scrolled the view";
+        EXPECT_EQ(clicks, 0) << "a drag the view took over is no click";
+
+        const eng::Vec2 scrolled = view.getContentOffset();
+        touch(TouchPhase::Began, kInside);
+        touch(TouchPhase::Moved, {202, 203});
+        touch(TouchPhase::Ended, {202, 203});
+        EXPECT_EQ(clicks, 1);
+        EXPECT_EQ(view.getContentOffset(), scrolled);
+        EXPECT_EQ(behind, 0) << "the view still keeps its touches from the node behind it";
+        layer.removeFromParent();
+        headless.stepFrames(1);
+    }
+}
+
+TEST_F(NodeExTest, CheckBoxesAndSlidersKeepTheirOwnTouchesBesideANodeClick) {
+    for (bool bindFirst : {true, false}) {
+        SCOPED_TRACE(bindFirst ? "bound before entering" : "bound after entering");
+        int clicks = 0;
+        auto box = std::make_unique<eng::CheckBox>();
+        eng::CheckBox& check = *box;
+        auto bar = std::make_unique<eng::Slider>();
+        eng::Slider& slider = *bar;
+        for (eng::Widget* w : {static_cast<eng::Widget*>(&check), static_cast<eng::Widget*>(&slider)}) {
+            w->setAnchorPoint({0.5f, 0.5f});
+            w->setContentSize({100, 50});
+        }
+        check.setPosition(kInside);
+        slider.setPosition({200, 400});
+        addBound(holder, std::move(box), bindFirst, [&] { ++clicks; });
+        addBound(holder, std::move(bar), bindFirst, [&] { ++clicks; });
+
+        headless.tap(kInside);
+        EXPECT_TRUE(check.isSelected());
+        headless.tap({225, 400});
+        EXPECT_EQ(slider.getPercent(), 75);
+        EXPECT_EQ(clicks, 2);
+        check.removeFromParent();
+        slider.removeFromParent();
+        headless.stepFrames(1);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include <array>
+
 #include "core/ext/UIImageView.h"
 #include "engine/draw/DrawServices.h"
 #include "engine/ui/ImageView.h"
@@ -62,11 +66,31 @@ TEST_F(UIImageViewTest, PlayForeverLoopsUntilStopped) {
     EXPECT_EQ(width(), 6);
 }
 
-TEST_F(UIImageViewTest, GreyStateReachesTheView) {
+TEST_F(UIImageViewTest, GreyStateDrawsTheImageGreyAndNeedsAnImage) {
+    view.setPosition({100, 100});
+    view.setContentSize({40, 40});
+    // The centre of the view in the frame (one pixel per point, y down).
+    auto centre = [&] {
+        eng::SurfacePtr frame = director().captureFrame();
+        EXPECT_TRUE(frame);
+        const auto* row = static_cast<const uint8_t*>(frame->pixels) + (750 - 100) * frame->pitch;
+        const uint8_t* p = row + 100 * 4;
+        return std::array<int, 3>{p[0], p[1], p[2]};
+    };
     UIImageView::setGrayState(view, true);
-    EXPECT_TRUE(view.isGray());
+    EXPECT_FALSE(view.isGray()) << "a view without an image stays as it is";
+
+    UIImageView::setSpriteFrame(view, "pic.png");
+    view.setContentSize({40, 40});
+    const std::array<int, 3> colour{200, 120, 40};  // the test picture
+    EXPECT_EQ(centre(), colour);
+    UIImageView::setGrayState(view, true);
+    const std::array<int, 3> grey = centre();
+    EXPECT_NEAR(grey[0], 131, 2);  // luma of the picture's colour
+    EXPECT_EQ(grey[0], grey[1]);
+    EXPECT_EQ(grey[1], grey[2]);
     UIImageView::setGrayState(view, false);
-    EXPECT_FALSE(view.isGray());
+    EXPECT_EQ(centre(), colour);
 }
 
 }  // namespace

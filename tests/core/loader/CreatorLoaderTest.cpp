@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include "core/component/CreatorAnimation.h"
+#include "core/debug/LogManager.h"
 #include "core/gui/CreatorLoader.h"
 #include "core/gui/NodeExtras.h"
 #include "core/manager/ViewTestBed.h"
@@ -11,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/LoadingBar.h"
 #include "engine/ui/RadioButton.h"
 #include "engine/ui/RadioButtonGroup.h"
 #include "layout/LayoutUtils.h"
@@ -111,6 +115,23 @@ TEST_F(CreatorLoaderTest, TogglesButtonsAndLabelColours) {
     EXPECT_EQ(sys->getDisplayedOpacity(), 255);
 }
 
+TEST_F(CreatorLoaderTest, ALoadingBarsWidthReplacesTheWidthOfItsSize) {
+    auto root = build(Json::array({
+        rec("ProgressBar", 2, 1, "sized",
+            {{"url", kButton}, {"width", 300}, {"percent", 40}, {"size", {{"w", 120}, {"h", 20}}}}),
+        rec("ProgressBar", 3, 1, "bare", {{"url", kButton}, {"width", 250}}),
+    }));
+    auto* sized = dynamic_cast<eng::LoadingBar*>(root->getChildByName("sized"));
+    auto* bare = dynamic_cast<eng::LoadingBar*>(root->getChildByName("bare"));
+    ASSERT_NE(sized, nullptr);
+    ASSERT_NE(bare, nullptr);
+    EXPECT_EQ(sized->getContentSize(), (eng::Size{300, 20}));
+    EXPECT_EQ(sized->getPercent(), 40);
+    const auto image = ResManager::getInstance().getResSize(kButton);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(bare->getContentSize(), (eng::Size{250, image->height})) << "without a size the image's height stays";
+}
+
 TEST_F(CreatorLoaderTest, ListViewTakesPlainWidgetsAsItems) {
     auto root = build(Json::array({
         rec("ScrollView", 2, 1, "list", {{"vertical", true}, {"size", {{"w", 300}, {"h", 400}}}}),
@@ -178,16 +199,35 @@ TEST_F(CreatorLoaderTest, SynchronousAndAsynchronousLoadsCallBackOnceWithTheText
     EXPECT_EQ(calls, 3);
 }
 
-TEST_F(CreatorLoaderTest, UnreadableLayoutsBuildNothingAndNeverCallBack) {
-    bed.write("t.layout.broken.json", "{");
+TEST_F(CreatorLoaderTest, UnreadableLayoutsBuildNothingNeverCallBackAndAreLoggedToTheFile) {
+    const std::string logDir = bed.files().getWritablePath();
+    std::filesystem::create_directories(logDir);
+    auto log = std::make_unique<LogManager>(logDir);
+    const std::string missing = ViewTestBed::uniqueLayout("layout_missing");
     const std::string broken = ViewTestBed::uniqueLayout("layout_broken");
-    std::string file = CreatorLoader::layoutFile(broken);
-    bed.write(file, "{\"nodes\": 3");
+    const std::string notLayout = ViewTestBed::uniqueLayout("layout_not");
+    bed.write(CreatorLoader::layoutFile(broken), "{\"nodes\": [");
+    bed.write(CreatorLoader::layoutFile(notLayout), "{\"nodes\": 3}");
     bool called = false;
     auto callback = [&](std::vector<std::string>, std::unique_ptr<eng::Node>) { called = true; };
-    EXPECT_FALSE(CreatorLoader::load(ViewTestBed::uniqueLayout("layout_missing"), callback));
-    EXPECT_FALSE(CreatorLoader::load(broken, callback));
+    testing::internal::CaptureStdout();
+    for (const std::string& path : {missing, broken, notLayout}) {
+        EXPECT_FALSE(CreatorLoader::load(path, callback)) << path;
+        EXPECT_FALSE(CreatorLoader::load(path, callback, nullptr, true)) << path;
+    }
+    testing::internal::GetCapturedStdout();
     EXPECT_FALSE(called);
+    log->flush();
+    std::ifstream in(log->getFilePath());
+    std::vector<std::string> errors;
+    for (std::string line; std::getline(in, line);) {
+        if (line.find("[ERROR] layout ") != std::string::npos) errors.push_back(line);
+    }
+    ASSERT_EQ(errors.size(), 6u);
+    for (size_t i = 0; i < errors.size(); ++i) {
+        const std::string& path = i < 2 ? missing : i < 4 ? broken : notLayout;
+        EXPECT_NE(errors[i].find("[ERROR] layout " + path + ":"), std::string::npos) << errors[i];
+    }
 }
 
 TEST_F(CreatorLoaderTest, MalformedRecordsAreSkippedOrReadWithDefaultsWithoutCrashing) {
@@ -207,8 +247,21 @@ TEST_F(CreatorLoaderTest, MalformedRecordsAreSkippedOrReadWithDefaultsWithoutCra
     ])");
     auto root = build(nodes);
     ASSERT_NE(root, nullptr);
-    EXPECT_EQ(root->getChildByName("n"), nullptr);
     EXPECT_GE(root->getChildrenCount(), 4u);
+    // No record gave a name, so no node has one: the loader names nodes only from `name`.
+    for (const auto& child : root->getChildren()) EXPECT_EQ(child->getName(), "");
+}
+
+TEST_F(CreatorLoaderTest, OnlyANonEmptyTextNameNamesANode) {
+    auto root = build(Json::array({
+        Json{{"type", "Node"}, {"id", 2}, {"name", ""}},
+        Json{{"type", "Node"}, {"id", 3}, {"name", 5}},
+        Json{{"type", "Node"}, {"id", 4}},
+        Json{{"type", "Node"}, {"id", 5}, {"name", "five"}},
+    }));
+    ASSERT_EQ(root->getChildrenCount(), 4u);
+    const char* names[] = {"", "", "", "five"};
+    for (size_t i = 0; i < 4; ++i) EXPECT_EQ(root->getChildren()[i]->getName(), names[i]) << i;
 }
 
 // Screen-edge alignment on the three design sizes.

@@ -200,7 +200,7 @@ TEST_F(ResManagerTest, ReleasingCountsDownSubtractsOnceAndNeverReleasesAtlases) 
     EXPECT_NEAR(res.getTotalTextureMB(), sheet, 1e-9);
 }
 
-TEST_F(ResManagerTest, CrossingTheBudgetPurgesUnreferencedTexturesOnceButKeepsTheNewOne) {
+TEST_F(ResManagerTest, EveryTextureAddedAboveTheBudgetPurgesUnreferencedOnesButKeepsItself) {
     cacheBlank("big/a.png", 4096, 1856);  // 29 MB each
     cacheBlank("big/b.png", 4096, 1856);
     cacheBlank("old/a.png", 64, 64);
@@ -216,16 +216,45 @@ TEST_F(ResManagerTest, CrossingTheBudgetPurgesUnreferencedTexturesOnceButKeepsTh
     EXPECT_TRUE(cached("big/a.png"));
     EXPECT_NEAR(res.getTotalTextureMB(), 58.0 + mb(1624, 750, 32), 1e-9);
 
-    // Still above the budget: a released texture stays until the next clean-up.
+    // Still above the budget: the next new texture purges again.
     cacheBlank("old/b.png", 64, 64);
     cacheBlank("small.png", 8, 8);
     res.loadTextures({"old/b.png"});
     res.removeTextures({"old/b.png"});
+    EXPECT_TRUE(cached("old/b.png"));
+    res.loadTextures({"small.png"});
+    // A reference counted again adds no size and purges nothing.
+    cacheBlank("old/c.png", 64, 64);
+    res.loadTextures({"old/c.png"});
+    res.removeTextures({"old/c.png"});
     res.loadTextures({"small.png"});
     std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_TRUE(cached("old/b.png"));
+    EXPECT_FALSE(cached("old/b.png"));
+    EXPECT_TRUE(cached("small.png"));
+    EXPECT_TRUE(cached("old/c.png"));
     EXPECT_NE(out.find("remove texture:old/a.png"), std::string::npos) << out;
-    EXPECT_EQ(out.find("remove texture:old/b.png"), std::string::npos) << out;
+    EXPECT_NE(out.find("remove texture:old/b.png"), std::string::npos) << out;
+}
+
+TEST_F(ResManagerTest, EverySpriteAndFrameCountsSoAPurgeKeepsWhatTheyShow) {
+    cacheBlank("big/a.png", 4096, 1856);
+    cacheBlank("big/b.png", 4096, 1856);
+    cacheBlank("pic.png", 1624, 750);
+    testing::internal::CaptureStdout();
+    res.loadTextures({kBg});           // a layout's list ...
+    auto shown = res.loadSprite(kBg);  // ... and its sprite
+    auto frame = res.loadFrame(kBg);
+    auto atlasSprite = res.loadSprite(kBtn17);
+    auto atlasFrame = res.loadFrame(kBtn9);
+    EXPECT_EQ(res.getRefCount(kBg), 3);
+    EXPECT_EQ(res.getRefCount(kSheet), 2);
+    res.removeTextures({kBg});  // the layout leaves the screen, its sprite is still shown
+    res.loadTextures({"big/a.png", "big/b.png", "pic.png"});
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("loader texture:pic.png"), std::string::npos) << out;
+    EXPECT_TRUE(cached(kBg));
+    EXPECT_EQ(shown->getTexture(), textures().getTextureForKey(kBg));
+    EXPECT_TRUE(cached(kSheet));
 }
 
 TEST_F(ResManagerTest, SceneCleanUpDropsWhatNothingUsesAndRecounts) {

@@ -80,6 +80,60 @@ TEST_F(SceneManagerTest, ScenesThatCannotBeBuiltNeverLeaveTouchesSwallowed) {
     EXPECT_THROW(bed.scenes().enterScene(""), std::invalid_argument);
 }
 
+TEST_F(SceneManagerTest, AFactoryThatThrowsEndsTheSwitchReportsItAndLeavesTheNextSwitchFree) {
+    SceneManager::createSceneClass("t.scene.Throwing",
+                                   [](const Json&) -> std::unique_ptr<BaseScene> { throw std::runtime_error("no A"); });
+    SceneManager::createSceneClass(
+        "t.scene.ThrowingBg", [](const Json&) -> std::unique_ptr<BaseScene> { throw std::runtime_error("no bg"); });
+    CountingScene* a = bed.enter("SceneA");
+    ASSERT_NE(a, nullptr);
+    eng::Node& layer = *bed.scenes().getSceneLayer();
+    layer.setContentSize({100, 100});
+    int taps = 0;
+    NodeEx::addNodeClick(
+        layer, [&] { ++taps; }, true, true);
+
+    struct Case {
+        const char* scene;
+        const char* bg;
+        const char* error;
+    };
+    for (const Case& c :
+         {Case{"t.scene.Throwing", "", "no A"}, Case{"t.scene.SceneB", "t.scene.ThrowingBg", "no bg"}}) {
+        for (bool asyn : {false, true}) {
+            testing::internal::CaptureStdout();
+            bed.scenes().enterScene(c.scene, c.bg, asyn);
+            const std::string out = testing::internal::GetCapturedStdout();
+            EXPECT_NE(out.find(c.error), std::string::npos) << out;
+            EXPECT_NE(out.find(std::string("enter scene ") + c.scene + " failed"), std::string::npos) << out;
+            EXPECT_FALSE(bed.scenes().isPreparing()) << c.scene << asyn;
+            EXPECT_FALSE(bed.scenes().isSwallow()) << c.scene << asyn;
+            bed.frames(2);
+            EXPECT_EQ(bed.scenes().getRunScene(), a);
+            const int before = taps;
+            bed.headless().tap(layer.convertToWorldSpace({50, 50}));
+            EXPECT_EQ(taps, before + 1) << "touches reach the running scene";
+        }
+    }
+    EXPECT_EQ(layer.getChildrenCount(), 1u);
+    EXPECT_EQ(a->destroys, 0);
+    ASSERT_NE(bed.enter("SceneB"), nullptr);
+    EXPECT_EQ(bed.scenes().getRunScene()->getClsName(), "SceneB");
+}
+
+TEST_F(SceneManagerTest, TheDirectorsRestartTurnsBackToLandscapeFirst) {
+    eng::Director& director = bed.director();
+    ASSERT_TRUE(director.hasRestartHandler());
+    bed.scenes().portrait();
+    ASSERT_EQ(director.getFrameSize(), (eng::Size{750, 1334}));
+    EventLog log({CORE_CHANGE_ORIENTATION});
+    director.restart();
+    EXPECT_TRUE(director.isRestartRequested());
+    EXPECT_EQ(bed.scenes().getOrientation(), "landscape");
+    EXPECT_EQ(director.getFrameSize(), (eng::Size{1334, 750}));
+    EXPECT_EQ(log.last, (Json{{"orientation", "landscape"}}));
+}
+
 TEST_F(SceneManagerTest, PanelsCloseWithTheSwitchUnlessKept) {
     bed.enter("SceneA");
     bed.open("Page");
