@@ -1,8 +1,9 @@
 #include "sdk/utils/banned_words.h"
 
 // The edition's sensitive words, in check order: the earlier word is the one a text is
-// reported for.
+// reported for. One word a line, so that changes to the list read as such.
 std::vector<std::string> banned_words::builtInWords() {
+    // clang-format off
     return {
         "操你妈",
         "操你",
@@ -56,4 +57,5 @@ std::vector<std::string> banned_words::builtInWords() {
         "cunt",
         "motherfucker",
     };
+    // clang-format on
 }
