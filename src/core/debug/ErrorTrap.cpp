@@ -62,8 +62,9 @@ ErrorTrap& ErrorTrap::getInstance() {
 }
 
 std::string ErrorTrap::report(std::string_view message) {
-    if (eng::Director* director = eng::Director::getInstance())
-        return director->service<ErrorTrap>().trackback(message);
+    // Found, never made here: an error while a director is torn down must not add a service.
+    eng::Director* director = eng::Director::getInstance();
+    if (ErrorTrap* trap = director ? director->findService<ErrorTrap>() : nullptr) return trap->trackback(message);
     return record(message);
 }
 

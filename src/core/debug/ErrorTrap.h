@@ -37,8 +37,9 @@ public:
     // The current director's trap, made (and installed) on first use. Throws
     // std::logic_error without a director.
     static ErrorTrap& getInstance();
-    // What tryCall reports to: the current director's trap; without a director the error
-    // still reaches the release print and the crash reporter. Gives the trace text.
+    // What tryCall reports to: the current director's trap once made (the start of the
+    // program makes it); without one the error still reaches the release print and the
+    // crash reporter. Gives the trace text.
     static std::string report(std::string_view message);
 
     // Handles one error; gives the trace text (the message followed by the call trace).

@@ -11,9 +11,10 @@ constexpr const char* kTag = "EventUtils";
 
 }  // namespace
 
-EventUtils::Registry* EventUtils::registry() {
+EventUtils::Registry* EventUtils::registry(bool make) {
     eng::Director* director = eng::Director::getInstance();
-    return director ? &director->service<Registry>() : nullptr;
+    if (!director) return nullptr;
+    return make ? &director->service<Registry>() : director->findService<Registry>();
 }
 
 EventListener EventUtils::createEventCustomListener(const std::string& name, EventCallback callback) {
@@ -25,7 +26,7 @@ void EventUtils::registeListener(const EventTag& tag, EventListener listener) {
         printLog(kTag, "invalid obj or listener please check (%s)", listener._listenerId.c_str());
         return;
     }
-    Registry* bus = registry();
+    Registry* bus = registry(true);
     if (!bus) {
         printLog(kTag, "no director, %s listener not registered", listener._listenerId.c_str());
         return;

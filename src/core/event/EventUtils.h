@@ -61,7 +61,8 @@ private:
         TagListenerMap<SlotPtr> byTag;
         std::unordered_map<std::string, std::vector<SlotPtr>> byName;
     };
-    // The current director's registry; nullptr without a director.
-    static Registry* registry();
+    // The current director's registry; nullptr without a director. Only a registration
+    // makes one, so nothing is added to a director that is being torn down.
+    static Registry* registry(bool make = false);
     static void drop(Registry& bus, const SlotPtr& slot, const std::string& name);
 };

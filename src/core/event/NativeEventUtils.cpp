@@ -13,9 +13,15 @@ constexpr const char* kTag = "NativeEventUtils";
 
 }  // namespace
 
-NativeEventUtils::Registry* NativeEventUtils::registry() {
+NativeEventUtils::Registry* NativeEventUtils::registry(bool make) {
     eng::Director* director = eng::Director::getInstance();
-    return director ? &director->service<Registry>() : nullptr;
+    if (!director) return nullptr;
+    return make ? &director->service<Registry>() : director->findService<Registry>();
+}
+
+eng::CustomEventDispatcher* NativeEventUtils::existingDispatcher() {
+    eng::Director* director = eng::Director::getInstance();
+    return director ? director->findService<eng::CustomEventDispatcher>() : nullptr;
 }
 
 eng::CustomEventDispatcher* NativeEventUtils::dispatcher() {
@@ -25,9 +31,7 @@ eng::CustomEventDispatcher* NativeEventUtils::dispatcher() {
 
 void NativeEventUtils::drop(uint64_t listenerId) {
     // Only a dispatcher that exists can hold the listener; none is made to remove it.
-    eng::Director* director = eng::Director::getInstance();
-    auto* events = director ? director->findService<eng::CustomEventDispatcher>() : nullptr;
-    if (events) events->removeListener(listenerId);
+    if (auto* events = existingDispatcher()) events->removeListener(listenerId);
 }
 
 EventListener NativeEventUtils::createEventCustomListener(const std::string& name, EventCallback callback) {
@@ -39,7 +43,7 @@ void NativeEventUtils::registeListener(const EventTag& tag, EventListener listen
         printLog(kTag, "invalid obj or listener please check (%s)", listener._listenerId.c_str());
         return;
     }
-    Registry* bus = registry();
+    Registry* bus = registry(true);
     auto* events = dispatcher();
     if (!bus || !events) {
         printLog(kTag, "no director, %s listener not registered", listener._listenerId.c_str());
@@ -104,7 +108,7 @@ void NativeEventUtils::dispatchEvent(const std::string& name, Json data) {
 
 void NativeEventUtils::dispatch(Json& event) {
     const std::string* name = EventUtils::eventNameOf(event);
-    auto* events = dispatcher();
+    auto* events = existingDispatcher();  // without one nothing listens
     if (!name || !events) return;
     eng::CustomEvent custom(*name, &event);
     events->dispatchEvent(custom);

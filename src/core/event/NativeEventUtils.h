@@ -42,7 +42,9 @@ private:
     struct Registry {
         TagListenerMap<uint64_t> byTag;
     };
-    static Registry* registry();
+    // Only a registration makes the registry (see EventUtils).
+    static Registry* registry(bool make = false);
     static eng::CustomEventDispatcher* dispatcher();
+    static eng::CustomEventDispatcher* existingDispatcher();
     static void drop(uint64_t listenerId);
 };

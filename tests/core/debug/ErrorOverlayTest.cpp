@@ -86,11 +86,13 @@ TEST_F(ErrorOverlayTest, TheDirectorsTrapIsItsErrorHook) {
     testing::internal::CaptureStdout();
     director().guard("timer", [] { throw std::runtime_error("timer callback failed"); });
     director().reportError("touch", std::make_exception_ptr(42));
+    tryCall([] { throw std::runtime_error("protected call failed"); });  // the same trap
     testing::internal::GetCapturedStdout();
     log.save();
     const std::string written = readFile(log.getFilePath());
     EXPECT_NE(written.find("[SCRIPT-print] error in timer: timer callback failed"), std::string::npos);
     EXPECT_NE(written.find("[SCRIPT-print] error in touch: unknown error"), std::string::npos);
+    EXPECT_NE(written.find("[SCRIPT-print] protected call failed"), std::string::npos);
     EXPECT_TRUE(trap.hasShownError());
     EXPECT_NE(scene().getChildByName("ErrorOverlay"), nullptr);
     EXPECT_EQ(toasts, std::vector<std::string>{"已将错误信息复制到剪贴板"});
