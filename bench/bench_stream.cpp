@@ -109,7 +109,7 @@ struct Rig {
 
     PeerProcess peer;
     eng::test::HeadlessDirector headless;
-    MessageCenter center;
+    MessageCenter& center = MessageCenter::getInstance();  // the director's
     long handled = 0;
 };
 

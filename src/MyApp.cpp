@@ -4,6 +4,7 @@
 
 #include "MainScene.h"
 #include "common/run.h"
+#include "core/debug/ErrorTrap.h"
 #include "core/debug/LogManager.h"
 #include "core/util/TimeUtils.h"
 #include "core/view/ViewRegistry.h"
@@ -29,6 +30,8 @@ MainScene& MyApp::run() {
     if (!LogManager::getInstance()) {
         log_ = std::make_unique<LogManager>(director_.service<eng::FileUtils>().getWritablePath());
     }
+    // Errors in callbacks the engine runs reach the same trap as those in protected calls.
+    director_.service<ErrorTrap>();
     MainScene::coreInit();
     auto scene = std::make_unique<eng::Node>();
     scene->setName(DEFAULT_SCENE);

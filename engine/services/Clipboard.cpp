@@ -12,9 +12,12 @@ bool hasVideo() {
 
 }  // namespace
 
-void Clipboard::setText(const std::string& text) {
-    local_ = text;
-    if (hasVideo()) SDL_SetClipboardText(text.c_str());
+bool Clipboard::setText(const std::string& text) {
+    if (!hasVideo()) {
+        local_ = text;
+        return true;
+    }
+    return SDL_SetClipboardText(text.c_str()) == 0;
 }
 
 std::string Clipboard::getText() const {

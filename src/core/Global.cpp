@@ -105,7 +105,7 @@ void releasePrint(std::string_view text) {
 }
 
 void reportError(std::string_view message) {
-    ErrorTrap::getInstance().trackback(message);
+    ErrorTrap::report(message);
 }
 
 namespace detail {

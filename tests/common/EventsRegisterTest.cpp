@@ -22,7 +22,6 @@ protected:
         pumpUntil([this] { return scenes().getRunScene() != nullptr && !scenes().isPreparing(); });
         hd_.stepFrames(2);
     }
-    ~EventsRegisterTest() override { EventUtils::removeAllListeners("COMMON_CUSTOM_EVENT"); }
 };
 
 TEST_F(EventsRegisterTest, CoreDisplayEventsReachTheCommonDialogs) {

@@ -31,6 +31,5 @@ void ErrorOverlay::show(const std::string& trace) {
 bool ErrorOverlay::copyToClipboard(const std::string& trace) {
     eng::Director* director = eng::Director::getInstance();
     if (!director) return false;
-    director->service<eng::Clipboard>().setText(trace);
-    return true;
+    return director->service<eng::Clipboard>().setText(trace);
 }

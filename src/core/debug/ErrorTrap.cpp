@@ -5,12 +5,14 @@
 
 #include <cstdlib>
 #include <memory>
+#include <stdexcept>
 
 #include "config/CoreEventDefines.h"
 #include "core/Global.h"
 #include "core/debug/ErrorOverlay.h"
 #include "core/debug/LogManager.h"
 #include "core/event/EventUtils.h"
+#include "engine/core/Director.h"
 
 namespace {
 
@@ -43,9 +45,37 @@ ErrorTrap::ErrorTrap() {
     presenter_.showToast = toastThroughBus;
 }
 
+ErrorTrap::ErrorTrap(eng::Director& director) : ErrorTrap() {
+    director_ = &director;
+    director.setErrorHook(
+        [this](std::string_view where, std::exception_ptr error) { trackback(describe(where, error)); });
+}
+
+ErrorTrap::~ErrorTrap() {
+    if (director_) director_->setErrorHook(nullptr);
+}
+
 ErrorTrap& ErrorTrap::getInstance() {
-    static ErrorTrap instance;
-    return instance;
+    eng::Director* director = eng::Director::getInstance();
+    if (!director) throw std::logic_error("ErrorTrap needs a director");
+    return director->service<ErrorTrap>();
+}
+
+std::string ErrorTrap::report(std::string_view message) {
+    // Found, never made here: an error while a director is torn down must not add a service.
+    eng::Director* director = eng::Director::getInstance();
+    if (ErrorTrap* trap = director ? director->findService<ErrorTrap>() : nullptr) return trap->trackback(message);
+    return record(message);
+}
+
+std::string ErrorTrap::describe(std::string_view where, std::exception_ptr error) {
+    const std::string prefix = "error in " + std::string(where) + ": ";
+    try {
+        if (error) std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return prefix + e.what();
+    } catch (...) {}
+    return prefix + "unknown error";
 }
 
 std::string ErrorTrap::buildTrace(std::string_view message, int skipFrames) {
@@ -58,10 +88,15 @@ std::string ErrorTrap::buildTrace(std::string_view message, int skipFrames) {
     return trace;
 }
 
-std::string ErrorTrap::trackback(std::string_view message) {
-    const std::string trace = buildTrace(message, 2);
+std::string ErrorTrap::record(std::string_view message) {
+    const std::string trace = buildTrace(message, 3);
     releasePrint(trace);
     if (LogManager* log = LogManager::getInstance()) log->error(std::string(message), trace);
+    return trace;
+}
+
+std::string ErrorTrap::trackback(std::string_view message) {
+    const std::string trace = record(message);
     if (DEBUG > 0 && !shown_) {
         shown_ = true;
         present(trace);

@@ -1,18 +1,20 @@
 #include "core/event/EventUtils.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "core/Global.h"
+#include "engine/core/Director.h"
 
-TagListenerMap<EventUtils::SlotPtr>& EventUtils::registry() {
-    static TagListenerMap<SlotPtr> listeners;
-    return listeners;
-}
+namespace {
 
-std::unordered_map<std::string, std::vector<EventUtils::SlotPtr>>& EventUtils::byName() {
-    static std::unordered_map<std::string, std::vector<SlotPtr>> index;
-    return index;
+constexpr const char* kTag = "EventUtils";
+
+}  // namespace
+
+EventUtils::Registry* EventUtils::registry(bool make) {
+    eng::Director* director = eng::Director::getInstance();
+    if (!director) return nullptr;
+    return make ? &director->service<Registry>() : director->findService<Registry>();
 }
 
 EventListener EventUtils::createEventCustomListener(const std::string& name, EventCallback callback) {
@@ -20,18 +22,29 @@ EventListener EventUtils::createEventCustomListener(const std::string& name, Eve
 }
 
 void EventUtils::registeListener(const EventTag& tag, EventListener listener) {
-    assert(!tag.empty() && listener._callback && "invalid obj or listener please check");
-    if (registry().contains(tag, listener._listenerId)) {
-        logDuplicate("EventUtils", listener._listenerId);
+    if (tag.empty() || !listener._callback) {
+        printLog(kTag, "invalid obj or listener please check (%s)", listener._listenerId.c_str());
+        return;
+    }
+    Registry* bus = registry(true);
+    if (!bus) {
+        printLog(kTag, "no director, %s listener not registered", listener._listenerId.c_str());
+        return;
+    }
+    if (bus->byTag.contains(tag, listener._listenerId)) {
+        logDuplicate(kTag, listener._listenerId);
         return;
     }
     auto slot = std::make_shared<Slot>(Slot{tag, std::move(listener._callback)});
-    byName()[listener._listenerId].push_back(slot);
-    registry().add(tag, std::move(listener._listenerId), std::move(slot));
+    bus->byName[listener._listenerId].push_back(slot);
+    bus->byTag.add(tag, std::move(listener._listenerId), std::move(slot));
 }
 
 void EventUtils::registeAllListeners(const EventTag& tag, std::vector<EventListener> listeners) {
-    assert(!tag.empty() && "invalid obj or __listeners please check");
+    if (tag.empty()) {
+        printLog(kTag, "invalid obj or __listeners please check");
+        return;
+    }
     for (auto& listener : listeners) registeListener(tag, std::move(listener));
 }
 
@@ -39,27 +52,38 @@ void EventUtils::registeEventListener(const EventTag& tag, const std::string& na
     registeListener(tag, createEventCustomListener(name, std::move(callback)));
 }
 
-void EventUtils::drop(const SlotPtr& slot, const std::string& name) {
+void EventUtils::drop(Registry& bus, const SlotPtr& slot, const std::string& name) {
     slot->alive = false;
-    auto found = byName().find(name);
-    if (found == byName().end()) return;
+    auto found = bus.byName.find(name);
+    if (found == bus.byName.end()) return;
     auto& slots = found->second;
     slots.erase(std::remove(slots.begin(), slots.end(), slot), slots.end());
-    if (slots.empty()) byName().erase(found);
+    if (slots.empty()) bus.byName.erase(found);
 }
 
 void EventUtils::removeAllListeners(const EventTag& tag) {
-    assert(!tag.empty() && "invalid __tag");
-    for (auto& [name, slot] : registry().takeAll(tag)) drop(slot, name);
+    if (tag.empty()) {
+        printLog(kTag, "invalid __tag");
+        return;
+    }
+    Registry* bus = registry();
+    if (!bus) return;
+    for (auto& [name, slot] : bus->byTag.takeAll(tag)) drop(*bus, slot, name);
 }
 
 void EventUtils::removeListenerByListenerId(const EventTag& tag, const std::string& name) {
-    assert(!tag.empty() && "invalid __tag");
-    if (auto slot = registry().take(tag, name)) drop(*slot, name);
+    if (tag.empty()) {
+        printLog(kTag, "invalid __tag");
+        return;
+    }
+    Registry* bus = registry();
+    if (!bus) return;
+    if (auto slot = bus->byTag.take(tag, name)) drop(*bus, *slot, name);
 }
 
 bool EventUtils::hasListener(const EventTag& tag, const std::string& name) {
-    return registry().contains(tag, name);
+    Registry* bus = registry();
+    return bus && bus->byTag.contains(tag, name);
 }
 
 void EventUtils::logDuplicate(const char* logTag, const std::string& name) {
@@ -87,9 +111,10 @@ void EventUtils::dispatchEvent(const std::string& name, Json data) {
 
 void EventUtils::dispatch(Json& event) {
     const std::string* name = eventNameOf(event);
-    if (!name) return;
-    auto found = byName().find(*name);
-    if (found == byName().end()) return;
+    Registry* bus = registry();
+    if (!name || !bus) return;
+    auto found = bus->byName.find(*name);
+    if (found == bus->byName.end()) return;
     // Listeners may register and remove (also themselves) or dispatch further events; the
     // snapshot keeps this walk valid and `alive` skips those removed before their turn.
     const std::vector<SlotPtr> snapshot = found->second;

@@ -20,7 +20,10 @@ struct EventListener {
 };
 
 // The publish-and-subscribe bus: tag -> event name -> one listener. Dispatch is synchronous
-// and may nest; every listener runs under tryCall. Main thread only.
+// and may nest; every listener runs under tryCall. The listeners live on the current
+// director and end with it; without a director nothing is registered and a dispatch reaches
+// nobody. A registration or removal without a tag, or without a callback, is logged and
+// refused. Main thread only.
 class EventUtils {
 public:
     static EventListener createEventCustomListener(const std::string& name, EventCallback callback);
@@ -52,10 +55,14 @@ private:
     };
     using SlotPtr = std::shared_ptr<Slot>;
 
-    static void drop(const SlotPtr& slot, const std::string& name);
-
     // The registry of the bus, and an index by event name so that a dispatch visits only the
-    // tags that listen to it.
-    static TagListenerMap<SlotPtr>& registry();
-    static std::unordered_map<std::string, std::vector<SlotPtr>>& byName();
+    // tags that listen to it; one per director, kept in its service registry.
+    struct Registry {
+        TagListenerMap<SlotPtr> byTag;
+        std::unordered_map<std::string, std::vector<SlotPtr>> byName;
+    };
+    // The current director's registry; nullptr without a director. Only a registration
+    // makes one, so nothing is added to a director that is being torn down.
+    static Registry* registry(bool make = false);
+    static void drop(Registry& bus, const SlotPtr& slot, const std::string& name);
 };

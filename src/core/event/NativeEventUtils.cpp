@@ -1,16 +1,27 @@
 #include "core/event/NativeEventUtils.h"
 
 #include <any>
-#include <cassert>
 
 #include "core/Global.h"
 #include "engine/core/CustomEvent.h"
 #include "engine/core/CustomEventDispatcher.h"
 #include "engine/core/Director.h"
 
-TagListenerMap<uint64_t>& NativeEventUtils::registry() {
-    static TagListenerMap<uint64_t> listeners;
-    return listeners;
+namespace {
+
+constexpr const char* kTag = "NativeEventUtils";
+
+}  // namespace
+
+NativeEventUtils::Registry* NativeEventUtils::registry(bool make) {
+    eng::Director* director = eng::Director::getInstance();
+    if (!director) return nullptr;
+    return make ? &director->service<Registry>() : director->findService<Registry>();
+}
+
+eng::CustomEventDispatcher* NativeEventUtils::existingDispatcher() {
+    eng::Director* director = eng::Director::getInstance();
+    return director ? director->findService<eng::CustomEventDispatcher>() : nullptr;
 }
 
 eng::CustomEventDispatcher* NativeEventUtils::dispatcher() {
@@ -19,7 +30,8 @@ eng::CustomEventDispatcher* NativeEventUtils::dispatcher() {
 }
 
 void NativeEventUtils::drop(uint64_t listenerId) {
-    if (auto* events = dispatcher()) events->removeListener(listenerId);
+    // Only a dispatcher that exists can hold the listener; none is made to remove it.
+    if (auto* events = existingDispatcher()) events->removeListener(listenerId);
 }
 
 EventListener NativeEventUtils::createEventCustomListener(const std::string& name, EventCallback callback) {
@@ -27,16 +39,18 @@ EventListener NativeEventUtils::createEventCustomListener(const std::string& nam
 }
 
 void NativeEventUtils::registeListener(const EventTag& tag, EventListener listener) {
-    assert(!tag.empty() && listener._callback && "invalid obj or listener please check");
-    auto* events = dispatcher();
-    if (!events) {
-        printLog("NativeEventUtils", "no director, %s listener not registered", listener._listenerId.c_str());
+    if (tag.empty() || !listener._callback) {
+        printLog(kTag, "invalid obj or listener please check (%s)", listener._listenerId.c_str());
         return;
     }
-    // A listener of a director that is gone no longer counts: its (tag, name) is free again.
-    const uint64_t* existing = registry().find(tag, listener._listenerId);
-    if (existing && events->hasListener(*existing)) {
-        EventUtils::logDuplicate("NativeEventUtils", listener._listenerId);
+    Registry* bus = registry(true);
+    auto* events = dispatcher();
+    if (!bus || !events) {
+        printLog(kTag, "no director, %s listener not registered", listener._listenerId.c_str());
+        return;
+    }
+    if (bus->byTag.contains(tag, listener._listenerId)) {
+        EventUtils::logDuplicate(kTag, listener._listenerId);
         return;
     }
     // The engine event carries a pointer to the dispatch's one record, so every listener
@@ -47,11 +61,14 @@ void NativeEventUtils::registeListener(const EventTag& tag, EventListener listen
         if (record && *record) tryCall(callback, **record);
     };
     const uint64_t id = events->addCustomEventListener(listener._listenerId, std::move(onEvent), kListenerPriority);
-    registry().add(tag, std::move(listener._listenerId), id);
+    bus->byTag.add(tag, std::move(listener._listenerId), id);
 }
 
 void NativeEventUtils::registeAllListeners(const EventTag& tag, std::vector<EventListener> listeners) {
-    assert(!tag.empty() && "invalid obj or __listeners please check");
+    if (tag.empty()) {
+        printLog(kTag, "invalid obj or __listeners please check");
+        return;
+    }
     for (auto& listener : listeners) registeListener(tag, std::move(listener));
 }
 
@@ -60,17 +77,28 @@ void NativeEventUtils::registeEventListener(const EventTag& tag, const std::stri
 }
 
 void NativeEventUtils::removeAllListeners(const EventTag& tag) {
-    assert(!tag.empty() && "invalid __tag");
-    for (const auto& [name, id] : registry().takeAll(tag)) drop(id);
+    if (tag.empty()) {
+        printLog(kTag, "invalid __tag");
+        return;
+    }
+    if (Registry* bus = registry()) {
+        for (const auto& [name, id] : bus->byTag.takeAll(tag)) drop(id);
+    }
 }
 
 void NativeEventUtils::removeListenerByListenerId(const EventTag& tag, const std::string& name) {
-    assert(!tag.empty() && "invalid __tag");
-    if (auto id = registry().take(tag, name)) drop(*id);
+    if (tag.empty()) {
+        printLog(kTag, "invalid __tag");
+        return;
+    }
+    Registry* bus = registry();
+    if (!bus) return;
+    if (auto id = bus->byTag.take(tag, name)) drop(*id);
 }
 
 bool NativeEventUtils::hasListener(const EventTag& tag, const std::string& name) {
-    return registry().contains(tag, name);
+    Registry* bus = registry();
+    return bus && bus->byTag.contains(tag, name);
 }
 
 void NativeEventUtils::dispatchEvent(const std::string& name, Json data) {
@@ -80,7 +108,7 @@ void NativeEventUtils::dispatchEvent(const std::string& name, Json data) {
 
 void NativeEventUtils::dispatch(Json& event) {
     const std::string* name = EventUtils::eventNameOf(event);
-    auto* events = dispatcher();
+    auto* events = existingDispatcher();  // without one nothing listens
     if (!name || !events) return;
     eng::CustomEvent custom(*name, &event);
     events->dispatchEvent(custom);

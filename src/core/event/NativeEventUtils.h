@@ -17,8 +17,9 @@ class CustomEventDispatcher;
 // same operations. Each registered listener is an engine listener of fixed priority -1,
 // removed from the dispatcher when dropped; a dispatch hands an engine event carrying the
 // record {eventName, data} to the dispatcher, which calls the listeners of the name. Every
-// listener runs under tryCall. Without a director nothing is registered or dispatched.
-// Main thread only.
+// listener runs under tryCall. The registry lives on the current director and ends with it;
+// without a director nothing is registered or dispatched. A registration or removal without
+// a tag, or without a callback, is logged and refused. Main thread only.
 class NativeEventUtils {
 public:
     static constexpr int kListenerPriority = -1;
@@ -37,8 +38,13 @@ public:
     static bool hasListener(const EventTag& tag, const std::string& name);
 
 private:
-    // Tag -> event name -> id of the engine listener.
-    static TagListenerMap<uint64_t>& registry();
+    // Tag -> event name -> id of the engine listener; one per director.
+    struct Registry {
+        TagListenerMap<uint64_t> byTag;
+    };
+    // Only a registration makes the registry (see EventUtils).
+    static Registry* registry(bool make = false);
     static eng::CustomEventDispatcher* dispatcher();
+    static eng::CustomEventDispatcher* existingDispatcher();
     static void drop(uint64_t listenerId);
 };

@@ -83,8 +83,8 @@ const CallDescriptor GrpcClient::STREAM{"clientConnector.connect", "/ClientConne
 const CallDescriptor GrpcClient::HEART{"", "", kRequestType, kResponseType, 1};
 
 void GrpcClient::loadPbFiles() {
-    static bool loaded = false;
-    if (loaded) return;
+    // The codec lives on the director, so a new director's codec starts empty.
+    if (ProtobufCodec::getInstance().hasType(kResponseType)) return;
     for (const std::string& file : GrpcDefines::getPbFileList()) {
         std::optional<std::string> bytes = readPbFile(file);
         if (!bytes) {
@@ -94,7 +94,6 @@ void GrpcClient::loadPbFiles() {
         if (!ProtobufCodec::getInstance().load(*bytes)) throw std::runtime_error("protobuf codec refused " + file);
         printLog(kTag, "load pbFile successful:%s", file.c_str());
     }
-    loaded = true;
 }
 
 GrpcClient::GrpcClient(std::string name, std::string host, int port)

@@ -1,39 +1,34 @@
 #include "core/message/MessageCenter.h"
 
-#include <cassert>
 #include <stdexcept>
 
 #include "core/Global.h"
 #include "core/message/GrpcClient.h"
 #include "core/message/MessageLogMask.h"
 #include "core/message/MessageTimer.h"
+#include "engine/core/Director.h"
 
 namespace {
 
 constexpr const char* kTag = "MessageCenter";
 
-MessageCenter*& instanceSlot() {
-    static MessageCenter* instance = nullptr;
-    return instance;
-}
-
 }  // namespace
 
 MessageCenter& MessageCenter::getInstance() {
-    // Made on first use, it lives for the whole process.
-    if (!instanceSlot()) new MessageCenter();
-    return *instanceSlot();
+    eng::Director* director = eng::Director::getInstance();
+    if (!director) throw std::logic_error("MessageCenter needs a director");
+    return director->service<MessageCenter>();
 }
 
-MessageCenter::MessageCenter() {
-    assert(!instanceSlot() && "single instance");
-    if (instanceSlot()) throw std::logic_error("single instance");
-    instanceSlot() = this;
+MessageCenter::MessageCenter(eng::Director& director) {
+    if (director.findService<MessageCenter>()) {
+        printError("single instance");
+        throw std::logic_error("single instance");
+    }
 }
 
 MessageCenter::~MessageCenter() {
     retireTimer_.cancel();
-    if (instanceSlot() == this) instanceSlot() = nullptr;
 }
 
 bool MessageCenter::createNetClient(const std::string& host, int port, ConnectCallback callback, int type,

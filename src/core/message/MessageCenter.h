@@ -15,9 +15,14 @@
 class GrpcClient;
 struct DeliveredMessage;
 
-// The one process-wide entry to the servers: keeps the network clients by name, sends
-// every request, logs the traffic (credentials masked) and fans each reply and push out to
-// the handler groups, in the order in which the groups first registered. Main thread only.
+namespace eng {
+class Director;
+}
+
+// The one entry to the servers: keeps the network clients by name, sends every request,
+// logs the traffic (credentials masked) and fans each reply and push out to the handler
+// groups, in the order in which the groups first registered. One per director, living as
+// long as it. Main thread only.
 class MessageCenter {
 public:
     static constexpr const char* DEFAULT_GRPC = "DEFAULT_GRPC";
@@ -28,10 +33,11 @@ public:
     using Handler = std::function<void(int type, const Json& reply, const Json& head, const std::string& requestId)>;
     using ConnectCallback = std::function<void(bool ok)>;
 
-    // Creates the instance on first use. Constructing a second one while one exists fails
-    // the assertion "single instance".
+    // The current director's instance, made on first use; throws std::logic_error without a
+    // director. Constructing a second one for a director that has one throws
+    // std::logic_error "single instance".
     static MessageCenter& getInstance();
-    MessageCenter();
+    explicit MessageCenter(eng::Director& director);
     ~MessageCenter();
     MessageCenter(const MessageCenter&) = delete;
     MessageCenter& operator=(const MessageCenter&) = delete;

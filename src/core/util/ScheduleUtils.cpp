@@ -1,8 +1,9 @@
 #include "core/util/ScheduleUtils.h"
 
-#include <cassert>
+#include <stdexcept>
 
 #include "core/Global.h"
+#include "engine/core/Director.h"
 #include "engine/core/Node.h"
 #include "engine/core/actions/CallFunc.h"
 #include "engine/core/actions/DelayTime.h"
@@ -11,8 +12,6 @@
 
 namespace {
 
-bool gConstructed = false;
-
 std::unique_ptr<eng::Sequence> waitThenCall(std::function<void()> fn, float seconds) {
     return eng::Sequence::create(std::make_unique<eng::DelayTime>(seconds),
                                  std::make_unique<eng::CallFunc>([fn = std::move(fn)] { tryCall(fn); }));
@@ -20,18 +19,17 @@ std::unique_ptr<eng::Sequence> waitThenCall(std::function<void()> fn, float seco
 
 }  // namespace
 
-ScheduleUtils::ScheduleUtils() {
-    assert(!gConstructed && "single model");
-    gConstructed = true;
-}
-
-ScheduleUtils::~ScheduleUtils() {
-    gConstructed = false;
+ScheduleUtils::ScheduleUtils(eng::Director& director) {
+    if (director.findService<ScheduleUtils>()) {
+        printError("single model");
+        throw std::logic_error("single model");
+    }
 }
 
 ScheduleUtils& ScheduleUtils::getInstance() {
-    static ScheduleUtils instance;
-    return instance;
+    eng::Director* director = eng::Director::getInstance();
+    if (!director) throw std::logic_error("ScheduleUtils needs a director");
+    return director->service<ScheduleUtils>();
 }
 
 void ScheduleUtils::init(eng::Node& ticker) {

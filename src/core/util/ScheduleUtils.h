@@ -7,19 +7,22 @@
 #include "engine/core/NodeRef.h"
 
 namespace eng {
+class Director;
 class Node;
-}
+}  // namespace eng
 
 // Application-wide timers, run as actions on the main scene node so that they advance with
 // its frames and end with it. Callbacks run under tryCall. Main thread only.
 class ScheduleUtils {
 public:
-    // Only getInstance() makes the instance; a second one asserts "single model".
-    ScheduleUtils();
-    ~ScheduleUtils();
+    // The director's one instance, made by getInstance(). Making a second one for a director
+    // that has one is logged and throws std::logic_error "single model".
+    explicit ScheduleUtils(eng::Director& director);
     ScheduleUtils(const ScheduleUtils&) = delete;
     ScheduleUtils& operator=(const ScheduleUtils&) = delete;
 
+    // The current director's instance, made on first use; it lives as long as the director.
+    // Throws std::logic_error without a director.
     static ScheduleUtils& getInstance();
 
     // The node the timers run on; held by a checked reference.

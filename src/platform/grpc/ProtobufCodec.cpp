@@ -1,11 +1,14 @@
 #include "platform/grpc/ProtobufCodec.h"
 
+#include <stdexcept>
+
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/descriptor.pb.h>
 #include <google/protobuf/dynamic_message.h>
 #include <google/protobuf/message.h>
 
 #include "core/Global.h"
+#include "engine/core/Director.h"
 
 namespace pb = google::protobuf;
 
@@ -181,8 +184,9 @@ ProtobufCodec::ProtobufCodec()
 ProtobufCodec::~ProtobufCodec() = default;
 
 ProtobufCodec& ProtobufCodec::getInstance() {
-    static ProtobufCodec codec;
-    return codec;
+    eng::Director* director = eng::Director::getInstance();
+    if (!director) throw std::logic_error("ProtobufCodec needs a director");
+    return director->service<ProtobufCodec>();
 }
 
 bool ProtobufCodec::load(const std::string& bytes) {

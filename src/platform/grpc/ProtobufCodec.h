@@ -24,7 +24,8 @@ public:
     ProtobufCodec(const ProtobufCodec&) = delete;
     ProtobufCodec& operator=(const ProtobufCodec&) = delete;
 
-    // The codec the stream clients of this process share.
+    // The codec the stream clients of the current director share; it lives as long as that
+    // director. Throws std::logic_error without a director.
     static ProtobufCodec& getInstance();
 
     // Loads a serialized FileDescriptorSet (protoc --descriptor_set_out). Files already

@@ -1,9 +1,10 @@
 #include "sdk/utils/banned_words.h"
 
 #include <algorithm>
-#include <cstring>
 #include <fstream>
 #include <map>
+#include <stdexcept>
+#include <unordered_set>
 
 #include "core/Global.h"
 #include "engine/core/Director.h"
@@ -11,49 +12,36 @@
 
 namespace {
 
-constexpr size_t kKeyBytes = 3;
-constexpr uint32_t kNone = UINT32_MAX;
-
-// A word is filed under its first bytes (up to three) and their count, so that the key of a
-// one- or two-byte word never equals that of a longer one.
-uint32_t keyOf(std::string_view bytes) {
-    uint32_t key = static_cast<uint32_t>(bytes.size()) << 24;
-    for (size_t i = 0; i < bytes.size(); ++i)
-        key |= static_cast<uint32_t>(static_cast<unsigned char>(bytes[i])) << (8 * i);
-    return key;
-}
-
-uint32_t hashOf(uint32_t key) {
-    key ^= key >> 16;
-    key *= 0x7feb352dU;
-    key ^= key >> 15;
-    key *= 0x846ca68bU;
-    key ^= key >> 16;
-    return key;
+// The built-in list, then the words of the edition's word file that it lacks.
+std::vector<std::string> listWithExtraFile(eng::Director& director) {
+    std::vector<std::string> words = banned_words::builtInWords();
+    eng::FileUtils& files = director.service<eng::FileUtils>();
+    const std::string path = files.fullPathForFilename(banned_words::kExtraWordFile);
+    if (path.empty()) return words;
+    const auto extra = banned_words::readWordFile(path);
+    if (!extra) {
+        printError("banned words: cannot read %s, the built-in list stands alone", path.c_str());
+        return words;
+    }
+    std::unordered_set<std::string> known(words.begin(), words.end());
+    for (const std::string& word : *extra) {
+        if (known.insert(word).second) words.push_back(word);
+    }
+    return words;
 }
 
 }  // namespace
 
 banned_words::banned_words(std::vector<std::string> words) : words_(std::move(words)) {
-    buildIndex();
+    build();
 }
 
-// The packaged list: through the program's search paths when they are set up, else from the
-// resource folder of this build.
-std::string banned_words::listPath() {
-    static constexpr const char* kList = "words/banned_words.txt";
-    if (eng::Director* director = eng::Director::getInstance()) {
-        if (eng::FileUtils* files = director->findService<eng::FileUtils>()) {
-            std::string found = files->fullPathForFilename(kList);
-            if (!found.empty()) return found;
-        }
-    }
-    return std::string(PHZ_RES_SOURCE_DIR) + "/" + kList;
-}
+banned_words::banned_words(eng::Director& director) : banned_words(listWithExtraFile(director)) {}
 
 banned_words& banned_words::getInstance() {
-    static banned_words instance(readWordFile(listPath()).value_or(std::vector<std::string>{}));
-    return instance;
+    eng::Director* director = eng::Director::getInstance();
+    if (!director) throw std::logic_error("banned_words needs a director");
+    return director->service<banned_words>();
 }
 
 std::optional<std::vector<std::string>> banned_words::readWordFile(const std::string& path) {
@@ -68,56 +56,75 @@ std::optional<std::vector<std::string>> banned_words::readWordFile(const std::st
     return words;
 }
 
-void banned_words::buildIndex() {
-    std::map<uint32_t, std::vector<uint32_t>> grouped;
-    for (uint32_t i = 0; i < words_.size(); ++i) {
-        const std::string& word = words_[i];
-        if (word.empty()) continue;  // an empty word would match every text
-        grouped[keyOf(std::string_view(word).substr(0, kKeyBytes))].push_back(i);
-    }
-    size_t size = 16;
-    while (size < grouped.size() * 2) size *= 2;
-    buckets_.assign(size, Bucket{});
-    mask_ = static_cast<uint32_t>(size - 1);
-    candidates_.clear();
-    for (auto& [key, indexes] : grouped) {
-        uint32_t slot = hashOf(key) & mask_;
-        while (buckets_[slot].key != 0) slot = (slot + 1) & mask_;
-        buckets_[slot] = Bucket{key, static_cast<uint32_t>(candidates_.size()), static_cast<uint32_t>(indexes.size())};
-        candidates_.insert(candidates_.end(), indexes.begin(), indexes.end());
-    }
-}
-
-const banned_words::Bucket* banned_words::find(uint32_t key) const {
-    for (uint32_t slot = hashOf(key) & mask_;; slot = (slot + 1) & mask_) {
-        const Bucket& bucket = buckets_[slot];
-        if (bucket.key == key) return &bucket;
-        if (bucket.key == 0) return nullptr;
-    }
-}
-
-uint32_t banned_words::earliestAt(std::string_view text, size_t pos, uint32_t best) const {
-    const size_t room = std::min(kKeyBytes, text.size() - pos);
-    for (size_t k = 1; k <= room; ++k) {
-        const Bucket* bucket = find(keyOf(text.substr(pos, k)));
-        if (!bucket) continue;
-        for (uint32_t c = bucket->begin; c < bucket->begin + bucket->count; ++c) {
-            const uint32_t index = candidates_[c];
-            if (index >= best) break;
-            const std::string& word = words_[index];
-            if (word.size() <= text.size() - pos && std::memcmp(word.data(), text.data() + pos, word.size()) == 0) {
-                best = index;
-                break;
+// Aho-Corasick: a trie of the words, each state linked to the longest proper suffix of its
+// bytes that is also a state, so that the scan never steps back in the text.
+void banned_words::build() {
+    std::vector<std::map<uint8_t, uint32_t>> children(1);
+    std::vector<uint32_t> earliest(1, kNone);
+    for (uint32_t index = 0; index < words_.size(); ++index) {
+        uint32_t state = 0;
+        for (const char c : words_[index]) {  // an empty word would match every text: skipped
+            auto [at, added] = children[state].try_emplace(static_cast<uint8_t>(c), children.size());
+            if (added) {
+                children.emplace_back();
+                earliest.push_back(kNone);
             }
+            state = at->second;
+        }
+        if (state != 0) earliest[state] = std::min(earliest[state], index);
+    }
+
+    states_.assign(children.size(), State{});
+    edges_.clear();
+    for (uint32_t s = 0; s < children.size(); ++s) {
+        states_[s].edgeBegin = static_cast<uint32_t>(edges_.size());
+        states_[s].edgeCount = static_cast<uint32_t>(children[s].size());
+        for (const auto& [byte, target] : children[s]) edges_.push_back(Edge{byte, target});
+    }
+    rootNext_.fill(0);
+    for (const auto& [byte, target] : children[0]) rootNext_[byte] = target;
+
+    // Breadth first, so a state's suffix link is final before its children need it.
+    std::vector<uint32_t> queue;
+    for (const auto& [byte, target] : children[0]) queue.push_back(target);
+    for (size_t head = 0; head < queue.size(); ++head) {
+        const uint32_t s = queue[head];
+        State& state = states_[s];
+        state.earliest = std::min(earliest[s], states_[state.fail].earliest);
+        for (const auto& [byte, target] : children[s]) {
+            states_[target].fail = step(state.fail, byte);
+            queue.push_back(target);
         }
     }
-    return best;
+}
+
+uint32_t banned_words::next(uint32_t state, uint8_t byte) const {
+    if (state == 0) return rootNext_[byte];
+    const State& s = states_[state];
+    const Edge* begin = edges_.data() + s.edgeBegin;
+    const Edge* end = begin + s.edgeCount;
+    const Edge* found = std::lower_bound(begin, end, byte, [](const Edge& e, uint8_t b) { return e.byte < b; });
+    return found != end && found->byte == byte ? found->target : kNone;
+}
+
+// The state after reading `byte` in `state`, following suffix links where the trie has no move.
+uint32_t banned_words::step(uint32_t state, uint8_t byte) const {
+    while (state != 0) {
+        const uint32_t target = next(state, byte);
+        if (target != kNone) return target;
+        state = states_[state].fail;
+    }
+    return rootNext_[byte];
 }
 
 std::optional<std::string> banned_words::check(std::string_view text) const {
     if (text.empty()) return std::nullopt;
     uint32_t best = kNone;
-    for (size_t pos = 0; pos < text.size() && best != 0; ++pos) best = earliestAt(text, pos, best);
+    uint32_t state = 0;
+    for (size_t pos = 0; pos < text.size() && best != 0; ++pos) {
+        state = step(state, static_cast<uint8_t>(text[pos]));
+        best = std::min(best, states_[state].earliest);
+    }
     if (best == kNone) return std::nullopt;
     const std::string& word = words_[best];
     releasePrint("get word:" + std::string(text) + " " + word);

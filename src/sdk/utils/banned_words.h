@@ -1,25 +1,37 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+namespace eng {
+class Director;
+}
+
 // The sensitive-word list and the check of player-chosen texts against it. Matching is a
 // plain byte search (no case folding, no word boundaries); the list order decides which word
-// a text is reported for. An index by the words' first bytes keeps a check far below a scan
-// of the whole list, with the same answer.
+// a text is reported for. The words are compiled into one automaton, so a check reads each
+// byte of the text once whatever the list holds, with the answer of a scan of the list.
 class banned_words {
 public:
     explicit banned_words(std::vector<std::string> words);
+    // The program's list, extended by the word file on the director's search paths when
+    // there is one.
+    explicit banned_words(eng::Director& director);
 
-    // The shared list, read on first use from the packaged word file (one word a line).
+    // The current director's list, made on first use; it lives as long as the director.
+    // Throws std::logic_error without a director.
     static banned_words& getInstance();
+    // The list built into the program, in check order.
+    static std::vector<std::string> builtInWords();
     // Reads a word file: one UTF-8 word a line; blank lines are skipped. Nothing when the
     // file cannot be read.
     static std::optional<std::vector<std::string>> readWordFile(const std::string& path);
-    static std::string listPath();
+    // The optional word file that extends the built-in list, on the search paths.
+    static constexpr const char* kExtraWordFile = "words/banned_words.txt";
 
     // The earliest listed word that occurs in the text; nothing for an empty or clean text.
     std::optional<std::string> check(std::string_view text) const;
@@ -29,19 +41,27 @@ public:
     const std::vector<std::string>& words() const { return words_; }
 
 private:
-    struct Bucket {
-        uint32_t key = 0;  // 0 marks an empty bucket
-        uint32_t begin = 0;
-        uint32_t count = 0;
+    static constexpr uint32_t kNone = UINT32_MAX;
+
+    // A state of the automaton: the bytes matched so far (a prefix of some word). `earliest`
+    // is the lowest index among the words that end here, itself or as a suffix.
+    struct State {
+        uint32_t edgeBegin = 0;
+        uint32_t edgeCount = 0;
+        uint32_t fail = 0;
+        uint32_t earliest = kNone;
+    };
+    struct Edge {
+        uint8_t byte;
+        uint32_t target;
     };
 
-    void buildIndex();
-    const Bucket* find(uint32_t key) const;
-    // Index of the earliest listed word that starts at `pos`, below `best`.
-    uint32_t earliestAt(std::string_view text, size_t pos, uint32_t best) const;
+    void build();
+    uint32_t next(uint32_t state, uint8_t byte) const;
+    uint32_t step(uint32_t state, uint8_t byte) const;
 
     std::vector<std::string> words_;
-    std::vector<Bucket> buckets_;
-    std::vector<uint32_t> candidates_;  // word indexes, ascending within a bucket
-    uint32_t mask_ = 0;
+    std::vector<State> states_;           // 0 is the root
+    std::vector<Edge> edges_;             // per state, sorted by byte
+    std::array<uint32_t, 256> rootNext_;  // the root's moves, 0 for staying at the root
 };

@@ -5,16 +5,13 @@
 #include <vector>
 
 #include "core/event/EventUtils.h"
+#include "support/engine/HeadlessDirectorTest.h"
 
 namespace {
 
-// Every test files its listeners under these tags and drops them afterwards, so the global
-// bus is left as it was found.
-class EventUtilsTest : public ::testing::Test {
+// The bus lives on the director: a fresh one per test starts with no listeners.
+class EventUtilsTest : public eng::test::HeadlessDirectorTest {
 protected:
-    void TearDown() override {
-        for (const char* tag : {"A", "B", "C"}) EventUtils::removeAllListeners(tag);
-    }
     std::vector<std::string> calls;
 };
 
@@ -116,6 +113,67 @@ TEST_F(EventUtilsTest, NameWithoutListenersAndObjectTags) {
     EventUtils::removeAllListeners(&owner);
     EventUtils::dispatchEvent("EV");
     EXPECT_EQ(calls, std::vector<std::string>{"text"});
+}
+
+TEST_F(EventUtilsTest, RegistrationWithoutTagOrCallbackIsLoggedAndRefused) {
+    const void* noOwner = nullptr;
+    struct Case {
+        EventTag tag;
+        EventCallback callback;
+        const char* line;
+    };
+    const std::vector<Case> cases = {
+        {EventTag(""), [&](Json&) { calls.push_back("empty text"); }, "invalid obj or listener please check"},
+        {EventTag(noOwner), [&](Json&) { calls.push_back("null owner"); }, "invalid obj or listener please check"},
+        {EventTag("A"), nullptr, "invalid obj or listener please check"},
+    };
+    for (const Case& c : cases) {
+        testing::internal::CaptureStdout();
+        EventUtils::registeEventListener(c.tag, "EV", c.callback);
+        EXPECT_NE(testing::internal::GetCapturedStdout().find(c.line), std::string::npos) << c.tag.key();
+    }
+    testing::internal::CaptureStdout();
+    EventUtils::registeAllListeners(
+        "", {EventUtils::createEventCustomListener("EV", [&](Json&) { calls.push_back("list"); })});
+    EventUtils::removeAllListeners("");
+    EventUtils::removeListenerByListenerId(noOwner, "EV");
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("invalid obj or __listeners please check"), std::string::npos);
+    EXPECT_NE(out.find("invalid __tag"), std::string::npos);
+
+    EventUtils::dispatchEvent("EV");
+    EXPECT_TRUE(calls.empty());
+    EXPECT_FALSE(EventUtils::hasListener("", "EV"));
+    EXPECT_FALSE(EventUtils::hasListener("A", "EV"));
+
+    // A proper tag and callback still register after the refusals.
+    EventUtils::registeEventListener("A", "EV", [&](Json&) { calls.push_back("A"); });
+    EventUtils::dispatchEvent("EV");
+    EXPECT_EQ(calls, std::vector<std::string>{"A"});
+}
+
+TEST(EventUtilsLifetimeTest, ListenersEndWithTheirDirector) {
+    int calls = 0;
+    auto first = std::make_unique<eng::test::HeadlessDirector>();
+    EventUtils::registeEventListener("A", "EV", [&](Json&) { ++calls; });
+    EventUtils::dispatchEvent("EV");
+    first.reset();
+
+    // Without a director nothing is filed and nothing is reached.
+    testing::internal::CaptureStdout();
+    EventUtils::registeEventListener("B", "EV", [&](Json&) { ++calls; });
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("no director"), std::string::npos);
+    EventUtils::dispatchEvent("EV");
+
+    eng::test::HeadlessDirector second;
+    EXPECT_FALSE(EventUtils::hasListener("A", "EV"));
+    EventUtils::dispatchEvent("EV");
+    EXPECT_EQ(calls, 1);
+    testing::internal::CaptureStdout();
+    EventUtils::registeEventListener("A", "EV", [&](Json&) { ++calls; });  // the tag is free again
+    EXPECT_EQ(testing::internal::GetCapturedStdout().find("listener is register"), std::string::npos);
+    EventUtils::dispatchEvent("EV");
+    EXPECT_EQ(calls, 2);
 }
 
 }  // namespace

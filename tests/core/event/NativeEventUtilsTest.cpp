@@ -12,13 +12,9 @@
 
 namespace {
 
-// A fresh director per test; its tags are dropped afterwards, so the twin bus is left as
-// it was found.
+// A fresh director per test; the twin bus's registry lives on it.
 class NativeEventUtilsTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        for (const char* tag : {"A", "B", "C"}) NativeEventUtils::removeAllListeners(tag);
-    }
     eng::CustomEventDispatcher& engineEvents() { return headless->director().service<eng::CustomEventDispatcher>(); }
     EventCallback note(const std::string& who) {
         return [this, who](Json&) { calls.push_back(who); };
@@ -144,6 +140,26 @@ TEST_F(NativeEventUtilsTest, ARegistrationOfAGoneDirectorDoesNotBlockTheNextOne)
     EXPECT_EQ(testing::internal::GetCapturedStdout().find("listener is register"), std::string::npos);
     NativeEventUtils::dispatchEvent("EV");
     EXPECT_EQ(calls, std::vector<std::string>{"new"});
+}
+
+TEST_F(NativeEventUtilsTest, RegistrationWithoutTagOrCallbackIsLoggedAndRefused) {
+    const void* noOwner = nullptr;
+    testing::internal::CaptureStdout();
+    NativeEventUtils::registeEventListener("", "EV", note("empty text"));
+    NativeEventUtils::registeEventListener(noOwner, "EV", note("null owner"));
+    NativeEventUtils::registeEventListener("A", "EV", nullptr);
+    NativeEventUtils::registeAllListeners("", {NativeEventUtils::createEventCustomListener("EV", note("list"))});
+    NativeEventUtils::removeAllListeners("");
+    NativeEventUtils::removeListenerByListenerId(noOwner, "EV");
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("[NATIVEEVENTUTILS] invalid obj or listener please check"), std::string::npos);
+    EXPECT_NE(out.find("[NATIVEEVENTUTILS] invalid obj or __listeners please check"), std::string::npos);
+    EXPECT_NE(out.find("[NATIVEEVENTUTILS] invalid __tag"), std::string::npos);
+    EXPECT_EQ(engineEvents().listenerCount("EV"), 0u);
+
+    NativeEventUtils::registeEventListener("A", "EV", note("A"));
+    NativeEventUtils::dispatchEvent("EV");
+    EXPECT_EQ(calls, std::vector<std::string>{"A"});
 }
 
 }  // namespace

@@ -11,8 +11,7 @@ namespace {
 
 class MessageCenterTest : public StreamTestBase {
 protected:
-    MessageCenterTest() { center = std::make_unique<MessageCenter>(); }
-    ~MessageCenterTest() override { center.reset(); }
+    MessageCenterTest() { center = &MessageCenter::getInstance(); }
 
     FakeGrpcService& svc() { return *hub.latest(); }
     void connectGrpc() {
@@ -33,14 +32,28 @@ protected:
     }
 
     FakeGrpcHub hub;
-    std::unique_ptr<MessageCenter> center;
+    MessageCenter* center = nullptr;
     std::vector<std::string> calls;
     int logins = 0;
 };
 
-TEST_F(MessageCenterTest, OneInstance) {
-    EXPECT_EQ(&MessageCenter::getInstance(), center.get());
-    EXPECT_THROW(MessageCenter second, std::logic_error);
+TEST_F(MessageCenterTest, OneInstancePerDirector) {
+    EXPECT_EQ(&MessageCenter::getInstance(), center);
+    EXPECT_EQ(headless.director().findService<MessageCenter>(), center);
+    testing::internal::CaptureStdout();
+    EXPECT_THROW(MessageCenter second(headless.director()), std::logic_error);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("single instance"), std::string::npos);
+}
+
+TEST(MessageCenterLifetimeTest, EachDirectorHasItsOwnAndNoneOutlivesIt) {
+    EXPECT_THROW(MessageCenter::getInstance(), std::logic_error);
+    auto first = std::make_unique<eng::test::HeadlessDirector>();
+    MessageCenter::getInstance().registerHandler("common", "a.b",
+                                                 [](int, const Json&, const Json&, const std::string&) {});
+    EXPECT_EQ(MessageCenter::getInstance().getGroupOrder(), std::vector<std::string>{"common"});
+    first.reset();
+    eng::test::HeadlessDirector second;
+    EXPECT_TRUE(MessageCenter::getInstance().getGroupOrder().empty());
 }
 
 TEST_F(MessageCenterTest, GroupsRunInFirstRegistrationOrderAndTheFirstHandlerStays) {

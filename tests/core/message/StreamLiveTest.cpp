@@ -30,13 +30,12 @@ protected:
         peer = std::make_unique<peer::PeerServer>(options);
         ASSERT_TRUE(peer->addScenario(kScenario));
         ASSERT_TRUE(peer->start());
-        center = std::make_unique<MessageCenter>();
+        center = &MessageCenter::getInstance();
         center->registerHandler("common", &GrpcDefines::auth_authToken, record("common"));
         center->registerHandler("phz", &GrpcDefines::room_init, record("phz"));
         center->registerHandler("phz", &GrpcDefines::room_join, record("phz"));
     }
     ~StreamLiveTest() override {
-        center.reset();
         if (peer) peer->stop();
         GrpcSSLPem.clear();
     }
@@ -82,7 +81,7 @@ protected:
         std::string requestId;
     };
     std::unique_ptr<peer::PeerServer> peer;
-    std::unique_ptr<MessageCenter> center;
+    MessageCenter* center = nullptr;
     std::vector<Handled> handled;
     int logins = 0;
 };

@@ -25,7 +25,6 @@ protected:
             });
         }
     }
-    ~StreamTestBase() override { EventUtils::removeAllListeners(kTag); }
 
     void advance(double seconds, float dt = 0.05f) { headless.advance(seconds, dt); }
     // Events equal to `event`, or carrying it with any payload.
@@ -36,6 +35,7 @@ protected:
     }
 
     static constexpr const char* kTag = "StreamTestBase";
-    eng::test::HeadlessDirector headless;
+    // Before the director: the listeners that write here end with the director.
     std::vector<std::string> events;
+    eng::test::HeadlessDirector headless;
 };

@@ -42,6 +42,29 @@ TEST_F(ScheduleUtilsTest, OneShotRunsOnceAndAFailingCallbackDoesNotStopTimers) {
     timers.unSchedule(once);  // already ran out
 }
 
+TEST_F(ScheduleUtilsTest, ASecondInstanceIsLoggedAndRefusedInEveryBuild) {
+    EXPECT_EQ(&ScheduleUtils::getInstance(), &timers);
+    testing::internal::CaptureStdout();
+    EXPECT_THROW(ScheduleUtils second(director()), std::logic_error);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("single model"), std::string::npos);
+    // The refusal leaves the one instance working.
+    int calls = 0;
+    timers.performWithDelay([&] { ++calls; }, 0.1f);
+    headless.advance(0.2);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(ScheduleUtilsLifetimeTest, TheInstanceEndsWithItsDirector) {
+    EXPECT_THROW(ScheduleUtils::getInstance(), std::logic_error);
+    for (int run = 0; run < 2; ++run) {
+        eng::test::HeadlessDirector headless;  // a new director makes its own, without a refusal
+        ScheduleUtils& timers = ScheduleUtils::getInstance();
+        EXPECT_FALSE(timers.performWithDelay([] {}, 1.f).has_value()) << "a ticker left from the last director";
+        timers.init(headless.scene());
+        EXPECT_TRUE(timers.performWithDelay([] {}, 1.f).has_value());
+    }
+}
+
 TEST_F(ScheduleUtilsTest, NothingWithoutATickerNode) {
     auto ticker = std::make_unique<eng::Node>();
     timers.init(*ticker);

@@ -6,13 +6,14 @@
 #include "config/CoreEventDefines.h"
 #include "core/event/EventUtils.h"
 #include "core/util/TimeUtils.h"
+#include "support/engine/HeadlessDirectorTest.h"
 
 namespace {
 
 // 2024-03-10 12:00:00 in Asia/Shanghai (UTC+8, no daylight saving).
 constexpr int64_t kNoon = 1710043200;
 
-class TimeUtilsTest : public ::testing::Test {
+class TimeUtilsTest : public eng::test::HeadlessDirectorTest {
 protected:
     void SetUp() override {
         setenv("TZ", "Asia/Shanghai", 1);
@@ -20,10 +21,7 @@ protected:
         TimeUtils::setDeviceClock([this] { return device; });
         EventUtils::registeEventListener("TimeUtilsTest", CORE_NEXT_DAY, [this](Json&) { ++nextDays; });
     }
-    void TearDown() override {
-        EventUtils::removeAllListeners("TimeUtilsTest");
-        TimeUtils::setDeviceClock(nullptr);
-    }
+    void TearDown() override { TimeUtils::setDeviceClock(nullptr); }
     int64_t device = kNoon;
     int nextDays = 0;
 };

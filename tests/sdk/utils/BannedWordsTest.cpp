@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "core/util/StringUtil.h"
+#include "engine/services/FileUtils.h"
 #include "sdk/utils/banned_words.h"
+#include "support/engine/HeadlessDirector.h"
 
 namespace {
 
@@ -61,17 +66,63 @@ TEST(BannedWordsTest, IndexAgreesWithPlainScanOnRandomTexts) {
     }
 }
 
-TEST(BannedWordsTest, WordFileAndTheSharedList) {
+TEST(BannedWordsTest, AdversarialListsAgreeWithPlainScan) {
+    // Many words sharing their first characters, and texts that almost match them: the
+    // suffix links must still find words that start inside a longer near-match.
+    const std::string lead = "中中中中";
+    std::vector<std::string> words;
+    for (const char* tail : {"国", "中国", "文", "中文字", "中中中中中"}) words.push_back(lead + tail);
+    words.push_back("中中国");
+    words.push_back("文字");
+    banned_words filter(words);
+    const std::vector<std::pair<std::string, std::optional<std::string>>> cases = {
+        {"中中中中中中中中", std::nullopt},  // eight of the nine leading characters
+        {"中中中中中中中中中", "中中中中中中中中中"},
+        {"中中中中中国", "中中中中国"},  // the first word, one character into a near-match
+        {"中中中中中中中国", "中中中中国"},
+        {"中中中中中文字", "中中中中文"},  // three words occur: the earliest listed wins
+        {"中中中文字", "文字"},
+        {"中中中", std::nullopt},
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(filter.check(text), scan(words, text)) << text;
+        EXPECT_EQ(filter.check(text), expected) << text;
+    }
+}
+
+TEST(BannedWordsTest, WordFileLines) {
     const std::string path = testing::TempDir() + "words_fixture.txt";
     std::ofstream(path) << "甲乙\r\n\n丙\n";
     const auto words = banned_words::readWordFile(path);
     ASSERT_TRUE(words.has_value());
     EXPECT_EQ(*words, (std::vector<std::string>{"甲乙", "丙"}));
     EXPECT_FALSE(banned_words::readWordFile(path + ".missing").has_value());
+}
 
-    EXPECT_FALSE(banned_words::getInstance().words().empty());
-    EXPECT_FALSE(StringUtil::isContainBindwords("").has_value());
-    EXPECT_EQ(StringUtil::isContainBindwords("你是傻逼吗"), "傻逼");
+// The list is built in: without a word file every built-in word is still caught, and a word
+// file on the search paths only adds words after them.
+TEST(BannedWordsTest, TheDirectorsListIsBuiltInAndTheFileExtendsIt) {
+    EXPECT_THROW(banned_words::getInstance(), std::logic_error);
+    const std::vector<std::string> builtIn = banned_words::builtInWords();
+    ASSERT_FALSE(builtIn.empty());
+    {
+        eng::test::HeadlessDirector headless;
+        headless.director().service<eng::FileUtils>().setSearchPaths({testing::TempDir() + "no_such_folder/"});
+        EXPECT_EQ(banned_words::getInstance().words(), builtIn);
+        EXPECT_FALSE(StringUtil::isContainBindwords("").has_value());
+        EXPECT_EQ(StringUtil::isContainBindwords("你是傻逼吗"), "傻逼");
+    }
+    const std::string root = testing::TempDir() + "banned_words_extra/";
+    std::filesystem::create_directories(root + "words");
+    std::ofstream(root + banned_words::kExtraWordFile) << "新词\n" << builtIn.front() << "\n";
+    eng::test::HeadlessDirector headless;
+    headless.director().service<eng::FileUtils>().setSearchPaths({root});
+    const std::vector<std::string>& words = banned_words::getInstance().words();
+    ASSERT_EQ(words.size(), builtIn.size() + 1);
+    EXPECT_TRUE(std::equal(builtIn.begin(), builtIn.end(), words.begin()));
+    EXPECT_EQ(words.back(), "新词");
+    EXPECT_EQ(StringUtil::isContainBindwords("一个新词"), "新词");
+    std::filesystem::remove_all(root);
 }
 
 }  // namespace
