@@ -117,9 +117,10 @@ TEST(EventIndex, NamesAreDistinctAndSharedOnesMatchTheLobby) {
                                          EVENT_GAME_RESET,
                                          EVENT_NM_RANKCHANGE};
     EXPECT_EQ(static_cast<int>(names.size()), EVENT_COUNT);
-    EXPECT_STREQ(EVENT_COMEBACK, PHZ_EVENT_COMEBACK);
-    EXPECT_STREQ(EVENT_REPLAY, PHZ_EVENT_REPLAY);
-    EXPECT_STREQ(EVENT_SHOW_CARDBOX, PHZ_EVENT_SHOW_CARDBOX);
+    // The lobby and match code raise these texts; the game must listen under the same ones.
+    EXPECT_STREQ(EVENT_COMEBACK, "PHZ_EVENT_COMEBACK");
+    EXPECT_STREQ(EVENT_REPLAY, "PHZ_EVENT_REPLAY");
+    EXPECT_STREQ(EVENT_SHOW_CARDBOX, "PHZ_EVENT_SHOW_CARDBOX");
 }
 
 }  // namespace
