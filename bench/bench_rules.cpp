@@ -1,8 +1,11 @@
-// Timings of the rules core on 21-card hands: the put-phase ting search on random deals,
-// adversarial hands and hands with desk fours, the plain ting check and the hand arrangement,
-// each beside the brute-force partition reference on the same hands. Counters report the median
-// and worst single call, the speed-up over the reference and the heap allocations made inside
-// the search.
+// Timings of the rules core as a turn of play meets it. The ting search runs once per turn, long
+// after its tables and the hand were last touched, so every timed call here starts with cold
+// caches: a buffer larger than the last-level cache is swept before each call, outside the timed
+// region. Sets: random 21-card deals, adversarial shapes, hands beside desk fours, and a fixed set
+// of the slowest hands a search found (hands with a desk four and a triple). The brute-force
+// partition reference is timed the same way on the same hands. Goals of the put phase, on every
+// set: median under 20 us, slowest single call under 300 us, and at least 50 times faster than
+// the reference per hand at the 5th percentile (counter speedup_p5).
 
 #include "phz/controller/ting/tinghu.h"
 #include "phz/model/PHZCardSetData.h"
@@ -14,7 +17,9 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <new>
 #include <random>
@@ -146,11 +151,125 @@ std::vector<Deal> deskFourDeals(int n, unsigned seed) {
     return out;
 }
 
+// The slowest put-phase hands found by a search: random hands of 14 to 21 cards beside a desk four
+// and a triple, each improved by changing one card at a time while the search got slower, the
+// slowest kept (measured warm, fastest of 25 runs). Fixed here so that the set stays the same.
+const std::vector<Deal>& slowestFound() {
+    static const std::vector<Deal> all = {
+        {{8, 5, 12, 10, 2, 7, 2, 6, 3, 14, 14, 15, 15, 4, 9, 13, 4, 5, 3, 13},
+         {{17, 17, 17, 17}, {20, 20, 20}},
+         {},
+         11},
+        {{14, 19, 7, 13, 17, 15, 16, 9, 9, 17, 16, 19, 7, 6, 8, 12, 6, 5, 5, 15}, {{1, 1, 1, 1}, {18, 18, 18}}, {}, 1},
+        {{12, 3, 4, 7, 14, 17, 5, 1, 12, 11, 6, 3, 15, 1, 7, 13, 16, 2, 11, 2}, {{18, 18, 18}}, {{20, 20, 20, 20}}, 15},
+        {{14, 12, 13, 12, 2, 18, 17, 20, 14, 3, 8, 5, 6, 2, 7, 18, 4, 13, 4, 3}, {{10, 10, 10, 10}}, {{9, 9, 9}}, 2},
+        {{15, 7, 6, 18, 2, 3, 4, 7, 13, 14, 17, 8, 3, 5, 8, 12, 12, 16, 17, 18}, {{20, 20, 20, 20}}, {{10, 10, 10}}, 0},
+        {{8, 13, 3, 9, 14, 5, 15, 3, 4, 12, 4, 12, 10, 7, 2, 14, 17, 16, 7, 13}, {{1, 1, 1}}, {{6, 6, 6, 6}}, 10},
+        {{17, 7, 4, 16, 13, 20, 3, 15, 15, 4, 3, 17, 6, 10, 20, 14, 6, 5, 16, 14},
+         {{19, 19, 19, 19}},
+         {{12, 12, 12}},
+         14},
+        {{13, 3, 20, 14, 14, 12, 15, 5, 15, 13, 10, 10, 12, 2, 5, 6, 7, 4, 2, 8}, {{9, 9, 9}}, {{18, 18, 18, 18}}, 5},
+        {{3, 18, 3, 14, 7, 13, 2, 4, 6, 17, 4, 11, 19, 7, 16, 5, 17, 12, 12, 15, 13},
+         {{9, 9, 9, 9}},
+         {{11, 11, 11}},
+         9},
+        {{13, 7, 6, 14, 3, 13, 14, 19, 19, 8, 6, 10, 4, 5, 2, 5, 7, 3, 4, 9}, {{18, 18, 18, 18}, {16, 16, 16}}, {}, 5},
+        {{14, 17, 4, 8, 19, 20, 9, 8, 7, 13, 5, 7, 10, 18, 12, 17, 6, 9, 18, 10}, {}, {{2, 2, 2, 2}, {11, 11, 11}}, 11},
+        {{14, 10, 4, 12, 19, 4, 7, 9, 16, 7, 8, 17, 20, 17, 12, 10, 2, 9, 18, 2, 8},
+         {},
+         {{1, 1, 1, 1}, {16, 16, 16}},
+         4},
+        {{4, 20, 7, 9, 12, 17, 5, 6, 7, 13, 11, 19, 20, 17, 18, 8, 10, 18, 8, 9},
+         {{14, 14, 14, 14}},
+         {{16, 16, 16}},
+         13},
+        {{16, 19, 6, 6, 18, 9, 8, 10, 18, 7, 20, 9, 4, 17, 11, 10, 15, 17, 16, 4, 14},
+         {},
+         {{12, 12, 12, 12}, {11, 11, 11}},
+         11},
+        {{13, 17, 15, 11, 17, 5, 7, 19, 14, 10, 10, 11, 18, 12, 20, 7, 5, 15, 1, 16}, {{8, 8, 8, 8}}, {{2, 2, 2}}, 6},
+        {{7, 3, 3, 7, 18, 20, 8, 18, 8, 13, 19, 20, 10, 19, 16, 9, 15, 17, 17, 10}, {{6, 6, 6}}, {{14, 14, 14, 14}}, 3},
+        {{12, 7, 16, 9, 19, 18, 2, 5, 14, 12, 7, 15, 8, 6, 13, 5, 6, 2, 10, 17},
+         {{20, 20, 20, 20}, {11, 11, 11}},
+         {},
+         4},
+        {{3, 7, 6, 3, 14, 14, 6, 20, 20, 9, 4, 7, 13, 16, 15, 15, 8, 17, 10, 5}, {{1, 1, 1, 1}}, {{12, 12, 12}}, 0},
+        {{12, 11, 8, 4, 11, 20, 7, 10, 2, 2, 12, 3, 1, 15, 5, 3, 9, 6, 1, 20, 13},
+         {{15, 15, 15}},
+         {{17, 17, 17, 17}},
+         13},
+        {{20, 9, 10, 12, 19, 2, 14, 4, 4, 6, 17, 16, 8, 10, 7, 6, 18, 12, 19, 18}, {{11, 11, 11}}, {{1, 1, 1, 1}}, 1},
+        {{12, 5, 20, 7, 11, 6, 2, 5, 1, 10, 13, 20, 4, 12, 3, 15, 15, 13, 2, 11},
+         {{16, 16, 16, 16}, {18, 18, 18}},
+         {},
+         2},
+        {{17, 12, 4, 15, 13, 19, 18, 2, 20, 16, 17, 12, 5, 6, 2, 15, 13, 6, 3, 3}, {{14, 14, 14, 14}}, {{8, 8, 8}}, 10},
+        {{16, 8, 19, 8, 7, 14, 18, 12, 11, 13, 2, 15, 2, 7, 1, 11, 20, 17, 18, 17}, {{3, 3, 3, 3}}, {{5, 5, 5}}, 4},
+        {{15, 17, 2, 14, 4, 13, 1, 18, 4, 11, 8, 12, 13, 14, 12, 8, 3, 11, 1, 16},
+         {{7, 7, 7, 7}, {19, 19, 19}},
+         {},
+         10},
+        {{1, 8, 20, 6, 11, 3, 9, 1, 17, 13, 18, 12, 20, 2, 7, 7, 4, 5, 10, 19}, {{14, 14, 14}}, {{15, 15, 15, 15}}, 10},
+        {{16, 6, 13, 15, 7, 5, 4, 14, 6, 2, 12, 16, 17, 17, 7, 14, 2, 11, 15, 12},
+         {{10, 10, 10, 10}, {19, 19, 19}},
+         {},
+         7},
+        {{18, 8, 5, 15, 17, 3, 15, 7, 19, 8, 10, 2, 20, 20, 5, 16, 4, 18, 6, 17},
+         {{14, 14, 14}},
+         {{13, 13, 13, 13}},
+         11},
+        {{4, 15, 7, 5, 10, 6, 9, 18, 20, 2, 14, 19, 16, 4, 14, 12, 17, 6, 8, 5, 7},
+         {},
+         {{11, 11, 11, 11}, {12, 12, 12}},
+         9},
+        {{2, 8, 12, 8, 3, 6, 4, 15, 16, 18, 14, 5, 12, 17, 13, 19, 2, 11, 6, 18, 20},
+         {{9, 9, 9, 9}},
+         {{11, 11, 11}},
+         4},
+        {{7, 10, 2, 15, 16, 2, 14, 13, 3, 6, 7, 9, 8, 13, 3, 20, 17, 12, 6, 20, 4},
+         {},
+         {{19, 19, 19, 19}, {4, 4, 4}},
+         2},
+        {{1, 11, 13, 17, 12, 4, 14, 17, 9, 8, 1, 7, 12, 7, 13, 14, 3, 2, 4, 3}, {{20, 20, 20, 20}}, {{5, 5, 5}}, 10},
+        {{14, 4, 5, 14, 5, 9, 7, 15, 13, 8, 1, 10, 11, 11, 2, 15, 13, 7, 3, 3},
+         {},
+         {{19, 19, 19, 19}, {20, 20, 20}},
+         10},
+        {{3, 19, 20, 8, 10, 17, 10, 3, 4, 11, 12, 13, 9, 6, 18, 20, 7, 14, 4, 14, 5},
+         {},
+         {{16, 16, 16, 16}, {11, 11, 11}},
+         5},
+        {{16, 6, 17, 13, 14, 6, 4, 2, 9, 2, 3, 19, 19, 3, 4, 15, 15, 12, 14, 16}, {}, {{7, 7, 7, 7}, {11, 11, 11}}, 13},
+        {{5, 17, 12, 4, 16, 14, 5, 14, 6, 16, 4, 1, 15, 19, 2, 15, 3, 17, 18, 20},
+         {},
+         {{8, 8, 8, 8}, {10, 10, 10}},
+         13},
+        {{15, 5, 5, 2, 2, 7, 19, 16, 15, 12, 9, 6, 1, 4, 3, 13, 19, 11, 1, 13, 8},
+         {{16, 16, 16}},
+         {{18, 18, 18, 18}},
+         0},
+        {{3, 14, 13, 16, 4, 7, 17, 19, 3, 16, 2, 2, 12, 7, 5, 15, 13, 9, 6, 9},
+         {},
+         {{18, 18, 18, 18}, {11, 11, 11}},
+         0},
+        {{5, 4, 8, 14, 18, 18, 16, 14, 8, 6, 15, 2, 3, 5, 12, 7, 12, 2, 16, 15}, {{9, 9, 9, 9}, {17, 17, 17}}, {}, 6},
+        {{14, 6, 7, 17, 8, 19, 19, 10, 12, 4, 13, 5, 2, 12, 2, 10, 9, 18, 18, 20}, {{16, 16, 16, 16}}, {{3, 3, 3}}, 5},
+        {{7, 20, 1, 11, 20, 10, 5, 10, 18, 19, 9, 19, 2, 11, 2, 8, 14, 18, 6, 3, 4},
+         {{17, 17, 17, 17}},
+         {{14, 14, 14}},
+         4},
+    };
+    return all;
+}
+
+constexpr int kSetCount = 4;
 const std::vector<Deal>& dealSet(int which) {
-    static const std::vector<Deal> sets[3] = {randomDeals(400, 1), adversarialDeals(400, 2), deskFourDeals(400, 3)};
+    static const std::vector<Deal> sets[kSetCount] = {randomDeals(200, 1), adversarialDeals(200, 2),
+                                                      deskFourDeals(200, 3), slowestFound()};
     return sets[which];
 }
-const char* kSetNames[3] = {"random", "adversarial", "desk_fours"};
+const char* kSetNames[kSetCount] = {"random", "adversarial", "desk_fours", "slowest_found"};
 
 // The scoring patterns of a typical room, so that the entries are evaluated as in play.
 const std::vector<phz::MingTangConfig>& patterns() {
@@ -168,8 +287,8 @@ phz::tinghu::Input inputOf(const Deal& d) {
     return {d.hand, phz::toCardGroups(d.front), phz::toCardGroups(d.back), d.line, patterns()};
 }
 
-// Context switches of this thread so far: a sample during which one happened measured the
-// machine's other work as well, so it is kept out of the worst case (and counted).
+// Context switches of this thread so far: a call during which one happened measured the
+// machine's other work as well; it is counted and kept apart from the slowest clean call.
 long switches() {
     rusage u{};
     getrusage(RUSAGE_THREAD, &u);
@@ -180,110 +299,160 @@ double micros(Clock::duration d) {
     return std::chrono::duration<double, std::micro>(d).count();
 }
 
-double medianOf(std::vector<double> v) {
+// The value below which the given share of the samples lie.
+double percentile(std::vector<double> v, double share) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
+    const auto i = static_cast<std::size_t>(share * static_cast<double>(v.size() - 1) + 0.5);
+    return v[std::min(i, v.size() - 1)];
 }
 
-double meanOf(const std::vector<double>& v) {
-    double s = 0;
-    for (double x : v) s += x;
-    return v.empty() ? 0 : s / static_cast<double>(v.size());
+// The last-level cache a core of this machine uses, in bytes; 32 MB when the system does not say.
+// (The C library's figure adds up the caches of every core complex, of which a core uses one.)
+std::size_t lastLevelCache() {
+    std::ifstream in("/sys/devices/system/cpu/cpu0/cache/index3/size");
+    std::size_t kib = 0;
+    return in >> kib ? kib << 10 : std::size_t{32} << 20;
 }
 
-// Per hand, the fastest of its rounds is its cost (the other rounds also measured whatever else
-// the machine did); the raw samples are kept beside it.
-struct Samples {
-    std::vector<double> raw;
-    std::vector<double> perHand;
+// Evicts every cache level: reads one word of each line of a buffer twice the last-level cache
+// (at least 64 MB), so the next call finds neither its code, its data nor its tables cached.
+class CacheSweep {
+public:
+    CacheSweep() : lines_(std::max(std::size_t{64} << 20, 2 * lastLevelCache()) / sizeof(Line)) {}
+    void run() {
+        std::uint64_t sum = 0;
+        for (const auto& l : lines_) sum += l.word[0];
+        benchmark::DoNotOptimize(sum);
+    }
+
+private:
+    struct alignas(64) Line {
+        std::uint64_t word[8] = {};
+    };
+    std::vector<Line> lines_;
+};
+
+CacheSweep& sweep() {
+    static CacheSweep s;
+    return s;
+}
+
+// Cold single calls: every call of every round, and per hand the median of its rounds.
+struct ColdSamples {
+    std::vector<double> clean;  // calls with no context switch
+    std::vector<std::vector<double>> rounds;
+    double slowestRaw = 0;
     long interrupted = 0;
-    void add(std::size_t hand, Clock::duration d, bool clean) {
-        const double v = micros(d);
-        raw.push_back(v);
-        if (perHand.size() <= hand) perHand.resize(hand + 1, 1e300);
-        perHand[hand] = std::min(perHand[hand], v);
-        interrupted += clean ? 0 : 1;
+
+    explicit ColdSamples(std::size_t hands) : rounds(hands) {}
+    std::vector<double> perHand() const {
+        std::vector<double> out;
+        for (const auto& r : rounds) out.push_back(percentile(r, 0.5));
+        return out;
     }
 };
 
+// Times fn on each hand once per round, the caches swept before every call.
 template <class Fn>
-void timeEach(benchmark::State& state, const std::vector<Deal>& deals, Samples& samples, Fn&& fn) {
-    for (auto _ : state) {
-        for (std::size_t i = 0; i < deals.size(); ++i) {
+void timeCold(std::size_t hands, int rounds, ColdSamples& s, Fn&& fn) {
+    for (int round = 0; round < rounds; ++round) {
+        for (std::size_t i = 0; i < hands; ++i) {
+            sweep().run();
             const long before = switches();
             const auto t0 = Clock::now();
-            fn(deals[i]);
+            fn(i);
             const auto t1 = Clock::now();
-            samples.add(i, t1 - t0, switches() == before);
+            const double us = micros(t1 - t0);
+            s.rounds[i].push_back(us);
+            s.slowestRaw = std::max(s.slowestRaw, us);
+            if (switches() == before) {
+                s.clean.push_back(us);
+            } else {
+                ++s.interrupted;
+            }
         }
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<long>(deals.size()));
 }
 
-void report(benchmark::State& state, const Samples& s) {
-    state.counters["median_us"] = medianOf(s.perHand);
-    state.counters["worst_us"] = s.perHand.empty() ? 0 : *std::max_element(s.perHand.begin(), s.perHand.end());
-    state.counters["mean_us"] = meanOf(s.perHand);
-    state.counters["median_raw_us"] = medianOf(s.raw);
-    state.counters["worst_raw_us"] = s.raw.empty() ? 0 : *std::max_element(s.raw.begin(), s.raw.end());
+void reportCold(benchmark::State& state, const ColdSamples& s) {
+    state.counters["median_us"] = percentile(s.clean, 0.5);
+    state.counters["p95_us"] = percentile(s.clean, 0.95);
+    state.counters["slowest_us"] = s.clean.empty() ? 0 : *std::max_element(s.clean.begin(), s.clean.end());
+    state.counters["slowest_raw_us"] = s.slowestRaw;
     state.counters["interrupted"] = static_cast<double>(s.interrupted);
 }
 
-void BM_PutPhase(benchmark::State& state) {
+// The fast search and the reference on the same hands, both cold; the per-hand speed-up is the
+// reference's median round over the fast search's.
+void reportSpeedup(benchmark::State& state, const ColdSamples& fast, const ColdSamples& reference) {
+    const auto f = fast.perHand();
+    const auto r = reference.perHand();
+    std::vector<double> ratio;
+    for (std::size_t i = 0; i < f.size(); ++i) ratio.push_back(r[i] / f[i]);
+    state.counters["ref_median_us"] = percentile(reference.clean, 0.5);
+    state.counters["speedup_p5"] = percentile(ratio, 0.05);
+    state.counters["speedup_median"] = percentile(ratio, 0.5);
+}
+
+constexpr int kRounds = 3;
+
+// The put phase: the player is to play from the hand of the set.
+void BM_PutPhaseCold(benchmark::State& state) {
     const auto& deals = dealSet(static_cast<int>(state.range(0)));
     state.SetLabel(kSetNames[state.range(0)]);
+    std::vector<phz::tinghu::Input> inputs;
+    for (const auto& d : deals) inputs.push_back(inputOf(d));
     phz::tinghu search;
-    Samples samples;
-    timeEach(state, deals, samples,
-             [&](const Deal& d) { benchmark::DoNotOptimize(search.checkTingForPutCard(inputOf(d))); });
-    report(state, samples);
+    ColdSamples fast(deals.size());
+    ColdSamples reference(deals.size());
+    for (auto _ : state) {
+        timeCold(deals.size(), kRounds, fast,
+                 [&](std::size_t i) { benchmark::DoNotOptimize(search.checkTingForPutCard(inputs[i])); });
+        timeCold(deals.size(), kRounds, reference, [&](std::size_t i) {
+            const Deal& d = deals[i];
+            benchmark::DoNotOptimize(phz::reference::bruteForcePutPhase(d.hand, d.front, d.back, d.line));
+        });
+    }
+    reportCold(state, fast);
+    reportSpeedup(state, fast, reference);
 }
 
-void BM_CheckTing(benchmark::State& state) {
+// The check after a play: the same hands less one card.
+void BM_CheckTingCold(benchmark::State& state) {
     auto deals = dealSet(static_cast<int>(state.range(0)));
-    for (auto& d : deals) d.hand.pop_back();  // the hand after a play: 20 cards
+    for (auto& d : deals) d.hand.pop_back();
     state.SetLabel(kSetNames[state.range(0)]);
+    std::vector<phz::tinghu::Input> inputs;
+    for (const auto& d : deals) inputs.push_back(inputOf(d));
     phz::tinghu search;
-    Samples samples;
-    timeEach(state, deals, samples, [&](const Deal& d) { benchmark::DoNotOptimize(search.checkTing(inputOf(d))); });
-    report(state, samples);
+    ColdSamples fast(deals.size());
+    ColdSamples reference(deals.size());
+    for (auto _ : state) {
+        timeCold(deals.size(), kRounds, fast,
+                 [&](std::size_t i) { benchmark::DoNotOptimize(search.checkTing(inputs[i])); });
+        timeCold(deals.size(), kRounds, reference, [&](std::size_t i) {
+            const Deal& d = deals[i];
+            benchmark::DoNotOptimize(phz::reference::bruteForceTing(d.hand, d.front, d.back, d.line));
+        });
+    }
+    reportCold(state, fast);
+    reportSpeedup(state, fast, reference);
 }
 
-void BM_UpdateCards(benchmark::State& state) {
+// The arrangement of a dealt hand into columns, once per deal.
+void BM_UpdateCardsCold(benchmark::State& state) {
     const auto& deals = dealSet(static_cast<int>(state.range(0)));
     state.SetLabel(kSetNames[state.range(0)]);
     phz::PHZCardSetData model;
-    Samples samples;
-    timeEach(state, deals, samples, [&](const Deal& d) {
-        model.updateCards(d.hand);
-        benchmark::DoNotOptimize(model.getCardList().data());
-    });
-    report(state, samples);
-}
-
-// The reference on the first hands of a set, with the fast search timed on the same hands.
-void BM_PutPhaseReference(benchmark::State& state) {
-    const auto& all = dealSet(static_cast<int>(state.range(0)));
-    const std::vector<Deal> deals(all.begin(), all.begin() + 200);
-    state.SetLabel(kSetNames[state.range(0)]);
-    Samples reference;
-    timeEach(state, deals, reference, [&](const Deal& d) {
-        benchmark::DoNotOptimize(phz::reference::bruteForcePutPhase(d.hand, d.front, d.back, d.line));
-    });
-    phz::tinghu search;
-    Samples fast;
-    for (int round = 0; round < 5; ++round) {
-        for (std::size_t i = 0; i < deals.size(); ++i) {
-            const auto t0 = Clock::now();
-            benchmark::DoNotOptimize(search.checkTingForPutCard(inputOf(deals[i])));
-            fast.add(i, Clock::now() - t0, true);
-        }
+    ColdSamples samples(deals.size());
+    for (auto _ : state) {
+        timeCold(deals.size(), kRounds, samples, [&](std::size_t i) {
+            model.updateCards(deals[i].hand);
+            benchmark::DoNotOptimize(model.getCardList().data());
+        });
     }
-    report(state, reference);
-    state.counters["fast_mean_us"] = meanOf(fast.perHand);
-    state.counters["speedup_mean"] = meanOf(reference.perHand) / meanOf(fast.perHand);
-    state.counters["speedup_median"] = medianOf(reference.perHand) / medianOf(fast.perHand);
+    reportCold(state, samples);
 }
 
 // Heap allocations inside the split search itself (zero), and per whole put-phase call, where
@@ -312,11 +481,10 @@ void BM_SearchAllocations(benchmark::State& state) {
     state.counters["allocs_per_call"] = static_cast<double>(perCall) / static_cast<double>(calls);
 }
 
-BENCHMARK(BM_PutPhase)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond)->Iterations(5);
-BENCHMARK(BM_CheckTing)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond)->Iterations(5);
-BENCHMARK(BM_UpdateCards)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond)->Iterations(5);
-BENCHMARK(BM_PutPhaseReference)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_SearchAllocations)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PutPhaseCold)->DenseRange(0, kSetCount - 1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_CheckTingCold)->DenseRange(0, kSetCount - 1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_UpdateCardsCold)->DenseRange(0, kSetCount - 1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SearchAllocations)->DenseRange(0, kSetCount - 1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -63,6 +63,7 @@ CardList* PHZCardSetData::column(int i) {
 
 bool PHZCardSetData::changeCards(int from, int index, int to) {
     if (to == 0) {
+        // The last column, empty, becomes the new first one.
         const bool lastEmpty = !columns_.empty() && columns_.back().getCardCount() == 0;
         const int firstKind = columns_.empty() ? 0 : columns_.front().getCardType();
         if (!lastEmpty || (firstKind != CARD_TYPE::OHTER && firstKind != CARD_TYPE::TWO)) return false;
@@ -223,8 +224,10 @@ std::vector<std::vector<int>> PHZCardSetData::insertDangDiCard(int value) {
 }
 
 PHZCardSetData::DangDiInfo PHZCardSetData::placeDangDi(int value) {
+    // Fewer than nine groups leave an empty column right after them; otherwise the card joins the
+    // last column, the tenth when the arrangement formed ten groups.
     const bool opensColumn = arranged_.size() < SET_COUNT;
-    std::size_t target = opensColumn ? arranged_.size() + 1 : SET_COUNT;  // 1-based
+    std::size_t target = opensColumn ? arranged_.size() + 1 : columns_.size();  // 1-based
     bool rearrange = false;
     const int held = getCardNum(value);
     if (held == 2 || held == 3) {

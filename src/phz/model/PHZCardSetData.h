@@ -20,6 +20,7 @@ public:
     static constexpr int MAX_CARD_COUNT = 22;
     static constexpr int DI_CARD_COUNT = 21;
     static constexpr int CARD_COUNT = 20;
+    // The number of hand columns a hand always has; a hand may hold more (see Columns below).
     static constexpr int SET_COUNT = 9;
 
     struct Pos {
@@ -41,8 +42,11 @@ public:
     void changeUpdateCards(const std::vector<int>& cards);
     void clear();
 
-    // Columns. There are SET_COUNT columns, the filled ones first; an arrangement that needs more
-    // groups than that keeps them all as further columns rather than drop cards.
+    // Columns. There are at least SET_COUNT columns, the filled ones first. The arrangement can
+    // form ten groups (about 3% of 20-card and 13% of 21-card hands); every card is kept, so such a
+    // hand holds a tenth column, and the own hand view lays out as many columns as there are. The
+    // rules that speak of the ninth column mean the last one: the dealer's card of a hand with nine
+    // groups or more goes to the last column, and a new column at the left needs the last one empty.
     const std::vector<CardList>& getCardList() const { return columns_; }
     const CardList* getCardListDataByIndex(int i) const;
     bool changeCards(int from, int index, int to);

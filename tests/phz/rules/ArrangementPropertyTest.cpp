@@ -102,12 +102,13 @@ TEST(ArrangementProperty, DealerCardAlwaysLandsInTheHand) {
         const int extra = hand.back();
         hand.pop_back();
         PHZCardSetData model(hand);
+        const int lastColumn = static_cast<int>(model.getCardList().size());
         const auto info = model.handleDangDi(extra);
         expectShape(model, "after the dealer card");
         ASSERT_EQ(model.getOriginalCards().size(), 21u);
         ASSERT_EQ(model.getCardNum(extra), countsOf(hand)[extra] + 1);
         ASSERT_GE(info.pos.x, 1);
-        ASSERT_LE(info.pos.x, 9);
+        ASSERT_LE(info.pos.x, lastColumn);
     }
 }
 

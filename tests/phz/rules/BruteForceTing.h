@@ -2,7 +2,9 @@
 
 // A slow, plain reference for the ready-hand search, written apart from the real one: for every
 // possible ting card it adds that card as one free extra card and tries every partition of the
-// hand plus the re-formed desk triples and fours into the allowed groups.
+// hand plus the re-formed desk triples and fours into the allowed groups. A card of which the
+// player holds all four copies (hand, every desk group, and a card just discarded) cannot come and
+// is no ting card.
 
 #include <algorithm>
 #include <array>
@@ -16,6 +18,8 @@ struct TingReference {
     // when the hand is already complete with a total on the line.
     std::map<int, int> best;
     bool complete = false;
+    // Cards that would complete the hand on the line but of which the player holds all four.
+    std::vector<int> noCopyLeft;
 };
 
 namespace detail {
@@ -120,7 +124,14 @@ struct Partitioner {
 }  // namespace detail
 
 inline TingReference bruteForceTing(const std::vector<int>& hand, const std::vector<std::vector<int>>& front,
-                                    const std::vector<std::vector<int>>& back, int line) {
+                                    const std::vector<std::vector<int>>& back, int line, int discarded = 0) {
+    std::array<int, 21> copies{};
+    for (int c : hand) copies[c] += 1;
+    for (const auto& g : front) {
+        for (int c : g) copies[c] += 1;
+    }
+    for (const auto& g : back) copies[g.front()] += static_cast<int>(g.size());
+    if (discarded != 0) copies[discarded] += 1;
     detail::Partitioner p;
     int frontHuXi = 0;
     auto add = [&](int card, int n) {
@@ -155,7 +166,11 @@ inline TingReference bruteForceTing(const std::vector<int>& hand, const std::vec
             out.best.clear();
             return out;
         }
-        out.best[star] = p.best + frontHuXi;
+        if (copies[star] >= 4) {
+            out.noCopyLeft.push_back(star);
+        } else {
+            out.best[star] = p.best + frontHuXi;
+        }
     }
     return out;
 }
@@ -177,7 +192,7 @@ inline std::map<int, std::map<int, int>> bruteForcePutPhase(const std::vector<in
         if (n > 2) continue;
         auto rest = hand;
         rest.erase(std::find(rest.begin(), rest.end(), card));
-        auto r = bruteForceTing(rest, front, back, line);
+        auto r = bruteForceTing(rest, front, back, line, card);
         if (!r.best.empty()) out[card] = std::move(r.best);
     }
     return out;

@@ -28,6 +28,24 @@ TEST(HandModel, CardSetFollowsTheArrangementAndTheColumnTheDealerCardOpens) {
     EXPECT_EQ(mixed.getCardSet(), (Groups{{5, 5, 5}, {4, 4, 4}, {15}}));
 }
 
+// Ten groups make a tenth column; the dealer's card of a value the hand lacks joins the last
+// column, not the ninth, and the flight of the large card ends there.
+TEST(HandModel, DealerCardOfATenColumnHandJoinsTheLastColumn) {
+    PHZCardSetData model({1, 1, 2, 2, 6, 7, 8, 9, 10, 10, 11, 11, 12, 12, 13, 13, 14, 16, 17, 17});
+    ASSERT_EQ(model.getCardList().size(), 10u);
+    EXPECT_EQ(model.getCardListDataByIndex(9)->getCardList(), (std::vector<int>{6, 16}));
+    EXPECT_EQ(model.getCardListDataByIndex(10)->getCardList(), (std::vector<int>{14}));
+
+    const auto info = model.handleDangDi(20);
+    EXPECT_EQ(info.card, 20);
+    EXPECT_EQ(info.pos, (PHZCardSetData::Pos{10, 2}));
+    EXPECT_EQ(model.getCardListDataByIndex(10)->getCardList(), (std::vector<int>{20, 14}));
+    EXPECT_EQ(model.getCardListDataByIndex(9)->getCardList(), (std::vector<int>{6, 16}));
+    EXPECT_EQ(model.getCardList().size(), 10u);
+    EXPECT_EQ(model.getOriginalCards().size(), 21u);
+    EXPECT_EQ(model.getCardSet().size(), 10u);  // no column was opened
+}
+
 TEST(HandModel, InsertDealerCardAnswersTheNewColumnOrder) {
     PHZCardSetData single({4, 4, 4, 6, 6});
     EXPECT_EQ(single.insertDangDiCard(9), (Groups{{4, 4, 4}, {6, 6}, {9}}));

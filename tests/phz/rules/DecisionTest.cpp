@@ -14,13 +14,44 @@ namespace {
 
 namespace DT = enums::DECISION_TYPE;
 
-TEST(Decision, SentBackWithoutItsEmptyLists) {
-    const auto d = Decision::fromJson(nlohmann::json::parse(
-        R"({"id": 12, "type": 2, "guid": 1001, "cards": [], "keyCards": [7], "subTypes": [], "sender": ""})"));
-    Decision play = d;
-    play.cards = {7};
-    const auto sent = play.toJson();
-    EXPECT_EQ(sent, nlohmann::json::parse(R"({"id": 12, "type": 2, "guid": "1001", "cards": [7], "keyCards": [7]})"));
+// The offered record goes back as sent (its JSON types, its empty ids, fields the client does
+// not read), with the client's changes and without its empty lists.
+TEST(Decision, SentBackAsTheOfferedRecord) {
+    struct Case {
+        const char* offered;
+        void (*change)(Decision&);
+        const char* sent;
+    };
+    const Case cases[] = {
+        {R"({"id": 12, "type": 2, "guid": 1001, "cards": [], "keyCards": [7], "subTypes": [], "sender": ""})",
+         [](Decision& d) { d.cards = {7}; },
+         R"({"id": 12, "type": 2, "guid": 1001, "cards": [7], "keyCards": [7], "sender": ""})"},
+        {R"({"id": 3, "type": 4, "guid": "u-7", "sender": 88, "cards": [2, 7, 10], "extra": {"k": 1}})",
+         [](Decision& d) { d.cards = {2, 7, 10, 0, 2, 12, 12}; },
+         R"({"id": 3, "type": 4, "guid": "u-7", "sender": 88, "cards": [2, 7, 10, 0, 2, 12, 12], "extra": {"k": 1}})"},
+        // Changed ids keep the offered kind; a cleared one is left out.
+        {R"({"id": 5, "type": 2, "guid": 1001, "sender": "9"})",
+         [](Decision& d) {
+             d.guid = "1002";
+             d.sender.clear();
+         },
+         R"({"id": 5, "type": 2, "guid": 1002})"},
+        {R"({"type": 2, "guid": "", "keyCards": []})", [](Decision&) {}, R"({"id": 0, "type": 2, "guid": ""})"},
+    };
+    for (const auto& c : cases) {
+        Decision d = Decision::fromJson(nlohmann::json::parse(c.offered));
+        c.change(d);
+        const auto sent = d.toJson();
+        EXPECT_EQ(sent, nlohmann::json::parse(c.sent)) << c.offered;
+        // The types themselves, not only the values, must match.
+        EXPECT_EQ(sent.dump(), nlohmann::json::parse(c.sent).dump()) << c.offered;
+    }
+    // A record that is not an object is sent as a fresh one of the fields.
+    Decision fresh;
+    fresh.type = 2;
+    fresh.guid = "1001";
+    fresh.cards = {7};
+    EXPECT_EQ(fresh.toJson(), nlohmann::json::parse(R"({"id": 0, "type": 2, "guid": "1001", "cards": [7]})"));
 }
 
 TEST(Decision, HuSubTypeDefaultsToOne) {
@@ -117,9 +148,10 @@ TEST(EventIndex, NamesAreDistinctAndSharedOnesMatchTheLobby) {
                                          EVENT_GAME_RESET,
                                          EVENT_NM_RANKCHANGE};
     EXPECT_EQ(static_cast<int>(names.size()), EVENT_COUNT);
-    EXPECT_STREQ(EVENT_COMEBACK, PHZ_EVENT_COMEBACK);
-    EXPECT_STREQ(EVENT_REPLAY, PHZ_EVENT_REPLAY);
-    EXPECT_STREQ(EVENT_SHOW_CARDBOX, PHZ_EVENT_SHOW_CARDBOX);
+    // The lobby and match code raise these texts; the game must listen under the same ones.
+    EXPECT_STREQ(EVENT_COMEBACK, "PHZ_EVENT_COMEBACK");
+    EXPECT_STREQ(EVENT_REPLAY, "PHZ_EVENT_REPLAY");
+    EXPECT_STREQ(EVENT_SHOW_CARDBOX, "PHZ_EVENT_SHOW_CARDBOX");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <sstream>
 
 namespace phz {
@@ -31,6 +32,18 @@ std::string describe(const reference::Deal& d) {
     return os.str();
 }
 
+// Copies of each value the player holds: the hand and every card of the desk groups.
+std::array<int, 21> copiesHeld(const reference::Deal& d) {
+    std::array<int, 21> held{};
+    for (int c : d.hand) ++held[c];
+    for (const auto* part : {&d.front, &d.back}) {
+        for (const auto& g : *part) {
+            for (int c : g) ++held[c];
+        }
+    }
+    return held;
+}
+
 tinghu::Input inputOf(const reference::Deal& d) {
     return {d.hand, toCardGroups(d.front), toCardGroups(d.back), d.line, {}};
 }
@@ -40,11 +53,15 @@ TEST(TingProperty, AgreesWithEveryPartitionOnRandomDeals) {
     tinghu search;
     int complete = 0;
     int ready = 0;
+    int noCopyLeft = 0;
     for (int i = 0; i < 12000; ++i) {
         const auto deal = maker.next();
         const auto expected = reference::bruteForceTing(deal.hand, deal.front, deal.back, deal.line);
         const auto entries = search.checkTing(inputOf(deal));
         ASSERT_EQ(bestOf(entries), expected.best) << describe(deal);
+        const auto held = copiesHeld(deal);
+        for (const auto& e : entries) ASSERT_LT(held[e.tingCard], 4) << "ting " << e.tingCard << ": " << describe(deal);
+        noCopyLeft += expected.noCopyLeft.empty() ? 0 : 1;
         if (expected.complete) {
             ++complete;
             ASSERT_TRUE(entries.empty()) << describe(deal);
@@ -54,6 +71,7 @@ TEST(TingProperty, AgreesWithEveryPartitionOnRandomDeals) {
     // The deals must exercise both kinds of answer for the comparison to mean something.
     EXPECT_GT(complete, 100);
     EXPECT_GT(ready, 1000);
+    EXPECT_GT(noCopyLeft, 100);
 }
 
 // Shapes where the wildcard stands for a fourth card of a triple inside another group.

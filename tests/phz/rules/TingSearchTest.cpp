@@ -70,7 +70,13 @@ INSTANTIATE_TEST_SUITE_P(
         TingCase{"RunsWithoutDesk", {{1, 2, 3, 5, 6}, {}, {}, 3, {}}, {{4, {3, "normal"}}, {7, {3, "normal"}}}},
         TingCase{"FourWithoutPairHasNoWin", {{1, 2, 3, 5, 6}, {{8, 8, 8, 8}}, {}, 3, {}}, {}},
         TingCase{"BadValueIsNoHand", {{1, 2, 21, 5, 6}, {}, {}, 0, {}}, {}},
-        TingCase{"FiveOfAValueIsNoHand", {{5, 5}, {}, {{5, 5, 5}}, 0, {}}, {}}),
+        TingCase{"FiveOfAValueIsNoHand", {{5, 5}, {}, {{5, 5, 5}}, 0, {}}, {}},
+        // The player holds every 4, so 4-5-6 cannot be completed by one.
+        TingCase{"NoCopyLeftOfASweptFour", {{5, 6, 9, 9}, {}, {{4, 4, 4, 4}}, 0, {}}, {{7, {9, "normal"}}}},
+        TingCase{"EatenRunHoldsTheLastCopy", {{4, 4, 4, 5, 6}, {{2, 3, 4}}, {}, 0, {}}, {{7, {3, "normal"}}}},
+        TingCase{"WithoutTheEatenRunTheFourthCopyCanCome",
+                 {{4, 4, 4, 5, 6}, {}, {}, 0, {}},
+                 {{4, {3, "only_not_zimo"}}, {7, {3, "normal"}}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TingSearch, PutPhaseListsEachDiscardThatKeepsATing) {
@@ -84,6 +90,19 @@ TEST(TingSearch, PutPhaseListsEachDiscardThatKeepsATing) {
     EXPECT_EQ(e.cards.handCards, (CardGroups{{9, 9}}));
     EXPECT_EQ(e.cards.deskBackCards, (CardGroups{{1, 1, 1, 1}}));
     EXPECT_EQ(e.cards.deskFrontCards, (CardGroups{{8, 8, 8, 8}, {18, 18, 18}, {12, 13, 14}}));
+}
+
+// Four 5s are the player's: two in the hand and one in each eaten run. Discarding one of them
+// leaves 5 as no ting card, the discarded copy included.
+TEST(TingSearch, PutPhaseOffersNoCardThePlayerHoldsFourTimes) {
+    tinghu search;
+    const tinghu::Input in{{5, 5, 15, 11, 12, 13}, {{3, 4, 5}, {5, 6, 7}}, {}, 0, {}};
+    const auto result = search.checkTingForPutCard(in);
+    EXPECT_EQ(summary(result.at(5)), (std::map<int, Expected>{{15, {6, "normal"}}}));
+    EXPECT_EQ(summary(result.at(15)), (std::map<int, Expected>{{15, {6, "normal"}}}));
+    for (const auto& [discard, entries] : result) {
+        for (const auto& e : entries) EXPECT_NE(e.tingCard, 5) << "after discarding " << discard;
+    }
 }
 
 TEST(TingSearch, EntryCarriesChangeHuXiAndTheReformedDeskFour) {
@@ -104,10 +123,10 @@ TEST(TingSearch, EntryCarriesChangeHuXiAndTheReformedDeskFour) {
 
 TEST(TingSearch, ReformedFourReplacesOnlyItsOwnTriple) {
     tinghu search;
-    const auto entries = search.checkTing({{11, 12, 13, 5, 5}, {{8, 8, 8}, {8, 9, 10}}, {}, 0, {}});
-    const auto it = std::find_if(entries.begin(), entries.end(), [](const TingEntry& e) { return e.tingCard == 8; });
+    const auto entries = search.checkTing({{11, 12, 13, 5, 5}, {{8, 8, 8}, {18, 18, 18}, {6, 7, 8}}, {}, 0, {}});
+    const auto it = std::find_if(entries.begin(), entries.end(), [](const TingEntry& e) { return e.tingCard == 18; });
     ASSERT_NE(it, entries.end());
-    EXPECT_EQ(it->cards.deskFrontCards, (CardGroups{{8, 8, 8, 8}, {8, 9, 10}}));
+    EXPECT_EQ(it->cards.deskFrontCards, (CardGroups{{8, 8, 8}, {18, 18, 18, 18}, {6, 7, 8}}));
 }
 
 TEST(TingSearch, EntriesComeInDescendingHuXi) {
@@ -118,11 +137,11 @@ TEST(TingSearch, EntriesComeInDescendingHuXi) {
     EXPECT_EQ(entries[1].tingCard, 5);
 }
 
-TEST(TingSearch, FrontGroupsOfTheCallerAreNotReordered) {
+// The desk hands its groups in laying order; the search scores them and copies them ascending.
+TEST(TingSearch, UnorderedFrontGroupIsScoredAndCopiedAscending) {
     tinghu search;
-    tinghu::Input in{{1, 2, 3, 4, 5}, {{20, 12, 17}}, {}, 6, {}};
-    const auto entries = search.checkTing(in);
-    EXPECT_EQ(in.frontGroups, (CardGroups{{20, 12, 17}}));
+    const auto entries = search.checkTing({{1, 2, 3, 4, 5}, {{20, 12, 17}}, {}, 6, {}});
+    EXPECT_EQ(summary(entries), (std::map<int, Expected>{{3, {9, "normal"}}, {6, {9, "normal"}}}));
     ASSERT_FALSE(entries.empty());
     EXPECT_EQ(entries[0].cards.deskFrontCards, (CardGroups{{12, 17, 20}}));
 }

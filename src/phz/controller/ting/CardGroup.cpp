@@ -15,10 +15,6 @@ CardGroup::CardGroup(std::span<const int> cards) {
     std::copy(cards.begin(), cards.begin() + size_, cards_.begin());
 }
 
-bool CardGroup::allEqual() const {
-    return size_ > 0 && std::all_of(begin(), end(), [&](int c) { return c == cards_[0]; });
-}
-
 void CardGroup::sortAscending() {
     // At most four cards: an insertion sort, without the general sort's fixed-size stages.
     for (std::size_t i = 1; i < size_; ++i) {

@@ -31,8 +31,13 @@ public:
     int operator[](std::size_t i) const { return cards_[i]; }
     int& operator[](std::size_t i) { return cards_[i]; }
     std::vector<int> toVector() const { return {begin(), end()}; }
-    // True for a non-empty group of one value.
-    bool allEqual() const;
+    // True for a non-empty group of one value. Inline: the search asks it of every group it builds.
+    bool allEqual() const {
+        for (std::size_t i = 1; i < size_; ++i) {
+            if (cards_[i] != cards_[0]) return false;
+        }
+        return size_ > 0;
+    }
     void sortAscending();
 
     bool operator==(const CardGroup& other) const;

@@ -29,8 +29,8 @@ constexpr bool accepted(std::uint64_t key) {
     return pair == four;
 }
 
-constexpr int kGBits = 14;
-constexpr int kFBits = 12;
+constexpr int kGBits = 12;
+constexpr int kFBits = 10;
 constexpr int kMaxProbe = 24;
 
 std::size_t slotOf(std::uint64_t key, int bits) {
@@ -383,10 +383,25 @@ TingSolver::Group groupOf(std::uint64_t key, std::uint64_t next, int replaced, i
     g.replaced = static_cast<std::int8_t>(replaced);
     g.huXi = static_cast<std::int8_t>(huXi);
     auto put = [&](int v) { g.cards[static_cast<std::size_t>(g.size++)] = static_cast<std::int8_t>(v); };
-    for (int v = 1; v <= 20; ++v) {
-        for (int n = countIn(key, v) - countIn(next, v); n > 0; --n) put(v);
-        if (v == replaced) put(0);
+    // The taken cards are the fields that differ, visited from the smallest value up (a move only
+    // takes cards, so the fields subtract without borrowing).
+    std::uint64_t taken = (key - next) & kCountMask;
+    bool wildcardPut = replaced == 0;
+    while (taken != 0) {
+        const int shift = std::countr_zero(taken) / kBits * kBits;
+        const int v = shift / kBits + 1;
+        if (!wildcardPut && replaced < v) {
+            put(0);
+            wildcardPut = true;
+        }
+        for (auto n = (taken >> shift) & 7; n > 0; --n) put(v);
+        taken &= ~(std::uint64_t{7} << shift);
+        if (!wildcardPut && replaced == v) {
+            put(0);
+            wildcardPut = true;
+        }
     }
+    if (!wildcardPut) put(0);
     return g;
 }
 

@@ -115,8 +115,23 @@ bool tinghu::prepare(const Input& in) {
         if (!addCards(p.counts, std::span<const int>(same.data(), g.size()))) return false;
         p.back[static_cast<std::size_t>(g.front())] = true;
     }
+    markExhausted(p);
     solver_.begin(p.frontKan);
     return true;
+}
+
+// The counts already hold the hand, the desk triples and fours and the sweeps; the eaten runs and
+// mixed groups of the front desk hold further copies.
+void tinghu::markExhausted(Prepared& p) {
+    std::array<int, 21> held{};
+    for (int v = 1; v <= 20; ++v) held[static_cast<std::size_t>(v)] = p.counts[static_cast<std::size_t>(v)];
+    for (const auto& g : p.front) {
+        if ((g.size() == 3 || g.size() == 4) && g.allEqual()) continue;
+        for (int c : g) {
+            if (c >= 1 && c <= 20) ++held[static_cast<std::size_t>(c)];
+        }
+    }
+    for (int v = 1; v <= 20; ++v) p.exhausted[static_cast<std::size_t>(v)] = held[static_cast<std::size_t>(v)] >= 4;
 }
 
 TingSolver::Best tinghu::solveRaw(int discard) {
@@ -154,7 +169,7 @@ std::vector<TingEntry> tinghu::entriesOf(const Input& in, const TingSolver::Coun
     std::array<int, 20> tings{};
     std::size_t n = 0;
     for (int t = 1; t <= 20; ++t) {
-        if (reaches(t)) tings[n++] = t;
+        if (reaches(t) && !prep_.exhausted[static_cast<std::size_t>(t)]) tings[n++] = t;
     }
     std::sort(tings.begin(), tings.begin() + static_cast<std::ptrdiff_t>(n), [&](int a, int b) {
         const auto ha = best[static_cast<std::size_t>(a)];

@@ -26,9 +26,12 @@ public:
 
     // Entries in descending order of hu-xi (equal hu-xi: ascending ting card); empty when there is
     // none, when the hand is complete without another card, or when the cards are not a hand
-    // (a value outside 1..20 in the hand or a group, or more than four of one value).
+    // (a value outside 1..20 in the hand or a group, or more than four of one value). A value the
+    // player already holds four times, in the hand and all own desk groups (eaten runs included),
+    // is never a ting card: no copy of it is left to come.
     std::vector<TingEntry> checkTing(const Input& in);
-    // For each value the player may discard, the entries left after that discard.
+    // For each value the player may discard, the entries left after that discard. The discarded
+    // card still counts as held: it leaves for the table and cannot come back as the ting card.
     std::map<int, std::vector<TingEntry>> checkTingForPutCard(const Input& in);
 
     // Developer aid: logs the value as an indented tree and turns the search's trace lines on for
@@ -46,12 +49,15 @@ private:
         TingSolver::Counts counts{};
         std::array<bool, 21> frontKan{};
         std::array<bool, 21> back{};
+        // Values of which the player holds all four: no copy is left to come.
+        std::array<bool, 21> exhausted{};
         int frontHuXi = 0;
         CardGroups front;
     };
 
     std::vector<TingEntry> entriesOf(const Input& in, const TingSolver::Counts& counts);
     TingEntry entryOf(const Input& in, const TingSolver::Path& path, int tingCard) const;
+    static void markExhausted(Prepared& p);
     static void trace(const TingSolver::Counts& counts, const std::vector<TingEntry>& entries);
 
     TingSolver solver_;
