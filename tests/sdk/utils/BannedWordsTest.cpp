@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "core/util/StringUtil.h"
 #include "sdk/utils/banned_words.h"
 
 namespace {
@@ -70,8 +69,8 @@ TEST(BannedWordsTest, WordFileAndTheSharedList) {
     EXPECT_FALSE(banned_words::readWordFile(path + ".missing").has_value());
 
     EXPECT_FALSE(banned_words::getInstance().words().empty());
-    EXPECT_FALSE(StringUtil::isContainBindwords("").has_value());
-    EXPECT_EQ(StringUtil::isContainBindwords("你是傻逼吗"), "傻逼");
+    EXPECT_FALSE(banned_words::getInstance().check("").has_value());
+    EXPECT_EQ(banned_words::getInstance().check("你是傻逼吗"), "傻逼");
 }
 
 }  // namespace
