@@ -91,6 +91,7 @@ void BM_StartToFirstFrameOfTheStartScene(benchmark::State& state) {
     for (auto _ : state) {
         eng::DirectorConfig config;
         config.headless = true;
+        config.searchPaths = AppConfig::searchPaths();
         auto director = std::make_unique<eng::Director>(config);
         AppConfig::applyDesignResolution(*director);
         auto app = std::make_unique<MyApp>(*director);

@@ -12,13 +12,16 @@
 #include "core/manager/ShaderManager.h"
 #include "core/message/MessageCenter.h"
 #include "core/util/ScheduleUtils.h"
+#include "core/util/StringUtil.h"
 #include "core/util/TimeUtils.h"
 #include "core/view/BasePanel.h"
 #include "core/view/BaseScene.h"
 #include "core/view/ViewRegistry.h"
+#include "core/view/ViewSounds.h"
 #include "engine/core/Director.h"
 #include "engine/services/FileUtils.h"
 #include "platform/PlatformManager.h"
+#include "sdk/utils/banned_words.h"
 
 namespace {
 
@@ -41,6 +44,7 @@ std::string textOf(const Json& config, const char* key) {
 }  // namespace
 
 void MainScene::coreInit() {
+    StringUtil::setBannedWordFilter([](std::string_view text) { return banned_words::getInstance().check(text); });
     PanelManager::getInstance();
     ResManager::getInstance();
     SceneManager::getInstance();
@@ -81,6 +85,7 @@ void MainScene::onCreate() {
     viewConfig_ = readViewConfig();
     SceneManager::getInstance().init(this, viewConfig_);
     enterFirstScene();
+    ViewSounds::install({ResConfig::BUTTON_CLICK_EFF, ResConfig::PANEL_CLOSE_EFF});
     AudioManager::preload(ResConfig::BUTTON_CLICK_EFF);
     AudioManager::preload(ResConfig::PANEL_CLOSE_EFF);
 }

@@ -21,7 +21,9 @@ int main(int argc, char** argv) {
     }
     bool restart = false;
     try {
-        eng::Director director(options->director);
+        eng::DirectorConfig config = options->director;
+        config.searchPaths = AppConfig::searchPaths();
+        eng::Director director(config);
         director.setFrameInterval(AppConfig::FRAME_INTERVAL);
         AppConfig::applyDesignResolution(director);
         {

@@ -1,6 +1,6 @@
 #include "engine/draw/BitmapLineFont.h"
 
-#include "engine/draw/TextLayout.h"
+#include "engine/core/Utf8.h"
 #include "engine/draw/Texture2D.h"
 
 namespace eng {
@@ -51,7 +51,7 @@ int BitmapLineFont::lineHeight() const {
 int BitmapLineFont::measure(std::string_view utf8) const {
     int width = 0;
     char32_t previous = 0;
-    for (char32_t c : TextLayout::decode(utf8)) {
+    for (char32_t c : utf8::decode(utf8)) {
         BMFontConfig::Glyph g;
         if (!glyphFor(c, g)) continue;
         width += g.xAdvance + (previous ? config_.kerning(previous, c) : 0);
@@ -62,7 +62,7 @@ int BitmapLineFont::measure(std::string_view utf8) const {
 
 void BitmapLineFont::drawLine(Image& target, int x, int y, std::string_view utf8, Color4B color) const {
     char32_t previous = 0;
-    for (char32_t c : TextLayout::decode(utf8)) {
+    for (char32_t c : utf8::decode(utf8)) {
         BMFontConfig::Glyph g;
         if (!glyphFor(c, g)) continue;
         if (previous) x += config_.kerning(previous, c);

@@ -1,6 +1,7 @@
 #include "engine/draw/RichText.h"
 
 #include "engine/core/Director.h"
+#include "engine/core/Utf8.h"
 #include "engine/draw/DrawServices.h"
 #include "engine/draw/TextLayout.h"
 #include "engine/draw/Texture2D.h"
@@ -111,7 +112,7 @@ std::vector<RichText::Line> RichText::layout(float maxWidth) {
             lines.back().height = std::max(lines.back().height, TTF_FontLineSkip(font));
             for (const auto& token : TextLayout::tokenize(paragraph)) {
                 if (!token.space && maxWidth > 0 && widthOf(font, token.text) > maxWidth) {
-                    for (char32_t c : TextLayout::decode(token.text)) place(e, font, TextLayout::encode(c), false);
+                    for (char32_t c : utf8::decode(token.text)) place(e, font, utf8::encode(c), false);
                 } else {
                     place(e, font, token.text, token.space);
                 }

@@ -1,5 +1,7 @@
 #include "engine/draw/TextLayout.h"
 
+#include "engine/core/Utf8.h"
+
 namespace eng {
 namespace {
 
@@ -16,7 +18,7 @@ std::vector<Token> tokenizeCodepoints(const std::u32string& paragraph) {
     for (char32_t c : paragraph) {
         int kind = kindOf(c);
         if (kind == 1 || kind != previous || tokens.empty()) tokens.push_back({"", kind == 0});
-        tokens.back().text += TextLayout::encode(c);
+        utf8::append(tokens.back().text, c);
         previous = kind;
     }
     return tokens;
@@ -54,8 +56,8 @@ public:
 
 private:
     void addByCharacters(const std::string& word) {
-        for (char32_t c : TextLayout::decode(word)) {
-            std::string piece = TextLayout::encode(c);
+        for (char32_t c : utf8::decode(word)) {
+            std::string piece = utf8::encode(c);
             if (!current_.empty() && measure_(current_ + piece) > maxWidth_) flush();
             current_ += piece;
         }
@@ -71,58 +73,7 @@ private:
 }  // namespace
 
 std::vector<TextLayout::Token> TextLayout::tokenize(std::string_view paragraph) {
-    return tokenizeCodepoints(decode(paragraph));
-}
-
-std::u32string TextLayout::decode(std::string_view s) {
-    std::u32string out;
-    for (std::size_t i = 0; i < s.size();) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        int extra = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : -1;
-        if (extra < 0 || i + extra >= s.size()) {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        char32_t cp = extra == 0 ? c : extra == 1 ? (c & 0x1F) : extra == 2 ? (c & 0x0F) : (c & 0x07);
-        bool ok = true;
-        for (int k = 1; k <= extra; ++k) {
-            unsigned char cc = static_cast<unsigned char>(s[i + k]);
-            if ((cc & 0xC0) != 0x80) {
-                ok = false;
-                break;
-            }
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        if (!ok) {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        out.push_back(cp);
-        i += extra + 1;
-    }
-    return out;
-}
-
-std::string TextLayout::encode(char32_t c) {
-    std::string out;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return out;
+    return tokenizeCodepoints(utf8::decode(paragraph));
 }
 
 bool TextLayout::breaksAnywhere(char32_t c) {
@@ -138,7 +89,8 @@ std::vector<TextLayout::Line> TextLayout::wrap(std::string_view text, int maxWid
         std::string_view paragraph = text.substr(start, end == std::string_view::npos ? end : end - start);
         if (!paragraph.empty() && paragraph.back() == '\r') paragraph.remove_suffix(1);
         if (maxWidth <= 0) {
-            lines.push_back({std::string(paragraph), measure(paragraph)});
+            const std::string line = utf8::sanitize(paragraph);
+            lines.push_back({line, measure(line)});
         } else {
             LineBuilder builder(maxWidth, measure, lines);
             for (const auto& token : tokenize(paragraph)) builder.add(token);

@@ -30,9 +30,6 @@ public:
     // maxWidth <= 0 breaks only at "\n".
     static std::vector<Line> wrap(std::string_view text, int maxWidth, const Measure& measure);
 
-    // Code points of UTF-8 text; malformed bytes become U+FFFD.
-    static std::u32string decode(std::string_view utf8);
-    static std::string encode(char32_t codepoint);
     // Characters that may stand alone at a line break: CJK ideographs, kana, hangul and
     // full-width punctuation.
     static bool breaksAnywhere(char32_t codepoint);

@@ -49,8 +49,7 @@ FileUtils::FileUtils(std::string writableDir) {
 }
 
 FileUtils::FileUtils(Director& director) : FileUtils(director.getConfig().writableDir) {
-    // The packaged files of this build: what the asset generator wrote, then what we author.
-    setSearchPaths({PHZ_RES_BUILD_DIR, PHZ_RES_SOURCE_DIR});
+    setSearchPaths(director.getConfig().searchPaths);
 }
 
 void FileUtils::setWritablePath(std::string dir) {

@@ -21,8 +21,8 @@ class FileUtils {
 public:
     // An empty `writableDir` selects the user's data directory for this program.
     explicit FileUtils(std::string writableDir = {});
-    // The director's service: the writable directory of its configuration (--writable-dir),
-    // and as search paths the build's generated resources, then the authored ones.
+    // The director's service: the writable directory (--writable-dir) and the search paths
+    // of its configuration, which the program fills with its packaged resource folders.
     explicit FileUtils(Director& director);
 
     // Always ends with "/".

@@ -1,6 +1,6 @@
 #include "engine/ui/EditBoxText.h"
 
-#include "engine/ui/Utf8.h"
+#include "engine/core/Utf8.h"
 
 namespace eng {
 
@@ -22,7 +22,7 @@ void EditBoxText::setMaxLength(int maxLength) {
 }
 
 void EditBoxText::setText(std::string_view text) {
-    text_ = maxLength_ > 0 ? utf8::prefix(text, static_cast<std::size_t>(maxLength_)) : std::string(text);
+    text_ = maxLength_ > 0 ? utf8::prefix(text, static_cast<std::size_t>(maxLength_)) : utf8::sanitize(text);
 }
 
 bool EditBoxText::accepts(std::string_view ch, bool decimalPointSeen) const {

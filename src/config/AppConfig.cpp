@@ -10,3 +10,7 @@ DesignResolution AppConfig::applyDesignResolution(eng::Director& director) {
     display.setConstants();
     return chosen;
 }
+
+std::vector<std::string> AppConfig::searchPaths() {
+    return {PHZ_RES_BUILD_DIR, PHZ_RES_SOURCE_DIR};
+}

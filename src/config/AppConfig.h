@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "core/util/ScreenMetrics.h"
 
 namespace eng {
@@ -17,4 +20,8 @@ struct AppConfig {
     // Picks the design size for the director's frame ("FIXED_WIDTH": the width is kept, the
     // height follows the frame), sets CC_LOW_RATIO / CC_WIDTH_RATIO and the screen metrics.
     static DesignResolution applyDesignResolution(eng::Director& director);
+
+    // Where the director looks for the packaged files: what the asset generator wrote into
+    // the build tree, then the files we author.
+    static std::vector<std::string> searchPaths();
 };

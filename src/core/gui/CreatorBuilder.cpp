@@ -6,7 +6,6 @@
 #include <map>
 #include <set>
 
-#include "common/config/ResConfig.h"
 #include "core/Global.h"
 #include "core/component/CreatorAnimation.h"
 #include "core/ext/NodeEx.h"
@@ -15,6 +14,7 @@
 #include "core/manager/AudioManager.h"
 #include "core/manager/ResManager.h"
 #include "core/util/ScreenMetrics.h"
+#include "core/view/ViewSounds.h"
 #include "engine/core/Director.h"
 #include "engine/draw/ClippingNode.h"
 #include "engine/draw/Label.h"
@@ -81,7 +81,7 @@ std::string resName(const std::string& path) {
 }
 
 void playClick() {
-    AudioManager::playEffect(ResConfig::BUTTON_CLICK_EFF, false, kClickVolume);
+    AudioManager::playEffect(ViewSounds::get().buttonClick, false, kClickVolume);
 }
 
 // The fields each kind cannot be built without.

@@ -3,10 +3,12 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "core/Global.h"
 #include "core/util/TimeUtils.h"
-#include "sdk/utils/banned_words.h"
+#include "engine/core/Director.h"
+#include "engine/core/Utf8.h"
 
 namespace {
 
@@ -20,10 +22,9 @@ bool allDigits(std::string_view text) {
     return true;
 }
 
-// Byte offset just past the character that starts at `pos`, never beyond the text.
+// Byte offset just past the character that starts at `pos`.
 size_t nextChar(std::string_view text, size_t pos) {
-    const size_t len = static_cast<size_t>(StringUtil::getUtf8CharLength(static_cast<unsigned char>(text[pos])));
-    return std::min(text.size(), pos + len);
+    return pos + eng::utf8::sequenceLength(text, pos);
 }
 
 // Digits of `base` from `pos`; gives how many were read.
@@ -81,6 +82,11 @@ std::string scaledAmount(double n, double unit, const char* suffix) {
     return formatString("%lld%s", static_cast<long long>(q / 100), suffix);
 }
 
+// The banned-word filter of a director.
+struct BannedWordFilterSlot {
+    StringUtil::BannedWordFilter filter;
+};
+
 int64_t nowOr(std::optional<int64_t> now) {
     return now ? *now : TimeUtils::getServerTime();
 }
@@ -89,18 +95,11 @@ int64_t nowOr(std::optional<int64_t> now) {
 
 int StringUtil::getUtf8CharLength(int byte) {
     if (byte < 0) return 0;
-    if (byte < 192) return 1;
-    if (byte < 224) return 2;
-    if (byte < 240) return 3;
-    if (byte < 248) return 4;
-    if (byte < 252) return 5;
-    return 6;
+    return static_cast<int>(eng::utf8::leadLength(static_cast<unsigned char>(byte)));
 }
 
 size_t StringUtil::utf8CharCount(std::string_view text) {
-    size_t count = 0;
-    for (size_t pos = 0; pos < text.size(); pos = nextChar(text, pos)) ++count;
-    return count;
+    return eng::utf8::length(text);
 }
 
 std::string StringUtil::subUtf8Str(std::string_view text, int last, int first) {
@@ -114,7 +113,7 @@ std::string StringUtil::subUtf8Str(std::string_view text, int last, int first) {
     size_t start = 0;
     for (int passed = 0; start < text.size() && passed < first - 1; ++passed) start = nextChar(text, start);
     if (start >= end) return {};
-    return std::string(text.substr(start, end - start));
+    return eng::utf8::sanitize(text.substr(start, end - start));
 }
 
 std::string StringUtil::clipString(std::string_view text, int n) {
@@ -125,18 +124,10 @@ std::string StringUtil::clipString(std::string_view text, int n) {
 
 int StringUtil::getInputStringWidth(std::string_view text) {
     int width = 0;
-    size_t pos = 0;
-    while (pos < text.size()) {
-        const unsigned char b = static_cast<unsigned char>(text[pos]);
-        size_t len = 1;
-        if (b >= 192 && b <= 223)
-            len = 2;
-        else if (b >= 224 && b <= 239)
-            len = 3;
-        else if (b >= 240 && b <= 247)
-            len = 4;
-        width += len > 1 ? 2 : 1;
-        pos += len;
+    for (size_t pos = 0; pos < text.size();) {
+        const eng::utf8::Char c = eng::utf8::next(text, pos);
+        width += c.codepoint < 0x80 ? 1 : 2;
+        pos += c.size;
     }
     return width;
 }
@@ -177,7 +168,18 @@ std::optional<int64_t> StringUtil::toCode(std::string_view text) {
 }
 
 std::optional<std::string> StringUtil::isContainBindwords(std::string_view text) {
-    return banned_words::getInstance().check(text);
+    eng::Director* director = eng::Director::getInstance();
+    const BannedWordFilterSlot* slot = director ? director->findService<BannedWordFilterSlot>() : nullptr;
+    if (!slot || !slot->filter) {
+        printError("StringUtil: no banned-word filter installed");
+        return std::nullopt;
+    }
+    return slot->filter(text);
+}
+
+void StringUtil::setBannedWordFilter(BannedWordFilter filter) {
+    if (eng::Director* director = eng::Director::getInstance())
+        director->service<BannedWordFilterSlot>().filter = std::move(filter);
 }
 
 std::string StringUtil::formatPhone(std::string_view text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,15 +11,17 @@
 // All texts are UTF-8 byte strings.
 class StringUtil {
 public:
-    // Byte length of the character that starts with `byte` (a stray continuation byte counts
-    // as a character of one byte); 0 for no byte (a negative value, the end of the text).
+    // Characters are those of the engine's UTF-8 codec: an ill-formed part of a text (a stray
+    // byte, an overlong form, a surrogate) is one character, U+FFFD, and cuts carry it as such.
+    // Byte length of a well-formed character that starts with `byte` (1 for a byte that
+    // starts none); 0 for no byte (a negative value, the end of the text).
     static int getUtf8CharLength(int byte);
     static size_t utf8CharCount(std::string_view text);
     // Characters `first` to `last`, counted from 1 and both included, never splitting a
     // character; `last` of 0 or less reaches the end of the text.
     static std::string subUtf8Str(std::string_view text, int last, int first = 1);
     static std::string clipString(std::string_view text, int n);
-    // Single-byte characters count 1, multi-byte characters 2.
+    // Single-byte characters count 1, multi-byte characters 2 (U+FFFD among them).
     static int getInputStringWidth(std::string_view text);
 
     static bool isPhoneNumber(std::string_view text);
@@ -29,8 +32,12 @@ public:
     static std::optional<double> toNumber(std::string_view text);
     // The trimmed text as a user code: exactly eight ASCII digits, else nothing.
     static std::optional<int64_t> toCode(std::string_view text);
-    // The first banned word found in the text, in list order; nothing for a clean text.
+    // The first banned word found in the text, in list order; nothing for a clean text. The
+    // word list belongs to a layer above the core: the program installs the filter on the
+    // running director at start (without one, every text passes and the miss is logged).
     static std::optional<std::string> isContainBindwords(std::string_view text);
+    using BannedWordFilter = std::function<std::optional<std::string>(std::string_view text)>;
+    static void setBannedWordFilter(BannedWordFilter filter);
 
     static std::string formatPhone(std::string_view text);
     static std::string formatChinaID(std::string_view text);

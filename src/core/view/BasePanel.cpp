@@ -1,6 +1,5 @@
 #include "core/view/BasePanel.h"
 
-#include "common/config/ResConfig.h"
 #include "config/CoreEventDefines.h"
 #include "core/Global.h"
 #include "core/event/EventUtils.h"
@@ -9,6 +8,7 @@
 #include "core/manager/PanelManager.h"
 #include "core/manager/PopManager.h"
 #include "core/util/ScreenMetrics.h"
+#include "core/view/ViewSounds.h"
 #include "engine/core/LayerColor.h"
 #include "engine/core/actions/CallFunc.h"
 #include "engine/core/actions/FadeTo.h"
@@ -151,7 +151,7 @@ void BasePanel::destroy(bool noAni, bool noSound) {
     }
     if (!isRunning()) return;
     isClosing_ = true;
-    if (!noSound) AudioManager::playEffect(ResConfig::PANEL_CLOSE_EFF, false, kCloseVolume, {}, true);
+    if (!noSound) AudioManager::playEffect(ViewSounds::get().panelClose, false, kCloseVolume, {}, true);
     PanelManager& manager = PanelManager::getInstance();
     if (manager.checkInBackUpStack(index_)) {
         setVisible(false);

@@ -2,12 +2,15 @@
 
 #include "MainScene.h"
 #include "MyApp.h"
+#include "common/config/ResConfig.h"
 #include "config/AppConfig.h"
 #include "config/CoreEventDefines.h"
 #include "core/manager/ScreenTestKit.h"
 #include "core/util/ScreenMetrics.h"
+#include "core/util/StringUtil.h"
 #include "core/util/TimeUtils.h"
 #include "core/view/ViewRegistry.h"
+#include "core/view/ViewSounds.h"
 #include "platform/PlatformManager.h"
 #include "support/engine/HeadlessDirector.h"
 
@@ -77,6 +80,16 @@ TEST_F(StartUpTest, ThePlatformViewConfigurationReplacesProjectJsonWhole) {
     EXPECT_EQ(runningScene(), "SceneB");
     EXPECT_EQ(required, (std::vector<std::string>{"first", "root"}));  // the broken one is skipped
     EXPECT_FALSE(main.getViewConfig().contains("isOpen3D"));
+}
+
+// The core names neither the interface sounds nor the banned words: the start installs them.
+TEST_F(StartUpTest, TheStartInstallsWhatTheCoreTakesFromAbove) {
+    EXPECT_EQ(ViewSounds::get().buttonClick, "");
+    start(Json{{"startScene", "t.scene.SceneA"}});
+    EXPECT_EQ(ViewSounds::get().buttonClick, ResConfig::BUTTON_CLICK_EFF);
+    EXPECT_EQ(ViewSounds::get().panelClose, ResConfig::PANEL_CLOSE_EFF);
+    EXPECT_EQ(StringUtil::isContainBindwords("你是傻逼吗"), "傻逼");
+    EXPECT_FALSE(StringUtil::isContainBindwords("你好").has_value());
 }
 
 TEST_F(StartUpTest, ProjectJsonAloneAndTheFallbackStart) {

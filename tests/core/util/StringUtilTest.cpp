@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/util/StringUtil.h"
+#include "support/engine/HeadlessDirector.h"
 
 namespace {
 
@@ -25,8 +29,11 @@ TEST(StringUtilTest, SubUtf8StrCutsOnlyAtCharacterBoundaries) {
         {kFive, 5, 6, ""},     // first beyond the text
         {"a中b", 2, 1, "a中"},
         {"a中b", 3, 2, "中b"},
-        {"\x80\x80z", 2, 1, "\x80\x80"},     // stray continuation bytes count alone
-        {"ab\xE4\xB8", 3, 1, "ab\xE4\xB8"},  // a cut-off last character does not run past the end
+        {"\x80\x80z", 2, 1, "\uFFFD\uFFFD"},              // stray continuation bytes count alone
+        {"ab\xE4\xB8", 3, 1, "ab\uFFFD"},                 // a cut-off last character does not run past the end
+        {"\xF8xyz", 2, 1, "\uFFFDx"},                     // a byte that starts nothing swallows nothing
+        {"\xC0\xAFx", 3, 3, "x"},                         // an overlong form is two bad bytes
+        {"a\xED\xA0\x80z", 5, 2, "\uFFFD\uFFFD\uFFFDz"},  // so is each byte of a surrogate
         {"", 3, 1, ""},
     };
     for (const auto& c : cases)
@@ -41,9 +48,33 @@ TEST(StringUtilTest, ClipAndWidth) {
     EXPECT_EQ(StringUtil::getInputStringWidth("ab中文"), 6);
     EXPECT_EQ(StringUtil::getInputStringWidth("\xEF\xBC\x8C"), 2);  // full-width comma
     EXPECT_EQ(StringUtil::getInputStringWidth(""), 0);
+    EXPECT_EQ(StringUtil::getInputStringWidth("a\xC0\xAF"), 5);  // each bad byte shows as U+FFFD
+    EXPECT_EQ(StringUtil::utf8CharCount("a\xC0\xAF牌"), 4u);
     EXPECT_EQ(StringUtil::getUtf8CharLength(-1), 0);
     EXPECT_EQ(StringUtil::getUtf8CharLength(0xF0), 4);
-    EXPECT_EQ(StringUtil::getUtf8CharLength(0xFC), 6);
+    EXPECT_EQ(StringUtil::getUtf8CharLength(0xE4), 3);
+    EXPECT_EQ(StringUtil::getUtf8CharLength(0xC0), 1);  // bytes that start no character
+    EXPECT_EQ(StringUtil::getUtf8CharLength(0xFC), 1);
+}
+
+// The filter comes from above the core and lives with the director it was installed on.
+TEST(StringUtilTest, BannedWordsGoToTheInstalledFilter) {
+    EXPECT_FALSE(StringUtil::isContainBindwords("bad").has_value());  // no director: no filter
+    std::vector<std::string> asked;
+    {
+        eng::test::HeadlessDirector hd;
+        EXPECT_FALSE(StringUtil::isContainBindwords("bad").has_value());  // none installed yet
+        StringUtil::setBannedWordFilter([&](std::string_view text) -> std::optional<std::string> {
+            asked.emplace_back(text);
+            if (text.find("bad") != std::string_view::npos) return "bad";
+            return std::nullopt;
+        });
+        EXPECT_EQ(StringUtil::isContainBindwords("a bad name"), "bad");
+        EXPECT_FALSE(StringUtil::isContainBindwords("fine").has_value());
+    }
+    eng::test::HeadlessDirector next;
+    EXPECT_FALSE(StringUtil::isContainBindwords("bad").has_value());
+    EXPECT_EQ(asked, (std::vector<std::string>{"a bad name", "fine"}));
 }
 
 TEST(StringUtilTest, Checks) {

@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include "DrawFixtures.h"
+#include "engine/core/Utf8.h"
 #include "engine/draw/DrawServices.h"
 #include "engine/draw/Label.h"
 #include "engine/draw/TextLayout.h"
@@ -15,7 +16,7 @@ using test::rgba;
 
 // Every character 10 pixels wide, so breaks are easy to predict.
 int fixedWidth(std::string_view s) {
-    return static_cast<int>(TextLayout::decode(s).size()) * 10;
+    return static_cast<int>(utf8::length(s)) * 10;
 }
 
 std::vector<std::string> texts(const std::vector<TextLayout::Line>& lines) {
@@ -42,11 +43,13 @@ TEST(TextLayout, LatinBreaksBetweenWordsAndCjkBetweenCharacters) {
     for (const auto& c : cases) EXPECT_EQ(texts(TextLayout::wrap(c.text, c.width, fixedWidth)), c.lines) << c.text;
 }
 
-TEST(TextLayout, MalformedUtf8DecodesToReplacementCharacters) {
-    EXPECT_EQ(TextLayout::decode("a\xff"
-                                 "b\xe4"),
-              (std::u32string{U'a', 0xFFFD, U'b', 0xFFFD}));
-    EXPECT_EQ(TextLayout::decode("牌"), std::u32string{U'牌'});
+TEST(TextLayout, LinesCarryMalformedBytesAsReplacementCharacters) {
+    const std::string bad =
+        "a\xC0\xAF"   // an overlong "/"
+        "b\xE4\xB8";  // a cut-off character
+    const std::vector<std::string> shown = {"a\uFFFD\uFFFDb\uFFFD"};
+    EXPECT_EQ(texts(TextLayout::wrap(bad, 0, fixedWidth)), shown);
+    EXPECT_EQ(texts(TextLayout::wrap(bad, 1000, fixedWidth)), shown);
 }
 
 class LabelTest : public test::DrawTest {};

@@ -28,6 +28,7 @@ protected:
         eng::DirectorConfig config;
         config.headless = true;
         config.writableDir = dir / "data";
+        config.searchPaths = {dir / "packaged", "relative/res/"};
         director.emplace(config);
     }
 
@@ -47,7 +48,8 @@ protected:
 TEST_F(DirectorServicesTest, ServicesUseTheConfiguredWritableDirectory) {
     auto& files = director->service<eng::FileUtils>();
     EXPECT_EQ(files.getWritablePath(), dir / "data/");
-    EXPECT_EQ(files.getSearchPaths(), (std::vector<std::string>{PHZ_RES_BUILD_DIR "/", PHZ_RES_SOURCE_DIR "/"}));
+    // The search paths are the configuration's, each ending in one slash.
+    EXPECT_EQ(files.getSearchPaths(), (std::vector<std::string>{dir / "packaged/", "relative/res/"}));
     auto& store = director->service<eng::KeyValueStore>();
     EXPECT_EQ(store.path(), dir / "data/UserDefault.sqlite");
     EXPECT_TRUE(store.setBoolForKey("KEY_PLAY_EFFECT", false));

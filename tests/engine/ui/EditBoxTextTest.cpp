@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/ui/Utf8.h"
+#include "engine/core/Utf8.h"
 
 namespace eng {
 namespace {
@@ -67,12 +67,16 @@ TEST(EditBoxText, PasswordShowsOneMaskPerCharacter) {
     EXPECT_EQ(box.getText(), "a密码");
 }
 
-TEST(Utf8, MalformedBytesCountAsSingleCharacters) {
-    const std::string bad = std::string("a\xE4\xB8") + "b";  // truncated CJK sequence
-    EXPECT_EQ(utf8::length(bad), 4u);
-    std::string s = "x跑";
-    utf8::popBack(s);
-    EXPECT_EQ(s, "x");
+TEST(EditBoxText, MalformedInputIsKeptAsReplacementCharacters) {
+    EditBoxText box;
+    box.setMaxLength(3);
+    EXPECT_TRUE(box.commit(std::string("a\xE4\xB8") + "bc"));  // a cut-off CJK character
+    EXPECT_EQ(box.getText(), "a\uFFFDb");
+    box.setMaxLength(0);
+    box.setText("\xED\xA0\x80!");  // a surrogate
+    EXPECT_EQ(box.getText(), "\uFFFD\uFFFD\uFFFD!");
+    EXPECT_TRUE(box.backspace());
+    EXPECT_EQ(box.getText(), "\uFFFD\uFFFD\uFFFD");
 }
 
 }  // namespace

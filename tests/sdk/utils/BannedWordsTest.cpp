@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "core/util/StringUtil.h"
 #include "engine/services/FileUtils.h"
 #include "sdk/utils/banned_words.h"
 #include "support/engine/HeadlessDirector.h"
@@ -109,8 +108,8 @@ TEST(BannedWordsTest, TheDirectorsListIsBuiltInAndTheFileExtendsIt) {
         eng::test::HeadlessDirector headless;
         headless.director().service<eng::FileUtils>().setSearchPaths({testing::TempDir() + "no_such_folder/"});
         EXPECT_EQ(banned_words::getInstance().words(), builtIn);
-        EXPECT_FALSE(StringUtil::isContainBindwords("").has_value());
-        EXPECT_EQ(StringUtil::isContainBindwords("你是傻逼吗"), "傻逼");
+        EXPECT_FALSE(banned_words::getInstance().check("").has_value());
+        EXPECT_EQ(banned_words::getInstance().check("你是傻逼吗"), "傻逼");
     }
     const std::string root = testing::TempDir() + "banned_words_extra/";
     std::filesystem::create_directories(root + "words");
@@ -121,7 +120,7 @@ TEST(BannedWordsTest, TheDirectorsListIsBuiltInAndTheFileExtendsIt) {
     ASSERT_EQ(words.size(), builtIn.size() + 1);
     EXPECT_TRUE(std::equal(builtIn.begin(), builtIn.end(), words.begin()));
     EXPECT_EQ(words.back(), "新词");
-    EXPECT_EQ(StringUtil::isContainBindwords("一个新词"), "新词");
+    EXPECT_EQ(banned_words::getInstance().check("一个新词"), "新词");
     std::filesystem::remove_all(root);
 }
 

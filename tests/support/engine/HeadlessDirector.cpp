@@ -8,6 +8,8 @@ HeadlessDirector::HeadlessDirector(int frameWidth, int frameHeight, float design
     cfg.frameWidth = frameWidth;
     cfg.frameHeight = frameHeight;
     cfg.designWidth = designWidth;
+    // The program's packaged files, as the program itself names them.
+    cfg.searchPaths = {PHZ_RES_BUILD_DIR, PHZ_RES_SOURCE_DIR};
     director_ = std::make_unique<Director>(cfg);
     auto scene = std::make_unique<Node>();
     scene->setAnchorPoint(Vec2{0.f, 0.f});
