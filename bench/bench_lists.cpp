@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "bench/BenchStats.h"
+#include "BenchStats.h"
 #include "core/component/AsynListView.h"
 #include "support/engine/HeadlessDirector.h"
 

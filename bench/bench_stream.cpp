@@ -17,7 +17,7 @@
 #include <grpcpp/client_context.h>
 #include <grpcpp/create_channel.h>
 
-#include "bench/BenchStats.h"
+#include "BenchStats.h"
 #include "connector.grpc.pb.h"
 #include "core/message/GrpcClient.h"
 #include "core/message/MessageCenter.h"

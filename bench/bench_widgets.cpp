@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "bench/BenchStats.h"
+#include "BenchStats.h"
 #include "engine/core/LayerColor.h"
 #include "engine/ui/TableView.h"
 #include "support/engine/HeadlessDirector.h"
