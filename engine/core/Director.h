@@ -230,9 +230,9 @@ private:
     Rect safeArea_;
     bool hasSafeArea_ = false;
 
-    Scheduler scheduler_;
+    Scheduler scheduler_{*this};
     ActionManager actionManager_;
-    TouchDispatcher touch_;
+    TouchDispatcher touch_{*this};
     std::shared_ptr<MainThreadQueue> queue_ = std::make_shared<MainThreadQueue>();
     ErrorHook errorHook_;
     std::vector<std::function<void()>> nextTicks_;

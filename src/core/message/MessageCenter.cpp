@@ -32,7 +32,6 @@ MessageCenter::MessageCenter() {
 }
 
 MessageCenter::~MessageCenter() {
-    retireTimer_.cancel();
     if (instanceSlot() == this) instanceSlot() = nullptr;
 }
 

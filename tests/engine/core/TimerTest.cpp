@@ -45,7 +45,7 @@ TEST_F(TimerTest, FiresOnTheFirstFrameAtOrAfterItsTime) {
         fired.clear();
         frame = 0;
         auto& n = scene().addChild(std::make_unique<Node>());
-        n.schedule(record(), c.interval, c.repeat, c.delay);
+        n.schedule(record(), c.interval, c.repeat, c.delay).release();
         run(130);
         EXPECT_EQ(fired, c.expected) << "interval " << c.interval << " delay " << c.delay;
         scene().removeChild(n);
@@ -55,7 +55,7 @@ TEST_F(TimerTest, FiresOnTheFirstFrameAtOrAfterItsTime) {
 TEST_F(TimerTest, LongFrameFiresOnceThenCountsFromNow) {
     auto& n = scene().addChild(std::make_unique<Node>());
     std::vector<float> since;
-    n.schedule([&](float dt) { since.push_back(dt); }, 1.f);
+    n.schedule([&](float dt) { since.push_back(dt); }, 1.f).release();
     director().update(3.5f);  // several intervals in one frame: one firing, no burst
     EXPECT_EQ(since.size(), 1u);
     EXPECT_FLOAT_EQ(since[0], 3.5f);
@@ -68,7 +68,7 @@ TEST_F(TimerTest, LongFrameFiresOnceThenCountsFromNow) {
 
 TEST_F(TimerTest, NodeTimerStopsWhenTheNodeLeavesAndWaitsUntilItEnters) {
     auto owned = std::make_unique<Node>();
-    owned->schedule(record(), 0.f, kRepeatForever, 0.f);
+    owned->schedule(record(), 0.f, kRepeatForever, 0.f).release();
     run(3);  // not in the tree yet: nothing runs
     EXPECT_TRUE(fired.empty());
     Node& n = scene().addChild(std::move(owned));
@@ -104,7 +104,7 @@ TEST_F(TimerTest, CancelFromHandleAndFromInsideACallback) {
 TEST_F(TimerTest, TimerAddedInACallbackWaitsForTheNextFrame) {
     auto& n = scene().addChild(std::make_unique<Node>());
     TimerHandle inner;
-    n.scheduleOnce([&](float) { inner = n.scheduleOnce(record(), 0.f); }, 0.f);
+    n.scheduleOnce([&](float) { inner = n.scheduleOnce(record(), 0.f); }, 0.f).release();
     run(1);
     EXPECT_TRUE(fired.empty());
     run(1);
