@@ -120,5 +120,50 @@ TEST_F(TimerTest, SchedulerTimersBelongToNobody) {
     EXPECT_EQ(fired.size(), 2u);
 }
 
+TEST_F(TimerTest, TheHandleOwnsItsTimer) {
+    auto& n = scene().addChild(std::make_unique<Node>());
+    { TimerHandle dropped = n.schedule(record(), 0.f, kRepeatForever, 0.f); }
+    TimerHandle replaced = n.scheduleOnce(record(), 0.f);
+    replaced = n.scheduleOnce(record(), 0.05f);  // the first timer ends with the assignment
+    n.scheduleOnce(record(), 0.f).release();     // fire and forget
+    TimerHandle released = director().getScheduler().scheduleOnce(record(), 0.f);
+    released.release();
+    EXPECT_FALSE(released.isActive());
+    run(4);
+    EXPECT_EQ(fired, (std::vector<int>{1, 1, 3}));
+    // A released timer still ends with its node.
+    n.schedule(record(), 0.f, kRepeatForever, 0.f).release();
+    scene().removeChild(n);
+    run(2);
+    EXPECT_EQ(fired.size(), 3u);
+}
+
+TEST_F(TimerTest, AnObjectHoldingItsHandleNeedsNoDestructorToStopItsCallback) {
+    // Without cancel-on-destroy the callback would run on a freed object (ASan reports it).
+    struct Ticker {
+        int ticks = 0;
+        TimerHandle timer;
+        explicit Ticker(Scheduler& s) : timer(s.schedule([this](float) { ++ticks; }, 0.f, kRepeatForever, 0.f)) {}
+    };
+    auto ticker = std::make_unique<Ticker>(director().getScheduler());
+    run(2);
+    EXPECT_EQ(ticker->ticks, 2);
+    ticker.reset();
+    run(2);
+}
+
+TEST_F(TimerTest, ACallbackMayDropItsOwnHandle) {
+    auto& n = scene().addChild(std::make_unique<Node>());
+    auto holder = std::make_unique<TimerHandle>();
+    *holder = n.schedule(
+        [&](float) {
+            fired.push_back(frame);
+            holder.reset();
+        },
+        0.f, kRepeatForever, 0.f);
+    run(3);
+    EXPECT_EQ(fired, (std::vector<int>{1}));
+}
+
 }  // namespace
 }  // namespace eng
