@@ -96,6 +96,8 @@ public:
     // What workers keep instead of a Director*: posting through it after this director is
     // gone drops the task.
     MainThreadPoster getPoster() const { return MainThreadPoster(queue_); }
+    // Any thread: tasks posted and not yet run.
+    size_t pendingPosts() const { return queue_->pending(); }
     // Main thread: `fn` runs at the start of the next frame (not in the current one).
     void nextTick(std::function<void()> fn);
 
