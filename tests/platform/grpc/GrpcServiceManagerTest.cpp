@@ -31,9 +31,8 @@ TEST(GrpcServiceManagerTest, ReportsOfAServiceThatOutlivesItsDirectorAreDropped)
     auto service = std::make_unique<GrpcChannelService>("127.0.0.1:1", "", counting);
     int reports = 0;
     service->setStateDelegate([&](int) { ++reports; });
-    ASSERT_TRUE(service->openCall(
-        "/ClientConnectorService/connect", "hello", GrpcService::CALL_BIDI_STREAM,
-        [&](int, const std::string&, const std::string&) { ++reports; }, {}, {}));
+    ASSERT_TRUE(service->openCall("/ClientConnectorService/connect", "hello", GrpcService::CALL_BIDI_STREAM,
+                                  [&](int, const std::string&, const std::string&) { ++reports; }, {}, {}));
     headless.reset();
     const int before = posts->load();
     // Real time for gRPC's threads: no director is left to step.
