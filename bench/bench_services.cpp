@@ -2,9 +2,9 @@
 #include "engine/services/HttpClient.h"
 #include "engine/services/KeyValueStore.h"
 
+#include "BenchMainQueue.h"
 #include "engine/services/HttpTestServer.h"
 #include "engine/services/TempDir.h"
-#include "engine/services/TestMainQueue.h"
 
 #include <benchmark/benchmark.h>
 
@@ -50,7 +50,7 @@ BENCHMARK(BM_SettingsRead);
 
 struct Loopback {
     HttpTestServer server;
-    TestMainQueue queue;
+    BenchMainQueue queue;
     std::optional<eng::HttpClient> client;
 
     Loopback() {

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Action.h"
+#include "engine/core/Director.h"
+#include "engine/core/Node.h"
 
 namespace eng {
 
@@ -70,12 +72,27 @@ void ActionList::update(float dt) {
         if (!entries_[i].alive || entries_[i].fresh) continue;
         // The action object stays put even if the vector moves: it is held by pointer.
         Action* a = entries_[i].action.get();
-        a->step(dt);
-        if (i < entries_.size() && entries_[i].alive && a->isDone()) finish(entries_[i]);
+        const bool stepped = step(*a, dt);
+        if (i < entries_.size() && entries_[i].alive && (!stepped || a->isDone())) finish(entries_[i]);
     }
     --updating_;
     for (Entry& e : entries_) e.fresh = false;
     if (updating_ == 0) compact();
+}
+
+bool ActionList::step(Action& action, float dt) {
+    Director* director = owner_.getDirector();
+    if (director == nullptr) {
+        action.step(dt);
+        return true;
+    }
+    // An action that throws is reported and stopped: its progress is no longer known.
+    bool stepped = false;
+    director->guard("action", [&] {
+        action.step(dt);
+        stepped = true;
+    });
+    return stepped;
 }
 
 void ActionList::compact() {

@@ -13,7 +13,8 @@ class Node;
 
 // The actions of one node, in the order they were run. Stopping and adding are safe from
 // inside an action (a callback): an action added during update() takes its first step on
-// the next update, and a stopped one is destroyed once no step is running. Main thread only.
+// the next update, and a stopped one is destroyed once no step is running. An action that
+// throws is reported to the director and stopped; the others go on. Main thread only.
 class ActionList {
 public:
     explicit ActionList(Node& owner) : owner_(owner) {}
@@ -39,6 +40,8 @@ private:
         bool fresh = true;
     };
     void finish(Entry& e);
+    // False when the step threw (reported to the director).
+    bool step(Action& action, float dt);
     void compact();
 
     Node& owner_;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 
+#include "engine/core/Director.h"
+
 namespace eng {
 
 namespace {
@@ -53,7 +55,7 @@ void CustomEventDispatcher::dispatchEvent(CustomEvent& event) {
     // those dropped before their turn.
     const std::vector<EntryPtr> snapshot = found->second;
     for (const auto& entry : snapshot) {
-        if (!entry->removed && entry->callback) entry->callback(event);
+        if (!entry->removed && entry->callback) director_.guard("custom event", [&] { entry->callback(event); });
     }
 }
 

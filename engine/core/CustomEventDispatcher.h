@@ -11,14 +11,21 @@
 
 namespace eng {
 
+class Director;
+
 // Delivers custom events by name. The listeners of a name run in ascending fixed
 // priority, equal priorities in the order they were added. A listener may add or remove
 // listeners (itself too) and dispatch further events while it runs: one removed before
-// its turn is not called, one added during a dispatch first hears the next one.
+// its turn is not called, one added during a dispatch first hears the next one. A listener
+// that throws is reported to the director; the listeners after it still run.
 // Reached as director.service<CustomEventDispatcher>(). Main thread only.
 class CustomEventDispatcher {
 public:
     using Callback = std::function<void(CustomEvent&)>;
+
+    explicit CustomEventDispatcher(Director& director) : director_(director) {}
+    CustomEventDispatcher(const CustomEventDispatcher&) = delete;
+    CustomEventDispatcher& operator=(const CustomEventDispatcher&) = delete;
 
     // Gives the listener's id, never 0 and never reused in this process, so an id kept past
     // its dispatcher cannot remove a listener of another one.
@@ -40,6 +47,7 @@ private:
     };
     using EntryPtr = std::shared_ptr<Entry>;
 
+    Director& director_;
     std::unordered_map<std::string, std::vector<EntryPtr>> byName_;
     std::unordered_map<uint64_t, std::string> names_;
 };

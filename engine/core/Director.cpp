@@ -43,6 +43,9 @@ Director::Director(const DirectorConfig& config)
 }
 
 Director::~Director() {
+    // First: workers that still post from here on reach nothing, and tasks never run are
+    // freed now, while what they capture still exists.
+    queue_->close();
     shutdownScene();
     while (!services_.empty()) services_.pop_back();
     renderer_.reset();
@@ -141,7 +144,7 @@ void Director::update(float dt) {
     lastDt_ = dt;
     totalTime_ += dt;
     ++frames_;
-    queue_->drain();
+    queue_->drain([this](std::function<void()>& task) { guard("queue", task); });
     runNextTicks();
     touch_.update();
     actionManager_.update(dt);
@@ -153,7 +156,7 @@ void Director::update(float dt) {
 void Director::runNextTicks() {
     std::vector<std::function<void()>> now;
     now.swap(nextTicks_);
-    for (auto& fn : now) fn();
+    for (auto& fn : now) guard("next tick", fn);
 }
 
 void Director::nextTick(std::function<void()> fn) {
@@ -274,8 +277,8 @@ void Director::removeAppEventListener(uint64_t id) {
 
 void Director::dispatchAppEvent(AppEvent event) {
     LockGuard lock(*this);
-    appListeners_.forEach([event](auto& l) {
-        if (l.first == event) l.second();
+    appListeners_.forEach([this, event](auto& l) {
+        if (l.first == event) guard("app event", l.second);
     });
 }
 
@@ -291,7 +294,7 @@ void Director::dispatchKey(int key, bool pressed) {
     LockGuard lock(*this);
     keyListeners_.forEach([&](KeyListener& l) {
         auto& fn = pressed ? l.onKeyPressed : l.onKeyReleased;
-        if (fn) fn(key);
+        if (fn) guard("key", [&] { fn(key); });
     });
     if (!pressed && (key == SDLK_ESCAPE || key == SDLK_AC_BACK)) dispatchAppEvent(AppEvent::BackKey);
 }
@@ -299,7 +302,7 @@ void Director::dispatchKey(int key, bool pressed) {
 void Director::dispatchTextInput(const std::string& text) {
     LockGuard lock(*this);
     keyListeners_.forEach([&](KeyListener& l) {
-        if (l.onTextInput) l.onTextInput(text);
+        if (l.onTextInput) guard("key", [&] { l.onTextInput(text); });
     });
 }
 

@@ -103,6 +103,8 @@ public:
     // What workers keep instead of a Director*: posting through it after this director is
     // gone drops the task.
     MainThreadPoster getPoster() const { return MainThreadPoster(queue_); }
+    // Any thread: tasks posted and not yet run.
+    size_t pendingPosts() const { return queue_->pending(); }
     // Main thread: `fn` runs at the start of the next frame (not in the current one).
     void nextTick(std::function<void()> fn);
 
@@ -237,9 +239,9 @@ private:
     Rect safeArea_;
     bool hasSafeArea_ = false;
 
-    Scheduler scheduler_;
+    Scheduler scheduler_{*this};
     ActionManager actionManager_;
-    TouchDispatcher touch_;
+    TouchDispatcher touch_{*this};
     std::shared_ptr<MainThreadQueue> queue_ = std::make_shared<MainThreadQueue>();
     ErrorHook errorHook_;
     std::function<void()> restartHandler_;

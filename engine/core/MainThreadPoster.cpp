@@ -6,9 +6,7 @@ namespace eng {
 
 bool MainThreadPoster::post(std::function<void()> fn) const {
     std::shared_ptr<MainThreadQueue> queue = queue_.lock();
-    if (!queue) return false;
-    queue->post(std::move(fn));
-    return true;
+    return queue && queue->post(std::move(fn));
 }
 
 }  // namespace eng

@@ -178,11 +178,12 @@ public:
     // Fires on the first frame at or after each due time; the first due time is `delay`
     // after the call (delay < 0 means one interval); `repeat` is the number of firings
     // (kRepeatForever for no end). The callback gets the time since the previous firing.
-    TimerHandle schedule(std::function<void(float)> fn, float interval, unsigned repeat = kRepeatForever,
-                         float delay = -1.f);
-    TimerHandle scheduleOnce(std::function<void(float)> fn, float delay);
+    // The timer lives as long as the handle given back (release() it to let it run on).
+    [[nodiscard]] TimerHandle schedule(std::function<void(float)> fn, float interval, unsigned repeat = kRepeatForever,
+                                       float delay = -1.f);
+    [[nodiscard]] TimerHandle scheduleOnce(std::function<void(float)> fn, float delay);
     // Every frame, with the frame's dt.
-    TimerHandle scheduleUpdate(std::function<void(float)> fn);
+    [[nodiscard]] TimerHandle scheduleUpdate(std::function<void(float)> fn);
     void unscheduleAll();
 
     // --- drawing ---

@@ -5,7 +5,8 @@
 
 namespace eng {
 
-Scheduler::Scheduler() : own_(std::make_shared<TimerList>()), nodes_(&Node::timerSlot_) {}
+Scheduler::Scheduler(Director& director)
+    : director_(director), own_(std::make_shared<TimerList>()), nodes_(&Node::timerSlot_) {}
 
 Scheduler::~Scheduler() = default;
 
@@ -23,12 +24,12 @@ void Scheduler::unscheduleAll() {
 }
 
 void Scheduler::update(float dt) {
-    nodes_.forEach([dt](Node& n) {
+    nodes_.forEach([this, dt](Node& n) {
         if (!n.timers_ || n.timers_->empty()) return false;
-        n.timers_->update(dt);
+        n.timers_->update(dt, director_);
         return true;
     });
-    own_->update(dt);
+    own_->update(dt, director_);
 }
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Director.h"
 #include "engine/core/TimerHandle.h"
 
 namespace eng {
@@ -40,7 +41,7 @@ bool TimerList::empty() const {
     return std::none_of(timers_.begin(), timers_.end(), [](const Timer& t) { return t.alive; });
 }
 
-void TimerList::update(float dt) {
+void TimerList::update(float dt, Director& director) {
     ++updating_;
     // Index loop: callbacks may append (the vector may reallocate).
     const size_t count = timers_.size();
@@ -48,14 +49,14 @@ void TimerList::update(float dt) {
         if (!timers_[i].alive || timers_[i].fresh) continue;
         timers_[i].remaining -= dt;
         timers_[i].sinceFire += dt;
-        if (timers_[i].remaining <= kEpsilon) fire(timers_[i]);
+        if (timers_[i].remaining <= kEpsilon) fire(timers_[i], director);
     }
     --updating_;
     for (Timer& t : timers_) t.fresh = false;
     if (updating_ == 0) compact();
 }
 
-void TimerList::fire(Timer& t) {
+void TimerList::fire(Timer& t, Director& director) {
     const float since = static_cast<float>(t.sinceFire);
     t.sinceFire = 0;
     if (t.left != kRepeatForever && --t.left == 0) t.alive = false;
@@ -65,7 +66,7 @@ void TimerList::fire(Timer& t) {
     if (t.remaining <= kEpsilon) t.remaining = t.interval;
     // Copy: the callback may add timers and so move the vector.
     auto fn = t.fn;
-    fn(since);
+    director.guard("timer", [&] { fn(since); });
 }
 
 void TimerList::compact() {

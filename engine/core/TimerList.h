@@ -6,8 +6,11 @@
 
 namespace eng {
 
+class Director;
+
 // The timers of one owner (a node, or the scheduler itself). Cancelling and adding are safe
-// from inside a callback: a timer added during update() waits for the next update.
+// from inside a callback: a timer added during update() waits for the next update. A
+// callback that throws is reported to the director and the remaining timers still fire.
 // Main thread only.
 class TimerList {
 public:
@@ -16,7 +19,7 @@ public:
     bool contains(uint64_t id) const;
     void clear();
     bool empty() const;
-    void update(float dt);
+    void update(float dt, Director& director);
 
 private:
     struct Timer {
@@ -29,7 +32,7 @@ private:
         bool alive = true;
         bool fresh = true;  // added during the running update
     };
-    void fire(Timer& t);
+    void fire(Timer& t, Director& director);
     void compact();
 
     std::vector<Timer> timers_;

@@ -4,6 +4,7 @@
 #include <cassert>
 #include <unordered_map>
 
+#include "engine/core/Director.h"
 #include "engine/core/Node.h"
 
 namespace eng {
@@ -135,7 +136,9 @@ void TouchDispatcher::began(int touchId, Vec2 p) {
         Entry* e = find(id);
         if (e == nullptr || !canHear(*e) || !e->listener.onTouchBegan) continue;
         auto fn = e->listener.onTouchBegan;  // the call may add listeners
-        if (!fn(a.touch)) continue;
+        bool claimed = false;
+        director_.guard("touch", [&] { claimed = fn(a.touch); });
+        if (!claimed) continue;
         a.claimers.push_back(id);
         e = find(id);
         if (e != nullptr && e->listener.swallowTouches) break;
@@ -157,7 +160,7 @@ void TouchDispatcher::follow(TouchPhase phase, int touchId, Vec2 p) {
         auto fn = phase == TouchPhase::Moved   ? e->listener.onTouchMoved
                   : phase == TouchPhase::Ended ? e->listener.onTouchEnded
                                                : e->listener.onTouchCancelled;
-        if (fn) fn(a.touch);
+        call(fn, a.touch);
     }
     if (!last && active_.find(touchId) == active_.end()) active_[touchId] = std::move(a);
 }
@@ -176,7 +179,7 @@ void TouchDispatcher::cancelClaims(Active& a, bool onlyDeaf) {
         Entry* e = find(id);
         if (e == nullptr || !e->listener.onTouchCancelled) continue;
         auto fn = e->listener.onTouchCancelled;
-        fn(a.touch);
+        call(fn, a.touch);
     }
 }
 
@@ -213,6 +216,10 @@ bool TouchDispatcher::hasClaim(int touchId) const {
 void TouchDispatcher::prune() {
     if (dispatching_ > 0) return;
     std::erase_if(entries_, [](const Entry& e) { return e.removed || (e.hasNode && !e.node); });
+}
+
+void TouchDispatcher::call(const std::function<void(const Touch&)>& fn, const Touch& touch) {
+    if (fn) director_.guard("touch", [&] { fn(touch); });
 }
 
 }  // namespace eng

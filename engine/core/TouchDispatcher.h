@@ -9,6 +9,7 @@
 
 namespace eng {
 
+class Director;
 class Node;
 
 // Delivers touches to one-by-one listeners. Order: fixed-priority listeners below 0
@@ -16,11 +17,16 @@ class Node;
 // listeners above 0 (ascending). A node listener only hears touches while its node runs and
 // it and its ancestors are visible. A claimed touch is cancelled when the claiming node
 // leaves the tree or is hidden (checked on every event and every frame), and every touch
-// when the window loses focus. Listeners bound to a node end with it.
-// Owned by the director. Main thread only.
+// when the window loses focus. Listeners bound to a node end with it. A listener that
+// throws is reported to the director (a throwing began claims nothing) and the touch goes
+// on to the others. Owned by the director. Main thread only.
 class TouchDispatcher {
 public:
     using ListenerId = uint64_t;
+
+    explicit TouchDispatcher(Director& director) : director_(director) {}
+    TouchDispatcher(const TouchDispatcher&) = delete;
+    TouchDispatcher& operator=(const TouchDispatcher&) = delete;
 
     ListenerId addListener(Node& node, TouchListener listener);
     // priority != 0. With an owner the listener also follows the owner's life and state.
@@ -59,7 +65,9 @@ private:
     void follow(TouchPhase phase, int touchId, Vec2 p);
     void cancelClaims(Active& a, bool onlyDeaf);
     void prune();
+    void call(const std::function<void(const Touch&)>& fn, const Touch& touch);
 
+    Director& director_;
     std::vector<Entry> entries_;
     std::map<int, Active> active_;
     ListenerId nextId_ = 1;

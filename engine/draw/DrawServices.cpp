@@ -12,8 +12,7 @@ namespace eng {
 
 DrawServices::DrawServices(Director& director)
     : director_(director),
-      textures_([this](const std::string& key) { return resolve(key); },
-                [&director](std::function<void()> fn) { director.post(std::move(fn)); }),
+      textures_([this](const std::string& key) { return resolve(key); }, director.getPoster()),
       frames_(textures_, [this](const std::string& key) { return readText(key); }),
       fonts_([this](const std::string& key) { return resolve(key); }) {}
 

@@ -54,9 +54,7 @@ AudioEngine::AudioEngine(MainThreadPost post, const FileUtils& files)
     if (open_) gActive = shared_;
 }
 
-AudioEngine::AudioEngine(Director& director)
-    : AudioEngine([&director](std::function<void()> fn) { director.post(std::move(fn)); },
-                  director.service<FileUtils>()) {}
+AudioEngine::AudioEngine(Director& director) : AudioEngine(director.getPoster(), director.service<FileUtils>()) {}
 
 AudioEngine::~AudioEngine() {
     if (!open_) return;

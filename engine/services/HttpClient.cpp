@@ -58,8 +58,7 @@ HttpClient::HttpClient(MainThreadPost post)
     thread_ = std::thread([w = worker_.get()] { w->run(); });
 }
 
-HttpClient::HttpClient(Director& director)
-    : HttpClient([&director](std::function<void()> fn) { director.post(std::move(fn)); }) {}
+HttpClient::HttpClient(Director& director) : HttpClient(director.getPoster()) {}
 
 HttpClient::~HttpClient() {
     {

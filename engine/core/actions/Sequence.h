@@ -3,30 +3,26 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/ActionInterval.h"
+#include "engine/core/ActionComposite.h"
 
 namespace eng {
 
 // Runs its parts one after the other; time left over by one part goes to the next, and an
 // instant part runs on the frame its turn comes.
-class Sequence : public ActionInterval {
+class Sequence : public ActionComposite {
 public:
-    explicit Sequence(std::vector<std::unique_ptr<FiniteTimeAction>> parts);
+    explicit Sequence(Parts parts);
     template <class... A>
     static std::unique_ptr<Sequence> create(std::unique_ptr<A>... parts) {
         return std::make_unique<Sequence>(actionParts(std::move(parts)...));
     }
     void update(float t) override;
 
-protected:
-    void onStart() override;
-    void onStop() override;
-
 private:
-    std::vector<std::unique_ptr<FiniteTimeAction>> parts_;
+    void onStartParts() override { current_ = 0; }
+
     std::vector<double> starts_;
     size_t current_ = 0;
-    bool currentStarted_ = false;
 };
 
 }  // namespace eng

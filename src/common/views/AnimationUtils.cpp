@@ -112,7 +112,7 @@ void runDelayed(Node& node, float delay, std::unique_ptr<eng::FiniteTimeAction> 
 
 void callLater(Node& node, float seconds, AnimationUtils::Callback onComplete) {
     if (!onComplete) return;
-    node.scheduleOnce([fn = std::move(onComplete)](float) { fn(); }, seconds);
+    node.scheduleOnce([fn = std::move(onComplete)](float) { fn(); }, seconds).release();
 }
 
 std::vector<std::pair<eng::NodeRef, Vec2>>& homePositions() {

@@ -49,11 +49,6 @@ eng::Director* directorOf(const eng::Node& node) {
 AnimationClip::AnimationClip(eng::Node& animationNode)
     : node_(animationNode.getRef()), interval_(eng::Director::kFrameInterval) {}
 
-AnimationClip::~AnimationClip() {
-    updater_.cancel();
-    pathsJoin_.cancel();
-}
-
 std::shared_ptr<AnimationClip> AnimationClip::create(const std::string& clipPath, eng::Node& animationNode) {
     std::shared_ptr<AnimationClip> clip(new AnimationClip(animationNode));
     eng::Director* director = directorOf(animationNode);

@@ -28,7 +28,6 @@ public:
     static std::shared_ptr<AnimationClip> create(const std::string& clipPath, eng::Node& animationNode);
     // Builds from an already decoded clip.
     static std::shared_ptr<AnimationClip> createFromJson(const Json& clip, eng::Node& animationNode);
-    ~AnimationClip();
     AnimationClip(const AnimationClip&) = delete;
     AnimationClip& operator=(const AnimationClip&) = delete;
 

@@ -20,10 +20,6 @@ CircleList::CircleList(float width, float height)
     setContentSize({width, height});
 }
 
-CircleList::~CircleList() {
-    glideTimer_.cancel();
-}
-
 void CircleList::setCreateFunc(CircleItem::CreateFunc fn) {
     require(static_cast<bool>(fn), "createFunc must be a function");
     create_ = std::move(fn);

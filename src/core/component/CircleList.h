@@ -23,7 +23,6 @@ public:
     static constexpr float kGlideDecay = 0.85f;
 
     CircleList(float width, float height);
-    ~CircleList() override;
 
     void setRowGap(float points) { rowGap_ = points; }
     // Empty functions are a std::logic_error.

@@ -8,10 +8,6 @@ constexpr const char* kTag = "CreatorAnimation";
 
 CreatorAnimation::CreatorAnimation() = default;
 
-CreatorAnimation::~CreatorAnimation() {
-    playOnLoadTimer_.cancel();
-}
-
 void CreatorAnimation::init(const std::string& defaultClip, const std::vector<std::string>& clipPaths) {
     defaultClip_ = defaultClip;
     clipPaths_ = clipPaths;

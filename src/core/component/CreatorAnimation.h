@@ -16,7 +16,6 @@
 class CreatorAnimation : public eng::Widget {
 public:
     CreatorAnimation();
-    ~CreatorAnimation() override;
 
     void init(const std::string& defaultClip, const std::vector<std::string>& clipPaths);
     void setPlayOnLoad(bool playOnLoad) { playOnLoad_ = playOnLoad; }

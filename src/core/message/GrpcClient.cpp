@@ -102,7 +102,6 @@ GrpcClient::GrpcClient(std::string name, std::string host, int port)
 }
 
 GrpcClient::~GrpcClient() {
-    stopHeartTimers();
     if (net_) net_->clearCallbacks();
 }
 

@@ -27,9 +27,7 @@ MessageCenter::MessageCenter(eng::Director& director) {
     }
 }
 
-MessageCenter::~MessageCenter() {
-    retireTimer_.cancel();
-}
+MessageCenter::~MessageCenter() = default;
 
 bool MessageCenter::createNetClient(const std::string& host, int port, ConnectCallback callback, int type,
                                     const std::string& name) {

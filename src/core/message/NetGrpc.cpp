@@ -26,8 +26,6 @@ std::shared_ptr<NetGrpc> NetGrpc::create(const std::string& server, const std::s
 NetGrpc::NetGrpc(std::string server, std::string name) : server_(std::move(server)), name_(std::move(name)) {}
 
 NetGrpc::~NetGrpc() {
-    transientTimer_.cancel();
-    for (eng::TimerHandle& t : tickTimers_) t.cancel();
     clearCallbacks();
     destroy(true);
 }

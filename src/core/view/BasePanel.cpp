@@ -23,20 +23,17 @@ constexpr float kCloseVolume = 0.7f;
 }
 
 BasePanel::BasePanel(std::string clsName, PanelOptions options)
-    : baseAlpha(PanelManager::MASK_ALPHA),
-      clsName_(std::move(clsName)),
+    : BaseView(std::move(clsName), std::move(options.layoutPath), std::move(options.extraTextures)),
+      baseAlpha(PanelManager::MASK_ALPHA),
       panelType_(options.panelType),
-      singleton_(options.singleton),
-      layoutPath_(std::move(options.layoutPath)),
-      extraTextures_(std::move(options.extraTextures)) {
+      singleton_(options.singleton) {
     PanelManager& manager = PanelManager::getInstance();
     order_ = manager.getNewOrderIndex();
     panelNumber_ = manager.getNewPanelIndex();
-    setName(clsName_);
     isShadowClose = options.shadowClose && panelType_ != PanelManager::PANEL_TYPE_LV_1;
     swollowClick = options.swallowClick;
     makeMask(options.clearMask);
-    index_ = singleton_ ? clsName_ : clsName_ + std::to_string(panelNumber_);
+    index_ = singleton_ ? getClsName() : getClsName() + std::to_string(panelNumber_);
     manager.pushPanelToStack(*this);
 }
 
@@ -83,17 +80,13 @@ void BasePanel::setNextPanel(BasePanel* panel) {
 }
 
 Json BasePanel::lifecycleData() const {
-    return Json{{"panelIndex", index_}, {"panelType", panelType_}, {"clsName", clsName_}};
+    return Json{{"panelIndex", index_}, {"panelType", panelType_}, {"clsName", getClsName()}};
 }
 
 void BasePanel::startLoad(bool asyn, std::function<void(BasePanel&)> loadCallBack) {
     asyn_ = asyn;
     loadCallBack_ = std::move(loadCallBack);
-    if (layoutPath_.empty()) {
-        loadStep();
-        return;
-    }
-    layout_.load(*this, layoutPath_, asyn, extraTextures_, [this] { loadStep(); });
+    loadLayout(asyn, [this] { loadStep(); });
 }
 
 void BasePanel::loadStep() {
@@ -115,14 +108,14 @@ void BasePanel::loadStep() {
     PanelManager::getInstance()._pushPanel(this);
 }
 
-void BasePanel::onWidgetEnter() {
-    printLog("PANEL", "%s onLoad", clsName_.c_str());
+void BasePanel::enterView() {
+    printLog("PANEL", "%s onLoad", getClsName().c_str());
     if (panelType_ != PanelManager::PANEL_TYPE_LV_1) setVisible(false);
     NodeEx::performWithDelay(
         *this,
         [this] {
             setVisible(true);
-            onLoad();
+            runOnLoad();
             runOpenAction();
             tryCall([this] { EventUtils::dispatchEvent(CORE_PANEL_ONLOAD, lifecycleData()); });
         },
@@ -164,14 +157,13 @@ void BasePanel::destroy(bool noAni, bool noSound) {
     removeFromParent();
 }
 
-void BasePanel::onWidgetExit() {
-    layout_.release();
+void BasePanel::exitView() {
     PanelManager::getInstance()._removePanel(this);
-    tryCall([this] { onDestroy(); });
+    runOnDestroy();
     const Json data = lifecycleData();
     tryCall([&] { EventUtils::dispatchEvent(PopManager::POP_CLOSE_EVENT, data); });
     tryCall([&] { EventUtils::dispatchEvent(CORE_PANEL_ONDESTROY, data); });
-    printLog("PANEL", "%s onExit", clsName_.c_str());
+    printLog("PANEL", "%s onExit", getClsName().c_str());
 }
 
 void BasePanel::toLeft() {

@@ -5,9 +5,8 @@
 #include <vector>
 
 #include "core/Json.h"
-#include "core/view/ViewLayout.h"
+#include "core/view/BaseView.h"
 #include "engine/core/NodeRef.h"
-#include "engine/ui/Widget.h"
 
 namespace eng {
 class LayerColor;
@@ -28,12 +27,11 @@ struct PanelOptions {
 // its close sound and its lifecycle events. A panel is in the panel manager's stack map
 // from its construction until it leaves the stack; the manager owns it until it is added to
 // its layer. Subclasses override the hooks; the base does its own work first. Main thread only.
-class BasePanel : public eng::Widget {
+class BasePanel : public BaseView {
 public:
     BasePanel(std::string clsName, PanelOptions options = {});
     ~BasePanel() override;
 
-    const std::string& getClsName() const { return clsName_; }
     const std::string& getIndex() const { return index_; }
     int getPanelType() const { return panelType_; }
     bool isSingleton() const { return singleton_; }
@@ -42,8 +40,6 @@ public:
     void setOrder(int order) { order_ = order; }
     bool isActive() const { return !lock_; }
     bool isClosing() const { return isClosing_; }
-    eng::Node* layout() const { return layout_.root(); }
-    const std::vector<std::string>& textures() const { return layout_.textures(); }
     eng::LayerColor* getMask() const;
 
     BasePanel* prePanel() const;
@@ -75,28 +71,19 @@ public:
     // The lifecycle record {panelIndex, panelType, clsName}.
     Json lifecycleData() const;
 
-protected:
-    virtual void onLoad() {}
-    virtual void onDestroy() {}
-
-    void onWidgetEnter() final;
-    void onWidgetExit() final;
-
 private:
+    void enterView() final;
+    void exitView() final;
     void makeMask(bool clearMask);
     bool onMaskTouch(const std::string& phase, float x, float y);
     void loadStep();
 
-    std::string clsName_;
     std::string index_;
     int panelType_;
     bool singleton_;
     int order_ = 0;
     int panelNumber_ = 0;
-    std::string layoutPath_;
-    std::vector<std::string> extraTextures_;
     eng::NodeRef pre_, next_, mask_;
-    ViewLayout layout_;
     bool lock_ = true;
     bool asyn_ = false;
     bool willClosing_ = false;

@@ -3,17 +3,11 @@
 #include "core/Global.h"
 
 BaseScene::BaseScene(std::string clsName, std::string layoutPath, std::vector<std::string> extraTextures)
-    : clsName_(std::move(clsName)), layoutPath_(std::move(layoutPath)), extraTextures_(std::move(extraTextures)) {
-    setName(clsName_);
-}
+    : BaseView(std::move(clsName), std::move(layoutPath), std::move(extraTextures)) {}
 
 void BaseScene::startLoad(bool asyn, std::function<void(BaseScene&)> loadCallBack) {
     loadCallBack_ = std::move(loadCallBack);
-    if (layoutPath_.empty()) {
-        loadStep();
-        return;
-    }
-    layout_.load(*this, layoutPath_, asyn, extraTextures_, [this] { loadStep(); });
+    loadLayout(asyn, [this] { loadStep(); });
 }
 
 void BaseScene::loadStep() {
@@ -21,13 +15,12 @@ void BaseScene::loadStep() {
     if (auto callback = std::move(loadCallBack_)) tryCall(callback, *this);
 }
 
-void BaseScene::onWidgetEnter() {
-    printLog("SCENE", "%s onLoad", clsName_.c_str());
-    tryCall([this] { onLoad(); });
+void BaseScene::enterView() {
+    printLog("SCENE", "%s onLoad", getClsName().c_str());
+    runOnLoad();
 }
 
-void BaseScene::onWidgetExit() {
-    layout_.release();
-    printLog("SCENE", "%s onDestroy", clsName_.c_str());
-    tryCall([this] { onDestroy(); });
+void BaseScene::exitView() {
+    printLog("SCENE", "%s onDestroy", getClsName().c_str());
+    runOnDestroy();
 }

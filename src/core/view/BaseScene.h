@@ -4,20 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "core/view/ViewLayout.h"
-#include "engine/ui/Widget.h"
+#include "core/view/BaseView.h"
 
 // The base of every scene and background widget that the scene manager places into the one
 // engine scene. The class name must be the last component of the module path it is
 // registered under. Subclasses override the hooks; the base does its own work first.
-class BaseScene : public eng::Widget {
+class BaseScene : public BaseView {
 public:
     BaseScene(std::string clsName, std::string layoutPath = {}, std::vector<std::string> extraTextures = {});
 
-    const std::string& getClsName() const { return clsName_; }
-    // The root of the loaded layout, or nullptr.
-    eng::Node* layout() const { return layout_.root(); }
-    const std::vector<std::string>& textures() const { return layout_.textures(); }
     bool isLoading() const { return loading_; }
     void destroy() { removeFromParent(); }
 
@@ -31,20 +26,11 @@ public:
     virtual void hideLv2UI() {}
     virtual void showLv2UI() {}
 
-protected:
-    virtual void onLoad() {}
-    virtual void onDestroy() {}
-
-    void onWidgetEnter() final;
-    void onWidgetExit() final;
-
 private:
+    void enterView() final;
+    void exitView() final;
     void loadStep();
 
-    std::string clsName_;
-    std::string layoutPath_;
-    std::vector<std::string> extraTextures_;
-    ViewLayout layout_;
     bool loading_ = true;
     std::function<void(BaseScene&)> loadCallBack_;
 };

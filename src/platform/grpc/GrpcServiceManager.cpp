@@ -46,11 +46,12 @@ void GrpcServiceManager::setPoster(Poster poster) {
 
 GrpcServiceManager::Poster GrpcServiceManager::currentPoster() const {
     if (poster_) return poster_;
-    // The director alive when the service is made; services end before their director.
+    // The queue of the director alive when the service is made. The poster holds it weakly,
+    // so reports that come in after that director is gone are dropped, not run on freed memory.
     eng::Director* director = eng::Director::getInstance();
     if (!director) {
         printLog("NETGRPC", "no director: network reports will be dropped");
         return [](std::function<void()>) {};
     }
-    return [director](std::function<void()> fn) { director->post(std::move(fn)); };
+    return director->getPoster();
 }

@@ -2,11 +2,9 @@
 
 #include <unistd.h>
 #include <atomic>
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -54,17 +52,9 @@ protected:
     void tapNode(const eng::Node& node) { tap(eng::test::HeadlessDirector::centreOf(node)); }
 
 public:
-    // Pumps the main-thread queue without moving virtual time until `done` holds (background
-    // texture decodes finish there); gives up after five seconds of real time.
-    bool pumpUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            director().update(0);
-            std::this_thread::yield();
-        }
-        return true;
-    }
+    // Runs posted work without moving virtual time until `done` holds (background texture
+    // decodes finish there).
+    bool pumpUntil(const std::function<bool()>& done) { return hd_.pumpUntil(done, 0.f); }
 
 protected:
     eng::test::HeadlessDirector hd_;

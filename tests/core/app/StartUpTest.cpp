@@ -95,7 +95,7 @@ TEST_F(StartUpTest, TheStartInstallsWhatTheCoreTakesFromAbove) {
 TEST_F(StartUpTest, ProjectJsonAloneAndTheFallbackStart) {
     bed.write("project.json", Json{{"startScene", "t.scene.SceneA"}, {"startBg", "t.scene.BgB"}}.dump());
     start(std::nullopt);
-    for (int i = 0; i < 60 && SceneManager::getInstance().isPreparing(); ++i) bed.frames(1);
+    bed.headless().pumpUntil([] { return !SceneManager::getInstance().isPreparing(); });
     EXPECT_EQ(runningScene(), "SceneA");
     ASSERT_NE(SceneManager::getInstance().getRunSceneBg(), nullptr);
     EXPECT_EQ(SceneManager::getInstance().getRunSceneBg()->getClsName(), "BgB");
@@ -103,7 +103,7 @@ TEST_F(StartUpTest, ProjectJsonAloneAndTheFallbackStart) {
 
 TEST_F(StartUpTest, WithoutAStartSceneTheUpdateScreenComesUpMasked) {
     start(Json::object());
-    for (int i = 0; i < 60 && SceneManager::getInstance().isPreparing(); ++i) bed.frames(1);
+    bed.headless().pumpUntil([] { return !SceneManager::getInstance().isPreparing(); });
     EXPECT_EQ(runningScene(), "UpdateScene");
     EXPECT_EQ(SceneManager::getInstance().getMaskKeyBackMaps().count("UpdateScene"), 1u);
     EXPECT_TRUE(ResManager::getInstance().getResSize("common/demo/bg.jpg").has_value());

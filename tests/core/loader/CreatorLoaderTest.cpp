@@ -186,7 +186,7 @@ TEST_F(CreatorLoaderTest, SynchronousAndAsynchronousLoadsCallBackOnceWithTheText
 
     ASSERT_TRUE(CreatorLoader::load(
         path, [&](std::vector<std::string>, std::unique_ptr<eng::Node>) { ++calls; }, nullptr, true));
-    for (int i = 0; i < 120 && calls < 2; ++i) bed.headless().stepFrames(1);
+    bed.headless().pumpUntil([&] { return calls >= 2; });
     EXPECT_EQ(calls, 2);
 
     const std::string empty = ViewTestBed::uniqueLayout("layout_empty");

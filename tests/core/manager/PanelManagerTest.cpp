@@ -79,7 +79,7 @@ TEST_F(PanelManagerTest, ClosingWhileLoadingClosesRightAfterTheCreationCallback)
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(panel->isActive());
     panel->destroy();
-    for (int i = 0; i < 60 && log.seen.empty(); ++i) bed.frames(1);
+    bed.headless().pumpUntil([&] { return !log.seen.empty(); });
     order.insert(order.end(), log.seen.begin(), log.seen.end());
     EXPECT_EQ(order, (std::vector<std::string>{"callback", CORE_PANEL_ONDESTROY}));
     EXPECT_EQ(bed.panels().getPanel("Slow"), nullptr);

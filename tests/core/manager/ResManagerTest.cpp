@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
-#include <thread>
 
 #include "core/manager/ResManager.h"
 #include "engine/draw/DrawServices.h"
@@ -38,17 +36,6 @@ protected:
             "common/common/cmn_btn_17.png": {"format": "RGBA8888", "w": 8, "h": 8, "plist": "common/common/common"},
             "club/bg/bg.png": {"format": "RGB888", "w": 40, "h": 30}
         })"));
-    }
-
-    // Pumps frames until `done` holds; background decodes and downloads run on real threads.
-    bool pumpUntil(const std::function<bool()>& done) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            director().update(eng::Director::kFrameInterval);
-            std::this_thread::yield();
-        }
-        return true;
     }
 
     eng::TextureCache& textures() { return eng::DrawServices::of(director()).textures(); }
@@ -121,7 +108,7 @@ TEST_F(ResManagerTest, BackgroundBatchLoadsAnAtlasOnceWhileLoadAtOnceCountsEachF
 
     int calls = 0;
     res.asynLoadTextures({kBtn9, kBtn17, kBg}, [&] { ++calls; });
-    ASSERT_TRUE(pumpUntil([&] { return calls > 0; }));
+    ASSERT_TRUE(headless.pumpUntil([&] { return calls > 0; }));
     director().update(eng::Director::kFrameInterval);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(res.getRefCount(kSheet), 1);
@@ -158,7 +145,7 @@ TEST_F(ResManagerTest, BackgroundBatchWithAFailedTextureStillCallsBackOnce) {
     int calls = 0;
     testing::internal::CaptureStdout();
     res.asynLoadTextures({"club/missing.png", kBg}, [&] { ++calls; });
-    bool finished = pumpUntil([&] { return calls > 0; });
+    bool finished = headless.pumpUntil([&] { return calls > 0; });
     director().update(eng::Director::kFrameInterval);
     std::string out = testing::internal::GetCapturedStdout();
     ASSERT_TRUE(finished);
@@ -379,7 +366,7 @@ TEST_F(ResManagerTest, NetImageDownloadsOnceAndReplacesThePlaceholder) {
     testing::internal::CaptureStdout();
     auto sprite = res.loadSprite(url, options);
     EXPECT_EQ(widths, (std::vector<int>{40}));  // the placeholder first
-    bool arrived = pumpUntil([&] { return widths.size() == 2; });
+    bool arrived = headless.pumpUntil([&] { return widths.size() == 2; });
     auto again = res.loadSprite(url, options);
     testing::internal::GetCapturedStdout();
     ASSERT_TRUE(arrived);
@@ -401,9 +388,9 @@ TEST_F(ResManagerTest, FailedDownloadCallsOnlyOnceLeavesNoFileAndIsTriedAgain) {
     auto& http = director().service<eng::HttpClient>();
     testing::internal::CaptureStdout();
     auto sprite = res.loadSprite(url, options);
-    bool failed = pumpUntil([&] { return http.pendingCount() == 0; });
+    bool failed = headless.pumpUntil([&] { return http.pendingCount() == 0; });
     res.loadSprite(url, options);
-    bool failedAgain = pumpUntil([&] { return http.pendingCount() == 0; });
+    bool failedAgain = headless.pumpUntil([&] { return http.pendingCount() == 0; });
     testing::internal::GetCapturedStdout();
     ASSERT_TRUE(failed && failedAgain);
     EXPECT_EQ(calls, 2);  // one per request, with the empty sprite

@@ -50,7 +50,7 @@ TEST_F(SceneManagerTest, AsynchronousSwitchKeepsTheOldPairAndSwallowsTouchesUnti
     bed.headless().tap(point);
     EXPECT_EQ(taps, 0);
 
-    for (int i = 0; i < 60 && bed.scenes().isPreparing(); ++i) bed.frames(1);
+    bed.headless().pumpUntil([&] { return !bed.scenes().isPreparing(); });
     bed.frames(1);
     ASSERT_TRUE(completed);
     EXPECT_EQ(bed.scenes().getRunScene()->getClsName(), "SceneB");

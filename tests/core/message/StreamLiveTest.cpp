@@ -1,7 +1,5 @@
-#include <chrono>
 #include <functional>
 #include <memory>
-#include <thread>
 
 #include "StreamTestBase.h"
 #include "connector.pb.h"
@@ -56,23 +54,6 @@ protected:
             handled.push_back({group, reply, id});
         };
     }
-    // Steps the director (and so the main-thread queue) until `done`, for at most 5 s of
-    // real time. The virtual clock follows the real one `speed` times faster, so the
-    // stream's timers keep their proportion to the peer's real latency.
-    bool pump(const std::function<bool()>& done, double speed = 1.0) {
-        using Clock = std::chrono::steady_clock;
-        const auto deadline = Clock::now() + std::chrono::seconds(5);
-        auto last = Clock::now();
-        while (!done()) {
-            const auto now = Clock::now();
-            if (now > deadline) return false;
-            const float dt = static_cast<float>(std::chrono::duration<double>(now - last).count() * speed);
-            last = now;
-            headless.director().update(dt);
-            std::this_thread::yield();
-        }
-        return true;
-    }
     bool handledCount(size_t n) const { return handled.size() >= n; }
 
     struct Handled {
@@ -89,7 +70,7 @@ protected:
 TEST_F(StreamLiveTest, ConnectsWithMetadataAndRoutesRepliesAndPushes) {
     startPeer();
     connect();
-    ASSERT_TRUE(pump([&] { return handledCount(2); }));
+    ASSERT_TRUE(headless.pumpUntil([&] { return handledCount(2); }));
     EXPECT_EQ(handled[0].group, "common");
     EXPECT_EQ(handled[0].reply, Json({{"statusCode", 0}, {"guid", "7"}}));
     EXPECT_EQ(handled[0].requestId, "0");
@@ -106,7 +87,7 @@ TEST_F(StreamLiveTest, ConnectsWithMetadataAndRoutesRepliesAndPushes) {
 
     const std::optional<int64_t> id = center->sendMsg(&GrpcDefines::room_join, {{"code", "654321"}});
     ASSERT_TRUE(id);
-    ASSERT_TRUE(pump([&] { return handledCount(3); }));
+    ASSERT_TRUE(headless.pumpUntil([&] { return handledCount(3); }));
     EXPECT_EQ(handled[2].reply["code"], "654321");
     EXPECT_EQ(handled[2].requestId, std::to_string(*id));
 }
@@ -116,45 +97,45 @@ TEST_F(StreamLiveTest, ConnectsWithMetadataAndRoutesRepliesAndPushes) {
 TEST_F(StreamLiveTest, ABurstOfRequestsIsAnsweredInOrder) {
     startPeer();
     connect();
-    ASSERT_TRUE(pump([&] { return handledCount(2); }));
+    ASSERT_TRUE(headless.pumpUntil([&] { return handledCount(2); }));
     constexpr int kBurst = 200;
     for (int i = 0; i < kBurst; ++i) ASSERT_TRUE(center->sendMsg(&GrpcDefines::room_join, {{"code", i}}));
-    ASSERT_TRUE(pump([&] { return handledCount(2 + kBurst); }));
+    ASSERT_TRUE(headless.pumpUntil([&] { return handledCount(2 + kBurst); }));
     for (int i = 0; i < kBurst; ++i) EXPECT_EQ(handled[2 + i].reply["code"], i);
     // A single frame after the burst is not held back by it.
     ASSERT_TRUE(center->sendMsg(&GrpcDefines::room_join, {{"code", -1}}));
-    ASSERT_TRUE(pump([&] { return handledCount(3 + kBurst); }));
+    ASSERT_TRUE(headless.pumpUntil([&] { return handledCount(3 + kBurst); }));
     EXPECT_EQ(handled.back().reply["code"], -1);
 }
 
 TEST_F(StreamLiveTest, PeerClosingTheStreamLeadsToAReconnect) {
     startPeer();
     connect();
-    ASSERT_TRUE(pump([&] { return logins == 1 && handledCount(2); }));
+    ASSERT_TRUE(headless.pumpUntil([&] { return logins == 1 && handledCount(2); }));
     peer->closeStreams(grpc::StatusCode::OK);
-    ASSERT_TRUE(pump([&] { return logins == 2; }));
+    ASSERT_TRUE(headless.pumpUntil([&] { return logins == 2; }));
     EXPECT_EQ(count(std::string(CORE_GRPC_CLOSE) + ":" + MessageCenter::DEFAULT_GRPC), 1);
-    ASSERT_TRUE(pump([&] { return handledCount(4); })) << "the new login is answered";
+    ASSERT_TRUE(headless.pumpUntil([&] { return handledCount(4); })) << "the new login is answered";
 
     peer->closeStreams(grpc::StatusCode::UNAVAILABLE, "restarting");
-    ASSERT_TRUE(pump([&] { return logins == 3; })) << "an error status reopens the call";
-    ASSERT_TRUE(pump([&] { return handledCount(6); }));
+    ASSERT_TRUE(headless.pumpUntil([&] { return logins == 3; })) << "an error status reopens the call";
+    ASSERT_TRUE(headless.pumpUntil([&] { return handledCount(6); }));
 }
 
 TEST_F(StreamLiveTest, SilentPeerLeadsToTheHeartbeatClose) {
     startPeer();
     connect();
-    ASSERT_TRUE(pump([&] { return handledCount(2); }));
+    ASSERT_TRUE(headless.pumpUntil([&] { return handledCount(2); }));
     peer->setSilent(true);
-    ASSERT_TRUE(pump([&] { return count(CORE_GRPC_CLOSE) == 1; }, 100.0));
+    ASSERT_TRUE(headless.pumpUntil([&] { return count(CORE_GRPC_CLOSE) == 1; }));
     peer->setSilent(false);
-    ASSERT_TRUE(pump([&] { return logins == 2; }));
+    ASSERT_TRUE(headless.pumpUntil([&] { return logins == 2; }));
 }
 
 TEST_F(StreamLiveTest, BadInputFromThePeerIsDroppedAndTheStreamGoesOn) {
     startPeer();
     connect();
-    ASSERT_TRUE(pump([&] { return handledCount(2); }));
+    ASSERT_TRUE(headless.pumpUntil([&] { return handledCount(2); }));
     peer->sendGarbage();
     peer->push("room.init", "{not json");
     ConnectResponse unknown;
@@ -162,10 +143,10 @@ TEST_F(StreamLiveTest, BadInputFromThePeerIsDroppedAndTheStreamGoesOn) {
     unknown.set_json("{}");
     peer->sendResponse(unknown);
     peer->push("room.init", Json({{"blob", std::string(1 << 20, 'x')}}).dump());
-    ASSERT_TRUE(pump([&] { return handledCount(3); }));
+    ASSERT_TRUE(headless.pumpUntil([&] { return handledCount(3); }));
     EXPECT_EQ(handled[2].reply["blob"].get<std::string>().size(), 1u << 20);
     center->sendMsg(&GrpcDefines::room_join, {{"code", "1"}});
-    ASSERT_TRUE(pump([&] { return handledCount(4); }));
+    ASSERT_TRUE(headless.pumpUntil([&] { return handledCount(4); }));
     EXPECT_EQ(logins, 1) << "no reconnect was needed";
 }
 
@@ -175,7 +156,7 @@ TEST_F(StreamLiveTest, NoServerGivesNetErrorAfterFiveTransientFailures) {
     peer->stop();  // nothing listens there any more
     center->createNetClient(
         "127.0.0.1", port, [this](bool) { ++logins; }, MessageCenter::NET_TYPE_GRPC);
-    ASSERT_TRUE(pump([&] { return count(CORE_NET_ERROR) == 1; }, 100.0));
+    ASSERT_TRUE(headless.pumpUntil([&] { return count(CORE_NET_ERROR) == 1; }));
     EXPECT_EQ(count(CORE_GRPC_CLOSE), 5);
     EXPECT_EQ(logins, 0);
 }
@@ -188,8 +169,7 @@ TEST_F(StreamLiveTest, ServicesWithCallsInFlightComeAndGoWithNoServerAnywhere) {
     peer->stop();
     eng::Director& director = headless.director();
     for (int round = 0; round < 50; ++round) {
-        auto service = std::make_unique<GrpcChannelService>(
-            target, "", [&director](std::function<void()> fn) { director.post(std::move(fn)); });
+        auto service = std::make_unique<GrpcChannelService>(target, "", director.getPoster());
         ASSERT_TRUE(service->openCall("/ClientConnectorService/connect", "hello", GrpcService::CALL_BIDI_STREAM,
                                       [](int, const std::string&, const std::string&) {}, {}, {}));
         if (round % 2) service->removeCall("/ClientConnectorService/connect");
@@ -206,7 +186,7 @@ TEST_F(StreamLiveTest, TlsWithATrustedCertificate) {
     startPeer(options);
     GrpcSSLPem = cert.certPem;
     connect();
-    ASSERT_TRUE(pump([&] { return handledCount(2); }));
+    ASSERT_TRUE(headless.pumpUntil([&] { return handledCount(2); }));
     EXPECT_EQ(handled[0].group, "common");
 }
 

@@ -94,6 +94,28 @@ TEST_F(ActionTest, SequenceHandsLeftoverTimeOnAndRunsInstantPartsInTurn) {
     EXPECT_FLOAT_EQ(node.getPositionX(), 100.f);
 }
 
+TEST_F(ActionTest, CompositesDropNullPartsAndStopEachRunningPartOnce) {
+    struct Probe : ActionInterval {
+        explicit Probe(float d, std::string& log, char name) : ActionInterval(d), log_(log), name_(name) {}
+        void onStart() override { log_ += std::string(1, name_) + "+"; }
+        void onStop() override { log_ += std::string(1, name_) + "-"; }
+        std::string& log_;
+        char name_;
+    };
+    std::string log;
+    auto seq = Sequence::create(mk<Probe>(0.5f, log, 'a'), std::unique_ptr<Probe>(), mk<Probe>(0.5f, log, 'b'));
+    auto spawn = Spawn::create(mk<Probe>(1.f, log, 'c'), std::unique_ptr<Probe>(), mk<Probe>(0.25f, log, 'd'));
+    EXPECT_FLOAT_EQ(seq->getDuration(), 1.f);
+    EXPECT_FLOAT_EQ(spawn->getDuration(), 1.f);
+    ActionHandle s = node.runAction(std::move(seq));
+    ActionHandle p = node.runAction(std::move(spawn));
+    director().update(0.3f);
+    EXPECT_EQ(log, "c+d+a+d-");  // a spawn starts its parts with itself, a sequence on its first step
+    s.stop();
+    p.stop();
+    EXPECT_EQ(log, "c+d+a+d-a-c-");
+}
+
 TEST_F(ActionTest, RepeatRestartsFromTheNodeStateAndEndsExactly) {
     int calls = 0;
     node.setPosition(0.f, 0.f);

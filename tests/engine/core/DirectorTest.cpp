@@ -112,7 +112,7 @@ TEST_F(DirectorTest, MainLoopEndsOnQuitAndOnTheFrameLimit) {
     EXPECT_EQ(director().mainLoop(5), 5);
     EXPECT_EQ(director().getTotalFrames(), 5u);
     EXPECT_NEAR(director().getTotalTime(), 5.0 / 60.0, 1e-6);
-    scene().scheduleOnce([&](float) { director().end(); }, 0.f);
+    scene().scheduleOnce([&](float) { director().end(); }, 0.f).release();
     EXPECT_EQ(director().mainLoop(100), 1);
     EXPECT_TRUE(director().isEnded());
 }
@@ -156,10 +156,10 @@ TEST(DirectorInstance, IsTheLatestDirectorStillAlive) {
 TEST_F(DirectorTest, ReplacingTheSceneEndsTheOldOne) {
     NodeRef old = scene().getRef();
     int calls = 0;
-    scene().schedule([&](float) { ++calls; }, 0.f, kRepeatForever, 0.f);
+    scene().schedule([&](float) { ++calls; }, 0.f, kRepeatForever, 0.f).release();
     director().update(Director::kFrameInterval);
     // From inside a frame: the old scene dies at the frame's removal point, not under the caller.
-    scene().scheduleOnce([&](float) { director().runWithScene(std::make_unique<Node>()); }, 0.f);
+    scene().scheduleOnce([&](float) { director().runWithScene(std::make_unique<Node>()); }, 0.f).release();
     director().update(Director::kFrameInterval);
     EXPECT_FALSE(old);
     EXPECT_NE(director().getRunningScene(), nullptr);

@@ -174,13 +174,14 @@ TEST_F(NodeLifecycle, RemovalDuringAFrameWaitsAndDestroysOnce) {
     NodeRef ra = a.getRef(), rb = b.getRef();
     size_t countDuringFrame = 0;
     a.scheduleOnce(
-        [&](float) {
-            a.removeFromParent();
-            b.removeFromParent();
-            a.removeFromParent();  // twice is harmless
-            countDuringFrame = scene().getChildrenCount();
-        },
-        0.f);
+         [&](float) {
+             a.removeFromParent();
+             b.removeFromParent();
+             a.removeFromParent();  // twice is harmless
+             countDuringFrame = scene().getChildrenCount();
+         },
+         0.f)
+        .release();
     director().update(Director::kFrameInterval);
     EXPECT_EQ(countDuringFrame, 2u);
     EXPECT_FALSE(ra);

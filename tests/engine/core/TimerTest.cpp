@@ -45,7 +45,7 @@ TEST_F(TimerTest, FiresOnTheFirstFrameAtOrAfterItsTime) {
         fired.clear();
         frame = 0;
         auto& n = scene().addChild(std::make_unique<Node>());
-        n.schedule(record(), c.interval, c.repeat, c.delay);
+        n.schedule(record(), c.interval, c.repeat, c.delay).release();
         run(130);
         EXPECT_EQ(fired, c.expected) << "interval " << c.interval << " delay " << c.delay;
         scene().removeChild(n);
@@ -55,7 +55,7 @@ TEST_F(TimerTest, FiresOnTheFirstFrameAtOrAfterItsTime) {
 TEST_F(TimerTest, LongFrameFiresOnceThenCountsFromNow) {
     auto& n = scene().addChild(std::make_unique<Node>());
     std::vector<float> since;
-    n.schedule([&](float dt) { since.push_back(dt); }, 1.f);
+    n.schedule([&](float dt) { since.push_back(dt); }, 1.f).release();
     director().update(3.5f);  // several intervals in one frame: one firing, no burst
     EXPECT_EQ(since.size(), 1u);
     EXPECT_FLOAT_EQ(since[0], 3.5f);
@@ -68,7 +68,7 @@ TEST_F(TimerTest, LongFrameFiresOnceThenCountsFromNow) {
 
 TEST_F(TimerTest, NodeTimerStopsWhenTheNodeLeavesAndWaitsUntilItEnters) {
     auto owned = std::make_unique<Node>();
-    owned->schedule(record(), 0.f, kRepeatForever, 0.f);
+    owned->schedule(record(), 0.f, kRepeatForever, 0.f).release();
     run(3);  // not in the tree yet: nothing runs
     EXPECT_TRUE(fired.empty());
     Node& n = scene().addChild(std::move(owned));
@@ -104,7 +104,7 @@ TEST_F(TimerTest, CancelFromHandleAndFromInsideACallback) {
 TEST_F(TimerTest, TimerAddedInACallbackWaitsForTheNextFrame) {
     auto& n = scene().addChild(std::make_unique<Node>());
     TimerHandle inner;
-    n.scheduleOnce([&](float) { inner = n.scheduleOnce(record(), 0.f); }, 0.f);
+    n.scheduleOnce([&](float) { inner = n.scheduleOnce(record(), 0.f); }, 0.f).release();
     run(1);
     EXPECT_TRUE(fired.empty());
     run(1);
@@ -118,6 +118,51 @@ TEST_F(TimerTest, SchedulerTimersBelongToNobody) {
     h.cancel();
     run(30);
     EXPECT_EQ(fired.size(), 2u);
+}
+
+TEST_F(TimerTest, TheHandleOwnsItsTimer) {
+    auto& n = scene().addChild(std::make_unique<Node>());
+    { TimerHandle dropped = n.schedule(record(), 0.f, kRepeatForever, 0.f); }
+    TimerHandle replaced = n.scheduleOnce(record(), 0.f);
+    replaced = n.scheduleOnce(record(), 0.05f);  // the first timer ends with the assignment
+    n.scheduleOnce(record(), 0.f).release();     // fire and forget
+    TimerHandle released = director().getScheduler().scheduleOnce(record(), 0.f);
+    released.release();
+    EXPECT_FALSE(released.isActive());
+    run(4);
+    EXPECT_EQ(fired, (std::vector<int>{1, 1, 3}));
+    // A released timer still ends with its node.
+    n.schedule(record(), 0.f, kRepeatForever, 0.f).release();
+    scene().removeChild(n);
+    run(2);
+    EXPECT_EQ(fired.size(), 3u);
+}
+
+TEST_F(TimerTest, AnObjectHoldingItsHandleNeedsNoDestructorToStopItsCallback) {
+    // Without cancel-on-destroy the callback would run on a freed object (ASan reports it).
+    struct Ticker {
+        int ticks = 0;
+        TimerHandle timer;
+        explicit Ticker(Scheduler& s) : timer(s.schedule([this](float) { ++ticks; }, 0.f, kRepeatForever, 0.f)) {}
+    };
+    auto ticker = std::make_unique<Ticker>(director().getScheduler());
+    run(2);
+    EXPECT_EQ(ticker->ticks, 2);
+    ticker.reset();
+    run(2);
+}
+
+TEST_F(TimerTest, ACallbackMayDropItsOwnHandle) {
+    auto& n = scene().addChild(std::make_unique<Node>());
+    auto holder = std::make_unique<TimerHandle>();
+    *holder = n.schedule(
+        [&](float) {
+            fired.push_back(frame);
+            holder.reset();
+        },
+        0.f, kRepeatForever, 0.f);
+    run(3);
+    EXPECT_EQ(fired, (std::vector<int>{1}));
 }
 
 }  // namespace

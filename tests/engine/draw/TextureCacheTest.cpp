@@ -76,10 +76,7 @@ TEST_F(TextureCacheTest, BackgroundLoadsFinishOnTheMainThreadThroughTheQueue) {
     cache.addImageAsync(a, PixelFormat::RGBA8888, [&](auto t) { ++calls, first = t; });
     cache.addImageAsync(a, PixelFormat::RGBA8888, [&](auto t) { ++calls, second = t; });
     EXPECT_EQ(calls, 0);
-    for (int i = 0; i < 500 && calls < 2; ++i) {
-        headless.stepFrames(1);
-        if (calls < 2) std::this_thread::yield();
-    }
+    ASSERT_TRUE(headless.pumpUntil([&] { return calls >= 2; }));
     ASSERT_EQ(calls, 2);
     ASSERT_TRUE(first);
     EXPECT_EQ(first, second);
@@ -88,8 +85,7 @@ TEST_F(TextureCacheTest, BackgroundLoadsFinishOnTheMainThreadThroughTheQueue) {
     std::shared_ptr<Texture2D> failed = first;
     bool called = false;
     cache.addImageAsync(dir.file("none.png"), PixelFormat::RGBA8888, [&](auto t) { called = true, failed = t; });
-    for (int i = 0; i < 500 && !called; ++i) headless.stepFrames(1);
-    EXPECT_TRUE(called);
+    EXPECT_TRUE(headless.pumpUntil([&] { return called; }));
     EXPECT_FALSE(failed);
 }
 

@@ -2,8 +2,8 @@
 #include "engine/services/FileUtils.h"
 
 #include "TempDir.h"
-#include "TestMainQueue.h"
 #include "ToneFile.h"
+#include "support/engine/HeadlessDirector.h"
 
 #include <gtest/gtest.h>
 
@@ -12,13 +12,11 @@
 
 namespace {
 
-using namespace std::chrono_literals;
-
 class AudioEngineTest : public ::testing::Test {
 protected:
     TempDir dir;
     eng::FileUtils files{dir / "writable"};
-    TestMainQueue queue;
+    eng::test::HeadlessDirector headless;  // completions arrive on its frames
     std::optional<eng::AudioEngine> audio;
 
     void SetUp() override {
@@ -26,7 +24,7 @@ protected:
         std::filesystem::create_directories(dir / "res/sound");
         writeTone(dir / "res/sound/click.wav", 30);
         writeTone(dir / "res/sound/music.wav", 400);
-        audio.emplace(queue.poster(), files);
+        audio.emplace(headless.director().getPoster(), files);
         ASSERT_TRUE(audio->isAvailable());
     }
 };
@@ -43,7 +41,7 @@ TEST_F(AudioEngineTest, FinishCallbackArrivesOnTheMainThreadWithIdAndPath) {
         thread = std::this_thread::get_id();
     });
     EXPECT_TRUE(audio->isPlaying(id));
-    ASSERT_TRUE(queue.pumpUntil([&] { return gotId != 0; }));
+    ASSERT_TRUE(headless.pumpUntil([&] { return gotId != 0; }));
     EXPECT_EQ(gotId, id);
     EXPECT_EQ(gotPath, "sound/click.wav");
     EXPECT_EQ(thread, std::this_thread::get_id());
@@ -66,8 +64,8 @@ TEST_F(AudioEngineTest, StoppedSoundsNeverReportAFinish) {
     int d = audio->play2d("sound/click.wav");
     bool dDone = false;
     audio->setFinishCallback(d, [&](int, const std::string&) { dDone = true; });
-    ASSERT_TRUE(queue.pumpUntil([&] { return dDone; }));
-    queue.pumpUntil([] { return false; }, 100ms);
+    ASSERT_TRUE(headless.pumpUntil([&] { return dDone; }));
+    headless.pumpUntil([] { return false; }, eng::Director::kFrameInterval, 100);
     EXPECT_EQ(finishes, 0);
 }
 
@@ -82,7 +80,7 @@ TEST_F(AudioEngineTest, TwoLoopingTracksPlayTogetherAndObeyPauseVolumeAndStop) {
     int probe = audio->play2d("sound/music.wav");
     bool probeDone = false;
     audio->setFinishCallback(probe, [&](int, const std::string&) { probeDone = true; });
-    ASSERT_TRUE(queue.pumpUntil([&] { return probeDone; }));
+    ASSERT_TRUE(headless.pumpUntil([&] { return probeDone; }));
     EXPECT_FALSE(finished);
     EXPECT_TRUE(audio->isPlaying(music));
     EXPECT_TRUE(audio->isPlaying(ambience));

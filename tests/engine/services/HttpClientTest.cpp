@@ -3,7 +3,7 @@
 
 #include "HttpTestServer.h"
 #include "TempDir.h"
-#include "TestMainQueue.h"
+#include "support/engine/HeadlessDirector.h"
 
 #include <gtest/gtest.h>
 
@@ -13,12 +13,10 @@
 
 namespace {
 
-using namespace std::chrono_literals;
-
 class HttpClientTest : public ::testing::Test {
 protected:
     HttpTestServer server;
-    TestMainQueue queue;
+    eng::test::HeadlessDirector headless;  // completions arrive on its frames
     std::optional<eng::HttpClient> client;
 
     void SetUp() override {
@@ -58,14 +56,14 @@ protected:
                                      });
         });
         server.start();
-        client.emplace(queue.poster());
+        client.emplace(headless.director().getPoster());
     }
 
     // Sends and waits (bounded) for the completion on this thread.
     eng::HttpResponse fetch(eng::HttpRequest request) {
         std::optional<eng::HttpResponse> got;
         client->send(std::move(request), [&](const eng::HttpResponse& r) { got = r; });
-        EXPECT_TRUE(queue.pumpUntil([&] { return got.has_value(); }));
+        EXPECT_TRUE(headless.pumpUntil([&] { return got.has_value(); }));
         return got.value_or(eng::HttpResponse{});
     }
 
@@ -97,7 +95,7 @@ TEST_F(HttpClientTest, CompletionRunsOnTheThreadThatPumpsTheQueue) {
         seen = std::this_thread::get_id();
         done = true;
     });
-    ASSERT_TRUE(queue.pumpUntil([&] { return done; }));
+    ASSERT_TRUE(headless.pumpUntil([&] { return done; }));
     EXPECT_EQ(seen, std::this_thread::get_id());
     EXPECT_EQ(client->pendingCount(), 0u);
 }
@@ -167,7 +165,7 @@ TEST_F(HttpClientTest, CancelledRequestNeverCallsBack) {
     server.openGate();
     EXPECT_TRUE(get("/status/200").succeeded());
     EXPECT_TRUE(get("/slow").succeeded());  // the server did answer slow requests by now
-    queue.pumpUntil([] { return false; }, std::chrono::milliseconds(200));
+    headless.pumpUntil([] { return false; }, eng::Director::kFrameInterval, 200);  // time to call back (it must not)
     EXPECT_FALSE(called);
     EXPECT_EQ(client->pendingCount(), 0u);
 }
@@ -177,16 +175,16 @@ TEST_F(HttpClientTest, CancelAfterTheCompletionWasPostedStillDropsIt) {
     req.url = server.url("/status/200");
     bool called = false;
     eng::HttpRequestId id = client->send(req, [&](const eng::HttpResponse&) { called = true; });
-    ASSERT_TRUE(queue.waitUntilQueued());
+    ASSERT_TRUE(headless.pumpUntil([this] { return headless.director().pendingPosts() > 0; }, 0.f));
     client->cancel(id);
-    queue.drain();
+    headless.director().update(0.f);
     EXPECT_FALSE(called);
 
     eng::HttpRequestId second = client->send(req, [&](const eng::HttpResponse&) { called = true; });
-    ASSERT_TRUE(queue.waitUntilQueued());
+    ASSERT_TRUE(headless.pumpUntil([this] { return headless.director().pendingPosts() > 0; }, 0.f));
     client->cancelAll();
     client->cancel(second);  // already gone: ignored
-    queue.drain();
+    headless.director().update(0.f);
     EXPECT_FALSE(called);
 }
 
@@ -211,7 +209,7 @@ TEST_F(HttpClientTest, RequestsStillRunningWhenTheClientGoesAwayNeverCallBack) {
     client->send(slow, [&](const eng::HttpResponse&) { called = true; });
     client.reset();
     server.openGate();
-    queue.drain();
+    headless.director().update(0.f);
     EXPECT_FALSE(called);
 }
 

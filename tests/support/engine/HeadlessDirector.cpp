@@ -1,5 +1,8 @@
 #include "HeadlessDirector.h"
 
+#include <chrono>
+#include <thread>
+
 namespace eng::test {
 
 HeadlessDirector::HeadlessDirector(int frameWidth, int frameHeight, float designWidth) {
@@ -27,6 +30,21 @@ void HeadlessDirector::advance(double seconds, float dt) {
         director_->update(dt);
         done += dt;
     }
+}
+
+bool HeadlessDirector::pumpUntil(const std::function<bool()>& done, float dt, int maxFrames) {
+    using Clock = std::chrono::steady_clock;
+    for (int frame = 0; frame < maxFrames; ++frame) {
+        if (done()) return true;
+        const auto until = Clock::now() + std::chrono::milliseconds(1);
+        while (director_->pendingPosts() == 0 && Clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::microseconds(50));
+        }
+        // Again before the frame runs what arrived: `done` may ask about posted work itself.
+        if (done()) return true;
+        director_->update(dt);
+    }
+    return done();
 }
 
 void HeadlessDirector::tap(Vec2 world, int touchId) {

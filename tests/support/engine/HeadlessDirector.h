@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/core/Director.h"
@@ -20,6 +21,13 @@ public:
     void stepFrames(int frames, float dt = Director::kFrameInterval);
     // Logic only (no drawing), in frames of `dt`, until `seconds` have passed.
     void advance(double seconds, float dt = Director::kFrameInterval);
+    // Logic frames of `dt` each (0 runs posted work without moving time) until `done` holds,
+    // at most `maxFrames`; whether `done` held. Virtual time per frame is fixed whatever the
+    // speed of the workers: when nothing is posted, a frame waits a moment of real time for
+    // them (about a millisecond at most) before it runs.
+    static constexpr int kPumpFrameCap = 7200;  // two minutes of virtual time
+    bool pumpUntil(const std::function<bool()>& done, float dt = Director::kFrameInterval,
+                   int maxFrames = kPumpFrameCap);
 
     // A touch at a world point: began, then ended at the same place.
     void tap(Vec2 world, int touchId = 0);

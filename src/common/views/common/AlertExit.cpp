@@ -49,7 +49,7 @@ void AlertExit::close() {
 void AlertExit::onLoad() {
     // The layout's buttons register their own touch listeners as they enter, after this
     // hook; binding a frame later puts the click hooks in front of them.
-    scheduleOnce([this](float) { bindButtons(); }, 0);
+    scheduleOnce([this](float) { bindButtons(); }, 0).release();
 }
 
 void AlertExit::bindButtons() {

@@ -8,9 +8,9 @@
 #include <functional>
 #include <mutex>
 
-// Stands in for the director's main-thread queue: workers post, the test thread runs the
-// tasks while it waits (bounded) for a condition.
-class TestMainQueue {
+// Stands in for the director's main-thread queue in latency benchmarks: workers post, the
+// benchmark thread wakes at once and runs the tasks while it waits (bounded) for a condition.
+class BenchMainQueue {
 public:
     eng::MainThreadPost poster() {
         return [this](std::function<void()> task) {
@@ -38,22 +38,6 @@ public:
             task();
         }
         return true;
-    }
-
-    // Waits (bounded) until a task is queued, without running it.
-    bool waitUntilQueued(std::chrono::milliseconds limit = std::chrono::seconds(10)) {
-        std::unique_lock lock(mutex_);
-        return ready_.wait_for(lock, limit, [this] { return !tasks_.empty(); });
-    }
-
-    // Runs what is queued now, without waiting.
-    void drain() {
-        pumpUntil(
-            [this] {
-                std::lock_guard lock(mutex_);
-                return tasks_.empty();
-            },
-            std::chrono::milliseconds(0));
     }
 
 private:

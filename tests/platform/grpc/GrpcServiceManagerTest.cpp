@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <optional>
+#include <thread>
+
+#include "platform/grpc/GrpcChannelService.h"
+#include "platform/grpc/GrpcServiceManager.h"
+#include "support/engine/HeadlessDirector.h"
+
+namespace {
+
+// The manager outlives every director (it is never freed) and so may its services: their
+// worker threads keep reporting after the director that was alive when they were made is
+// gone. Those reports are dropped; nothing runs on the freed director (ASan would say so).
+TEST(GrpcServiceManagerTest, ReportsOfAServiceThatOutlivesItsDirectorAreDropped) {
+    std::optional<eng::test::HeadlessDirector> headless(std::in_place);
+    const GrpcServiceManager::Poster poster = GrpcServiceManager::getInstance().currentPoster();
+    bool ran = false;
+    poster([&] { ran = true; });
+    headless->director().update(0.f);
+    EXPECT_TRUE(ran);
+
+    auto posts = std::make_shared<std::atomic<int>>(0);
+    auto counting = [posts, poster](std::function<void()> fn) {
+        ++*posts;
+        poster(std::move(fn));
+    };
+    // Nobody listens on port 1: the channel keeps failing on gRPC's threads.
+    auto service = std::make_unique<GrpcChannelService>("127.0.0.1:1", "", counting);
+    int reports = 0;
+    service->setStateDelegate([&](int) { ++reports; });
+    ASSERT_TRUE(service->openCall("/ClientConnectorService/connect", "hello", GrpcService::CALL_BIDI_STREAM,
+                                  [&](int, const std::string&, const std::string&) { ++reports; }, {}, {}));
+    headless.reset();
+    const int before = posts->load();
+    // Real time for gRPC's threads: no director is left to step.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (posts->load() == before && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+    EXPECT_GT(posts->load(), before) << "the service should still be reporting";
+    service.reset();
+    EXPECT_EQ(reports, 0);
+}
+
+}  // namespace
