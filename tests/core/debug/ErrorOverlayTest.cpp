@@ -13,6 +13,7 @@
 #include "core/debug/ErrorTrap.h"
 #include "core/debug/LogManager.h"
 #include "core/event/EventUtils.h"
+#include "engine/core/actions/CallFunc.h"
 #include "engine/services/Clipboard.h"
 #include "engine/services/FileUtils.h"
 #include "support/engine/HeadlessDirectorTest.h"
@@ -87,12 +88,17 @@ TEST_F(ErrorOverlayTest, TheDirectorsTrapIsItsErrorHook) {
     director().guard("timer", [] { throw std::runtime_error("timer callback failed"); });
     director().reportError("touch", std::make_exception_ptr(42));
     tryCall([] { throw std::runtime_error("protected call failed"); });  // the same trap
+    // A callback the engine itself runs during a frame reaches the same trap.
+    (void)scene().runAction(
+        std::make_unique<eng::CallFunc>([] { throw std::runtime_error("action callback failed"); }));
+    headless.stepFrames(1);
     testing::internal::GetCapturedStdout();
     log.save();
     const std::string written = readFile(log.getFilePath());
     EXPECT_NE(written.find("[SCRIPT-print] error in timer: timer callback failed"), std::string::npos);
     EXPECT_NE(written.find("[SCRIPT-print] error in touch: unknown error"), std::string::npos);
     EXPECT_NE(written.find("[SCRIPT-print] protected call failed"), std::string::npos);
+    EXPECT_NE(written.find("[SCRIPT-print] error in action: action callback failed"), std::string::npos);
     EXPECT_TRUE(trap.hasShownError());
     EXPECT_NE(scene().getChildByName("ErrorOverlay"), nullptr);
     EXPECT_EQ(toasts, std::vector<std::string>{"已将错误信息复制到剪贴板"});
