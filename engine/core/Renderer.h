@@ -49,6 +49,15 @@ public:
 
     SDL_Renderer* getSdlRenderer() const { return sdl_; }
 
+    // Expires when this renderer is destroyed. SDL frees a renderer's textures with it, so
+    // whatever keeps a texture made here keeps this token and leaves the texture alone once
+    // the token has expired. Unlike the renderer's address, a token is never handed out again
+    // by a later renderer.
+    using Lifetime = std::weak_ptr<const void>;
+    Lifetime getLifetime() const { return lifetime_; }
+    // True when `token` came from this renderer.
+    bool owns(const Lifetime& token) const { return !token.owner_before(lifetime_) && !lifetime_.owner_before(token); }
+
     // Sets the bottom target: the frame texture (nullptr for the window), its pixel size and
     // the world rectangle it shows. Called by the director when the frame changes.
     void setFrameTarget(SDL_Texture* target, int pixelWidth, int pixelHeight, const Rect& worldArea);
@@ -102,6 +111,7 @@ private:
     Vertex toPixels(const Vertex& v) const;
 
     SDL_Renderer* sdl_;
+    std::shared_ptr<const int> lifetime_ = std::make_shared<const int>(0);
     std::vector<Target> targets_;
     std::vector<Vertex> batchVertices_;  // in target pixels
     std::vector<int> batchIndices_;

@@ -1,7 +1,6 @@
 #include "engine/draw/DrawServices.h"
 
 #include "engine/core/Director.h"
-#include "engine/draw/RendererLifetime.h"
 #include "engine/services/FileUtils.h"
 
 #include <filesystem>
@@ -17,9 +16,7 @@ DrawServices::DrawServices(Director& director)
       frames_(textures_, [this](const std::string& key) { return readText(key); }),
       fonts_([this](const std::string& key) { return resolve(key); }) {}
 
-DrawServices::~DrawServices() {
-    RendererLifetime::end(director_.getRenderer().getSdlRenderer());
-}
+DrawServices::~DrawServices() = default;
 
 DrawServices& DrawServices::of(Director& director) {
     return director.service<DrawServices>();

@@ -63,7 +63,7 @@ void Scale9Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) 
     if (source->image() && PrescaledTexture::wanted(renderer.getSdlRenderer(), nodeToWorld) &&
         drawPrescaled(renderer, nodeToWorld, *source, slices, color))
         return;
-    SDL_Texture* texture = source->sdlTexture(renderer.getSdlRenderer());
+    SDL_Texture* texture = source->sdlTexture(renderer);
     if (!texture) return;
     FrameGeometry geometry(getSpriteFrame()->drawable());
     std::array<Vertex, 16> vertices;

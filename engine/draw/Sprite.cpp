@@ -118,7 +118,7 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
                             blend_.toBlendMode(), make))
             return;
     }
-    SDL_Texture* texture = source->sdlTexture(renderer.getSdlRenderer());
+    SDL_Texture* texture = source->sdlTexture(renderer);
     if (!texture) return;
     // Corners lower-left, lower-right, upper-left, upper-right of the upright picture.
     const float pw = frame_->rect().size.width, ph = frame_->rect().size.height;
