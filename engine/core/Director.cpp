@@ -180,8 +180,9 @@ void Director::flushRemovals() {
     graveyard_.clear();
 }
 
-void Director::renderFrame() {
+void Director::renderFrame(bool unbudgeted) {
     LockGuard lock(*this);
+    renderer_->beginFrame(unbudgeted);
     renderer_->clear(clearColor_);
     if (scene_) scene_->visit(*renderer_, AffineTransform::identity());
     renderer_->flush();
@@ -415,13 +416,9 @@ void Director::handlePointerEvent(const SDL_Event& e) {
 // --- capture ---
 
 SurfacePtr Director::captureFrame() {
-    renderFrame();
+    // A picture shows everything: textures still waiting for the upload budget come now.
+    renderFrame(true);
     return renderer_->readPixels();
-}
-
-bool Director::saveScreenshot(const std::string& path) {
-    renderFrame();
-    return renderer_->savePNG(path);
 }
 
 // --- services ---

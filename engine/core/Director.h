@@ -159,9 +159,8 @@ public:
     void setClearColor(Color4B c) { clearColor_ = c; }
 
     // --- capture ---
-    // Draws the scene into the frame and writes it to a PNG file; false (logged) on failure.
-    bool saveScreenshot(const std::string& path);
-    // Draws the scene and gives the frame's pixels (RGBA32); null on failure.
+    // Draws the scene, every waiting texture included, and gives the frame's pixels
+    // (RGBA32); null on failure.
     SurfacePtr captureFrame();
 
     // --- services of higher layers, one per type, destroyed in reverse order of creation
@@ -212,7 +211,7 @@ private:
     void handleEvent(const SDL_Event& e);
     void handleWindowEvent(const SDL_Event& e);
     void handlePointerEvent(const SDL_Event& e);
-    void renderFrame();
+    void renderFrame(bool unbudgeted = false);
     void shutdownScene();
 
     DirectorConfig config_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -88,12 +89,28 @@ public:
 
     // Pixels of the current target as an RGBA32 surface; null on failure.
     SurfacePtr readPixels();
-    // Writes the current target to a PNG file; false (logged) on failure.
-    bool savePNG(const std::string& path);
     // A static texture with the surface's pixels (alpha blending on); null (logged) on failure.
     TexturePtr createTexture(SDL_Surface* surface);
     // An RGBA target texture for pushRenderTarget; null (logged) on failure.
     TexturePtr createTargetTexture(int pixelWidth, int pixelHeight);
+
+    // Making renderer textures for pictures loaded from files is the costly part of their
+    // first draw (and a screen brings many at once). Each frame may make textures of up to
+    // `bytes` (the first one of a frame always goes); the rest wait for later frames and
+    // draw nothing meanwhile. 0 lifts the budget. Captures lift it for their frame.
+    static constexpr std::size_t kDefaultUploadBudget = 2u << 20;
+    void setUploadBudget(std::size_t bytes) { uploadBudget_ = bytes; }
+    std::size_t getUploadBudget() const { return uploadBudget_; }
+    // Starts a frame's budget; `unbudgeted` for a frame that must show everything (captures).
+    void beginFrame(bool unbudgeted = false);
+    // True (and counted) when this frame may still make a texture of `bytes`; false makes
+    // the caller wait for a later frame, and counts as deferred.
+    bool admitUpload(std::size_t bytes);
+    // Lifts the budget (or puts it back) for what is drawn from now on, for pictures of a node.
+    void setUnbudgeted(bool on) { unbudgeted_ = on; }
+    bool isUnbudgeted() const { return unbudgeted_; }
+    // Textures that waited for a later frame since beginFrame().
+    std::size_t getDeferredUploads() const { return deferredUploads_; }
 
     // SDL_RenderGeometry calls since the counter was reset: shows the batching at work.
     uint64_t getDrawCallCount() const { return drawCalls_; }
@@ -118,6 +135,11 @@ private:
     SDL_Texture* batchTexture_ = nullptr;
     BlendMode batchBlend_ = BlendMode::Blend;
     uint64_t drawCalls_ = 0;
+    std::size_t uploadBudget_ = kDefaultUploadBudget;
+    std::size_t uploadedBytes_ = 0;
+    std::size_t uploadsThisFrame_ = 0;
+    std::size_t deferredUploads_ = 0;
+    bool unbudgeted_ = false;
 };
 
 }  // namespace eng

@@ -57,7 +57,7 @@ Rect Scale9Sprite::effectiveInsets() const {
 
 void Scale9Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     Color4B color;
-    Texture2D* source = textureToDraw(color);
+    Texture2D* source = textureToDraw(renderer, color);
     if (!source) return;
     const Slices slices = slicesFor(getContentSize());
     if (source->image() && PrescaledTexture::wanted(renderer.getSdlRenderer(), nodeToWorld) &&

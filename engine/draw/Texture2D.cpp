@@ -77,6 +77,7 @@ SDL_Texture* Texture2D::sdlTexture(Renderer& renderer) {
             return sdl_;
         }
     }
+    if (!readyToDraw(renderer)) return nullptr;
     releaseSdlTexture();
     sdl_ =
         SDL_CreateTexture(renderer.getSdlRenderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width_, height_);
@@ -89,6 +90,13 @@ SDL_Texture* Texture2D::sdlTexture(Renderer& renderer) {
     owner_ = renderer.getLifetime();
     dirty_ = false;
     return sdl_;
+}
+
+bool Texture2D::readyToDraw(Renderer& renderer) {
+    if (!paced_ || renderer.owns(admitted_)) return true;
+    if (!renderer.admitUpload(memoryBytes(width_, height_, PixelFormat::RGBA8888))) return false;
+    admitted_ = renderer.getLifetime();
+    return true;
 }
 
 std::shared_ptr<Texture2D> Texture2D::derived(const TextureEffect& effect, TextureEffect::Rgba tint) {

@@ -44,8 +44,17 @@ public:
     // Replaces the pixels (text rasterised again); the renderer texture follows on next draw.
     void setImage(Image image);
 
+    // Pictures loaded from files are paced: their first draw on a renderer waits for room in
+    // the renderer's per-frame upload budget. Others (text, effects, captures) draw at once.
+    void setPaced(bool paced) { paced_ = paced; }
+    bool isPaced() const { return paced_; }
+    // False while a paced texture waits for the budget (then nothing should be drawn with
+    // it this frame); true from the frame that admits it on this renderer on.
+    bool readyToDraw(Renderer& renderer);
+
     // The renderer texture, made (again) when the pixels changed or the renderer differs.
-    // Main thread only. nullptr when the renderer refuses the texture.
+    // Main thread only. nullptr when the renderer refuses the texture, or while a paced
+    // texture waits for the budget.
     SDL_Texture* sdlTexture(Renderer& renderer);
 
     // The texture drawn in place of this one with an effect; nullptr for no effect or
@@ -68,7 +77,9 @@ private:
     int height_ = 0;
     std::uint64_t id_;
     SDL_Texture* sdl_ = nullptr;
-    Renderer::Lifetime owner_;  // of the renderer that made sdl_
+    Renderer::Lifetime owner_;     // of the renderer that made sdl_
+    Renderer::Lifetime admitted_;  // of the renderer whose budget admitted a paced texture
+    bool paced_ = false;
     bool dirty_ = true;
     bool ownsPixelsOnly_ = true;
     std::vector<Derived> derived_;

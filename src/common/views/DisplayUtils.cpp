@@ -12,6 +12,7 @@
 #include "core/util/ScreenMetrics.h"
 #include "engine/core/Director.h"
 #include "engine/core/LayerColor.h"
+#include "engine/draw/NodeCapture.h"
 #include "engine/draw/RenderTexture.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/SpriteFrame.h"
@@ -182,7 +183,7 @@ std::string DisplayUtils::pictureFile(const std::string& fileName) {
 void DisplayUtils::clipScreenToImage(const std::string& fileName, PictureCallback callback) {
     // The desktop has no external share folder and asks no storage permission.
     const std::string path = pictureFile(fileName);
-    const bool ok = director().saveScreenshot(path);
+    const bool ok = eng::NodeCapture::saveScreen(director(), path);
     if (callback) tryCall(callback, ok);
 }
 

@@ -8,10 +8,10 @@
 #include <memory>
 #include <optional>
 
+#include "DrawFixtures.h"
 #include "engine/core/Renderer.h"
 #include "engine/draw/RenderTexture.h"
 #include "engine/draw/Texture2D.h"
-#include "DrawFixtures.h"
 
 namespace eng {
 namespace {
