@@ -200,6 +200,7 @@ int64_t Director::mainLoop(int64_t maxFrames) {
     while (!ended_ && (maxFrames < 0 || n < maxFrames)) {
         pollEvents();
         if (ended_) break;
+        if (!pace) waitForOutstandingWork();
         step(frameInterval_);
         ++n;
         if (pace) {
@@ -213,6 +214,20 @@ int64_t Director::mainLoop(int64_t maxFrames) {
         }
     }
     return n;
+}
+
+uint64_t Director::addWorkSource(std::function<void()> waitIdle) {
+    const uint64_t id = nextWorkSource_++;
+    workSources_.emplace_back(id, std::move(waitIdle));
+    return id;
+}
+
+void Director::removeWorkSource(uint64_t id) {
+    std::erase_if(workSources_, [id](const auto& source) { return source.first == id; });
+}
+
+void Director::waitForOutstandingWork() {
+    for (const auto& [id, waitIdle] : workSources_) waitIdle();
 }
 
 // --- resolution ---

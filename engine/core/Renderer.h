@@ -98,7 +98,7 @@ public:
     // first draw (and a screen brings many at once). Each frame may make textures of up to
     // `bytes` (the first one of a frame always goes); the rest wait for later frames and
     // draw nothing meanwhile. 0 lifts the budget. Captures lift it for their frame.
-    static constexpr std::size_t kDefaultUploadBudget = 2u << 20;
+    static constexpr std::size_t kDefaultUploadBudget = 512u << 10;
     void setUploadBudget(std::size_t bytes) { uploadBudget_ = bytes; }
     std::size_t getUploadBudget() const { return uploadBudget_; }
     // Starts a frame's budget; `unbudgeted` for a frame that must show everything (captures).
@@ -106,9 +106,20 @@ public:
     // True (and counted) when this frame may still make a texture of `bytes`; false makes
     // the caller wait for a later frame, and counts as deferred.
     bool admitUpload(std::size_t bytes);
-    // Lifts the budget (or puts it back) for what is drawn from now on, for pictures of a node.
-    void setUnbudgeted(bool on) { unbudgeted_ = on; }
-    bool isUnbudgeted() const { return unbudgeted_; }
+    // Lifts the budget while it lives: a picture of a node shows everything.
+    class UnbudgetedScope {
+    public:
+        explicit UnbudgetedScope(Renderer& renderer) : renderer_(renderer), was_(renderer.unbudgeted_) {
+            renderer.unbudgeted_ = true;
+        }
+        ~UnbudgetedScope() { renderer_.unbudgeted_ = was_; }
+        UnbudgetedScope(const UnbudgetedScope&) = delete;
+        UnbudgetedScope& operator=(const UnbudgetedScope&) = delete;
+
+    private:
+        Renderer& renderer_;
+        bool was_;
+    };
     // Textures that waited for a later frame since beginFrame().
     std::size_t getDeferredUploads() const { return deferredUploads_; }
 

@@ -14,9 +14,13 @@ DrawServices::DrawServices(Director& director)
       textures_([this](const std::string& key) { return resolve(key); },
                 [&director](std::function<void()> fn) { director.post(std::move(fn)); }),
       frames_(textures_, [this](const std::string& key) { return readText(key); }),
-      fonts_([this](const std::string& key) { return resolve(key); }) {}
+      fonts_([this](const std::string& key) { return resolve(key); }) {
+    workSource_ = director.addWorkSource([this] { textures_.waitForDecodes(); });
+}
 
-DrawServices::~DrawServices() = default;
+DrawServices::~DrawServices() {
+    director_.removeWorkSource(workSource_);
+}
 
 DrawServices& DrawServices::of(Director& director) {
     return director.service<DrawServices>();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/draw/FontCache.h"
 #include "engine/draw/ProgramCache.h"
 #include "engine/draw/SpriteFrameCache.h"
@@ -14,7 +16,8 @@ class Director;
 // a test has its own. Keys are resolved through the director's FileUtils when it has
 // one, else used as paths; background decodes finish through the director's queue.
 // Textures it hands out may outlive it and the renderer: they check the renderer's
-// lifetime token before touching what the renderer made. Main thread only.
+// lifetime token before touching what the renderer made. Its background decodes count
+// as the director's outstanding work (headless pacing). Main thread only.
 class DrawServices {
 public:
     explicit DrawServices(Director& director);
@@ -36,6 +39,7 @@ private:
     SpriteFrameCache frames_;
     FontCache fonts_;
     ProgramCache programs_;
+    uint64_t workSource_ = 0;
 };
 
 }  // namespace eng

@@ -21,11 +21,11 @@ std::optional<Image> NodeCapture::captureNode(Renderer& renderer, Node& node, fl
     if (!target.begin()) return std::nullopt;
     AffineTransform parentToWorld =
         node.getParent() ? node.getParent()->getNodeToWorldTransform() : AffineTransform::identity();
-    // A picture shows everything, textures still waiting for the upload budget included.
-    const bool wasUnbudgeted = renderer.isUnbudgeted();
-    renderer.setUnbudgeted(true);
-    node.visit(renderer, parentToWorld);
-    renderer.setUnbudgeted(wasUnbudgeted);
+    {
+        // Textures still waiting for the upload budget are in the picture too.
+        Renderer::UnbudgetedScope everything(renderer);
+        node.visit(renderer, parentToWorld);
+    }
     auto image = target.readPixels();
     target.end();
     return image;

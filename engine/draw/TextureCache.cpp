@@ -75,6 +75,10 @@ void TextureCache::addImageAsync(const std::string& key, PixelFormat format, Loa
     });
 }
 
+void TextureCache::waitForDecodes() {
+    if (worker_) worker_->waitIdle();
+}
+
 void TextureCache::finishAsync(const std::string& key, PixelFormat format, std::optional<Image> image) {
     auto node = pending_.extract(key);
     std::shared_ptr<Texture2D> texture = getTextureForKey(key);

@@ -201,7 +201,12 @@ void DisplayUtils::clipNodeToImage(eng::Node* node, const std::string& fileName,
             const eng::Vec2 home = node->getPosition();
             const eng::Vec2 centre{screen.width / 2, screen.height / 2};
             node->setPosition(parent ? parent->convertToNodeSpace(centre) : centre);
-            node->visit(d.getRenderer(), parent ? parent->getNodeToWorldTransform() : eng::AffineTransform::identity());
+            {
+                // Textures still waiting for the upload budget are in the picture too.
+                eng::Renderer::UnbudgetedScope everything(d.getRenderer());
+                node->visit(d.getRenderer(),
+                            parent ? parent->getNodeToWorldTransform() : eng::AffineTransform::identity());
+            }
             node->setPosition(home);
             ok = target.saveToFile(path);
             target.end();

@@ -23,9 +23,7 @@ using test::rgba;
 
 class ScreenshotTest : public test::DrawTest {
 protected:
-    ScreenshotTest() {
-        scene().addChild(std::make_unique<LayerColor>(Color4B{10, 200, 30, 255}, 200.f, 120.f));
-    }
+    ScreenshotTest() { scene().addChild(std::make_unique<LayerColor>(Color4B{10, 200, 30, 255}, 200.f, 120.f)); }
     static std::string contentOf(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

@@ -23,8 +23,8 @@ protected:
     void addLoadedPictures() {
         auto& cache = DrawServices::of(director()).textures();
         for (int i = 0; i < 4; ++i) {
-            auto texture = cache.addImage(Image(20, 20, rgba(200, 40 * i, 10)), "pic" + std::to_string(i),
-                                          PixelFormat::RGBA8888);
+            auto texture =
+                cache.addImage(Image(20, 20, rgba(200, 40 * i, 10)), "pic" + std::to_string(i), PixelFormat::RGBA8888);
             auto& sprite = scene().addChild(Sprite::createWithTexture(texture));
             sprite.setAnchorPoint({0, 0});
             sprite.setPosition(10.f + 30.f * i, 10.f);
