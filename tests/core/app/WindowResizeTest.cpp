@@ -49,11 +49,11 @@ struct Resize {
 TEST_F(WindowResizeTest, EachSizeTakesTheDesignRuleAndRecentresTheRoot) {
     EventLog log({CORE_WINDOW_RESIZE});
     const Resize sizes[] = {
-        {1024, 768, 1334, 1000.5f, true, false},  // 4:3
-        {2165, 1000, 1624, 750.1f, false, true},  // wide
-        {1920, 1080, 1334, 750.4f, false, false}, // 16:9, both flags off again
-        {1340, 1000, 1334, 995.5f, true, false},  // exactly 1.34
-        {1950, 1000, 1624, 832.8f, false, true},  // exactly 1.95
+        {1024, 768, 1334, 1000.5f, true, false},   // 4:3
+        {2165, 1000, 1624, 750.1f, false, true},   // wide
+        {1920, 1080, 1334, 750.4f, false, false},  // 16:9, both flags off again
+        {1340, 1000, 1334, 995.5f, true, false},   // exactly 1.34
+        {1950, 1000, 1624, 832.8f, false, true},   // exactly 1.95
     };
     for (const Resize& r : sizes) {
         SCOPED_TRACE(std::to_string(r.w) + "x" + std::to_string(r.h));
