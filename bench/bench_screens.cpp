@@ -1,8 +1,11 @@
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <spawn.h>
+#include <stdlib.h>
 #include <sys/wait.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -135,6 +138,39 @@ void BM_ProcessStartHeadless(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ProcessStartHeadless)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+// What a shell sees: `phz --headless --frames 1` from exec until it has drawn its first frame
+// and exited (the exit is included, so this bounds the start from above). The start finds its
+// project.json and font, so it reads no missing file.
+void BM_ExecToFirstFrame(benchmark::State& state) {
+    const std::string program = std::string(PHZ_RES_BUILD_DIR) + "/../src/phz";
+    char dir[] = "/tmp/phz-bench-XXXXXX";
+    if (!mkdtemp(dir)) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    std::vector<std::string> args = {program, "--headless", "--frames", "1", "--writable-dir", dir};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    for (auto _ : state) {
+        pid_t pid = 0;
+        if (posix_spawn(&pid, program.c_str(), &quiet, nullptr, argv.data(), environ) != 0) {
+            state.SkipWithError("cannot start the program");
+            break;
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("the program failed");
+    }
+    posix_spawn_file_actions_destroy(&quiet);
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_ExecToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
 
 }  // namespace
 

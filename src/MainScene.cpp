@@ -1,6 +1,7 @@
 #include "MainScene.h"
 
 #include "common/config/ResConfig.h"
+#include "config/AppConfig.h"
 #include "config/CoreEventDefines.h"
 #include "core/Global.h"
 #include "core/event/EventUtils.h"
@@ -12,6 +13,7 @@
 #include "core/manager/ShaderManager.h"
 #include "core/message/MessageCenter.h"
 #include "core/util/ScheduleUtils.h"
+#include "core/util/ScreenMetrics.h"
 #include "core/util/StringUtil.h"
 #include "core/util/TimeUtils.h"
 #include "core/view/BasePanel.h"
@@ -59,7 +61,8 @@ void MainScene::coreInit() {
 Json MainScene::readViewConfig() {
     Json config = Json::object();
     eng::Director* director = eng::Director::getInstance();
-    if (director) {
+    // No file is no error: the view configuration then stays empty.
+    if (director && director->service<eng::FileUtils>().isFileExist("project.json")) {
         const auto text = director->service<eng::FileUtils>().getStringFromFile("project.json");
         if (text && !text->empty()) {
             Json parsed = Json::parse(*text, nullptr, false);
@@ -98,7 +101,7 @@ void MainScene::listenToEngine() {
     director->addAppEventListener(
         eng::AppEvent::Foreground, [this] { onEnterForeground(); }, this);
     director->addAppEventListener(
-        eng::AppEvent::Resize, [] { EventUtils::dispatchEvent(CORE_WINDOW_RESIZE); }, this);
+        eng::AppEvent::Resize, [this] { onWindowResize(); }, this);
     director->addAppEventListener(
         eng::AppEvent::BackKey, [this] { onBackKey(); }, this);
 }
@@ -115,6 +118,21 @@ void MainScene::enterFirstScene() {
     tryCall([] { ViewRegistry::requireModule("common.run"); });
     tryCall([] { ViewRegistry::requireModule("lobby.run"); });
     tryCall([&] { scenes.enterScene("lobby.views.scene.UpdateScene"); });
+}
+
+void MainScene::onWindowResize() {
+    eng::Director* director = eng::Director::getInstance();
+    if (!director) return;
+    SceneManager& scenes = SceneManager::getInstance();
+    // The design rule is for landscape frames; upright, the turned design width stays and
+    // only the height follows the frame (the turn itself resizes through here too).
+    if (scenes.getOrientation() == "landscape") {
+        AppConfig::applyDesignResolution(*director);
+    } else {
+        display.setConstants();
+    }
+    scenes.onScreenResized();
+    EventUtils::dispatchEvent(CORE_WINDOW_RESIZE);
 }
 
 void MainScene::onBackKey() {

@@ -6,7 +6,7 @@
 #include "engine/core/Node.h"
 
 // The one view of the engine scene that lives for the whole run. Its start wires the
-// engine's background, foreground, resize and back-key notifications, reads the view
+// engine's background, foreground, window-resize and back-key notifications, reads the view
 // configuration and enters the first scene through the scene manager. Main thread only.
 class MainScene : public eng::Node {
 public:
@@ -24,6 +24,9 @@ public:
     void onEnterForeground();
     // The back key's rule: the top panel closes, or the player is asked to quit.
     void onBackKey();
+    // The window changed size: the design resolution rule again, the screen metrics, the
+    // scene root at the new centre, then CORE_WINDOW_RESIZE.
+    void onWindowResize();
 
     int64_t getTimeMark() const { return timeMark_; }
     const Json& getViewConfig() const { return viewConfig_; }

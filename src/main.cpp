@@ -10,6 +10,7 @@
 #include "core/Global.h"
 #include "engine/core/AppOptions.h"
 #include "engine/core/Director.h"
+#include "engine/draw/NodeCapture.h"
 
 int main(int argc, char** argv) {
     const std::string program = argc > 0 ? argv[0] : "phz";
@@ -34,7 +35,11 @@ int main(int argc, char** argv) {
             });
             if (!started) return 1;
             director.mainLoop(options->frames);
-            if (!options->screenshot.empty() && !director.saveScreenshot(options->screenshot)) return 1;
+            if (!options->screenshot.empty() && !eng::NodeCapture::saveScreen(director, options->screenshot)) {
+                std::fprintf(stderr, "%s: cannot write the screenshot %s\n", program.c_str(),
+                             options->screenshot.c_str());
+                return 1;
+            }
             restart = director.isRestartRequested();
         }
     } catch (const std::exception& e) {

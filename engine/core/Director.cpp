@@ -183,8 +183,9 @@ void Director::flushRemovals() {
     graveyard_.clear();
 }
 
-void Director::renderFrame() {
+void Director::renderFrame(bool unbudgeted) {
     LockGuard lock(*this);
+    renderer_->beginFrame(unbudgeted);
     renderer_->clear(clearColor_);
     if (scene_) scene_->visit(*renderer_, AffineTransform::identity());
     renderer_->flush();
@@ -202,6 +203,7 @@ int64_t Director::mainLoop(int64_t maxFrames) {
     while (!ended_ && (maxFrames < 0 || n < maxFrames)) {
         pollEvents();
         if (ended_) break;
+        if (!pace) waitForOutstandingWork();
         step(frameInterval_);
         ++n;
         if (pace) {
@@ -215,6 +217,20 @@ int64_t Director::mainLoop(int64_t maxFrames) {
         }
     }
     return n;
+}
+
+uint64_t Director::addWorkSource(std::function<void()> waitIdle) {
+    const uint64_t id = nextWorkSource_++;
+    workSources_.emplace_back(id, std::move(waitIdle));
+    return id;
+}
+
+void Director::removeWorkSource(uint64_t id) {
+    std::erase_if(workSources_, [id](const auto& source) { return source.first == id; });
+}
+
+void Director::waitForOutstandingWork() {
+    for (const auto& [id, waitIdle] : workSources_) waitIdle();
 }
 
 // --- resolution ---
@@ -418,13 +434,9 @@ void Director::handlePointerEvent(const SDL_Event& e) {
 // --- capture ---
 
 SurfacePtr Director::captureFrame() {
-    renderFrame();
+    // A picture shows everything: textures still waiting for the upload budget come now.
+    renderFrame(true);
     return renderer_->readPixels();
-}
-
-bool Director::saveScreenshot(const std::string& path) {
-    renderFrame();
-    return renderer_->savePNG(path);
 }
 
 // --- services ---

@@ -72,8 +72,18 @@ public:
     // Polls SDL events and turns them into touches, keys and application events.
     void pollEvents();
     // The real loop: events, one step of the frame interval, until end() or maxFrames
-    // (< 0: no limit). Returns the number of frames run.
+    // (< 0: no limit). A window paces it by the wall clock; headless, each frame first
+    // waits for the outstanding work (below). Returns the number of frames run.
     int64_t mainLoop(int64_t maxFrames = -1);
+    // Work under way on worker threads that will post its result (image decodes). Headless,
+    // the real loop is paced by it instead of the wall clock: before each frame it waits
+    // until everything asked for before has been posted, so that a frame count means the
+    // same on any machine. `waitIdle` blocks until its source has nothing under way; it is
+    // called on the main thread. Sources remove themselves before they go.
+    uint64_t addWorkSource(std::function<void()> waitIdle);
+    void removeWorkSource(uint64_t id);
+    // Blocks until every work source is idle; their results run at the next frame's start.
+    void waitForOutstandingWork();
     // The dt of the real loop's frames (1/60 s unless set; values <= 0 are ignored).
     void setFrameInterval(float seconds) {
         if (seconds > 0.f) frameInterval_ = seconds;
@@ -168,9 +178,8 @@ public:
     void setClearColor(Color4B c) { clearColor_ = c; }
 
     // --- capture ---
-    // Draws the scene into the frame and writes it to a PNG file; false (logged) on failure.
-    bool saveScreenshot(const std::string& path);
-    // Draws the scene and gives the frame's pixels (RGBA32); null on failure.
+    // Draws the scene, every waiting texture included, and gives the frame's pixels
+    // (RGBA32); null on failure.
     SurfacePtr captureFrame();
 
     // --- services of higher layers, one per type, destroyed in reverse order of creation
@@ -221,7 +230,7 @@ private:
     void handleEvent(const SDL_Event& e);
     void handleWindowEvent(const SDL_Event& e);
     void handlePointerEvent(const SDL_Event& e);
-    void renderFrame();
+    void renderFrame(bool unbudgeted = false);
     void shutdownScene();
 
     DirectorConfig config_;
@@ -248,6 +257,8 @@ private:
     std::vector<std::function<void()>> nextTicks_;
     ListenerList<std::pair<AppEvent, std::function<void()>>> appListeners_;
     ListenerList<KeyListener> keyListeners_;
+    std::vector<std::pair<uint64_t, std::function<void()>>> workSources_;
+    uint64_t nextWorkSource_ = 1;
 
     std::unique_ptr<Node> scene_;
     std::vector<std::unique_ptr<Node>> graveyard_;

@@ -1,7 +1,6 @@
 #include "engine/core/Renderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cassert>
@@ -220,13 +219,22 @@ SurfacePtr Renderer::readPixels() {
     return s;
 }
 
-bool Renderer::savePNG(const std::string& path) {
-    SurfacePtr s = readPixels();
-    if (!s) return false;
-    if (IMG_SavePNG(s.get(), path.c_str()) != 0) {
-        logError("renderer: cannot write PNG " + path + ": " + IMG_GetError());
+void Renderer::beginFrame(bool unbudgeted) {
+    unbudgeted_ = unbudgeted;
+    uploadedBytes_ = 0;
+    uploadsThisFrame_ = 0;
+    deferredUploads_ = 0;
+}
+
+bool Renderer::admitUpload(std::size_t bytes) {
+    const bool fits =
+        unbudgeted_ || uploadBudget_ == 0 || uploadsThisFrame_ == 0 || uploadedBytes_ + bytes <= uploadBudget_;
+    if (!fits) {
+        ++deferredUploads_;
         return false;
     }
+    uploadedBytes_ += bytes;
+    ++uploadsThisFrame_;
     return true;
 }
 

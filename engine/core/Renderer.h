@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -49,6 +50,15 @@ public:
 
     SDL_Renderer* getSdlRenderer() const { return sdl_; }
 
+    // Expires when this renderer is destroyed. SDL frees a renderer's textures with it, so
+    // whatever keeps a texture made here keeps this token and leaves the texture alone once
+    // the token has expired. Unlike the renderer's address, a token is never handed out again
+    // by a later renderer.
+    using Lifetime = std::weak_ptr<const void>;
+    Lifetime getLifetime() const { return lifetime_; }
+    // True when `token` came from this renderer.
+    bool owns(const Lifetime& token) const { return !token.owner_before(lifetime_) && !lifetime_.owner_before(token); }
+
     // Sets the bottom target: the frame texture (nullptr for the window), its pixel size and
     // the world rectangle it shows. Called by the director when the frame changes.
     void setFrameTarget(SDL_Texture* target, int pixelWidth, int pixelHeight, const Rect& worldArea);
@@ -79,12 +89,39 @@ public:
 
     // Pixels of the current target as an RGBA32 surface; null on failure.
     SurfacePtr readPixels();
-    // Writes the current target to a PNG file; false (logged) on failure.
-    bool savePNG(const std::string& path);
     // A static texture with the surface's pixels (alpha blending on); null (logged) on failure.
     TexturePtr createTexture(SDL_Surface* surface);
     // An RGBA target texture for pushRenderTarget; null (logged) on failure.
     TexturePtr createTargetTexture(int pixelWidth, int pixelHeight);
+
+    // Making renderer textures for pictures loaded from files is the costly part of their
+    // first draw (and a screen brings many at once). Each frame may make textures of up to
+    // `bytes` (the first one of a frame always goes); the rest wait for later frames and
+    // draw nothing meanwhile. 0 lifts the budget. Captures lift it for their frame.
+    static constexpr std::size_t kDefaultUploadBudget = 512u << 10;
+    void setUploadBudget(std::size_t bytes) { uploadBudget_ = bytes; }
+    std::size_t getUploadBudget() const { return uploadBudget_; }
+    // Starts a frame's budget; `unbudgeted` for a frame that must show everything (captures).
+    void beginFrame(bool unbudgeted = false);
+    // True (and counted) when this frame may still make a texture of `bytes`; false makes
+    // the caller wait for a later frame, and counts as deferred.
+    bool admitUpload(std::size_t bytes);
+    // Lifts the budget while it lives: a picture of a node shows everything.
+    class UnbudgetedScope {
+    public:
+        explicit UnbudgetedScope(Renderer& renderer) : renderer_(renderer), was_(renderer.unbudgeted_) {
+            renderer.unbudgeted_ = true;
+        }
+        ~UnbudgetedScope() { renderer_.unbudgeted_ = was_; }
+        UnbudgetedScope(const UnbudgetedScope&) = delete;
+        UnbudgetedScope& operator=(const UnbudgetedScope&) = delete;
+
+    private:
+        Renderer& renderer_;
+        bool was_;
+    };
+    // Textures that waited for a later frame since beginFrame().
+    std::size_t getDeferredUploads() const { return deferredUploads_; }
 
     // SDL_RenderGeometry calls since the counter was reset: shows the batching at work.
     uint64_t getDrawCallCount() const { return drawCalls_; }
@@ -102,12 +139,18 @@ private:
     Vertex toPixels(const Vertex& v) const;
 
     SDL_Renderer* sdl_;
+    std::shared_ptr<const int> lifetime_ = std::make_shared<const int>(0);
     std::vector<Target> targets_;
     std::vector<Vertex> batchVertices_;  // in target pixels
     std::vector<int> batchIndices_;
     SDL_Texture* batchTexture_ = nullptr;
     BlendMode batchBlend_ = BlendMode::Blend;
     uint64_t drawCalls_ = 0;
+    std::size_t uploadBudget_ = kDefaultUploadBudget;
+    std::size_t uploadedBytes_ = 0;
+    std::size_t uploadsThisFrame_ = 0;
+    std::size_t deferredUploads_ = 0;
+    bool unbudgeted_ = false;
 };
 
 }  // namespace eng

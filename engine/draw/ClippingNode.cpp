@@ -3,7 +3,6 @@
 #include "engine/core/Director.h"
 #include "engine/core/Renderer.h"
 #include "engine/draw/DrawNode.h"
-#include "engine/draw/DrawServices.h"
 #include "engine/draw/RenderTexture.h"
 #include "engine/draw/Texture2D.h"
 #include "engine/draw/TexturedQuad.h"
@@ -46,7 +45,6 @@ void ClippingNode::visit(Renderer& renderer, const AffineTransform& parentToWorl
     }
     const AffineTransform nodeToWorld = parentToWorld * getNodeToParentTransform();
     const Rect area = drawArea(renderer, nodeToWorld);
-    if (getDirector()) DrawServices::of(*getDirector());  // ends the renderer's texture token in time
     const float scale = getDirector() ? getDirector()->getScale() : 1.f;
     const int w = static_cast<int>(std::ceil(area.size.width * scale));
     const int h = static_cast<int>(std::ceil(area.size.height * scale));

@@ -1,7 +1,6 @@
 #include "engine/draw/DrawServices.h"
 
 #include "engine/core/Director.h"
-#include "engine/draw/RendererLifetime.h"
 #include "engine/services/FileUtils.h"
 
 #include <filesystem>
@@ -14,10 +13,12 @@ DrawServices::DrawServices(Director& director)
     : director_(director),
       textures_([this](const std::string& key) { return resolve(key); }, director.getPoster()),
       frames_(textures_, [this](const std::string& key) { return readText(key); }),
-      fonts_([this](const std::string& key) { return resolve(key); }) {}
+      fonts_([this](const std::string& key) { return resolve(key); }) {
+    workSource_ = director.addWorkSource([this] { textures_.waitForDecodes(); });
+}
 
 DrawServices::~DrawServices() {
-    RendererLifetime::end(director_.getRenderer().getSdlRenderer());
+    director_.removeWorkSource(workSource_);
 }
 
 DrawServices& DrawServices::of(Director& director) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/draw/FontCache.h"
 #include "engine/draw/ProgramCache.h"
 #include "engine/draw/SpriteFrameCache.h"
@@ -15,8 +17,9 @@ class Director;
 // director's service registry (`director.service<DrawServices>()`), so each director of
 // a test has its own. Keys are resolved through the director's FileUtils when it has
 // one, else used as paths; background decodes finish through the director's queue.
-// It lives until just before the director's renderer goes, and then tells the textures
-// made on that renderer to leave them to it. Main thread only.
+// Textures it hands out may outlive it and the renderer: they check the renderer's
+// lifetime token before touching what the renderer made. Its background decodes count
+// as the director's outstanding work (headless pacing). Main thread only.
 class DrawServices {
 public:
     explicit DrawServices(Director& director);
@@ -38,6 +41,7 @@ private:
     SpriteFrameCache frames_;
     FontCache fonts_;
     ProgramCache programs_;
+    uint64_t workSource_ = 0;
 };
 
 }  // namespace eng

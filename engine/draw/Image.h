@@ -50,7 +50,9 @@ public:
 
     // A surface viewing these pixels (SDL_PIXELFORMAT_RGBA32); the image must outlive it.
     SDL_Surface* wrapAsSurface() const;
-    // Writes a PNG; false (with a log line) when the file cannot be written.
+    // Writes a PNG through a temporary file beside `path`, renamed into place once complete:
+    // false (with a log line) when any step fails, and then `path` is as it was. Refuses a
+    // path that exists and is not a regular file.
     bool savePng(const std::string& path) const;
 
 private:

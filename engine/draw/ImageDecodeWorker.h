@@ -29,6 +29,8 @@ public:
 
     // Main thread. `done` runs on the main thread, through `post`.
     void decode(std::string path, Done done);
+    // Blocks until every decode asked for so far has been handed to `post`.
+    void waitIdle();
 
 private:
     struct Job {
@@ -41,7 +43,9 @@ private:
     Post post_;
     std::mutex mutex_;
     std::condition_variable wake_;
+    std::condition_variable idle_;
     std::deque<Job> jobs_;
+    bool busy_ = false;  // a decode is under way or not yet posted
     bool stopping_ = false;
     std::thread thread_;
 };

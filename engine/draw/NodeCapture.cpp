@@ -21,7 +21,11 @@ std::optional<Image> NodeCapture::captureNode(Renderer& renderer, Node& node, fl
     if (!target.begin()) return std::nullopt;
     AffineTransform parentToWorld =
         node.getParent() ? node.getParent()->getNodeToWorldTransform() : AffineTransform::identity();
-    node.visit(renderer, parentToWorld);
+    {
+        // Textures still waiting for the upload budget are in the picture too.
+        Renderer::UnbudgetedScope everything(renderer);
+        node.visit(renderer, parentToWorld);
+    }
     auto image = target.readPixels();
     target.end();
     return image;
@@ -39,7 +43,8 @@ std::optional<Image> NodeCapture::captureScreen(Director& director) {
 }
 
 bool NodeCapture::saveScreen(Director& director, const std::string& pngPath) {
-    return director.saveScreenshot(pngPath);
+    auto image = captureScreen(director);
+    return image && image->savePng(pngPath);
 }
 
 }  // namespace eng

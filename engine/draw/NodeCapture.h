@@ -21,6 +21,7 @@ public:
     static bool saveNode(Renderer& renderer, Node& node, const std::string& pngPath, float pixelsPerPoint = 1.f);
     // Draws the running scene and gives the frame.
     static std::optional<Image> captureScreen(Director& director);
+    // The frame as a PNG, written whole or not at all (Image::savePng); false (logged) on failure.
     static bool saveScreen(Director& director, const std::string& pngPath);
 };
 

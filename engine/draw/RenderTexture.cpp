@@ -1,7 +1,6 @@
 #include "engine/draw/RenderTexture.h"
 
 #include "engine/core/Log.h"
-#include "engine/draw/RendererLifetime.h"
 #include "engine/draw/Texture2D.h"
 
 #include <SDL.h>
@@ -26,7 +25,7 @@ void unpremultiply(Image& image) {
 RenderTexture::RenderTexture(Renderer& renderer, int pixelWidth, int pixelHeight, Rect worldArea)
     : renderer_(renderer), width_(pixelWidth), height_(pixelHeight), area_(worldArea) {
     if (pixelWidth > 0 && pixelHeight > 0) target_ = renderer.createTargetTexture(pixelWidth, pixelHeight);
-    rendererAlive_ = RendererLifetime::watch(renderer.getSdlRenderer());
+    rendererAlive_ = renderer.getLifetime();
 }
 
 RenderTexture::~RenderTexture() {
@@ -38,7 +37,7 @@ RenderTexture::~RenderTexture() {
 }
 
 bool RenderTexture::bind() {
-    if (!target_ || drawing_) return false;
+    if (!target_ || drawing_ || rendererAlive_.expired()) return false;
     renderer_.flush();
     if (!renderer_.pushRenderTarget(target_.get(), width_, height_, area_)) return false;
     drawing_ = true;
@@ -59,7 +58,7 @@ void RenderTexture::end() {
 }
 
 std::optional<Image> RenderTexture::readPixels() {
-    if (!target_) return std::nullopt;
+    if (!target_ || rendererAlive_.expired()) return std::nullopt;
     bool wasDrawing = drawing_;
     if (!wasDrawing && !bind()) return std::nullopt;
     renderer_.flush();

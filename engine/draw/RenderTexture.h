@@ -15,7 +15,8 @@ class Texture2D;
 
 // An offscreen picture of a world rectangle: what is drawn between begin() and end()
 // lands in it instead of the frame. Pixels per point come from its pixel size. Main
-// thread only; failures of the renderer are logged and leave an empty result.
+// thread only; failures of the renderer are logged and leave an empty result. It may outlive
+// its renderer: the target then went with it, and drawing or reading gives nothing.
 class RenderTexture {
 public:
     RenderTexture(Renderer& renderer, int pixelWidth, int pixelHeight, Rect worldArea);
@@ -44,7 +45,7 @@ private:
 
     Renderer& renderer_;
     TexturePtr target_;
-    std::weak_ptr<void> rendererAlive_;
+    Renderer::Lifetime rendererAlive_;
     int width_;
     int height_;
     Rect area_;

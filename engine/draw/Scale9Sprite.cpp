@@ -57,13 +57,13 @@ Rect Scale9Sprite::effectiveInsets() const {
 
 void Scale9Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     Color4B color;
-    Texture2D* source = textureToDraw(color);
+    Texture2D* source = textureToDraw(renderer, color);
     if (!source) return;
     const Slices slices = slicesFor(getContentSize());
     if (source->image() && PrescaledTexture::wanted(renderer.getSdlRenderer(), nodeToWorld) &&
         drawPrescaled(renderer, nodeToWorld, *source, slices, color))
         return;
-    SDL_Texture* texture = source->sdlTexture(renderer.getSdlRenderer());
+    SDL_Texture* texture = source->sdlTexture(renderer);
     if (!texture) return;
     FrameGeometry geometry(getSpriteFrame()->drawable());
     std::array<Vertex, 16> vertices;

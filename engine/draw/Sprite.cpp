@@ -71,10 +71,10 @@ float Sprite::pixelsPerPoint() const {
     return getDirector() ? getDirector()->getScale() : 1.f;
 }
 
-Texture2D* Sprite::textureToDraw(Color4B& vertexColor) {
+Texture2D* Sprite::textureToDraw(Renderer& renderer, Color4B& vertexColor) {
     if (!frame_ || !frame_->texture()) return nullptr;
-    // The services end the renderer's texture token before the renderer goes.
-    if (Director* director = getDirector()) DrawServices::of(*director);
+    // Before effects or resized copies are made from it: those cost as much as the upload.
+    if (!frame_->drawable().texture()->readyToDraw(renderer)) return nullptr;
     Color3B color = getDisplayedColor();
     uint8_t opacity = getDisplayedOpacity();
     vertexColor = {color.r, color.g, color.b, opacity};
@@ -97,7 +97,7 @@ Texture2D* Sprite::textureToDraw(Color4B& vertexColor) {
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     Color4B color;
-    Texture2D* source = textureToDraw(color);
+    Texture2D* source = textureToDraw(renderer, color);
     if (!source) return;
     const Size size = getContentSize();
     Rect trimmed = stretchedTrim();
@@ -118,7 +118,7 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
                             blend_.toBlendMode(), make))
             return;
     }
-    SDL_Texture* texture = source->sdlTexture(renderer.getSdlRenderer());
+    SDL_Texture* texture = source->sdlTexture(renderer);
     if (!texture) return;
     // Corners lower-left, lower-right, upper-left, upper-right of the upright picture.
     const float pw = frame_->rect().size.width, ph = frame_->rect().size.height;

@@ -62,7 +62,7 @@ protected:
 
     // The texture drawn for the frame with the current effect and the vertex colour that
     // goes with it; nullptr when there is nothing to draw.
-    Texture2D* textureToDraw(Color4B& vertexColor);
+    Texture2D* textureToDraw(Renderer& renderer, Color4B& vertexColor);
     float pixelsPerPoint() const;
     PrescaledTexture& prescaled() { return prescaled_; }
 

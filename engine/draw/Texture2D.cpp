@@ -1,7 +1,6 @@
 #include "engine/draw/Texture2D.h"
 
 #include "engine/core/Log.h"
-#include "engine/draw/RendererLifetime.h"
 
 #include <SDL.h>
 
@@ -27,15 +26,14 @@ Texture2D::Texture2D(Image image, std::string key, PixelFormat format)
     height_ = image_->height();
 }
 
-Texture2D::Texture2D(SDL_Texture* texture, SDL_Renderer* renderer, int width, int height, std::string key)
+Texture2D::Texture2D(SDL_Texture* texture, const Renderer& renderer, int width, int height, std::string key)
     : key_(std::move(key)),
       format_(PixelFormat::RGBA8888),
       width_(width),
       height_(height),
       id_(nextTextureId()),
       sdl_(texture),
-      sdlOwner_(renderer),
-      ownerAlive_(RendererLifetime::watch(renderer)),
+      owner_(renderer.getLifetime()),
       dirty_(false),
       ownsPixelsOnly_(false) {}
 
@@ -60,17 +58,18 @@ void Texture2D::setImage(Image image) {
 }
 
 void Texture2D::releaseSdlTexture() {
-    if (sdl_ && !ownerAlive_.expired()) SDL_DestroyTexture(sdl_);
+    if (sdl_ && !owner_.expired()) SDL_DestroyTexture(sdl_);
     sdl_ = nullptr;
-    sdlOwner_ = nullptr;
+    owner_.reset();
 }
 
-SDL_Texture* Texture2D::sdlTexture(SDL_Renderer* renderer) {
-    if (!ownsPixelsOnly_) return renderer == sdlOwner_ ? sdl_ : nullptr;
-    if (!image_ || image_->empty() || !renderer) return nullptr;
-    if (sdl_ && ownerAlive_.expired()) sdl_ = nullptr;  // went with its renderer
-    if (sdl_ && !dirty_ && sdlOwner_ == renderer) return sdl_;
-    if (sdl_ && sdlOwner_ == renderer) {
+SDL_Texture* Texture2D::sdlTexture(Renderer& renderer) {
+    if (!ownsPixelsOnly_) return renderer.owns(owner_) ? sdl_ : nullptr;
+    if (!image_ || image_->empty()) return nullptr;
+    if (sdl_ && owner_.expired()) sdl_ = nullptr;  // went with its renderer
+    const bool made = sdl_ && renderer.owns(owner_);
+    if (made && !dirty_) return sdl_;
+    if (made) {
         int w = 0, h = 0;
         SDL_QueryTexture(sdl_, nullptr, nullptr, &w, &h);
         if (w == width_ && h == height_ && SDL_UpdateTexture(sdl_, nullptr, image_->data(), width_ * 4) == 0) {
@@ -78,18 +77,26 @@ SDL_Texture* Texture2D::sdlTexture(SDL_Renderer* renderer) {
             return sdl_;
         }
     }
+    if (!readyToDraw(renderer)) return nullptr;
     releaseSdlTexture();
-    sdl_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width_, height_);
+    sdl_ =
+        SDL_CreateTexture(renderer.getSdlRenderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width_, height_);
     if (!sdl_) {
         logError("texture: cannot create " + key_ + ": " + SDL_GetError());
         return nullptr;
     }
     SDL_UpdateTexture(sdl_, nullptr, image_->data(), width_ * 4);
     SDL_SetTextureBlendMode(sdl_, SDL_BLENDMODE_BLEND);
-    sdlOwner_ = renderer;
-    ownerAlive_ = RendererLifetime::watch(renderer);
+    owner_ = renderer.getLifetime();
     dirty_ = false;
     return sdl_;
+}
+
+bool Texture2D::readyToDraw(Renderer& renderer) {
+    if (!paced_ || renderer.owns(admitted_)) return true;
+    if (!renderer.admitUpload(memoryBytes(width_, height_, PixelFormat::RGBA8888))) return false;
+    admitted_ = renderer.getLifetime();
+    return true;
 }
 
 std::shared_ptr<Texture2D> Texture2D::derived(const TextureEffect& effect, TextureEffect::Rgba tint) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Renderer.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/PixelFormat.h"
 #include "engine/draw/TextureEffect.h"
@@ -11,7 +12,6 @@
 #include <string>
 #include <vector>
 
-struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace eng {
@@ -23,8 +23,9 @@ namespace eng {
 class Texture2D {
 public:
     Texture2D(Image image, std::string key, PixelFormat format = PixelFormat::RGBA8888);
-    // Takes ownership of a texture the renderer made (render targets); no CPU pixels.
-    Texture2D(SDL_Texture* texture, SDL_Renderer* renderer, int width, int height, std::string key);
+    // Takes ownership of a texture the renderer made (render targets); no CPU pixels. The
+    // texture is left to SDL once its renderer has gone.
+    Texture2D(SDL_Texture* texture, const Renderer& renderer, int width, int height, std::string key);
     ~Texture2D();
     Texture2D(const Texture2D&) = delete;
     Texture2D& operator=(const Texture2D&) = delete;
@@ -43,9 +44,18 @@ public:
     // Replaces the pixels (text rasterised again); the renderer texture follows on next draw.
     void setImage(Image image);
 
+    // Pictures loaded from files are paced: their first draw on a renderer waits for room in
+    // the renderer's per-frame upload budget. Others (text, effects, captures) draw at once.
+    void setPaced(bool paced) { paced_ = paced; }
+    bool isPaced() const { return paced_; }
+    // False while a paced texture waits for the budget (then nothing should be drawn with
+    // it this frame); true from the frame that admits it on this renderer on.
+    bool readyToDraw(Renderer& renderer);
+
     // The renderer texture, made (again) when the pixels changed or the renderer differs.
-    // Main thread only. nullptr when the renderer refuses the texture.
-    SDL_Texture* sdlTexture(SDL_Renderer* renderer);
+    // Main thread only. nullptr when the renderer refuses the texture, or while a paced
+    // texture waits for the budget.
+    SDL_Texture* sdlTexture(Renderer& renderer);
 
     // The texture drawn in place of this one with an effect; nullptr for no effect or
     // when there are no CPU pixels to derive from. Cached per effect and tint.
@@ -67,8 +77,9 @@ private:
     int height_ = 0;
     std::uint64_t id_;
     SDL_Texture* sdl_ = nullptr;
-    SDL_Renderer* sdlOwner_ = nullptr;
-    std::weak_ptr<void> ownerAlive_;
+    Renderer::Lifetime owner_;     // of the renderer that made sdl_
+    Renderer::Lifetime admitted_;  // of the renderer whose budget admitted a paced texture
+    bool paced_ = false;
     bool dirty_ = true;
     bool ownsPixelsOnly_ = true;
     std::vector<Derived> derived_;

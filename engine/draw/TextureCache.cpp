@@ -45,6 +45,7 @@ std::shared_ptr<Texture2D> TextureCache::addImage(const std::string& key, PixelF
 std::shared_ptr<Texture2D> TextureCache::addImage(Image image, const std::string& key, PixelFormat format) {
     if (auto cached = getTextureForKey(key)) return cached;
     auto texture = std::make_shared<Texture2D>(std::move(image), key, format);
+    texture->setPaced(true);
     textures_[key] = texture;
     return texture;
 }
@@ -72,6 +73,10 @@ void TextureCache::addImageAsync(const std::string& key, PixelFormat format, Loa
     worker_->decode(path, [this, alive, key, format](std::optional<Image> image) {
         if (alive.lock()) finishAsync(key, format, std::move(image));
     });
+}
+
+void TextureCache::waitForDecodes() {
+    if (worker_) worker_->waitIdle();
 }
 
 void TextureCache::finishAsync(const std::string& key, PixelFormat format, std::optional<Image> image) {

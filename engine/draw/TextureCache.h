@@ -48,6 +48,9 @@ public:
     // `loaded` runs on the main thread with the texture, or nullptr on failure; at once
     // when the key is cached. Requests for one key while it decodes share the decode.
     void addImageAsync(const std::string& key, PixelFormat format, Loaded loaded);
+    // Blocks until every background decode asked for so far has been posted; its texture
+    // then arrives when the main thread next drains its queue.
+    void waitForDecodes();
 
     std::shared_ptr<Texture2D> getTextureForKey(const std::string& key) const;
     bool removeTextureForKey(const std::string& key);

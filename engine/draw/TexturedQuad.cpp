@@ -6,7 +6,7 @@ namespace eng {
 
 void TexturedQuad::draw(Renderer& renderer, const AffineTransform& nodeToWorld, const Rect& local, Texture2D& texture,
                         Color4B color, BlendMode blend) {
-    SDL_Texture* sdl = texture.sdlTexture(renderer.getSdlRenderer());
+    SDL_Texture* sdl = texture.sdlTexture(renderer);
     if (!sdl) return;
     const Vec2 corners[4] = {{local.getMinX(), local.getMinY()},
                              {local.getMaxX(), local.getMinY()},

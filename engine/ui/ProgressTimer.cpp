@@ -47,7 +47,7 @@ std::vector<Vec2> ProgressTimer::filledShape() const {
 void ProgressTimer::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     if (!frame_ || !frame_->texture() || percent_ <= 0) return;
     const SpriteFrame& drawable = frame_->drawable();
-    SDL_Texture* texture = drawable.texture()->sdlTexture(renderer.getSdlRenderer());
+    SDL_Texture* texture = drawable.texture()->sdlTexture(renderer);
     if (!texture) return;
     const Size s = getContentSize();
     if (s.width <= 0 || s.height <= 0) return;

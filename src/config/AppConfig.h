@@ -19,6 +19,7 @@ struct AppConfig {
 
     // Picks the design size for the director's frame ("FIXED_WIDTH": the width is kept, the
     // height follows the frame), sets CC_LOW_RATIO / CC_WIDTH_RATIO and the screen metrics.
+    // Runs at start-up and again whenever the landscape window changes size.
     static DesignResolution applyDesignResolution(eng::Director& director);
 
     // Where the director looks for the packaged files: what the asset generator wrote into

@@ -62,7 +62,7 @@ void ParticleSystem::step(float dt) {
 void ParticleSystem::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     const std::vector<Particle>& particles = emitter_.particles();
     if (particles.empty()) return;
-    SDL_Texture* texture = texture_ ? texture_->sdlTexture(renderer.getSdlRenderer()) : nullptr;
+    SDL_Texture* texture = texture_ ? texture_->sdlTexture(renderer) : nullptr;
     const Color3B tint = getDisplayedColor();
     const uint8_t opacity = getDisplayedOpacity();
     const bool free = positionType_ == PositionType::FREE;

@@ -156,7 +156,7 @@ void SkeletonAnimation::draw(Renderer& renderer, const AffineTransform& nodeToWo
         const Region* region = a ? regionFor(*a) : nullptr;
         if (!region) continue;
         const SpriteFrame& frame = region->frame->drawable();
-        SDL_Texture* texture = frame.texture()->sdlTexture(renderer.getSdlRenderer());
+        SDL_Texture* texture = frame.texture()->sdlTexture(renderer);
         if (!texture) continue;
         const BonePose& bone = pose_.bones()[static_cast<std::size_t>(data_->slots[i].bone)];
         const float rc = std::cos(a->rotation * kDegToRad), rs = std::sin(a->rotation * kDegToRad);

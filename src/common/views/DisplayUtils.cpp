@@ -12,6 +12,7 @@
 #include "core/util/ScreenMetrics.h"
 #include "engine/core/Director.h"
 #include "engine/core/LayerColor.h"
+#include "engine/draw/NodeCapture.h"
 #include "engine/draw/RenderTexture.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/SpriteFrame.h"
@@ -194,7 +195,7 @@ std::optional<std::string> DisplayUtils::pictureFile(const std::string& fileName
 void DisplayUtils::clipScreenToImage(const std::string& fileName, PictureCallback callback) {
     // The desktop has no external share folder and asks no storage permission.
     const std::optional<std::string> path = pictureFile(fileName);
-    const bool ok = path && director().saveScreenshot(*path);
+    const bool ok = path && eng::NodeCapture::saveScreen(director(), *path);
     if (callback) tryCall(callback, ok);
 }
 
@@ -213,7 +214,12 @@ void DisplayUtils::clipNodeToImage(eng::Node* node, const std::string& fileName,
             const eng::Vec2 home = node->getPosition();
             const eng::Vec2 centre{screen.width / 2, screen.height / 2};
             node->setPosition(parent ? parent->convertToNodeSpace(centre) : centre);
-            node->visit(d.getRenderer(), parent ? parent->getNodeToWorldTransform() : eng::AffineTransform::identity());
+            {
+                // Textures still waiting for the upload budget are in the picture too.
+                eng::Renderer::UnbudgetedScope everything(d.getRenderer());
+                node->visit(d.getRenderer(),
+                            parent ? parent->getNodeToWorldTransform() : eng::AffineTransform::identity());
+            }
             node->setPosition(home);
             ok = target.saveToFile(path);
             target.end();

@@ -253,11 +253,14 @@ void SceneManager::turn(const std::string& orientation, std::function<void()> ca
         d->setFrameSize(static_cast<int>(frame.height), static_cast<int>(frame.width));
         display.setConstants();
     }
-    if (auto* swallow = static_cast<eng::LayerColor*>(swallowLayer_.get())) {
-        swallow->setContentSize({display.width, display.height});
-    }
+    onScreenResized();
     if (callback) tryCall(callback);
     EventUtils::dispatchEvent(CORE_CHANGE_ORIENTATION, Json{{"orientation", orientation}});
+}
+
+void SceneManager::onScreenResized() {
+    if (eng::Node* root = getRoot()) root->setPosition(display.cx, display.cy);
+    if (eng::Node* swallow = swallowLayer_.get()) swallow->setContentSize({display.width, display.height});
 }
 
 void SceneManager::updateSafeArea() {

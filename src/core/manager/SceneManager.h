@@ -75,6 +75,9 @@ public:
     const std::string& getOrientation() const { return orientation_; }
 
     void updateSafeArea();
+    // After the screen changed size: the root back at the centre, the swallow layer over
+    // the whole screen (both from the screen metrics, recomputed before).
+    void onScreenResized();
     void sceneMoveToLeft();
     void sceneMoveToCenter();
 

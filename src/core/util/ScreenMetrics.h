@@ -53,7 +53,7 @@ private:
 
 extern ScreenMetrics display;
 
-// Set by the design-resolution rule at start-up: a screen of aspect 1.34 or less, and one of
-// 1.95 or more (the wide screen the layout loader aligns for).
+// Set by the design-resolution rule at start-up and on every window resize: a screen of
+// aspect 1.34 or less, and one of 1.95 or more (the wide screen the layout loader aligns for).
 extern bool CC_LOW_RATIO;
 extern bool CC_WIDTH_RATIO;

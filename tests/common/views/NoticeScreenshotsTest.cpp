@@ -24,7 +24,7 @@ protected:
     }
     eng::Image shoot(const std::string& name) {
         const std::string path = (artefacts_ / (name + ".png")).string();
-        EXPECT_TRUE(director().saveScreenshot(path));
+        EXPECT_TRUE(eng::NodeCapture::saveScreen(director(), path));
         auto image = eng::Image::decodeFile(path);
         EXPECT_TRUE(image.has_value());
         return image ? *image : eng::Image(1, 1);

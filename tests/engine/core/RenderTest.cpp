@@ -3,10 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <string>
-
-#include <SDL_image.h>
 
 #include "engine/core/LayerColor.h"
 #include "support/engine/HeadlessDirectorTest.h"
@@ -113,18 +110,6 @@ TEST_F(RenderTest, RenderTargetsStackAndBatchingJoinsLikeDraws) {
     r.fillRect(Rect(0.f, 0.f, 5.f, 5.f), AffineTransform::identity(), Color4B{1, 2, 3, 255}, BlendMode::Add);
     r.flush();
     EXPECT_EQ(r.getDrawCallCount(), 2u);  // ten joined, the different blend mode apart
-}
-
-TEST_F(RenderTest, ScreenshotIsAReadablePngOfTheFrame) {
-    layer(scene(), {10, 200, 30, 255}, Rect(0.f, 0.f, 1334.f, 750.f));
-    const std::string path = (std::filesystem::temp_directory_path() / "eng_core_shot.png").string();
-    ASSERT_TRUE(director().saveScreenshot(path));
-    SurfacePtr back(IMG_Load(path.c_str()));
-    std::filesystem::remove(path);
-    ASSERT_TRUE(back);
-    EXPECT_EQ(back->w, 667);
-    EXPECT_EQ(back->h, 375);
-    EXPECT_FALSE(director().saveScreenshot("/nonexistent-dir/x.png"));
 }
 
 }  // namespace

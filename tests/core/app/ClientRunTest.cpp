@@ -1,0 +1,124 @@
+// The client program itself, run headless from its build folder as a shell would run it.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/draw/Image.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ClientRun {
+    int exitCode = -1;
+    std::string errors;  // what it wrote to standard error
+};
+
+class ClientRunTest : public ::testing::Test {
+protected:
+    ClientRunTest() {
+        std::string pattern = (fs::temp_directory_path() / "phz-client-XXXXXX").string();
+        std::vector<char> buf(pattern.begin(), pattern.end());
+        buf.push_back('\0');
+        dir_ = ::mkdtemp(buf.data());
+    }
+    ~ClientRunTest() override {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    std::string file(const std::string& name) const { return (dir_ / name).string(); }
+
+    // The program with `args` after --headless and its own writable folder.
+    ClientRun run(std::vector<std::string> args) const {
+        const std::string program = std::string(PHZ_RES_BUILD_DIR) + "/../src/phz";
+        if (!fs::exists(program)) return {};
+        std::vector<std::string> all = {program, "--headless", "--writable-dir", file("writable")};
+        all.insert(all.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (auto& a : all) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        // The sanitised program keeps its fonts and decoders until exit: not this test's subject.
+        std::vector<std::string> env = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy",
+                                        "ASAN_OPTIONS=detect_leaks=0"};
+        for (char** e = environ; *e; ++e) {
+            const std::string entry(*e);
+            if (entry.rfind("ASAN_OPTIONS=", 0) != 0 && entry.rfind("SDL_", 0) != 0) env.push_back(entry);
+        }
+        std::vector<char*> envp;
+        for (auto& e : env) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        const std::string errFile = file("stderr.txt");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        pid_t pid = 0;
+        ClientRun result;
+        if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0) {
+            int status = 0;
+            waitpid(pid, &status, 0);
+            result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        std::ifstream in(errFile);
+        result.errors.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        return result;
+    }
+    static bool programBuilt() { return fs::exists(std::string(PHZ_RES_BUILD_DIR) + "/../src/phz"); }
+
+private:
+    fs::path dir_;
+};
+
+TEST_F(ClientRunTest, AShortHeadlessRunPicturesTheSameScreenAsALongOne) {
+    if (!programBuilt()) GTEST_SKIP() << "the client program is not built";
+    ASSERT_EQ(run({"--frames", "2", "--screenshot", file("short.png")}).exitCode, 0);
+    ASSERT_EQ(run({"--frames", "40", "--screenshot", file("long.png")}).exitCode, 0);
+    auto shortRun = eng::Image::decodeFile(file("short.png"));
+    auto longRun = eng::Image::decodeFile(file("long.png"));
+    ASSERT_TRUE(shortRun && longRun);
+    ASSERT_EQ(shortRun->width(), longRun->width());
+    ASSERT_EQ(shortRun->height(), longRun->height());
+    long differing = 0, lit = 0;
+    for (int y = 0; y < shortRun->height(); ++y)
+        for (int x = 0; x < shortRun->width(); ++x) {
+            const auto a = shortRun->at(x, y);
+            if (!(a == longRun->at(x, y))) ++differing;
+            if (a.r + a.g + a.b > 60) ++lit;
+        }
+    EXPECT_EQ(differing, 0);
+    // The start screen is up in both, not a black frame of textures still loading.
+    EXPECT_GT(lit, shortRun->width() * shortRun->height() / 2);
+}
+
+TEST_F(ClientRunTest, AScreenshotThatCannotBeWrittenFailsTheRunWithAMessage) {
+    if (!programBuilt()) GTEST_SKIP() << "the client program is not built";
+    fs::create_directories(file("folder"));
+    for (const std::string target : {std::string("/dev/full"), file("folder")}) {
+        const ClientRun r = run({"--frames", "1", "--screenshot", target});
+        EXPECT_NE(r.exitCode, 0) << target;
+        EXPECT_NE(r.errors.find("cannot write the screenshot " + target), std::string::npos) << r.errors;
+    }
+    EXPECT_TRUE(fs::is_empty(file("folder")));
+}
+
+TEST_F(ClientRunTest, ANormalStartReportsNoMissingFile) {
+    if (!programBuilt()) GTEST_SKIP() << "the client program is not built";
+    const ClientRun r = run({"--frames", "1"});
+    EXPECT_EQ(r.exitCode, 0);
+    for (const char* line : {"cannot read file", "not found"})
+        EXPECT_EQ(r.errors.find(line), std::string::npos) << r.errors;
+}
+
+}  // namespace
