@@ -34,9 +34,11 @@ TEST(GrpcServiceManagerTest, ReportsOfAServiceThatOutlivesItsDirectorAreDropped)
     ASSERT_TRUE(service->openCall("/ClientConnectorService/connect", "hello", GrpcService::CALL_BIDI_STREAM,
                                   [&](int, const std::string&, const std::string&) { ++reports; }, {}, {}));
     headless.reset();
+    poster([&] { ++reports; });  // the manager's own poster, straight after the director went
     const int before = posts->load();
-    // Real time for gRPC's threads: no director is left to step.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    // Real time for gRPC's threads: no director is left to step. Reconnection backs off by
+    // seconds, and more under load, so the wait is generous; it ends at the first report.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (posts->load() == before && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
     EXPECT_GT(posts->load(), before) << "the service should still be reporting";
     service.reset();
