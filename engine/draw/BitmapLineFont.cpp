@@ -1,7 +1,7 @@
 #include "engine/draw/BitmapLineFont.h"
 
-#include "engine/core/Utf8.h"
 #include "engine/draw/Texture2D.h"
+#include "engine/text/Utf8.h"
 
 namespace eng {
 

@@ -1,11 +1,11 @@
 #include "engine/draw/RichText.h"
 
 #include "engine/core/Director.h"
-#include "engine/core/Utf8.h"
 #include "engine/draw/DrawServices.h"
 #include "engine/draw/TextLayout.h"
 #include "engine/draw/Texture2D.h"
 #include "engine/draw/TtfLineFont.h"
+#include "engine/text/Utf8.h"
 
 #include <SDL_ttf.h>
 

@@ -1,6 +1,6 @@
 #include "engine/draw/TextLayout.h"
 
-#include "engine/core/Utf8.h"
+#include "engine/text/Utf8.h"
 
 namespace eng {
 namespace {

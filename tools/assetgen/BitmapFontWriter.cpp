@@ -1,5 +1,7 @@
 #include "assetgen/BitmapFontWriter.h"
 
+#include "engine/text/Utf8.h"
+
 #include "assetgen/AtlasPacker.h"
 #include "assetgen/FileWriter.h"
 #include "assetgen/TextRenderer.h"
@@ -34,7 +36,7 @@ void gild(Canvas& glyph) {
 
 std::set<char32_t> glyphsOf(const BitmapFontNeed& need) {
     std::set<char32_t> chars = need.chars;
-    for (char32_t cp : decodeUtf8(kAlwaysIncluded)) {
+    for (char32_t cp : eng::utf8::decode(kAlwaysIncluded)) {
         chars.insert(cp);
     }
     return chars;

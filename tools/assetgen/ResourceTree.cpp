@@ -1,5 +1,7 @@
 #include "assetgen/ResourceTree.h"
 
+#include "engine/text/Utf8.h"
+
 #include "assetgen/FieldReader.h"
 #include "assetgen/ResourcePath.h"
 
@@ -57,50 +59,6 @@ std::size_t nestingDepth(const std::string& text) {
 }
 
 }  // namespace
-
-std::vector<char32_t> decodeUtf8(const std::string& s) {
-    std::vector<char32_t> out;
-    for (std::size_t i = 0; i < s.size();) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        int n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-        if (n == 0 || i + n > s.size()) {
-            ++i;
-            continue;
-        }
-        char32_t cp = n == 1 ? c : c & (0x7F >> n);
-        bool good = true;
-        for (int k = 1; k < n; ++k) {
-            const auto cc = static_cast<unsigned char>(s[i + k]);
-            good = good && (cc >> 6) == 2;
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        if (good) {
-            out.push_back(cp);
-        }
-        i += good ? n : 1;
-    }
-    return out;
-}
-
-std::string encodeUtf8(char32_t cp) {
-    std::string s;
-    if (cp < 0x80) {
-        s += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        s += static_cast<char>(0xC0 | (cp >> 6));
-        s += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        s += static_cast<char>(0xE0 | (cp >> 12));
-        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        s += static_cast<char>(0xF0 | (cp >> 18));
-        s += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-    return s;
-}
 
 ResourceTree ResourceTree::load(const std::string& resDir) {
     ResourceTree tree;
@@ -235,7 +193,7 @@ void ResourceTree::scanLabel(FieldReader& in) {
         const auto str = in.text("str");
         if (font) {
             auto& need = needs_.bitmapFonts[*font];
-            for (char32_t cp : decodeUtf8(str.value_or(""))) {
+            for (char32_t cp : eng::utf8::decode(str.value_or(""))) {
                 need.chars.insert(cp);
             }
         }
@@ -337,7 +295,7 @@ void ResourceTree::readFonts(const nlohmann::json& fonts, const std::string& rel
         const auto chars = in.text("chars");
         const auto size = in.integer("size", 1, BitmapFontNeed::kMaxSize);
         auto& need = needs_.bitmapFonts[path];
-        for (char32_t cp : decodeUtf8(chars.value_or(""))) {
+        for (char32_t cp : eng::utf8::decode(chars.value_or(""))) {
             need.chars.insert(cp);
         }
         if (size) {

@@ -79,8 +79,4 @@ private:
 // How messages name a layout record: "record id 7 \"btn_ok\"", or "record #3" without an id.
 std::string recordName(const nlohmann::json& rec, std::size_t index);
 
-// UTF-8 text as code points; malformed bytes are skipped.
-std::vector<char32_t> decodeUtf8(const std::string& text);
-std::string encodeUtf8(char32_t cp);
-
 }  // namespace assetgen

@@ -8,7 +8,7 @@
 #include "core/Global.h"
 #include "core/util/TimeUtils.h"
 #include "engine/core/Director.h"
-#include "engine/core/Utf8.h"
+#include "engine/text/Utf8.h"
 
 namespace {
 

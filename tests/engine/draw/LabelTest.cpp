@@ -3,11 +3,11 @@
 #include <SDL_ttf.h>
 
 #include "DrawFixtures.h"
-#include "engine/core/Utf8.h"
 #include "engine/draw/DrawServices.h"
 #include "engine/draw/Label.h"
 #include "engine/draw/TextLayout.h"
 #include "engine/draw/Texture2D.h"
+#include "engine/text/Utf8.h"
 
 namespace eng {
 namespace {

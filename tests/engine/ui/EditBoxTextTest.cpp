@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Utf8.h"
+#include "engine/text/Utf8.h"
 
 namespace eng {
 namespace {

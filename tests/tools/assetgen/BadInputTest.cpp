@@ -5,6 +5,7 @@
 #include "assetgen/LayoutChecker.h"
 #include "assetgen/ResourcePath.h"
 #include "assetgen/ResourceTree.h"
+#include "engine/text/Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -219,7 +220,7 @@ TEST(BadInput, SheetsLargerThanTheLimitAreRefused) {
     Scratch s;
     std::string chars;
     for (char32_t cp = 0x4E00; cp < 0x4E00 + 3000; ++cp) {
-        chars += encodeUtf8(cp);
+        chars += eng::utf8::encode(cp);
     }
     s.write("x/TextureMap.json", R"({"x/ui": {"isPlist": true}, "x/wide.png": {"w": 8192, "h": 2, "plist": "x/ui"},
         "x/big": {"isPlist": true}, "x/b1.png": {"w": 8192, "h": 8192, "plist": "x/big"},
