@@ -97,8 +97,8 @@ std::optional<bool> NativeBridge::invokeNative(const std::string& cls, const std
     return callPlatform(cls, method, text);
 }
 
-ExpressCall NativeBridge::invokeNativeExpress(const std::string& cls, const std::string& method,
-                                              NativeParams params, bool persistent) {
+ExpressCall NativeBridge::invokeNativeExpress(const std::string& cls, const std::string& method, NativeParams params,
+                                              bool persistent) {
     ExpressCall call;
     call.request = createRequest(params, persistent ? std::optional<bool>(true) : std::nullopt);
     call.ok = callPlatform(cls, method, call.request.dump());
@@ -180,7 +180,8 @@ void NativeBridge::onImRequest(const Json& message) {
     const auto handler = imHandlers_.find(cmd.get<std::string>());
     if (handler == imHandlers_.end()) return;
     ImReply reply = [this, session = fieldOf(message, "session"), cmd](Json rep) {
-        sendToIM(Json{{"action", "response"}, {"session", session}, {"cmd", cmd}, {"params", {{"rep", std::move(rep)}}}});
+        sendToIM(
+            Json{{"action", "response"}, {"session", session}, {"cmd", cmd}, {"params", {{"rep", std::move(rep)}}}});
     };
     tryCall(handler->second, payloadOf(message, "req"), reply);
 }

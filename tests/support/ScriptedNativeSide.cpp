@@ -61,8 +61,7 @@ void ScriptedNativeSide::script(const std::string& cls, const std::string& metho
     scripts_[{cls, method}] = std::move(script);
 }
 
-void ScriptedNativeSide::answerWith(const std::string& cls, const std::string& method, Json retValue,
-                                    bool persistent) {
+void ScriptedNativeSide::answerWith(const std::string& cls, const std::string& method, Json retValue, bool persistent) {
     script(cls, method, [retValue = std::move(retValue), persistent](const Call& call, ScriptedNativeSide& side) {
         side.answer(call.session(), retValue, persistent);
     });
@@ -91,13 +90,13 @@ void ScriptedNativeSide::imPush(const std::string& cmd, Json req) {
 }
 
 void ScriptedNativeSide::imRequest(int64_t session, const std::string& cmd, Json req) {
-    imText(Json{{"action", "request"}, {"session", session}, {"cmd", cmd}, {"params", {{"req", std::move(req)}}}}
-               .dump());
+    imText(
+        Json{{"action", "request"}, {"session", session}, {"cmd", cmd}, {"params", {{"req", std::move(req)}}}}.dump());
 }
 
 void ScriptedNativeSide::imResponse(int64_t session, const std::string& cmd, Json rep) {
-    imText(Json{{"action", "response"}, {"session", session}, {"cmd", cmd}, {"params", {{"rep", std::move(rep)}}}}
-               .dump());
+    imText(
+        Json{{"action", "response"}, {"session", session}, {"cmd", cmd}, {"params", {{"rep", std::move(rep)}}}}.dump());
 }
 
 void ScriptedNativeSide::imText(const std::string& text) {

@@ -32,9 +32,9 @@ public:
     struct Call {
         std::string cls;
         std::string method;
-        Json args;      // the bridge's argument: [text] on Android, {strjson} on iOS
+        Json args;  // the bridge's argument: [text] on Android, {strjson} on iOS
         std::string text;
-        Json request;   // the decoded text (null when it is no JSON)
+        Json request;  // the decoded text (null when it is no JSON)
         int64_t session() const;
         const Json& params() const;
     };

@@ -31,9 +31,17 @@ TEST(PathStringTest, Components) {
 
 TEST(PathStringTest, ParentPathKeepsRelativePathsRelative) {
     const std::vector<std::pair<const char*, const char*>> cases = {
-        {"/tmp/scratch.tiff", "/tmp"}, {"/tmp/lock/", "/tmp"}, {"/tmp/", "/"},       {"/tmp", "/"},
-        {"/", "/"},                    {"scratch.tiff", ""},   {"tmp/scratch", "tmp"}, {"a/b/c.txt", "a/b"},
-        {"a/b/", "a"},                 {"a/", ""},             {"/a/b/c", "/a/b"},
+        {"/tmp/scratch.tiff", "/tmp"},
+        {"/tmp/lock/", "/tmp"},
+        {"/tmp/", "/"},
+        {"/tmp", "/"},
+        {"/", "/"},
+        {"scratch.tiff", ""},
+        {"tmp/scratch", "tmp"},
+        {"a/b/c.txt", "a/b"},
+        {"a/b/", "a"},
+        {"a/", ""},
+        {"/a/b/c", "/a/b"},
     };
     for (const auto& [path, parent] : cases)
         EXPECT_EQ(PathString::stringByDeletingLastPathComponent(path), parent) << path;
@@ -41,8 +49,12 @@ TEST(PathStringTest, ParentPathKeepsRelativePathsRelative) {
 
 TEST(PathStringTest, LastComponent) {
     const std::vector<std::pair<const char*, std::optional<std::string>>> cases = {
-        {"/tmp/scratch.tiff", "scratch.tiff"}, {"/tmp/scratch", "scratch"}, {"/tmp/", "tmp"},
-        {"scratch///", "scratch"},            {"/", "/"},                  {"", std::nullopt},
+        {"/tmp/scratch.tiff", "scratch.tiff"},
+        {"/tmp/scratch", "scratch"},
+        {"/tmp/", "tmp"},
+        {"scratch///", "scratch"},
+        {"/", "/"},
+        {"", std::nullopt},
         {"tmp/scratch", "scratch"},
     };
     for (const auto& [path, last] : cases) EXPECT_EQ(PathString::lastPathComponent(path), last) << path;
@@ -51,8 +63,9 @@ TEST(PathStringTest, LastComponent) {
 class FilePatchTest : public eng::test::HeadlessDirectorTest {
 protected:
     FilePatchTest() {
-        root = fs::temp_directory_path() / ("file_patch_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root = fs::temp_directory_path() /
+               ("file_patch_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root);
         fs::create_directories(root);
         files().setWritablePath(root.string());
