@@ -43,10 +43,10 @@ struct SdkIdSettings {
 
 inline constexpr SdkIdSettings kProductSdkIds{"wx7d3a61f0c2b94e58", "2021004118620345", "", "", "", "", "", "", ""};
 inline constexpr SdkIdSettings kMakerAndroidSdkIds{
-    "wx7d3a61f0c2b94e58", "2021004118620346", "c4e9a7d21f6b08e35a9d47c2b1e0f863", "3a8f2d9c1e4b7",
-    "b7e2c91d4a",         "2100347215",       "A7K2M9Q4X1Z8",
-    "102384756",          "e91c4b7a2d5f08e36c1a9b4d7f2e05c8"};
+    "wx7d3a61f0c2b94e58", "2021004118620346", "c4e9a7d21f6b08e35a9d47c2b1e0f863",
+    "3a8f2d9c1e4b7",      "b7e2c91d4a",       "2100347215",
+    "A7K2M9Q4X1Z8",       "102384756",        "e91c4b7a2d5f08e36c1a9b4d7f2e05c8"};
 inline constexpr SdkIdSettings kMakerIosSdkIds{
-    "wx7d3a61f0c2b94e58", "2021004118620346", "5d2b8e14a9c7f03e6b1d4a8c2e9f7051", "3a8f2d9c1e4b7",
-    "e4a1c7b92d",         "2200519384",       "IW3R8T5Y2U6P",
-    "102384756",          "e91c4b7a2d5f08e36c1a9b4d7f2e05c8"};
+    "wx7d3a61f0c2b94e58", "2021004118620346", "5d2b8e14a9c7f03e6b1d4a8c2e9f7051",
+    "3a8f2d9c1e4b7",      "e4a1c7b92d",       "2200519384",
+    "IW3R8T5Y2U6P",       "102384756",        "e91c4b7a2d5f08e36c1a9b4d7f2e05c8"};

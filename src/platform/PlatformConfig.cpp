@@ -2,9 +2,8 @@
 
 const std::map<std::string, std::string>& PLT_SCRIPT_MAP() {
     static const std::map<std::string, std::string> map{
-        {"100", "platform.PlatformDebug"},    {"999", "platform.PlatformDebug"},
-        {"101", "platform.PlatformMWAndroid"}, {"103", "platform.PlatformIOS"},
-        {"102", "platform.PlatformAppstore"}, {"200", "platform.PlatformTelma"},
+        {"100", "platform.PlatformDebug"}, {"999", "platform.PlatformDebug"},    {"101", "platform.PlatformMWAndroid"},
+        {"103", "platform.PlatformIOS"},   {"102", "platform.PlatformAppstore"}, {"200", "platform.PlatformTelma"},
         {"207", "platform.PlatformOskra"},
     };
     return map;

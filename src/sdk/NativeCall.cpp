@@ -18,7 +18,8 @@ ExpressCall NativeCall::oneLive(const std::string& slot, const NativeClass& cls,
                                 NativeParams params, bool persistent) {
     NativeRequestSlots& slots = NativeRequestSlots::getInstance();
     slots.drop(slot);
-    ExpressCall call = NativeBridge::getInstance().invokeNativeExpress(classFor(cls), method, std::move(params), persistent);
+    ExpressCall call =
+        NativeBridge::getInstance().invokeNativeExpress(classFor(cls), method, std::move(params), persistent);
     slots.hold(slot, call.request);
     return call;
 }

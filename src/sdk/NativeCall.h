@@ -18,8 +18,7 @@ public:
     static ExpressCall listener(const std::string& slot, const NativeClass& cls, const std::string& method,
                                 NativeParams params);
     // Sends the remove method as a plain call, then drops the live listener of `slot`.
-    static void remove(const std::string& slot, const NativeClass& cls, const std::string& method,
-                       NativeParams params);
+    static void remove(const std::string& slot, const NativeClass& cls, const std::string& method, NativeParams params);
     // Builds the request and makes the static call on Android and iOS only; its result does
     // not drop the callback. Gives whether the call went through.
     static bool direct(const NativeClass& cls, const std::string& method, NativeParams params);

@@ -8,6 +8,7 @@
 #include "engine/services/FileUtils.h"
 #include "sdk/patch/FilePatch.h"
 #include "sdk/patch/PathString.h"
+#include "support/ResTestFiles.h"
 #include "support/engine/HeadlessDirectorTest.h"
 
 namespace {
@@ -62,17 +63,9 @@ TEST(PathStringTest, LastComponent) {
 
 class FilePatchTest : public eng::test::HeadlessDirectorTest {
 protected:
-    FilePatchTest() {
-        root = fs::temp_directory_path() /
-               ("file_patch_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
-        fs::create_directories(root);
-        files().setWritablePath(root.string());
-    }
-    ~FilePatchTest() override { fs::remove_all(root); }
     eng::FileUtils& files() { return director().service<eng::FileUtils>(); }
-    fs::path root;
+    res_test::ResTestFiles folders{director()};
+    fs::path root{folders.writable()};
 };
 
 TEST_F(FilePatchTest, MkdirMakesTheFoldersAboveTheLastSlashOnly) {
