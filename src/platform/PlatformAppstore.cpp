@@ -62,5 +62,6 @@ void PlatformAppstore::completePay(const Json& record) {
 void PlatformAppstore::pay(const std::string& payData, const Json&) {
     const std::optional<Json> order = decodeOrder(payData);
     if (!order) return;
-    AppStorePayUtils::pay(Json{{"orderInfo", order->value("orderNo", Json())}, {"productId", order->value("productId", Json())}});
+    AppStorePayUtils::pay(
+        Json{{"orderInfo", order->value("orderNo", Json())}, {"productId", order->value("productId", Json())}});
 }

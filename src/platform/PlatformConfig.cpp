@@ -9,6 +9,28 @@ const std::map<std::string, std::string>& PLT_SCRIPT_MAP() {
     return map;
 }
 
+std::optional<LobbyKind> lobbyKindOf(int clientId) {
+    using G = LobbyKind::Games;
+    switch (clientId) {
+        case PLT_CLIENT_HP_PLT_LOBBY:
+            return LobbyKind{false, G::All, false, false};
+        case PLT_CLIENT_RM_PLT_LOBBY:
+            return LobbyKind{true, G::All, false, false};
+        case PLT_CLIENT_HP_SIN_LOBBY:
+            return LobbyKind{false, G::Main, true, true};
+        case PLT_CLIENT_RM_SIN_LOBBY:
+            return LobbyKind{true, G::Main, true, true};
+        case PLT_CLIENT_HPRM_DOWN_LOBBY:
+            return LobbyKind{false, G::MainAndActivated, false, false};
+        case PLT_CLIENT_HPRM_SIN_LOBBY:
+            return LobbyKind{false, G::Main, true, false};
+        case PLT_CLIENT_HP_DOWN_LOBBY:
+            return LobbyKind{false, G::MainAndActivated, false, true};
+        default:
+            return std::nullopt;
+    }
+}
+
 SdkIdentifiers SdkIdentifiers::product() {
     SdkIdentifiers ids;
     ids.setChannelIds(kProductSdkIds);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "config/PlatformSettings.h"
@@ -19,6 +20,17 @@ inline constexpr int PLT_TELMA = 200;
 inline constexpr int PLT_OSKRA = 207;
 inline constexpr int PLT_MW_WIN_TEST = 999;
 
+// The channel families.
+constexpr bool isMakerChannel(int id) {
+    return id >= 100 && id <= 199;
+}
+constexpr bool isStoreChannel(int id) {
+    return id >= 200 && id <= 299;
+}
+constexpr bool isDesktopChannel(int id) {
+    return id == PLT_MW_DEBUG || id == PLT_MW_WIN_TEST;
+}
+
 // Client game ids; no game has 1004.
 inline constexpr int PLT_CLIENT_GAME_ID_PHZ = 1001;
 inline constexpr int PLT_CLIENT_GAME_ID_PDK = 1002;
@@ -33,6 +45,21 @@ inline constexpr int PLT_CLIENT_RM_SIN_LOBBY = 104;
 inline constexpr int PLT_CLIENT_HPRM_DOWN_LOBBY = 105;
 inline constexpr int PLT_CLIENT_HPRM_SIN_LOBBY = 106;
 inline constexpr int PLT_CLIENT_HP_DOWN_LOBBY = 107;
+
+// What a lobby kind means to the game activation and the automatic lobby entry. Kinds whose
+// names hold RM without HP open in the private-room lobby, the others in the gold lobby; PLT
+// kinds activate every game, SIN kinds the main game only, DOWN kinds the main game and the
+// games the player has activated. The readers turn single-game mode and single lobby off while
+// the App Store build is in store review.
+struct LobbyKind {
+    enum class Games { All, Main, MainAndActivated };
+    bool privateRoomLobbyFirst;
+    Games activeGames;
+    bool singleGameMode;
+    bool singleLobby;
+};
+// Nothing for a number that is no lobby kind.
+std::optional<LobbyKind> lobbyKindOf(int clientId);
 
 // Project ids (server game ids).
 inline constexpr int PLT_GAME_VUDARA = 100;

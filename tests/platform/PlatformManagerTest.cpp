@@ -243,7 +243,8 @@ TEST_F(PlatformManagerTest, AppStorePurchasesGoThroughThePurchaseListener) {
     EXPECT_EQ(messages[0], (Json{{"data", {{"type", 4}, {"data", {{"transactionId", "t1"}}}}}, {"payType", 103}}));
 
     pm.pay(Json{{"orderStr", Json{{"orderNo", "N1"}, {"productId", "P1"}}.dump()}}.dump(), Json::object());
-    EXPECT_EQ(phone_->lastCall(kAppStore, "pay")->params(), (Json{{"data", {{"orderInfo", "N1"}, {"productId", "P1"}}}}));
+    EXPECT_EQ(phone_->lastCall(kAppStore, "pay")->params(),
+              (Json{{"data", {{"orderInfo", "N1"}, {"productId", "P1"}}}}));
     pm.pay("not json", Json::object());
     pm.pay(Json{{"orderStr", "garbage"}}.dump(), Json::object());
     EXPECT_EQ(phone_->callsTo(kAppStore, "pay").size(), 1u);
@@ -266,7 +267,8 @@ TEST_F(PlatformManagerTest, TheOskraStoreLogsInPaysReportsAndExitsThroughItsSdk)
         headless.stepFrames(1);
     };
     login();
-    answerLogin({{"type", "login"}, {"result", true}, {"data", {{"openId", "o1"}, {"authToken", "a1"}, {"appId", "x"}}}});
+    answerLogin(
+        {{"type", "login"}, {"result", true}, {"data", {{"openId", "o1"}, {"authToken", "a1"}, {"appId", "x"}}}});
     login();
     answerLogin({{"type", "login"}, {"result", false}, {"msg", "refused"}});
     login();
@@ -278,8 +280,8 @@ TEST_F(PlatformManagerTest, TheOskraStoreLogsInPaysReportsAndExitsThroughItsSdk)
     countEvent(CORE_HIDE_LOADING);
     pm.pay(Json{{"orderStr", Json{{"orderAmount", 600}, {"orderNo", "N"}}.dump()}}.dump(), {{"uid", 12345678}});
     const auto* payCall = side.lastCall(kMwOne, "pay");
-    EXPECT_EQ(payCall->params(),
-              (Json{{"data", {{"orderAmount", 600}, {"amount", 600}, {"orderNo", "N"}}}, {"user", {{"uid", 12345678}}}}));
+    EXPECT_EQ(payCall->params(), (Json{{"data", {{"orderAmount", 600}, {"amount", 600}, {"orderNo", "N"}}},
+                                       {"user", {{"uid", 12345678}}}}));
     EXPECT_EQ(payCall->request["persistent"], true);
     side.answer(payCall->session(), {{"type", "pay"}, {"result", false}});
     headless.stepFrames(1);
@@ -313,7 +315,8 @@ TEST_F(PlatformManagerTest, TheTelmaStoreCompletesPaymentsWithItsOpenId) {
     side.answer(side.lastCall(kMwOne, "pay")->session(),
                 {{"type", "pay"}, {"result", true}, {"data", {{"transNo", "T1"}, {"isReOder", false}, {"x", 1}}}});
     headless.stepFrames(1);
-    EXPECT_EQ(side.lastCall(kMwOne, "completePay")->params(), (Json{{"data", {{"transNo", "T1"}, {"isReOder", false}}}}));
+    EXPECT_EQ(side.lastCall(kMwOne, "completePay")->params(),
+              (Json{{"data", {{"transNo", "T1"}, {"isReOder", false}}}}));
 
     pm.checkPay();
     EXPECT_EQ(side.lastCall(kMwOne, "checkPay")->params(), (Json{{"data", {{"openId", "o7"}}}}));
@@ -352,6 +355,48 @@ TEST_F(PlatformManagerTest, ReviewPayAndLoginKindFlags) {
     EXPECT_TRUE(pm.isPlatformPay());
     EXPECT_EQ(pm.getLoginType(), PlatformManager::LOGINTYPE_GUID);
     EXPECT_FALSE(pm.isSupportThdWechatPay());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PlatformConfigTest, ChannelTableAndFamilies) {
+    const std::map<std::string, std::string> expected{
+        {"100", "platform.PlatformDebug"}, {"999", "platform.PlatformDebug"},    {"101", "platform.PlatformMWAndroid"},
+        {"103", "platform.PlatformIOS"},   {"102", "platform.PlatformAppstore"}, {"200", "platform.PlatformTelma"},
+        {"207", "platform.PlatformOskra"}};
+    EXPECT_EQ(PLT_SCRIPT_MAP(), expected);
+    for (const auto& [id, module] : expected) EXPECT_NE(ChannelAdapter::create(module), nullptr) << module;
+    EXPECT_TRUE(isMakerChannel(PLT_MW_IOS));
+    EXPECT_FALSE(isMakerChannel(PLT_TELMA));
+    EXPECT_TRUE(isStoreChannel(PLT_OSKRA));
+    EXPECT_TRUE(isDesktopChannel(PLT_MW_WIN_TEST));
+    EXPECT_FALSE(isDesktopChannel(PLT_MW_ANDROID));
+}
+
+TEST(PlatformConfigTest, LobbyKinds) {
+    using G = LobbyKind::Games;
+    struct Row {
+        int kind;
+        bool privateFirst;
+        G games;
+        bool single;
+        bool singleLobby;
+    };
+    for (const Row& r : {Row{101, false, G::All, false, false}, Row{102, true, G::All, false, false},
+                         Row{103, false, G::Main, true, true}, Row{104, true, G::Main, true, true},
+                         Row{105, false, G::MainAndActivated, false, false}, Row{106, false, G::Main, true, false},
+                         Row{107, false, G::MainAndActivated, false, true}}) {
+        SCOPED_TRACE(r.kind);
+        const auto kind = lobbyKindOf(r.kind);
+        ASSERT_TRUE(kind);
+        EXPECT_EQ(kind->privateRoomLobbyFirst, r.privateFirst);
+        EXPECT_EQ(kind->activeGames, r.games);
+        EXPECT_EQ(kind->singleGameMode, r.single);
+        EXPECT_EQ(kind->singleLobby, r.singleLobby);
+    }
+    EXPECT_FALSE(lobbyKindOf(108));
 }
 
 }  // namespace

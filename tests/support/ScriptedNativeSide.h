@@ -77,6 +77,7 @@ public:
     // --- what arrived ---
     const std::vector<Call>& calls() const { return calls_; }
     std::vector<Call> callsTo(const std::string& cls, const std::string& method) const;
+    // The latest call of that method; valid until the next call arrives.
     const Call* lastCall(const std::string& cls, const std::string& method) const;
     // The messages sent to the chat app (decoded).
     std::vector<Json> toIM() const;

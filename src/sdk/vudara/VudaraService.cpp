@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/Global.h"
+#include "core/message/MessageLogMask.h"
 #include "engine/core/Director.h"
 #include "sdk/NativeBridge.h"
 
@@ -91,7 +92,7 @@ void VudaraService::send(int msgType, Json fields) {
 
 void VudaraService::pushMessage(const Json& record) {
     const std::string text = record.dump();
-    NativeBridge::log("==>PUSH_VUDARA_SERVICE:" + text + "\n<<==");
+    NativeBridge::log("==>PUSH_VUDARA_SERVICE:" + MessageLogMask::line(record, text, "") + "\n<<==");
     NativeSide& side = NativeBridge::getInstance().nativeSide();
     if (side.hasReflection()) side.reflect(PUSH_NAME, text);
 }
@@ -116,12 +117,13 @@ std::string VudaraService::formatJson(const std::string& text) {
 }
 
 void VudaraService::onServiceCallback(std::string_view text) {
-    NativeBridge::log("==>VUDARA_SERVICE_CALLBACK:" + std::string(text) + "\n<<==");
     Json message = Json::parse(text.begin(), text.end(), nullptr, false);
     if (message.is_discarded() || !message.is_object()) {
         NativeBridge::log("shell message dropped: not a JSON record");
         return;
     }
+    // Credentials the shell hands over (a login record) are masked in the log.
+    NativeBridge::log("==>VUDARA_SERVICE_CALLBACK:" + MessageLogMask::line(message, std::string(text), "") + "\n<<==");
     // A snapshot, so a listener may remove itself (or another) while the message goes round;
     // one removed before its turn is not called.
     const std::vector<Listener> snapshot = listeners_;

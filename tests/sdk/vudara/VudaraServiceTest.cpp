@@ -78,9 +78,13 @@ TEST_F(VudaraServiceTest, IncomingMessagesReachEveryListenerInOrder) {
     seen.clear();
     shell().removeCallback(a);  // only its first occurrence goes
     shell().removeCallback(VudaraService::makeListener([](const Json&) {}));
-    phone->shellSend({{"msgType", 123456}});  // unknown to every listener: reaches them all
+    testing::internal::CaptureStdout();
+    phone->shellSend({{"msgType", 123456}, {"token", "tok-9f2"}});  // unknown to every listener: reaches them all
     phone->shellText("garbage");
+    const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(seen, (std::vector<std::string>{"a123456"}));
+    EXPECT_NE(out.find("==>VUDARA_SERVICE_CALLBACK:"), std::string::npos);
+    EXPECT_EQ(out.find("tok-9f2"), std::string::npos);
 }
 
 class DesktopShellTest : public eng::test::HeadlessDirectorTest {};
