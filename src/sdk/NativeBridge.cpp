@@ -31,6 +31,29 @@ Json payloadOf(const Json& message, const char* key) {
     return fieldOf(*params, key);
 }
 
+// Whether the brackets of a JSON text nest no deeper than `limit` (strings skipped).
+bool nestsWithin(std::string_view text, int limit) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return false;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return true;
+}
+
 void runLogged(const std::function<void()>& fn) {
     try {
         fn();
@@ -119,6 +142,10 @@ void NativeBridge::forceRemoveCallback(const Json& record) {
 }
 
 std::optional<Json> NativeBridge::decodeRecord(std::string_view text, const char* what) {
+    if (!nestsWithin(text, kMaxDepth)) {
+        log(formatString("native %s dropped: nested deeper than %d (%zu bytes)", what, kMaxDepth, text.size()));
+        return std::nullopt;
+    }
     Json record = Json::parse(text.begin(), text.end(), nullptr, false);
     if (record.is_discarded() || !record.is_object()) {
         // The text itself is not logged: answers may carry tokens and codes.

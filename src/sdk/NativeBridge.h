@@ -110,9 +110,15 @@ public:
 
     NativeEventNames& eventNames() { return eventNames_; }
 
+    // How deep a text from the native side may nest; deeper texts are refused before they
+    // are decoded, so copying the value cannot exhaust the stack.
+    static constexpr int kMaxDepth = 64;
+    // The JSON record a native text holds; nothing for any other text (logged with `what`
+    // and the text's size, never the text: it may carry tokens).
+    static std::optional<Json> decodeRecord(std::string_view text, const char* what);
+
 private:
     bool callPlatform(const std::string& cls, const std::string& method, const std::string& text);
-    static std::optional<Json> decodeRecord(std::string_view text, const char* what);
     void onImRequest(const Json& message);
     void onImResponse(const Json& message);
 

@@ -117,11 +117,9 @@ std::string VudaraService::formatJson(const std::string& text) {
 }
 
 void VudaraService::onServiceCallback(std::string_view text) {
-    Json message = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (message.is_discarded() || !message.is_object()) {
-        NativeBridge::log("shell message dropped: not a JSON record");
-        return;
-    }
+    std::optional<Json> decoded = NativeBridge::decodeRecord(text, "shell message");
+    if (!decoded) return;
+    const Json& message = *decoded;
     // Credentials the shell hands over (a login record) are masked in the log.
     NativeBridge::log("==>VUDARA_SERVICE_CALLBACK:" + MessageLogMask::line(message, std::string(text), "") + "\n<<==");
     // A snapshot, so a listener may remove itself (or another) while the message goes round;

@@ -230,3 +230,77 @@ TEST_F(DesktopBridgeTest, EveryExpressCallIsRefusedAndFreesItsCallback) {
 }
 
 }  // namespace
+
+namespace {
+
+// Texts from the native side are outside input: broken, truncated, mistyped or deeply nested
+// texts are dropped without harm, and the registry keeps working.
+TEST_F(NativeBridgeTest, MalformedNativeTextsNeverCrash) {
+    phone->enableShell();
+    phone->provide(kCls, "getState");
+    const int64_t session = bridge().invokeNativeExpress(kCls, "getState", recording()).request["session"];
+    const std::vector<std::string> seeds = {
+        Json{{"session", session}, {"retValue", {{"a", {1, 2, "x"}}}}, {"persistent", true}}.dump(),
+        Json{{"eventName", "CORE_SHOW_TOAST"}, {"params", {{"str", "x"}}}}.dump(),
+        Json{{"action", "request"}, {"session", 3}, {"cmd", "c"}, {"params", {{"req", {1}}}}}.dump(),
+        Json{{"msgType", 2005}, {"value", "v"}}.dump(),
+    };
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    std::vector<std::string> texts = {std::string(200000, '['),
+                                      std::string(100000, '{'),
+                                      "\xff\xfe",
+                                      "null",
+                                      "{\"session\":" + std::to_string(session) + ",\"retValue\":" + deep + "}",
+                                      "{\"eventName\":\"CORE_SHOW_TOAST\",\"params\":" + deep + "}",
+                                      "{\"action\":\"push\",\"cmd\":\"c\",\"params\":{\"req\":" + deep + "}}",
+                                      "{\"msgType\":1,\"v\":" + deep + "}",
+                                      "{\"session\":" + std::to_string(session) + ",\"persistent\":\"yes\"}",
+                                      "{\"action\":\"response\",\"session\":1,\"params\":7}",
+                                      "{\"action\":\"push\",\"cmd\":[1],\"params\":null}"};
+    uint32_t state = 12345;
+    const auto next = [&] { return state = state * 1103515245u + 12345u; };
+    for (int i = 0; i < 400; ++i) {
+        std::string text = seeds[next() % seeds.size()];
+        for (int edits = 1 + next() % 4; edits > 0 && !text.empty(); --edits) {
+            const std::size_t at = next() % text.size();
+            switch (next() % 3) {
+                case 0:
+                    text.erase(at, 1 + next() % 5);
+                    break;
+                case 1:
+                    text[at] = static_cast<char>(next() % 256);
+                    break;
+                default:
+                    text.resize(at);
+                    break;
+            }
+        }
+        texts.push_back(text);
+    }
+    testing::internal::CaptureStdout();
+    for (const std::string& text : texts) {
+        phone->answerText(text);
+        phone->raiseEventText(text);
+        phone->imText(text);
+        phone->shellText(text);
+    }
+    tick();
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("nested deeper than 64"), std::string::npos);
+    // A mutated text may still be a sound answer for the session and end it; a new request
+    // is answered as usual.
+    got.clear();
+    const int64_t later = bridge().invokeNativeExpress(kCls, "getState", recording()).request["session"];
+    phone->answer(later, "still here");
+    tick();
+    EXPECT_EQ(got, (std::vector<Json>{"still here"}));
+
+    // Nesting up to the bound is a sound answer.
+    const int64_t nested = bridge().invokeNativeExpress(kCls, "getState", recording()).request["session"];
+    const int inner = NativeBridge::kMaxDepth - 1;  // the answer record itself is one level
+    phone->answerText("{\"session\":" + std::to_string(nested) + ",\"retValue\":" + std::string(inner, '[') +
+                      std::string(inner, ']') + "}");
+    tick();
+    EXPECT_EQ(got.size(), 2u);
+}
+
+}  // namespace
