@@ -24,6 +24,8 @@
 //   phone->imPush("cmd", req); phone->imRequest(7, "cmd", req); phone->toIM()  // chat app
 //   phone->enableShell(); phone->shellSend(msg); phone->shellMessages()        // native shell
 //
+// Install the side before the first use of the native shell service: the service registers
+// its callback with the shell when it is created.
 // A method that is neither provided nor scripted does not exist: its calls are refused, as
 // the real bridge refuses an unknown class or method. Answers made inside a call reach the
 // bridge inside that call (the bridge defers their callbacks to the next tick itself).
