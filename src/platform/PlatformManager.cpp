@@ -1,5 +1,6 @@
 #include "platform/PlatformManager.h"
 
+#include <set>
 #include <stdexcept>
 
 #include "config/CoreEventDefines.h"
@@ -51,13 +52,10 @@ void PlatformManager::init() {
 void PlatformManager::buildRecord() {
     PlatformRecord record = PlatformRecord::defaults();
     if (edition_) {
-        const std::vector<std::string> unused = record.apply(edition_->fields, true);
-        for (const std::string& key : unused) {
-            static const char* const kRawKeys[] = {"build", "payType", "bundleId", "products", "viewConfig"};
-            bool raw = false;
-            for (const char* rawKey : kRawKeys) raw = raw || key == rawKey;
-            if (!raw) printLog("PlatformManager Error", "edition field %s is not taken", key.c_str());
-        }
+        // The fields read from the raw edition record are not the record's own.
+        static const std::set<std::string> kRawKeys{"build", "payType", "bundleId", "products", "viewConfig"};
+        for (const std::string& key : record.apply(edition_->fields, true))
+            if (!kRawKeys.count(key)) printLog("PlatformManager Error", "edition field %s is not taken", key.c_str());
     }
     if (NativeBridge::getInstance().isDesktop()) {
         winDebug_ = true;
