@@ -1,0 +1,7 @@
+#include "platform/PlatformIOS.h"
+
+#include "platform/PlatformManager.h"
+
+void PlatformIOS::init(PlatformManager& manager, const Json&) {
+    manager.sdkIds().setChannelIds(kMakerIosSdkIds);
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/ChannelAdapter.h"
+
+// The maker's own iOS app: sets the outside SDKs' identifiers; the login is the maker's.
+class PlatformIOS final : public ChannelAdapter {
+public:
+    void init(PlatformManager& manager, const Json& products) override;
+};

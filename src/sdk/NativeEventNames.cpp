@@ -1,0 +1,10 @@
+#include "sdk/NativeEventNames.h"
+
+#include "config/CoreEventDefines.h"
+
+NativeEventNames::NativeEventNames()
+    : names_{CORE_SCENE_ENTER,        CORE_CHANGE_ORIENTATION, CORE_PANEL_ONLOAD,  CORE_PANEL_ONDESTROY,
+             CORE_ENTER_BACKGROUND,   CORE_ENTER_FOREGROUND,   CORE_BACK_TIMEOVER, CORE_WINDOW_RESIZE,
+             CORE_NEXT_DAY,           CORE_SHOW_LOADING,       CORE_HIDE_LOADING,  CORE_SHOW_TOAST,
+             CORE_ALERT_EXIT,         CORE_GRPC_CONNECTED,     CORE_GRPC_CLOSE,    CORE_NET_ERROR,
+             CORE_GRPC_CLIENT_UPDATE, CORE_GRPC_CLIENT_KICK} {}
