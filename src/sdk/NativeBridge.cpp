@@ -88,7 +88,8 @@ void NativeBridge::async(std::function<void()> fn) {
 }
 
 void NativeBridge::delay(std::function<void()> fn, float seconds) {
-    director_.getScheduler().scheduleOnce([fn = std::move(fn)](float) { runLogged(fn); }, seconds);
+    // Fire and forget: the timer runs once and nobody cancels it.
+    director_.getScheduler().scheduleOnce([fn = std::move(fn)](float) { runLogged(fn); }, seconds).release();
 }
 
 int64_t NativeBridge::registerCallback(NativeCallback callback) {

@@ -14,8 +14,8 @@
 #include "platform/PlatformManager.h"
 #include "sdk/mwone/MWOneSdkUtils.h"
 #include "support/ResTestFiles.h"
-#include "support/ScriptedNativeSide.h"
 #include "support/engine/HeadlessDirectorTest.h"
+#include "support/platform/ScriptedNativeSide.h"
 
 namespace {
 

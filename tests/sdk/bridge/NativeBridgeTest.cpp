@@ -6,8 +6,8 @@
 
 #include "core/event/EventUtils.h"
 #include "sdk/NativeBridge.h"
-#include "support/ScriptedNativeSide.h"
 #include "support/engine/HeadlessDirectorTest.h"
+#include "support/platform/ScriptedNativeSide.h"
 
 namespace {
 

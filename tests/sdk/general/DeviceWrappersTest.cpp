@@ -16,8 +16,8 @@
 #include "sdk/general/SMSUtils.h"
 #include "sdk/general/TelephoneUtils.h"
 #include "sdk/general/VibrateUtils.h"
-#include "support/ScriptedNativeSide.h"
 #include "support/engine/HeadlessDirector.h"
+#include "support/platform/ScriptedNativeSide.h"
 
 namespace {
 

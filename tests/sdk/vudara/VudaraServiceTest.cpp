@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "sdk/vudara/VudaraService.h"
-#include "support/ScriptedNativeSide.h"
 #include "support/engine/HeadlessDirectorTest.h"
+#include "support/platform/ScriptedNativeSide.h"
 
 namespace {
 
