@@ -29,8 +29,10 @@ constexpr bool accepted(std::uint64_t key) {
     return pair == four;
 }
 
-constexpr int kGBits = 12;
-constexpr int kFBits = 10;
+// 16 KB each: a put phase solves a few hundred states at most, and a table this small is fetched
+// whole, in parallel, at the start of a call instead of one missed line per state.
+constexpr int kGBits = 10;
+constexpr int kFBits = 8;
 constexpr int kMaxProbe = 24;
 
 std::size_t slotOf(std::uint64_t key, int bits) {
@@ -160,7 +162,18 @@ struct TingSolver::Tables {
         return nullptr;  // crowded: solve without remembering
     }
 
+    // A call starts long after the last one, its tables no longer cached: ask for every line now,
+    // all at once, rather than wait for each on the first state that lands there.
+    template <class Slot>
+    static void fetch(const std::vector<Slot>& table) {
+        constexpr std::size_t kLine = 64;
+        const auto* bytes = reinterpret_cast<const char*>(table.data());
+        for (std::size_t at = 0; at < table.size() * sizeof(Slot); at += kLine) __builtin_prefetch(bytes + at, 1);
+    }
+
     void nextCall() {
+        fetch(used);
+        fetch(free);
         if (++stamp == 0) {
             for (auto& s : used) s.stamp = 0;
             for (auto& s : free) s.stamp = 0;
@@ -407,41 +420,85 @@ TingSolver::Group groupOf(std::uint64_t key, std::uint64_t next, int replaced, i
 
 }  // namespace
 
-bool TingSolver::bestPath(const Counts& counts, int wildcard, Path& out) {
-    out.count = 0;
-    if (wildcard < 0 || wildcard > 20) return false;
-    std::uint64_t key = keyOf(counts);
+std::uint32_t TingSolver::bestPaths(const Counts& counts, std::uint32_t wanted, Paths& out) {
+    const std::uint64_t key = keyOf(counts);
     Row row;
     solveFree(key, row);
-    int remaining = row[static_cast<std::size_t>(wildcard)];
-    if (remaining < 0) return false;
-    bool wildcardFree = true;
-    while ((key & kCountMask) != 0 && out.count < kMaxGroups) {
+    std::uint32_t reachable = 0;
+    for (std::size_t t = 0; t < kValues; ++t) {
+        if (((wanted >> t) & 1) != 0 && row[t] >= 0) reachable |= 1u << t;
+    }
+    walk_.count = 0;
+    return walkFree(key, row, reachable, out);
+}
+
+void TingSolver::push(const Group& g) {
+    walk_.groups[static_cast<std::size_t>(walk_.count++)] = g;
+}
+
+void TingSolver::keep(Path& out) const {
+    out.count = walk_.count;
+    std::copy(walk_.groups.begin(), walk_.groups.begin() + walk_.count, out.groups.begin());
+}
+
+// The walk down the memo while the wildcard is free, for every wildcard value of `open` at once:
+// `row` is the best of this state, and each value follows the first move, in search order, whose
+// own best plus its hu-xi reaches it. Values that agree on a move share the walk below it.
+std::uint32_t TingSolver::walkFree(std::uint64_t key, const Row& row, std::uint32_t open, Paths& out) {
+    if ((key & kCountMask) == 0) {
+        if ((open & 1) == 0) return 0;
+        keep(out[0]);
+        return 1;
+    }
+    if (walk_.count >= kMaxGroups) return 0;
+    std::uint32_t found = 0;
+    Row child;
+    const int depth = walk_.count;
+    expandFree(
+        key,
+        [&](std::uint64_t next, int huXi) {
+            if (open == 0) return;
+            solveFree(next, child);
+            std::uint32_t here = 0;
+            for (std::uint32_t bits = open; bits != 0; bits &= bits - 1) {
+                const auto t = static_cast<std::size_t>(std::countr_zero(bits));
+                if (child[t] >= 0 && child[t] + huXi == row[t]) here |= 1u << t;
+            }
+            if (here == 0) return;
+            open &= ~here;
+            push(groupOf(key, next, 0, huXi));
+            found |= walkFree(next, child, here, out);
+            walk_.count = depth;
+        },
+        [&](std::uint64_t next, int huXi, int replaced) {
+            const std::uint32_t bit = 1u << replaced;
+            if ((open & bit) == 0) return;
+            const int rest = solveUsed(next);
+            if (rest < 0 || rest + huXi != row[static_cast<std::size_t>(replaced)]) return;
+            open &= ~bit;
+            push(groupOf(key, next, replaced, huXi));
+            if (walkUsed(next, rest)) {
+                keep(out[static_cast<std::size_t>(replaced)]);
+                found |= bit;
+            }
+            walk_.count = depth;
+        });
+    return found;
+}
+
+// The rest of the walk once the wildcard is spent: one split of `remaining` hu-xi.
+bool TingSolver::walkUsed(std::uint64_t key, int remaining) {
+    while ((key & kCountMask) != 0 && walk_.count < kMaxGroups) {
         bool chosen = false;
-        auto choose = [&](std::uint64_t next, int huXi, int replaced, int rest) {
-            if (chosen || rest < 0 || rest + huXi != remaining) return;
+        forEachUsedMove(key, [&](std::uint64_t next, int huXi) {
+            if (chosen) return;
+            const int rest = solveUsed(next);
+            if (rest < 0 || rest + huXi != remaining) return;
             chosen = true;
             remaining = rest;
-            out.groups[static_cast<std::size_t>(out.count++)] = groupOf(key, next, replaced, huXi);
+            push(groupOf(key, next, 0, huXi));
             key = next;
-            wildcardFree = wildcardFree && replaced == 0;
-        };
-        if (wildcardFree) {
-            expandFree(
-                key,
-                [&](std::uint64_t next, int huXi) {
-                    if (chosen) return;
-                    solveFree(next, row);
-                    choose(next, huXi, 0, row[static_cast<std::size_t>(wildcard)]);
-                },
-                [&](std::uint64_t next, int huXi, int replaced) {
-                    if (!chosen && replaced == wildcard) choose(next, huXi, replaced, solveUsed(next));
-                });
-        } else {
-            forEachUsedMove(key, [&](std::uint64_t next, int huXi) {
-                if (!chosen) choose(next, huXi, 0, solveUsed(next));
-            });
-        }
+        });
         if (!chosen) return false;
     }
     return (key & kCountMask) == 0;
