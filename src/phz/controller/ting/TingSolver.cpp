@@ -29,15 +29,7 @@ constexpr bool accepted(std::uint64_t key) {
     return pair == four;
 }
 
-// 16 KB each: a put phase solves a few hundred states at most, and a table this small is fetched
-// whole, in parallel, at the start of a call instead of one missed line per state.
-constexpr int kGBits = 10;
-constexpr int kFBits = 8;
 constexpr int kMaxProbe = 24;
-
-std::size_t slotOf(std::uint64_t key, int bits) {
-    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - bits));
-}
 
 // Inside the search "no split" is a value so negative that adding the hu-xi of every group on
 // the way up keeps it negative, so the best of several results is a plain maximum.
@@ -125,61 +117,70 @@ constexpr bool shareAGroup(std::uint64_t bits) {
     return single & ~reach & kLowBits;
 }
 
+// A memo that needs no clearing between calls. The states of a call are appended to a list in
+// the order they are solved, and a small open-addressing index points into the list; an index
+// slot belongs to this call when it points below the list's length at a state that names that
+// slot as its own, so a new call only sets the length to zero. A call touches the index (fetched
+// whole at its start) and the head of the list, never the cold rest of a large table.
+template <class Value, int kIndexBits, std::size_t kCapacity>
+class Memo {
+public:
+    void clear() {
+        size_ = 0;
+        // The call starts long after the last one: ask for every line of the index now, all at
+        // once, rather than wait for each on the first state that lands there.
+        constexpr std::size_t kLine = 64;
+        const auto* bytes = reinterpret_cast<const char*>(index_.data());
+        for (std::size_t at = 0; at < sizeof(index_); at += kLine) __builtin_prefetch(bytes + at, 1);
+    }
+
+    const Value* find(std::uint64_t key) const {
+        for (std::size_t i = home(key), probe = 0; probe < kMaxProbe; ++probe, i = (i + 1) & kMask) {
+            if (!taken(i)) return nullptr;
+            const Entry& e = entries_[index_[i]];
+            if (e.key == key) return &e.value;
+        }
+        return nullptr;
+    }
+
+    // Only for a key that find did not return: a state never reaches itself again.
+    void store(std::uint64_t key, const Value& value) {
+        if (size_ == kCapacity) return;  // full: the rest of the call solves without remembering
+        for (std::size_t i = home(key), probe = 0; probe < kMaxProbe; ++probe, i = (i + 1) & kMask) {
+            if (taken(i)) continue;
+            index_[i] = static_cast<std::uint16_t>(size_);
+            entries_[size_++] = {key, static_cast<std::uint16_t>(i), value};
+            return;
+        }
+    }
+
+private:
+    static constexpr std::size_t kMask = (std::size_t{1} << kIndexBits) - 1;
+    static_assert(kCapacity <= 0xFFFF && kMask <= 0xFFFF);
+
+    struct Entry {
+        std::uint64_t key;
+        std::uint16_t slot;
+        Value value;
+    };
+
+    static std::size_t home(std::uint64_t key) {
+        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - kIndexBits));
+    }
+    bool taken(std::size_t i) const { return index_[i] < size_ && entries_[index_[i]].slot == i; }
+
+    std::array<std::uint16_t, kMask + 1> index_{};
+    std::vector<Entry> entries_ = std::vector<Entry>(kCapacity);
+    std::size_t size_ = 0;
+};
+
 }  // namespace
 
-// Open-addressing memo tables; a slot belongs to the current call when its stamp matches.
+// A put phase solves a few hundred states at most; a hand of hidden or repeated shapes that
+// solves more is still exact, only slower.
 struct TingSolver::Tables {
-    struct GSlot {
-        std::uint64_t key = 0;
-        std::uint32_t stamp = 0;
-        std::int16_t value = 0;
-    };
-    struct FSlot {
-        std::uint64_t key = 0;
-        std::uint32_t stamp = 0;
-        Row value{};
-    };
-    std::vector<GSlot> used = std::vector<GSlot>(std::size_t{1} << kGBits);
-    std::vector<FSlot> free = std::vector<FSlot>(std::size_t{1} << kFBits);
-    std::uint32_t stamp = 0;
-
-    template <class Slot>
-    static Slot* find(std::vector<Slot>& table, int bits, std::uint64_t key, std::uint32_t stamp, bool& hit) {
-        const std::size_t mask = table.size() - 1;
-        std::size_t i = slotOf(key, bits);
-        for (int probe = 0; probe < kMaxProbe; ++probe, i = (i + 1) & mask) {
-            Slot& s = table[i];
-            if (s.stamp != stamp) {
-                hit = false;
-                return &s;
-            }
-            if (s.key == key) {
-                hit = true;
-                return &s;
-            }
-        }
-        hit = false;
-        return nullptr;  // crowded: solve without remembering
-    }
-
-    // A call starts long after the last one, its tables no longer cached: ask for every line now,
-    // all at once, rather than wait for each on the first state that lands there.
-    template <class Slot>
-    static void fetch(const std::vector<Slot>& table) {
-        constexpr std::size_t kLine = 64;
-        const auto* bytes = reinterpret_cast<const char*>(table.data());
-        for (std::size_t at = 0; at < table.size() * sizeof(Slot); at += kLine) __builtin_prefetch(bytes + at, 1);
-    }
-
-    void nextCall() {
-        fetch(used);
-        fetch(free);
-        if (++stamp == 0) {
-            for (auto& s : used) s.stamp = 0;
-            for (auto& s : free) s.stamp = 0;
-            stamp = 1;
-        }
-    }
+    Memo<std::int16_t, 10, 1024> used;
+    Memo<Row, 9, 512> free;
 };
 
 namespace {
@@ -218,22 +219,18 @@ TingSolver::~TingSolver() = default;
 
 void TingSolver::begin(const std::array<bool, 21>& frontKan) {
     frontKan_ = frontKan;
-    tables_->nextCall();
+    tables_->used.clear();
+    tables_->free.clear();
     statesSolved_ = 0;
 }
 
 std::int16_t TingSolver::solveUsed(std::uint64_t key) {
     if ((key & kCountMask) == 0) return accepted(key) ? 0 : kDead;
-    bool hit = false;
-    auto* slot = Tables::find(tables_->used, kGBits, key, tables_->stamp, hit);
-    if (hit) return slot->value;
+    if (const auto* known = tables_->used.find(key)) return *known;
     if (unsupportedSingles(key) != 0 || cannotBalance(key, false)) return kDead;
     ++statesSolved_;
     const std::int16_t best = expandUsed(key);
-    // A deeper state may have taken the free slot meanwhile; then look again before writing.
-    if (slot != nullptr && slot->stamp == tables_->stamp)
-        slot = Tables::find(tables_->used, kGBits, key, tables_->stamp, hit);
-    if (slot != nullptr) *slot = {key, tables_->stamp, best};
+    tables_->used.store(key, best);
     return best;
 }
 
@@ -334,10 +331,8 @@ void TingSolver::solveFree(std::uint64_t key, Row& out) {
         if (accepted(key)) out[0] = 0;
         return;
     }
-    bool hit = false;
-    auto* slot = Tables::find(tables_->free, kFBits, key, tables_->stamp, hit);
-    if (hit) {
-        out = slot->value;
+    if (const auto* known = tables_->free.find(key)) {
+        out = *known;
         return;
     }
     const std::uint64_t isolated = isolatedSingles(key);
@@ -364,9 +359,7 @@ void TingSolver::solveFree(std::uint64_t key, Row& out) {
             auto& o = out[static_cast<std::size_t>(replaced)];
             o = std::max<std::int16_t>(o, static_cast<std::int16_t>(solveUsed(next) + huXi));
         });
-    if (slot != nullptr && slot->stamp == tables_->stamp)
-        slot = Tables::find(tables_->free, kFBits, key, tables_->stamp, hit);
-    if (slot != nullptr) *slot = {key, tables_->stamp, out};
+    tables_->free.store(key, out);
 }
 
 namespace {
