@@ -258,6 +258,14 @@ void TingSolver::forEachUsedMove(std::uint64_t key, Step&& step) const {
     if (c == 2 && (key & kPairBit) == 0) step((key - 2 * unit(a)) | kPairBit, 0);
 }
 
+int TingSolver::usedMoves(std::uint64_t key, Moves& out) const {
+    int n = 0;
+    forEachUsedMove(key, [&](std::uint64_t next, int huXi) {
+        out[static_cast<std::size_t>(n++)] = {next, static_cast<std::int8_t>(huXi), 0};
+    });
+    return n;
+}
+
 std::int16_t TingSolver::expandUsed(std::uint64_t key) {
     std::int16_t best = kDead;
     forEachUsedMove(key, [&](std::uint64_t next, int huXi) {
@@ -362,6 +370,20 @@ void TingSolver::solveFree(std::uint64_t key, Row& out) {
     tables_->free.store(key, out);
 }
 
+int TingSolver::freeMoves(std::uint64_t key, Moves& out) const {
+    int n = 0;
+    expandFree(
+        key,
+        [&](std::uint64_t next, int huXi) {
+            out[static_cast<std::size_t>(n++)] = {next, static_cast<std::int8_t>(huXi), 0};
+        },
+        [&](std::uint64_t next, int huXi, int replaced) {
+            out[static_cast<std::size_t>(n++)] = {next, static_cast<std::int8_t>(huXi),
+                                                  static_cast<std::int8_t>(replaced)};
+        });
+    return n;
+}
+
 namespace {
 
 std::uint64_t keyOf(const TingSolver::Counts& counts) {
@@ -447,52 +469,54 @@ std::uint32_t TingSolver::walkFree(std::uint64_t key, const Row& row, std::uint3
     std::uint32_t found = 0;
     Row child;
     const int depth = walk_.count;
-    expandFree(
-        key,
-        [&](std::uint64_t next, int huXi) {
-            if (open == 0) return;
-            solveFree(next, child);
+    Moves moves;
+    const int n = freeMoves(key, moves);
+    for (int m = 0; m < n && open != 0; ++m) {
+        const Move& move = moves[static_cast<std::size_t>(m)];
+        if (move.replaced == 0) {
+            solveFree(move.next, child);
             std::uint32_t here = 0;
             for (std::uint32_t bits = open; bits != 0; bits &= bits - 1) {
                 const auto t = static_cast<std::size_t>(std::countr_zero(bits));
-                if (child[t] >= 0 && child[t] + huXi == row[t]) here |= 1u << t;
+                if (child[t] >= 0 && child[t] + move.huXi == row[t]) here |= 1u << t;
             }
-            if (here == 0) return;
+            if (here == 0) continue;
             open &= ~here;
-            push(groupOf(key, next, 0, huXi));
-            found |= walkFree(next, child, here, out);
-            walk_.count = depth;
-        },
-        [&](std::uint64_t next, int huXi, int replaced) {
-            const std::uint32_t bit = 1u << replaced;
-            if ((open & bit) == 0) return;
-            const int rest = solveUsed(next);
-            if (rest < 0 || rest + huXi != row[static_cast<std::size_t>(replaced)]) return;
+            push(groupOf(key, move.next, 0, move.huXi));
+            found |= walkFree(move.next, child, here, out);
+        } else {
+            const std::uint32_t bit = 1u << move.replaced;
+            if ((open & bit) == 0) continue;
+            const int rest = solveUsed(move.next);
+            if (rest < 0 || rest + move.huXi != row[static_cast<std::size_t>(move.replaced)]) continue;
             open &= ~bit;
-            push(groupOf(key, next, replaced, huXi));
-            if (walkUsed(next, rest)) {
-                keep(out[static_cast<std::size_t>(replaced)]);
+            push(groupOf(key, move.next, move.replaced, move.huXi));
+            if (walkUsed(move.next, rest)) {
+                keep(out[static_cast<std::size_t>(move.replaced)]);
                 found |= bit;
             }
-            walk_.count = depth;
-        });
+        }
+        walk_.count = depth;
+    }
     return found;
 }
 
 // The rest of the walk once the wildcard is spent: one split of `remaining` hu-xi.
 bool TingSolver::walkUsed(std::uint64_t key, int remaining) {
     while ((key & kCountMask) != 0 && walk_.count < kMaxGroups) {
-        bool chosen = false;
-        forEachUsedMove(key, [&](std::uint64_t next, int huXi) {
-            if (chosen) return;
-            const int rest = solveUsed(next);
-            if (rest < 0 || rest + huXi != remaining) return;
-            chosen = true;
-            remaining = rest;
-            push(groupOf(key, next, 0, huXi));
-            key = next;
-        });
-        if (!chosen) return false;
+        Moves moves;
+        const int n = usedMoves(key, moves);
+        int m = 0;
+        int rest = kDead;
+        for (; m < n; ++m) {
+            rest = solveUsed(moves[static_cast<std::size_t>(m)].next);
+            if (rest >= 0 && rest + moves[static_cast<std::size_t>(m)].huXi == remaining) break;
+        }
+        if (m == n) return false;
+        const Move& chosen = moves[static_cast<std::size_t>(m)];
+        push(groupOf(key, chosen.next, 0, chosen.huXi));
+        remaining = rest;
+        key = chosen.next;
     }
     return (key & kCountMask) == 0;
 }

@@ -61,13 +61,27 @@ public:
 private:
     struct Tables;
 
-    template <class Step>
-    void forEachUsedMove(std::uint64_t key, Step&& step) const;
     // Best with the lanes padded to a whole number of vector registers.
     using Row = std::array<std::int16_t, 24>;
+    // A move at the anchor: the state it leads to, its group's hu-xi and the value the wildcard
+    // stands for in it (0: the group takes only cards).
+    struct Move {
+        std::uint64_t next;
+        std::int8_t huXi;
+        std::int8_t replaced;
+    };
+    static constexpr int kMaxMoves = 12;
+    using Moves = std::array<Move, kMaxMoves>;
 
+    template <class Step>
+    void forEachUsedMove(std::uint64_t key, Step&& step) const;
     template <class Real, class Wild>
     void expandFree(std::uint64_t key, Real&& real, Wild&& wild) const;
+    // The moves listed once, in search order, for the walks that build the answer: a call runs
+    // with its code no longer cached, and a walk step inlined at every pattern costs more missed
+    // lines than the list. The solve itself keeps its steps inline, where they are small.
+    int usedMoves(std::uint64_t key, Moves& out) const;
+    int freeMoves(std::uint64_t key, Moves& out) const;
     std::int16_t solveUsed(std::uint64_t key);
     std::int16_t expandUsed(std::uint64_t key);
     void solveFree(std::uint64_t key, Row& out);

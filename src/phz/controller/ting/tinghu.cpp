@@ -177,6 +177,7 @@ std::vector<TingEntry> tinghu::entriesOf(const Input& in, const TingSolver::Coun
         return ha != hb ? ha > hb : a < b;
     });
     std::vector<TingEntry> entries;
+    if (n == 0) return entries;
     entries.reserve(n);
     std::uint32_t wanted = 0;
     for (std::size_t i = 0; i < n; ++i) wanted |= 1u << tings[i];
