@@ -137,12 +137,16 @@ std::optional<int> scoreOf(const MingTangConfig& item, const Facts& f) {
     }
 }
 
-std::vector<MingTangHit> found(const std::vector<MingTangConfig>& configuration, const Facts& facts) {
-    std::vector<MingTangHit> hits;
+// The patterns found, gathered in `scratch` (reused from entry to entry) and copied out at their
+// number, so that each entry's list is allocated once: a put phase evaluates every pattern for
+// every entry it returns.
+std::vector<MingTangHit> found(const std::vector<MingTangConfig>& configuration, const Facts& facts,
+                               std::vector<MingTangHit>& scratch) {
+    scratch.clear();
     for (const auto& item : configuration) {
-        if (auto score = scoreOf(item, facts)) hits.push_back({*score, item.name});
+        if (auto score = scoreOf(item, facts)) scratch.push_back({*score, item.name});
     }
-    return hits;
+    return {scratch.begin(), scratch.end()};
 }
 
 }  // namespace
@@ -152,7 +156,9 @@ void mingtang::checkMingtang(std::vector<TingEntry>& entries, const std::vector<
         for (auto& e : entries) e.mingTangs.clear();
         return;
     }
-    for (auto& e : entries) e.mingTangs = found(configuration, Facts(e.cards, e.tingCard));
+    std::vector<MingTangHit> scratch;
+    scratch.reserve(configuration.size());
+    for (auto& e : entries) e.mingTangs = found(configuration, Facts(e.cards, e.tingCard), scratch);
 }
 
 std::optional<MingTangHit> mingtang::evaluate(const MingTangConfig& item, const TingCards& cards, int tingCard) {
