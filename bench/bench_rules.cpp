@@ -65,10 +65,10 @@ std::vector<int> deck(std::mt19937& rng) {
 }
 
 // The most cards a hand and its own desk hold together when the player is to discard. A player
-// is dealt 20 cards (the dealer 21); every desk group is made of hand cards and one card taken
-// from the table (a four of a triple on the desk and one taken card), and every take is followed
-// by a discard. So the hand and the desk never hold more than 21 cards at the discard, and 20
-// after it; a set that breaks this would time hands that play never meets.
+// is dealt 20 cards (the dealer 21); a desk group is made of hand cards and at most one card
+// drawn or taken from the table (a four: a desk triple and one such card), and every take is
+// followed by a discard. So the hand and the desk never hold more than 21 cards at the discard,
+// and 20 after it; a set that breaks this would time hands that play never meets.
 constexpr std::size_t kPutPhaseCards = 21;
 
 std::size_t deskCards(const Deal& d) {
