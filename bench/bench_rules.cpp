@@ -1,11 +1,11 @@
 // Timings of the rules core as a turn of play meets it. The ting search runs once per turn, long
 // after its tables and the hand were last touched, so every timed call here starts with cold
 // caches: a buffer larger than the last-level cache is swept before each call, outside the timed
-// region. Sets: random 21-card deals, adversarial shapes, hands beside desk fours, and a fixed set
-// of the slowest hands a search found (hands with a desk four and a triple). The brute-force
-// partition reference is timed the same way on the same hands. Goals of the put phase, on every
-// set: median under 20 us, slowest single call under 300 us, and at least 50 times faster than
-// the reference per hand at the 5th percentile (counter speedup_p5).
+// region. Sets: random 21-card deals, adversarial shapes, hands beside a desk four, and a fixed set
+// of the slowest hands a search found; every hand is one that play can produce (kPutPhaseCards).
+// The brute-force partition reference is timed the same way on the same hands. Goals of the put
+// phase, on every set: median under 20 us, slowest single call under 300 us, and at least 50 times
+// faster than the reference per hand at the 5th percentile (counter speedup_p5).
 
 #include "phz/controller/ting/tinghu.h"
 #include "phz/model/PHZCardSetData.h"
@@ -15,9 +15,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -60,6 +62,34 @@ std::vector<int> deck(std::mt19937& rng) {
     for (int v = 1; v <= 20; ++v) cards.insert(cards.end(), 4, v);
     std::shuffle(cards.begin(), cards.end(), rng);
     return cards;
+}
+
+// The most cards a hand and its own desk hold together when the player is to discard. A player
+// is dealt 20 cards (the dealer 21); a desk group is made of hand cards and at most one card
+// drawn or taken from the table (a four: a desk triple and one such card), and every take is
+// followed by a discard. So the hand and the desk never hold more than 21 cards at the discard,
+// and 20 after it; a set that breaks this would time hands that play never meets.
+constexpr std::size_t kPutPhaseCards = 21;
+
+std::size_t deskCards(const Deal& d) {
+    std::size_t n = 0;
+    for (const auto* side : {&d.front, &d.back}) {
+        for (const auto& g : *side) n += g.size();
+    }
+    return n;
+}
+
+// Hand and desk within the bound, no value more than four times.
+bool canOccur(const Deal& d) {
+    std::array<int, 21> held{};
+    for (int c : d.hand) ++held[static_cast<std::size_t>(c)];
+    for (const auto* side : {&d.front, &d.back}) {
+        for (const auto& g : *side) {
+            for (int c : g) ++held[static_cast<std::size_t>(c)];
+        }
+    }
+    return d.hand.size() + deskCards(d) <= kPutPhaseCards &&
+           std::all_of(held.begin(), held.end(), [](int n) { return n <= 4; });
 }
 
 std::vector<Deal> randomDeals(int n, unsigned seed) {
@@ -118,7 +148,9 @@ std::vector<Deal> adversarialDeals(int n, unsigned seed) {
     return out;
 }
 
-// Hands beside desk fours (open-gest and sweep-all groups) and a triple, which force the pair.
+// Hands beside a desk four (an open-gest or a sweep-all group), half of them with a triple on the
+// other side of the desk too: a four forces the pair, and a triple adds a group the search forms
+// again. The hand is what the desk leaves of the 21 cards.
 std::vector<Deal> deskFourDeals(int n, unsigned seed) {
     std::mt19937 rng(seed);
     std::vector<Deal> out;
@@ -128,19 +160,17 @@ std::vector<Deal> deskFourDeals(int n, unsigned seed) {
         Deal d;
         d.line = 10;
         const int a = cards[0];
-        const int b = cards[1] == a ? (a % 20) + 1 : cards[1];
-        d.front.push_back({a, a, a, a});
-        d.back.push_back({b, b, b, b});
-        used[static_cast<std::size_t>(a)] = used[static_cast<std::size_t>(b)] = 4;
+        const bool fourInFront = i % 4 < 2;
+        (fourInFront ? d.front : d.back).push_back({a, a, a, a});
+        used[static_cast<std::size_t>(a)] = 4;
         if (i % 2 == 0) {
-            const int c = (b % 20) + 1 == a ? (a % 20) + 1 : (b % 20) + 1;
-            if (used[static_cast<std::size_t>(c)] == 0) {
-                d.front.push_back({c, c, c});
-                used[static_cast<std::size_t>(c)] = 3;
-            }
+            const int c = cards[1] == a ? (a % 20) + 1 : cards[1];
+            (fourInFront ? d.back : d.front).push_back({c, c, c});
+            used[static_cast<std::size_t>(c)] = 3;
         }
+        const std::size_t handSize = kPutPhaseCards - deskCards(d);
         for (int c : cards) {
-            if (d.hand.size() == 21) break;
+            if (d.hand.size() == handSize) break;
             if (used[static_cast<std::size_t>(c)] < 4) {
                 ++used[static_cast<std::size_t>(c)];
                 d.hand.push_back(c);
@@ -151,125 +181,77 @@ std::vector<Deal> deskFourDeals(int n, unsigned seed) {
     return out;
 }
 
-// The slowest put-phase hands found by a search: random hands of 14 to 21 cards beside a desk four
-// and a triple, each improved by changing one card at a time while the search got slower, the
-// slowest kept (measured warm, fastest of 25 runs). Fixed here so that the set stays the same.
+// The slowest put-phase hands a search found among hands play can produce: random hands with no
+// desk, a desk triple, a desk four, a four and a triple, or a four beside an eaten run, the hand
+// filling the desk up to 21 cards; each improved by changing one hand card at a time (or the line)
+// while the search got slower, the slowest kept (measured warm, fastest of 25 runs). Fixed here so
+// that the set stays the same.
 const std::vector<Deal>& slowestFound() {
     static const std::vector<Deal> all = {
-        {{8, 5, 12, 10, 2, 7, 2, 6, 3, 14, 14, 15, 15, 4, 9, 13, 4, 5, 3, 13},
-         {{17, 17, 17, 17}, {20, 20, 20}},
-         {},
-         11},
-        {{14, 19, 7, 13, 17, 15, 16, 9, 9, 17, 16, 19, 7, 6, 8, 12, 6, 5, 5, 15}, {{1, 1, 1, 1}, {18, 18, 18}}, {}, 1},
-        {{12, 3, 4, 7, 14, 17, 5, 1, 12, 11, 6, 3, 15, 1, 7, 13, 16, 2, 11, 2}, {{18, 18, 18}}, {{20, 20, 20, 20}}, 15},
-        {{14, 12, 13, 12, 2, 18, 17, 20, 14, 3, 8, 5, 6, 2, 7, 18, 4, 13, 4, 3}, {{10, 10, 10, 10}}, {{9, 9, 9}}, 2},
-        {{15, 7, 6, 18, 2, 3, 4, 7, 13, 14, 17, 8, 3, 5, 8, 12, 12, 16, 17, 18}, {{20, 20, 20, 20}}, {{10, 10, 10}}, 0},
-        {{8, 13, 3, 9, 14, 5, 15, 3, 4, 12, 4, 12, 10, 7, 2, 14, 17, 16, 7, 13}, {{1, 1, 1}}, {{6, 6, 6, 6}}, 10},
-        {{17, 7, 4, 16, 13, 20, 3, 15, 15, 4, 3, 17, 6, 10, 20, 14, 6, 5, 16, 14},
-         {{19, 19, 19, 19}},
-         {{12, 12, 12}},
-         14},
-        {{13, 3, 20, 14, 14, 12, 15, 5, 15, 13, 10, 10, 12, 2, 5, 6, 7, 4, 2, 8}, {{9, 9, 9}}, {{18, 18, 18, 18}}, 5},
-        {{3, 18, 3, 14, 7, 13, 2, 4, 6, 17, 4, 11, 19, 7, 16, 5, 17, 12, 12, 15, 13},
-         {{9, 9, 9, 9}},
-         {{11, 11, 11}},
-         9},
-        {{13, 7, 6, 14, 3, 13, 14, 19, 19, 8, 6, 10, 4, 5, 2, 5, 7, 3, 4, 9}, {{18, 18, 18, 18}, {16, 16, 16}}, {}, 5},
-        {{14, 17, 4, 8, 19, 20, 9, 8, 7, 13, 5, 7, 10, 18, 12, 17, 6, 9, 18, 10}, {}, {{2, 2, 2, 2}, {11, 11, 11}}, 11},
-        {{14, 10, 4, 12, 19, 4, 7, 9, 16, 7, 8, 17, 20, 17, 12, 10, 2, 9, 18, 2, 8},
-         {},
-         {{1, 1, 1, 1}, {16, 16, 16}},
-         4},
-        {{4, 20, 7, 9, 12, 17, 5, 6, 7, 13, 11, 19, 20, 17, 18, 8, 10, 18, 8, 9},
-         {{14, 14, 14, 14}},
-         {{16, 16, 16}},
-         13},
-        {{16, 19, 6, 6, 18, 9, 8, 10, 18, 7, 20, 9, 4, 17, 11, 10, 15, 17, 16, 4, 14},
-         {},
-         {{12, 12, 12, 12}, {11, 11, 11}},
-         11},
-        {{13, 17, 15, 11, 17, 5, 7, 19, 14, 10, 10, 11, 18, 12, 20, 7, 5, 15, 1, 16}, {{8, 8, 8, 8}}, {{2, 2, 2}}, 6},
-        {{7, 3, 3, 7, 18, 20, 8, 18, 8, 13, 19, 20, 10, 19, 16, 9, 15, 17, 17, 10}, {{6, 6, 6}}, {{14, 14, 14, 14}}, 3},
-        {{12, 7, 16, 9, 19, 18, 2, 5, 14, 12, 7, 15, 8, 6, 13, 5, 6, 2, 10, 17},
-         {{20, 20, 20, 20}, {11, 11, 11}},
-         {},
-         4},
-        {{3, 7, 6, 3, 14, 14, 6, 20, 20, 9, 4, 7, 13, 16, 15, 15, 8, 17, 10, 5}, {{1, 1, 1, 1}}, {{12, 12, 12}}, 0},
-        {{12, 11, 8, 4, 11, 20, 7, 10, 2, 2, 12, 3, 1, 15, 5, 3, 9, 6, 1, 20, 13},
-         {{15, 15, 15}},
-         {{17, 17, 17, 17}},
-         13},
-        {{20, 9, 10, 12, 19, 2, 14, 4, 4, 6, 17, 16, 8, 10, 7, 6, 18, 12, 19, 18}, {{11, 11, 11}}, {{1, 1, 1, 1}}, 1},
-        {{12, 5, 20, 7, 11, 6, 2, 5, 1, 10, 13, 20, 4, 12, 3, 15, 15, 13, 2, 11},
-         {{16, 16, 16, 16}, {18, 18, 18}},
-         {},
-         2},
-        {{17, 12, 4, 15, 13, 19, 18, 2, 20, 16, 17, 12, 5, 6, 2, 15, 13, 6, 3, 3}, {{14, 14, 14, 14}}, {{8, 8, 8}}, 10},
-        {{16, 8, 19, 8, 7, 14, 18, 12, 11, 13, 2, 15, 2, 7, 1, 11, 20, 17, 18, 17}, {{3, 3, 3, 3}}, {{5, 5, 5}}, 4},
-        {{15, 17, 2, 14, 4, 13, 1, 18, 4, 11, 8, 12, 13, 14, 12, 8, 3, 11, 1, 16},
-         {{7, 7, 7, 7}, {19, 19, 19}},
-         {},
-         10},
-        {{1, 8, 20, 6, 11, 3, 9, 1, 17, 13, 18, 12, 20, 2, 7, 7, 4, 5, 10, 19}, {{14, 14, 14}}, {{15, 15, 15, 15}}, 10},
-        {{16, 6, 13, 15, 7, 5, 4, 14, 6, 2, 12, 16, 17, 17, 7, 14, 2, 11, 15, 12},
-         {{10, 10, 10, 10}, {19, 19, 19}},
-         {},
-         7},
-        {{18, 8, 5, 15, 17, 3, 15, 7, 19, 8, 10, 2, 20, 20, 5, 16, 4, 18, 6, 17},
-         {{14, 14, 14}},
-         {{13, 13, 13, 13}},
-         11},
-        {{4, 15, 7, 5, 10, 6, 9, 18, 20, 2, 14, 19, 16, 4, 14, 12, 17, 6, 8, 5, 7},
-         {},
-         {{11, 11, 11, 11}, {12, 12, 12}},
-         9},
-        {{2, 8, 12, 8, 3, 6, 4, 15, 16, 18, 14, 5, 12, 17, 13, 19, 2, 11, 6, 18, 20},
-         {{9, 9, 9, 9}},
-         {{11, 11, 11}},
-         4},
-        {{7, 10, 2, 15, 16, 2, 14, 13, 3, 6, 7, 9, 8, 13, 3, 20, 17, 12, 6, 20, 4},
-         {},
-         {{19, 19, 19, 19}, {4, 4, 4}},
-         2},
-        {{1, 11, 13, 17, 12, 4, 14, 17, 9, 8, 1, 7, 12, 7, 13, 14, 3, 2, 4, 3}, {{20, 20, 20, 20}}, {{5, 5, 5}}, 10},
-        {{14, 4, 5, 14, 5, 9, 7, 15, 13, 8, 1, 10, 11, 11, 2, 15, 13, 7, 3, 3},
-         {},
-         {{19, 19, 19, 19}, {20, 20, 20}},
-         10},
-        {{3, 19, 20, 8, 10, 17, 10, 3, 4, 11, 12, 13, 9, 6, 18, 20, 7, 14, 4, 14, 5},
-         {},
-         {{16, 16, 16, 16}, {11, 11, 11}},
-         5},
-        {{16, 6, 17, 13, 14, 6, 4, 2, 9, 2, 3, 19, 19, 3, 4, 15, 15, 12, 14, 16}, {}, {{7, 7, 7, 7}, {11, 11, 11}}, 13},
-        {{5, 17, 12, 4, 16, 14, 5, 14, 6, 16, 4, 1, 15, 19, 2, 15, 3, 17, 18, 20},
-         {},
-         {{8, 8, 8, 8}, {10, 10, 10}},
-         13},
-        {{15, 5, 5, 2, 2, 7, 19, 16, 15, 12, 9, 6, 1, 4, 3, 13, 19, 11, 1, 13, 8},
-         {{16, 16, 16}},
-         {{18, 18, 18, 18}},
-         0},
-        {{3, 14, 13, 16, 4, 7, 17, 19, 3, 16, 2, 2, 12, 7, 5, 15, 13, 9, 6, 9},
-         {},
-         {{18, 18, 18, 18}, {11, 11, 11}},
-         0},
-        {{5, 4, 8, 14, 18, 18, 16, 14, 8, 6, 15, 2, 3, 5, 12, 7, 12, 2, 16, 15}, {{9, 9, 9, 9}, {17, 17, 17}}, {}, 6},
-        {{14, 6, 7, 17, 8, 19, 19, 10, 12, 4, 13, 5, 2, 12, 2, 10, 9, 18, 18, 20}, {{16, 16, 16, 16}}, {{3, 3, 3}}, 5},
-        {{7, 20, 1, 11, 20, 10, 5, 10, 18, 19, 9, 19, 2, 11, 2, 8, 14, 18, 6, 3, 4},
-         {{17, 17, 17, 17}},
-         {{14, 14, 14}},
-         4},
+        {{16, 14, 10, 15, 15, 8, 6, 3, 5, 14, 16, 5, 20, 9, 20, 7, 4, 6}, {}, {{3, 3, 3}}, 8},
+        {{16, 13, 4, 8, 3, 13, 15, 7, 4, 5, 5, 17, 17, 7, 6, 14, 9}, {}, {{20, 20, 20, 20}}, 9},
+        {{9, 10, 19, 19, 3, 19, 5, 6, 16, 2, 7, 17, 5, 15, 7, 19, 16, 17, 15, 4, 8}, {}, {}, 10},
+        {{16, 14, 14, 7, 13, 8, 12, 4, 3, 3, 6, 5, 2, 16, 9, 12, 4}, {{18, 18, 18, 18}}, {}, 2},
+        {{5, 12, 3, 14, 18, 8, 17, 13, 2, 17, 15, 4, 19, 12, 4, 3, 20, 15}, {}, {{8, 8, 8}}, 6},
+        {{14, 9, 19, 17, 8, 17, 18, 20, 15, 16, 7, 8, 9, 13, 12, 7, 18}, {}, {{4, 4, 4, 4}}, 9},
+        {{6, 18, 9, 3, 19, 8, 19, 6, 16, 18, 16, 3, 10, 7, 10, 20, 3, 17, 7, 3, 17}, {}, {}, 8},
+        {{10, 18, 19, 6, 16, 8, 5, 9, 3, 20, 18, 19, 8, 9, 2, 20, 7, 4}, {{16, 16, 16}}, {}, 2},
+        {{15, 8, 16, 14, 7, 13, 12, 7, 18, 19, 15, 5, 5, 8, 9, 9, 17, 6}, {{6, 6, 6}}, {}, 4},
+        {{4, 13, 20, 19, 2, 17, 16, 7, 7, 5, 3, 2, 15, 8, 12, 17, 10, 18, 9, 12, 14}, {}, {}, 0},
+        {{17, 11, 12, 20, 6, 7, 19, 18, 6, 7, 11, 11, 14, 17, 16, 8, 8, 16, 15, 11, 13}, {}, {}, 10},
+        {{2, 10, 12, 16, 8, 14, 3, 7, 3, 13, 5, 9, 4, 14, 13, 4, 6, 12}, {{16, 16, 16}}, {}, 8},
+        {{17, 3, 12, 14, 7, 13, 2, 4, 2, 3, 12, 9, 7, 13, 13, 16, 13, 10, 15, 4, 8}, {}, {}, 8},
+        {{10, 19, 6, 18, 9, 16, 5, 8, 16, 7, 6, 7, 17, 17, 19, 4, 3, 8}, {{10, 10, 10}}, {}, 4},
+        {{6, 7, 4, 17, 3, 2, 12, 13, 15, 16, 14, 5, 5, 6, 12, 18, 17, 2}, {{18, 18, 18}}, {}, 1},
+        {{4, 5, 6, 16, 16, 15, 5, 18, 4, 13, 14, 7, 18, 3, 6, 3, 8}, {}, {{17, 17, 17, 17}}, 5},
+        {{5, 12, 18, 11, 2, 3, 7, 11, 12, 15, 1, 16, 5, 17, 6, 4, 15}, {{20, 20, 20, 20}}, {}, 3},
+        {{10, 6, 17, 15, 15, 11, 10, 14, 5, 7, 5, 13, 12, 17, 10, 16, 14, 10, 4, 6, 4}, {}, {}, 2},
+        {{20, 10, 20, 10, 6, 18, 17, 5, 7, 15, 7, 16, 6, 16, 5, 19, 17}, {{12, 12, 12, 12}}, {}, 9},
+        {{8, 14, 6, 4, 7, 4, 19, 18, 17, 16, 17, 9, 15, 19, 16, 18, 6}, {{2, 2, 2, 2}}, {}, 5},
+        {{5, 13, 1, 14, 12, 14, 20, 7, 4, 2, 6, 4, 8, 10, 12, 3, 20, 13}, {}, {{1, 1, 1}}, 2},
+        {{5, 14, 3, 6, 16, 6, 15, 4, 7, 13, 16, 8, 8, 17, 7, 18, 17}, {}, {{10, 10, 10, 10}}, 9},
+        {{9, 14, 4, 11, 6, 8, 11, 19, 6, 16, 15, 6, 18, 19, 9, 17, 6, 8, 4, 18, 1}, {}, {}, 5},
+        {{6, 13, 4, 16, 18, 8, 15, 2, 3, 8, 3, 14, 4, 18, 7, 17, 14, 5}, {}, {{2, 2, 2}}, 5},
+        {{9, 5, 16, 15, 18, 17, 20, 6, 12, 19, 9, 6, 9, 4, 14, 17, 5, 13, 9, 4, 15}, {}, {}, 2},
+        {{8, 20, 18, 7, 6, 16, 18, 16, 19, 12, 19, 17, 10, 6, 9, 17, 10, 15}, {{12, 12, 12}}, {}, 2},
+        {{13, 3, 4, 5, 3, 4, 19, 1, 19, 6, 14, 2, 11, 6, 16, 11, 15, 19, 5, 13, 19}, {}, {}, 11},
+        {{4, 18, 5, 6, 12, 10, 13, 20, 15, 4, 16, 14, 2, 7, 3, 3, 6, 5, 17, 20, 19}, {}, {}, 0},
+        {{14, 7, 20, 10, 1, 15, 11, 7, 20, 13, 18, 19, 1, 17, 17, 16, 12}, {{2, 2, 2, 2}}, {}, 2},
+        {{19, 12, 16, 10, 2, 13, 19, 7, 17, 8, 10, 20, 20, 14, 19, 19, 9, 2, 12, 7, 15}, {}, {}, 7},
+        {{6, 13, 8, 14, 8, 20, 10, 19, 13, 13, 19, 14, 7, 9, 9, 5, 4, 18, 10, 18, 13}, {}, {}, 7},
+        {{11, 15, 3, 9, 16, 2, 8, 10, 14, 6, 11, 12, 7, 10, 20, 1, 4, 7, 13, 5, 17}, {}, {}, 0},
+        {{15, 9, 8, 19, 8, 18, 1, 10, 10, 11, 1, 14, 17, 16, 4, 9, 4}, {}, {{12, 12, 12, 12}}, 9},
+        {{8, 2, 7, 12, 14, 17, 2, 20, 9, 13, 13, 4, 3, 14, 12, 3, 17, 10}, {}, {{20, 20, 20}}, 0},
+        {{15, 10, 20, 18, 13, 12, 15, 13, 10, 3, 17, 4, 19, 7, 2, 15, 5, 6, 20, 12, 15}, {}, {}, 4},
+        {{16, 20, 5, 6, 7, 2, 15, 9, 20, 8, 1, 19, 19, 10, 17, 5, 3, 18, 9, 10, 15}, {}, {}, 0},
+        {{19, 13, 11, 3, 8, 1, 19, 4, 18, 12, 12, 5, 13, 19, 6, 3, 7, 1, 18, 2, 19}, {}, {}, 4},
+        {{14, 18, 9, 7, 8, 6, 15, 17, 15, 4, 19, 6, 5, 16, 14, 4, 5}, {}, {{3, 3, 3, 3}}, 0},
+        {{3, 17, 17, 2, 12, 18, 12, 3, 8, 14, 15, 17, 13, 4, 16, 14, 4, 2, 17, 13, 18}, {}, {}, 4},
+        {{7, 17, 14, 12, 13, 18, 20, 7, 5, 3, 15, 19, 2, 2, 3, 16, 17, 13}, {}, {{5, 5, 5}}, 4},
     };
     return all;
 }
 
 constexpr int kSetCount = 4;
+const char* kSetNames[kSetCount] = {"random", "adversarial", "desk_fours", "slowest_found"};
+
+// A set holding a hand that play cannot produce stops the run: its figures would mean nothing.
+const std::vector<Deal>& checked(const std::vector<Deal>& deals, const char* name) {
+    for (std::size_t i = 0; i < deals.size(); ++i) {
+        if (!canOccur(deals[i])) {
+            std::fprintf(stderr, "set %s: hand %zu cannot occur in play\n", name, i);
+            std::abort();
+        }
+    }
+    return deals;
+}
+
 const std::vector<Deal>& dealSet(int which) {
-    static const std::vector<Deal> sets[kSetCount] = {randomDeals(200, 1), adversarialDeals(200, 2),
-                                                      deskFourDeals(200, 3), slowestFound()};
+    static const std::vector<Deal> sets[kSetCount] = {
+        checked(randomDeals(200, 1), kSetNames[0]), checked(adversarialDeals(200, 2), kSetNames[1]),
+        checked(deskFourDeals(200, 3), kSetNames[2]), checked(slowestFound(), kSetNames[3])};
     return sets[which];
 }
-const char* kSetNames[kSetCount] = {"random", "adversarial", "desk_fours", "slowest_found"};
 
 // The scoring patterns of a typical room, so that the entries are evaluated as in play.
 const std::vector<phz::MingTangConfig>& patterns() {

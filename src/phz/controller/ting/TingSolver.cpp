@@ -29,13 +29,7 @@ constexpr bool accepted(std::uint64_t key) {
     return pair == four;
 }
 
-constexpr int kGBits = 12;
-constexpr int kFBits = 10;
 constexpr int kMaxProbe = 24;
-
-std::size_t slotOf(std::uint64_t key, int bits) {
-    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - bits));
-}
 
 // Inside the search "no split" is a value so negative that adding the hu-xi of every group on
 // the way up keeps it negative, so the best of several results is a plain maximum.
@@ -123,50 +117,70 @@ constexpr bool shareAGroup(std::uint64_t bits) {
     return single & ~reach & kLowBits;
 }
 
+// A memo that needs no clearing between calls. The states of a call are appended to a list in
+// the order they are solved, and a small open-addressing index points into the list; an index
+// slot belongs to this call when it points below the list's length at a state that names that
+// slot as its own, so a new call only sets the length to zero. A call touches the index (fetched
+// whole at its start) and the head of the list, never the cold rest of a large table.
+template <class Value, int kIndexBits, std::size_t kCapacity>
+class Memo {
+public:
+    void clear() {
+        size_ = 0;
+        // The call starts long after the last one: ask for every line of the index now, all at
+        // once, rather than wait for each on the first state that lands there.
+        constexpr std::size_t kLine = 64;
+        const auto* bytes = reinterpret_cast<const char*>(index_.data());
+        for (std::size_t at = 0; at < sizeof(index_); at += kLine) __builtin_prefetch(bytes + at, 1);
+    }
+
+    const Value* find(std::uint64_t key) const {
+        for (std::size_t i = home(key), probe = 0; probe < kMaxProbe; ++probe, i = (i + 1) & kMask) {
+            if (!taken(i)) return nullptr;
+            const Entry& e = entries_[index_[i]];
+            if (e.key == key) return &e.value;
+        }
+        return nullptr;
+    }
+
+    // Only for a key that find did not return: a state never reaches itself again.
+    void store(std::uint64_t key, const Value& value) {
+        if (size_ == kCapacity) return;  // full: the rest of the call solves without remembering
+        for (std::size_t i = home(key), probe = 0; probe < kMaxProbe; ++probe, i = (i + 1) & kMask) {
+            if (taken(i)) continue;
+            index_[i] = static_cast<std::uint16_t>(size_);
+            entries_[size_++] = {key, static_cast<std::uint16_t>(i), value};
+            return;
+        }
+    }
+
+private:
+    static constexpr std::size_t kMask = (std::size_t{1} << kIndexBits) - 1;
+    static_assert(kCapacity <= 0xFFFF && kMask <= 0xFFFF);
+
+    struct Entry {
+        std::uint64_t key;
+        std::uint16_t slot;
+        Value value;
+    };
+
+    static std::size_t home(std::uint64_t key) {
+        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - kIndexBits));
+    }
+    bool taken(std::size_t i) const { return index_[i] < size_ && entries_[index_[i]].slot == i; }
+
+    std::array<std::uint16_t, kMask + 1> index_{};
+    std::vector<Entry> entries_ = std::vector<Entry>(kCapacity);
+    std::size_t size_ = 0;
+};
+
 }  // namespace
 
-// Open-addressing memo tables; a slot belongs to the current call when its stamp matches.
+// A put phase solves a few hundred states at most; a hand of hidden or repeated shapes that
+// solves more is still exact, only slower.
 struct TingSolver::Tables {
-    struct GSlot {
-        std::uint64_t key = 0;
-        std::uint32_t stamp = 0;
-        std::int16_t value = 0;
-    };
-    struct FSlot {
-        std::uint64_t key = 0;
-        std::uint32_t stamp = 0;
-        Row value{};
-    };
-    std::vector<GSlot> used = std::vector<GSlot>(std::size_t{1} << kGBits);
-    std::vector<FSlot> free = std::vector<FSlot>(std::size_t{1} << kFBits);
-    std::uint32_t stamp = 0;
-
-    template <class Slot>
-    static Slot* find(std::vector<Slot>& table, int bits, std::uint64_t key, std::uint32_t stamp, bool& hit) {
-        const std::size_t mask = table.size() - 1;
-        std::size_t i = slotOf(key, bits);
-        for (int probe = 0; probe < kMaxProbe; ++probe, i = (i + 1) & mask) {
-            Slot& s = table[i];
-            if (s.stamp != stamp) {
-                hit = false;
-                return &s;
-            }
-            if (s.key == key) {
-                hit = true;
-                return &s;
-            }
-        }
-        hit = false;
-        return nullptr;  // crowded: solve without remembering
-    }
-
-    void nextCall() {
-        if (++stamp == 0) {
-            for (auto& s : used) s.stamp = 0;
-            for (auto& s : free) s.stamp = 0;
-            stamp = 1;
-        }
-    }
+    Memo<std::int16_t, 10, 1024> used;
+    Memo<Row, 9, 512> free;
 };
 
 namespace {
@@ -205,22 +219,18 @@ TingSolver::~TingSolver() = default;
 
 void TingSolver::begin(const std::array<bool, 21>& frontKan) {
     frontKan_ = frontKan;
-    tables_->nextCall();
+    tables_->used.clear();
+    tables_->free.clear();
     statesSolved_ = 0;
 }
 
 std::int16_t TingSolver::solveUsed(std::uint64_t key) {
     if ((key & kCountMask) == 0) return accepted(key) ? 0 : kDead;
-    bool hit = false;
-    auto* slot = Tables::find(tables_->used, kGBits, key, tables_->stamp, hit);
-    if (hit) return slot->value;
+    if (const auto* known = tables_->used.find(key)) return *known;
     if (unsupportedSingles(key) != 0 || cannotBalance(key, false)) return kDead;
     ++statesSolved_;
     const std::int16_t best = expandUsed(key);
-    // A deeper state may have taken the free slot meanwhile; then look again before writing.
-    if (slot != nullptr && slot->stamp == tables_->stamp)
-        slot = Tables::find(tables_->used, kGBits, key, tables_->stamp, hit);
-    if (slot != nullptr) *slot = {key, tables_->stamp, best};
+    tables_->used.store(key, best);
     return best;
 }
 
@@ -246,6 +256,14 @@ void TingSolver::forEachUsedMove(std::uint64_t key, Step&& step) const {
         if (c == 2 && (t == 1 || t == 2)) step(key - 2 * unit(a) - unit(a + 10), 0);
     }
     if (c == 2 && (key & kPairBit) == 0) step((key - 2 * unit(a)) | kPairBit, 0);
+}
+
+int TingSolver::usedMoves(std::uint64_t key, Moves& out) const {
+    int n = 0;
+    forEachUsedMove(key, [&](std::uint64_t next, int huXi) {
+        out[static_cast<std::size_t>(n++)] = {next, static_cast<std::int8_t>(huXi), 0};
+    });
+    return n;
 }
 
 std::int16_t TingSolver::expandUsed(std::uint64_t key) {
@@ -321,10 +339,8 @@ void TingSolver::solveFree(std::uint64_t key, Row& out) {
         if (accepted(key)) out[0] = 0;
         return;
     }
-    bool hit = false;
-    auto* slot = Tables::find(tables_->free, kFBits, key, tables_->stamp, hit);
-    if (hit) {
-        out = slot->value;
+    if (const auto* known = tables_->free.find(key)) {
+        out = *known;
         return;
     }
     const std::uint64_t isolated = isolatedSingles(key);
@@ -351,9 +367,21 @@ void TingSolver::solveFree(std::uint64_t key, Row& out) {
             auto& o = out[static_cast<std::size_t>(replaced)];
             o = std::max<std::int16_t>(o, static_cast<std::int16_t>(solveUsed(next) + huXi));
         });
-    if (slot != nullptr && slot->stamp == tables_->stamp)
-        slot = Tables::find(tables_->free, kFBits, key, tables_->stamp, hit);
-    if (slot != nullptr) *slot = {key, tables_->stamp, out};
+    tables_->free.store(key, out);
+}
+
+int TingSolver::freeMoves(std::uint64_t key, Moves& out) const {
+    int n = 0;
+    expandFree(
+        key,
+        [&](std::uint64_t next, int huXi) {
+            out[static_cast<std::size_t>(n++)] = {next, static_cast<std::int8_t>(huXi), 0};
+        },
+        [&](std::uint64_t next, int huXi, int replaced) {
+            out[static_cast<std::size_t>(n++)] = {next, static_cast<std::int8_t>(huXi),
+                                                  static_cast<std::int8_t>(replaced)};
+        });
+    return n;
 }
 
 namespace {
@@ -407,42 +435,88 @@ TingSolver::Group groupOf(std::uint64_t key, std::uint64_t next, int replaced, i
 
 }  // namespace
 
-bool TingSolver::bestPath(const Counts& counts, int wildcard, Path& out) {
-    out.count = 0;
-    if (wildcard < 0 || wildcard > 20) return false;
-    std::uint64_t key = keyOf(counts);
+std::uint32_t TingSolver::bestPaths(const Counts& counts, std::uint32_t wanted, Paths& out) {
+    const std::uint64_t key = keyOf(counts);
     Row row;
     solveFree(key, row);
-    int remaining = row[static_cast<std::size_t>(wildcard)];
-    if (remaining < 0) return false;
-    bool wildcardFree = true;
-    while ((key & kCountMask) != 0 && out.count < kMaxGroups) {
-        bool chosen = false;
-        auto choose = [&](std::uint64_t next, int huXi, int replaced, int rest) {
-            if (chosen || rest < 0 || rest + huXi != remaining) return;
-            chosen = true;
-            remaining = rest;
-            out.groups[static_cast<std::size_t>(out.count++)] = groupOf(key, next, replaced, huXi);
-            key = next;
-            wildcardFree = wildcardFree && replaced == 0;
-        };
-        if (wildcardFree) {
-            expandFree(
-                key,
-                [&](std::uint64_t next, int huXi) {
-                    if (chosen) return;
-                    solveFree(next, row);
-                    choose(next, huXi, 0, row[static_cast<std::size_t>(wildcard)]);
-                },
-                [&](std::uint64_t next, int huXi, int replaced) {
-                    if (!chosen && replaced == wildcard) choose(next, huXi, replaced, solveUsed(next));
-                });
+    std::uint32_t reachable = 0;
+    for (std::size_t t = 0; t < kValues; ++t) {
+        if (((wanted >> t) & 1) != 0 && row[t] >= 0) reachable |= 1u << t;
+    }
+    walk_.count = 0;
+    return walkFree(key, row, reachable, out);
+}
+
+void TingSolver::push(const Group& g) {
+    walk_.groups[static_cast<std::size_t>(walk_.count++)] = g;
+}
+
+void TingSolver::keep(Path& out) const {
+    out.count = walk_.count;
+    std::copy(walk_.groups.begin(), walk_.groups.begin() + walk_.count, out.groups.begin());
+}
+
+// The walk down the memo while the wildcard is free, for every wildcard value of `open` at once:
+// `row` is the best of this state, and each value follows the first move, in search order, whose
+// own best plus its hu-xi reaches it. Values that agree on a move share the walk below it.
+std::uint32_t TingSolver::walkFree(std::uint64_t key, const Row& row, std::uint32_t open, Paths& out) {
+    if ((key & kCountMask) == 0) {
+        if ((open & 1) == 0) return 0;
+        keep(out[0]);
+        return 1;
+    }
+    if (walk_.count >= kMaxGroups) return 0;
+    std::uint32_t found = 0;
+    Row child;
+    const int depth = walk_.count;
+    Moves moves;
+    const int n = freeMoves(key, moves);
+    for (int m = 0; m < n && open != 0; ++m) {
+        const Move& move = moves[static_cast<std::size_t>(m)];
+        if (move.replaced == 0) {
+            solveFree(move.next, child);
+            std::uint32_t here = 0;
+            for (std::uint32_t bits = open; bits != 0; bits &= bits - 1) {
+                const auto t = static_cast<std::size_t>(std::countr_zero(bits));
+                if (child[t] >= 0 && child[t] + move.huXi == row[t]) here |= 1u << t;
+            }
+            if (here == 0) continue;
+            open &= ~here;
+            push(groupOf(key, move.next, 0, move.huXi));
+            found |= walkFree(move.next, child, here, out);
         } else {
-            forEachUsedMove(key, [&](std::uint64_t next, int huXi) {
-                if (!chosen) choose(next, huXi, 0, solveUsed(next));
-            });
+            const std::uint32_t bit = 1u << move.replaced;
+            if ((open & bit) == 0) continue;
+            const int rest = solveUsed(move.next);
+            if (rest < 0 || rest + move.huXi != row[static_cast<std::size_t>(move.replaced)]) continue;
+            open &= ~bit;
+            push(groupOf(key, move.next, move.replaced, move.huXi));
+            if (walkUsed(move.next, rest)) {
+                keep(out[static_cast<std::size_t>(move.replaced)]);
+                found |= bit;
+            }
         }
-        if (!chosen) return false;
+        walk_.count = depth;
+    }
+    return found;
+}
+
+// The rest of the walk once the wildcard is spent: one split of `remaining` hu-xi.
+bool TingSolver::walkUsed(std::uint64_t key, int remaining) {
+    while ((key & kCountMask) != 0 && walk_.count < kMaxGroups) {
+        Moves moves;
+        const int n = usedMoves(key, moves);
+        int m = 0;
+        int rest = kDead;
+        for (; m < n; ++m) {
+            rest = solveUsed(moves[static_cast<std::size_t>(m)].next);
+            if (rest >= 0 && rest + moves[static_cast<std::size_t>(m)].huXi == remaining) break;
+        }
+        if (m == n) return false;
+        const Move& chosen = moves[static_cast<std::size_t>(m)];
+        push(groupOf(key, chosen.next, 0, chosen.huXi));
+        remaining = rest;
+        key = chosen.next;
     }
     return (key & kCountMask) == 0;
 }

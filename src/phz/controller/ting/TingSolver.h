@@ -47,10 +47,13 @@ public:
     void begin(const std::array<bool, 21>& frontKan);
     // Counts of 5 or more of one value have no split; the caller rejects them before.
     Best solve(const Counts& counts);
-    // One split of the best hu-xi for the wildcard value (0: the wildcard left free); the first
-    // pattern in search order that reaches the best is taken at every step, so the choice is
-    // stable. False when there is no such split.
-    bool bestPath(const Counts& counts, int wildcard, Path& out);
+    static constexpr std::size_t kValues = 21;
+    using Paths = std::array<Path, kValues>;
+    // One split of the best hu-xi for each wildcard value t whose bit (1 << t) is set in `wanted`
+    // (t = 0: the wildcard left free), into out[t]. The first pattern in search order that
+    // reaches the best is taken at every step, so the choice is stable; values that take the
+    // same first groups share their walk. The bits of the values that have a split.
+    std::uint32_t bestPaths(const Counts& counts, std::uint32_t wanted, Paths& out);
 
     // States solved since begin (for measurements).
     std::uint64_t statesSolved() const { return statesSolved_; }
@@ -58,18 +61,38 @@ public:
 private:
     struct Tables;
 
-    template <class Step>
-    void forEachUsedMove(std::uint64_t key, Step&& step) const;
     // Best with the lanes padded to a whole number of vector registers.
     using Row = std::array<std::int16_t, 24>;
+    // A move at the anchor: the state it leads to, its group's hu-xi and the value the wildcard
+    // stands for in it (0: the group takes only cards).
+    struct Move {
+        std::uint64_t next;
+        std::int8_t huXi;
+        std::int8_t replaced;
+    };
+    static constexpr int kMaxMoves = 12;
+    using Moves = std::array<Move, kMaxMoves>;
 
+    template <class Step>
+    void forEachUsedMove(std::uint64_t key, Step&& step) const;
     template <class Real, class Wild>
     void expandFree(std::uint64_t key, Real&& real, Wild&& wild) const;
+    // The moves listed once, in search order, for the walks that build the answer: a call runs
+    // with its code no longer cached, and a walk step inlined at every pattern costs more missed
+    // lines than the list. The solve itself keeps its steps inline, where they are small.
+    int usedMoves(std::uint64_t key, Moves& out) const;
+    int freeMoves(std::uint64_t key, Moves& out) const;
     std::int16_t solveUsed(std::uint64_t key);
     std::int16_t expandUsed(std::uint64_t key);
     void solveFree(std::uint64_t key, Row& out);
 
+    std::uint32_t walkFree(std::uint64_t key, const Row& row, std::uint32_t open, Paths& out);
+    bool walkUsed(std::uint64_t key, int remaining);
+    void push(const Group& g);
+    void keep(Path& out) const;
+
     std::unique_ptr<Tables> tables_;
+    Path walk_;  // the groups of the walk so far
     std::array<bool, 21> frontKan_{};
     std::uint64_t statesSolved_ = 0;
 };

@@ -4,9 +4,17 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace phz {
 namespace {
+
+// Red cards: 2, 7, 10 and their big twins. The patterns carry their own copy of the test; it is
+// asked of every card of every winning hand, so it stays a bit lookup here.
+constexpr std::uint32_t kRedCards = (1u << 2) | (1u << 7) | (1u << 10) | (1u << 12) | (1u << 17) | (1u << 20);
+constexpr bool isRedCard(int c) {
+    return c >= 0 && c <= 20 && ((kRedCards >> c) & 1) != 0;
+}
 
 // Three equal cards or, as an ascending list, one of the four special sequences.
 bool isXiGroup(const CardGroup& g) {
@@ -46,7 +54,7 @@ struct Facts {
 
     void addGroup(const CardGroup& g, std::array<bool, 21>& fours) {
         for (int c : g) {
-            red += ToskRule::isRed(c) ? 1 : 0;
+            red += isRedCard(c) ? 1 : 0;
             (c > 10 ? big : small) += 1;
         }
         const bool equal = g.allEqual();
@@ -57,7 +65,7 @@ struct Facts {
         }
         anyTwo = anyTwo || g.size() == 2;
         if (g.size() == 4) {
-            redFours += ToskRule::isRed(g.front()) ? 1 : 0;
+            redFours += isRedCard(g.front()) ? 1 : 0;
             if (equal && g.front() >= 1 && g.front() <= 20) fours[static_cast<std::size_t>(g.front())] = true;
         }
     }
@@ -129,12 +137,16 @@ std::optional<int> scoreOf(const MingTangConfig& item, const Facts& f) {
     }
 }
 
-std::vector<MingTangHit> found(const std::vector<MingTangConfig>& configuration, const Facts& facts) {
-    std::vector<MingTangHit> hits;
+// The patterns found, gathered in `scratch` (reused from entry to entry) and copied out at their
+// number, so that each entry's list is allocated once: a put phase evaluates every pattern for
+// every entry it returns.
+std::vector<MingTangHit> found(const std::vector<MingTangConfig>& configuration, const Facts& facts,
+                               std::vector<MingTangHit>& scratch) {
+    scratch.clear();
     for (const auto& item : configuration) {
-        if (auto score = scoreOf(item, facts)) hits.push_back({*score, item.name});
+        if (auto score = scoreOf(item, facts)) scratch.push_back({*score, item.name});
     }
-    return hits;
+    return {scratch.begin(), scratch.end()};
 }
 
 }  // namespace
@@ -144,7 +156,9 @@ void mingtang::checkMingtang(std::vector<TingEntry>& entries, const std::vector<
         for (auto& e : entries) e.mingTangs.clear();
         return;
     }
-    for (auto& e : entries) e.mingTangs = found(configuration, Facts(e.cards, e.tingCard));
+    std::vector<MingTangHit> scratch;
+    scratch.reserve(configuration.size());
+    for (auto& e : entries) e.mingTangs = found(configuration, Facts(e.cards, e.tingCard), scratch);
 }
 
 std::optional<MingTangHit> mingtang::evaluate(const MingTangConfig& item, const TingCards& cards, int tingCard) {

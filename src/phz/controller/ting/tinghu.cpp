@@ -177,10 +177,14 @@ std::vector<TingEntry> tinghu::entriesOf(const Input& in, const TingSolver::Coun
         return ha != hb ? ha > hb : a < b;
     });
     std::vector<TingEntry> entries;
+    if (n == 0) return entries;
     entries.reserve(n);
-    TingSolver::Path path;
+    std::uint32_t wanted = 0;
+    for (std::size_t i = 0; i < n; ++i) wanted |= 1u << tings[i];
+    const std::uint32_t found = solver_.bestPaths(counts, wanted, paths_);
     for (std::size_t i = 0; i < n; ++i) {
-        if (solver_.bestPath(counts, tings[i], path)) entries.push_back(entryOf(in, path, tings[i]));
+        if (((found >> tings[i]) & 1) != 0)
+            entries.push_back(entryOf(in, paths_[static_cast<std::size_t>(tings[i])], tings[i]));
     }
     mingtang::checkMingtang(entries, in.patterns);
     if (traceOn() && RuleLog::enabled()) trace(counts, entries);

@@ -62,6 +62,7 @@ private:
 
     TingSolver solver_;
     Prepared prep_;
+    TingSolver::Paths paths_;  // the winning split of each ting card, reused by every call
 };
 
 }  // namespace phz
