@@ -92,8 +92,8 @@ std::vector<Row> rows() {
              "getLoginTokenWithTimeout"),
         both("AliyunPhoneUtils.accelerateVerifyWithTimeout", AliyunPhoneUtils::accelerateVerifyWithTimeout, kPhone,
              kPhoneI, "accelerateVerifyWithTimeout"),
-        both("AliyunPhoneUtils.getVerifyTokenWithTimeout", AliyunPhoneUtils::getVerifyTokenWithTimeout, kPhone,
-             kPhoneI, "getVerifyTokenWithTimeout"),
+        both("AliyunPhoneUtils.getVerifyTokenWithTimeout", AliyunPhoneUtils::getVerifyTokenWithTimeout, kPhone, kPhoneI,
+             "getVerifyTokenWithTimeout"),
         both("AMapUtils.registerApp", AMapUtils::registerApp, kMap, kMapI, "registerApp"),
         desktopAnswers(both("AMapUtils.startOnceLocate", AMapUtils::startOnceLocate, kMap, kMapI, "startOnceLocate")),
         persistent(both("AMapUtils.startBackgroundLocate", AMapUtils::startBackgroundLocate, kMap, kMapI,
@@ -195,17 +195,17 @@ TEST(OutsideSdkWrappersOnDesktopTest, NoNativeCallAndOnlyTheDesktopsOwnAnswers) 
         EXPECT_TRUE(run.calls.empty());
         EXPECT_FALSE(run.answeredInsideCall);
         switch (row.desktop) {
-        case Desktop::Nothing:
-            EXPECT_TRUE(run.answers.empty());
-            EXPECT_EQ(run.filedAfterAnswer, 0u);
-            break;
-        case Desktop::FiledNeverAnswered:
-            EXPECT_TRUE(run.answers.empty());
-            EXPECT_EQ(run.filedAfterAnswer, 1u);
-            break;
-        case Desktop::Answers:
-            EXPECT_EQ(run.answers.size(), 1u);
-            break;
+            case Desktop::Nothing:
+                EXPECT_TRUE(run.answers.empty());
+                EXPECT_EQ(run.filedAfterAnswer, 0u);
+                break;
+            case Desktop::FiledNeverAnswered:
+                EXPECT_TRUE(run.answers.empty());
+                EXPECT_EQ(run.filedAfterAnswer, 1u);
+                break;
+            case Desktop::Answers:
+                EXPECT_EQ(run.answers.size(), 1u);
+                break;
         }
     }
 }
