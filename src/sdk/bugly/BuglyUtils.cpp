@@ -15,9 +15,24 @@ void send(const NativeClass& cls, const char* method, NativeParams params) {
 }
 
 // The desktop's report: the operation and its fields through the error trap, so it lands in
-// the console and the log file like any other error of the run.
+// the console and the log file like any other error of the run. The trap hands errors to the
+// log manager's crash hook; should that hook report here again, the inner report is only
+// printed, so the two cannot call each other without end.
 void reportLocally(const char* method, const NativeParams& params) {
-    ErrorTrap::report(std::string("crash report (") + method + "): " + params.fields.dump());
+    static bool reporting = false;
+    const std::string text = std::string("crash report (") + method + "): " + params.fields.dump();
+    if (reporting) {
+        NativeBridge::log(text);
+        return;
+    }
+    reporting = true;
+    try {
+        ErrorTrap::report(text);
+    } catch (...) {
+        reporting = false;
+        throw;
+    }
+    reporting = false;
 }
 
 void report(const char* method, NativeParams params) {

@@ -56,7 +56,7 @@ TEST(AlipayTest, OnlyThePaidStatusIsAPayment) {
         {{{"resultDic", {{"resultStatus", 9000}}}}, true, "9000"},
         {{{"resultDic", {{"resultStatus", "6001"}}}}, false, "6001"},  // cancelled by the player
         {{{"resultDic", {{"resultStatus", "8000"}}}}, false, "8000"},  // still being processed
-        {{{"resultStatus", "9000"}}, false, ""},                      // outside resultDic
+        {{{"resultStatus", "9000"}}, false, ""},                       // outside resultDic
         {{{"resultDic", "9000"}}, false, ""},
         {{{"resultDic", {{"resultStatus", true}}}}, false, ""},
         {{{"resultDic", {{"resultStatus", 9000.5}}}}, false, ""},
@@ -77,8 +77,8 @@ TEST(AlipayTest, ThePaymentAnswerIsLoggedWithItsStatusAndReachesTheCaller) {
     phone->answerWith("AlipayUtils", "pay", {{"resultDic", {{"resultStatus", "6001"}}}});
     Json got;
     testing::internal::CaptureStdout();
-    AliyunUtils::pay({{{"orderInfo", "o"}, {"schemeStr", AliyunUtils::SCHEME}},
-                      [&](const Json& ret, const Json&) { got = ret; }});
+    AliyunUtils::pay(
+        {{{"orderInfo", "o"}, {"schemeStr", AliyunUtils::SCHEME}}, [&](const Json& ret, const Json&) { got = ret; }});
     headless.stepFrames(1);
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_NE(out.find("alipay pay resultStatus: 6001 (not paid)"), std::string::npos) << out;

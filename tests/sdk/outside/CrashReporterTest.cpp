@@ -76,4 +76,18 @@ TEST_F(CrashReporterOnDesktopTest, ReportsGoToTheLogThroughTheErrorTrapAndNothin
     EXPECT_TRUE(phone->calls().empty());
 }
 
+TEST_F(CrashReporterOnDesktopTest, AHookThatReportsHereAgainEndsAfterOneRound) {
+    eng::test::HeadlessDirector headless;
+    ScriptedNativeSide::install("windows");
+    int hooked = 0;
+    log_->setCrashReporter([&](const std::string& message, const std::string&) {
+        ++hooked;
+        BuglyUtils::reportError({{{"message", message}}, nullptr});
+    });
+    BuglyUtils::reportError({{{"message", "first"}}, nullptr});
+    EXPECT_EQ(hooked, 1);
+    EXPECT_NE(logText().find(R"(crash report (reportError): {"message":"crash report (reportError))"),
+              std::string::npos);
+}
+
 }  // namespace

@@ -16,17 +16,17 @@ namespace {
 
 const std::string kMap = "com/mirowa/sdk/amap/AMapUtils";
 
-const Json kFlat = {{"province", "湖南省"}, {"city", "长沙市"}, {"district", "天心区"}, {"street", "解放西路"},
+const Json kFlat = {{"province", "湖南省"}, {"city", "长沙市"},    {"district", "天心区"}, {"street", "解放西路"},
                     {"altitude", 45.5},     {"longitude", 112.97}, {"latitude", 28.19}};
 const Json kIosLocation = {{"altitude", 45.5}, {"coordinate", {{"longitude", 112.97}, {"latitude", 28.19}}}};
 const Json kIosAddress = {{"province", "湖南省"}, {"city", "长沙市"}, {"district", "天心区"}, {"street", "解放西路"}};
 
 TEST(LocationTest, EveryFormReadsAsTheSameFlatRecord) {
     const std::vector<Json> forms = {
-        {{"location", kFlat}},                                       // Android
-        {{"location", kIosLocation}, {"reGeocode", kIosAddress}},    // iOS
-        kFlat,                                                       // the desktop
-        {{"didUpdate", {{"location", kFlat}}}},                      // wrapped
+        {{"location", kFlat}},                                     // Android
+        {{"location", kIosLocation}, {"reGeocode", kIosAddress}},  // iOS
+        kFlat,                                                     // the desktop
+        {{"didUpdate", {{"location", kFlat}}}},                    // wrapped
         {{"didUpdate", {{"location", kIosLocation}, {"reGeocode", kIosAddress}}}},
     };
     for (const Json& form : forms) {
@@ -65,7 +65,8 @@ TEST(LocationTest, TheDesktopAnswersItsSampleOnTheNextTickAndLogsNoPosition) {
     eng::test::HeadlessDirector headless;
     auto phone = ScriptedNativeSide::install("windows");
     std::vector<Json> got;
-    AMapUtils::startOnceLocate({AMapUtils::onceLocateOptions(), [&](const Json& ret, const Json&) { got.push_back(ret); }});
+    AMapUtils::startOnceLocate(
+        {AMapUtils::onceLocateOptions(), [&](const Json& ret, const Json&) { got.push_back(ret); }});
     EXPECT_TRUE(got.empty());
     headless.stepFrames(1);
     ASSERT_EQ(got.size(), 1u);
@@ -86,8 +87,9 @@ TEST(LocationTest, OnceLocateOptionsPerPhone) {
     ScriptedNativeSide::install("android");
     EXPECT_EQ(AMapUtils::onceLocateOptions(), (Json{{"locationMode", 2}}));
     ScriptedNativeSide::install("ios");
-    EXPECT_EQ(AMapUtils::onceLocateOptions(),
-              (Json{{"isReGeocode", true}, {"locationTimeout", 30}, {"reGeocodeTimeout", 30}, {"desiredAccuracy", 100}}));
+    EXPECT_EQ(
+        AMapUtils::onceLocateOptions(),
+        (Json{{"isReGeocode", true}, {"locationTimeout", 30}, {"reGeocodeTimeout", 30}, {"desiredAccuracy", 100}}));
 }
 
 TEST(LocationTest, StoppingOneOfTwoLocatorsSilencesOnlyThatOne) {

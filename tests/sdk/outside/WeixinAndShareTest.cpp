@@ -51,9 +51,10 @@ TEST(WeixinTest, AnswerReadersTakeAMalformedAnswerAsAFailure) {
         EXPECT_FALSE(WeixinUtils::readInstalled(no)) << no.dump();
 
     EXPECT_EQ(WeixinUtils::readAuthCode({{"resp", {{"errCode", 0}, {"code", "c1"}}}}), "c1");
-    for (const Json& no : {Json{{"resp", {{"errCode", -2}, {"code", "c1"}}}}, Json{{"resp", {{"errCode", "0"}}}},
-                           Json{{"resp", {{"errCode", 0}, {"code", ""}}}}, Json{{"resp", {{"errCode", 0}, {"code", 7}}}},
-                           Json{{"resp", {{"code", "c1"}}}}, Json{{"resp", "ok"}}, Json{{"errCode", 0}}, Json()})
+    for (const Json& no :
+         {Json{{"resp", {{"errCode", -2}, {"code", "c1"}}}}, Json{{"resp", {{"errCode", "0"}}}},
+          Json{{"resp", {{"errCode", 0}, {"code", ""}}}}, Json{{"resp", {{"errCode", 0}, {"code", 7}}}},
+          Json{{"resp", {{"code", "c1"}}}}, Json{{"resp", "ok"}}, Json{{"errCode", 0}}, Json()})
         EXPECT_FALSE(WeixinUtils::readAuthCode(no)) << no.dump();
 
     struct PayCase {
@@ -61,10 +62,10 @@ TEST(WeixinTest, AnswerReadersTakeAMalformedAnswerAsAFailure) {
         bool paid;
         bool failed;
     };
-    for (const PayCase& c : {PayCase{{{"resp", {{"errCode", 0}}}}, true, false},
-                             PayCase{{{"resp", {{"errCode", -1}}}}, false, true},
-                             PayCase{{{"resp", {{"errCode", "0"}}}}, false, true},
-                             PayCase{{{"resp", Json::object()}}, false, false}, PayCase{Json(), false, false}}) {
+    for (const PayCase& c :
+         {PayCase{{{"resp", {{"errCode", 0}}}}, true, false}, PayCase{{{"resp", {{"errCode", -1}}}}, false, true},
+          PayCase{{{"resp", {{"errCode", "0"}}}}, false, true}, PayCase{{{"resp", Json::object()}}, false, false},
+          PayCase{Json(), false, false}}) {
         SCOPED_TRACE(c.answer.dump());
         const WeixinUtils::PayResult r = WeixinUtils::readPayResult(c.answer);
         EXPECT_EQ(r.paid, c.paid);
@@ -83,7 +84,8 @@ TEST(ShareTest, EveryShareKeepsItsOwnCallbackUntilItsAnswer) {
     phone->answer(second, {{"result", "success"}});
     phone->answer(first, {{"error", ShareSDKUtils::QQ_NOT_INSTALLED}});
     headless.stepFrames(1);
-    EXPECT_EQ(got, (std::vector<std::string>{R"(2:{"result":"success"})", R"(1:{"error":"QQClientNotExistException"})"}));
+    EXPECT_EQ(got,
+              (std::vector<std::string>{R"(2:{"result":"success"})", R"(1:{"error":"QQClientNotExistException"})"}));
     EXPECT_EQ(ShareSDKUtils::webpageType(), ShareSDKUtils::ContentType::WebpageWithAndroid);
     ScriptedNativeSide::install("ios");
     EXPECT_EQ(ShareSDKUtils::webpageType(), ShareSDKUtils::ContentType::Auto);
@@ -98,8 +100,10 @@ TEST(ShareTest, OnlyASuccessResultIsASuccess) {
     };
     const std::vector<Case> cases = {
         {{{"result", "success"}}, true, "", ""},
-        {{{"error", "QQClientNotExistException"}, {"url", "https://example.com/qq"}}, false,
-         "QQClientNotExistException", "https://example.com/qq"},
+        {{{"error", "QQClientNotExistException"}, {"url", "https://example.com/qq"}},
+         false,
+         "QQClientNotExistException",
+         "https://example.com/qq"},
         {{{"error", "cancel"}, {"result", "success"}}, false, "cancel", ""},
         {{{"error", 3}}, false, ShareAnswer::MALFORMED, ""},
         {{{"error", ""}}, false, ShareAnswer::MALFORMED, ""},
