@@ -50,3 +50,18 @@ inline constexpr SdkIdSettings kMakerIosSdkIds{
     "wx7d3a61f0c2b94e58", "2021004118620346", "5d2b8e14a9c7f03e6b1d4a8c2e9f7051",
     "3a8f2d9c1e4b7",      "e4a1c7b92d",       "2200519384",
     "IW3R8T5Y2U6P",       "102384756",        "e91c4b7a2d5f08e36c1a9b4d7f2e05c8"};
+
+// The fixed location the desktop build answers for a fix (it has no location service). A
+// location is the player's private data: it is never written to a log in clear.
+struct SampleLocationSettings {
+    const char* province;
+    const char* city;
+    const char* district;
+    const char* street;
+    double altitude;
+    double longitude;
+    double latitude;
+};
+
+inline constexpr SampleLocationSettings kDesktopSampleLocation{"湖南省", "长沙市", "岳麓区", "麓山南路",
+                                                               50.0,     112.9388, 28.2282};

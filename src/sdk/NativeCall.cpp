@@ -40,3 +40,25 @@ bool NativeCall::direct(const NativeClass& cls, const std::string& method, Nativ
     const Json request = bridge.createRequest(params);
     return bridge.hasBridge() && bridge.invokeDirect(classFor(cls), method, request);
 }
+
+Json NativeCall::directRequest(const NativeClass& cls, const std::string& method, NativeParams params,
+                               bool persistent) {
+    NativeBridge& bridge = NativeBridge::getInstance();
+    Json request = bridge.createRequest(params, persistent ? std::optional<bool>(true) : std::nullopt);
+    if (reaches(cls)) bridge.invokeDirect(classFor(cls), method, request);
+    return request;
+}
+
+Json NativeCall::directOneLive(const std::string& slot, const NativeClass& cls, const std::string& method,
+                               NativeParams params, bool persistent) {
+    NativeRequestSlots& slots = NativeRequestSlots::getInstance();
+    slots.drop(slot);
+    Json request = directRequest(cls, method, std::move(params), persistent);
+    slots.hold(slot, request);
+    return request;
+}
+
+bool NativeCall::reaches(const NativeClass& cls) {
+    const NativeBridge& bridge = NativeBridge::getInstance();
+    return bridge.hasBridge() && !classFor(cls).empty();
+}

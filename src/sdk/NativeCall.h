@@ -22,4 +22,14 @@ public:
     // Builds the request and makes the static call on Android and iOS only; its result does
     // not drop the callback. Gives whether the call went through.
     static bool direct(const NativeClass& cls, const std::string& method, NativeParams params);
+    // The direct call that gives the request it built (with `persistent` when asked); the
+    // static call is made only where the class has a name on the running phone.
+    static Json directRequest(const NativeClass& cls, const std::string& method, NativeParams params,
+                              bool persistent = false);
+    // One live direct request under `slot`: the held request's callback is dropped first.
+    static Json directOneLive(const std::string& slot, const NativeClass& cls, const std::string& method,
+                              NativeParams params, bool persistent = false);
+    // Whether the class has a name on the running platform and that platform has a bridge;
+    // wrappers whose calls exist on the phones only build nothing elsewhere.
+    static bool reaches(const NativeClass& cls);
 };
