@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-
 namespace peer {
 
 // Reads what a client sends over HTTP the way a strict server does: percent-decoded query

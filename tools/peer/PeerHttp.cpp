@@ -216,6 +216,9 @@ bool PeerHttp::start(const std::string& address, int port) {
         return false;
     }
     thread_ = std::thread([this] { http_->listen_after_bind(); });
+    // stop() does nothing to a server that has not begun to listen yet, so the thread would
+    // then never end: wait until it listens.
+    for (int i = 0; i < 5000 && !http_->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return true;
 }
 

@@ -132,8 +132,8 @@ Json PeerHttpScript::toJson(const PeerHttpRecord& r) {
     };
     Json files = Json::array();
     for (const auto& f : r.files) files.push_back({{"field", f.field}, {"filename", f.filename}, {"size", f.size}});
-    return {{"method", r.method}, {"path", r.path},   {"params", pairs(r.params)}, {"contentType", r.contentType},
-            {"fields", pairs(r.fields)}, {"files", files}, {"bodySize", r.bodySize}, {"status", r.status}};
+    return {{"method", r.method},        {"path", r.path}, {"params", pairs(r.params)}, {"contentType", r.contentType},
+            {"fields", pairs(r.fields)}, {"files", files}, {"bodySize", r.bodySize},    {"status", r.status}};
 }
 
 }  // namespace peer

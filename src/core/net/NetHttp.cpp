@@ -212,8 +212,7 @@ void NetHttp::uploadFile(const std::string& url, const std::string& filePath, co
     request.url = url;
     request.body = form.body();
     request.timeoutMs = timeoutMs;
-    request.headers = {{"Content-Type", form.contentType()},
-                       {"Content-Length", std::to_string(request.body.size())}};
+    request.headers = {{"Content-Type", form.contentType()}, {"Content-Length", std::to_string(request.body.size())}};
     std::weak_ptr<bool> alive = alive_;
     client_.send(std::move(request), [alive, callback = std::move(callback)](const eng::HttpResponse& r) {
         if (alive.expired()) return;

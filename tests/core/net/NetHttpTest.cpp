@@ -31,8 +31,8 @@ TEST_F(NetHttpTest, TextRequestsRetryUpToTheirAttemptsAndCallBackOnce) {
     } cases[] = {{"/flaky", 5, "third time", 3}, {"/down", 5, std::nullopt, 5}, {"/once", 0, std::nullopt, 1}};
     for (const Case& c : cases) {
         std::vector<std::optional<std::string>> calls;
-        net.http(url(c.path), [&](const std::optional<std::string>& body) { calls.push_back(body); }, "GET",
-                 c.attempts);
+        net.http(
+            url(c.path), [&](const std::optional<std::string>& body) { calls.push_back(body); }, "GET", c.attempts);
         ASSERT_TRUE(pumpUntil([&] { return !calls.empty(); })) << c.path;
         headless.advance(0.2);
         ASSERT_EQ(calls.size(), 1u) << c.path;
@@ -59,7 +59,8 @@ TEST_F(NetHttpTest, QueryValuesWithSeparatorsAndCjkArriveIntactInOrder) {
     routes(R"({"http": [{"method": "POST", "path": "/version", "body": "{}"}]})");
     const NetHttp::Fields params = {{"game", "a&b=c"}, {"env", "牌 局?#%"}, {"extend", ""}, {"white", "+1"}};
     bool done = false;
-    net.http(url("/version?" + NetHttp::buildQuery(params)), [&](const auto&) { done = true; }, "POST");
+    net.http(
+        url("/version?" + NetHttp::buildQuery(params)), [&](const auto&) { done = true; }, "POST");
     ASSERT_TRUE(pumpUntil([&] { return done; }));
     const auto got = receivedOn("/version");
     ASSERT_EQ(got.size(), 1u);
@@ -141,8 +142,10 @@ TEST_F(NetHttpTest, AFailedDownloadReportsOneThenTwoAndLeavesNoPartialFile) {
 TEST_F(NetHttpTest, ARepeatedDownloadTriesItsRepeatsThenGivesUp) {
     routes(R"({"http": [{"path": "/bad", "status": 500}, {"path": "/late", "body": "ok", "failFirst": 1}]})");
     std::vector<int> bad, late;
-    net.download(url("/bad"), scratchPath("bad"), [&](const Json& r) { bad.push_back(r.at("code")); }, 3);
-    net.download(url("/late"), scratchPath("late"), [&](const Json& r) { late.push_back(r.at("code")); }, 3);
+    net.download(
+        url("/bad"), scratchPath("bad"), [&](const Json& r) { bad.push_back(r.at("code")); }, 3);
+    net.download(
+        url("/late"), scratchPath("late"), [&](const Json& r) { late.push_back(r.at("code")); }, 3);
     ASSERT_TRUE(pumpUntil([&] { return bad.size() == 4 && late.size() == 2; }));
     headless.advance(0.2);
     EXPECT_EQ(bad, (std::vector<int>{1, 1, 1, 2}));
