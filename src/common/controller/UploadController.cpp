@@ -106,12 +106,11 @@ void UploadController::uploadLogFile() {
     uploading_ = true;
     EventUtils::dispatchEvent(CORE_SHOW_LOADING);
     std::weak_ptr<bool> alive = alive_;
-    NetHttp::getInstance().uploadFile(
-        who.logUrl, uploadPath, kFileField, formFields(who),
-        [this, alive, uploadPath, sent = std::move(sent)](const Json& answer) mutable {
-            if (alive.expired()) return;
-            onAnswer(answer, uploadPath, std::move(sent));
-        });
+    NetHttp::getInstance().uploadFile(who.logUrl, uploadPath, kFileField, formFields(who),
+                                      [this, alive, uploadPath, sent = std::move(sent)](const Json& answer) mutable {
+                                          if (alive.expired()) return;
+                                          onAnswer(answer, uploadPath, std::move(sent));
+                                      });
 }
 
 void UploadController::onAnswer(const Json& answer, const std::string& uploadPath, std::string sent) {

@@ -22,10 +22,10 @@ class UploadController {
 public:
     // Whose log it is and where it goes, as the login and host services know it.
     struct Identity {
-        std::optional<Json> curUser;        // the logged-in user: {guid, nickName, code}
-        Json lastUserInfo = nullptr;        // `userInfo` of the gateway's saved login, if any
-        std::string env;                    // the server environment name
-        std::string logUrl;                 // the log upload address
+        std::optional<Json> curUser;  // the logged-in user: {guid, nickName, code}
+        Json lastUserInfo = nullptr;  // `userInfo` of the gateway's saved login, if any
+        std::string env;              // the server environment name
+        std::string logUrl;           // the log upload address
     };
     using IdentitySource = std::function<Identity()>;
 
