@@ -49,10 +49,18 @@ void NetSocket::setAddress(std::string server, int port) {
     port_ = port;
 }
 
-void NetSocket::setConnectFunc(Func fn) { connectFunc_ = checked(std::move(fn)); }
-void NetSocket::setRecvFunc(RecvFunc fn) { recvFunc_ = checked(std::move(fn)); }
-void NetSocket::setCloseFunc(Func fn) { closeFunc_ = checked(std::move(fn)); }
-void NetSocket::setConnectFailFunc(Func fn) { connectFailFunc_ = checked(std::move(fn)); }
+void NetSocket::setConnectFunc(Func fn) {
+    connectFunc_ = checked(std::move(fn));
+}
+void NetSocket::setRecvFunc(RecvFunc fn) {
+    recvFunc_ = checked(std::move(fn));
+}
+void NetSocket::setCloseFunc(Func fn) {
+    closeFunc_ = checked(std::move(fn));
+}
+void NetSocket::setConnectFailFunc(Func fn) {
+    connectFailFunc_ = checked(std::move(fn));
+}
 
 void NetSocket::connect() {
     if (state_ != CLOSED) return;
@@ -84,7 +92,8 @@ void NetSocket::close() {
     closeSocket();
     state_ = CLOSED;
     buffer_.clear();
-    if (ticker_) ScheduleUtils::getInstance().unSchedule(ticker_);
+    // The handle alone: the timers' owner may already be going away with the director.
+    if (ticker_) ticker_->stop();
     ticker_.reset();
     if (attempts_ == 0 && closeFunc_) tryCall(closeFunc_, name_);
 }

@@ -20,8 +20,8 @@ std::string sizedKey(std::string_view key, std::size_t size) {
 std::optional<std::string> aes(const EVP_CIPHER* cipher, std::string_view data, std::string_view key, bool encrypt) {
     const std::string k = sizedKey(key, static_cast<std::size_t>(EVP_CIPHER_key_length(cipher)));
     std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
-    if (!ctx || EVP_CipherInit_ex(ctx.get(), cipher, nullptr, reinterpret_cast<const unsigned char*>(k.data()),
-                                  nullptr, encrypt ? 1 : 0) != 1)
+    if (!ctx || EVP_CipherInit_ex(ctx.get(), cipher, nullptr, reinterpret_cast<const unsigned char*>(k.data()), nullptr,
+                                  encrypt ? 1 : 0) != 1)
         return std::nullopt;
     std::string out(data.size() + static_cast<std::size_t>(EVP_CIPHER_block_size(cipher)), '\0');
     int n = 0;
@@ -124,8 +124,7 @@ std::string crypto::encryptXXTEAEx(std::string_view data, std::string_view key, 
     return std::string(sign) + encryptXXTEA(data, key);
 }
 
-std::optional<std::string> crypto::decryptXXTEAEx(std::string_view data, std::string_view key,
-                                                  std::string_view sign) {
+std::optional<std::string> crypto::decryptXXTEAEx(std::string_view data, std::string_view key, std::string_view sign) {
     if (data.substr(0, sign.size()) != sign) return std::string(data);
     return decryptXXTEA(data.substr(sign.size()), key);
 }
@@ -155,7 +154,8 @@ std::string crypto::md5(std::string_view text, bool raw) {
     const std::string hex = eng::Md5::hex(text);
     if (!raw) return hex;
     std::string bytes;
-    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+        bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
     return bytes;
 }
 

@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "core/message/MessageCenter.h"
 #include "core/net/SocketClient.h"
 #include "core/net/crypto.h"
 #include "core/util/ScheduleUtils.h"
@@ -40,7 +41,9 @@ public:
         return peer_ >= 0;
     }
     int accepts() const { return accepts_; }
-    void write(const std::string& bytes) { ASSERT_EQ(::send(peer_, bytes.data(), bytes.size(), 0), ssize_t(bytes.size())); }
+    void write(const std::string& bytes) {
+        ASSERT_EQ(::send(peer_, bytes.data(), bytes.size(), 0), ssize_t(bytes.size()));
+    }
     // Reads what has arrived into `in`.
     const std::string& read() {
         char chunk[4096];
@@ -167,11 +170,11 @@ TEST_F(SocketClientTest, AFrameSplitAcrossReadsIsDeliveredOnceWhole) {
 TEST_F(SocketClientTest, BadFramesAreDroppedAndLaterOnesStillArrive) {
     connectAndAccept();
     const std::string good = *serverCodec.encode("room.notice", 0, Json{{"ok", true}});
-    server.write(serverFrame(1, good, 0x1234));                                       // another tag
-    server.write(serverFrame(1, "short"));                                            // no package record
-    server.write(serverFrame(1, good.substr(0, 8) + "{not json"));                    // a broken message
-    server.write(serverFrame(1, SchemaCodec::encodeResponse(99, Json::object())));    // an unknown session
-    server.write(std::string("\x00\x03", 2) + "abc");                                  // shorter than a head
+    server.write(serverFrame(1, good, 0x1234));                                     // another tag
+    server.write(serverFrame(1, "short"));                                          // no package record
+    server.write(serverFrame(1, good.substr(0, 8) + "{not json"));                  // a broken message
+    server.write(serverFrame(1, SchemaCodec::encodeResponse(99, Json::object())));  // an unknown session
+    server.write(std::string("\x00\x03", 2) + "abc");                               // shorter than a head
     server.write(serverFrame(1, good));
     ASSERT_TRUE(headless.pumpUntil([&] { return !got.empty(); }));
     ASSERT_EQ(got.size(), 1u);
@@ -185,6 +188,33 @@ TEST_F(SocketClientTest, ALostConnectionIsMadeAgain) {
     EXPECT_EQ(server.accepts(), 2);
     EXPECT_EQ(client.socket()->state(), NetSocket::CONNECTED);
     EXPECT_EQ(client.socket()->attempts(), 0);
+}
+
+TEST_F(SocketClientTest, TheMessageCentersSocketRouteUsesTheSocketClient) {
+    MessageCenter& center = MessageCenter::getInstance();
+    EXPECT_FALSE(center.sendMsg("room.join", Json::object(), "3", 7)) << "no socket client yet";
+    auto owned = std::make_unique<SocketClient>(MessageCenter::DEFAULT_SOCKET);
+    owned->codec().addType(11, "room.join");
+    SocketClient& socket = center.setSocketClient(std::move(owned));
+    std::vector<std::pair<int, Json>> replies;
+    center.registerHandler("common", "room.join",
+                           [&](int type, const Json& reply, const Json& head, const std::string&) {
+                               replies.emplace_back(type, reply);
+                               EXPECT_EQ(head["keyAction"], 7);
+                           });
+    socket.connect("127.0.0.1", server.port());
+    ASSERT_TRUE(headless.pumpUntil([&] { return server.accepted(); }));
+    const auto session = center.sendMsg("room.join", Json{{"code", "654321"}}, "3", 7);
+    ASSERT_TRUE(session);
+    EXPECT_FALSE(center.sendMsg("room.join", Json::object(), "not a number", 7));
+    std::optional<std::string> payload;
+    ASSERT_TRUE(headless.pumpUntil([&] { return (payload = takeFrame()).has_value(); }));
+    EXPECT_EQ(u16(*payload, 4), 3);
+    EXPECT_EQ(u16(*payload, 8), 7);
+    server.write(serverFrame(7, SchemaCodec::encodeResponse(static_cast<uint32_t>(*session), Json{{"statusCode", 0}})));
+    ASSERT_TRUE(headless.pumpUntil([&] { return !replies.empty(); }));
+    EXPECT_EQ(replies[0].first, 9);
+    EXPECT_EQ(replies[0].second, (Json{{"statusCode", 0}}));
 }
 
 TEST(NetSocketTest, RefusesBadAddressesAndEmptyCallbacks) {
