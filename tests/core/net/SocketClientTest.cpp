@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "core/message/MessageCenter.h"
+#include "core/net/PkgMap.h"
 #include "core/net/SocketClient.h"
 #include "core/net/crypto.h"
 #include "core/util/ScheduleUtils.h"
@@ -223,6 +224,21 @@ TEST(NetSocketTest, RefusesBadAddressesAndEmptyCallbacks) {
     NetSocket s("s", "localhost", 80);
     EXPECT_THROW(s.setConnectFunc(nullptr), std::invalid_argument);
     EXPECT_THROW(s.setRecvFunc(nullptr), std::invalid_argument);
+}
+
+TEST(PkgMapTest, TheFirstMessageAndHandlerOfAnIdStay) {
+    PkgMap map;
+    PkgDefines::addPkgs(map);
+    EXPECT_EQ(map.getTypeByPkg("DseTest"), PkgDefines::ID_DseTest);
+    EXPECT_FALSE(map.setPkg(PkgDefines::ID_DceTest, "Other"));
+    EXPECT_EQ(map.getPkgByType(PkgDefines::ID_DceTest), "DceTest");
+    int calls = 0;
+    EXPECT_TRUE(map.setPkgHandler(1, [&](const Json&) { ++calls; }));
+    EXPECT_FALSE(map.setPkgHandler(1, [&](const Json&) { calls += 10; }));
+    EXPECT_THROW(map.setPkgHandler(2, nullptr), std::invalid_argument);
+    (*map.getPkgHandler(1))(Json::object());
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(map.getPkgHandler(2), nullptr);
 }
 
 TEST(CryptoTest, CiphersRoundTripAndRefuseOtherKeys) {
