@@ -66,6 +66,15 @@ Json pageJson(const PeerRecordPage& page) {
             {"frames", std::move(frames)}};
 }
 
+bool hasFields(const PeerHttpRecord& record, const std::map<std::string, std::string>& wanted) {
+    for (const auto& [name, value] : wanted) {
+        bool found = false;
+        for (const auto& [n, v] : record.fields) found = found || (n == name && v == value);
+        if (!found) return false;
+    }
+    return true;
+}
+
 void answer(httplib::Response& res, int status, const std::string& text) {
     res.status = status;
     res.set_content(text, "text/plain");
@@ -180,6 +189,12 @@ void PeerHttp::scripted(const httplib::Request& req, httplib::Response& res, Pee
     if (q != std::string::npos) record.params = PeerForm::parseQuery(std::string_view(req.target).substr(q + 1));
     record.contentType = req.get_header_value("Content-Type");
     std::optional<PeerHttpRoute> route = script_.answer(req.method, req.path);
+    if (route && !hasFields(record, route->requireFields)) {
+        route->status = 403;
+        route->body = R"({"code":403})";
+        route->contentType = "application/json";
+        route->cutMidway = false;
+    }
     record.status = route ? route->status : 404;
     // Recorded on arrival, before any scripted delay, so a test sees what is in flight.
     script_.record(std::move(record));

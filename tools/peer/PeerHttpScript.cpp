@@ -36,6 +36,7 @@ PeerHttpRoute routeOf(const Json& j) {
     r.failFirst = PeerInput::intField(j, "failFirst", 0, 0, INT_MAX);
     r.failStatus = PeerInput::intField(j, "failStatus", 500, 100, 599);
     r.cutMidway = j.value("cutMidway", false);
+    if (j.contains("requireFields")) r.requireFields = j["requireFields"].get<std::map<std::string, std::string>>();
     return r;
 }
 

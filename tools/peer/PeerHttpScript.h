@@ -18,10 +18,11 @@ using Json = nlohmann::json;
 // One scripted HTTP answer, from the "http" list of a scenario file:
 //   {"method": "GET", "path": "/files/a.png", "status": 200, "body": "text",
 //    "bodyFile": "path", "bodySize": 0, "contentType": "text/plain", "delayMs": 0,
-//    "failFirst": 0, "failStatus": 500, "cutMidway": false}
+//    "failFirst": 0, "failStatus": 500, "cutMidway": false, "requireFields": {"token": "..."}}
 // `bodySize` answers that many bytes of a repeated pattern (for large files); the first
 // `failFirst` requests get `failStatus`; `cutMidway` announces the whole body and closes the
-// connection after half of it.
+// connection after half of it. A route with `requireFields` answers 403 {"code": 403} to a
+// form that lacks one of those fields with that value (the log server checks its token).
 struct PeerHttpRoute {
     std::string method = "GET";
     std::string path;
@@ -32,6 +33,7 @@ struct PeerHttpRoute {
     int failFirst = 0;
     int failStatus = 500;
     bool cutMidway = false;
+    std::map<std::string, std::string> requireFields;
 };
 
 // What one HTTP request brought: the decoded query parameters, the multipart fields in the
