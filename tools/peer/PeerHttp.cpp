@@ -16,6 +16,8 @@
 namespace peer {
 namespace {
 
+constexpr const char* kScripted = "(?!/peer/).*";
+
 // Applies one fault command; false when the command is not understood.
 bool applyFault(PeerServer& peer, const Json& cmd) {
     const std::string kind = cmd.value("kind", "");
@@ -131,19 +133,22 @@ void PeerHttp::routes() {
         const Json page{{"total", script_.total()}, {"records", std::move(records)}};
         res.set_content(page.dump(-1, ' ', false, Json::error_handler_t::replace), "application/json");
     });
-    http_->Get(".*", [this](const httplib::Request& req, httplib::Response& res) { scripted(req, res, {}); });
-    http_->Post(".*", [this](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& read) {
-        PeerHttpRecord record;
-        if (!readBody(req, read, record)) {
-            answer(res, 400, "malformed or too large body");
-            record.status = 400;
-            record.method = req.method;
-            record.path = req.path;
-            script_.record(std::move(record));
-            return;
-        }
-        scripted(req, res, std::move(record));
-    });
+    // Everything outside /peer/ is scripted. The POST route reads its body itself, and such
+    // routes are tried before the plain ones, so it must leave the peer's own paths alone.
+    http_->Get(kScripted, [this](const httplib::Request& req, httplib::Response& res) { scripted(req, res, {}); });
+    http_->Post(kScripted,
+                [this](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& read) {
+                    PeerHttpRecord record;
+                    if (!readBody(req, read, record)) {
+                        answer(res, 400, "malformed or too large body");
+                        record.status = 400;
+                        record.method = req.method;
+                        record.path = req.path;
+                        script_.record(std::move(record));
+                        return;
+                    }
+                    scripted(req, res, std::move(record));
+                });
 }
 
 bool PeerHttp::readBody(const httplib::Request& req, const httplib::ContentReader& read, PeerHttpRecord& record) {

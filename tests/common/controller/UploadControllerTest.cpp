@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 
 #include "common/controller/UploadController.h"
@@ -27,6 +29,9 @@ std::string lines(std::initializer_list<const char*> texts) {
 class UploadControllerTest : public peer_test::PeerHttpFixture {
 protected:
     UploadControllerTest() {
+        // File names are local dates; the cases are written for this zone.
+        setenv("TZ", "Asia/Shanghai", 1);
+        tzset();
         director().service<eng::FileUtils>().setWritablePath(scratch.string());
         TimeUtils::setDeviceClock([] { return kServerTime; });
         EventUtils::registeEventListener("test", CORE_SHOW_TOAST,

@@ -39,9 +39,8 @@ TEST_F(PeerHttpSideTest, ServesTheScenarioFilesAndRecordsTheQuery) {
 
 TEST_F(PeerHttpSideTest, TheLogUploadChecksItsTokenAndRecordsTheFormInOrder) {
     httplib::Client c("127.0.0.1", http.port());
-    httplib::MultipartFormDataItems items = {{"game", "tuvo", "", ""},
-                                             {"token", "wrong", "", ""},
-                                             {"file", std::string("\x78\x9c\x01", 3), "a.log", ""}};
+    httplib::MultipartFormDataItems items = {
+        {"game", "tuvo", "", ""}, {"token", "wrong", "", ""}, {"file", std::string("\x78\x9c\x01", 3), "a.log", ""}};
     auto refused = c.Post("/log/upload", items);
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->status, 403);
@@ -65,11 +64,11 @@ TEST_F(PeerHttpSideTest, TheLogUploadChecksItsTokenAndRecordsTheFormInOrder) {
 }
 
 TEST(PeerHttpScriptTest, RefusesMalformedRoutes) {
-    for (const char* bad : {R"({"http": {}})", R"({"http": [{"body": "no path"}]})",
-                            R"({"http": [{"path": "/a", "status": "200"}]})", R"({"http": [{"path": "/a", "status": 99}]})",
-                            R"({"http": [{"path": "/a", "bodySize": -1}]})",
-                            R"({"http": [{"path": "/a", "bodyFile": "/nonexistent/file"}]})",
-                            R"({"http": [{"path": "/a", "requireFields": {"token": 1}}]})"}) {
+    for (const char* bad :
+         {R"({"http": {}})", R"({"http": [{"body": "no path"}]})", R"({"http": [{"path": "/a", "status": "200"}]})",
+          R"({"http": [{"path": "/a", "status": 99}]})", R"({"http": [{"path": "/a", "bodySize": -1}]})",
+          R"({"http": [{"path": "/a", "bodyFile": "/nonexistent/file"}]})",
+          R"({"http": [{"path": "/a", "requireFields": {"token": 1}}]})"}) {
         peer::PeerHttpScript script;
         std::string error;
         EXPECT_FALSE(script.add(peer::Json::parse(bad), &error)) << bad;
