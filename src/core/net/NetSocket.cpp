@@ -102,7 +102,12 @@ void NetSocket::reconnect() {
     printLog(kTag, "%s connect timeout or error", name_.c_str());
     ++attempts_;
     close();
-    if (attempts_ <= kMaxReconnects) connect();
+    if (attempts_ <= kMaxReconnects) {
+        connect();
+        return;
+    }
+    // Given up: the owner hears of it instead of waiting on a socket that stays closed.
+    if (connectFailFunc_) tryCall(connectFailFunc_, name_);
 }
 
 void NetSocket::send(std::string frame) {

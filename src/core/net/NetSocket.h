@@ -10,7 +10,8 @@
 // A non-blocking TCP connection driven by a ticker every 1/24 s: connects (IPv6 when the name
 // resolves to one), sends the queued frames in order, reads whatever is waiting into its
 // buffer and reports it, and reconnects after a stalled connect or a broken connection, up to
-// five times in a row. Main thread only; the ticker is an application timer.
+// five times in a row; after that it stays closed and says so through the connect-failure
+// callback. Main thread only; the ticker is an application timer.
 class NetSocket {
 public:
     enum State { CLOSED = 0, CONNECTED = 1, CONNECTING = 2 };

@@ -218,6 +218,47 @@ TEST_F(SocketClientTest, TheMessageCentersSocketRouteUsesTheSocketClient) {
     EXPECT_EQ(replies[0].second, (Json{{"statusCode", 0}}));
 }
 
+TEST_F(SocketClientTest, AStalledConnectIsRetriedAndTheSixthLeavesTheSocketClosed) {
+    // A listener that never accepts, with its queue filled: further connects stay pending.
+    const int full = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(full, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    ASSERT_EQ(::listen(full, 0), 0);
+    socklen_t len = sizeof a;
+    ::getsockname(full, reinterpret_cast<sockaddr*>(&a), &len);
+    std::vector<int> fillers;
+    for (int i = 0; i < 8; ++i) {
+        fillers.push_back(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0));
+        ::connect(fillers.back(), reinterpret_cast<sockaddr*>(&a), sizeof a);
+    }
+    int closes = 0;
+    int failures = 0;
+    client.setCloseFunc([&](const std::string&) { ++closes; });
+    client.setConnectFailFunc([&](const std::string&) { ++failures; });
+    client.connect("127.0.0.1", ntohs(a.sin_port));
+    NetSocket& socket = *client.socket();
+    headless.advance(1.0);
+    if (socket.state() != NetSocket::CONNECTING) {
+        for (int fd : fillers) ::close(fd);
+        ::close(full);
+        GTEST_SKIP() << "this system completes connects beyond the listen queue";
+    }
+    headless.advance(5.5);
+    EXPECT_EQ(socket.attempts(), 1) << "abandoned after more than five whole seconds";
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(socket.state(), NetSocket::CONNECTING);
+    headless.advance(6.5 * 5);
+    EXPECT_EQ(socket.attempts(), 6);
+    EXPECT_EQ(socket.state(), NetSocket::CLOSED);
+    EXPECT_EQ(connects, 0);
+    EXPECT_EQ(closes, 0) << "no close callback while reconnecting";
+    EXPECT_EQ(failures, 1) << "giving up is reported once";
+    for (int fd : fillers) ::close(fd);
+    ::close(full);
+}
+
 TEST(NetSocketTest, RefusesBadAddressesAndEmptyCallbacks) {
     EXPECT_THROW(NetSocket("s", "", 80), std::invalid_argument);
     EXPECT_THROW(NetSocket("s", "localhost", 0), std::invalid_argument);
