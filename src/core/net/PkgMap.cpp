@@ -44,8 +44,3 @@ const PkgMap::Handler* PkgMap::getPkgHandler(int id) const {
     auto it = handlers_.find(id);
     return it == handlers_.end() ? nullptr : &it->second;
 }
-
-void PkgDefines::addPkgs(PkgMap& map) {
-    map.setPkg(ID_DceTest, "DceTest");
-    map.setPkg(ID_DseTest, "DseTest");
-}

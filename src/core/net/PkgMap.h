@@ -26,10 +26,3 @@ private:
     std::map<std::string, int> ids_;
     std::map<int, Handler> handlers_;
 };
-
-// The ids of the scheme's two test messages.
-struct PkgDefines {
-    static constexpr int ID_DceTest = 513;
-    static constexpr int ID_DseTest = 1025;
-    static void addPkgs(PkgMap& map);
-};

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "core/message/MessageCenter.h"
+#include "core/net/PkgDefines.h"
 #include "core/net/PkgMap.h"
 #include "core/net/SocketClient.h"
 #include "core/net/crypto.h"
