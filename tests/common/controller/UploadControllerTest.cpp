@@ -38,7 +38,9 @@ protected:
                                          [this](const Json& e) { toasts.push_back(e["data"]["str"]); });
         routes(R"({"http": [{"method": "POST", "path": "/log/ok", "body": "{\"code\":0}"},
                             {"method": "POST", "path": "/log/no", "body": "{\"code\":7}"},
-                            {"method": "POST", "path": "/log/down", "status": 502}]})");
+                            {"method": "POST", "path": "/log/down", "status": 502},
+                            {"method": "POST", "path": "/log/html", "body": "<html>busy</html>"},
+                            {"method": "POST", "path": "/log/text", "body": "{\"code\":\"0\"}"}]})");
         identity.curUser = Json{{"guid", 42}, {"nickName", "牌友"}, {"code", "12345678"}};
         identity.env = "test";
         identity.logUrl = url("/log/ok");
@@ -85,7 +87,8 @@ TEST_F(UploadControllerTest, SendsTheDeflatedLogWithTheUsersFieldsAndStartsItAne
 }
 
 TEST_F(UploadControllerTest, ARefusedUploadKeepsItsLinesForTheNextTry) {
-    for (const char* path : {"/log/no", "/log/down"}) {
+    // A refusal, a failed request, an answer that is not JSON and one whose code is no number.
+    for (const char* path : {"/log/no", "/log/down", "/log/html", "/log/text"}) {
         identity.logUrl = url(path);
         log.log(std::string("during ") + path);
         uploadAndWait();
@@ -93,7 +96,8 @@ TEST_F(UploadControllerTest, ARefusedUploadKeepsItsLinesForTheNextTry) {
     }
     identity.logUrl = url("/log/ok");
     log.log("after");
-    EXPECT_EQ(uploadAndWait(), lines({"during /log/no", "during /log/down", "after"}));
+    EXPECT_EQ(uploadAndWait(),
+              lines({"during /log/no", "during /log/down", "during /log/html", "during /log/text", "after"}));
     EXPECT_EQ(toasts.back(), "上传日志成功");
     EXPECT_EQ(upload.keptBytes(), 0u);
     log.log("later");
