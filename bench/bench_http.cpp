@@ -31,7 +31,8 @@ void BM_DownloadQueue100Files(benchmark::State& state) {
     http.addScenario({{"http", routes}});
     eng::test::HeadlessDirector headless;
     NetHttp& net = NetHttp::getInstance();
-    const auto dir = std::filesystem::temp_directory_path() / ("phz-bench-http-" + std::to_string(std::random_device{}()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("phz-bench-http-" + std::to_string(std::random_device{}()));
     double mainSeconds = 0;
     std::int64_t completed = 0;
     for (auto _ : state) {
@@ -68,8 +69,9 @@ std::string logText(std::size_t size) {
     std::string out;
     std::mt19937 random(7);
     while (out.size() < size) {
-        out += "[SCRIPT-print] [MESSAGECENTER] recv msg room.make <= {\"code\":\"" + std::to_string(random() % 1000000) +
-               "\",\"seat\":" + std::to_string(random() % 3) + ",\"cards\":[" + std::to_string(random() % 21) + "]}\n";
+        out += "[SCRIPT-print] [MESSAGECENTER] recv msg room.make <= {\"code\":\"" +
+               std::to_string(random() % 1000000) + "\",\"seat\":" + std::to_string(random() % 3) + ",\"cards\":[" +
+               std::to_string(random() % 21) + "]}\n";
     }
     out.resize(size);
     return out;
