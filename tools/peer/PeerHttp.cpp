@@ -6,13 +6,17 @@
 #include <climits>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 
 #include "peer/PeerAddress.h"
+#include "peer/PeerForm.h"
 #include "peer/PeerInput.h"
 #include "peer/PeerServer.h"
 
 namespace peer {
 namespace {
+
+constexpr const char* kScripted = "(?!/peer/).*";
 
 // Applies one fault command; false when the command is not understood.
 bool applyFault(PeerServer& peer, const Json& cmd) {
@@ -64,6 +68,15 @@ Json pageJson(const PeerRecordPage& page) {
             {"frames", std::move(frames)}};
 }
 
+bool hasFields(const PeerHttpRecord& record, const std::map<std::string, std::string>& wanted) {
+    for (const auto& [name, value] : wanted) {
+        bool found = false;
+        for (const auto& [n, v] : record.fields) found = found || (n == name && v == value);
+        if (!found) return false;
+    }
+    return true;
+}
+
 void answer(httplib::Response& res, int status, const std::string& text) {
     res.status = status;
     res.set_content(text, "text/plain");
@@ -72,6 +85,9 @@ void answer(httplib::Response& res, int status, const std::string& text) {
 }  // namespace
 
 PeerHttp::PeerHttp(PeerServer& peer) : peer_(peer), http_(std::make_unique<httplib::Server>()) {
+    // One answer per connection: a client's idle connection would otherwise hold stop() for
+    // the keep-alive time.
+    http_->set_keep_alive_max_count(1);
     routes();
 }
 
@@ -111,16 +127,118 @@ void PeerHttp::routes() {
         }
         answer(res, 200, "ok");
     });
+    http_->Get("/peer/http-received", [this](const httplib::Request&, httplib::Response& res) {
+        Json records = Json::array();
+        for (const PeerHttpRecord& r : script_.received()) records.push_back(PeerHttpScript::toJson(r));
+        const Json page{{"total", script_.total()}, {"records", std::move(records)}};
+        res.set_content(page.dump(-1, ' ', false, Json::error_handler_t::replace), "application/json");
+    });
+    // Everything outside /peer/ is scripted. The POST route reads its body itself, and such
+    // routes are tried before the plain ones, so it must leave the peer's own paths alone.
+    http_->Get(kScripted, [this](const httplib::Request& req, httplib::Response& res) { scripted(req, res, {}); });
+    http_->Post(kScripted,
+                [this](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& read) {
+                    PeerHttpRecord record;
+                    if (!readBody(req, read, record)) {
+                        answer(res, 400, "malformed or too large body");
+                        record.status = 400;
+                        record.method = req.method;
+                        record.path = req.path;
+                        script_.record(std::move(record));
+                        return;
+                    }
+                    scripted(req, res, std::move(record));
+                });
+}
+
+bool PeerHttp::readBody(const httplib::Request& req, const httplib::ContentReader& read, PeerHttpRecord& record) {
+    // Bounded: a client cannot grow the peer past kMaxBodySize a request.
+    auto fits = [&record](std::size_t more) {
+        record.bodySize += more;
+        return record.bodySize <= PeerHttpScript::kMaxBodySize;
+    };
+    if (!req.is_multipart_form_data()) {
+        return read([&](const char*, std::size_t size) { return fits(size); });
+    }
+    // Parts in the order sent: a field, or a file with its name as the client gave it.
+    bool isFile = false;
+    return read(
+        [&](const httplib::MultipartFormData& part) {
+            isFile = !part.filename.empty();
+            if (isFile) {
+                record.files.push_back({part.name, part.filename, 0, {}});
+            } else {
+                record.fields.emplace_back(part.name, std::string());
+            }
+            return true;
+        },
+        [&](const char* data, std::size_t size) {
+            if (!fits(size)) return false;
+            if (isFile) {
+                auto& file = record.files.back();
+                file.size += size;
+                const std::size_t room =
+                    PeerHttpScript::kMaxFileBytes - std::min(PeerHttpScript::kMaxFileBytes, file.content.size());
+                file.content.append(data, std::min(room, size));
+            } else {
+                record.fields.back().second.append(data, size);
+            }
+            return true;
+        });
+}
+
+void PeerHttp::scripted(const httplib::Request& req, httplib::Response& res, PeerHttpRecord record) {
+    record.method = req.method;
+    record.path = req.path;
+    const std::size_t q = req.target.find('?');
+    if (q != std::string::npos) record.params = PeerForm::parseQuery(std::string_view(req.target).substr(q + 1));
+    record.contentType = req.get_header_value("Content-Type");
+    std::optional<PeerHttpRoute> route = script_.answer(req.method, req.path);
+    if (route && !hasFields(record, route->requireFields)) {
+        route->status = 403;
+        route->body = R"({"code":403})";
+        route->contentType = "application/json";
+        route->cutMidway = false;
+    }
+    record.status = route ? route->status : 404;
+    // Recorded on arrival, before any scripted delay, so a test sees what is in flight.
+    script_.record(std::move(record));
+    if (!route) {
+        answer(res, 404, "no such path");
+        return;
+    }
+    if (route->delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(route->delayMs));
+    res.status = route->status;
+    if (!route->cutMidway) {
+        res.set_content(route->body, route->contentType);
+        return;
+    }
+    // Announces the whole body, sends half of it and drops the connection.
+    auto text = std::make_shared<std::string>(route->body);
+    res.set_content_provider(text->size(), route->contentType,
+                             [text](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                 if (offset > 0) return false;
+                                 sink.write(text->data(), text->size() / 2);
+                                 return true;
+                             });
+}
+
+std::string PeerHttp::baseUrl() const {
+    return "http://" + PeerAddress::withPort(host_, port_);
 }
 
 bool PeerHttp::start(const std::string& address, int port) {
     const std::string host = PeerAddress::host(address);
+    host_ = address;
     port_ = port == 0 ? http_->bind_to_any_port(host) : (http_->bind_to_port(host, port) ? port : -1);
     if (port_ <= 0) {
         port_ = 0;
         return false;
     }
     thread_ = std::thread([this] { http_->listen_after_bind(); });
+    // stop() does nothing to a server that has not begun to listen yet, so the thread would
+    // then never end: wait until it listens.
+    for (int i = 0; i < 5000 && !http_->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return true;
 }
 

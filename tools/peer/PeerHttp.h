@@ -5,9 +5,14 @@
 #include <string>
 #include <thread>
 
+#include "peer/PeerHttpScript.h"
+
 namespace httplib {
 class Server;
-}
+struct Request;
+struct Response;
+class ContentReader;
+}  // namespace httplib
 
 namespace peer {
 
@@ -22,6 +27,10 @@ class PeerServer;
 //        "frames": [{"seq", "session", "path", "requestId", "json", "metadata"}, ...]}
 //   POST /peer/fault {"kind": "close", "code": 14, "message": "..."} | {"kind": "silent", "on": true}
 //        | {"kind": "delay", "ms": 200} | {"kind": "garbage"} | {"kind": "push", "path": "...", "json": "..."}
+//   GET  /peer/http-received     what the scripted HTTP side received: {"total", "records": [...]}
+// Every other GET or POST is answered from the "http" routes of the scenarios (static files,
+// images, the log upload and the like; 404 for an unknown path) and recorded: the decoded
+// query, the multipart fields in order and the files.
 class PeerHttp {
 public:
     explicit PeerHttp(PeerServer& peer);
@@ -37,9 +46,20 @@ public:
     bool start(const std::string& address, int port);
     void stop();
     int port() const { return port_; }
+    // "http://host:port".
+    std::string baseUrl() const;
+
+    // Adds the "http" routes of a scenario; false (and `error` set) when they are malformed.
+    bool addScenario(const Json& scenario, std::string* error = nullptr) { return script_.add(scenario, error); }
+    PeerHttpScript& script() { return script_; }
 
 private:
     void routes();
+    void scripted(const httplib::Request& req, httplib::Response& res, PeerHttpRecord record);
+    static bool readBody(const httplib::Request& req, const httplib::ContentReader& read, PeerHttpRecord& record);
+
+    PeerHttpScript script_;
+    std::string host_;
 
     PeerServer& peer_;
     std::unique_ptr<httplib::Server> http_;

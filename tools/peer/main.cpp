@@ -87,9 +87,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     peer::PeerServer server(args.options);
+    peer::PeerHttp http(server);
     for (const std::string& file : args.scenarios) {
         std::string error;
-        if (!server.scenario().loadFile(file, &error)) {
+        if (!server.scenario().loadFile(file, &error) || !http.script().loadFile(file, &error)) {
             std::fprintf(stderr, "phz-peer: scenario %s refused: %s\n", file.c_str(), error.c_str());
             return 1;
         }
@@ -99,7 +100,6 @@ int main(int argc, char** argv) {
                      PeerAddress::withPort(args.options.address, args.options.port).c_str());
         return 1;
     }
-    peer::PeerHttp http(server);
     if (args.httpPort >= 0 && !http.start(args.options.address, args.httpPort)) {
         std::fprintf(stderr, "phz-peer: cannot listen for HTTP on %s\n",
                      PeerAddress::withPort(args.options.address, args.httpPort).c_str());

@@ -6,6 +6,7 @@
 #include "core/message/GrpcClient.h"
 #include "core/message/MessageLogMask.h"
 #include "core/message/MessageTimer.h"
+#include "core/net/SocketClient.h"
 #include "engine/core/Director.h"
 
 namespace {
@@ -62,7 +63,48 @@ std::optional<int64_t> MessageCenter::sendMsg(const CallDescriptor* descriptor, 
 std::optional<int64_t> MessageCenter::sendMsg(const std::string& name, const Json& data, const std::string& netName,
                                               std::optional<int> action) {
     if (name.empty()) return std::nullopt;
-    return sendTo(DEFAULT_SOCKET, nullptr, name, data, netName, action);
+    SocketClient* socket = getSocketClient(DEFAULT_SOCKET);
+    if (!socket) return sendTo(DEFAULT_SOCKET, nullptr, name, data, netName, action);
+    printLog(kTag, "send msg %s =>\n%s\nnetName:%s", name.c_str(), MessageLogMask::block(data, name).c_str(),
+             DEFAULT_SOCKET);
+    int dst = 0;
+    try {
+        dst = netName.empty() ? 0 : std::stoi(netName);
+    } catch (const std::exception&) {
+        printLog(kTag, "socket destination %s is not a number", netName.c_str());
+        return std::nullopt;
+    }
+    if (dst < 0 || dst > 0xffff || action.value_or(0) < 0 || action.value_or(0) > 0xffff) {
+        printLog(kTag, "socket destination or action out of range");
+        return std::nullopt;
+    }
+    auto session = socket->sendMsg(name, data, static_cast<uint16_t>(dst), static_cast<uint16_t>(action.value_or(0)));
+    if (!session) return std::nullopt;
+    return static_cast<int64_t>(*session);
+}
+
+SocketClient& MessageCenter::setSocketClient(std::unique_ptr<SocketClient> client, const std::string& name) {
+    client->setRecvFunc([this](const SocketClient::Delivered& m, const std::string&) {
+        DeliveredMessage msg;
+        msg.action = m.action;
+        msg.type = m.type;
+        msg.head = Json{{"msgTag", m.head.msgTag},
+                        {"src", m.head.src},
+                        {"dst", m.head.dst},
+                        {"dstModule", m.head.dstModule},
+                        {"keyAction", m.head.keyAction}};
+        msg.proto_name = m.proto_name;
+        msg.result = m.result;
+        onRecv(msg);
+    });
+    SocketClient& ref = *client;
+    sockets_[name] = std::move(client);
+    return ref;
+}
+
+SocketClient* MessageCenter::getSocketClient(const std::string& name) const {
+    auto it = sockets_.find(name);
+    return it == sockets_.end() ? nullptr : it->second.get();
 }
 
 std::optional<int64_t> MessageCenter::sendTo(const std::string& clientName, const CallDescriptor* descriptor,

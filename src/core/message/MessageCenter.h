@@ -13,6 +13,7 @@
 #include "engine/core/TimerHandle.h"
 
 class GrpcClient;
+class SocketClient;
 struct DeliveredMessage;
 
 namespace eng {
@@ -48,9 +49,15 @@ public:
     // The request id, or nothing when it did not go out.
     std::optional<int64_t> sendMsg(const CallDescriptor* descriptor, const Json& data = nullptr,
                                    const std::string& netName = "", std::optional<int> action = std::nullopt);
-    // A message given by name goes to the socket client, which nothing creates.
+    // A message given by name goes to the socket client DEFAULT_SOCKET, when one was given:
+    // the destination end point is `netName` as a number, the action code `action`. Gives
+    // the session number.
     std::optional<int64_t> sendMsg(const std::string& name, const Json& data, const std::string& netName = "",
                                    std::optional<int> action = std::nullopt);
+    // Takes a socket client (nothing in the system makes one); its messages reach the handler
+    // groups as the stream's do. Replaces one of the same name.
+    SocketClient& setSocketClient(std::unique_ptr<SocketClient> client, const std::string& name = DEFAULT_SOCKET);
+    SocketClient* getSocketClient(const std::string& name = DEFAULT_SOCKET) const;
 
     void registerHandler(const std::string& group, const CallDescriptor* descriptor, Handler fn);
     void registerHandler(const std::string& group, const std::string& path, Handler fn);
@@ -78,6 +85,7 @@ private:
     void retire(std::unique_ptr<GrpcClient> client);
 
     std::map<std::string, std::unique_ptr<GrpcClient>> clients_;
+    std::map<std::string, std::unique_ptr<SocketClient>> sockets_;
     std::map<std::string, ConnectCallback> connectCallbacks_;
     std::map<std::string, std::map<std::string, Handler>> groups_;
     std::vector<std::string> groupOrder_;

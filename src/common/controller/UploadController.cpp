@@ -1,0 +1,132 @@
+#include "common/controller/UploadController.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+#include "config/BuildSettings.h"
+#include "config/CoreEventDefines.h"
+#include "core/Global.h"
+#include "core/debug/LogManager.h"
+#include "core/event/EventUtils.h"
+#include "core/manager/DeviceManager.h"
+#include "core/message/JsonText.h"
+#include "core/util/TimeUtils.h"
+#include "engine/core/Director.h"
+#include "engine/services/FileUtils.h"
+#include "engine/services/ZlibCodec.h"
+
+namespace {
+
+constexpr const char* kTag = "UploadController";
+
+// A text of the saved record's value: numbers as their digits, texts as they are.
+std::optional<std::string> textOf(const Json& record, const char* key) {
+    if (!record.is_object() || !record.contains(key)) return std::nullopt;
+    const Json& v = record[key];
+    if (v.is_string()) return v.get<std::string>();
+    if (v.is_number_integer()) return std::to_string(v.get<int64_t>());
+    if (v.is_number() || v.is_boolean()) return v.dump();
+    return std::nullopt;
+}
+
+void toast(const char* text) {
+    EventUtils::dispatchEvent(CORE_SHOW_TOAST, Json{{"str", text}});
+}
+
+}  // namespace
+
+UploadController::UploadController(eng::Director& director) : director_(director) {
+    if (director.findService<UploadController>()) throw std::logic_error("singleton mode");
+}
+
+UploadController& UploadController::getInstance() {
+    eng::Director* director = eng::Director::getInstance();
+    if (!director) throw std::logic_error("UploadController needs a director");
+    return director->service<UploadController>();
+}
+
+std::string UploadController::uploadFileName(int64_t serverTime) {
+    const DateTable d = TimeUtils::getServerTimeObj(serverTime);
+    char name[40];
+    std::snprintf(name, sizeof name, "%04d%02d%02d-%02d%02d%02d.log", d.year, d.month, d.day, d.hour, d.min, d.sec);
+    return name;
+}
+
+NetHttp::Fields UploadController::formFields(const Identity& who) {
+    const std::string& token = BuildSettings::logUploadToken();
+    if (who.curUser) {
+        const std::string uid = textOf(*who.curUser, "guid").value_or("");
+        std::string nick = textOf(*who.curUser, "nickName").value_or("");
+        if (nick.empty()) nick = "null" + uid;
+        return {{"game", "tuvo"},
+                {"type", "normal"},
+                {"uid", uid},
+                {"nickName", nick},
+                {"code", textOf(*who.curUser, "code").value_or("")},
+                {"env", who.env},
+                {"token", token}};
+    }
+    NetHttp::Fields fields = {{"game", "tuvo"},
+                              {"type", "except"},
+                              {"uuid", DeviceManager::getPhoneUUid()},
+                              {"system", DeviceManager::getPhoneSystem()},
+                              {"phone", DeviceManager::getPhoneModel()},
+                              {"env", who.env},
+                              {"token", token}};
+    for (auto [field, key] : {std::pair{"uid", "guid"}, {"code", "code"}, {"nickName", "nickName"}}) {
+        if (auto value = textOf(who.lastUserInfo, key)) fields.emplace_back(field, *value);
+    }
+    return fields;
+}
+
+void UploadController::uploadLogFile() {
+    LogManager* log = LogManager::getInstance();
+    auto& files = director_.service<eng::FileUtils>();
+    if (!log || !files.isFileExist(log->getFilePath())) return;
+    if (uploading_) {
+        printLog(kTag, "an upload is on its way");
+        return;
+    }
+    const Identity who = identity_ ? identity_() : Identity{};
+    const std::string uploadPath = files.getWritablePath() + uploadFileName(TimeUtils::getServerTime());
+    log->save();
+    auto content = files.getStringFromFile(log->getFilePath());
+    // Later lines go to a new file at once, whatever becomes of this upload.
+    log->resetFile();
+    if (!content) return;
+    // What an earlier refused upload sent comes first, so the server gets the log in order.
+    std::string sent = std::move(kept_);
+    kept_.clear();
+    sent += *content;
+    if (!files.writeStringToFile(eng::ZlibCodec::deflate(sent), uploadPath)) {
+        printLog(kTag, "can't write %s", uploadPath.c_str());
+        kept_ = std::move(sent);
+        return;
+    }
+    uploading_ = true;
+    EventUtils::dispatchEvent(CORE_SHOW_LOADING);
+    std::weak_ptr<bool> alive = alive_;
+    NetHttp::getInstance().uploadFile(who.logUrl, uploadPath, kFileField, formFields(who),
+                                      [this, alive, uploadPath, sent = std::move(sent)](const Json& answer) mutable {
+                                          if (alive.expired()) return;
+                                          onAnswer(answer, uploadPath, std::move(sent));
+                                      });
+}
+
+void UploadController::onAnswer(const Json& answer, const std::string& uploadPath, std::string sent) {
+    uploading_ = false;
+    director_.service<eng::FileUtils>().removeFile(uploadPath);
+    EventUtils::dispatchEvent(CORE_HIDE_LOADING);
+    // A text answer is the server's JSON; anything else is the upload's own failure record.
+    const Json reply = answer.is_string() ? JsonText::parse(answer.get<std::string>()) : answer;
+    const bool ok = reply.is_object() && reply.contains("code") && reply["code"].is_number() && reply["code"] == 0;
+    if (ok) {
+        toast("上传日志成功");
+        return;
+    }
+    toast("上传日志失败");
+    // Kept for the next try, in front of whatever was kept meanwhile; bounded, newest kept.
+    sent += kept_;
+    if (sent.size() > kMaxKeptBytes) sent.erase(0, sent.size() - kMaxKeptBytes);
+    kept_ = std::move(sent);
+}

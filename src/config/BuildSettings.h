@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+// Secrets that belong to a deployment, not to the source: set when the build is configured.
+// Never log them.
+struct BuildSettings {
+    // The token the log server checks on every upload.
+    static const std::string& logUploadToken();
+    // The key of the socket transport's cipher.
+    static const std::string& socketCipherKey();
+};

@@ -1,0 +1,140 @@
+#include "peer/PeerHttpScript.h"
+
+#include <climits>
+#include <stdexcept>
+
+#include "peer/PeerInput.h"
+
+namespace peer {
+namespace {
+
+constexpr int kMaxBodyInt = INT_MAX;
+
+std::string patternOf(std::size_t size) {
+    std::string out(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) out[i] = static_cast<char>('a' + i % 26);
+    return out;
+}
+
+PeerHttpRoute routeOf(const Json& j) {
+    if (!j.is_object() || !j.contains("path") || !j["path"].is_string())
+        throw std::invalid_argument("an http route needs a path");
+    PeerHttpRoute r;
+    r.path = j["path"].get<std::string>();
+    r.method = j.value("method", "GET");
+    r.status = PeerInput::intField(j, "status", 200, 100, 599);
+    r.body = j.value("body", "");
+    if (j.contains("bodyFile")) {
+        std::string why;
+        if (!PeerInput::readRegularFile(j["bodyFile"].get<std::string>(), r.body, &why))
+            throw std::invalid_argument(why);
+    }
+    const int size = PeerInput::intField(j, "bodySize", 0, 0, kMaxBodyInt);
+    if (size > 0) r.body = patternOf(std::min<std::size_t>(size, PeerHttpScript::kMaxBodySize));
+    r.contentType = j.value("contentType", r.contentType);
+    r.delayMs = PeerInput::intField(j, "delayMs", 0, 0, PeerInput::kMaxDelayMs);
+    r.failFirst = PeerInput::intField(j, "failFirst", 0, 0, INT_MAX);
+    r.failStatus = PeerInput::intField(j, "failStatus", 500, 100, 599);
+    r.cutMidway = j.value("cutMidway", false);
+    if (j.contains("requireFields")) r.requireFields = j["requireFields"].get<std::map<std::string, std::string>>();
+    return r;
+}
+
+}  // namespace
+
+bool PeerHttpScript::add(const Json& scenario, std::string* error) {
+    try {
+        if (!scenario.is_object() || !scenario.contains("http")) return true;
+        if (!scenario["http"].is_array()) throw std::invalid_argument("http must be a list");
+        std::vector<PeerHttpRoute> routes;
+        for (const Json& r : scenario["http"]) routes.push_back(routeOf(r));
+        std::lock_guard lock(mutex_);
+        for (PeerHttpRoute& r : routes) {
+            auto key = std::make_pair(r.method, r.path);
+            hits_.erase(key);
+            routes_[key] = std::move(r);
+        }
+        return true;
+    } catch (const std::exception& e) {
+        if (error) *error = e.what();
+    }
+    return false;
+}
+
+bool PeerHttpScript::loadFile(const std::string& path, std::string* error) {
+    std::string text;
+    if (!PeerInput::readRegularFile(path, text, error)) return false;
+    std::string why;
+    std::optional<Json> scenario = PeerInput::parseJson(text, &why);
+    if (!scenario) {
+        if (error) *error = path + ": " + why;
+        return false;
+    }
+    return add(*scenario, error);
+}
+
+std::optional<PeerHttpRoute> PeerHttpScript::answer(const std::string& method, const std::string& path) {
+    std::lock_guard lock(mutex_);
+    auto key = std::make_pair(method, path);
+    auto it = routes_.find(key);
+    if (it == routes_.end()) return std::nullopt;
+    PeerHttpRoute r = it->second;
+    if (hits_[key]++ < r.failFirst) {
+        r.status = r.failStatus;
+        r.body = "scripted failure";
+        r.cutMidway = false;
+    }
+    return r;
+}
+
+std::size_t PeerHttpScript::footprint(const PeerHttpRecord& record) {
+    std::size_t n = 256 + record.path.size() + record.contentType.size();
+    for (const auto& [k, v] : record.params) n += k.size() + v.size();
+    for (const auto& [k, v] : record.fields) n += k.size() + v.size();
+    for (const auto& f : record.files) n += f.field.size() + f.filename.size() + f.content.size();
+    return n;
+}
+
+void PeerHttpScript::record(PeerHttpRecord record) {
+    for (auto& f : record.files)
+        if (f.content.size() > kMaxFileBytes) f.content.resize(kMaxFileBytes);
+    std::lock_guard lock(mutex_);
+    ++total_;
+    bytes_ += footprint(record);
+    records_.push_back(std::move(record));
+    // The newest record always stays, so the bound is the byte limit or one record.
+    while (records_.size() > 1 && (records_.size() > kMaxRecords || bytes_ > kMaxRecordBytes)) {
+        bytes_ -= footprint(records_.front());
+        records_.pop_front();
+    }
+}
+
+std::vector<PeerHttpRecord> PeerHttpScript::received() const {
+    std::lock_guard lock(mutex_);
+    return {records_.begin(), records_.end()};
+}
+
+std::uint64_t PeerHttpScript::total() const {
+    std::lock_guard lock(mutex_);
+    return total_;
+}
+
+void PeerHttpScript::clearReceived() {
+    std::lock_guard lock(mutex_);
+    records_.clear();
+    bytes_ = 0;
+}
+
+Json PeerHttpScript::toJson(const PeerHttpRecord& r) {
+    auto pairs = [](const std::vector<std::pair<std::string, std::string>>& list) {
+        Json out = Json::array();
+        for (const auto& [k, v] : list) out.push_back(Json::array({k, v}));
+        return out;
+    };
+    Json files = Json::array();
+    for (const auto& f : r.files) files.push_back({{"field", f.field}, {"filename", f.filename}, {"size", f.size}});
+    return {{"method", r.method},        {"path", r.path}, {"params", pairs(r.params)}, {"contentType", r.contentType},
+            {"fields", pairs(r.fields)}, {"files", files}, {"bodySize", r.bodySize},    {"status", r.status}};
+}
+
+}  // namespace peer
