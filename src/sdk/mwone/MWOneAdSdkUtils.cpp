@@ -15,11 +15,13 @@ const NativeClass kClass = NativeClass::same(MWOneAdSdkUtils::CLASS);
 struct Operation {
     const char* method;
     const char* slot;
-    const char* failed;                               // when the call or its answer fails
+    const char* failed;                                 // when the call or its answer fails
     std::initializer_list<const char*> desktopAnswers;  // in order, before the call returns
 };
 
-const Operation kPreload{"preloadVideoAd", "MWOneAdSdkUtils.preloadVideoAd", Action::ADSDK_ACTION_VIDEO_LOADFAILED,
+const Operation kPreload{"preloadVideoAd",
+                         "MWOneAdSdkUtils.preloadVideoAd",
+                         Action::ADSDK_ACTION_VIDEO_LOADFAILED,
                          {Action::ADSDK_ACTION_VIDEO_LOADSUC}};
 const Operation kShow{"showVideoAd",
                       "MWOneAdSdkUtils.showVideoAd",

@@ -20,8 +20,9 @@ const std::string kPushI = PushUtils::IOS_CLASS;
 // table holds one row per platform.
 Row push(const char* name, void (*op)(NativeParams), const std::string& platform, bool persistent = false) {
     const Json answer{{"op", name}};
-    return {name, op,     platform == "ios" ? kPushI : kPushA, name, persistent, {platform}, {platform}, answer,
-            {{platform, {answer}}}};
+    return {name,       op,         platform == "ios" ? kPushI : kPushA,
+            name,       persistent, {platform},
+            {platform}, answer,     {{platform, {answer}}}};
 }
 
 struct Op {
@@ -71,11 +72,11 @@ TEST(PushUtilsTest, EachOperationOnEachPlatform) {
 
 TEST(PushUtilsTest, TheTelmaReceiverIsAnAndroidClass) {
     const std::string cls = TELMA::CLASS;
-    for (const auto& [name, op] : std::vector<std::pair<const char*, void (*)(NativeParams)>>{
-             {"turnOnPush", TELMA::turnOnPush},
-             {"getApiKey", TELMA::getApiKey},
-             {"getAppId", TELMA::getAppId},
-             {"getRegId", TELMA::getRegId}}) {
+    for (const auto& [name, op] :
+         std::vector<std::pair<const char*, void (*)(NativeParams)>>{{"turnOnPush", TELMA::turnOnPush},
+                                                                     {"getApiKey", TELMA::getApiKey},
+                                                                     {"getAppId", TELMA::getAppId},
+                                                                     {"getRegId", TELMA::getRegId}}) {
         const Json answer{{"op", name}};
         const Row row{name, op, cls, name, false, {"android", "ios"}, {"android"}, answer, {{"android", {answer}}}};
         for (const char* platform : {"android", "ios", "windows"}) wrappers::expectRow(platform, row);
@@ -86,7 +87,8 @@ class PushServiceTest : public eng::test::HeadlessDirectorTest {
 protected:
     PushServiceTest() { phone_ = ScriptedNativeSide::install("android"); }
     NativeParams recording(std::vector<Json>& into) {
-        return {{{"accessId", "id"}, {"accessKey", "key"}}, [&into](const Json& ret, const Json&) { into.push_back(ret); }};
+        return {{{"accessId", "id"}, {"accessKey", "key"}},
+                [&into](const Json& ret, const Json&) { into.push_back(ret); }};
     }
     std::size_t starts() const { return phone_->callsTo(kPushA, "start").size(); }
     int64_t startSession() const { return phone_->lastCall(kPushA, "start")->session(); }

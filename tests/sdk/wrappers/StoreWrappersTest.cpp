@@ -18,8 +18,7 @@ const std::string kAd = MWOneAdSdkUtils::CLASS;
 const std::string kStore = "AppstorePayUtils";
 
 // A channel SDK operation: its class is the Android one everywhere, so iOS refuses it.
-Row channel(const char* name, void (*op)(NativeParams), const char* method, const char* kind,
-            bool persistent = false) {
+Row channel(const char* name, void (*op)(NativeParams), const char* method, const char* kind, bool persistent = false) {
     const Json answer{{"type", kind}, {"result", false}, {"msg", "取消"}};
     return {name, op, kMw, method, persistent, {"android", "ios"}, {"android"}, answer, {{"android", {answer}}}};
 }
@@ -35,8 +34,8 @@ Row storeDirect(const char* name, void (*op)(const Json&), const char* method) {
 
 std::vector<Row> rows() {
     const Json loaded = adAnswer("gdt", "advideoloadersuc");
-    const Json shown = Json{{"channel", "gdt"}, {"type", "advideo"}, {"action", "advideocomplete"},
-                            {"extra", "ad-7"}, {"money", 30}};
+    const Json shown =
+        Json{{"channel", "gdt"}, {"type", "advideo"}, {"action", "advideocomplete"}, {"extra", "ad-7"}, {"money", 30}};
     const Json purchase{{"type", AppStorePayUtils::MessageType::GET_PRODUCTS}, {"data", {{"products", Json::array()}}}};
     return {
         channel("init", MWOneSdkUtils::init, "init", "init"),
@@ -72,10 +71,24 @@ std::vector<Row> rows() {
          {{"android", {shown}},
           {"ios", {adAnswer("null", "advideofailed")}},
           {"windows", {adAnswer("winTest", "advideocomplete"), adAnswer("winTest", "advideodismiss")}}}},
-        {"AppStore addListener", AppStorePayUtils::addListener, kStore, "addListener", true, {"android", "ios"},
-         {"ios"}, purchase, {{"ios", {purchase}}}},
-        {"AppStore removeListener", AppStorePayUtils::removeListener, kStore, "removeListener", false,
-         {"android", "ios"}, {"ios"}, Json{{"ok", true}}, {{"ios", {Json{{"ok", true}}}}}},
+        {"AppStore addListener",
+         AppStorePayUtils::addListener,
+         kStore,
+         "addListener",
+         true,
+         {"android", "ios"},
+         {"ios"},
+         purchase,
+         {{"ios", {purchase}}}},
+        {"AppStore removeListener",
+         AppStorePayUtils::removeListener,
+         kStore,
+         "removeListener",
+         false,
+         {"android", "ios"},
+         {"ios"},
+         Json{{"ok", true}},
+         {{"ios", {Json{{"ok", true}}}}}},
         storeDirect("AppStore getProducts", AppStorePayUtils::getProducts, "getProducts"),
         storeDirect("AppStore completePay", AppStorePayUtils::completePay, "comletePay"),
         storeDirect("AppStore checkTransactions", AppStorePayUtils::checkTransactions, "checkTransactions"),
@@ -200,28 +213,53 @@ TEST_F(StoreWrappersOnPhoneTest, AMalformedAnswerReachesTheCallerAsAFailure) {
     };
     const Json loginFailure{{"type", "login"}, {"result", false}, {"msg", "malformed SDK answer"}};
     const Json payFailure{{"type", "pay"}, {"result", false}, {"msg", "malformed SDK answer"}};
-    const Json storeFailure{{"type", AppStorePayUtils::MessageType::PAY},
-                            {"data", {{"code", AppStorePayUtils::ErrorType::UNKNOWN}, {"msg", "malformed purchase message"}}}};
+    const Json storeFailure{
+        {"type", AppStorePayUtils::MessageType::PAY},
+        {"data", {{"code", AppStorePayUtils::ErrorType::UNKNOWN}, {"msg", "malformed purchase message"}}}};
     const std::vector<Case> cases{
-        {"login", MWOneSdkUtils::login, kMw, "login", Json::object(),
-         {"ok", 1, Json::object(), {{"type", "login"}, {"result", "true"}},
+        {"login",
+         MWOneSdkUtils::login,
+         kMw,
+         "login",
+         Json::object(),
+         {"ok",
+          1,
+          Json::object(),
+          {{"type", "login"}, {"result", "true"}},
           {{"type", "login"}, {"result", true}},
           {{"type", "login"}, {"result", true}, {"data", {{"openId", 42}, {"authToken", "t"}}}},
           {{"type", 7}, {"result", false}},
           {{"type", "login"}, {"result", false}, {"msg", {{"text", "x"}}}}},
          {{"type", "login"}, {"result", true}, {"data", {{"openId", "o"}, {"authToken", "t"}, {"appId", "a"}}}},
          loginFailure},
-        {"pay", MWOneSdkUtils::pay, kMw, "pay", Json::object(),
+        {"pay",
+         MWOneSdkUtils::pay,
+         kMw,
+         "pay",
+         Json::object(),
          {nullptr, {{"type", "pay"}, {"result", true}}, {{"type", "pay"}, {"result", true}, {"data", "T1"}}},
          {{"type", "pay"}, {"result", true}, {"data", {{"transNo", "T1"}, {"isReOder", false}}}},
          payFailure},
-        {"showVideoAd", MWOneAdSdkUtils::showVideoAd, kAd, "showVideoAd", {{"extra", "ad-9"}},
-         {"advideocomplete", Json::array(), {{"channel", "gdt"}, {"extra", "ad-9"}},
-          {{"action", 5}}, {{"action", "advideocomplete"}, {"money", "30"}}},
+        {"showVideoAd",
+         MWOneAdSdkUtils::showVideoAd,
+         kAd,
+         "showVideoAd",
+         {{"extra", "ad-9"}},
+         {"advideocomplete",
+          Json::array(),
+          {{"channel", "gdt"}, {"extra", "ad-9"}},
+          {{"action", 5}},
+          {{"action", "advideocomplete"}, {"money", "30"}}},
          {{"channel", "gdt"}, {"type", "advideo"}, {"action", "advideoclick"}, {"extra", "ad-9"}},
          {{"channel", "null"}, {"type", "advideo"}, {"action", "advideofailed"}, {"extra", "ad-9"}}},
-        {"AppStore listener", AppStorePayUtils::addListener, kStore, "addListener", Json::object(),
-         {"x", {{"type", "4"}}, {{"type", 4}},
+        {"AppStore listener",
+         AppStorePayUtils::addListener,
+         kStore,
+         "addListener",
+         Json::object(),
+         {"x",
+          {{"type", "4"}},
+          {{"type", 4}},
           {{"type", 4}, {"data", {{"transactionId", 1}, {"receiptData", "r"}}}},
           {{"type", 4}, {"data", {{"transactionId", "1"}, {"receiptData", "r"}, {"orderInfo", 9}}}},
           {{"type", 3}, {"data", {{"msg", "no code"}}}}},

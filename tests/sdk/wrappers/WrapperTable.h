@@ -22,11 +22,11 @@ struct Row {
     std::string cls;
     std::string method;
     bool persistent = false;
-    std::vector<std::string> callsOn;     // platforms where the static call is made
-    std::vector<std::string> answersOn;   // of those, where the phone has the method
-    Json scripted;                        // the retValue the phone answers with
+    std::vector<std::string> callsOn;                   // platforms where the static call is made
+    std::vector<std::string> answersOn;                 // of those, where the phone has the method
+    Json scripted;                                      // the retValue the phone answers with
     std::map<std::string, std::vector<Json>> expected;  // answers per platform, in order
-    bool sessionZero = false;             // the request carries no callback
+    bool sessionZero = false;                           // the request carries no callback
 };
 
 struct Outcome {
