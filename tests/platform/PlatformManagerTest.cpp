@@ -237,10 +237,11 @@ TEST_F(PlatformManagerTest, AppStorePurchasesGoThroughThePurchaseListener) {
     std::vector<Json> messages;
     pm.addPayListener([&](const Json& m) { messages.push_back(m); });
     const int64_t listener = phone_->lastCall(kAppStore, "addListener")->session();
-    phone_->answer(listener, {{"type", 4}, {"data", {{"transactionId", "t1"}}}}, true);
+    const Json transaction{{"type", 4}, {"data", {{"transactionId", "t1"}, {"receiptData", "r1"}}}};
+    phone_->answer(listener, transaction, true);
     headless.stepFrames(1);
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], (Json{{"data", {{"type", 4}, {"data", {{"transactionId", "t1"}}}}}, {"payType", 103}}));
+    EXPECT_EQ(messages[0], (Json{{"data", transaction}, {"payType", 103}}));
 
     pm.pay(Json{{"orderStr", Json{{"orderNo", "N1"}, {"productId", "P1"}}.dump()}}.dump(), Json::object());
     EXPECT_EQ(phone_->lastCall(kAppStore, "pay")->params(),

@@ -3,7 +3,8 @@
 #include "sdk/NativeBridge.h"
 
 // App Store in-app purchase. The class exists on iOS only. Every outcome arrives through the
-// one live listener as {type (a MessageType), data}; the other calls carry no callback.
+// one live listener as {type (a MessageType), data}; the other calls carry no callback. A
+// message of another shape reaches the listener as a PAY failure with the code UNKNOWN.
 class AppStorePayUtils {
 public:
     struct MessageType {

@@ -4,7 +4,9 @@
 
 // The maker's channel SDK that the store channels carry (login, payment, report, exit). Its
 // class exists on Android only, so every call is refused elsewhere and drops its callback.
-// Answers are records {type, result, data, msg}; `type` is one of the SDK_TYPE_ kinds.
+// Answers are records {type, result, data, msg}; `type` is one of the SDK_TYPE_ kinds. An
+// answer of another shape reaches the callback as {type (the operation's kind), result false,
+// msg}.
 class MWOneSdkUtils {
 public:
     static constexpr const char* SDK_TYPE_INIT = "init";
