@@ -17,8 +17,9 @@ const std::string kWebI = WebUtils::IOS_CLASS;
 
 Row web(const char* name, void (*op)(NativeParams), const std::string& platform, bool persistent = false) {
     const Json answer{{"op", name}};
-    return {name, op,     platform == "ios" ? kWebI : kWebA, name, persistent, {platform}, {platform}, answer,
-            {{platform, {answer}}}};
+    return {name,       op,         platform == "ios" ? kWebI : kWebA,
+            name,       persistent, {platform},
+            {platform}, answer,     {{platform, {answer}}}};
 }
 
 TEST(WebUtilsTest, EachOperationOnEachPlatform) {
