@@ -6,6 +6,9 @@ bash scripts/install-deps.sh
 bash scripts/check-format.sh
 BUILD=${PHZ_TEST_BUILD_DIR:-build/test}
 JOBS=${PHZ_JOBS:-$(nproc)}
+# With ccache, a checkout in another folder reuses what an earlier build of the same sources
+# compiled: paths are hashed relative to the project.
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD} CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPHZ_SANITIZE=ON >/dev/null
 cmake --build "$BUILD" -j "$JOBS"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:strict_string_checks=1}
