@@ -379,47 +379,40 @@ void reportSpeedup(benchmark::State& state, const ColdSamples& fast, const ColdS
 
 constexpr int kRounds = 3;
 
-// The put phase: the player is to play from the hand of the set.
-void BM_PutPhaseCold(benchmark::State& state) {
-    const auto& deals = dealSet(static_cast<int>(state.range(0)));
+// Times the fast search and the reference the same cold way on every hand of the set.
+template <class Fast, class Reference>
+void timeAgainstReference(benchmark::State& state, const std::vector<Deal>& deals, Fast fast, Reference reference) {
     state.SetLabel(kSetNames[state.range(0)]);
     std::vector<phz::tinghu::Input> inputs;
     for (const auto& d : deals) inputs.push_back(inputOf(d));
     phz::tinghu search;
-    ColdSamples fast(deals.size());
-    ColdSamples reference(deals.size());
+    ColdSamples fastSamples(deals.size());
+    ColdSamples referenceSamples(deals.size());
     for (auto _ : state) {
-        timeCold(deals.size(), kRounds, fast,
-                 [&](std::size_t i) { benchmark::DoNotOptimize(search.checkTingForPutCard(inputs[i])); });
-        timeCold(deals.size(), kRounds, reference, [&](std::size_t i) {
-            const Deal& d = deals[i];
-            benchmark::DoNotOptimize(phz::reference::bruteForcePutPhase(d.hand, d.front, d.back, d.line));
-        });
+        timeCold(deals.size(), kRounds, fastSamples,
+                 [&](std::size_t i) { benchmark::DoNotOptimize(fast(search, inputs[i])); });
+        timeCold(deals.size(), kRounds, referenceSamples,
+                 [&](std::size_t i) { benchmark::DoNotOptimize(reference(deals[i])); });
     }
-    reportCold(state, fast);
-    reportSpeedup(state, fast, reference);
+    reportCold(state, fastSamples);
+    reportSpeedup(state, fastSamples, referenceSamples);
+}
+
+// The put phase: the player is to play from the hand of the set.
+void BM_PutPhaseCold(benchmark::State& state) {
+    timeAgainstReference(
+        state, dealSet(static_cast<int>(state.range(0))),
+        [](phz::tinghu& search, const phz::tinghu::Input& in) { return search.checkTingForPutCard(in); },
+        [](const Deal& d) { return phz::reference::bruteForcePutPhase(d.hand, d.front, d.back, d.line); });
 }
 
 // The check after a play: the same hands less one card.
 void BM_CheckTingCold(benchmark::State& state) {
     auto deals = dealSet(static_cast<int>(state.range(0)));
     for (auto& d : deals) d.hand.pop_back();
-    state.SetLabel(kSetNames[state.range(0)]);
-    std::vector<phz::tinghu::Input> inputs;
-    for (const auto& d : deals) inputs.push_back(inputOf(d));
-    phz::tinghu search;
-    ColdSamples fast(deals.size());
-    ColdSamples reference(deals.size());
-    for (auto _ : state) {
-        timeCold(deals.size(), kRounds, fast,
-                 [&](std::size_t i) { benchmark::DoNotOptimize(search.checkTing(inputs[i])); });
-        timeCold(deals.size(), kRounds, reference, [&](std::size_t i) {
-            const Deal& d = deals[i];
-            benchmark::DoNotOptimize(phz::reference::bruteForceTing(d.hand, d.front, d.back, d.line));
-        });
-    }
-    reportCold(state, fast);
-    reportSpeedup(state, fast, reference);
+    timeAgainstReference(
+        state, deals, [](phz::tinghu& search, const phz::tinghu::Input& in) { return search.checkTing(in); },
+        [](const Deal& d) { return phz::reference::bruteForceTing(d.hand, d.front, d.back, d.line); });
 }
 
 // The arrangement of a dealt hand into columns, once per deal.

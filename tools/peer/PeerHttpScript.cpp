@@ -62,15 +62,8 @@ bool PeerHttpScript::add(const Json& scenario, std::string* error) {
 }
 
 bool PeerHttpScript::loadFile(const std::string& path, std::string* error) {
-    std::string text;
-    if (!PeerInput::readRegularFile(path, text, error)) return false;
-    std::string why;
-    std::optional<Json> scenario = PeerInput::parseJson(text, &why);
-    if (!scenario) {
-        if (error) *error = path + ": " + why;
-        return false;
-    }
-    return add(*scenario, error);
+    std::optional<Json> scenario = PeerInput::readJsonFile(path, error);
+    return scenario && add(*scenario, error);
 }
 
 std::optional<PeerHttpRoute> PeerHttpScript::answer(const std::string& method, const std::string& path) {

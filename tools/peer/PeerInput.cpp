@@ -87,6 +87,15 @@ bool PeerInput::readRegularFile(const std::string& path, std::string& out, std::
     return true;
 }
 
+std::optional<Json> PeerInput::readJsonFile(const std::string& path, std::string* error) {
+    std::string text;
+    if (!readRegularFile(path, text, error)) return std::nullopt;
+    std::string why;
+    std::optional<Json> value = parseJson(text, &why);
+    if (!value && error) *error = path + ": " + why;
+    return value;
+}
+
 std::optional<Json> PeerInput::parseJson(std::string_view text, std::string* error) {
     // The depth handed to the callback is the number of containers open around the one that
     // starts; the parser itself keeps its stack on the heap, so it is safe to stop it there.

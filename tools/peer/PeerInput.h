@@ -27,6 +27,8 @@ public:
     // The value, or nothing (and `error` set) when the text is not JSON or nests deeper than
     // kMaxJsonDepth.
     static std::optional<nlohmann::json> parseJson(std::string_view text, std::string* error = nullptr);
+    // A JSON file read under both rules; nothing (and `error` set, naming the file) otherwise.
+    static std::optional<nlohmann::json> readJsonFile(const std::string& path, std::string* error = nullptr);
     // The integer at `key` of the object, `fallback` when the key is absent; throws
     // std::invalid_argument naming the key when the value is not an integer from lo to hi
     // (never truncated).

@@ -89,15 +89,8 @@ bool PeerScenario::add(const Json& scenario, std::string* error) {
 }
 
 bool PeerScenario::loadFile(const std::string& path, std::string* error) {
-    std::string text;
-    if (!PeerInput::readRegularFile(path, text, error)) return false;
-    std::string why;
-    std::optional<Json> scenario = PeerInput::parseJson(text, &why);
-    if (!scenario) {
-        if (error) *error = path + ": " + why;
-        return false;
-    }
-    return add(*scenario, error);
+    std::optional<Json> scenario = PeerInput::readJsonFile(path, error);
+    return scenario && add(*scenario, error);
 }
 
 const PeerRule* PeerScenario::match(const std::string& path, const std::function<const Json&()>& body,
