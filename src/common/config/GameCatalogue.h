@@ -13,7 +13,10 @@ inline const std::map<std::string, std::string> GameAppType = {
 };
 // Client game id of the edition's main game -> game kind.
 inline const std::map<int, std::string> GameAppIDMap = {
-    {1001, "phz"}, {1002, "pdk"}, {1003, "mj"}, {1005, "qnmj"},
+    {1001, "phz"},
+    {1002, "pdk"},
+    {1003, "mj"},
+    {1005, "qnmj"},
 };
 inline const std::map<std::string, std::string> GameAppRun = {
     {"phz", "phz.run"}, {"zp", "zp.run"}, {"pdk", "pdk.run"}, {"mj", "mj.run"}, {"qnmj", "qnmj.run"}, {"xq", "xq.run"},
@@ -26,13 +29,17 @@ inline const std::map<std::string, std::string> GameAppPrivateTabs = {
     {"phz", "phz"}, {"zp", "zp"}, {"pdk", "pdk"}, {"mj", "mj"}, {"qnmj", "qnmj"},
 };
 inline const std::map<std::string, std::string> GameAppMatchTabs = {
-    {"phz", "phz"}, {"pdk", "pdk"}, {"mj", "mj"},
+    {"phz", "phz"},
+    {"pdk", "pdk"},
+    {"mj", "mj"},
 };
 inline const std::map<std::string, int> GameAppAttiredDeskTabs = {
     {"phz", 1}, {"zp", 1}, {"pdk", 2}, {"mj", 3}, {"qnmj", 3},
 };
 inline const std::map<std::string, std::string> GameAppEverydayTaskTabs = {
-    {"phz", "phz"}, {"pdk", "pdk"}, {"mj", "mj"},
+    {"phz", "phz"},
+    {"pdk", "pdk"},
+    {"mj", "mj"},
 };
 
 }  // namespace CMNEnums
