@@ -69,9 +69,7 @@ protected:
         hosts().initWeb();
         pumpUntil([this] { return !checked.empty() || !newApp.empty() || !stopped.empty() || configGivenUp(); });
     }
-    bool configGivenUp() {
-        return receivedOn("/cfg/config/config.txt").size() >= HostController::kConfigAttempts;
-    }
+    bool configGivenUp() { return receivedOn("/cfg/config/config.txt").size() >= HostController::kConfigAttempts; }
     std::map<std::string, std::string> metadata() {
         const auto& center = MessageCenter::getInstance();
         std::map<std::string, std::string> out;
@@ -148,7 +146,7 @@ TEST_F(HostControllerTest, TheServerStateDecidesWhetherTheStartGoesOn) {
         bool whitelist;
         bool goesOn;
     };
-    const Case cases[] = {{0, false, true}, {1, true, true},       {1, false, false},
+    const Case cases[] = {{0, false, true}, {1, true, true},        {1, false, false},
                           {2, true, false}, {nullptr, true, false}, {"0", false, true}};
     int n = 0;
     for (const Case& c : cases) {
