@@ -8,8 +8,8 @@
 #include "common/init.h"
 #include "common/views/DisplayUtils.h"
 #include "config/BuildSettings.h"
-#include "config/Host.h"
 #include "config/CoreEventDefines.h"
+#include "config/Host.h"
 #include "core/Global.h"
 #include "core/event/EventUtils.h"
 #include "core/manager/DeviceManager.h"
@@ -133,8 +133,10 @@ int HostController::clientIntVersion(const std::string& versionName) {
     const char* end = p + versionName.size();
     for (int i = 0; i < 3 && p < end; ++i) {
         p = std::from_chars(p, end, parts[i]).ptr;
-        if (p < end && *p == '.') ++p;
-        else break;
+        if (p < end && *p == '.')
+            ++p;
+        else
+            break;
     }
     return parts[0] * 10000 + parts[1] * 100 + parts[2];
 }
@@ -233,8 +235,8 @@ void HostController::takeOver(const Json& content) {
 
 // The gateway and the hot-update base, which the version reply and config.txt both carry.
 void HostController::takeGateway(const Json& record) {
-    if (auto cdns = record.find("cdns"); cdns != record.end() && cdns->is_array() && !cdns->empty() &&
-                                         cdns->front().is_string())
+    if (auto cdns = record.find("cdns");
+        cdns != record.end() && cdns->is_array() && !cdns->empty() && cdns->front().is_string())
         hotUrl_ = cdns->front().get<std::string>();
     if (auto host = textField(record, "k8sServer")) k8sHost_ = *host;
     if (auto port = numberField(record, "k8sPort")) {
@@ -279,13 +281,15 @@ void HostController::takeConfig(const std::optional<std::string>& body) {
         return;
     }
     if (auto host = textField(record, "server")) gameHost_ = *host;
-    if (auto port = numberField(record, "port"); port && *port > 0 && *port < 65536) gamePort_ = static_cast<int>(*port);
+    if (auto port = numberField(record, "port"); port && *port > 0 && *port < 65536)
+        gamePort_ = static_cast<int>(*port);
     takeGateway(record);
     setGameInfo(record);
 }
 
 void HostController::configFailed() {
-    DisplayUtils::openAlert("获取配置文件失败", "退出游戏", [] { DeviceManager::exitGame(); }, {}, {}, true);
+    DisplayUtils::openAlert(
+        "获取配置文件失败", "退出游戏", [] { DeviceManager::exitGame(); }, {}, {}, true);
 }
 
 void HostController::setGameInfo(const Json& content) {

@@ -20,6 +20,7 @@
 #include "platform/PlatformManager.h"
 #include "support/PeerHttpFixture.h"
 #include "support/ResTestFiles.h"
+#include "support/platform/ScriptedNativeSide.h"
 
 namespace {
 
@@ -174,6 +175,30 @@ TEST_F(HostControllerTest, OnlyAStrictlyHigherAppVersionStartsTheNewPackage) {
     EXPECT_EQ(newApp, (std::vector<std::string>{"https://pkg/app.apk"}));
     EXPECT_TRUE(checked.empty());
     EXPECT_TRUE(metadata().empty());
+}
+
+TEST_F(HostControllerTest, AnOlderReleasedBuildPutsOnlyAnIPhoneIntoReviewMode) {
+    for (const char* phone : {"android", "ios"}) {
+        SCOPED_TRACE(phone);
+        const bool ios = std::string(phone) == "ios";
+        auto side = ScriptedNativeSide::install(phone);
+        hosts_ = nullptr;
+        checked.clear();
+        PlatformManager& platform = PlatformManager::getInstance();
+        platform.setReview(false);
+        platform.hostGlobals().HOST_CONFIG_URL = url("/cfg/");
+        const std::string path = std::string("/") + phone + "/";
+        platform.hostGlobals().HOST_WEB_URL = url(path);
+        versionRoute(
+            path + "version",
+            reply({{"status", 0}, {"build", "6"}, {"env", "production"}, {"others", {{"base", "https://apps/"}}}}));
+        runChain();
+        ASSERT_EQ(checked.size(), 1u);
+        EXPECT_EQ(platform.isIOSReview(), ios);
+        EXPECT_EQ(metadata()["env"], ios ? "beta" : "production");
+        EXPECT_EQ(platform.hostGlobals().HOST_CONFIG_URL, ios ? url("/cfg/") : "https://apps/")
+            << "review mode keeps the config address";
+    }
 }
 
 TEST_F(HostControllerTest, AMaintenanceReplyWithoutTextShowsTheDefault) {
