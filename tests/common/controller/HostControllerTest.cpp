@@ -272,6 +272,24 @@ TEST_F(HostControllerTest, TheEnvironmentSwitchChecksItsCodeFirstAndRestartsAfte
     EXPECT_TRUE(director().isRestartRequested());
 }
 
+TEST_F(HostControllerTest, TheWhitelistCodeTravelsButIsNeverLogged) {
+    store().setStringForKey(HostController::WHITE_KEY, HostController::Settings{}.whitelistMark);
+    versionRoute("/web/version", reply({{"status", 0}}));
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    runChain();
+    const std::string printed = testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
+    ASSERT_EQ(checked.size(), 1u);
+    const auto got = receivedOn("/web/version");
+    ASSERT_EQ(got.size(), 1u);
+    bool sent = false;
+    for (const auto& [k, v] : got[0].params) sent |= k == "white" && v == BuildSettings::whitelistCode();
+    EXPECT_TRUE(sent);
+    EXPECT_NE(printed.find("version"), std::string::npos) << "the request is logged";
+    EXPECT_EQ(printed.find(BuildSettings::whitelistCode()), std::string::npos);
+    EXPECT_EQ(printed.find(BuildSettings::gatewayAuthCode()), std::string::npos);
+}
+
 TEST_F(HostControllerTest, AnOldStoreHoldingTheAccessCodeIsRewrittenAsTheMark) {
     store().setStringForKey(HostController::WHITE_KEY, BuildSettings::envSwitchCode());
     EXPECT_TRUE(hosts().checkIsTest());
