@@ -2,6 +2,8 @@
 // stream metadata or stops the start, the fallback order and the environment switch.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -118,6 +120,18 @@ TEST_F(HostControllerTest, AnAcceptedReplySetsTheMetadataAndTheGateway) {
     EXPECT_FALSE(FuncOpenCheck::getInstance().isOpen(FuncOpenCheck::CUSTOMER_HELPER));
     EXPECT_FALSE(FuncOpenCheck::getInstance().isOpen(FuncOpenCheck::IM_CHAT));
     EXPECT_TRUE(receivedOn("/ip/version").empty());
+}
+
+TEST_F(HostControllerTest, TheVersionScenarioAnswersFromTheFallbackAddress) {
+    std::ifstream file(PHZ_SOURCE_DIR "/tests/scenarios/version.json");
+    routes(std::string(std::istreambuf_iterator<char>(file), {}));
+    runChain();
+    EXPECT_EQ(receivedOn("/web/version").size(), static_cast<std::size_t>(HostController::kVersionAttempts));
+    ASSERT_EQ(checked.size(), 1u);
+    EXPECT_EQ(metadata()["env"], "test");
+    EXPECT_EQ(hosts().getK8sHost(), (std::pair<std::string, int>{"127.0.0.1", 50062}));
+    EXPECT_FALSE(FuncOpenCheck::getInstance().isOpen(FuncOpenCheck::IM_CHAT));
+    EXPECT_TRUE(receivedOn("/cfg/config/config.txt").empty());
 }
 
 TEST_F(HostControllerTest, QueryValuesArriveIntactAndInOrder) {
