@@ -9,8 +9,8 @@ namespace eng {
 
 using HttpRequestId = std::uint64_t;
 
-// One HTTP request for HttpClient. Only http and https addresses are fetched, also when a
-// server redirects.
+// One HTTP request for HttpClient. Only http and https addresses are fetched; a redirect is
+// followed only to an address of the same scheme.
 struct HttpRequest {
     std::string method = "GET";
     std::string url;

@@ -4,13 +4,23 @@
 
 #include <curl/curl.h>
 
+#include <cctype>
 #include <cstring>
+#include <string>
 
 namespace eng {
 
 namespace {
 
 constexpr const char* kAllowedProtocols = "http,https";
+
+bool isHttps(const std::string& url) {
+    static constexpr char kScheme[] = "https://";
+    if (url.size() < sizeof kScheme - 1) return false;
+    for (std::size_t i = 0; i + 1 < sizeof kScheme; ++i)
+        if (std::tolower(static_cast<unsigned char>(url[i])) != kScheme[i]) return false;
+    return true;
+}
 constexpr long kMaxRedirects = 5;
 
 }  // namespace
@@ -43,7 +53,9 @@ void HttpTransfer::configure() {
     static_assert(CURL_ERROR_SIZE <= sizeof errorText_);
     curl_easy_setopt(easy_, CURLOPT_URL, request_.url.c_str());
     curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, kAllowedProtocols);
-    curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, kAllowedProtocols);
+    // A redirect keeps the request's scheme: an https request is never downgraded to plain
+    // text, and a plain one is not moved elsewhere behind its caller's back.
+    curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, isHttps(request_.url) ? "https" : "http");
     curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);

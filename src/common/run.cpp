@@ -2,6 +2,8 @@
 
 #include "common/EventsRegister.h"
 #include "common/config/ResConfig.h"
+#include "common/controller/HostController.h"
+#include "common/controller/UploadController.h"
 #include "core/manager/ResManager.h"
 #include "engine/core/Director.h"
 
@@ -22,4 +24,13 @@ void common::run() {
     res.addResMap("common.TextureMap");
     res.setDefaultNetLoadImg(ResConfig::COMMON_DEFAULT_HEAD);
     common::EventsRegister();
+    // The log upload names the server environment and its address as the version reply gave
+    // them; the logged-in user joins once login exists.
+    UploadController::getInstance().setIdentitySource([] {
+        HostController& hosts = HostController::getInstance();
+        UploadController::Identity who;
+        who.env = hosts.getK8sEnvValue();
+        who.logUrl = hosts.getLogUrl();
+        return who;
+    });
 }

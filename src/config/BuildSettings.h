@@ -9,4 +9,10 @@ struct BuildSettings {
     static const std::string& logUploadToken();
     // The key of the socket transport's cipher.
     static const std::string& socketCipherKey();
+    // The "authcode" metadata the gateway expects from this client build.
+    static const std::string& gatewayAuthCode();
+    // The code the developers' environment switch asks for.
+    static const std::string& envSwitchCode();
+    // Sent as `white` in the version query while whitelist mode is on.
+    static const std::string& whitelistCode();
 };

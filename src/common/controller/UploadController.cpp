@@ -1,5 +1,7 @@
 #include "common/controller/UploadController.h"
 
+#include "common/init.h"
+
 #include <cstdio>
 #include <stdexcept>
 
@@ -58,7 +60,7 @@ NetHttp::Fields UploadController::formFields(const Identity& who) {
         const std::string uid = textOf(*who.curUser, "guid").value_or("");
         std::string nick = textOf(*who.curUser, "nickName").value_or("");
         if (nick.empty()) nick = "null" + uid;
-        return {{"game", "tuvo"},
+        return {{"game", common::GAME_PROJECT},
                 {"type", "normal"},
                 {"uid", uid},
                 {"nickName", nick},
@@ -66,7 +68,7 @@ NetHttp::Fields UploadController::formFields(const Identity& who) {
                 {"env", who.env},
                 {"token", token}};
     }
-    NetHttp::Fields fields = {{"game", "tuvo"},
+    NetHttp::Fields fields = {{"game", common::GAME_PROJECT},
                               {"type", "except"},
                               {"uuid", DeviceManager::getPhoneUUid()},
                               {"system", DeviceManager::getPhoneSystem()},

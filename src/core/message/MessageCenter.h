@@ -64,6 +64,9 @@ public:
     void filterMsg(const CallDescriptor* descriptor);
     void filterMsg(const std::string& path);
     bool setMetaDatas(const std::vector<std::string>& keys, const std::vector<std::string>& values);
+    // The metadata every stream client created from now on sends, keys and values alike.
+    const std::vector<std::string>& getMetaKeys() const { return metaKeys_; }
+    const std::vector<std::string>& getMetaValues() const { return metaValues_; }
 
     void sendHeart();
     void sendFailedQueue();

@@ -69,7 +69,9 @@ void NetHttp::sendText(TextJob job) {
     request.method = job.method;
     request.url = job.url;
     request.headers = job.headers;
-    printLog(kTag, "start http get url%s", job.url.c_str());
+    // The query can carry codes that must not reach the log; the address alone is enough.
+    const std::string address = job.url.substr(0, job.url.find('?'));
+    printLog(kTag, "start http get url%s", address.c_str());
     resetCounterIfUnset(job.url);
     std::weak_ptr<bool> alive = alive_;
     client_.send(std::move(request), [this, alive, job = std::move(job)](const eng::HttpResponse& r) mutable {

@@ -55,6 +55,11 @@ protected:
                                          return true;
                                      });
         });
+        s.Get("/hop", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/file"); });
+        s.Get("/to-https", [this](const httplib::Request&, httplib::Response& res) {
+            std::string there = server.url("/file");
+            res.set_redirect("https" + there.substr(4));
+        });
         server.start();
         client.emplace(headless.director().getPoster());
     }
@@ -257,6 +262,14 @@ TEST_F(HttpClientTest, OnlyHttpAddressesAreFetched) {
         EXPECT_FALSE(r.error.empty()) << url;
         EXPECT_TRUE(r.body.empty()) << url;
     }
+}
+
+TEST_F(HttpClientTest, RedirectsAreFollowedOnlyWithinTheirScheme) {
+    EXPECT_TRUE(get("/hop").succeeded());
+    EXPECT_EQ(get("/hop").body.size(), 300000u);
+    eng::HttpResponse moved = get("/to-https");
+    EXPECT_FALSE(moved.succeeded()) << "a redirect to another scheme is refused";
+    EXPECT_TRUE(moved.body.empty());
 }
 
 TEST_F(HttpClientTest, RefusedConnectionIsAFailure) {
