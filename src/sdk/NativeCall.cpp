@@ -58,6 +58,10 @@ Json NativeCall::directOneLive(const std::string& slot, const NativeClass& cls, 
     return request;
 }
 
+void NativeCall::directWhereReached(const NativeClass& cls, const std::string& method, NativeParams params) {
+    if (reaches(cls)) directRequest(cls, method, std::move(params));
+}
+
 bool NativeCall::reaches(const NativeClass& cls) {
     const NativeBridge& bridge = NativeBridge::getInstance();
     return bridge.hasBridge() && !classFor(cls).empty();

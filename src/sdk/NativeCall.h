@@ -32,4 +32,7 @@ public:
     // Whether the class has a name on the running platform and that platform has a bridge;
     // wrappers whose calls exist on the phones only build nothing elsewhere.
     static bool reaches(const NativeClass& cls);
+    // The direct call for wrappers of phone-only SDKs: where the class is not reached nothing
+    // is built, so no callback stays filed.
+    static void directWhereReached(const NativeClass& cls, const std::string& method, NativeParams params);
 };

@@ -10,10 +10,6 @@ namespace {
 const NativeClass kClass{BuglyUtils::ANDROID_CLASS, BuglyUtils::IOS_CLASS};
 const NativeClass kIosOnly{"", BuglyUtils::IOS_CLASS};
 
-void send(const NativeClass& cls, const char* method, NativeParams params) {
-    if (NativeCall::reaches(cls)) NativeCall::directRequest(cls, method, std::move(params));
-}
-
 // The desktop's report: the operation and its fields through the error trap, so it lands in
 // the console and the log file like any other error of the run. The trap hands errors to the
 // log manager's crash hook; should that hook report here again, the inner report is only
@@ -40,13 +36,13 @@ void report(const char* method, NativeParams params) {
         reportLocally(method, params);
         return;
     }
-    send(kClass, method, std::move(params));
+    NativeCall::directWhereReached(kClass, method, std::move(params));
 }
 
 }  // namespace
 
 void BuglyUtils::registerApp(NativeParams params) {
-    send(kClass, "registerApp", std::move(params));
+    NativeCall::directWhereReached(kClass, "registerApp", std::move(params));
 }
 
 void BuglyUtils::log(NativeParams params) {
@@ -54,31 +50,31 @@ void BuglyUtils::log(NativeParams params) {
         NativeBridge::log("crash reporter log: " + params.fields.dump());
         return;
     }
-    send(kClass, "log", std::move(params));
+    NativeCall::directWhereReached(kClass, "log", std::move(params));
 }
 
 void BuglyUtils::setUserIdentifier(NativeParams params) {
-    send(kClass, "setUserIdentifier", std::move(params));
+    NativeCall::directWhereReached(kClass, "setUserIdentifier", std::move(params));
 }
 
 void BuglyUtils::updateAppVersion(NativeParams params) {
-    send(kClass, "updateAppVersion", std::move(params));
+    NativeCall::directWhereReached(kClass, "updateAppVersion", std::move(params));
 }
 
 void BuglyUtils::setUserValue(NativeParams params) {
-    send(kClass, "setUserValue", std::move(params));
+    NativeCall::directWhereReached(kClass, "setUserValue", std::move(params));
 }
 
 void BuglyUtils::allUserValues(NativeParams params) {
-    send(kClass, "allUserValues", std::move(params));
+    NativeCall::directWhereReached(kClass, "allUserValues", std::move(params));
 }
 
 void BuglyUtils::setTag(NativeParams params) {
-    send(kClass, "setTag", std::move(params));
+    NativeCall::directWhereReached(kClass, "setTag", std::move(params));
 }
 
 void BuglyUtils::currentTag(NativeParams params) {
-    send(kClass, "currentTag", std::move(params));
+    NativeCall::directWhereReached(kClass, "currentTag", std::move(params));
 }
 
 void BuglyUtils::reportException(NativeParams params) {
@@ -90,13 +86,13 @@ void BuglyUtils::reportError(NativeParams params) {
 }
 
 void BuglyUtils::sdkVersion(NativeParams params) {
-    send(kIosOnly, "sdkVersion", std::move(params));
+    NativeCall::directWhereReached(kIosOnly, "sdkVersion", std::move(params));
 }
 
 void BuglyUtils::buglyDeviceId(NativeParams params) {
-    send(kIosOnly, "buglyDeviceId", std::move(params));
+    NativeCall::directWhereReached(kIosOnly, "buglyDeviceId", std::move(params));
 }
 
 void BuglyUtils::crash() {
-    send(kClass, "crash", NativeParams{{{"crashStyle", 0}}, [](const Json&, const Json&) {}});
+    NativeCall::directWhereReached(kClass, "crash", NativeParams{{{"crashStyle", 0}}, [](const Json&, const Json&) {}});
 }
