@@ -20,6 +20,7 @@
 #include "engine/services/KeyValueStore.h"
 #include "platform/PlatformManager.h"
 #include "sdk/NativeBridge.h"
+#include "sdk/rn/RNAppManager.h"
 
 namespace {
 constexpr const char* kTag = "HostMananger";
@@ -300,7 +301,11 @@ void HostController::setGameInfo(const Json& content) {
          std::to_string(platform.getPlatformId()), std::to_string(platform.getPlatform())});
     if (hooks_.startCheck) hooks_.startCheck(content);
     if (const Json* others = objectField(content, "others"); others && !platform.isIOSReview()) {
-        if (auto base = textField(*others, "base")) platform.hostGlobals().HOST_CONFIG_URL = *base;
+        if (auto base = textField(*others, "base")) {
+            platform.hostGlobals().HOST_CONFIG_URL = *base;
+            // The embedded apps live under that base: check them for updates once per run.
+            RNAppManager::getInstance().init(env_, [](const std::string&) {});
+        }
     }
 }
 

@@ -20,6 +20,7 @@
 #include "engine/services/UrlOpener.h"
 #include "engine/ui/skeleton/ArmatureDataStore.h"
 #include "engine/ui/skeleton/SkeletonAnimation.h"
+#include "sdk/rn/ReactNativeUtil.h"
 
 namespace {
 
@@ -249,8 +250,7 @@ void DisplayUtils::answerRuntime(const Json& answer) {
 
 void DisplayUtils::openRnWebview(const std::string& address) {
     if (address.empty()) return;
-    // The desktop has no embedded web shell to ask; its bridge gives no answer.
-    printLog(kTag, "no embedded web shell on this build");
+    ReactNativeUtil::showWebView({{{"uri", address}}, [](const Json& answer, const Json&) { answerRuntime(answer); }});
 }
 
 bool DisplayUtils::openNormalWebview(const std::string& address) {
@@ -260,7 +260,5 @@ bool DisplayUtils::openNormalWebview(const std::string& address) {
 
 void DisplayUtils::openIM() {
     ResManager::getInstance().removeUnuseTextures();
-    // The desktop runs no chat sub-app: the runtime answers as for a missing one, on the
-    // next tick.
-    director().nextTick([] { answerRuntime(NO_APP_TEXT); });
+    ReactNativeUtil::showIM({Json::object(), [](const Json& answer, const Json&) { answerRuntime(answer); }});
 }

@@ -24,7 +24,6 @@ public:
     static constexpr float kDefaultIconSize = 150;
     static constexpr uint8_t MASK_ALPHA = 178;
     static constexpr const char* REWARD_PANEL_PATH = "common.views.panel.getReward.CommonGetRewardPanel";
-    static constexpr const char* NO_APP_TEXT = "该 App 不存在";
     static constexpr const char* STORAGE_REFUSED_TEXT = "请开启读取外部存储权限才可以分享截图哦!";
 
     using PictureCallback = std::function<void(bool ok)>;

@@ -10,6 +10,7 @@
 #include "engine/draw/Sprite.h"
 #include "engine/draw/SpriteFrame.h"
 #include "engine/draw/Texture2D.h"
+#include "sdk/rn/RNAppManager.h"
 #include "support/ResTestFiles.h"
 
 namespace {
@@ -114,10 +115,18 @@ TEST_F(DisplayUtilsTest, PictureNamesWithFolderPartsAreRefusedAndTouchNoFile) {
     }
 }
 
-TEST_F(DisplayUtilsTest, OnlyWebAddressesReachTheBrowserAndTheChatAppIsMissingHere) {
+TEST_F(DisplayUtilsTest, OnlyWebAddressesReachTheBrowserAndTheRuntimesTextsBecomeToasts) {
     for (const char* address : {"", "file:///etc/passwd", "javascript:alert(1)", "-x http://a"}) {
         EXPECT_FALSE(DisplayUtils::openNormalWebview(address)) << address;
     }
+    // Ready sub-apps go to the native runtime, which the desktop refuses without an answer.
+    DisplayUtils::openIM();
+    DisplayUtils::openRnWebview("https://example.com/help");
+    hd_.stepFrames(1);
+    EXPECT_EQ(Toast::liveCount(), 0u);
+
+    // Without the sub-apps the runtime answers with a text, on the next tick.
+    director().setService(std::make_unique<RNAppManager>(std::vector<RNAppConfig>{}));
     DisplayUtils::openIM();
     EXPECT_EQ(Toast::liveCount(), 0u) << "the runtime answers on the next tick";
     hd_.stepFrames(1);
