@@ -11,6 +11,7 @@
 #include "engine/core/Director.h"
 #include "engine/services/FileUtils.h"
 #include "lobby/run.h"
+#include "sdk/SdkTestScene.h"
 
 MyApp::MyApp(eng::Director& director) : director_(director) {}
 
@@ -19,6 +20,8 @@ MyApp::~MyApp() = default;
 void MyApp::registerModules() {
     ViewRegistry::registerModule("common.run", &common::run);
     ViewRegistry::registerModule("lobby.run", &lobby::run);
+    // The developer's SDK test screen, run in place of the normal start.
+    ViewRegistry::registerModule("sdk.test", [] { SdkTestScene::start(*eng::Director::getInstance()); });
 }
 
 void MyApp::onCreate() {

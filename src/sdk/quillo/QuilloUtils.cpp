@@ -30,13 +30,11 @@ void QuilloUtils::init() {
     if (bridge.isDesktop()) return;
     const bool ios = bridge.isIOS();
     state().downloadPage = ios ? IOS_DOWNLOAD_PAGE : ANDROID_DOWNLOAD_PAGE;
-    AppContactUtils::isInstalledApp({{{"scheme", ios ? IOS_SCHEME : ANDROID_PACKAGE}},
-                                     [](const Json& retValue, const Json&) {
-                                         const Json installed = retValue.is_object()
-                                                                    ? retValue.value("isInstalled", Json(false))
-                                                                    : Json(false);
-                                         state().installed = installed.is_boolean() && installed.get<bool>();
-                                     }});
+    AppContactUtils::isInstalledApp(
+        {{{"scheme", ios ? IOS_SCHEME : ANDROID_PACKAGE}}, [](const Json& retValue, const Json&) {
+             const Json installed = retValue.is_object() ? retValue.value("isInstalled", Json(false)) : Json(false);
+             state().installed = installed.is_boolean() && installed.get<bool>();
+         }});
 }
 
 void QuilloUtils::shareImage(NativeParams params) {

@@ -68,10 +68,14 @@ std::string RNApp::writableDir() const {
 
 std::optional<std::string> RNApp::notReadyText(STATUS status) {
     switch (status) {
-        case CHECK_VERSION: return "正在验证版本";
-        case DOWNLOAD_RES: return "正在下载资源";
-        case FAILED: return "下载资源失败";
-        case IDLE: break;
+        case CHECK_VERSION:
+            return "正在验证版本";
+        case DOWNLOAD_RES:
+            return "正在下载资源";
+        case FAILED:
+            return "下载资源失败";
+        case IDLE:
+            break;
     }
     return std::nullopt;
 }

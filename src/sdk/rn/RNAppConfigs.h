@@ -6,9 +6,9 @@
 // One embedded sub-app: a folder on the configuration host with its profile and archive, the
 // same folder under the writable directory once installed, and among the packaged resources.
 struct RNAppConfig {
-    std::string name;  // "im": the chat app, "eb": the web shell
-    std::string dir;   // relative folder, ending in "/"
-    std::string zip;   // archive file name
+    std::string name;    // "im": the chat app, "eb": the web shell
+    std::string dir;     // relative folder, ending in "/"
+    std::string zip;     // archive file name
     std::string bundle;  // script bundle, relative to `dir`
     std::string jsMainComponentName;
 };

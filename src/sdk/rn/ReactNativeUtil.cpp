@@ -46,9 +46,12 @@ bool ReactNativeUtil::takeBundle(RNApp& app, NativeParams& params) {
 Json ReactNativeUtil::imLaunchOptions() {
     const RNAppManager& manager = RNAppManager::getInstance();
     const RNLaunchUser user = manager.launchUser();
-    Json options{{"code", user.code},         {"guid", user.guid},
-                 {"token", user.token},       {"avatar", user.avatar},
-                 {"nickName", user.nickName}, {"time", TimeUtils::getServerTime()},
+    Json options{{"code", user.code},
+                 {"guid", user.guid},
+                 {"token", user.token},
+                 {"avatar", user.avatar},
+                 {"nickName", user.nickName},
+                 {"time", TimeUtils::getServerTime()},
                  {"clientVersion", manager.clientVersion()}};
     options["env"] = manager.env() ? Json(*manager.env()) : Json();
     return options;
@@ -141,7 +144,9 @@ void ReactNativeUtil::requestToIM(const std::string& cmd, Json req, std::functio
     NativeBridge& bridge = NativeBridge::getInstance();
     int64_t session = 0;
     if (callback) {
-        session = bridge.registerCallback([callback = std::move(callback)](const Json& rep, const Json&) { callback(rep); });
+        session =
+            bridge.registerCallback([callback = std::move(callback)](const Json& rep, const Json&) { callback(rep); });
     }
-    bridge.sendToIM(Json{{"action", "request"}, {"session", session}, {"cmd", cmd}, {"params", {{"req", std::move(req)}}}});
+    bridge.sendToIM(
+        Json{{"action", "request"}, {"session", session}, {"cmd", cmd}, {"params", {{"req", std::move(req)}}}});
 }

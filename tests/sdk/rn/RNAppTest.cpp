@@ -69,7 +69,8 @@ protected:
     // The server folder of a sub-app under the test environment.
     static std::string serverDir(const RNAppConfig& app) { return "/cfg/" + app.dir + "android/test/"; }
     void serveProfile(const RNAppConfig& app, const Json& profile, int delayMs = 0) {
-        routes(Json{{"http", {{{"path", serverDir(app) + "profile.json"}, {"body", profile.dump()}, {"delayMs", delayMs}}}}}
+        routes(Json{
+            {"http", {{{"path", serverDir(app) + "profile.json"}, {"body", profile.dump()}, {"delayMs", delayMs}}}}}
                    .dump());
     }
     void serveArchive(const RNAppConfig& app, const std::string& file, bool cutMidway = false, int delayMs = 0) {

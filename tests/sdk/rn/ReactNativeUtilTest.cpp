@@ -25,8 +25,9 @@ const std::string kRnI = ReactNativeUtil::IOS_CLASS;
 class ReactNativeUtilTest : public eng::test::HeadlessDirectorTest {
 protected:
     ReactNativeUtilTest() {
-        writable_ = fs::temp_directory_path() / ("phz-rn-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                                 "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        writable_ =
+            fs::temp_directory_path() / ("phz-rn-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                         "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(writable_);
         director().service<eng::FileUtils>().setWritablePath(writable_.string());
     }
