@@ -50,9 +50,7 @@ TEST_F(ImTest, ChatAppCommands) {
         bool playingAfter;
         std::optional<Json> reply;  // what goes back to the chat app
     };
-    const auto push = [](const char* cmd) {
-        return [cmd](ScriptedNativeSide& p) { p.imPush(cmd, {{"from", "im"}}); };
-    };
+    const auto push = [](const char* cmd) { return [cmd](ScriptedNativeSide& p) { p.imPush(cmd, {{"from", "im"}}); }; };
     const std::vector<Row> rows{
         {"pause stops the music", true, true, push("pauseAllAudios"), "[IM] ==>> recv pauseAllAudios from IM", false},
         {"resume plays the last music again", true, false, push("resumeAllAudios"),
@@ -60,7 +58,9 @@ TEST_F(ImTest, ChatAppCommands) {
         {"music switched off stays off", false, false, push("resumeAllAudios"), "recv resumeAllAudios", false},
         {"a test push is only logged", true, true, push("testPush"), "[IM_TEST] ==>> recv testPush from IM", true},
         {"a test request is answered", true, true,
-         [](ScriptedNativeSide& p) { p.imRequest(9, "testRequest", {{"n", 1}}); },
+         [](ScriptedNativeSide& p) {
+             p.imRequest(9, "testRequest", {{"n", 1}});
+         },
          "[IM_TEST] ==>> recv testRequest from IM", true,
          Json{{"action", "response"},
               {"session", 9},

@@ -18,8 +18,11 @@
 #include "core/view/BasePanel.h"
 #include "core/view/ViewRegistry.h"
 #include "engine/core/Director.h"
+#include "engine/services/FileUtils.h"
 #include "engine/services/KeyValueStore.h"
 #include "platform/PlatformManager.h"
+#include "sdk/rn/RNAppManager.h"
+#include "sdk/rn/ReactNativeUtil.h"
 #include "support/PeerHttpFixture.h"
 #include "support/ResTestFiles.h"
 #include "support/platform/ScriptedNativeSide.h"
@@ -99,7 +102,7 @@ TEST_F(HostControllerTest, AnAcceptedReplySetsTheMetadataAndTheGateway) {
                                         {"k8sPort", 50100},
                                         {"cdns", {"https://cdn1/", "https://cdn2/"}},
                                         {"customer", {{"normalUrl", "https://help/"}}},
-                                        {"others", {{"logUrl", "https://log/"}, {"base", "https://apps/"}}},
+                                        {"others", {{"logUrl", "https://log/"}, {"base", "http://127.0.0.1:9/apps/"}}},
                                         {"funcs", {"1009", 1011}}}));
     const std::string builtInLog = hosts().getLogUrl();
     runChain();
@@ -116,7 +119,7 @@ TEST_F(HostControllerTest, AnAcceptedReplySetsTheMetadataAndTheGateway) {
     EXPECT_EQ(hosts().getHelpUrl(), "https://help/");
     EXPECT_NE(builtInLog, "https://log/");
     EXPECT_EQ(hosts().getLogUrl(), "https://log/");
-    EXPECT_EQ(PlatformManager::getInstance().hostGlobals().HOST_CONFIG_URL, "https://apps/");
+    EXPECT_EQ(PlatformManager::getInstance().hostGlobals().HOST_CONFIG_URL, "http://127.0.0.1:9/apps/");
     EXPECT_FALSE(FuncOpenCheck::getInstance().isOpen(FuncOpenCheck::CUSTOMER_HELPER));
     EXPECT_FALSE(FuncOpenCheck::getInstance().isOpen(FuncOpenCheck::IM_CHAT));
     EXPECT_TRUE(receivedOn("/ip/version").empty());
@@ -203,14 +206,15 @@ TEST_F(HostControllerTest, AnOlderReleasedBuildPutsOnlyAnIPhoneIntoReviewMode) {
         platform.hostGlobals().HOST_CONFIG_URL = url("/cfg/");
         const std::string path = std::string("/") + phone + "/";
         platform.hostGlobals().HOST_WEB_URL = url(path);
-        versionRoute(
-            path + "version",
-            reply({{"status", 0}, {"build", "6"}, {"env", "production"}, {"others", {{"base", "https://apps/"}}}}));
+        versionRoute(path + "version", reply({{"status", 0},
+                                              {"build", "6"},
+                                              {"env", "production"},
+                                              {"others", {{"base", "http://127.0.0.1:9/apps/"}}}}));
         runChain();
         ASSERT_EQ(checked.size(), 1u);
         EXPECT_EQ(platform.isIOSReview(), ios);
         EXPECT_EQ(metadata()["env"], ios ? "beta" : "production");
-        EXPECT_EQ(platform.hostGlobals().HOST_CONFIG_URL, ios ? url("/cfg/") : "https://apps/")
+        EXPECT_EQ(platform.hostGlobals().HOST_CONFIG_URL, ios ? url("/cfg/") : "http://127.0.0.1:9/apps/")
             << "review mode keeps the config address";
     }
 }
@@ -308,6 +312,37 @@ TEST_F(HostControllerTest, AnOldStoreHoldingTheAccessCodeIsRewrittenAsTheMark) {
     store().setStringForKey(HostController::WHITE_KEY, BuildSettings::envSwitchCode());
     EXPECT_TRUE(hosts().checkIsTest());
     EXPECT_EQ(store().getStringForKey(HostController::WHITE_KEY), HostController::Settings{}.whitelistMark);
+}
+
+TEST_F(HostControllerTest, TheReplysBaseStartsTheSubAppsCheckOnce) {
+    std::ifstream file(PHZ_SOURCE_DIR "/tests/scenarios/rnapp.json");
+    routes(std::string(std::istreambuf_iterator<char>(file), {}));
+    // The chat app of an earlier run is the version the scenario announces.
+    auto& files = director().service<eng::FileUtils>();
+    files.setWritablePath(scratchPath("w"));
+    ASSERT_TRUE(files.writeStringToFile(R"({"md5":"4c1f0e2a9b7d6c5e8f3a2b1c0d9e8f7a"})", "rnapp/im/profile.json"));
+    versionRoute("/web/version", reply({{"status", 0}, {"env", "test"}, {"others", {{"base", url("/apps/")}}}}));
+    runChain();
+    RNAppManager& apps = RNAppManager::getInstance();
+    ASSERT_TRUE(apps.isInit());
+    EXPECT_EQ(apps.env(), std::optional<std::string>("test"));
+    RNApp& im = *apps.findWithName("im");
+    RNApp& eb = *apps.findWithName("eb");
+    ASSERT_TRUE(pumpUntil([&] { return eb.getStatus() == RNApp::FAILED && im.getStatus() == RNApp::IDLE; }));
+    EXPECT_EQ(receivedOn("/apps/rnapp/eb/android/test/profile.json").size(), 3u);
+    EXPECT_TRUE(receivedOn("/apps/rnapp/im/android/test/im.zip").empty()) << "the installed version is current";
+
+    std::vector<Json> answers;
+    ReactNativeUtil::showWebView(
+        {{{"uri", "https://example.com/help"}}, [&](const Json& a, const Json&) { answers.push_back(a); }});
+    director().step(0.f);
+    EXPECT_EQ(answers, std::vector<Json>{"下载资源失败"});
+
+    // A second version reply starts nothing again.
+    const std::size_t asked = receivedOn("/apps/rnapp/im/android/test/profile.json").size();
+    hosts().setGameInfo(Json{{"others", {{"base", url("/apps/")}}}});
+    director().step(0.f);
+    EXPECT_EQ(receivedOn("/apps/rnapp/im/android/test/profile.json").size(), asked);
 }
 
 }  // namespace

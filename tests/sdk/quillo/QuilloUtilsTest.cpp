@@ -26,7 +26,8 @@ TEST_F(QuilloUtilsTest, WithoutTheAppTheShareAnswersAtOnceWithTheDownloadPage) {
     phone->provide(kContactI, "queryApp");
     phone->provide(QuilloUtils::IOS_CLASS, "share");
     QuilloUtils::shareImage(recording({{"imageUrl", "/tmp/a.png"}, {"uid", 7}}));
-    EXPECT_EQ(answers_, (std::vector<Json>{{{"error", "quilloappnoexit"}, {"url", QuilloUtils::ANDROID_DOWNLOAD_PAGE}}}))
+    EXPECT_EQ(answers_,
+              (std::vector<Json>{{{"error", "quilloappnoexit"}, {"url", QuilloUtils::ANDROID_DOWNLOAD_PAGE}}}))
         << "before init: the Android page";
 
     QuilloUtils::init();
@@ -55,7 +56,8 @@ TEST_F(QuilloUtilsTest, AnInstalledAppGetsTheShareRecordAndTheCallbackTravelsAsT
               (Json{{"shareContent", {{"title", "t"}, {"webpageUrl", "https://example.com"}, {"guid", "9-1"}}},
                     {"type", "news"},
                     {"guid", "9-1"}}));
-    EXPECT_EQ(shares[1].params(), (Json{{"shareContent", {{"imageUrl", "/tmp/a.png"}, {"uid", 7}}}, {"type", "imageShare"}}));
+    EXPECT_EQ(shares[1].params(),
+              (Json{{"shareContent", {{"imageUrl", "/tmp/a.png"}, {"uid", 7}}}, {"type", "imageShare"}}));
     EXPECT_NE(shares[1].session(), 0);
     EXPECT_TRUE(answers_.empty());
     phone->answer(shares[1].session(), {{"result", "success"}});
