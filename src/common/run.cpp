@@ -3,9 +3,12 @@
 #include "common/EventsRegister.h"
 #include "common/config/ResConfig.h"
 #include "common/controller/HostController.h"
+#include "common/controller/LoginController.h"
 #include "common/controller/UploadController.h"
+#include "common/model/UserData.h"
 #include "core/manager/ResManager.h"
 #include "engine/core/Director.h"
+#include "sdk/rn/RNAppManager.h"
 
 namespace {
 // Once per director, so that every test director starts the area again.
@@ -33,4 +36,17 @@ void common::run() {
         who.logUrl = hosts.getLogUrl();
         return who;
     });
+    // The chat app is launched as the logged-in player.
+    RNAppManager::getInstance().setLaunchSource({[] {
+        RNLaunchUser who;
+        who.avatar = ResConfig::COMMON_DEFAULT_HEAD;
+        const UserData* user = LoginController::getInstance().getCurUser();
+        if (!user) return who;
+        who.code = user->getUserCode();
+        who.guid = user->getUserId();
+        who.token = user->getToken();
+        if (auto head = user->getHead(); head && !head->empty()) who.avatar = *head;
+        who.nickName = user->getName();
+        return who;
+    }});
 }

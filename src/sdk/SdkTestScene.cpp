@@ -90,7 +90,8 @@ void SdkTestScene::copyFiles() {
     const std::string ice = files().fullPathForFilename("ice.png");
     const std::string writable = files().getWritablePath();
     NativeBridge::log(formatString("copy d1/d2/d3: %d", FilePatch::copy(hello, writable + "d1/d2/d3/HelloWorld.png")));
-    NativeBridge::log(formatString("copy t1..t7: %d", FilePatch::copy(hello, writable + "t1/t2/t3/t4/t5/t6/t7/ice.png")));
+    NativeBridge::log(
+        formatString("copy t1..t7: %d", FilePatch::copy(hello, writable + "t1/t2/t3/t4/t5/t6/t7/ice.png")));
     logPathUtilities();
     FilePatch::copy(hello, writable + "HelloWorld.png");
     FilePatch::copy(ice, writable + "ice.png");
@@ -98,8 +99,8 @@ void SdkTestScene::copyFiles() {
 
 void SdkTestScene::logPathUtilities() {
     for (const char* path : {"tmp/scratch", "/tmp/scratch", "tmp/scratch/", "/tmp/scratch/"}) {
-        NativeBridge::log(formatString("pathComponents(\"%s\") = %s", path,
-                                       listText(PathString::pathComponents(path)).c_str()));
+        NativeBridge::log(
+            formatString("pathComponents(\"%s\") = %s", path, listText(PathString::pathComponents(path)).c_str()));
     }
     for (const char* path : {"/tmp/scratch.tiff", "/tmp/lock/", "/tmp/", "/tmp", "/", "scratch.tiff"}) {
         NativeBridge::log(formatString("stringByDeletingLastPathComponent(\"%s\") = \"%s\"", path,
@@ -107,16 +108,15 @@ void SdkTestScene::logPathUtilities() {
     }
     for (const char* path : {"/tmp/scratch.tiff", "/tmp/scratch", "/tmp/", "scratch///", "/", ""}) {
         const auto last = PathString::lastPathComponent(path);
-        NativeBridge::log(formatString("lastPathComponent(\"%s\") = %s", path,
-                                       last ? ("\"" + *last + "\"").c_str() : "nothing"));
+        NativeBridge::log(
+            formatString("lastPathComponent(\"%s\") = %s", path, last ? ("\"" + *last + "\"").c_str() : "nothing"));
     }
 }
 
 void SdkTestScene::addButtons() {
     static const Action actions[] = {
-        {"展示IM", &SdkTestScene::showIM},    {"隐藏IM", &SdkTestScene::hideIM},
-        {"打开App", &SdkTestScene::openApp},  {"关闭App", &SdkTestScene::closeApp},
-        {"隐藏App", &SdkTestScene::hideApp},  {"展示App", &SdkTestScene::showApp},
+        {"展示IM", &SdkTestScene::showIM},    {"隐藏IM", &SdkTestScene::hideIM},   {"打开App", &SdkTestScene::openApp},
+        {"关闭App", &SdkTestScene::closeApp}, {"隐藏App", &SdkTestScene::hideApp}, {"展示App", &SdkTestScene::showApp},
     };
     int index = 0;
     for (const Action& action : actions) addButton(index++, action);
@@ -166,8 +166,11 @@ void SdkTestScene::openApp() {
         if (!retValue.is_object() || !retValue.contains("id")) return;
         currentApp_ = retValue["id"];
         // The scene owns the timer: it ends with the scene.
-        scheduleOnce([this, id = currentApp_](float) { ReactNativeUtil::hideApp({{{"id", id}}, dumping("hideApp")}); },
-                     HIDE_AFTER_OPEN)
+        scheduleOnce(
+            [this, id = currentApp_](float) {
+                ReactNativeUtil::hideApp({{{"id", id}}, dumping("hideApp")});
+            },
+            HIDE_AFTER_OPEN)
             .release();
     };
     ReactNativeUtil::openApp(std::move(params));

@@ -1,5 +1,6 @@
 // The core asks for toasts, the loading mask and the exit alert by event; once the common
 // area has started, those events reach the common dialogs.
+#include "common/config/ResConfig.h"
 #include "common/run.h"
 #include "common/views/NoticeTestBed.h"
 #include "common/views/common/AlertExit.h"
@@ -10,6 +11,7 @@
 #include "core/event/EventUtils.h"
 #include "lobby/run.h"
 #include "lobby/views/scene/UpdateScene.h"
+#include "sdk/rn/ReactNativeUtil.h"
 
 namespace {
 
@@ -52,6 +54,16 @@ TEST_F(EventsRegisterTest, StartingTheAreaAgainKeepsOneListenerPerEvent) {
     EXPECT_TRUE(EventUtils::hasListener("COMMON_CUSTOM_EVENT", CORE_SHOW_TOAST));
     EventUtils::dispatchEvent(CORE_SHOW_TOAST, Json{{"str", "一次"}});
     EXPECT_EQ(Toast::liveCount(), 1u);
+}
+
+TEST_F(EventsRegisterTest, TheChatAppIsLaunchedAsNobodyBeforeTheFirstLogin) {
+    const Json options = ReactNativeUtil::imLaunchOptions();
+    EXPECT_EQ(options["code"], -1);
+    EXPECT_EQ(options["guid"], "");
+    EXPECT_EQ(options["token"], "");
+    EXPECT_EQ(options["avatar"], ResConfig::COMMON_DEFAULT_HEAD);
+    EXPECT_EQ(options["nickName"], "No User");
+    EXPECT_EQ(options["clientVersion"], "1.0.1");
 }
 
 }  // namespace
