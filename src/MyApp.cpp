@@ -10,8 +10,8 @@
 #include "core/view/ViewRegistry.h"
 #include "engine/core/Director.h"
 #include "engine/services/FileUtils.h"
+#include "im/run.h"
 #include "lobby/run.h"
-#include "sdk/SdkTestScene.h"
 
 MyApp::MyApp(eng::Director& director) : director_(director) {}
 
@@ -20,8 +20,7 @@ MyApp::~MyApp() = default;
 void MyApp::registerModules() {
     ViewRegistry::registerModule("common.run", &common::run);
     ViewRegistry::registerModule("lobby.run", &lobby::run);
-    // The developer's SDK test screen, run in place of the normal start.
-    ViewRegistry::registerModule("sdk.test", [] { SdkTestScene::start(*eng::Director::getInstance()); });
+    ViewRegistry::registerModule("im.run", &im::run);
 }
 
 void MyApp::onCreate() {

@@ -118,6 +118,13 @@ TEST_F(ReactNativeUtilTest, ShowIMCarriesTheBundleAndTheUserButTheTokenStaysOutO
     EXPECT_NE(call->session(), 0);
     EXPECT_NE(log.find("ReactNativeUtil.showIM"), std::string::npos);
     EXPECT_EQ(log.find("secret-login-token"), std::string::npos);
+
+    // openApp logs its parameters, with the secrets masked.
+    testing::internal::CaptureStdout();
+    ReactNativeUtil::openApp(recording({{"launchOptions", {{"token", "secret-login-token"}, {"uri", "u"}}}}));
+    const std::string openLog = testing::internal::GetCapturedStdout();
+    EXPECT_NE(openLog.find("\"uri\":\"u\""), std::string::npos) << openLog;
+    EXPECT_EQ(openLog.find("secret-login-token"), std::string::npos);
 }
 
 TEST_F(ReactNativeUtilTest, MissingSubAppsAnswerOnTheNextTick) {
