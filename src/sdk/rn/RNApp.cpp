@@ -2,11 +2,13 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <utility>
 
 #include "core/Global.h"
 #include "core/net/NetHttp.h"
 #include "engine/core/Director.h"
+#include "engine/core/MainThreadPoster.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/Md5.h"
 #include "engine/services/ZipExtractor.h"
@@ -45,6 +47,10 @@ std::string lower(std::string text) {
 }  // namespace
 
 RNApp::RNApp(RNAppConfig config, const std::optional<std::string>& env) : config_(std::move(config)), env_(env) {}
+
+RNApp::~RNApp() {
+    if (worker_.joinable()) worker_.join();
+}
 
 std::string RNApp::getDirURL() const {
     // The configuration host's base as it stands now: the version reply may have moved it.
@@ -129,7 +135,10 @@ bool RNApp::verifyArchive(const std::string& path, const Json& profile, std::str
     const auto expected = md5Of(profile);
     if (!expected || expected->empty()) return say("the profile names no md5 to check the archive against");
     if (const auto size = profile.find("size"); size != profile.end() && size->is_number_integer()) {
-        if (files().getFileSize(path) != size->get<std::int64_t>()) return say("the archive has the wrong size");
+        std::error_code ec;
+        const auto actual = std::filesystem::file_size(path, ec);
+        if (ec || static_cast<std::int64_t>(actual) != size->get<std::int64_t>())
+            return say("the archive has the wrong size");
     }
     const auto actual = eng::Md5::fileHex(path);
     if (!actual) return say("the archive cannot be read");
@@ -183,18 +192,33 @@ void RNApp::onNetProfile(std::optional<Json> local, std::optional<Json> net, Lau
     });
 }
 
-void RNApp::install(const std::string& archive, const Json& profile, const LaunchCallback& callback) {
-    std::string why;
-    if (!verifyArchive(archive, profile, &why)) {
-        // Never unpack code that is not the version the profile announced; the bad copy goes.
-        files().removeFile(archive);
-        fail(why);
-        return;
-    }
+void RNApp::install(const std::string& archive, Json profile, LaunchCallback callback) {
     printLog(kTag, "%s 解压资源文件", config_.name.c_str());
-    if (!unzip(archive)) {
-        files().removeFile(archive);
-        fail("the archive could not be unpacked");
+    if (worker_.joinable()) worker_.join();
+    const eng::MainThreadPoster post = eng::Director::getInstance()->getPoster();
+    std::weak_ptr<bool> alive = alive_;
+    // The worker touches no member: it gets copies and hands its outcome to the main thread.
+    worker_ = std::thread([this, post, alive, archive, target = writableDir(), profile = std::move(profile),
+                           callback = std::move(callback)]() mutable {
+        std::string why;
+        bool ok = verifyArchive(archive, profile, &why);
+        if (ok) {
+            const eng::ZipResult unpacked = eng::ZipExtractor::extract(archive, target);
+            ok = unpacked.has_value();
+            if (!ok) why = "archive refused: " + unpacked.error();
+        }
+        // Never keep code that is not the version the profile announced.
+        std::error_code ec;
+        if (!ok) std::filesystem::remove(archive, ec);
+        post([this, alive, ok, why = std::move(why), profile = std::move(profile), callback = std::move(callback)] {
+            if (!alive.expired()) installed(ok, why, profile, callback);
+        });
+    });
+}
+
+void RNApp::installed(bool ok, const std::string& why, const Json& profile, const LaunchCallback& callback) {
+    if (!ok) {
+        fail(why);
         return;
     }
     // Written only now, so an interrupted install is tried again at the next start.

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "core/Json.h"
 #include "sdk/rn/RNAppConfigs.h"
@@ -14,7 +15,9 @@
 // checked against that digest (and the profile's `size` when given: the archive is code that
 // will run), unpacked into the sub-app's folder, and only then is the new profile written.
 // Anything short of that leaves the installed profile and bundle as they were, so the next
-// start tries again. Main thread only; results come back through the callbacks.
+// start tries again. Main thread only; results come back through the callbacks. The check
+// and the unpacking of an archive run on a worker thread of the sub-app, which posts the
+// outcome back to the main thread.
 class RNApp {
 public:
     enum STATUS { IDLE = 0, CHECK_VERSION = 1, DOWNLOAD_RES = 2, FAILED = 3 };
@@ -23,6 +26,10 @@ public:
 
     // `env` belongs to the manager and is read each time a URL is built.
     RNApp(RNAppConfig config, const std::optional<std::string>& env);
+    // Waits for an unpacking under way; its outcome is then dropped.
+    ~RNApp();
+    RNApp(const RNApp&) = delete;
+    RNApp& operator=(const RNApp&) = delete;
 
     const RNAppConfig& config() const { return config_; }
     STATUS getStatus() const { return status_; }
@@ -44,7 +51,7 @@ public:
     bool unzip(const std::string& path);
     // Writes the profile as the installed one; false when it cannot be written.
     bool overlayProfileFile(const Json& profile);
-    // Whether the archive at `path` is the one the profile describes.
+    // Whether the archive at `path` is the one the profile describes. Any thread.
     static bool verifyArchive(const std::string& path, const Json& profile, std::string* why = nullptr);
     // The installed bundle, else the packaged one, else nothing.
     std::optional<std::string> getBundlePath() const;
@@ -55,7 +62,8 @@ public:
 private:
     std::string writableDir() const;
     void onNetProfile(std::optional<Json> local, std::optional<Json> net, LaunchCallback callback);
-    void install(const std::string& archive, const Json& profile, const LaunchCallback& callback);
+    void install(const std::string& archive, Json profile, LaunchCallback callback);
+    void installed(bool ok, const std::string& why, const Json& profile, const LaunchCallback& callback);
     void fail(const std::string& why);
 
     RNAppConfig config_;
@@ -63,4 +71,5 @@ private:
     STATUS status_ = IDLE;
     // Work handed to the network checks it, so nothing runs once this sub-app is gone.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    std::thread worker_;
 };
