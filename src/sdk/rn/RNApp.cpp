@@ -39,6 +39,13 @@ std::optional<std::string> md5Of(const Json& profile) {
     return it->get<std::string>();
 }
 
+// Unpacks the archive into the folder; the reason when it was refused or damaged. Any thread.
+bool unpack(const std::string& archive, const std::string& target, std::string* why) {
+    const eng::ZipResult result = eng::ZipExtractor::extract(archive, target);
+    if (!result && why) *why = "archive refused: " + result.error();
+    return result.has_value();
+}
+
 std::string lower(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
@@ -118,9 +125,10 @@ void RNApp::downloadRes(std::function<void(std::optional<std::string>)> callback
 }
 
 bool RNApp::unzip(const std::string& path) {
-    const eng::ZipResult result = eng::ZipExtractor::extract(path, writableDir());
-    if (!result) printLog(kTag, "%s archive refused: %s", config_.name.c_str(), result.error().c_str());
-    return result.has_value();
+    std::string why;
+    if (unpack(path, writableDir(), &why)) return true;
+    printLog(kTag, "%s %s", config_.name.c_str(), why.c_str());
+    return false;
 }
 
 bool RNApp::overlayProfileFile(const Json& profile) {
@@ -201,12 +209,7 @@ void RNApp::install(const std::string& archive, Json profile, LaunchCallback cal
     worker_ = std::thread([this, post, alive, archive, target = writableDir(), profile = std::move(profile),
                            callback = std::move(callback)]() mutable {
         std::string why;
-        bool ok = verifyArchive(archive, profile, &why);
-        if (ok) {
-            const eng::ZipResult unpacked = eng::ZipExtractor::extract(archive, target);
-            ok = unpacked.has_value();
-            if (!ok) why = "archive refused: " + unpacked.error();
-        }
+        const bool ok = verifyArchive(archive, profile, &why) && unpack(archive, target, &why);
         // Never keep code that is not the version the profile announced.
         std::error_code ec;
         if (!ok) std::filesystem::remove(archive, ec);
