@@ -11,6 +11,7 @@
 #include "engine/core/Director.h"
 #include "engine/services/FileUtils.h"
 #include "lobby/run.h"
+#include "voice/run.h"
 
 MyApp::MyApp(eng::Director& director) : director_(director) {}
 
@@ -19,6 +20,7 @@ MyApp::~MyApp() = default;
 void MyApp::registerModules() {
     ViewRegistry::registerModule("common.run", &common::run);
     ViewRegistry::registerModule("lobby.run", &lobby::run);
+    ViewRegistry::registerModule("voice.run", &voice::run);
 }
 
 void MyApp::onCreate() {

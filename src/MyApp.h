@@ -24,7 +24,8 @@ public:
     // The core start, then the main scene; gives the main scene.
     MainScene& run();
 
-    // The module paths the view configuration may require: "common.run", "lobby.run".
+    // The module paths the view configuration may require: "common.run", "lobby.run"; the login
+    // loads "voice.run".
     static void registerModules();
 
 private:
