@@ -191,8 +191,7 @@ void GMEUtilsEx::startStep() {
     recordingRecord_->entryId.cancel();
     printResult("StartRecording", engine().StartRecording(recordingRecord_->fileDir));
     recordingRecord_->elapse = 0;
-    recordingRecord_->entryId =
-        director_.getScheduler().schedule([this](float dt) { onRecordingFrame(dt); }, 0.f);
+    recordingRecord_->entryId = director_.getScheduler().schedule([this](float dt) { onRecordingFrame(dt); }, 0.f);
     recordingRecord_->state = VoiceRecord::RECORDING;
     EventUtils::dispatchEvent(VOICE_EVENT_START_RECORDING);
 }
@@ -279,8 +278,7 @@ void GMEUtilsEx::sendSpeak(const std::string& fileId) {
 
 void GMEUtilsEx::playRecord() {
     // A head that cannot start leaves the queue, so the next one gets its turn.
-    while (!playHead()) {
-    }
+    while (!playHead()) {}
 }
 
 bool GMEUtilsEx::playHead() {

@@ -101,7 +101,8 @@ void VoiceHandler::onDownloadComplete(int result, const Json& event) {
 }
 
 void VoiceHandler::onPlayComplete(int result, const Json& event) {
-    VoiceRecordManager::RecordPtr record = VoiceRecordManager::getInstance().removeWithFileDir(textField(event, "file_path"));
+    VoiceRecordManager::RecordPtr record =
+        VoiceRecordManager::getInstance().removeWithFileDir(textField(event, "file_path"));
     if (result != 0) logFailure("ITMG_MAIN_EVNET_TYPE_PTT_PLAY_COMPLETE", result);
     if (!record) return;
     if (result == 0 && record->state == VoiceRecord::INTERRUPT) {

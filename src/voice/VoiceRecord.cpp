@@ -30,7 +30,7 @@ void VoiceRecord::genFileDir() {
 }
 
 Json VoiceRecord::toJson() const {
-    return {{"__id__", id_},   {"guid", guid},   {"roomCode", roomCode},     {"fileId", fileId},
+    return {{"__id__", id_},      {"guid", guid},   {"roomCode", roomCode},     {"fileId", fileId},
             {"fileDir", fileDir}, {"bSize", bSize}, {"msDuration", msDuration}, {"state", static_cast<int>(state)}};
 }
 

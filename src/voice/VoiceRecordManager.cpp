@@ -23,19 +23,20 @@ VoiceRecordManager::RecordPtr VoiceRecordManager::pop() {
 }
 
 VoiceRecordManager::RecordPtr VoiceRecordManager::findWithFileId(const std::string& fileId) const {
-    auto it = std::find_if(recordQueue_.begin(), recordQueue_.end(), [&](const RecordPtr& r) { return r->fileId == fileId; });
+    auto it =
+        std::find_if(recordQueue_.begin(), recordQueue_.end(), [&](const RecordPtr& r) { return r->fileId == fileId; });
     return it == recordQueue_.end() ? nullptr : *it;
 }
 
 VoiceRecordManager::RecordPtr VoiceRecordManager::findWithFileDir(const std::string& fileDir) const {
-    auto it =
-        std::find_if(recordQueue_.begin(), recordQueue_.end(), [&](const RecordPtr& r) { return r->fileDir == fileDir; });
+    auto it = std::find_if(recordQueue_.begin(), recordQueue_.end(),
+                           [&](const RecordPtr& r) { return r->fileDir == fileDir; });
     return it == recordQueue_.end() ? nullptr : *it;
 }
 
 VoiceRecordManager::RecordPtr VoiceRecordManager::removeWithFileDir(const std::string& fileDir) {
-    auto it =
-        std::find_if(recordQueue_.begin(), recordQueue_.end(), [&](const RecordPtr& r) { return r->fileDir == fileDir; });
+    auto it = std::find_if(recordQueue_.begin(), recordQueue_.end(),
+                           [&](const RecordPtr& r) { return r->fileDir == fileDir; });
     if (it == recordQueue_.end()) return nullptr;
     RecordPtr found = *it;
     recordQueue_.erase(it);

@@ -56,8 +56,7 @@ struct DesktopGMEUtils::Shared {
     std::vector<std::pair<int, std::string>> pending;
 };
 
-DesktopGMEUtils::DesktopGMEUtils(eng::Director& director)
-    : director_(director), shared_(std::make_shared<Shared>()) {}
+DesktopGMEUtils::DesktopGMEUtils(eng::Director& director) : director_(director), shared_(std::make_shared<Shared>()) {}
 
 DesktopGMEUtils::~DesktopGMEUtils() {
     if (playing_ && playing_->audioId >= 0) director_.service<eng::AudioEngine>().stop(playing_->audioId);
@@ -159,9 +158,9 @@ int DesktopGMEUtils::StopRecording() {
     source().stop();
     micLevel_ = 0;
     const auto& files = director_.service<eng::FileUtils>();
-    const bool written = !done->samples.empty() &&
-                         files.writeDataToFile(VoiceWavFile::encode(done->samples, VoiceSampleSource::kSampleRate),
-                                               done->path);
+    const bool written =
+        !done->samples.empty() &&
+        files.writeDataToFile(VoiceWavFile::encode(done->samples, VoiceSampleSource::kSampleRate), done->path);
     queue(ITMG_MAIN_EVNET_TYPE_PTT_RECORD_COMPLETE,
           {{"result", written ? 0 : RESULT_RECORD_FAILED}, {"file_path", done->path}});
     return 0;
@@ -214,13 +213,14 @@ int DesktopGMEUtils::DownloadRecordedFile(const std::string& fileId, const std::
     request.timeoutMs = kTransferTimeoutMs;
     files.createDirectory(request.downloadPath.substr(0, request.downloadPath.find_last_of('/') + 1));
     std::weak_ptr<Shared> weak = shared_;
-    director_.service<eng::HttpClient>().send(std::move(request), [weak, fileId, filePath](const eng::HttpResponse& res) {
-        auto shared = weak.lock();
-        if (!shared) return;
-        const Json record = {
-            {"result", res.succeeded() ? 0 : RESULT_DOWNLOAD_FAILED}, {"file_id", fileId}, {"file_path", filePath}};
-        shared->pending.emplace_back(ITMG_MAIN_EVNET_TYPE_PTT_DOWNLOAD_COMPLETE, record.dump());
-    });
+    director_.service<eng::HttpClient>().send(
+        std::move(request), [weak, fileId, filePath](const eng::HttpResponse& res) {
+            auto shared = weak.lock();
+            if (!shared) return;
+            const Json record = {
+                {"result", res.succeeded() ? 0 : RESULT_DOWNLOAD_FAILED}, {"file_id", fileId}, {"file_path", filePath}};
+            shared->pending.emplace_back(ITMG_MAIN_EVNET_TYPE_PTT_DOWNLOAD_COMPLETE, record.dump());
+        });
     return 0;
 }
 

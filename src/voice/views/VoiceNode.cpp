@@ -190,7 +190,8 @@ void VoiceNode::registerListeners() {
         return it == event.end() ? none : *it;
     };
     auto senderOf = [data](const Json& event) { return table::get(data(event), "voiceRecord.guid"); };
-    EventUtils::registeEventListener(this, VOICE_EVENT_START_RECORDING, [this](Json&) { recordingHint_->setRecording(); });
+    EventUtils::registeEventListener(this, VOICE_EVENT_START_RECORDING,
+                                     [this](Json&) { recordingHint_->setRecording(); });
     EventUtils::registeEventListener(this, VOICE_EVENT_STOP_RECORDING, [this](Json&) { onStopRecording(); });
     EventUtils::registeEventListener(this, VOICE_EVENT_CANCEL_RECORDING,
                                      [this, data](Json& e) { onCancelRecording(data(e)); });
@@ -201,5 +202,6 @@ void VoiceNode::registerListeners() {
     EventUtils::registeEventListener(this, VOICE_EVENT_PLAY_COMPLETE, [this, senderOf](Json& e) {
         if (const Json* guid = senderOf(e)) stopSpeaker(*guid);
     });
-    EventUtils::registeEventListener(this, VOICE_EVENT_UPLOAD_COMPLETE, [this](Json&) { micButton_->setEnabled(true); });
+    EventUtils::registeEventListener(this, VOICE_EVENT_UPLOAD_COMPLETE,
+                                     [this](Json&) { micButton_->setEnabled(true); });
 }

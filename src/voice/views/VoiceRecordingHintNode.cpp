@@ -28,7 +28,8 @@ VoiceRecordingHintNode::VoiceRecordingHintNode()
     if (!node) return;
     node1_ = node->getChildByName("node1");
     node2_ = node->getChildByName("node2");
-    for (int i = 1; i <= 3 && node1_; ++i) lines_[static_cast<std::size_t>(i - 1)] = node1_->getChildByName("line" + std::to_string(i));
+    for (int i = 1; i <= 3 && node1_; ++i)
+        lines_[static_cast<std::size_t>(i - 1)] = node1_->getChildByName("line" + std::to_string(i));
     if (node2_) label_ = dynamic_cast<eng::Label*>(node2_->getChildByName("label"));
 }
 
