@@ -19,8 +19,8 @@ protected:
 };
 
 TEST_F(PeerVoiceRelayTest, SpeakGoesToTheOtherSeatsOfTheRoomWithTheSessionsIdentity) {
-    const auto pushes = relay.onRequest(1, {{"uid", "1001"}}, "room.speak",
-                                        {{"code", "R1"}, {"uri", "v1_ab"}, {"sender", "forged"}});
+    const auto pushes =
+        relay.onRequest(1, {{"uid", "1001"}}, "room.speak", {{"code", "R1"}, {"uri", "v1_ab"}, {"sender", "forged"}});
     ASSERT_EQ(pushes.size(), 1u);
     EXPECT_EQ(pushes[0].session, 2);
     EXPECT_EQ(pushes[0].body, (json{{"uri", "v1_ab"}, {"sender", "1001"}, {"room", {{"code", "R1"}}}}));
