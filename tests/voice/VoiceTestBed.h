@@ -34,13 +34,13 @@ protected:
         desktopEngine().setSampleSource(std::make_unique<ToneSampleSource>());
         desktopEngine().setStoreUrl(http.baseUrl());
         voice::run();
-        for (const char* name :
-             {VOICE_EVENT_INIT_SUCCESS, VOICE_EVENT_INIT_FAILED, VOICE_EVENT_START_RECORDING,
-              VOICE_EVENT_STOP_RECORDING, VOICE_EVENT_CANCEL_RECORDING, VOICE_EVENT_UPLOADING,
-              VOICE_EVENT_UPLOAD_COMPLETE, VOICE_EVENT_DOWNLOADING, VOICE_EVENT_DOWNLOAD_COMPLETE,
-              VOICE_EVENT_PLAYING, VOICE_EVENT_PLAY_COMPLETE}) {
+        for (const char* name : {VOICE_EVENT_INIT_SUCCESS, VOICE_EVENT_INIT_FAILED, VOICE_EVENT_START_RECORDING,
+                                 VOICE_EVENT_STOP_RECORDING, VOICE_EVENT_CANCEL_RECORDING, VOICE_EVENT_UPLOADING,
+                                 VOICE_EVENT_UPLOAD_COMPLETE, VOICE_EVENT_DOWNLOADING, VOICE_EVENT_DOWNLOAD_COMPLETE,
+                                 VOICE_EVENT_PLAYING, VOICE_EVENT_PLAY_COMPLETE}) {
             const std::string n = name;
-            EventUtils::registeEventListener("VoiceTestBed", n, [this, n](Json& e) { events.push_back(describe(n, e)); });
+            EventUtils::registeEventListener("VoiceTestBed", n,
+                                             [this, n](Json& e) { events.push_back(describe(n, e)); });
         }
     }
 
@@ -88,7 +88,8 @@ protected:
 
     // A message of `seconds` in the voice store; its file id.
     std::string storedMessage(double seconds) {
-        const std::vector<std::int16_t> samples(static_cast<std::size_t>(seconds * VoiceSampleSource::kSampleRate), 900);
+        const std::vector<std::int16_t> samples(static_cast<std::size_t>(seconds * VoiceSampleSource::kSampleRate),
+                                                900);
         const auto bytes = VoiceWavFile::encode(samples, VoiceSampleSource::kSampleRate);
         return http.voiceStore().put(std::string(bytes.begin(), bytes.end()));
     }
