@@ -23,7 +23,8 @@ protected:
             "127.0.0.1", server.port(), [this](bool ok) { connected += ok; }, MessageCenter::NET_TYPE_GRPC,
             MessageCenter::DEFAULT_GRPC);
         center.createNetClient(
-            "[::ffff:127.0.0.1]", server.port(), [this](bool ok) { connected += ok; }, MessageCenter::NET_TYPE_GRPC, kListener);
+            "[::ffff:127.0.0.1]", server.port(), [this](bool ok) { connected += ok; }, MessageCenter::NET_TYPE_GRPC,
+            kListener);
     }
     ~VoiceChainTest() override {
         MessageCenter::getInstance().stopAllNetClient();
@@ -58,11 +59,12 @@ TEST_F(VoiceChainTest, RecordUploadSpeakRelayDownloadAndPlayInOrder) {
     ASSERT_TRUE(pumpUntil([&] { return count(std::string(VOICE_EVENT_PLAY_COMPLETE) + ":1001") == 1; }));
     EXPECT_FALSE(node->speakers()[0]->isVisible());
 
-    EXPECT_EQ(events, (std::vector<std::string>{
-                          VOICE_EVENT_START_RECORDING, VOICE_EVENT_STOP_RECORDING, VOICE_EVENT_UPLOADING,
-                          VOICE_EVENT_UPLOAD_COMPLETE, std::string(VOICE_EVENT_DOWNLOADING) + ":1001",
-                          std::string(VOICE_EVENT_DOWNLOAD_COMPLETE) + ":1001",
-                          std::string(VOICE_EVENT_PLAYING) + ":1001", std::string(VOICE_EVENT_PLAY_COMPLETE) + ":1001"}));
+    EXPECT_EQ(
+        events,
+        (std::vector<std::string>{
+            VOICE_EVENT_START_RECORDING, VOICE_EVENT_STOP_RECORDING, VOICE_EVENT_UPLOADING, VOICE_EVENT_UPLOAD_COMPLETE,
+            std::string(VOICE_EVENT_DOWNLOADING) + ":1001", std::string(VOICE_EVENT_DOWNLOAD_COMPLETE) + ":1001",
+            std::string(VOICE_EVENT_PLAYING) + ":1001", std::string(VOICE_EVENT_PLAY_COMPLETE) + ":1001"}));
     const std::string fileId = gme().recordingRecord().fileId;
     ASSERT_FALSE(fileId.empty());
     EXPECT_EQ(speaks(), (std::vector<Json>{{{"code", kRoom}, {"uri", fileId}}})) << "exactly one speak";
