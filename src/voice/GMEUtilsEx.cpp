@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "common/controller/LoginController.h"
 #include "common/views/DisplayUtils.h"
 #include "core/Global.h"
 #include "core/event/EventUtils.h"
@@ -154,8 +155,9 @@ void GMEUtilsEx::requestAndroidPermission() {
     NativeParams params;
     params.fields = {{"permissions", Json::array({PermissionsUtils::RECORD_AUDIO})}};
     params.callback = [this](const Json& retValue, const Json&) {
-        const Json* entry = table::get(retValue, PermissionsUtils::RECORD_AUDIO);
-        const bool granted = entry && entry->is_object() &&
+        // Keyed by the permission's name, which holds dots: no field path.
+        const auto entry = retValue.is_object() ? retValue.find(PermissionsUtils::RECORD_AUDIO) : retValue.end();
+        const bool granted = retValue.is_object() && entry != retValue.end() && entry->is_object() &&
                              entry->value("grantResult", PermissionsUtils::Permission::PERMISSION_DENIED) ==
                                  PermissionsUtils::Permission::PERMISSION_GRANTED;
         if (granted) {
@@ -192,6 +194,9 @@ void GMEUtilsEx::startStep() {
     printResult("StartRecording", engine().StartRecording(recordingRecord_->fileDir));
     recordingRecord_->elapse = 0;
     recordingRecord_->entryId = director_.getScheduler().schedule([this](float dt) { onRecordingFrame(dt); }, 0.f);
+    // The own record names its sender and room like a received one.
+    recordingRecord_->guid = LoginController::getInstance().getCurUserID();
+    recordingRecord_->roomCode = VoiceRecord::idText(roomCode_);
     recordingRecord_->state = VoiceRecord::RECORDING;
     EventUtils::dispatchEvent(VOICE_EVENT_START_RECORDING);
 }

@@ -1,5 +1,6 @@
 #include "voice/VoiceEventsRegister.h"
 
+#include "common/controller/LoginController.h"
 #include "config/CoreEventDefines.h"
 #include "core/Global.h"
 #include "core/event/EventUtils.h"
@@ -30,7 +31,14 @@ void VoiceEventsRegister::registerAll() {
 }
 
 void VoiceEventsRegister::onVoiceInit(const Json& data) {
-    const Json props = data.value("voiceNodeProps", Json::object());
+    Json props = data.value("voiceNodeProps", Json::object());
+    if (!props.is_object()) props = Json::object();
+    // A button record without the own id takes the logged-in player's.
+    Json& recording = props["recording"];
+    if (!recording.is_object()) recording = Json::object();
+    if (!recording.contains("guid") && !recording.contains("uid")) {
+        recording["guid"] = LoginController::getInstance().getCurUserID();
+    }
     GMEUtilsEx& gme = GMEUtilsEx::getInstance();
     gme.offlineEnterRoom(props.value("roomCode", Json("")), data.value("userCode", Json("")));
     gme.dumpDeviceInfo();

@@ -3,7 +3,9 @@
 #include <filesystem>
 
 #include "VoiceTestBed.h"
+#include "sdk/general/PermissionsUtils.h"
 #include "sdk/gme/Consts.h"
+#include "support/platform/ScriptedNativeSide.h"
 #include "voice/VoiceHandler.h"
 
 namespace {
@@ -203,6 +205,83 @@ TEST_F(VoiceMessagesTest, UnknownEngineEventsAreLoggedAndIgnored) {
     EXPECT_NE(testing::internal::GetCapturedStdout().find("Unknown eventType = 5009"), std::string::npos);
     EXPECT_TRUE(events.empty());
     EXPECT_EQ(records().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(VoiceMessagesTest, EngineFailuresAfterTheStopEndTheMessageAndFreeTheButton) {
+    const struct {
+        const char* why;
+        int result;
+        std::string outcome;
+    } cases[] = {
+        {"too short, reported late", GMEUtils::RESULT_TOO_SHORT,
+         std::string(VOICE_EVENT_CANCEL_RECORDING) + ":" + std::to_string(GMEConsts::CANCEL_REASON_LESS_MIN)},
+        {"any other failure", 7, VOICE_EVENT_STOP_RECORDING},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        ASSERT_TRUE(enterRoom());
+        hold(1.5);
+        ASSERT_TRUE(gme().isWaitingUpload());
+        ASSERT_FALSE(node->micButton().isEnabled());
+        events.clear();
+        VoiceHandler::handle(GMEUtils::ITMG_MAIN_EVNET_TYPE_PTT_RECORD_COMPLETE, Json{{"result", c.result}}.dump());
+        EXPECT_EQ(events, (Strings{c.outcome}));
+        EXPECT_TRUE(gme().isIdle());
+        EXPECT_TRUE(node->micButton().isEnabled());
+        // The engine's own completion of the file then finds nothing to upload.
+        advance(0.2);
+        EXPECT_EQ(count(VOICE_EVENT_UPLOADING), 0);
+    }
+    EXPECT_EQ(http.voiceStore().size(), 0u);
+}
+
+TEST_F(VoiceMessagesTest, UnplayableMessageEndsAndTheNextOnePlays) {
+    ASSERT_TRUE(enterRoom());
+    announce("A", http.voiceStore().put("this is no sound"));
+    announce("B", storedMessage(0.4));
+    ASSERT_TRUE(pumpUntil([&] { return count(kPlayed + ":B") == 1; }));
+    EXPECT_EQ(count(kPlaying + ":A"), 0);
+    EXPECT_EQ(count(std::string(VOICE_EVENT_DOWNLOAD_COMPLETE) + ":A"), 1);
+    EXPECT_TRUE(records().isEmpty());
+}
+
+TEST_F(VoiceMessagesTest, AndroidRecordsOnlyWithThePermissionAndTheFingerStillDown) {
+    const std::string cls = "com/mirowa/sdk/general/PermissionsUtils";
+    auto phone = ScriptedNativeSide::install("android");
+    phone->provide(cls, "requestPermissions");
+    phone->provide(cls, "isShouldOpenSetting");
+    const Json granted = {{PermissionsUtils::RECORD_AUDIO, {{"grantResult", 0}}}};
+    const Json denied = {{PermissionsUtils::RECORD_AUDIO, {{"grantResult", -1}}}};
+    ASSERT_TRUE(enterRoom());
+
+    // Refused: nothing records; the settings are offered only when the system says so.
+    press();
+    ASSERT_EQ(phone->callsTo(cls, "requestPermissions").size(), 1u);
+    phone->answer(phone->lastCall(cls, "requestPermissions")->session(), denied);
+    advance(0.05);
+    ASSERT_EQ(phone->callsTo(cls, "isShouldOpenSetting").size(), 1u);
+    phone->answer(phone->lastCall(cls, "isShouldOpenSetting")->session(), {{"isShouldOpenSetting", false}});
+    advance(0.05);
+    EXPECT_FALSE(gme().isRecording());
+    release();
+
+    // Granted after the finger was lifted: the grant is kept, but nothing records.
+    press();
+    release();
+    phone->answer(phone->lastCall(cls, "requestPermissions")->session(), granted);
+    advance(0.05);
+    EXPECT_FALSE(gme().isRecording());
+    EXPECT_TRUE(gme().permissionInAndroid());
+
+    // With the grant held, a press records at once without asking again.
+    press();
+    EXPECT_TRUE(gme().isRecording());
+    EXPECT_EQ(phone->callsTo(cls, "requestPermissions").size(), 2u);
+    release();
 }
 
 }  // namespace

@@ -12,8 +12,8 @@ class VoiceViewsTest : public VoiceTestBed {
 protected:
     eng::Color3B tint() const { return node->micButton().micIcon()->getColor(); }
     VoiceRecordingHintNode& hint() const { return node->recordingHint(); }
-    const std::string manual = std::string(VOICE_EVENT_CANCEL_RECORDING) + ":" +
-                               std::to_string(GMEConsts::CANCEL_REASON_MANUAL);
+    const std::string manual =
+        std::string(VOICE_EVENT_CANCEL_RECORDING) + ":" + std::to_string(GMEConsts::CANCEL_REASON_MANUAL);
 };
 
 TEST_F(VoiceViewsTest, ButtonTracksOneFingerAndASlideOffCancels) {
@@ -81,7 +81,7 @@ TEST_F(VoiceViewsTest, HintLinesCycleEvery115Seconds) {
         double at;
         int line1, line2, line3;
     } samples[] = {
-        {0.15, 128, 0, 0},    {0.45, 255, 128, 0},  {0.75, 255, 255, 128}, {0.95, 255, 255, 255},
+        {0.15, 128, 0, 0},      {0.45, 255, 128, 0},      {0.75, 255, 255, 128},        {0.95, 255, 255, 255},
         {1.075, 128, 128, 128}, {1.15 + 0.15, 128, 0, 0}, {1.15 + 0.75, 255, 255, 128},
     };
     // Frames of 1/60 s: a fade-out moves some 28 steps a frame.
