@@ -21,7 +21,9 @@ std::string textField(const Json& event, const char* key) {
 void VoiceHandler::handle(int eventType, const std::string& json) {
     Json event = Json::parse(json, nullptr, false);
     if (!event.is_object()) event = Json::object();
-    const int result = event.value("result", 0);
+    // An event without a whole-number result is no success.
+    const auto field = event.find("result");
+    const int result = field != event.end() && field->is_number_integer() ? field->get<int>() : -1;
     dump(event, "==>> eventType = " + std::to_string(eventType));
     switch (eventType) {
         case GMEUtils::ITMG_MAIN_EVNET_TYPE_PTT_RECORD_COMPLETE:
@@ -105,11 +107,9 @@ void VoiceHandler::onPlayComplete(int result, const Json& event) {
         VoiceRecordManager::getInstance().removeWithFileDir(textField(event, "file_path"));
     if (result != 0) logFailure("ITMG_MAIN_EVNET_TYPE_PTT_PLAY_COMPLETE", result);
     if (!record) return;
-    if (result == 0 && record->state == VoiceRecord::INTERRUPT) {
-        EventUtils::dispatchEvent(VOICE_EVENT_PLAY_COMPLETE, {{"voiceRecord", record->toJson()}});
-        return;
-    }
-    record->state = VoiceRecord::IDLE;
+    if (result != 0 || record->state != VoiceRecord::INTERRUPT) record->state = VoiceRecord::IDLE;
     EventUtils::dispatchEvent(VOICE_EVENT_PLAY_COMPLETE, {{"voiceRecord", record->toJson()}});
+    // Also after an interrupted message: while the own message runs this plays nothing, and
+    // when the recording was already given up meanwhile, the next message must not wait.
     GMEUtilsEx::getInstance().playRecord();
 }

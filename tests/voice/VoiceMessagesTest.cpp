@@ -112,7 +112,9 @@ TEST_F(VoiceMessagesTest, ButtonAfterTooShortRecordingAndFailedUploads) {
         desktopEngine().setStoreUrl(c.storeUrl == "none" ? "" : http.baseUrl() + c.storeUrl);
         events.clear();
         hold(c.seconds);
-        if (c.seconds > 1) EXPECT_FALSE(node->micButton().isEnabled()) << "off while the file is completed";
+        if (c.seconds > 1) {
+            EXPECT_FALSE(node->micButton().isEnabled()) << "off while the file is completed";
+        }
         ASSERT_TRUE(pumpUntil([&] { return gme().isIdle() && events.size() >= c.outcome.size() + 1; }));
         advance(0.1);
         EXPECT_EQ(only({VOICE_EVENT_STOP_RECORDING, cancel, VOICE_EVENT_UPLOADING, VOICE_EVENT_UPLOAD_COMPLETE}),
@@ -282,6 +284,23 @@ TEST_F(VoiceMessagesTest, AndroidRecordsOnlyWithThePermissionAndTheFingerStillDo
     EXPECT_TRUE(gme().isRecording());
     EXPECT_EQ(phone->callsTo(cls, "requestPermissions").size(), 2u);
     release();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(VoiceMessagesTest, RecordingGivenUpBeforeTheInterruptedMessageEndsLetsTheNextOnePlay) {
+    ASSERT_TRUE(enterRoom());
+    announce("A", storedMessage(1.0));
+    announce("B", storedMessage(0.4));
+    ASSERT_TRUE(pumpUntil([&] { return count(kPlaying + ":A") == 1; }));
+    // Press and slide off within one frame: the cancel comes before A's end is reported.
+    press();
+    director().dispatchTouch(eng::TouchPhase::Moved, 0, micCentre() + eng::Vec2{400, 0});
+    ASSERT_TRUE(gme().isIdle());
+    ASSERT_TRUE(pumpUntil([&] { return count(kPlayed + ":B") == 1; }));
+    EXPECT_EQ(only({kPlaying, kPlayed}), (Strings{kPlaying + ":A", kPlayed + ":A", kPlaying + ":B", kPlayed + ":B"}));
 }
 
 }  // namespace
