@@ -245,7 +245,10 @@ void DesktopGMEUtils::advancePlay(float dt) {
 
 void DesktopGMEUtils::finishPlay(int result) {
     std::unique_ptr<Playing> done = std::move(playing_);
-    director_.service<eng::AudioEngine>().stop(done->audioId);
+    auto& audio = director_.service<eng::AudioEngine>();
+    audio.stop(done->audioId);
+    // A message plays once; the own recording is rewritten under the same name.
+    (void)audio.uncache(director_.service<eng::FileUtils>().fullPathForFilename(done->path));
     queue(ITMG_MAIN_EVNET_TYPE_PTT_PLAY_COMPLETE, {{"result", result}, {"file_path", done->path}});
 }
 
