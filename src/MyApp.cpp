@@ -12,6 +12,7 @@
 #include "engine/services/FileUtils.h"
 #include "im/run.h"
 #include "lobby/run.h"
+#include "voice/run.h"
 
 MyApp::MyApp(eng::Director& director) : director_(director) {}
 
@@ -21,6 +22,7 @@ void MyApp::registerModules() {
     ViewRegistry::registerModule("common.run", &common::run);
     ViewRegistry::registerModule("lobby.run", &lobby::run);
     ViewRegistry::registerModule("im.run", &im::run);
+    ViewRegistry::registerModule("voice.run", &voice::run);
 }
 
 void MyApp::onCreate() {

@@ -25,7 +25,7 @@ public:
     MainScene& run();
 
     // The module paths the view configuration and the login may require: "common.run",
-    // "lobby.run", "im.run".
+    // "lobby.run", "im.run", "voice.run".
     static void registerModules();
 
 private:

@@ -139,6 +139,18 @@ Mix_Chunk* AudioEngine::chunkFor(const std::string& path) {
     return chunk;
 }
 
+bool AudioEngine::uncache(const std::string& path) {
+    const std::string full = files_.fullPathForFilename(path);
+    auto it = chunks_.find(full);
+    if (it == chunks_.end()) return true;
+    for (const auto& [id, instance] : instances_) {
+        if (files_.fullPathForFilename(instance.path) == full) return false;
+    }
+    Mix_FreeChunk(it->second);
+    chunks_.erase(it);
+    return true;
+}
+
 // A channel that is silent and whose last finish was already seen; the mixer grows when
 // all are busy. The channel is reserved for the caller, or -1.
 int AudioEngine::freeChannel() {

@@ -41,6 +41,10 @@ public:
     void setFinishCallback(int id, FinishCallback callback);
     // Loads the sound so that playing it later starts at once. False when it cannot load.
     bool preload(const std::string& path);
+    // Forgets the loaded sound of a file that will not be played again (a one-off voice
+    // message), so that such files do not pile up in memory, and a file rewritten under the
+    // same name is read afresh. False, and nothing forgotten, while an instance plays it.
+    bool uncache(const std::string& path);
 
     void setVolume(int id, float volume);
     float getVolume(int id) const;

@@ -133,6 +133,8 @@ void PeerHttp::routes() {
         const Json page{{"total", script_.total()}, {"records", std::move(records)}};
         res.set_content(page.dump(-1, ' ', false, Json::error_handler_t::replace), "application/json");
     });
+    // The voice store's routes come before the scripted ones, which would take any path.
+    voiceStore_.mount(*http_);
     // Everything outside /peer/ is scripted. The POST route reads its body itself, and such
     // routes are tried before the plain ones, so it must leave the peer's own paths alone.
     http_->Get(kScripted, [this](const httplib::Request& req, httplib::Response& res) { scripted(req, res, {}); });

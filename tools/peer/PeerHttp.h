@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "peer/PeerHttpScript.h"
+#include "peer/PeerVoiceStore.h"
 
 namespace httplib {
 class Server;
@@ -28,6 +29,7 @@ class PeerServer;
 //   POST /peer/fault {"kind": "close", "code": 14, "message": "..."} | {"kind": "silent", "on": true}
 //        | {"kind": "delay", "ms": 200} | {"kind": "garbage"} | {"kind": "push", "path": "...", "json": "..."}
 //   GET  /peer/http-received     what the scripted HTTP side received: {"total", "records": [...]}
+//   POST /voice/upload, GET /voice/file/<id>   the voice store (PeerVoiceStore)
 // Every other GET or POST is answered from the "http" routes of the scenarios (static files,
 // images, the log upload and the like; 404 for an unknown path) and recorded: the decoded
 // query, the multipart fields in order and the files.
@@ -52,6 +54,7 @@ public:
     // Adds the "http" routes of a scenario; false (and `error` set) when they are malformed.
     bool addScenario(const Json& scenario, std::string* error = nullptr) { return script_.add(scenario, error); }
     PeerHttpScript& script() { return script_; }
+    PeerVoiceStore& voiceStore() { return voiceStore_; }
 
 private:
     void routes();
@@ -59,6 +62,7 @@ private:
     static bool readBody(const httplib::Request& req, const httplib::ContentReader& read, PeerHttpRecord& record);
 
     PeerHttpScript script_;
+    PeerVoiceStore voiceStore_;
     std::string host_;
 
     PeerServer& peer_;

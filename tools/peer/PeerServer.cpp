@@ -137,8 +137,20 @@ void PeerServer::onOpen(const std::shared_ptr<PeerSession>& session) {
 }
 
 void PeerServer::onDone(int id) {
+    voiceRelay_.forget(id);
     std::lock_guard lock(mutex_);
     sessions_.erase(id);
+}
+
+void PeerServer::relayVoice(const PeerSession& session, const std::string& path, const std::string& json) {
+    if (path.rfind("room.", 0) != 0) return;
+    const Json body = PeerInput::parseJson(json).value_or(Json());
+    for (const PeerVoiceRelay::Push& p : voiceRelay_.onRequest(session.id(), session.metadata(), path, body)) {
+        PeerFrame frame;
+        frame.path = PeerVoiceRelay::VOICE_PATH;
+        frame.body = p.body;
+        if (auto other = findSession(p.session)) sendFrame(other, frame, "", "");
+    }
 }
 
 std::shared_ptr<PeerSession> PeerServer::findSession(int id) const {
@@ -158,6 +170,7 @@ void PeerServer::onFrame(PeerSession& session, const std::string& bytes) {
     ConnectRequest request;
     const bool parsed = request.ParseFromString(bytes);
     std::shared_ptr<PeerSession> self = findSession(session.id());
+    if (parsed && self && !silent_) relayVoice(session, request.path(), request.json());
     std::optional<PeerRule> rule;
     {
         std::lock_guard lock(mutex_);

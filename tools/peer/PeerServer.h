@@ -13,6 +13,7 @@
 #include "peer/PeerScenario.h"
 #include "peer/PeerSession.h"
 #include "peer/PeerTimer.h"
+#include "peer/PeerVoiceRelay.h"
 
 namespace grpc {
 class Server;
@@ -63,6 +64,7 @@ public:
     std::size_t peakSendQueueBytes() const { return peakSendQueueBytes_; }
     int sessionCount() const;
     int connectCount() const { return connects_; }
+    PeerVoiceRelay& voiceRelay() { return voiceRelay_; }
 
     // Faults, applied to every open stream.
     void closeStreams(grpc::StatusCode code, const std::string& message = {});
@@ -90,6 +92,8 @@ private:
     void sendBytes(const std::shared_ptr<PeerSession>& session, const std::string& bytes, int delayMs);
     void deliver(const std::shared_ptr<PeerSession>& session, const std::string& bytes);
     void broadcast(const std::string& bytes);
+    // Voice messages of a room go to its other sessions.
+    void relayVoice(const PeerSession& session, const std::string& path, const std::string& json);
 
     PeerOptions options_;
     int port_ = 0;
@@ -100,6 +104,7 @@ private:
     PeerScenario scenario_;
     std::map<int, std::shared_ptr<PeerSession>> sessions_;
     PeerRecordRing received_;
+    PeerVoiceRelay voiceRelay_;
     int nextSession_ = 1;
     std::atomic<int> connects_{0};
     std::atomic<bool> silent_{false};

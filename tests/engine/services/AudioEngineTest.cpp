@@ -121,3 +121,19 @@ TEST_F(AudioEngineTest, ManySoundsAtOnceGrowTheMixer) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AudioEngineTest, UncachedSoundIsReadAfreshAndNotWhilePlaying) {
+    int id = audio->play2d("sound/music.wav");
+    ASSERT_NE(id, eng::AudioEngine::INVALID_AUDIO_ID);
+    EXPECT_FALSE(audio->uncache("sound/music.wav")) << "an instance plays it";
+    audio->stop(id);
+    EXPECT_TRUE(audio->uncache("sound/music.wav"));
+    EXPECT_TRUE(audio->uncache("sound/never-loaded.wav"));
+    // Rewritten under the same name: the next play reads the new file, so a broken one fails.
+    std::ofstream(dir / "res/sound/music.wav", std::ios::trunc) << "no longer a sound";
+    EXPECT_EQ(audio->play2d("sound/music.wav"), eng::AudioEngine::INVALID_AUDIO_ID);
+}
+
+}  // namespace
