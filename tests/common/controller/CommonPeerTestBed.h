@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "common/run.h"
+#include "common/views/NoticeTestBed.h"
+#include "core/manager/PanelManager.h"
+#include "core/message/MessageCenter.h"
+#include "core/util/TimeUtils.h"
+#include "core/view/BasePanel.h"
+#include "core/view/BaseScene.h"
+#include "lobby/run.h"
+#include "lobby/views/scene/LobbyScene.h"
+#include "peer/PeerServer.h"
+#include "platform/PlatformManager.h"
+
+// The common area started over the lobby as the program runs it, for game 1001 on the desktop
+// channel, with its stream connected to the peer playing a scenario file of tests/scenarios.
+// The device clock follows the virtual clock, so the server time the peer's frames set moves
+// on as the test steps.
+class CommonPeerTestBed : public NoticeTestBed {
+protected:
+    static constexpr int kGameId = 1001;
+    static constexpr int64_t kDeviceStart = 1700000000;
+
+    explicit CommonPeerTestBed(const std::string& scenarioFile) {
+        TimeUtils::setDeviceClock([this] { return kDeviceStart + static_cast<int64_t>(director().getTotalTime()); });
+        PlatformManager& platform = director().setService(std::make_unique<PlatformManager>());
+        PlatformEdition edition = PlatformEdition::shipped();
+        edition.fields["gameId"] = kGameId;
+        platform.setEdition(std::move(edition));
+        platform.init();
+        common::run();
+        lobby::run();
+        peer_ = std::make_unique<peer::PeerServer>();
+        std::string error;
+        EXPECT_TRUE(peer_->scenario().loadFile(std::string(PHZ_SOURCE_DIR "/tests/scenarios/") + scenarioFile, &error))
+            << error;
+        EXPECT_TRUE(peer_->start());
+    }
+    ~CommonPeerTestBed() override {
+        peer_->stop();
+        TimeUtils::setDeviceClock(nullptr);
+    }
+
+    // Connects the stream. Each connection stands in for a login that succeeds at once: it
+    // sends what waited for the connection, as the login does, and runs `afterLogin`.
+    void connect(std::function<void()> afterLogin = {}) {
+        MessageCenter::getInstance().createNetClient(
+            "127.0.0.1", peer_->port(),
+            [afterLogin](bool) {
+                MessageCenter::getInstance().sendFailedQueue();
+                if (afterLogin) afterLogin();
+            },
+            MessageCenter::NET_TYPE_GRPC);
+    }
+    // How many requests on `path` reached the peer.
+    int requestsOn(const std::string& path) const {
+        int n = 0;
+        for (const auto& r : peer_->received()) n += r.path == path;
+        return n;
+    }
+    void enterScene(const std::string& modulePath) {
+        scenes().enterScene(modulePath, {}, false);
+        pumpUntil([this] { return !scenes().isPreparing(); });
+    }
+    // A scene or panel class known only by the class name the marquee compares.
+    static void defineScene(const std::string& clsName) {
+        SceneManager::createSceneClass("testing." + clsName,
+                                       [clsName](const Json&) { return std::make_unique<BaseScene>(clsName); });
+    }
+    static void definePanel(const std::string& clsName) {
+        PanelManager::createPanelClass("testing." + clsName,
+                                       [clsName](const Json&) { return std::make_unique<BasePanel>(clsName); });
+    }
+    BasePanel* openPanel(const std::string& clsName) {
+        BasePanel* panel = PanelManager::getInstance().createPanel("testing." + clsName, {}, false);
+        hd_.stepFrames(2);  // a panel announces itself a frame after it is shown
+        return panel;
+    }
+    void closePanel(const std::string& clsName) {
+        PanelManager::getInstance().closePanel(clsName, true, true);
+        hd_.stepFrames(2);
+    }
+
+    std::unique_ptr<peer::PeerServer> peer_;
+};
