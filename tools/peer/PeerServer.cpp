@@ -197,7 +197,12 @@ void PeerServer::sendFrame(const std::shared_ptr<PeerSession>& session, const Pe
     r.set_requestid(requestId);
     r.set_path(frame.path);
     r.set_statuscode(frame.status);
-    r.set_timestamp(frame.timestamp ? *frame.timestamp : nowMs());
+    if (frame.timestamp) {
+        r.set_timestamp(*frame.timestamp);
+        session->scenarioClock = true;
+    } else if (!session->scenarioClock) {
+        r.set_timestamp(nowMs());
+    }
     if (frame.error) r.set_error(*frame.error);
     if (!frame.noJson) {
         if (frame.echo) {

@@ -80,15 +80,14 @@ BroadController& BroadController::getInstance() {
 
 void BroadController::registerCoreEvents() {
     EventUtils::registeAllListeners(
-        LISTENER_TAG,
-        {
-            EventUtils::createEventCustomListener(
-                CORE_SCENE_ENTER, [](Json& e) { getInstance().processSceneChange(dataOf(e)); }),
-            EventUtils::createEventCustomListener(CORE_PANEL_ONLOAD,
-                                                  [](Json& e) { getInstance().processPanelLoad(dataOf(e)); }),
-            EventUtils::createEventCustomListener(CORE_PANEL_ONDESTROY,
-                                                  [](Json& e) { getInstance().processPanelDestroy(dataOf(e)); }),
-        });
+        LISTENER_TAG, {
+                          EventUtils::createEventCustomListener(
+                              CORE_SCENE_ENTER, [](Json& e) { getInstance().processSceneChange(dataOf(e)); }),
+                          EventUtils::createEventCustomListener(
+                              CORE_PANEL_ONLOAD, [](Json& e) { getInstance().processPanelLoad(dataOf(e)); }),
+                          EventUtils::createEventCustomListener(
+                              CORE_PANEL_ONDESTROY, [](Json& e) { getInstance().processPanelDestroy(dataOf(e)); }),
+                      });
 }
 
 bool BroadController::matchesChannel(const std::vector<int>& platforms, int channel) {

@@ -35,7 +35,8 @@ bool isTimeOfDay(const std::array<int, 3>& t) {
 }
 
 bool isIntList(const Json& value) {
-    return value.is_array() && std::all_of(value.begin(), value.end(), [](const Json& v) { return v.is_number_integer(); });
+    return value.is_array() &&
+           std::all_of(value.begin(), value.end(), [](const Json& v) { return v.is_number_integer(); });
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "common/views/NoticeTestBed.h"
 #include "core/manager/PanelManager.h"
 #include "core/message/MessageCenter.h"
+#include "core/util/ScheduleUtils.h"
 #include "core/util/TimeUtils.h"
 #include "core/view/BasePanel.h"
 #include "core/view/BaseScene.h"
@@ -27,6 +28,7 @@ protected:
     static constexpr int64_t kDeviceStart = 1700000000;
 
     explicit CommonPeerTestBed(const std::string& scenarioFile) {
+        ScheduleUtils::getInstance().init(hd_.scene());
         TimeUtils::setDeviceClock([this] { return kDeviceStart + static_cast<int64_t>(director().getTotalTime()); });
         PlatformManager& platform = director().setService(std::make_unique<PlatformManager>());
         PlatformEdition edition = PlatformEdition::shipped();
@@ -43,6 +45,7 @@ protected:
     }
     ~CommonPeerTestBed() override {
         peer_->stop();
+        ScheduleUtils::getInstance().init(hd_.scene());
         TimeUtils::setDeviceClock(nullptr);
     }
 

@@ -32,7 +32,8 @@ AnnouncementPanel::AnnouncementPanel(std::optional<AnnouncementData> data)
       announcementData(std::move(data)) {}
 
 std::string AnnouncementPanel::layoutFor(const std::string& orientation) {
-    return std::string(ResConfig::COMMON_LAYOUT_PATH) + (orientation == "portrait" ? PORTRAIT_LAYOUT : LANDSCAPE_LAYOUT);
+    return std::string(ResConfig::COMMON_LAYOUT_PATH) +
+           (orientation == "portrait" ? PORTRAIT_LAYOUT : LANDSCAPE_LAYOUT);
 }
 
 void AnnouncementPanel::onLoad() {

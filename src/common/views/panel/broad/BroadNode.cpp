@@ -155,8 +155,8 @@ void BroadNode::roll(eng::Label* label, eng::Label* twin, eng::Vec2 home) {
                                                label->setString(twin->getString());
                                                label->setPosition(home);
                                            })));
-    twin->runAction(eng::Sequence::create(std::make_unique<eng::MoveTo>(kRollTime, home),
-                                          std::make_unique<eng::Hide>()));
+    twin->runAction(
+        eng::Sequence::create(std::make_unique<eng::MoveTo>(kRollTime, home), std::make_unique<eng::Hide>()));
 }
 
 void BroadNode::runNextAction(bool typeChanged) {
