@@ -15,10 +15,10 @@
 
 namespace {
 
-constexpr const char* kWelcome = "欢迎来到跑胡子";   // priority 2, lobby
+constexpr const char* kWelcome = "欢迎来到跑胡子";     // priority 2, lobby
 constexpr const char* kMaintain = "今晚22点停服维护";  // priority 5, lobby
-constexpr const char* kTable = "牌桌内请文明用语";    // game tables only
-constexpr const char* kEvening = "夜间活动开始了";    // lobby, 20:40:00 to 20:45:00 only
+constexpr const char* kTable = "牌桌内请文明用语";     // game tables only
+constexpr const char* kEvening = "夜间活动开始了";     // lobby, 20:40:00 to 20:45:00 only
 
 class BroadControllerTest : public CommonPeerTestBed {
 protected:
@@ -76,9 +76,12 @@ TEST_F(BroadControllerTest, ChannelFamilies) {
         bool shows;
     };
     const Case cases[] = {
-        {{100}, 101, true},  {{100}, PLT_MW_WIN_TEST, true}, {{100}, 207, false}, {{100}, 200, false},
-        {{300}, 300, true},  {{300}, 399, true},             {{300}, 400, false}, {{300}, 101, false},
-        {{207}, 207, true},  {{101, 207}, 207, true},        {{}, 100, false},
+        {{100}, 101, true},  {{100}, PLT_MW_WIN_TEST, true},
+        {{100}, 207, false}, {{100}, 200, false},
+        {{300}, 300, true},  {{300}, 399, true},
+        {{300}, 400, false}, {{300}, 101, false},
+        {{207}, 207, true},  {{101, 207}, 207, true},
+        {{}, 100, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(BroadController::matchesChannel(c.platform, c.channel), c.shows) << "channel " << c.channel;
