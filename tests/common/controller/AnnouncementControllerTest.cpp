@@ -75,14 +75,14 @@ TEST_F(AnnouncementControllerTest, OneRequestPerRunWhateverTheReconnections) {
     EXPECT_EQ(requestsOn("player.getNotice"), 1);
 
     peer_->closeStreams(grpc::StatusCode::OK);
-    ASSERT_TRUE(pumpUntil([&] { return connections == 2; }));
+    ASSERT_TRUE(waitForStream([&] { return connections == 2; }));
     hd_.advance(1);
     EXPECT_EQ(requestsOn("player.getNotice"), 1) << "a reconnection does not ask again";
 
     notices().resetLoginRaiseMark();
     peer_->closeStreams(grpc::StatusCode::OK);
-    ASSERT_TRUE(pumpUntil([&] { return connections == 3; }));
-    EXPECT_TRUE(pumpUntil([this] { return requestsOn("player.getNotice") == 2; })) << "asked again after the reset";
+    ASSERT_TRUE(waitForStream([&] { return connections == 3; }));
+    EXPECT_TRUE(waitForStream([this] { return requestsOn("player.getNotice") == 2; })) << "asked again after the reset";
 
     // Leaving the application ends the run, and with it the mark (the next start asks again).
     ASSERT_TRUE(notices().isLoginRaised());

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "common/run.h"
@@ -21,13 +24,17 @@
 // The common area started over the lobby as the program runs it, for game 1001 on the desktop
 // channel, with its stream connected to the peer playing a scenario file of tests/scenarios.
 // The device clock follows the virtual clock, so the server time the peer's frames set moves
-// on as the test steps.
+// on as the test steps. The scenarios' dates are those of the Asia/Shanghai time zone, which the
+// bed sets for its lifetime.
 class CommonPeerTestBed : public NoticeTestBed {
 protected:
     static constexpr int kGameId = 1001;
     static constexpr int64_t kDeviceStart = 1700000000;
 
     explicit CommonPeerTestBed(const std::string& scenarioFile) {
+        if (const char* tz = std::getenv("TZ")) savedTz_ = tz;
+        ::setenv("TZ", "Asia/Shanghai", 1);
+        ::tzset();
         ScheduleUtils::getInstance().init(hd_.scene());
         TimeUtils::setDeviceClock([this] { return kDeviceStart + static_cast<int64_t>(director().getTotalTime()); });
         PlatformManager& platform = director().setService(std::make_unique<PlatformManager>());
@@ -45,8 +52,17 @@ protected:
     }
     ~CommonPeerTestBed() override {
         peer_->stop();
+        if (const char* tz = std::getenv("TZ")) savedTz_ = tz;
+        ::setenv("TZ", "Asia/Shanghai", 1);
+        ::tzset();
         ScheduleUtils::getInstance().init(hd_.scene());
         TimeUtils::setDeviceClock(nullptr);
+        if (savedTz_) {
+            ::setenv("TZ", savedTz_->c_str(), 1);
+        } else {
+            ::unsetenv("TZ");
+        }
+        ::tzset();
     }
 
     // Connects the stream. Each connection stands in for a login that succeeds at once: it
@@ -60,6 +76,9 @@ protected:
             },
             MessageCenter::NET_TYPE_GRPC);
     }
+    // For the stream's reconnections, whose back-off runs on the real clock: up to a minute
+    // of it, without moving virtual time.
+    bool waitForStream(const std::function<bool()>& done) { return hd_.pumpUntil(done, 0.f, 60000); }
     // How many requests on `path` reached the peer.
     int requestsOn(const std::string& path) const {
         int n = 0;
@@ -90,4 +109,7 @@ protected:
     }
 
     std::unique_ptr<peer::PeerServer> peer_;
+
+private:
+    std::optional<std::string> savedTz_;
 };
