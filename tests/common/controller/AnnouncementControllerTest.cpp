@@ -7,6 +7,7 @@
 #include "config/CoreEventDefines.h"
 #include "core/event/EventUtils.h"
 #include "core/manager/DeviceManager.h"
+#include "core/util/ScreenMetrics.h"
 #include "engine/core/AppEvent.h"
 #include "engine/draw/Label.h"
 
@@ -120,6 +121,31 @@ TEST_F(AnnouncementControllerTest, TheBackKeyStillOffersToQuitUnderANoticeThatCa
     ASSERT_NE(ok, nullptr);
     tapNode(*ok);
     EXPECT_TRUE(director().isEnded()) << "the player can always leave";
+}
+
+// Upright, the board comes from the portrait layout, with the same names; the dim layer covers
+// the turned screen.
+TEST_F(AnnouncementControllerTest, UprightTheBoardUsesThePortraitLayout) {
+    struct Case {
+        bool upright;
+        eng::Size board, scroll;
+    };
+    for (const Case& c : {Case{false, {800, 600}, {650, 313}}, Case{true, {600, 900}, {475, 582}}}) {
+        if (c.upright) scenes().portrait();
+        notices().applyNewAnnouncement({{"title", "公告"},
+                                        {"content", "正文"},
+                                        {"startTime", "2026-06-01 10:00:00"},
+                                        {"endTime", "2026-06-01 12:00:00"},
+                                        {"canClose", true}});
+        hd_.stepFrames(1);
+        ASSERT_NE(shown(), nullptr);
+        eng::Node* board = shown()->layout()->getChildByName("board");
+        ASSERT_NE(board, nullptr);
+        EXPECT_EQ(board->getContentSize(), c.board) << "upright " << c.upright;
+        EXPECT_EQ(board->getChildByName("scrollview")->getContentSize(), c.scroll);
+        EXPECT_NE(board->getChildByName("closeButton"), nullptr);
+        EXPECT_EQ(shown()->getChildByName("shade")->getContentSize(), eng::Size(display.width, display.height));
+    }
 }
 
 }  // namespace

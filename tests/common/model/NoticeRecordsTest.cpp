@@ -22,9 +22,15 @@ protected:
         platform.init();
     }
     static Json notice() {
-        return {{"title", "公告"},           {"content", "正文"},         {"startTime", "2026-06-01 10:00:00"},
-                {"endTime", "2026-06-01 12:00:00"}, {"gameIdList", {1001}}, {"channelIdList", {100}},
-                {"name", "运营团队"},        {"time", "6月1日"},          {"canClose", true}};
+        return {{"title", "公告"},
+                {"content", "正文"},
+                {"startTime", "2026-06-01 10:00:00"},
+                {"endTime", "2026-06-01 12:00:00"},
+                {"gameIdList", {1001}},
+                {"channelIdList", {100}},
+                {"name", "运营团队"},
+                {"time", "6月1日"},
+                {"canClose", true}};
     }
     static int64_t at(const char* text) { return TimeUtils::changeToUnix(text); }
 };
@@ -78,9 +84,15 @@ TEST_F(NoticeRecordsTest, AnnouncementAccessors) {
 }
 
 TEST_F(NoticeRecordsTest, ABroadcastRecordIsUsableOnlyWhenWellFormed) {
-    const Json sound = {{"content", "欢迎"},         {"positions", {0}},          {"platform", {100}},
-                        {"priority", 2},             {"startTime", "2026-06-01"}, {"endTime", "2026-06-30"},
-                        {"dayStartTime", "08:00:00"}, {"dayEndTime", "22:00:00"}, {"interval", 60}};
+    const Json sound = {{"content", "欢迎"},
+                        {"positions", {0}},
+                        {"platform", {100}},
+                        {"priority", 2},
+                        {"startTime", "2026-06-01"},
+                        {"endTime", "2026-06-30"},
+                        {"dayStartTime", "08:00:00"},
+                        {"dayEndTime", "22:00:00"},
+                        {"interval", 60}};
     EXPECT_FALSE(BroadData::recordFault(sound));
     const Json faults[] = {
         {{"content", 3}},
