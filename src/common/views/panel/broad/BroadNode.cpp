@@ -1,5 +1,8 @@
 #include "common/views/panel/broad/BroadNode.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "common/config/ResConfig.h"
 #include "common/controller/BroadController.h"
 #include "common/model/BroadData.h"
