@@ -18,8 +18,8 @@ using Json = nlohmann::json;
 // `body` is sent as JSON text; `raw` is sent as the json field unchanged (so it need not be
 // JSON); `noJson` leaves the json field out; `echo` answers with the request's own body;
 // `timestamp` (epoch seconds or milliseconds) is sent instead of the peer's clock, so a
-// scenario can set the time its client believes the server has; the connection's later
-// frames then carry no timestamp, and the client's clock goes on from the one given.
+// scenario can set the time its client believes the server has; the peer's later frames
+// then carry no timestamp, and each client's clock goes on from the one given.
 struct PeerFrame {
     std::string path;
     Json body = Json::object();

@@ -199,8 +199,8 @@ void PeerServer::sendFrame(const std::shared_ptr<PeerSession>& session, const Pe
     r.set_statuscode(frame.status);
     if (frame.timestamp) {
         r.set_timestamp(*frame.timestamp);
-        session->scenarioClock = true;
-    } else if (!session->scenarioClock) {
+        scenarioClock_ = true;
+    } else if (!scenarioClock_) {
         r.set_timestamp(nowMs());
     }
     if (frame.error) r.set_error(*frame.error);

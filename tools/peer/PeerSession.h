@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <cstddef>
 #include <deque>
 #include <functional>
@@ -40,9 +39,6 @@ public:
     const std::map<std::string, std::string>& metadata() const { return metadata_; }
     // The connection's scenario state; touched only from the frame handler and fault commands.
     std::string state;
-    // Set once a scenario frame named the server time: from then on the client's own clock
-    // carries it, and the connection's other frames go without a timestamp.
-    std::atomic<bool> scenarioClock{false};
 
     // Finishing: the stream is ending and the frame was not queued. Overflow: the frame
     // would have passed the limits, and the stream now ends with RESOURCE_EXHAUSTED.

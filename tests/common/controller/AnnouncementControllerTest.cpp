@@ -75,13 +75,13 @@ TEST_F(AnnouncementControllerTest, OneRequestPerRunWhateverTheReconnections) {
     ASSERT_TRUE(pumpUntil([this] { return shown() != nullptr; }));
     EXPECT_EQ(requestsOn("player.getNotice"), 1);
 
-    peer_->closeStreams(grpc::StatusCode::OK);
+    closeStreamOnceOpen(1);
     ASSERT_TRUE(waitForStream([&] { return connections == 2; }));
     hd_.advance(1);
     EXPECT_EQ(requestsOn("player.getNotice"), 1) << "a reconnection does not ask again";
 
     notices().resetLoginRaiseMark();
-    peer_->closeStreams(grpc::StatusCode::OK);
+    closeStreamOnceOpen(2);
     ASSERT_TRUE(waitForStream([&] { return connections == 3; }));
     EXPECT_TRUE(waitForStream([this] { return requestsOn("player.getNotice") == 2; })) << "asked again after the reset";
 

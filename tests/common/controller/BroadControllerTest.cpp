@@ -3,6 +3,7 @@
 // reply sets the server clock to 2026-06-01 20:30:00; the test steps the virtual clock.
 #include <functional>
 #include <set>
+#include <utility>
 
 #include "CommonPeerTestBed.h"
 #include "common/config/CommonEventDefines.h"
@@ -42,7 +43,11 @@ protected:
         return static_cast<eng::Label*>(content->getChildByName(name))->getString();
     }
     void receiveBroadcasts() {
-        connect([] { BroadController::getInstance().sendGetBroad(); });
+        // Asked once: the answer sets the server clock, which a reconnection under a loaded
+        // machine must not set back.
+        connect([asked = false]() mutable {
+            if (!std::exchange(asked, true)) BroadController::getInstance().sendGetBroad();
+        });
         ASSERT_TRUE(pumpUntil([this] { return !broad().getSystemEntries().empty(); }));
         start_ = director().getTotalTime();
     }

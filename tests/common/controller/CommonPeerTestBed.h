@@ -79,6 +79,12 @@ protected:
     // For the stream's reconnections, whose back-off runs on the real clock: up to a minute
     // of it, without moving virtual time.
     bool waitForStream(const std::function<bool()>& done) { return hd_.pumpUntil(done, 0.f, 60000); }
+    // Ends the stream once the peer has seen its `n`th one open (the client may count itself
+    // connected a moment before).
+    void closeStreamOnceOpen(int n) {
+        ASSERT_TRUE(waitForStream([&] { return peer_->connectCount() >= n; }));
+        peer_->closeStreams(grpc::StatusCode::OK);
+    }
     // How many requests on `path` reached the peer.
     int requestsOn(const std::string& path) const {
         int n = 0;
