@@ -12,6 +12,7 @@
 #include "common/views/panel/broad/BroadNode.h"
 #include "core/event/EventUtils.h"
 #include "engine/draw/Label.h"
+#include "lobby/views/scene/UpdateScene.h"
 #include "platform/PlatformConfig.h"
 
 namespace {
@@ -190,18 +191,37 @@ TEST_F(BroadControllerTest, ClosingTheClubLobbyClearsTheStripAndTheLobbyTextsEnt
     EXPECT_FLOAT_EQ(icon->getScaleX(), 1.f);
 }
 
-TEST_F(BroadControllerTest, ARoomPanelInTheLobbyStopsNewTextsUntilTheNextScene) {
+// Two ways to a place without a strip: a room panel opened in the lobby (also after it closes,
+// until the next scene) and a scene in no row, the update screen. The strip finishes what waits
+// and takes nothing new until the lobby is entered again.
+TEST_F(BroadControllerTest, PlacesWithoutAStripTakeNoNewTexts) {
+    struct Case {
+        const char* what;
+        std::function<void()> leave;
+    };
+    const Case cases[] = {
+        {"room panel",
+         [this] {
+             openPanel("RoomPanel");
+             EXPECT_EQ(broad().getShowPosition(), BroadController::SHOW_POS::NONE);
+             closePanel("RoomPanel");
+         }},
+        {"update screen", [this] { enterScene(UpdateScene::MODULE_PATH); }},
+    };
     receiveBroadcasts();
-    openPanel("RoomPanel");
-    EXPECT_EQ(broad().getShowPosition(), BroadController::SHOW_POS::NONE);
-    closePanel("RoomPanel");
-    EXPECT_EQ(broad().getShowPosition(), BroadController::SHOW_POS::NONE) << "also after it closes";
-    at(8);
-    EXPECT_EQ(onDisplay(), "") << "the waiting list finished";
-    at(80);
-    EXPECT_EQ(onDisplay(), "") << "re-checks find nothing due";
-    enterScene(LobbyScene::MODULE_PATH);
-    EXPECT_EQ(onDisplay(), kWelcome);
+    double base = 0;
+    for (const Case& c : cases) {
+        at(base);
+        c.leave();
+        EXPECT_EQ(broad().getShowPosition(), BroadController::SHOW_POS::NONE) << c.what;
+        at(base + 8);
+        EXPECT_EQ(onDisplay(), "") << c.what << ": the waiting list finished";
+        at(base + 80);
+        EXPECT_EQ(onDisplay(), "") << c.what << ": re-checks find nothing due";
+        enterScene(LobbyScene::MODULE_PATH);
+        EXPECT_EQ(onDisplay(), kWelcome) << c.what;
+        base += 100;
+    }
 }
 
 }  // namespace
