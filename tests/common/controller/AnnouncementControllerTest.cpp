@@ -116,6 +116,12 @@ TEST_F(AnnouncementControllerTest, TheBackKeyStillOffersToQuitUnderANoticeThatCa
     EXPECT_EQ(probeClicks, 0);
 
     backKey();
+    backKey();
+    hd_.stepFrames(3);
+    EXPECT_EQ(AlertExit::getLiveAlert(), nullptr) << "a second press closes the alert again";
+    EXPECT_TRUE(shown()->isVisible());
+
+    backKey();
     hd_.stepFrames(2);
     eng::Node* ok = AlertExit::getLiveAlert()->layout()->getChildByName("btn_ok");
     ASSERT_NE(ok, nullptr);

@@ -90,7 +90,7 @@ void AnnouncementPanel::bindCloseButton(eng::Node& board) {
 }
 
 void AnnouncementPanel::onBackKey() {
-    if (AlertExit::getLiveAlert()) return;  // the alert's own toggle answers this key
+    // The same question as without the board: a second press closes the exit alert again.
     PlatformManager::getInstance().exitGame();
     if (AlertExit::getLiveAlert()) returnWhenAlertCloses();
 }
