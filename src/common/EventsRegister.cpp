@@ -1,5 +1,8 @@
 #include "common/EventsRegister.h"
 
+#include "common/config/CommonEventDefines.h"
+#include "common/controller/AnnouncementController.h"
+#include "common/controller/BroadController.h"
 #include "common/views/DisplayUtils.h"
 #include "common/views/common/AlertExit.h"
 #include "config/CoreEventDefines.h"
@@ -17,18 +20,23 @@ const Json& dataOf(const Json& event) {
 
 void common::EventsRegister() {
     EventUtils::registeAllListeners(
-        kTag, {
-                  EventUtils::createEventCustomListener(CORE_SHOW_LOADING,
-                                                        [](Json& e) { DisplayUtils::showLoading(dataOf(e)); }),
-                  EventUtils::createEventCustomListener(CORE_HIDE_LOADING, [](Json&) { DisplayUtils::hideLoading(); }),
-                  EventUtils::createEventCustomListener(CORE_ALERT_EXIT, [](Json&) { AlertExit::showAlert(); }),
-                  EventUtils::createEventCustomListener(CORE_SHOW_TOAST,
-                                                        [](Json& e) {
-                                                            const Json& data = dataOf(e);
-                                                            if (data.is_object() && data.contains("str") &&
-                                                                data["str"].is_string()) {
-                                                                DisplayUtils::showToast(data["str"].get<std::string>());
-                                                            }
-                                                        }),
-              });
+        kTag,
+        {
+            EventUtils::createEventCustomListener(CORE_SHOW_LOADING,
+                                                  [](Json& e) { DisplayUtils::showLoading(dataOf(e)); }),
+            EventUtils::createEventCustomListener(CORE_HIDE_LOADING, [](Json&) { DisplayUtils::hideLoading(); }),
+            EventUtils::createEventCustomListener(CORE_ALERT_EXIT, [](Json&) { AlertExit::showAlert(); }),
+            EventUtils::createEventCustomListener(CORE_SHOW_TOAST,
+                                                  [](Json& e) {
+                                                      const Json& data = dataOf(e);
+                                                      if (data.is_object() && data.contains("str") &&
+                                                          data["str"].is_string()) {
+                                                          DisplayUtils::showToast(data["str"].get<std::string>());
+                                                      }
+                                                  }),
+            EventUtils::createEventCustomListener(
+                CMN_EVT_CLUBBROADPUSH, [](Json& e) { BroadController::getInstance().processClubBroadData(dataOf(e)); }),
+            EventUtils::createEventCustomListener(
+                CORE_GRPC_CONNECTED, [](Json&) { AnnouncementController::getInstance().tryGetNoticeAfterLogin(); }),
+        });
 }

@@ -2,10 +2,14 @@
 
 #include "common/EventsRegister.h"
 #include "common/config/ResConfig.h"
+#include "common/controller/AnnouncementController.h"
+#include "common/controller/BroadController.h"
 #include "common/controller/HostController.h"
 #include "common/controller/LoginController.h"
 #include "common/controller/UploadController.h"
+#include "common/message/CommonWatcher.h"
 #include "common/model/UserData.h"
+#include "core/manager/DeviceManager.h"
 #include "core/manager/ResManager.h"
 #include "engine/core/Director.h"
 #include "sdk/rn/RNAppManager.h"
@@ -27,6 +31,14 @@ void common::run() {
     res.addResMap("common.TextureMap");
     res.setDefaultNetLoadImg(ResConfig::COMMON_DEFAULT_HEAD);
     common::EventsRegister();
+    CommonWatcher::registerHandlers();
+    BroadController::registerCoreEvents();
+    // Exit and restart end the run: the next start asks for the announcements again.
+    DeviceManager::setSessionResetHook([] {
+        if (auto* director = eng::Director::getInstance()) {
+            if (auto* notices = director->findService<AnnouncementController>()) notices->resetLoginRaiseMark();
+        }
+    });
     // The log upload names the server environment and its address as the version reply gave
     // them; the logged-in user joins once login exists.
     UploadController::getInstance().setIdentitySource([] {

@@ -29,6 +29,12 @@ PeerFrame frameOf(const Json& j) {
     f.error = optionalText(j, "error");
     f.delayMs = PeerInput::intField(j, "delayMs", 0, 0, PeerInput::kMaxDelayMs);
     f.echo = j.value("echo", false);
+    if (j.contains("timestamp")) {
+        if (!j["timestamp"].is_number_integer() || j["timestamp"].get<int64_t>() < 0) {
+            throw BadScenario{"timestamp must be a whole number of seconds or milliseconds"};
+        }
+        f.timestamp = j["timestamp"].get<int64_t>();
+    }
     return f;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,7 +16,10 @@ using Json = nlohmann::json;
 //   {"path": "room.init", "status": 0, "body": {...}, "raw": "text", "noJson": false,
 //    "error": "text", "delayMs": 0, "echo": false}
 // `body` is sent as JSON text; `raw` is sent as the json field unchanged (so it need not be
-// JSON); `noJson` leaves the json field out; `echo` answers with the request's own body.
+// JSON); `noJson` leaves the json field out; `echo` answers with the request's own body;
+// `timestamp` (epoch seconds or milliseconds) is sent instead of the peer's clock, so a
+// scenario can set the time its client believes the server has; the peer's later frames
+// then carry no timestamp, and each client's clock goes on from the one given.
 struct PeerFrame {
     std::string path;
     Json body = Json::object();
@@ -25,6 +29,7 @@ struct PeerFrame {
     std::optional<std::string> error;
     int delayMs = 0;
     bool echo = false;
+    std::optional<int64_t> timestamp;
 };
 
 // A rule answers a request on `path` whose body holds every field of `match` with equal

@@ -210,7 +210,12 @@ void PeerServer::sendFrame(const std::shared_ptr<PeerSession>& session, const Pe
     r.set_requestid(requestId);
     r.set_path(frame.path);
     r.set_statuscode(frame.status);
-    r.set_timestamp(nowMs());
+    if (frame.timestamp) {
+        r.set_timestamp(*frame.timestamp);
+        scenarioClock_ = true;
+    } else if (!scenarioClock_) {
+        r.set_timestamp(nowMs());
+    }
     if (frame.error) r.set_error(*frame.error);
     if (!frame.noJson) {
         if (frame.echo) {

@@ -106,6 +106,9 @@ private:
     PeerRecordRing received_;
     PeerVoiceRelay voiceRelay_;
     int nextSession_ = 1;
+    // Set once a scenario frame named the server time: from then on the clients' own clocks
+    // carry it (also across reconnections), and the peer's other frames go without a timestamp.
+    std::atomic<bool> scenarioClock_{false};
     std::atomic<int> connects_{0};
     std::atomic<bool> silent_{false};
     std::atomic<int> extraDelayMs_{0};

@@ -35,8 +35,11 @@ void PeerTimer::run() {
             continue;
         }
         auto first = tasks_.begin();
-        if (first->first.first > std::chrono::steady_clock::now()) {
-            cv_.wait_until(lock, first->first.first);
+        // A copy: the wait reads its deadline again after waking, when stop() may have
+        // cleared the task that held it.
+        const std::chrono::steady_clock::time_point due = first->first.first;
+        if (due > std::chrono::steady_clock::now()) {
+            cv_.wait_until(lock, due);
             continue;
         }
         std::function<void()> task = std::move(first->second);

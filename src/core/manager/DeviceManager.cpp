@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/Global.h"
 #include "core/manager/AudioManager.h"
 #include "core/util/ScheduleUtils.h"
 #include "core/util/TimeUtils.h"
@@ -12,6 +13,16 @@
 namespace {
 constexpr const char* kDesktop = "windows";
 constexpr float kRestartDelay = 0.1f;
+
+struct SessionResetHook {
+    std::function<void()> hook;
+};
+
+void runSessionResetHook() {
+    eng::Director* director = eng::Director::getInstance();
+    SessionResetHook* reset = director ? director->findService<SessionResetHook>() : nullptr;
+    if (reset && reset->hook) tryCall(reset->hook);
+}
 }  // namespace
 
 std::string DeviceManager::clean(const std::string& text) {
@@ -52,11 +63,19 @@ int DeviceManager::getSDKVersionInt() {
     return 20;
 }
 
+void DeviceManager::setSessionResetHook(std::function<void()> hook) {
+    if (eng::Director* director = eng::Director::getInstance()) {
+        director->service<SessionResetHook>().hook = std::move(hook);
+    }
+}
+
 void DeviceManager::exitGame() {
+    runSessionResetHook();
     if (eng::Director* director = eng::Director::getInstance()) director->end();
 }
 
 void DeviceManager::restartGame() {
+    runSessionResetHook();
     AudioManager::background();
     // The scene manager replaced the director's restart so that it turns back to landscape first.
     ScheduleUtils::getInstance().performWithDelay(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 // Facts about the device and ending or restarting the application. The desktop build gives
@@ -19,6 +20,9 @@ public:
     static void exitGame();
     // Pauses all sound and restarts the engine 0.1 s later, back in landscape first.
     static void restartGame();
+    // Run by exitGame and restartGame first, for the current director: the higher areas' marks
+    // that hold for one run of the application (the common area's announcement request).
+    static void setSessionResetHook(std::function<void()> hook);
 
     // Every "_" replaced by "-" and every blank removed.
     static std::string clean(const std::string& text);

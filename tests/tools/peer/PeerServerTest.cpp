@@ -144,6 +144,18 @@ TEST_F(PeerServerTest, ClosesStreamsWithAStatus) {
     client->stream.reset();
 }
 
+// A scenario that names the server time takes over the connection's clock: later frames carry
+// none, so the client's own clock goes on from the one given.
+TEST_F(PeerServerTest, AScenarioTimestampTakesOverTheConnectionsClock) {
+    ASSERT_TRUE(server.addScenario(
+        peer::Json::parse(R"({"rules": [{"path": "player.getNotice", "reply": {"timestamp": 1780286400000}}]})")));
+    EXPECT_TRUE(ask("", "", "0").has_timestamp()) << "the peer's clock until then";
+    ConnectResponse pinned = ask("player.getNotice", "{}", "1");
+    EXPECT_EQ(pinned.timestamp(), 1780286400000);
+    EXPECT_FALSE(ask("", "", "2").has_timestamp());
+    EXPECT_FALSE(ask("room.join", "{}", "3").has_timestamp());
+}
+
 TEST(PeerScenario, RefusesMalformedScenarios) {
     peer::PeerScenario s;
     std::string error;
@@ -151,7 +163,8 @@ TEST(PeerScenario, RefusesMalformedScenarios) {
          {R"([])", R"({"rules": {}})", R"({"rules": [{"reply": {}}]})", R"({"rules": [{"path": "a", "match": 3}]})",
           R"({"onConnect": [1]})", R"({"rules": [{"path": "a", "reply": {"status": 4294967301}}]})",
           R"({"rules": [{"path": "a", "reply": {"status": "1"}}]})", R"({"onConnect": [{"delayMs": -1}]})",
-          R"({"onConnect": [{"delayMs": 99999999999}]})"}) {
+          R"({"onConnect": [{"delayMs": 99999999999}]})", R"({"onConnect": [{"timestamp": -1}]})",
+          R"({"onConnect": [{"timestamp": "1780286400"}]})"}) {
         EXPECT_FALSE(s.add(peer::Json::parse(bad), &error)) << bad;
         EXPECT_FALSE(error.empty());
     }

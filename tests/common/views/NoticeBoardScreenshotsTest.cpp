@@ -1,0 +1,92 @@
+// Pictures of the announcement board and of the marquee strip over the lobby, kept under
+// test-artifacts/notices in the build directory for a look; the checks compare them with the
+// bare lobby.
+#include <filesystem>
+
+#include "common/controller/AnnouncementController.h"
+#include "common/controller/BroadController.h"
+#include "common/controller/CommonPeerTestBed.h"
+#include "common/views/panel/announcement/AnnouncementPanel.h"
+#include "common/views/panel/broad/BroadNode.h"
+#include "engine/draw/Image.h"
+#include "engine/draw/Label.h"
+#include "engine/draw/NodeCapture.h"
+#include "engine/ui/ListView.h"
+
+namespace {
+
+class LobbyPictures {
+public:
+    LobbyPictures() { std::filesystem::create_directories(artefacts_); }
+
+    eng::Image shoot(eng::Director& director, const std::string& name) {
+        const std::string path = (artefacts_ / (name + ".png")).string();
+        EXPECT_TRUE(eng::NodeCapture::saveScreen(director, path));
+        auto image = eng::Image::decodeFile(path);
+        EXPECT_TRUE(image.has_value());
+        return image ? *image : eng::Image(1, 1);
+    }
+    // How many pixels differ inside a screen rectangle (frame pixels, y down).
+    static int changed(const eng::Image& a, const eng::Image& b, int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                const auto p = a.at(x, y), q = b.at(x, y);
+                n += p.r != q.r || p.g != q.g || p.b != q.b;
+            }
+        }
+        return n;
+    }
+
+private:
+    std::filesystem::path artefacts_ = std::filesystem::path("test-artifacts") / "notices";
+};
+
+class BoardScreenshotTest : public CommonPeerTestBed, protected LobbyPictures {
+protected:
+    BoardScreenshotTest() : CommonPeerTestBed("announcement.json") { enterScene(LobbyScene::MODULE_PATH); }
+};
+
+TEST_F(BoardScreenshotTest, TheBoardOverTheLobby) {
+    hd_.stepFrames(2);
+    const eng::Image bare = shoot(director(), "lobby");
+    connect();
+    AnnouncementController& notices = AnnouncementController::getInstance();
+    ASSERT_TRUE(pumpUntil([&] { return notices.getCurrentPanel() != nullptr; }));
+    hd_.stepFrames(2);
+    const eng::Image board = shoot(director(), "announcement_board");
+    EXPECT_GT(changed(bare, board, 0, 0, 200, 200), 30000) << "the dim layer covers the screen";
+    EXPECT_GT(changed(bare, board, 300, 100, 1030, 650), 200000) << "the board";
+
+    AnnouncementPanel* first = notices.getCurrentPanel();
+    ASSERT_TRUE(pumpUntil([&] { return notices.getCurrentPanel() && notices.getCurrentPanel() != first; }));
+    hd_.stepFrames(2);
+    shoot(director(), "announcement_board_no_close");
+    // The server's text stands as it came, markup included.
+    eng::Node* board2 = notices.getCurrentPanel()->layout()->getChildByName("board");
+    auto* list = dynamic_cast<eng::ListView*>(board2->getChildByName("scrollview"));
+    ASSERT_NE(list, nullptr);
+    auto* content = dynamic_cast<eng::Label*>(list->getItem(0)->getChildByName("content"));
+    ASSERT_NE(content, nullptr);
+    EXPECT_EQ(content->getString(), "服务器将于13:00停机维护，<b>请勿</b>开始新牌局。");
+}
+
+class StripScreenshotTest : public CommonPeerTestBed, protected LobbyPictures {
+protected:
+    StripScreenshotTest() : CommonPeerTestBed("broadcast.json") { enterScene(LobbyScene::MODULE_PATH); }
+};
+
+TEST_F(StripScreenshotTest, TheStripOverTheLobby) {
+    hd_.stepFrames(2);
+    const eng::Image bare = shoot(director(), "lobby");
+    connect([] { BroadController::getInstance().sendGetBroad(); });
+    ASSERT_TRUE(pumpUntil([] { return BroadController::getInstance().getBroadNode() != nullptr; }));
+    hd_.advance(1.5);  // the entrance is over
+    hd_.stepFrames(2);
+    const eng::Image strip = shoot(director(), "marquee_lobby");
+    // The strip is 36 points high, 292 points above the centre: rows 65 to 101.
+    EXPECT_GT(changed(bare, strip, 240, 66, 1100, 100), 10000) << "the strip";
+    EXPECT_EQ(changed(bare, strip, 0, 200, 1334, 750), 0) << "nothing below it changes";
+}
+
+}  // namespace
