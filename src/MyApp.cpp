@@ -11,6 +11,7 @@
 #include "engine/core/Director.h"
 #include "engine/services/FileUtils.h"
 #include "lobby/run.h"
+#include "phz/run.h"
 
 MyApp::MyApp(eng::Director& director) : director_(director) {}
 
@@ -19,6 +20,7 @@ MyApp::~MyApp() = default;
 void MyApp::registerModules() {
     ViewRegistry::registerModule("common.run", &common::run);
     ViewRegistry::registerModule("lobby.run", &lobby::run);
+    ViewRegistry::registerModule("phz.run", &phz::run);
 }
 
 void MyApp::onCreate() {
