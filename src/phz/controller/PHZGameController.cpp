@@ -8,9 +8,9 @@
 #include "core/event/EventUtils.h"
 #include "core/manager/PanelManager.h"
 #include "core/manager/SceneManager.h"
-#include "engine/core/Director.h"
 #include "core/util/ScheduleUtils.h"
 #include "core/view/ViewRegistry.h"
+#include "engine/core/Director.h"
 #include "lobby/config/LobbyEventConfig.h"
 #include "phz/PHZNamespace.h"
 #include "phz/constant/EventIndex.h"
@@ -57,10 +57,14 @@ void raise(const char* name, Json data = nullptr) {
 const char* modeLayerPath(int mode) {
     namespace G = enums::GAME_TYPE;
     switch (mode) {
-        case G::RATE: return "phz.views.gametable.ui.RateGameUI";
-        case G::BATTLE: return "phz.views.gametable.ui.SirenGameUI";
-        case G::TIME_MATCH: return "phz.views.gametable.ui.PHZTimeMatchGameUI";
-        default: return nullptr;
+        case G::RATE:
+            return "phz.views.gametable.ui.RateGameUI";
+        case G::BATTLE:
+            return "phz.views.gametable.ui.SirenGameUI";
+        case G::TIME_MATCH:
+            return "phz.views.gametable.ui.PHZTimeMatchGameUI";
+        default:
+            return nullptr;
     }
 }
 
@@ -292,10 +296,17 @@ void PHZGameController::processLastFixedDecisions(const Json& record) {
     auto newest = all.rbegin();
     while (newest->type == D::LCARDSTODES && std::next(newest) != all.rend()) ++newest;
     switch (newest->type) {
-        case D::MOCARD: onMoCard(*newest, true, false); break;
-        case D::PUTCARD: onDoPlayCard(*newest, true); break;
-        case D::DANGDI_START: onDangdiStart(*newest); break;
-        default: break;
+        case D::MOCARD:
+            onMoCard(*newest, true, false);
+            break;
+        case D::PUTCARD:
+            onDoPlayCard(*newest, true);
+            break;
+        case D::DANGDI_START:
+            onDangdiStart(*newest);
+            break;
+        default:
+            break;
     }
 }
 
@@ -481,9 +492,12 @@ void PHZGameController::prepareRunningScene() {
 
 void PHZGameController::openBackLobbyAlert() {
     if (!isGameSceneRunning()) return;
-    DisplayUtils::openAlert("游戏已结束", "返回大厅", [] {
-        if (PHZNamespace* ns = PHZNamespace::find(); ns && ns->gameplayCtl) ns->gameplayCtl->enterLobby();
-    }, {}, {}, true);
+    DisplayUtils::openAlert(
+        "游戏已结束", "返回大厅",
+        [] {
+            if (PHZNamespace* ns = PHZNamespace::find(); ns && ns->gameplayCtl) ns->gameplayCtl->enterLobby();
+        },
+        {}, {}, true);
 }
 
 void PHZGameController::enterLobby() {

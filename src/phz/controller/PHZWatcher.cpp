@@ -49,9 +49,11 @@ void PHZWatcher::dispatch(const std::string& path, const Json& reply) {
 void PHZWatcher::registerHandlers() {
     MessageCenter& center = MessageCenter::getInstance();
     center.registerHandler(GROUP, &GrpcDefines::gameDispatcher_joinRoom, ignore);
-    center.registerHandler(GROUP, &GrpcDefines::room_sitDown, [](int, const Json& reply, const Json&, const std::string&) {
-        if (PHZNamespace* ns = PHZNamespace::find(); ns && ns->gameplayCtl) ns->gameplayCtl->onSitDown(reply);
-    });
+    center.registerHandler(GROUP, &GrpcDefines::room_sitDown,
+                           [](int, const Json& reply, const Json&, const std::string&) {
+                               if (PHZNamespace* ns = PHZNamespace::find(); ns && ns->gameplayCtl)
+                                   ns->gameplayCtl->onSitDown(reply);
+                           });
     center.registerHandler(GROUP, &GrpcDefines::room_getPlayingRooms, ignore);
     // A return to a room in play reaches the game as the comeback event instead.
     center.registerHandler(GROUP, &GrpcDefines::room_sync, ignore);
@@ -61,9 +63,8 @@ void PHZWatcher::registerHandlers() {
                                       &GrpcDefines::room_emoji,     &GrpcDefines::room_location};
     for (const CallDescriptor* d : queued) {
         const std::string path = d->k8sPath;
-        center.registerHandler(GROUP, d, [path](int, const Json& reply, const Json&, const std::string&) {
-            dispatch(path, reply);
-        });
+        center.registerHandler(
+            GROUP, d, [path](int, const Json& reply, const Json&, const std::string&) { dispatch(path, reply); });
     }
 }
 

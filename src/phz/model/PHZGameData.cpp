@@ -131,7 +131,8 @@ void PHZGameData::processGameData(const Json& room, const std::string& selfGuid,
         if (!present) selfGuid_ = guidText((*players)[0].value("guid", Json()));
     }
     printLog(kTag, "my id = %s", selfGuid_.c_str());
-    if (const Json* config = find(room_, "config")) seatCount_ = static_cast<int>(intOr(find(*config, "maxPlayers"), 3));
+    if (const Json* config = find(room_, "config"))
+        seatCount_ = static_cast<int>(intOr(find(*config, "maxPlayers"), 3));
     joinPlayers(room_);
     const Json* dealer = find(room_, "dealer");
     if (dealer && guidText(*dealer) != "0" && !guidText(*dealer).empty()) setDealerGUid(guidText(*dealer));

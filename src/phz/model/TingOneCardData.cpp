@@ -33,8 +33,12 @@ int TingOneCardData::weightByRule() const {
 }
 
 nlohmann::json TingOneCardData::toJson() const {
-    return {{"tingCard", getTingCardVal()}, {"cardCount", getCardCount()}, {"huType", getHuType()},
-            {"huTypeCN", getHuTypeCN()},     {"fanshu", fanshu_},           {"fansuCN", getFansuCN()},
+    return {{"tingCard", getTingCardVal()},
+            {"cardCount", getCardCount()},
+            {"huType", getHuType()},
+            {"huTypeCN", getHuTypeCN()},
+            {"fanshu", fanshu_},
+            {"fansuCN", getFansuCN()},
             {"weight", weight_}};
 }
 

@@ -9,9 +9,8 @@
 PHZGameScene::PHZGameScene() : BaseScene(CLS_NAME) {}
 
 void PHZGameScene::onLoad() {
-    EventUtils::registeAllListeners(
-        GAME_EVENT, {EventUtils::createEventCustomListener(phz::eventIdx::EVENT_SENDINFO,
-                                                           [this](Json&) { settlmentOut(); })});
+    EventUtils::registeAllListeners(GAME_EVENT, {EventUtils::createEventCustomListener(
+                                                    phz::eventIdx::EVENT_SENDINFO, [this](Json&) { settlmentOut(); })});
 }
 
 void PHZGameScene::onDestroy() {
