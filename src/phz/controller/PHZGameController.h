@@ -32,6 +32,8 @@ public:
     PHZGameData& getGameData() { return gameData_; }
     const PHZGameData& getGameData() const { return gameData_; }
     double getTimeScale() const;
+    // The last "room.finish" push, kept whole.
+    const Json& getSettlementData() const { return settlementData_; }
 
     // Room entry, comeback and seats.
     void onRoomInit(const Json& push);

@@ -12,8 +12,12 @@ protected:
     PushQueueTest() { data().processGameData(room_records::twoSeats(), kSelf, false); }
 
     void pushNumbered(int n, const std::string& path = "room.observe") {
-        mq().push({{"room", {{"code", 654321}}}, {"n", n}}, [this](const Json& d) { ran.push_back({d["n"], clock_}); },
-                  path);
+        mq().push(
+            {{"room", {{"code", 654321}}}, {"n", n}},
+            [this](const Json& d) {
+                ran.push_back({d["n"], clock_});
+            },
+            path);
     }
     std::vector<int> order() const {
         std::vector<int> out;
@@ -63,8 +67,8 @@ TEST_F(PushQueueTest, RunWithNothingWaitingStartsNoTimerAndAFailingHandlerStopsN
     pushNumbered(1);
     EXPECT_EQ(order(), std::vector<int>{1}) << "a push into a running, idle queue runs at once";
     mq().pause();
-    mq().push({{"room", {{"code", 654321}}}}, [](const Json&) { throw std::runtime_error("handler fault"); },
-              "room.make");
+    mq().push(
+        {{"room", {{"code", 654321}}}}, [](const Json&) { throw std::runtime_error("handler fault"); }, "room.make");
     pushNumbered(2);
     mq().run();
     advance(0.25);
@@ -76,13 +80,15 @@ TEST_F(PushQueueTest, ANewRoundOrComebackEmptiesTheQueueAndRunsAtOnce) {
     pushNumbered(1);
     pushNumbered(2);
     int inits = 0;
-    mq().push({{"room", {{"code", 1}, {"config", {{"game", "tosk"}}}}}}, [&](const Json&) { ++inits; }, "room.init");
+    mq().push(
+        {{"room", {{"code", 1}, {"config", {{"game", "tosk"}}}}}}, [&](const Json&) { ++inits; }, "room.init");
     EXPECT_EQ(inits, 1);
     EXPECT_EQ(mq().getSize(), 0);
     EXPECT_EQ(mq().getStatus(), PHZMQController::STOP);
     pushNumbered(3);
-    mq().push({{"data", {{"data", {{"room", {{"config", {{"game", "phz"}}}}}}}}}}, [&](const Json&) { ++inits; },
-              "room.sync");
+    mq().push(
+        {{"data", {{"data", {{"room", {{"config", {{"game", "phz"}}}}}}}}}}, [&](const Json&) { ++inits; },
+        "room.sync");
     EXPECT_EQ(inits, 2);
     mq().run();
     advance(0.5);
@@ -107,7 +113,8 @@ TEST_F(PushQueueTest, AdmissionDropsOtherGamesAndOtherRooms) {
     pushNumbered(1);
     for (const Case& c : dropped) {
         bool called = false;
-        mq().push(c.record, [&](const Json&) { called = true; }, c.path);
+        mq().push(
+            c.record, [&](const Json&) { called = true; }, c.path);
         EXPECT_FALSE(called) << c.path << " " << c.record.dump();
     }
     EXPECT_EQ(mq().getSize(), 1) << "dropped pushes leave the queue as it was";
@@ -123,7 +130,8 @@ TEST(PushQueueWithoutRoom, EveryPushButANewRoundIsDroppedBeforeTheFirstRoom) {
     EXPECT_FALSE(PHZMQController::admits("room.observe", {{"room", {{"code", -1}}}}));
     mq.run();
     bool called = false;
-    mq.push({{"room", {{"code", -1}}}}, [&](const Json&) { called = true; }, "room.observe");
+    mq.push(
+        {{"room", {{"code", -1}}}}, [&](const Json&) { called = true; }, "room.observe");
     EXPECT_FALSE(called);
 }
 

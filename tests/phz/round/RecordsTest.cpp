@@ -162,7 +162,9 @@ TEST(GameRecords, UnusableRoomsAreRefusedWithTheirReason) {
         with([](Json& r) { r["players"].push_back(r["players"][0]); }),
         with([](Json& r) { r["players"][0].erase("guid"); }),
         with([](Json& r) { r["config"]["maxPlayers"] = 9; }),
-        with([](Json& r) { r["players"][0]["fixedDecisions"] = {{{"type", 5}, {"cards", {30, 30, 30}}}}; }),
+        with([](Json& r) {
+            r["players"][0]["fixedDecisions"] = {{{"type", 5}, {"cards", {30, 30, 30}}}};
+        }),
     };
     for (const Json& r : bad) {
         std::string why;

@@ -114,11 +114,10 @@ TEST_F(RoomEntryTest, ComebackIntoTheSameRoundKeepsTheRecordsAndRebuildsTheHandO
     comeback(room_records::threeSeats(), [&] { ++lobbyCalls; });
     EXPECT_EQ(lobbyCalls, 1);
     EXPECT_EQ(data().getMyPlayer(), self) << "same code, round and total rounds: records stay";
-    const std::vector<std::string> expected = {E::EVENT_UPDATE_TINGBTN, E::EVENT_HANDCARD_SHOWTING,
-                                               E::EVENT_UPDATE_TINGBTN, E::EVENT_SENDINFO,
-                                               E::EVENT_UPDATE_DEALER,  E::EVENT_UPDATECARD,
-                                               E::EVENT_TUOGUAN,        E::EVENT_UPDATE_CARDCOUNT,
-                                               E::EVENT_UPDATE_CURROUND, E::EVENT_UPDATE_SCORE};
+    const std::vector<std::string> expected = {
+        E::EVENT_UPDATE_TINGBTN,  E::EVENT_HANDCARD_SHOWTING, E::EVENT_UPDATE_TINGBTN, E::EVENT_SENDINFO,
+        E::EVENT_UPDATE_DEALER,   E::EVENT_UPDATECARD,        E::EVENT_TUOGUAN,        E::EVENT_UPDATE_CARDCOUNT,
+        E::EVENT_UPDATE_CURROUND, E::EVENT_UPDATE_SCORE};
     EXPECT_EQ(names(), expected);
     EXPECT_EQ(raised[5].data["fouceUpdate"], false);
     EXPECT_EQ(mq().getStatus(), PHZMQController::RUNING);
@@ -151,7 +150,8 @@ TEST_F(RoomEntryTest, ComebackToAnEndedRoomOnlyOffersTheWayBack) {
     mq().pause();
     raised.clear();
     comeback(ended);
-    for (const Raised& r : raised) EXPECT_TRUE(r.name == E::EVENT_UPDATE_TINGBTN || r.name == E::EVENT_HANDCARD_SHOWTING) << r.name;
+    for (const Raised& r : raised)
+        EXPECT_TRUE(r.name == E::EVENT_UPDATE_TINGBTN || r.name == E::EVENT_HANDCARD_SHOWTING) << r.name;
     EXPECT_EQ(mq().getStatus(), PHZMQController::STOP);
     ASSERT_TRUE(hd_.pumpUntil([] { return PanelManager::getInstance().getTopPanel() != nullptr; }, 0.f));
     EXPECT_EQ(PanelManager::getInstance().getTopPanel()->getClsName(), "AlertClose");
@@ -167,12 +167,15 @@ TEST_F(RoomEntryTest, TheNewestFixedDecisionIsShownAgainWithoutAnimation) {
     };
     const Case cases[] = {
         {{{{"id", 7}, {"type", D::MOCARD}, {"guid", 1002}, {"cards", {5}}, {"subTypes", {D::SWEEP_PASS}}}},
-         E::EVENT_MOCARD, 5},
+         E::EVENT_MOCARD,
+         5},
         {{{{"id", 7}, {"type", D::MOCARD}, {"guid", 1002}, {"cards", {5}}, {"subTypes", {D::SWEEP}}}},
-         E::EVENT_MOCARD, 0},
+         E::EVENT_MOCARD,
+         0},
         {{{{"id", 8}, {"type", D::LCARDSTODES}, {"guid", 1002}, {"cards", {6, 6, 6}}},
           {{"id", 4}, {"type", D::PUTCARD}, {"guid", 1002}, {"cards", {9}}}},
-         E::EVENT_DOPLAYCARD, 9},
+         E::EVENT_DOPLAYCARD,
+         9},
     };
     for (const Case& c : cases) {
         init(room_records::twoSeats());

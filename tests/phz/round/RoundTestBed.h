@@ -89,8 +89,9 @@ protected:
 
 private:
     static void registerStandIns() {
-        for (const char* path : {"phz.views.gametable.ui.RateGameUI", "phz.views.gametable.ui.SirenGameUI",
-                                 "phz.views.gametable.ui.PHZTimeMatchGameUI", "phz.views.gametable.ui.PHZReplayGameUI"}) {
+        for (const char* path :
+             {"phz.views.gametable.ui.RateGameUI", "phz.views.gametable.ui.SirenGameUI",
+              "phz.views.gametable.ui.PHZTimeMatchGameUI", "phz.views.gametable.ui.PHZReplayGameUI"}) {
             const std::string cls = ViewRegistry::className(path);
             ViewRegistry::registerNode(path, [cls](const Json&) { return std::make_unique<BaseNode>(cls); });
         }
@@ -100,14 +101,21 @@ private:
         }
     }
 
-    static constexpr const char* kEvents[] = {
-        phz::eventIdx::EVENT_SENDINFO,          phz::eventIdx::EVENT_UPDATE_DEALER,
-        phz::eventIdx::EVENT_SENDHANDCARD,      phz::eventIdx::EVENT_UPDATE_CARDCOUNT,
-        phz::eventIdx::EVENT_UPDATE_CURROUND,   phz::eventIdx::EVENT_UPDATE_SCORE,
-        phz::eventIdx::EVENT_UPDATE_HANDCARDBOX, phz::eventIdx::EVENT_UPDATECARD,
-        phz::eventIdx::EVENT_TUOGUAN,           phz::eventIdx::EVENT_JOINROOM,
-        phz::eventIdx::EVENT_MOCARD,            phz::eventIdx::EVENT_DOPLAYCARD,
-        phz::eventIdx::EVENT_DANGDI_START,      phz::eventIdx::EVENT_UPDATE_TINGBTN,
-        phz::eventIdx::EVENT_HANDCARD_SHOWTING, phz::eventIdx::EVENT_TING_LIGHT,
-        LobbyEventConfig::LOBBY_EVT_GAME_BACK_TOLOBBY};
+    static constexpr const char* kEvents[] = {phz::eventIdx::EVENT_SENDINFO,
+                                              phz::eventIdx::EVENT_UPDATE_DEALER,
+                                              phz::eventIdx::EVENT_SENDHANDCARD,
+                                              phz::eventIdx::EVENT_UPDATE_CARDCOUNT,
+                                              phz::eventIdx::EVENT_UPDATE_CURROUND,
+                                              phz::eventIdx::EVENT_UPDATE_SCORE,
+                                              phz::eventIdx::EVENT_UPDATE_HANDCARDBOX,
+                                              phz::eventIdx::EVENT_UPDATECARD,
+                                              phz::eventIdx::EVENT_TUOGUAN,
+                                              phz::eventIdx::EVENT_JOINROOM,
+                                              phz::eventIdx::EVENT_MOCARD,
+                                              phz::eventIdx::EVENT_DOPLAYCARD,
+                                              phz::eventIdx::EVENT_DANGDI_START,
+                                              phz::eventIdx::EVENT_UPDATE_TINGBTN,
+                                              phz::eventIdx::EVENT_HANDCARD_SHOWTING,
+                                              phz::eventIdx::EVENT_TING_LIGHT,
+                                              LobbyEventConfig::LOBBY_EVT_GAME_BACK_TOLOBBY};
 };
