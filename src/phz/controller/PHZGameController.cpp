@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/controller/LoginController.h"
 #include "common/views/DisplayUtils.h"
 #include "core/Global.h"
 #include "core/event/EventCallbackStore.h"
@@ -26,11 +27,6 @@ namespace {
 namespace D = enums::DECISION_TYPE;
 namespace E = eventIdx;
 constexpr float kSceneWatchInterval = 0.1f;
-
-std::function<std::string()>& userSource() {
-    static std::function<std::string()> source;
-    return source;
-}
 
 const Json* field(const Json& record, const char* key) {
     if (!record.is_object()) return nullptr;
@@ -113,11 +109,7 @@ void PHZGameController::init() {
 }
 
 std::string PHZGameController::currentUserId() {
-    return userSource() ? userSource()() : std::string();
-}
-
-void PHZGameController::setCurrentUserSource(std::function<std::string()> source) {
-    userSource() = std::move(source);
+    return LoginController::getInstance().getCurUserID();
 }
 
 double PHZGameController::getTimeScale() const {

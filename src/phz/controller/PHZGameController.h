@@ -66,8 +66,6 @@ public:
 
     // The logged-in user, from which the own seat is found.
     static std::string currentUserId();
-    // Until the login controller is in place: where the logged-in user's id comes from.
-    static void setCurrentUserSource(std::function<std::string()> source);
 
 private:
     struct SceneEntry {

@@ -46,7 +46,9 @@ protected:
                                         {"dev", "code-1", "1001", "3", "7"}));
         center.createNetClient(
             "127.0.0.1", peer->port(),
-            [](bool) { MessageCenter::getInstance().sendMsg(&GrpcDefines::auth_authToken, {{"token", "t"}}); },
+            [](bool) {
+                MessageCenter::getInstance().sendMsg(&GrpcDefines::auth_authToken, {{"token", "t"}});
+            },
             MessageCenter::NET_TYPE_GRPC);
         ASSERT_TRUE(pump([this] { return loggedIn; }));
         ASSERT_TRUE(MessageCenter::getInstance().sendMsg(&GrpcDefines::room_ready, {{"ready", true}}));
@@ -84,7 +86,7 @@ protected:
 };
 
 std::vector<std::string> openingEvents(int seats) {
-    std::vector<std::string> out = {E::EVENT_SENDINFO,        E::EVENT_UPDATE_DEALER, E::EVENT_SENDHANDCARD,
+    std::vector<std::string> out = {E::EVENT_SENDINFO,         E::EVENT_UPDATE_DEALER,   E::EVENT_SENDHANDCARD,
                                     E::EVENT_UPDATE_CARDCOUNT, E::EVENT_UPDATE_CURROUND, E::EVENT_UPDATE_SCORE};
     for (int view = 2; view <= seats; ++view) out.push_back(E::EVENT_UPDATE_HANDCARDBOX);
     return out;
@@ -133,7 +135,8 @@ TEST_F(RecordedRoundTest, TwoPlayerRoundFlowsThroughTheQueueAndComesBackIntoTheS
     EXPECT_EQ(tail, (std::vector<std::string>{E::EVENT_SENDINFO, E::EVENT_UPDATE_DEALER, E::EVENT_UPDATECARD,
                                               E::EVENT_TUOGUAN, E::EVENT_UPDATE_CARDCOUNT, E::EVENT_UPDATE_CURROUND,
                                               E::EVENT_UPDATE_SCORE, E::EVENT_DOPLAYCARD}));
-    const auto card = std::find_if(raised.begin(), raised.end(), [](const Raised& r) { return r.name == E::EVENT_UPDATECARD; });
+    const auto card =
+        std::find_if(raised.begin(), raised.end(), [](const Raised& r) { return r.name == E::EVENT_UPDATECARD; });
     EXPECT_EQ(card->data["fouceUpdate"], true);
     EXPECT_EQ(raised.back().data["cardVal"], 20);
     EXPECT_EQ(raised.back().data["hideAni"], true);
@@ -159,7 +162,8 @@ TEST_F(RecordedRoundTest, ThreePlayerRoundAndAComebackIntoTheNextRound) {
     }));
     EXPECT_NE(data().getMyPlayer(), self) << "another round: the records are made anew";
     EXPECT_EQ(data().getCurRound(), 2);
-    const auto card = std::find_if(raised.begin(), raised.end(), [](const Raised& r) { return r.name == E::EVENT_UPDATECARD; });
+    const auto card =
+        std::find_if(raised.begin(), raised.end(), [](const Raised& r) { return r.name == E::EVENT_UPDATECARD; });
     EXPECT_EQ(card->data["fouceUpdate"], true);
     EXPECT_EQ(data().getMyPlayer()->getCardSetData()->getOriginalCards(), ownDeal());
 }

@@ -26,7 +26,8 @@
 
 // A headless screen with the scene manager's layers and the game started: the round engine as
 // the program runs it, without the table views. Every game event is recorded with the virtual
-// time it was raised at; the mode layers and the ting panels are plain stand-ins.
+// time it was raised at; the mode layers and the ting panels are plain stand-ins. No login runs,
+// so the first player of a room, 1001 in every room of these tests, is the own player.
 class RoundTestBed : public ::testing::Test {
 public:
     struct Raised {
@@ -43,7 +44,6 @@ protected:
         SceneManager::getInstance().init(&hd_.scene());
         ScheduleUtils::getInstance().init(hd_.scene());
         registerStandIns();
-        setSelf(kSelf);
         phz::run();
         for (const char* name : kEvents) {
             const std::string n = name;
@@ -51,10 +51,6 @@ protected:
                 raised.push_back({n, e.contains("data") ? e["data"] : Json(), clock_});
             });
         }
-    }
-
-    static void setSelf(const std::string& guid) {
-        phz::PHZGameController::setCurrentUserSource([guid] { return guid; });
     }
 
     phz::PHZNamespace& ns() { return *phz::PHZNamespace::find(); }
