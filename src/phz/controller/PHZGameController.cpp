@@ -124,16 +124,15 @@ bool PHZGameController::acceptRoom(const Json& room, const char* what) const {
     return false;
 }
 
-std::optional<Json> PHZGameController::roomOfPush(const Json& push, const char* what) const {
+const Json* PHZGameController::roomOfPush(const Json& push) const {
     const Json* room = field(push, "room");
-    if (!room) return push;
+    if (!room) return &push;
     const std::optional<int64_t> code = roomCodeOf(*room);
     if (!code || *code != gameData_.getRoomCode()) {
         printLog(TAG, "not phz game, i am out.");
-        return std::nullopt;
+        return nullptr;
     }
-    (void)what;
-    return *room;
+    return room;
 }
 
 void PHZGameController::setModeFrom(const Json& room) {
@@ -339,7 +338,7 @@ void PHZGameController::onDangdiStart(const Decision& decision) {
 // ---- Seats ---------------------------------------------------------------------------------
 
 void PHZGameController::onSitDown(const Json& push) {
-    std::optional<Json> room = roomOfPush(push, "room_sitDown");
+    const Json* room = roomOfPush(push);
     if (!room || !field(*room, "players")) return;
     if (!acceptRoom(*room, "room_sitDown")) return;
     Json added = Json::array();
@@ -355,7 +354,7 @@ void PHZGameController::onPlayerObserve(const Json& push) {
         return;
     }
     DisplayUtils::hideLoading();
-    if (!roomOfPush(push, "room.observe")) return;
+    if (!roomOfPush(push)) return;
     offerMap_.clear();
     ownOffers_.clear();
 }
@@ -370,28 +369,28 @@ void PHZGameController::onPlayerDecisionData(const Json& push) {
         printLog(TAG, "data.room is empty.");
         return;
     }
-    if (!roomOfPush(push, "room.make")) return;
+    if (!roomOfPush(push)) return;
     DisplayUtils::hideLoading();
 }
 
 void PHZGameController::onSettlementNewMatch(const Json& push) {
-    if (roomOfPush(push, "room.finish")) settlementData_ = push;
+    if (roomOfPush(push)) settlementData_ = push;
 }
 
 void PHZGameController::onCancelTrusteeship(const Json& push) {
-    (void)roomOfPush(push, "room.takenOver");
+    (void)roomOfPush(push);
 }
 
 void PHZGameController::onDisconnect(const Json& push) {
-    (void)roomOfPush(push, "room.offline");
+    (void)roomOfPush(push);
 }
 
 void PHZGameController::onEmoji(const Json& push) {
-    (void)roomOfPush(push, "room.emoji");
+    (void)roomOfPush(push);
 }
 
 void PHZGameController::onLocation(const Json& push) {
-    (void)roomOfPush(push, "room.location");
+    (void)roomOfPush(push);
 }
 
 void PHZGameController::cancelShowDecisions() {

@@ -74,8 +74,9 @@ private:
         int attempts = 0;
     };
 
-    // The room of a push that passed the room test and the record check, else nothing.
-    std::optional<Json> roomOfPush(const Json& push, const char* what) const;
+    // The room of a push that passed the room test (the push itself when it carries no room),
+    // else nullptr; it points into the push.
+    const Json* roomOfPush(const Json& push) const;
     bool acceptRoom(const Json& room, const char* what) const;
     void setModeFrom(const Json& room);
     void raiseRoomInitEvents();

@@ -53,19 +53,19 @@ void PHZTingController::checkTing(bool forPut) {
 
     tinghu::Input input;
     input.hand = cards.getOriginalCards();
-    dump(cardsJson(input.hand), "ting check,handcard >>", 1);
+    printLog(kTag, "ting check,handcard >> %s", cardsJson(input.hand).dump().c_str());
     for (const CardList& group : cards.getShowCardList()) {
         const std::vector<int>& list = group.getCardList();
         if (isBackGroup(group.getActionType())) {
             input.backGroups.emplace_back(std::span<const int>(list));
         } else if (group.getActionType() == D::LCARDSTODES) {
             input.hand.insert(input.hand.end(), list.begin(), list.end());
-            dump(cardsJson(list), "LCARDSTODES, put to handcard. >>>>>>>>>>>", 1);
+            printLog(kTag, "LCARDSTODES, put to handcard. >>>>>>>>>>> %s", cardsJson(list).dump().c_str());
         } else {
             input.frontGroups.emplace_back(std::span<const int>(list));
         }
     }
-    const Json config = game.getConfig();
+    const Json& config = game.getConfig();
     const Json* ziPai = config.is_object() && config.contains("ziPai") ? &config["ziPai"] : nullptr;
     resetTing();
     tingData_ = PHZTingData(countVisible(game), config);

@@ -245,9 +245,10 @@ int64_t PHZGameData::getBaseScore() const {
     return intOr(find(room_, "baseScore"), 1);
 }
 
-Json PHZGameData::getConfig() const {
+const Json& PHZGameData::getConfig() const {
+    static const Json none;
     const Json* v = find(room_, "config");
-    return v ? *v : Json();
+    return v ? *v : none;
 }
 
 Json PHZGameData::getRateRoomInfo() const {

@@ -70,7 +70,8 @@ public:
     Json getMatchRoomDataId() const;
     int64_t getCfgBaseScore() const;
     int64_t getBaseScore() const;
-    Json getConfig() const;
+    // The room's config; null without one.
+    const Json& getConfig() const;
     Json getRateRoomInfo() const;
     int getXingType() const;
     Json getScoreRage() const;

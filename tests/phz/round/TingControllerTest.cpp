@@ -39,8 +39,8 @@ protected:
 TEST_F(TingControllerTest, PlainCheckShowsTheButtonThePanelAndTheNotHuNotice) {
     seat({2, 7, 10, 3, 3}, Json::array({eat({11, 12, 13})}));
     ting().checkTing(false);
-    EXPECT_EQ(names(), (std::vector<std::string>{E::EVENT_UPDATE_TINGBTN, E::EVENT_HANDCARD_SHOWTING,
-                                                 E::EVENT_UPDATE_TINGBTN}));
+    EXPECT_EQ(names(),
+              (std::vector<std::string>{E::EVENT_UPDATE_TINGBTN, E::EVENT_HANDCARD_SHOWTING, E::EVENT_UPDATE_TINGBTN}));
     EXPECT_TRUE(raised[0].data.is_null()) << "a false flag travels as no data";
     EXPECT_EQ(raised[2].data, true);
     const auto& list = ting().getTingData().getTingDataList();
@@ -71,9 +71,9 @@ TEST_F(TingControllerTest, PlainCheckShowsTheButtonThePanelAndTheNotHuNotice) {
 }
 
 TEST_F(TingControllerTest, PutPhaseTagsTheDiscardsAndOpensThePanelOnlyForOne) {
-    seat({9, 7, 8, 8, 8, 8},
-         Json::array({{{"id", 1}, {"type", D::BUMP}, {"cards", {18, 18, 18}}}, eat({12, 13, 14}),
-                      {{"id", 3}, {"type", D::SWEEP_ALL_H}, {"cards", {1, 1, 1, 1}}}}));
+    seat({9, 7, 8, 8, 8, 8}, Json::array({{{"id", 1}, {"type", D::BUMP}, {"cards", {18, 18, 18}}},
+                                          eat({12, 13, 14}),
+                                          {{"id", 3}, {"type", D::SWEEP_ALL_H}, {"cards", {1, 1, 1, 1}}}}));
     ting().checkTing(true);
     EXPECT_EQ(names().back(), E::EVENT_HANDCARD_SHOWTING);
     EXPECT_EQ(raised.back().data["isShow"], true);

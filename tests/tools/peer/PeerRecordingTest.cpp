@@ -20,7 +20,13 @@ TEST(PeerRecording, GapsBecomeDelaysFromTheAnswerInOrder) {
     peer::PeerScenario s;
     std::string error;
     ASSERT_TRUE(s.add(scenario, &error)) << error;
-    const peer::PeerRule* rule = s.match("room.ready", [] -> const Json& { static Json j; return j; }, "");
+    const peer::PeerRule* rule = s.match(
+        "room.ready",
+        [] -> const Json& {
+            static Json j;
+            return j;
+        },
+        "");
     ASSERT_TRUE(rule);
     ASSERT_EQ(rule->pushes.size(), 5u);
     const std::vector<std::pair<std::string, int>> expected = {
