@@ -82,6 +82,10 @@ PHZGameScene* runningGameScene() {
     return scenes ? dynamic_cast<PHZGameScene*>(scenes->getRunScene()) : nullptr;
 }
 
+int64_t intOf(const Json* value, int64_t fallback) {
+    return value && value->is_number_integer() ? value->get<int64_t>() : fallback;
+}
+
 int firstOr(const std::vector<int>& list, int fallback) {
     return list.empty() ? fallback : list.front();
 }
@@ -213,8 +217,8 @@ void PHZGameController::onComeback(const Json& event) {
     const Json* config = field(room, "config");
     const bool same = gameData_.isGetRoomData() && config && field(*config, "type") &&
                       roomCodeOf(room) == gameData_.getRoomCode() &&
-                      room.value("round", 0) == gameData_.getCurRound() &&
-                      config->value("totalRound", 0) == gameData_.getTotalRound();
+                      intOf(field(room, "round"), 0) == gameData_.getCurRound() &&
+                      intOf(field(*config, "totalRound"), 0) == gameData_.getTotalRound();
     printLog(TAG, "is comback handle: %s", same ? "true" : "false");
     gameData_.processGameData(room, currentUserId(), same);
 
@@ -241,7 +245,7 @@ void PHZGameController::finishComeback(const Json& room, bool forceHand) {
         ting->checkTing(false);
         ting->closeNotHu();
     }
-    const int state = room.value("playingState", 0);
+    const int state = static_cast<int>(intOf(field(room, "playingState"), 0));
     printLog(TAG, "isgame status:%d , roomend:%d >>", state, enums::ROOM_STATUS::ROOMEND);
     if (state == enums::ROOM_STATUS::ROOMEND) {
         openBackLobbyAlert();

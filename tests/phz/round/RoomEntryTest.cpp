@@ -85,6 +85,15 @@ TEST_F(RoomEntryTest, NextRoundAtTheTableKeepsTheSceneAndItsModeLayer) {
     untyped["config"].erase("type");
     phz::PHZWatcher::dispatch("room.init", {{"room", untyped}});
     EXPECT_EQ(data().getGameType(), phz::enums::GAME_TYPE::RATE);
+
+    // Replay controls come with a replayed room and go with the next live one.
+    Json replayed = room_records::threeSeats(654321, 5);
+    replayed["_replayTag"] = true;
+    phz::PHZWatcher::dispatch("room.init", {{"room", replayed}});
+    EXPECT_TRUE(table()->getChildByName(PHZGameScene::REPLAY_UI));
+    phz::PHZWatcher::dispatch("room.init", {{"room", room_records::threeSeats(654321, 6)}});
+    hd_.pumpUntil([] { return false; }, 0.f, 2);
+    EXPECT_FALSE(table()->getChildByName(PHZGameScene::REPLAY_UI));
 }
 
 TEST_F(RoomEntryTest, UnusableRoomsAreDroppedWithoutTouchingTheRecords) {
