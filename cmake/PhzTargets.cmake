@@ -51,14 +51,15 @@ function(_phz_link_folder root base rel)
 endfunction()
 
 # phz_library(NAME BASE <dir> [OWNS <folder>...] [TOP_FILES] [EXCEPT <folder>...]
-#             [EXCLUDE <regex>...] [DEPS <target>...])
+#             [EXCLUDE <regex>...] [ONLY <regex>...] [DEPS <target>...])
 # A static library of every .cpp in the folders it OWNS (relative to BASE, searched through),
-# leaving out the EXCEPT folders (another library's) and files matching EXCLUDE. TOP_FILES
+# leaving out the EXCEPT folders (another library's) and files matching EXCLUDE; with ONLY, just
+# the files matching one of its expressions (two libraries sharing a folder). TOP_FILES
 # adds the files directly in BASE, without its folders. Its include root links the same
 # folders and files, so includes name them from BASE ("core/Global.h" for src/core/Global.h).
 # DEPS are linked publicly: whoever links this library sees their headers too.
 function(phz_library name)
-  cmake_parse_arguments(ARG "TOP_FILES" "BASE" "OWNS;EXCEPT;EXCLUDE;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "TOP_FILES" "BASE" "OWNS;EXCEPT;EXCLUDE;ONLY;DEPS" ${ARGN})
   set(root "${PHZ_INCLUDE_ROOTS}/${name}")
   file(REMOVE_RECURSE "${root}")
   file(MAKE_DIRECTORY "${root}")
@@ -96,6 +97,18 @@ function(phz_library name)
   foreach(ex IN LISTS ARG_EXCLUDE)
     list(FILTER srcs EXCLUDE REGEX "${ex}")
   endforeach()
+  if(ARG_ONLY)
+    set(only)
+    foreach(src IN LISTS srcs)
+      foreach(re IN LISTS ARG_ONLY)
+        if(src MATCHES "${re}")
+          list(APPEND only "${src}")
+          break()
+        endif()
+      endforeach()
+    endforeach()
+    set(srcs ${only})
+  endif()
   if(srcs)
     add_library(${name} STATIC ${srcs})
     set(scope PUBLIC)

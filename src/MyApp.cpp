@@ -13,6 +13,7 @@
 #include "im/run.h"
 #include "lobby/run.h"
 #include "voice/run.h"
+#include "phz/run.h"
 
 MyApp::MyApp(eng::Director& director) : director_(director) {}
 
@@ -23,6 +24,7 @@ void MyApp::registerModules() {
     ViewRegistry::registerModule("lobby.run", &lobby::run);
     ViewRegistry::registerModule("im.run", &im::run);
     ViewRegistry::registerModule("voice.run", &voice::run);
+    ViewRegistry::registerModule("phz.run", &phz::run);
 }
 
 void MyApp::onCreate() {

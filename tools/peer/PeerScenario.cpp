@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "peer/PeerInput.h"
+#include "peer/PeerRecording.h"
 
 namespace peer {
 namespace {
@@ -58,6 +59,10 @@ PeerRule ruleOf(const Json& j) {
     r.setState = optionalText(j, "setState");
     if (j.contains("reply")) r.reply = frameOf(j["reply"]);
     r.pushes = framesOf(j, "pushes");
+    if (j.contains("recording")) {
+        std::vector<PeerFrame> recorded = PeerRecording::framesOf(j["recording"]);
+        r.pushes.insert(r.pushes.end(), recorded.begin(), recorded.end());
+    }
     return r;
 }
 

@@ -36,7 +36,8 @@ struct PeerFrame {
 // values, while the connection's state is `state` (when given); it then moves the state to
 // `setState` and sends `reply` and `pushes`.
 //   {"path": "auth.authToken", "match": {"token": "t"}, "state": "", "setState": "in",
-//    "reply": {...frame...}, "pushes": [{...frame...}]}
+//    "reply": {...frame...}, "pushes": [{...frame...}], "recording": {...}}
+// `recording` (PeerRecording) adds a recorded round's pushes after `pushes`.
 struct PeerRule {
     std::string path;
     Json match = Json::object();

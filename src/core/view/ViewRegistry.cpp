@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/Global.h"
+#include "core/view/BaseNode.h"
 #include "core/view/BasePanel.h"
 #include "core/view/BaseScene.h"
 #include "engine/core/Director.h"
@@ -14,6 +15,7 @@ namespace {
 struct Table {
     std::map<std::string, ViewRegistry::SceneFactory> scenes;
     std::map<std::string, ViewRegistry::PanelFactory> panels;
+    std::map<std::string, ViewRegistry::NodeFactory> nodes;
     std::map<std::string, std::function<void()>> modules;
 };
 
@@ -37,6 +39,10 @@ void ViewRegistry::registerPanel(const std::string& modulePath, PanelFactory fac
     registry().panels[modulePath] = std::move(factory);
 }
 
+void ViewRegistry::registerNode(const std::string& modulePath, NodeFactory factory) {
+    registry().nodes[modulePath] = std::move(factory);
+}
+
 void ViewRegistry::registerModule(const std::string& modulePath, std::function<void()> run) {
     registry().modules[modulePath] = std::move(run);
 }
@@ -54,6 +60,15 @@ std::unique_ptr<BasePanel> ViewRegistry::createPanel(const std::string& modulePa
     auto it = registry().panels.find(modulePath);
     if (it == registry().panels.end()) {
         printError("no panel module %s", modulePath.c_str());
+        return nullptr;
+    }
+    return it->second(args);
+}
+
+std::unique_ptr<BaseNode> ViewRegistry::createNode(const std::string& modulePath, const Json& args) {
+    auto it = registry().nodes.find(modulePath);
+    if (it == registry().nodes.end()) {
+        printError("no node module %s", modulePath.c_str());
         return nullptr;
     }
     return it->second(args);

@@ -127,7 +127,7 @@ TEST_F(Generated, EveryMappedPictureHasItsDeclaredSizeAndFormat) {
         }
         ++checked;
     }
-    EXPECT_EQ(checked, 77);
+    EXPECT_EQ(checked, 98);
     EXPECT_GT(loadPicture(base() / "sheet.png").width(), 0);
 }
 

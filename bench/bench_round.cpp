@@ -1,0 +1,89 @@
+// The round engine without views: a recorded three-player round's pushes, one after another,
+// through the handler group's entry into the push queue, the records, the game events and the
+// ting checks that the decision flow runs (after each batch of made decisions, and for the own
+// player's put phase). Reports the time per push: mean, worst and the whole round.
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+
+#include "BenchStats.h"
+#include "config/AppConfig.h"
+#include "core/event/EventUtils.h"
+#include "core/manager/SceneManager.h"
+#include "core/util/ScheduleUtils.h"
+#include "phz/PHZNamespace.h"
+#include "phz/controller/PHZGameController.h"
+#include "phz/controller/PHZMQController.h"
+#include "phz/controller/PHZTingController.h"
+#include "phz/controller/PHZWatcher.h"
+#include "phz/run.h"
+#include "phz/views/scene/PHZGameScene.h"
+#include "support/engine/HeadlessDirector.h"
+
+namespace {
+
+Json recordedPushes() {
+    std::ifstream file(PHZ_SOURCE_DIR "/tests/scenarios/round_three.json");
+    return Json::parse(file)["rules"][1]["recording"]["pushes"];
+}
+
+bool offersOwnPut(const Json& body) {
+    for (const Json& p : body["room"].value("players", Json::array())) {
+        if (p.value("guid", 0) != 1001) continue;
+        for (const Json& d : p.value("decisions", Json::array()))
+            if (d.value("type", 0) == 2) return true;
+    }
+    return false;
+}
+
+// One push as the handler group hands it on, with the ting check the flow runs after it.
+void handle(const Json& push) {
+    phz::PHZNamespace& ns = *phz::PHZNamespace::find();
+    const std::string path = push["path"];
+    phz::PHZWatcher::dispatch(path, push["body"]);
+    if (path == "room.init") ns.gameplayCtl->onSendCardComplete();
+    if (path == "room.make") ns.tingCtl->checkTing(false);
+    if (path == "room.observe" && offersOwnPut(push["body"])) ns.tingCtl->checkTing(true);
+}
+
+void BM_RecordedRoundPushes(benchmark::State& state) {
+    eng::test::HeadlessDirector hd;
+    AppConfig::applyDesignResolution(hd.director());
+    SceneManager::getInstance().init(&hd.scene());
+    ScheduleUtils::getInstance().init(hd.scene());
+    phz::run();
+    // Listeners of the table views stand in as cheap ones, so events are dispatched for real.
+    int events = 0;
+    for (const char* name : {"PHZ_EVENT_SENDINFO", "PHZ_EVENT_SENDHANDCARD", "PHZ_EVENT_UPDATE_TINGBTN",
+                             "PHZ_EVENT_HANDCARD_SHOWTING", "PHZ_EVENT_UPDATE_CARDCOUNT"})
+        EventUtils::registeEventListener("bench", name, [&events](Json&) { ++events; });
+    const Json pushes = recordedPushes();
+    // The first room init enters the table scene; later rounds find it running.
+    handle(pushes[0]);
+    hd.pumpUntil([] { return dynamic_cast<PHZGameScene*>(SceneManager::getInstance().getRunScene()); }, 0.f);
+
+    std::vector<double> perPush;
+    for (auto _ : state) {
+        for (const Json& push : pushes) {
+            const auto one = bench::timeEach(1, [&] { handle(push); });
+            perPush.push_back(one.front());
+        }
+    }
+    double total = 0;
+    double worst = 0;
+    for (double us : perPush) {
+        total += us;
+        worst = std::max(worst, us);
+    }
+    state.counters["pushes_per_round"] = static_cast<double>(pushes.size());
+    state.counters["mean_us_per_push"] = total / static_cast<double>(perPush.size());
+    state.counters["median_us_per_push"] = bench::median(perPush);
+    state.counters["p99_us_per_push"] = bench::percentile(perPush, 0.99);
+    state.counters["worst_us_per_push"] = worst;
+    state.counters["events"] = benchmark::Counter(events, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_RecordedRoundPushes)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+
+namespace eng {
+class Director;
+}
+
+namespace phz {
+
+class PHZGameController;
+class PHZTingController;
+class PHZMQController;
+
+// The game namespace: the one instance of each game controller, made by the game start in a
+// fixed order and reached by the others only through here. It lives on the director, so the
+// game starts once per run and every test director starts without it.
+class PHZNamespace {
+public:
+    explicit PHZNamespace(eng::Director& director);
+    ~PHZNamespace();
+    PHZNamespace(const PHZNamespace&) = delete;
+    PHZNamespace& operator=(const PHZNamespace&) = delete;
+
+    // The current director's namespace, or nullptr before the game started.
+    static PHZNamespace* find();
+    // Makes the namespace and its controllers; false when they exist already.
+    static bool create();
+
+    // In the order they are made: the round controller before the ones that bind its handlers.
+    std::unique_ptr<PHZGameController> gameplayCtl;
+    std::unique_ptr<PHZTingController> tingCtl;
+    std::unique_ptr<PHZMQController> mqCtl;
+
+private:
+    void makeControllers();
+};
+
+}  // namespace phz

@@ -1,0 +1,78 @@
+#include "phz/run.h"
+
+#include <string>
+
+#include "core/Global.h"
+#include "core/event/EventUtils.h"
+#include "core/manager/ResManager.h"
+#include "core/manager/SceneManager.h"
+#include "phz/PHZNamespace.h"
+#include "phz/constant/EventIndex.h"
+#include "phz/controller/PHZGameController.h"
+#include "phz/controller/PHZMQController.h"
+#include "phz/controller/PHZWatcher.h"
+#include "phz/util/RuleLog.h"
+#include "phz/views/bg/PHZGameBg.h"
+#include "phz/views/scene/PHZGameScene.h"
+#include "platform/PlatformManager.h"
+
+namespace phz {
+namespace {
+
+constexpr const char* kListenerTag = "PHZ_CUSTOM_EVENT";
+constexpr const char* kTextureMap = "phz.TextureMap";
+constexpr const char* kFirstCard = "phz/game/cards/1.png";
+
+void coreInit() {
+    releasePrint("phz core init >>");
+    RuleLog::setSink([](std::string_view tag, std::string_view text) {
+        printLog(std::string(tag).c_str(), "%.*s", static_cast<int>(text.size()), text.data());
+    });
+}
+
+void registerViews() {
+    SceneManager::createSceneClass(PHZGameScene::MODULE_PATH,
+                                   [](const Json&) { return std::make_unique<PHZGameScene>(); });
+    SceneManager::createSceneClass(PHZGameBg::MODULE_PATH, [](const Json&) { return std::make_unique<PHZGameBg>(); });
+}
+
+void loadTextures() {
+    tryCall([] {
+        ResManager& res = ResManager::getInstance();
+        if (!res.addResMap(kTextureMap)) throw std::runtime_error("the game's texture map is missing");
+        res.loadTextures({kFirstCard});
+    });
+}
+
+// The comeback waits its turn in the push queue, which also checks that the room is this game's.
+void onComeback(Json& event) {
+    PHZNamespace* ns = PHZNamespace::find();
+    if (!ns || !ns->mqCtl) return;
+    ns->mqCtl->push(
+        event,
+        [](const Json& record) {
+            if (PHZNamespace* n = PHZNamespace::find(); n && n->gameplayCtl) n->gameplayCtl->onComeback(record);
+        },
+        "room.sync");
+}
+
+void registerListeners() {
+    EventUtils::registeAllListeners(kListenerTag,
+                                    {EventUtils::createEventCustomListener(eventIdx::EVENT_COMEBACK, onComeback)});
+}
+
+}  // namespace
+
+void run() {
+    // Started once per run: the namespace is the mark.
+    if (PHZNamespace::find()) return;
+    coreInit();
+    PHZWatcher::registerHandlers();
+    registerViews();
+    tryCall([] { PlatformManager::getInstance().init(); });
+    loadTextures();
+    PHZNamespace::create();
+    registerListeners();
+}
+
+}  // namespace phz

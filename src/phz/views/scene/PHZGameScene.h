@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/view/BaseScene.h"
+
+// The table scene. It holds the table's layers by their orders and passes the game events to
+// them; the round controller asks it for the mode's screen layer and the replay controls.
+class PHZGameScene : public BaseScene {
+public:
+    static constexpr const char* MODULE_PATH = "phz.views.scene.PHZGameScene";
+    static constexpr const char* CLS_NAME = "PHZGameScene";
+    // The listener tag of the scene's game-event listeners.
+    static constexpr const char* GAME_EVENT = "GAME_EVENT";
+    static constexpr const char* UI_LAYER = "uiLayer";
+    static constexpr const char* REPLAY_UI = "replayUi";
+    static constexpr const char* SETTLEMENT = "PHZSettlement";
+    static constexpr int UI_LAYER_ORDER = 6;
+    static constexpr int SETTLEMENT_ORDER = 7;
+    static constexpr int REPLAY_ORDER = 8;
+
+    PHZGameScene();
+
+    // Makes the node class of that module path the scene's screen layer, in place of the one
+    // shown; false (nothing added) for a path nothing registered.
+    bool addUILayer(const std::string& modulePath);
+    void clearUILayer();
+    std::optional<std::string> getUILayerClsName() const;
+    bool addReplayUI(const std::string& modulePath);
+    void removeReplayUI();
+    // Removes the round result overlay when one is shown.
+    void settlmentOut();
+
+protected:
+    void onLoad() override;
+    void onDestroy() override;
+
+private:
+    bool addLayer(const std::string& modulePath, const char* name, int order);
+};
