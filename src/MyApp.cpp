@@ -12,8 +12,8 @@
 #include "engine/services/FileUtils.h"
 #include "im/run.h"
 #include "lobby/run.h"
-#include "voice/run.h"
 #include "phz/run.h"
+#include "voice/run.h"
 
 MyApp::MyApp(eng::Director& director) : director_(director) {}
 
