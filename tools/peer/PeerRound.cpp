@@ -13,7 +13,6 @@ namespace HU = phz::enums::HUSUBTYPE;
 
 namespace {
 
-constexpr int kHandSize = 20;
 // How the hu card reaches the winner's hand in the hu animation: from the hand or the table.
 constexpr int kFlyFromHand = 1;
 // The plain hu on a card another seat drew (the played-card hu is DIANPAO).
@@ -275,8 +274,8 @@ PeerRound::Answer PeerRound::answer(int seat, const phz::Decision& d) {
     if (over_) return Answer::Over;
     if (seat < 0 || seat >= seatCount()) return Answer::NotOffered;
     if (offers_[seat].empty()) return answers_[seat] ? Answer::AlreadyAnswered : Answer::NotOffered;
-    const auto it = std::find_if(offers_[seat].begin(), offers_[seat].end(),
-                                 [&](const phz::Decision& o) { return o.id == d.id; });
+    const auto it =
+        std::find_if(offers_[seat].begin(), offers_[seat].end(), [&](const phz::Decision& o) { return o.id == d.id; });
     // An id of another turn or of another seat's offer: never applied.
     if (it == offers_[seat].end() || d.guid != it->guid) return Answer::NotOffered;
     if (d.type != it->type) return Answer::Malformed;
@@ -285,7 +284,8 @@ PeerRound::Answer PeerRound::answer(int seat, const phz::Decision& d) {
     if (chosen.type == DT::EAT) {
         const PeerEatPaths::Path path = PeerEatPaths::parse(d.cards);
         const auto ways = PeerEatPaths::of(source_.card, seats_[seat].hand());
-        const auto way = std::find_if(ways.begin(), ways.end(), [&](const auto& w) { return PeerEatPaths::same(w, path); });
+        const auto way =
+            std::find_if(ways.begin(), ways.end(), [&](const auto& w) { return PeerEatPaths::same(w, path); });
         if (way == ways.end()) return Answer::Malformed;
         chosen.cards = PeerEatPaths::join(*way);
     } else if (!d.cards.empty() && d.cards != chosen.cards) {

@@ -40,6 +40,7 @@ struct PeerRoundResult {
 class PeerRound {
 public:
     enum class Answer { Accepted, NotOffered, Malformed, AlreadyAnswered, Over };
+    static constexpr int kHandSize = 20;  // cards dealt to each seat; the dealer gets one more
 
     PeerRound(PeerRoundConfig config, std::vector<std::string> guids, int dealer, std::uint64_t seed);
 

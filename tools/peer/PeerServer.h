@@ -10,14 +10,17 @@
 #include <grpcpp/support/status.h>
 
 #include "peer/PeerRecordRing.h"
+#include "peer/PeerRoomHost.h"
 #include "peer/PeerScenario.h"
 #include "peer/PeerSession.h"
 #include "peer/PeerTimer.h"
+#include "peer/PeerTimerClock.h"
 
 namespace grpc {
 class Server;
 class CallbackGenericService;
 }  // namespace grpc
+class ConnectRequest;
 class ConnectResponse;
 
 namespace peer {
@@ -32,6 +35,10 @@ struct PeerOptions {
     std::size_t recordBytes = 64u * 1024 * 1024;
     // Each stream's queue of frames the client has not read yet.
     PeerSession::Limits sendQueue;
+    // The rooms' behaviour; a scenario's "rooms" overlays it, and `roomFlags` (from the command
+    // line) overlays both.
+    PeerRoomOptions rooms;
+    Json roomFlags = Json::object();
 };
 
 // The server side of the client stream "/ClientConnectorService/connect", written on the
@@ -51,6 +58,8 @@ public:
     std::string target() const;
 
     PeerScenario& scenario() { return scenario_; }
+    // The private rooms, once started: room requests no scenario rule answers go there.
+    PeerRoomHost* rooms() { return rooms_.get(); }
     bool addScenario(const Json& scenario, std::string* error = nullptr);
 
     // The frames the record still holds, oldest first.
@@ -90,15 +99,22 @@ private:
     void sendBytes(const std::shared_ptr<PeerSession>& session, const std::string& bytes, int delayMs);
     void deliver(const std::shared_ptr<PeerSession>& session, const std::string& bytes);
     void broadcast(const std::string& bytes);
+    void startRooms();
+    void roomRequest(const std::shared_ptr<PeerSession>& session, const ConnectRequest& request);
+    void deliverPushes(const std::vector<PeerPush>& pushes);
+    std::string guidOf(PeerSession& session);
 
     PeerOptions options_;
     int port_ = 0;
     std::unique_ptr<Service> service_;
     std::unique_ptr<grpc::Server> server_;
     std::unique_ptr<PeerTimer> timer_;
+    std::unique_ptr<PeerTimerClock> roomClock_;
+    std::unique_ptr<PeerRoomHost> rooms_;
     mutable std::mutex mutex_;
     PeerScenario scenario_;
     std::map<int, std::shared_ptr<PeerSession>> sessions_;
+    std::map<std::string, int> guidSessions_;  // the stream each player last used
     PeerRecordRing received_;
     int nextSession_ = 1;
     std::atomic<int> connects_{0};

@@ -51,7 +51,8 @@ bool legalDeskGroup(const peer::PeerDeskGroup& g) {
     const int kind = phz::ToskRule::getCardType(g.cards);
     if (g.type == DT::EAT) {
         // A run stays inside one size: 9-10-11 is no chi.
-        if (kind == phz::CARD_TYPE::SHUNZI) return (g.cards[0] > 10) == (g.cards[1] > 10) && (g.cards[1] > 10) == (g.cards[2] > 10);
+        if (kind == phz::CARD_TYPE::SHUNZI)
+            return (g.cards[0] > 10) == (g.cards[1] > 10) && (g.cards[1] > 10) == (g.cards[2] > 10);
         // Two of one value and its twin, in either size.
         std::map<int, int> n;
         for (int c : g.cards) ++n[c];
@@ -82,13 +83,32 @@ std::vector<Counts> replayHands(const peer::PeerRound& round) {
         Counts& h = hands[seatOf(d)];
         const int c = d.cards.empty() ? 0 : d.cards.front();
         switch (d.type) {
-            case DT::DANGDI_END: ++h[d.keyCards.front()]; break;
-            case DT::MOCARD: loose = c; break;
-            case DT::PUTCARD: --h[c]; loose = c; break;
-            case DT::SWEEP_ALL_H: h[c] -= loose == c ? 3 : 4; loose = 0; break;
-            case DT::SWEEP: h[c] -= 2; loose = 0; break;
-            case DT::BUMP: h[c] -= 2; loose = 0; break;
-            case DT::OPEN_GEST_H: h[c] -= 3; loose = 0; break;
+            case DT::DANGDI_END:
+                ++h[d.keyCards.front()];
+                break;
+            case DT::MOCARD:
+                loose = c;
+                break;
+            case DT::PUTCARD:
+                --h[c];
+                loose = c;
+                break;
+            case DT::SWEEP_ALL_H:
+                h[c] -= loose == c ? 3 : 4;
+                loose = 0;
+                break;
+            case DT::SWEEP:
+                h[c] -= 2;
+                loose = 0;
+                break;
+            case DT::BUMP:
+                h[c] -= 2;
+                loose = 0;
+                break;
+            case DT::OPEN_GEST_H:
+                h[c] -= 3;
+                loose = 0;
+                break;
             case DT::EAT:
                 for (int x : d.cards) {
                     if (x != 0) --h[x];
@@ -96,8 +116,11 @@ std::vector<Counts> replayHands(const peer::PeerRound& round) {
                 ++h[loose];
                 loose = 0;
                 break;
-            case DT::HU: ++h[loose]; break;
-            default: break;  // the other fours and discards take the loose card alone
+            case DT::HU:
+                ++h[loose];
+                break;
+            default:
+                break;  // the other fours and discards take the loose card alone
         }
     }
     return hands;
@@ -134,7 +157,8 @@ void checkRound(const peer::PeerRound& round, const std::string& label) {
     ASSERT_TRUE(before.give({r.huCard}));
     phz::tinghu search;
     const auto entries = search.checkTing(before.tingInput(config().huLine, config().patterns));
-    const auto hit = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.tingCard == r.huCard; });
+    const auto hit =
+        std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.tingCard == r.huCard; });
     ASSERT_NE(hit, entries.end());
     EXPECT_EQ(hit->huXi, r.win.huXi);
     EXPECT_GE(r.win.huXi, config().huLine);
@@ -209,7 +233,10 @@ TEST(PeerRoundTest, RefusesAnswersThatWereNotOffered) {
         {"the offer with another type", with([](auto& d) { d.type = DT::HU; }), 0, A::Malformed},
         {"no card", play, 0, A::Malformed},
         {"a card not in the hand", with([&](auto& d) { d.cards = {absent}; }), 0, A::Malformed},
-        {"two cards", with([&](auto& d) { d.cards = {peer::PeerRobot::cardToPlay(dealer), 1}; }), 0, A::Malformed},
+        {"two cards", with([&](auto& d) {
+             d.cards = {peer::PeerRobot::cardToPlay(dealer), 1};
+         }),
+         0, A::Malformed},
     };
     if (triple) cases.push_back({"a card of a three", with([&](auto& d) { d.cards = {triple}; }), 0, A::Malformed});
     const std::uint64_t turn = round.turn();
