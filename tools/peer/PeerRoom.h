@@ -53,8 +53,8 @@ struct PeerPlayer {
     bool ready = false;
     bool takenOver = false;
     bool offline = false;
-    int score = 0;        // over the whole room
-    int lastChange = 0;   // of the last round
+    int score = 0;       // over the whole room
+    int lastChange = 0;  // of the last round
     int wins = 0, selfDrawnWins = 0, gaveWins = 0;
     std::map<std::string, int> patterns;  // scoring patterns scored, by name
 };
@@ -84,11 +84,11 @@ struct PeerRoom {
     std::unique_ptr<PeerRound> current;
     std::int64_t makeStartTime = 0;
     std::optional<PeerVote> vote;
-    Json dismiss;  // set when a vote ended the room
-    std::int64_t replayId = 0;  // of the round in play
-    std::uint64_t pushedTurn = 0;       // the last turn the seats were told of
-    std::uint64_t robotTurn = 0;        // the last turn robots were set to answer
-    std::uint64_t roundSerial = 0;      // tells a late timer of an earlier round from the current one
+    Json dismiss;                   // set when a vote ended the room
+    std::int64_t replayId = 0;      // of the round in play
+    std::uint64_t pushedTurn = 0;   // the last turn the seats were told of
+    std::uint64_t robotTurn = 0;    // the last turn robots were set to answer
+    std::uint64_t roundSerial = 0;  // tells a late timer of an earlier round from the current one
 
     int seatOf(const std::string& guid) const;
     bool full() const { return static_cast<int>(seats.size()) >= maxPlayers; }

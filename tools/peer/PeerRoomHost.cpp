@@ -42,10 +42,14 @@ std::optional<int> codeOf(const Json& body) {
 
 const char* whyRefused(PeerRound::Answer a) {
     switch (a) {
-        case PeerRound::Answer::NotOffered: return "这个操作不是本轮给你的选择";
-        case PeerRound::Answer::Malformed: return "操作内容不合规则";
-        case PeerRound::Answer::AlreadyAnswered: return "本轮已经操作过了";
-        default: return "牌局已结束";
+        case PeerRound::Answer::NotOffered:
+            return "这个操作不是本轮给你的选择";
+        case PeerRound::Answer::Malformed:
+            return "操作内容不合规则";
+        case PeerRound::Answer::AlreadyAnswered:
+            return "本轮已经操作过了";
+        default:
+            return "牌局已结束";
     }
 }
 
@@ -80,7 +84,8 @@ bool PeerRoomHost::readOptions(const Json& in, PeerRoomOptions& options, std::st
             if (!in["seed"].is_number_unsigned()) throw std::invalid_argument("seed must be a whole number");
             options.seed = in["seed"].get<std::uint64_t>();
         }
-        options.robotDelayMs = PeerInput::intField(in, "robotDelayMs", options.robotDelayMs, -1, PeerInput::kMaxDelayMs);
+        options.robotDelayMs =
+            PeerInput::intField(in, "robotDelayMs", options.robotDelayMs, -1, PeerInput::kMaxDelayMs);
         options.robotThinkMs = PeerInput::intField(in, "robotThinkMs", options.robotThinkMs, 0, PeerInput::kMaxDelayMs);
         return true;
     } catch (const std::exception& e) {
@@ -128,7 +133,8 @@ std::optional<Json> PeerRoomHost::replay(std::int64_t id) const {
 
 int PeerRoomHost::openRooms() const {
     std::lock_guard lock(mutex_);
-    return static_cast<int>(std::count_if(rooms_.begin(), rooms_.end(), [](const auto& r) { return !r.second.over(); }));
+    return static_cast<int>(
+        std::count_if(rooms_.begin(), rooms_.end(), [](const auto& r) { return !r.second.over(); }));
 }
 
 PeerRoom* PeerRoomHost::roomOf(const std::string& guid) {
@@ -286,8 +292,8 @@ PeerRoomHost::Reply PeerRoomHost::voteOn(const std::string& guid, const Json& bo
 // Tells the seats how the vote stands and ends it when it is decided.
 void PeerRoomHost::closeVote(PeerRoom& room) {
     const auto& ideas = room.vote->ideas;
-    const bool refusedByOne = std::any_of(ideas.begin(), ideas.end(),
-                                          [](const auto& i) { return i.second == PeerCodes::kVoteDisagree; });
+    const bool refusedByOne =
+        std::any_of(ideas.begin(), ideas.end(), [](const auto& i) { return i.second == PeerCodes::kVoteDisagree; });
     const bool agreed = ideas.size() == room.seats.size() && !refusedByOne;
     pushRoom(room, "room.vote");
     if (refusedByOne) {
@@ -322,7 +328,8 @@ PeerRoomHost::Reply PeerRoomHost::getReplay(const std::string&, const Json& body
     if (id.is_number_integer()) steps = replays_.steps(id.get<std::int64_t>());
     if (id.is_string()) {
         const std::string t = id.get<std::string>();
-        if (!t.empty() && t.size() < 18 && std::all_of(t.begin(), t.end(), ::isdigit)) steps = replays_.steps(std::stoll(t));
+        if (!t.empty() && t.size() < 18 && std::all_of(t.begin(), t.end(), ::isdigit))
+            steps = replays_.steps(std::stoll(t));
     }
     if (!steps) return {0, {}, {{"statusCode", 1}, {"data", Json::array()}}};
     return ok({{"data", *steps}});
@@ -347,10 +354,12 @@ void PeerRoomHost::setOffline(const std::string& guid, bool offline) {
         PeerRoom* room = roomOf(guid);
         if (room && room->players.at(guid).offline != offline) {
             room->players.at(guid).offline = offline;
-            const Json body = {{"room",
-                                {{"code", room->code},
-                                 {"players", Json::array({{{"guid", PeerRoomJson::guid(guid)}, {"isOffline", offline}}})}}}};
-            pushAll(*room, "room.offline", [&](const std::string&) { return body; }, guid);
+            const Json body = {
+                {"room",
+                 {{"code", room->code},
+                  {"players", Json::array({{{"guid", PeerRoomJson::guid(guid)}, {"isOffline", offline}}})}}}};
+            pushAll(
+                *room, "room.offline", [&](const std::string&) { return body; }, guid);
         }
         pushes = std::exchange(out_, {});
     }
@@ -479,7 +488,8 @@ PeerRoomHost::Reply PeerRoomHost::takeOver(const std::string& guid, const Json& 
 PeerRoomHost::Reply PeerRoomHost::make(const std::string& guid, const Json& body) {
     PeerRoom* room = memberRoom(guid, body);
     if (!room || !room->current) return refused("牌局已结束");
-    if (!body.contains("decision") || !body["decision"].is_object()) return refused(whyRefused(PeerRound::Answer::Malformed));
+    if (!body.contains("decision") || !body["decision"].is_object())
+        return refused(whyRefused(PeerRound::Answer::Malformed));
     const phz::Decision d = phz::Decision::fromJson(body["decision"]);
     const PeerRound::Answer a = room->current->answer(room->seatOf(guid), d);
     if (a != PeerRound::Answer::Accepted) return refused(whyRefused(a));
@@ -544,8 +554,12 @@ void PeerRoomHost::endRoom(PeerRoom& room, int playingState, const Json& finishI
 }
 
 void PeerRoomHost::pushRoom(const PeerRoom& room, const std::string& path, const std::string& except) {
-    pushAll(room, path, [&](const std::string& g) { return Json{{"room", PeerRoomJson::room(room, g, clock_.nowMs())}}; },
-            except);
+    pushAll(
+        room, path,
+        [&](const std::string& g) {
+            return Json{{"room", PeerRoomJson::room(room, g, clock_.nowMs())}};
+        },
+        except);
 }
 
 void PeerRoomHost::pushAll(const PeerRoom& room, const std::string& path,

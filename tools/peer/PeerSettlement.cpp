@@ -57,7 +57,8 @@ Json PeerSettlement::agent(const PeerRoom& room, const PeerRound& round, int sea
     }
     Json patterns = Json::array();
     if (winner) {
-        for (const phz::MingTangHit& m : r.win.mingTangs) patterns.push_back({{"name", m.name}, {"settlementScore", m.score}});
+        for (const phz::MingTangHit& m : r.win.mingTangs)
+            patterns.push_back({{"name", m.name}, {"settlementScore", m.score}});
     }
     const int label = winner ? kWinnerLabel : (seat == r.giver ? kGiverLabel : 0);
     return {{"guid", room.seats[seat]},

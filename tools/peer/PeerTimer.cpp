@@ -36,7 +36,10 @@ void PeerTimer::run() {
         }
         auto first = tasks_.begin();
         if (first->first.first > std::chrono::steady_clock::now()) {
-            cv_.wait_until(lock, first->first.first);
+            // A copy: stop() may clear the tasks while this waits, and the wait reads its time
+            // point again when it wakes.
+            const auto due = first->first.first;
+            cv_.wait_until(lock, due);
             continue;
         }
         std::function<void()> task = std::move(first->second);

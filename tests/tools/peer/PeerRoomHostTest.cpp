@@ -136,7 +136,8 @@ TEST(PeerRoomHostTest, RobotsFillTheSeatsAndAPlayerPlaysEveryRoundToTheFinalResu
         EXPECT_EQ(finish["room"]["playingState"], last ? peer::PeerCodes::kBigResult : peer::PeerCodes::kWait);
         EXPECT_EQ(finish["room"].contains("finalInfo"), last);
     }
-    const Json finalScores = Json::parse(t.received("10001", "room.finish").back()["room"]["finalInfo"]["scoreInfo"].get<std::string>());
+    const Json finalScores =
+        Json::parse(t.received("10001", "room.finish").back()["room"]["finalInfo"]["scoreInfo"].get<std::string>());
     EXPECT_EQ(finalScores.size(), 3u);
     EXPECT_EQ(t.ask("10001", "room.getPlayingRooms", Json::object()).body["playingRooms"].size(), 0u);
 
@@ -168,11 +169,12 @@ TEST(PeerRoomHostTest, OneSeedPlaysTheSameRoundAgain) {
 
 // Two players of ours in one room, no robots.
 struct TwoPlayers : ::testing::Test {
-    TwoPlayers() : t([] {
-        auto o = Table::options();
-        o.robotDelayMs = -1;
-        return o;
-    }()) {
+    TwoPlayers()
+        : t([] {
+              auto o = Table::options();
+              o.robotDelayMs = -1;
+              return o;
+          }()) {
         code = createRoom(t, "10001", 2, 4);
         EXPECT_EQ(t.ask("10002", "room.join", {{"code", code}}).status, 0);
         EXPECT_EQ(t.received("10001", "room.sitDown").size(), 1u);
