@@ -170,6 +170,7 @@ void PeerRoomHost::seat(PeerRoom& room, const std::string& guid, bool robot) {
 
 PeerRoomHost::Reply PeerRoomHost::create(const std::string& guid, const Json& body) {
     if (roomOf(guid)) return refused("你已经在房间里了");
+    pruneEnded();
     PeerRoom room;
     std::string error;
     if (!PeerRoomConfig::apply(body, room, error)) return refused(error);
@@ -186,6 +187,26 @@ PeerRoomHost::Reply PeerRoomHost::create(const std::string& guid, const Json& bo
         later(options_.robotDelayMs, code, placed.roundSerial, [this](PeerRoom& r) { fillWithRobots(r.code); });
     }
     return roomReply(placed, guid);
+}
+
+// Tells every player of a room that never played that it is gone: a leave without players.
+void PeerRoomHost::closeWaitingRoom(PeerRoom& room, const std::string& except) {
+    const std::vector<std::string> seated = room.seats;
+    room.players.clear();
+    room.seats.clear();
+    room.playingState = PeerCodes::kRoomEnd;
+    for (const std::string& g : seated) {
+        if (g != except) out_.push_back({g, "room.leave", {{"room", PeerRoomJson::room(room, g, clock_.nowMs())}}});
+    }
+    ended_.push_back(room.code);
+}
+
+// Ended rooms stay for late syncs and records, up to a bound; the oldest go first.
+void PeerRoomHost::pruneEnded() {
+    while (ended_.size() > kEndedRoomsKept) {
+        rooms_.erase(ended_.front());
+        ended_.pop_front();
+    }
 }
 
 void PeerRoomHost::fillWithRobots(int code) {
@@ -234,12 +255,8 @@ PeerRoomHost::Reply PeerRoomHost::leave(const std::string& guid, const Json& bod
     if (room->round > 0) return refused("游戏已开始，不能离开");
     if (guid == room->owner) {
         // The owner leaving a room that never played closes it for everyone.
-        room->players.clear();
-        room->seats.clear();
-        room->playingState = PeerCodes::kRoomEnd;
-        Json body2 = {{"room", PeerRoomJson::room(*room, guid, clock_.nowMs())}, {"statusCode", 0}};
-        out_.push_back({guid, "room.leave", body2});
-        return ok(body2);
+        closeWaitingRoom(*room, guid);
+        return roomReply(*room, guid);
     }
     room->players.erase(guid);
     room->seats.erase(std::find(room->seats.begin(), room->seats.end(), guid));
@@ -252,13 +269,7 @@ PeerRoomHost::Reply PeerRoomHost::dismiss(const std::string& guid, const Json& b
     if (!room || room->over()) return refused("房间不存在");
     if (room->round == 0) {
         if (guid != room->owner) return refused("只有房主可以解散房间");
-        const std::vector<std::string> seated = room->seats;
-        room->players.clear();
-        room->seats.clear();
-        room->playingState = PeerCodes::kRoomEnd;
-        for (const std::string& g : seated) {
-            out_.push_back({g, "room.leave", {{"room", PeerRoomJson::room(*room, g, clock_.nowMs())}}});
-        }
+        closeWaitingRoom(*room, {});
         return ok();
     }
     if (room->vote) return refused("正在投票解散");
@@ -449,6 +460,11 @@ void PeerRoomHost::scheduleRobots(PeerRoom& room) {
 
 void PeerRoomHost::scheduleTrustee(PeerRoom& room) {
     const std::uint64_t turn = room.current->turn();
+    const bool humanWaits = std::any_of(room.seats.begin(), room.seats.end(), [&](const std::string& g) {
+        const PeerPlayer& p = room.players.at(g);
+        return !p.robot && !p.takenOver && room.current->waitingFor(room.seatOf(g));
+    });
+    if (!humanWaits) return;
     later(room.makeTime * 1000, room.code, room.roundSerial, [this, turn](PeerRoom& r) {
         if (!r.current || r.current->turn() != turn) return;
         bool changed = false;
@@ -551,6 +567,7 @@ void PeerRoomHost::endRoom(PeerRoom& room, int playingState, const Json& finishI
     room.current.reset();
     room.playingState = PeerCodes::kRoomEnd;
     room.roundSerial = nextSerial_++;
+    ended_.push_back(room.code);
 }
 
 void PeerRoomHost::pushRoom(const PeerRoom& room, const std::string& path, const std::string& except) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -85,6 +86,8 @@ private:
     void endRoom(PeerRoom& room, int playingState, const Json& finishInfo = Json());
     void pushTakenOver(PeerRoom& room);
     void closeVote(PeerRoom& room);
+    void closeWaitingRoom(PeerRoom& room, const std::string& except);
+    void pruneEnded();
 
     // To every human seat of the room, each in its own view; `except` is left out.
     void pushRoom(const PeerRoom& room, const std::string& path, const std::string& except = {});
@@ -102,6 +105,8 @@ private:
     std::map<int, PeerRoom> rooms_;
     PeerReplayStore replays_;
     std::vector<PeerPush> out_;  // pushes of the call in progress
+    static constexpr std::size_t kEndedRoomsKept = 256;
+    std::deque<int> ended_;
     int nextCode_ = 100001;
     int nextRobot_ = 900001;
     std::uint64_t nextSerial_ = 1;

@@ -182,16 +182,25 @@ struct TwoPlayers : ::testing::Test {
         t.ask("10002", "room.ready", {{"code", code}});
     }
     Json lastObserve(const std::string& guid) { return t.received(guid, "room.observe").back()["room"]; }
-    // The player whose offer is the play, and that offer.
+    // A player with an offer it has not answered yet, and its answer.
     std::pair<std::string, Json> player() {
         for (const std::string g : {"10001", "10002"}) {
-            if (auto a = roomtest::answerOf(lastObserve(g), Json(std::stoll(g)))) return {g, *a};
+            auto a = roomtest::answerOf(lastObserve(g), Json(std::stoll(g)));
+            if (a && !t.answered.count(a->value("id", 0))) {
+                t.answered.insert(a->value("id", 0));
+                return {g, *a};
+            }
         }
         return {};
     }
     Table t;
     int code = 0;
 };
+
+TEST_F(TwoPlayers, NoLeavingOnceTheRoomPlays) {
+    EXPECT_EQ(t.ask("10002", "room.leave", {{"code", code}}).status, 1000);
+    EXPECT_EQ(t.ask("10002", "room.ready", {{"code", code}}).status, 1000);
+}
 
 TEST_F(TwoPlayers, RefusesStaleForeignAndMalformedDecisions) {
     auto [who, play] = player();
@@ -265,6 +274,51 @@ TEST_F(TwoPlayers, ComebackShowsOwnCardsOnlyAndAVoteEndsTheRoom) {
     EXPECT_EQ(finish["dismiss"]["proponent"], 10001);
     EXPECT_TRUE(finish.contains("finalInfo"));
     EXPECT_EQ(t.ask("10002", "room.getPlayingRooms", Json::object()).body["playingRooms"].size(), 0u);
+}
+
+TEST_F(TwoPlayers, TwoPlayersOfOursPlayARoundAgainstEachOther) {
+    const std::size_t finishes = t.received("10001", "room.finish").size();
+    for (int step = 0; step < 500 && t.received("10001", "room.finish").size() == finishes; ++step) {
+        auto [who, answer] = player();
+        ASSERT_FALSE(who.empty()) << "nobody has an offer at step " << step;
+        ASSERT_EQ(t.ask(who, "room.make", {{"code", code}, {"decision", answer}}).status, 0);
+    }
+    ASSERT_GT(t.received("10001", "room.finish").size(), finishes);
+    const Json a = t.received("10001", "room.finish").back()["room"];
+    const Json b = t.received("10002", "room.finish").back()["room"];
+    EXPECT_EQ(a["finishInfo"], b["finishInfo"]);
+    EXPECT_EQ(a["playingState"], peer::PeerCodes::kWait);  // three rounds to go
+    int total = 0;
+    for (const Json& p : a["players"]) total += p["score"].get<int>();
+    EXPECT_EQ(total, 0);
+}
+
+TEST_F(TwoPlayers, TellsTheOthersWhenAPlayerGoesOfflineAndComesBack) {
+    t.host.setOffline("10002", true);
+    t.host.setOffline("10002", true);  // no news, no push
+    t.host.setOffline("10002", false);
+    const auto pushes = t.received("10001", "room.offline");
+    ASSERT_EQ(pushes.size(), 2u);
+    EXPECT_EQ(pushes[0]["room"]["players"][0]["isOffline"], true);
+    EXPECT_EQ(pushes[1]["room"]["players"][0]["isOffline"], false);
+    EXPECT_TRUE(t.received("10002", "room.offline").empty());
+}
+
+TEST(PeerRoomHostTest, LeavingAWaitingRoom) {
+    auto o = Table::options();
+    o.robotDelayMs = -1;
+    Table t(o);
+    const int code = createRoom(t, "10001", 3, 1);
+    ASSERT_EQ(t.ask("10002", "room.join", {{"code", code}}).status, 0);
+    ASSERT_EQ(t.ask("10003", "room.join", {{"code", code}}).status, 0);
+    EXPECT_EQ(t.ask("10004", "room.join", {{"code", code}}).status, 1000);  // full
+    ASSERT_EQ(t.ask("10003", "room.leave", {{"code", code}}).status, 0);
+    EXPECT_EQ(t.received("10001", "room.leave").back()["room"]["players"].size(), 2u);
+    EXPECT_EQ(t.ask("10002", "room.dismiss", {{"code", code}}).status, 1000);  // only the owner
+    ASSERT_EQ(t.ask("10001", "room.leave", {{"code", code}}).status, 0);
+    EXPECT_TRUE(t.received("10002", "room.leave").back()["room"]["players"].empty());
+    EXPECT_EQ(t.ask("10002", "room.sitDown", {{"code", code}}).status, 1000);
+    EXPECT_EQ(t.host.openRooms(), 0);
 }
 
 TEST(PeerRoomHostTest, RefusesBadRuleConfigurations) {
