@@ -20,7 +20,8 @@ namespace {
 peer::PeerRoundConfig config() {
     peer::PeerRoundConfig c;
     c.huLine = 10;
-    for (const auto& item : peer::PeerRoomConfig::defaultPatterns()) c.patterns.push_back(phz::MingTangConfig::fromJson(item));
+    for (const auto& item : peer::PeerRoomConfig::defaultPatterns())
+        c.patterns.push_back(phz::MingTangConfig::fromJson(item));
     return c;
 }
 
@@ -45,7 +46,8 @@ void BM_RobotRounds(benchmark::State& state) {
         wins += round.result().winner >= 0;
         benchmark::DoNotOptimize(round.result().scores.data());
     }
-    state.counters["rounds_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["rounds_per_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["ting_searches_per_round"] = static_cast<double>(searches) / state.iterations();
     state.counters["decisions_per_round"] = static_cast<double>(decisions) / state.iterations();
     state.counters["win_share"] = static_cast<double>(wins) / state.iterations();
@@ -90,7 +92,8 @@ void BM_RobotRoomRounds(benchmark::State& state) {
         for (const auto& push : o2.pushes) bytes += push.body.dump().size();
         clock.runAll();
     }
-    state.counters["rounds_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["rounds_per_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["push_bytes_per_round"] = static_cast<double>(bytes) / state.iterations();
 }
 BENCHMARK(BM_RobotRoomRounds)->Unit(benchmark::kMicrosecond);

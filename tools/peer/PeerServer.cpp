@@ -337,6 +337,8 @@ void PeerServer::roomRequest(const std::shared_ptr<PeerSession>& session, const 
 }
 
 void PeerServer::deliverPushes(const std::vector<PeerPush>& pushes) {
+    // A silent peer sends nothing, the rooms' pushes included.
+    if (silent_) return;
     for (const PeerPush& p : pushes) {
         std::shared_ptr<PeerSession> s;
         {
