@@ -424,7 +424,7 @@ void PeerRoomHost::pushTurn(PeerRoom& room) {
     room.makeStartTime = clock_.nowMs();
     const std::vector<phz::Decision> made = r.takeMade();
     auto body = [&](const std::string& viewer) {
-        Json j = PeerRoomJson::room(room, viewer, clock_.nowMs());
+        Json j = PeerRoomJson::room(room, viewer, clock_.nowMs(), false);
         j["finalDecisions"] = PeerRoomJson::decisions(made, viewer);
         return Json{{"room", j}};
     };
@@ -518,7 +518,7 @@ void PeerRoomHost::finishRound(PeerRoom& room) {
     PeerSettlement::score(room, r);
     const std::vector<phz::Decision> made = r.takeMade();
     auto makeBody = [&](const std::string& viewer) {
-        Json j = PeerRoomJson::room(room, viewer, clock_.nowMs());
+        Json j = PeerRoomJson::room(room, viewer, clock_.nowMs(), false);
         j["finalDecisions"] = PeerRoomJson::decisions(made, viewer);
         return Json{{"room", j}};
     };

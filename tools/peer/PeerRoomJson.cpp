@@ -70,7 +70,7 @@ Json PeerRoomJson::base(const PeerRoom& room) {
     return j;
 }
 
-Json PeerRoomJson::player(const PeerRoom& room, const PeerPlayer& p, const std::string& viewer) {
+Json PeerRoomJson::player(const PeerRoom& room, const PeerPlayer& p, const std::string& viewer, bool desks) {
     Json j = {{"guid", guid(p.guid)},
               {"code", guid(p.guid)},
               {"nickname", p.nickname},
@@ -95,7 +95,7 @@ Json PeerRoomJson::player(const PeerRoom& room, const PeerPlayer& p, const std::
     const PeerRound& r = *room.current;
     const bool own = visibleTo(p.guid, viewer);
     j["cards"] = handCards(r.seat(seat).handCards(), own);
-    j["fixedDecisions"] = decisions(r.fixedDecisions(seat), viewer);
+    if (desks) j["fixedDecisions"] = decisions(r.fixedDecisions(seat), viewer);
     if (own) {
         j["decisions"] = decisions(r.offers(seat), viewer);
     } else if (r.waitingFor(seat)) {
@@ -105,10 +105,10 @@ Json PeerRoomJson::player(const PeerRoom& room, const PeerPlayer& p, const std::
     return j;
 }
 
-Json PeerRoomJson::room(const PeerRoom& room, const std::string& viewer, std::int64_t nowMs) {
+Json PeerRoomJson::room(const PeerRoom& room, const std::string& viewer, std::int64_t nowMs, bool desks) {
     Json j = base(room);
     Json players = Json::array();
-    for (const std::string& g : room.seats) players.push_back(player(room, room.players.at(g), viewer));
+    for (const std::string& g : room.seats) players.push_back(player(room, room.players.at(g), viewer, desks));
     j["players"] = players;
     if (room.current && !room.current->over()) {
         const PeerRound& r = *room.current;
@@ -125,10 +125,9 @@ Json PeerRoomJson::dealtRoom(const PeerRoom& room, const std::string& viewer) {
     Json players = Json::array();
     for (std::size_t s = 0; s < room.seats.size(); ++s) {
         const PeerPlayer& p = room.players.at(room.seats[s]);
-        Json e = player(room, p, viewer);
+        Json e = player(room, p, viewer, false);
         e["cards"] = handCards(r.dealtHands()[s], visibleTo(p.guid, viewer));
         e["decisions"] = Json::array();
-        e["fixedDecisions"] = Json::array();
         players.push_back(e);
     }
     j["players"] = players;

@@ -12,7 +12,10 @@ namespace peer {
 // sees everything (the form kept for replays, which show every hand open).
 class PeerRoomJson {
 public:
-    static Json room(const PeerRoom& room, const std::string& viewer, std::int64_t nowMs);
+    // `desks`: with each player's made decisions that shaped its desk (`fixedDecisions`), which a
+    // room entry and a comeback rebuild the table from. A turn's pushes leave them out: the
+    // client applies the turn's own decisions, and the list grows with every turn.
+    static Json room(const PeerRoom& room, const std::string& viewer, std::int64_t nowMs, bool desks = true);
     // The room as its round starts: the dealt hands, nothing on the desks yet.
     static Json dealtRoom(const PeerRoom& room, const std::string& viewer);
     static Json decision(const phz::Decision& d, const std::string& viewer);
@@ -22,7 +25,7 @@ public:
 
 private:
     static Json base(const PeerRoom& room);
-    static Json player(const PeerRoom& room, const PeerPlayer& p, const std::string& viewer);
+    static Json player(const PeerRoom& room, const PeerPlayer& p, const std::string& viewer, bool desks);
     static Json handCards(const std::vector<int>& cards, bool visible);
 };
 
