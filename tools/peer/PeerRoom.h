@@ -86,6 +86,7 @@ struct PeerRoom {
     std::optional<PeerVote> vote;
     Json dismiss;                   // set when a vote ended the room
     std::int64_t replayId = 0;      // of the round in play
+    Json rounds = Json::array();    // per finished round: {round, replayId, endTime, players}
     std::uint64_t pushedTurn = 0;   // the last turn the seats were told of
     std::uint64_t robotTurn = 0;    // the last turn robots were set to answer
     std::uint64_t roundSerial = 0;  // tells a late timer of an earlier round from the current one

@@ -72,6 +72,7 @@ const std::map<std::string, PeerRoomHost::Handler>& PeerRoomHost::handlers() {
         {"room.make", &PeerRoomHost::make},
         {"room.takeOver", &PeerRoomHost::takeOver},
         {"room.getReplay", &PeerRoomHost::getReplay},
+        {"room.getRecordRounds", &PeerRoomHost::recordRounds},
         {"room.sendEmoji", &PeerRoomHost::sendEmoji},
     };
     return table;
@@ -346,6 +347,15 @@ PeerRoomHost::Reply PeerRoomHost::getReplay(const std::string&, const Json& body
     return ok({{"data", *steps}});
 }
 
+// The rounds of a room's record (its `recordId` is the room code), with their replay ids.
+PeerRoomHost::Reply PeerRoomHost::recordRounds(const std::string& guid, const Json& body) {
+    const Json id = body.value("recordId", Json());
+    const std::optional<int> code = codeOf({{"code", id}});
+    auto it = code ? rooms_.find(*code) : rooms_.end();
+    if (it == rooms_.end() || !it->second.isMember(guid)) return refused("没有找到该记录");
+    return ok({{"rounds", it->second.rounds}});
+}
+
 PeerRoomHost::Reply PeerRoomHost::sendEmoji(const std::string& guid, const Json& body) {
     PeerRoom* room = memberRoom(guid, body);
     if (!room) return refused("房间不存在");
@@ -516,6 +526,12 @@ PeerRoomHost::Reply PeerRoomHost::make(const std::string& guid, const Json& body
 void PeerRoomHost::finishRound(PeerRoom& room) {
     PeerRound& r = *room.current;
     PeerSettlement::score(room, r);
+    Json scores = Json::array();
+    for (int s = 0; s < r.seatCount(); ++s) {
+        scores.push_back({{"guid", PeerRoomJson::guid(room.seats[s])}, {"score", r.result().scores[s]}});
+    }
+    room.rounds.push_back(
+        {{"round", room.round}, {"replayId", room.replayId}, {"endTime", clock_.nowMs()}, {"players", scores}});
     const std::vector<phz::Decision> made = r.takeMade();
     auto makeBody = [&](const std::string& viewer) {
         Json j = PeerRoomJson::room(room, viewer, clock_.nowMs(), false);

@@ -65,6 +65,7 @@ private:
     Reply make(const std::string& guid, const Json& body);
     Reply takeOver(const std::string& guid, const Json& body);
     Reply getReplay(const std::string& guid, const Json& body);
+    Reply recordRounds(const std::string& guid, const Json& body);
     Reply sendEmoji(const std::string& guid, const Json& body);
 
     // The room the body's code names, when the player is in it.

@@ -23,24 +23,26 @@ protected:
         EXPECT_TRUE(peer.addScenario(kPeer));
         EXPECT_TRUE(peer.start());
         center = &MessageCenter::getInstance();
-        center->registerHandler("phz", &GrpcDefines::room_create, [this](int, const Json& reply, const Json&, const std::string&) {
-            code = reply["room"]["code"].get<int>();
-            center->sendMsg(&GrpcDefines::room_ready, {{"code", code}, {"ready", true}});
-        });
-        center->registerHandler("phz", &GrpcDefines::room_observe, [this](int, const Json& push, const Json&, const std::string&) {
-            ++observes;
-            const std::optional<Json> answer = roomtest::answerOf(push["room"], 30001);
-            if (!answer) return;
-            center->sendMsg(&GrpcDefines::room_make, {{"code", code}, {"decision", *answer}});
-            if (!staleSent) {
-                // Once taken, the same decision belongs to a turn that is over.
-                staleSent = true;
+        center->registerHandler("phz", &GrpcDefines::room_create,
+                                [this](int, const Json& reply, const Json&, const std::string&) {
+                                    code = reply["room"]["code"].get<int>();
+                                    center->sendMsg(&GrpcDefines::room_ready, {{"code", code}, {"ready", true}});
+                                });
+        center->registerHandler(
+            "phz", &GrpcDefines::room_observe, [this](int, const Json& push, const Json&, const std::string&) {
+                ++observes;
+                const std::optional<Json> answer = roomtest::answerOf(push["room"], 30001);
+                if (!answer) return;
                 center->sendMsg(&GrpcDefines::room_make, {{"code", code}, {"decision", *answer}});
-            }
-        });
-        center->registerHandler("phz", &GrpcDefines::room_finish, [this](int, const Json& push, const Json&, const std::string&) {
-            finish = push["room"];
-        });
+                if (!staleSent) {
+                    // Once taken, the same decision belongs to a turn that is over.
+                    staleSent = true;
+                    center->sendMsg(&GrpcDefines::room_make, {{"code", code}, {"decision", *answer}});
+                }
+            });
+        center->registerHandler(
+            "phz", &GrpcDefines::room_finish,
+            [this](int, const Json& push, const Json&, const std::string&) { finish = push["room"]; });
     }
     ~StreamRoundTest() override { peer.stop(); }
 

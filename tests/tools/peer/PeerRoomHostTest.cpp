@@ -141,9 +141,17 @@ TEST(PeerRoomHostTest, RobotsFillTheSeatsAndAPlayerPlaysEveryRoundToTheFinalResu
     EXPECT_EQ(finalScores.size(), 3u);
     EXPECT_EQ(t.ask("10001", "room.getPlayingRooms", Json::object()).body["playingRooms"].size(), 0u);
 
-    // Each round was recorded with every hand open, from the deal to the settlement.
+    // Each round was recorded with every hand open, from the deal to the settlement, and the
+    // room's record lists the rounds with their replay ids.
+    const Json record = t.received("10001", "room.finish").back()["room"]["recordId"];
+    const auto rounds = t.ask("10001", "room.getRecordRounds", {{"recordId", record}});
+    ASSERT_EQ(rounds.body["rounds"].size(), 2u);
+    EXPECT_EQ(t.ask("10009", "room.getRecordRounds", {{"recordId", record}}).status, 1000);  // not a member
     for (int round = 1; round <= 2; ++round) {
-        const auto r = t.ask("10001", "room.getReplay", {{"replayId", std::to_string(code * 1000 + round)}});
+        const Json& entry = rounds.body["rounds"][round - 1];
+        EXPECT_EQ(entry["round"], round);
+        EXPECT_EQ(entry["players"].size(), 3u);
+        const auto r = t.ask("10001", "room.getReplay", {{"replayId", entry["replayId"].dump()}});
         ASSERT_EQ(r.body["statusCode"], 0);
         const Json& steps = r.body["data"];
         ASSERT_GE(steps.size(), 3u);
