@@ -207,7 +207,11 @@ void PeerServer::onFrame(PeerSession& session, const std::string& bytes) {
                 roomCall = true;
             } else {
                 rule = *found;
-                if (rule->reply && request.path().rfind("auth.", 0) == 0) loggedIn(session, rule->reply->body);
+                if (rule->reply && request.path().rfind("auth.", 0) == 0) {
+                    loggedIn(session, rule->reply->body);
+                    // A stream that logs in again after a reconnect gets the rooms' pushes at once.
+                    if (!session.guid.empty()) guidSessions_[session.guid] = session.id();
+                }
             }
             if (rule && rule->setState) session.state = *rule->setState;
         }

@@ -42,6 +42,15 @@ struct Player {
         return r.requestid();
     }
 
+    // The reply to one request; pushes on the way are skipped.
+    Json replyTo(const std::string& id) {
+        ConnectResponse in;
+        while (stream->Read(&in)) {
+            if (in.requestid() == id) return Json::parse(in.json(), nullptr, false);
+        }
+        return Json();
+    }
+
     std::unique_ptr<ClientConnectorService::Stub> stub;
     grpc::ClientContext context;
     std::unique_ptr<grpc::ClientReaderWriter<ConnectRequest, ConnectResponse>> stream;
@@ -102,6 +111,31 @@ TEST(PeerRoomStreamTest, APlayerOfOursPlaysARoundToItsEndAgainstRobots) {
     EXPECT_EQ(finish["playingState"], peer::PeerCodes::kBigResult);
     ASSERT_NE(server.rooms(), nullptr);
     EXPECT_TRUE(server.rooms()->replay(static_cast<std::int64_t>(code) * 1000 + 1).has_value());
+}
+
+TEST(PeerRoomStreamTest, AfterANewStreamAndLoginThePlayerFindsItsRoomInPlay) {
+    peer::PeerServer server;
+    ASSERT_TRUE(server.addScenario(kLogin));
+    ASSERT_TRUE(server.start());
+    int code = 0;
+    {
+        Player first(server.target());
+        first.replyTo(first.send("auth.authToken", {{"token", "t"}}));
+        code = first.replyTo(first.send("room.create", {{"config", {{"maxPlayers", 2}}}}))["room"]["code"].get<int>();
+        ASSERT_EQ(first.replyTo(first.send("room.ready", {{"code", code}}))["statusCode"], 0);
+    }
+    Player again(server.target());
+    again.replyTo(again.send("auth.authToken", {{"token", "t"}}));
+    const Json rooms = again.replyTo(again.send("room.getPlayingRooms", Json::object()));
+    ASSERT_EQ(rooms["playingRooms"].size(), 1u);
+    EXPECT_EQ(rooms["playingRooms"][0]["code"], code);
+    const Json sync = again.replyTo(again.send("room.sync", {{"code", code}}));
+    EXPECT_EQ(sync["statusCode"], 0);
+    EXPECT_EQ(sync["playingState"], peer::PeerCodes::kPlaying);
+    const Json* me = roomtest::ownEntry(sync, 20001);
+    ASSERT_NE(me, nullptr);
+    EXPECT_EQ((*me)["isOffline"], false);
+    EXPECT_GE((*me)["cards"].size(), 20u);
 }
 
 }  // namespace
