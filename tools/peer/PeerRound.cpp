@@ -4,6 +4,7 @@
 
 #include "peer/PeerDeck.h"
 #include "peer/PeerEatPaths.h"
+#include "peer/PeerRoomJson.h"
 #include "phz/constant/PHZEnums.h"
 
 namespace peer {
@@ -17,11 +18,6 @@ namespace {
 constexpr int kFlyFromHand = 1;
 // The plain hu on a card another seat drew (the played-card hu is DIANPAO).
 constexpr int kHuOnOthersDraw = 2;
-
-nlohmann::json guidJson(const std::string& guid) {
-    const bool digits = !guid.empty() && guid.size() < 19 && std::all_of(guid.begin(), guid.end(), ::isdigit);
-    return digits ? nlohmann::json(std::stoll(guid)) : nlohmann::json(guid);
-}
 
 std::vector<int> joinGroups(const phz::CardGroups& groups) {
     std::vector<int> out;
@@ -79,7 +75,8 @@ phz::Decision PeerRound::decision(int type, int seat, std::vector<int> cards, st
     d.id = nextId_++;
     d.type = type;
     d.guid = guids_[seat];
-    d.record = nlohmann::json{{"guid", guidJson(d.guid)}};
+    // The record carries the guid as the room records do, so a decision sent back compares equal.
+    d.record = nlohmann::json{{"guid", PeerRoomJson::guid(d.guid)}};
     d.cards = std::move(cards);
     d.keyCards = std::move(keyCards);
     d.subTypes = std::move(subTypes);
@@ -367,7 +364,7 @@ bool PeerRound::applyEat(int seat, const std::vector<int>& cards) {
 void PeerRound::win(int seat, const phz::TingEntry& entry) {
     const Source s = source_;
     const bool selfDrawn = s.drawn && seat == s.from;
-    const phz::Decision& offered = offers_[seat].empty() ? *answers_[seat] : offers_[seat].front();
+    const phz::Decision& offered = *answers_[seat];
     seats_[seat].take(s.card);
     phz::Decision hu = decision(DT::HU, seat, offered.cards, offered.keyCards, offered.subTypes);
     hu.sender = offered.sender;
