@@ -5,6 +5,7 @@
 
 #include "peer/PeerInput.h"
 #include "peer/PeerRecording.h"
+#include "peer/PeerRoomHost.h"
 
 namespace peer {
 namespace {
@@ -87,6 +88,14 @@ bool PeerScenario::add(const Json& scenario, std::string* error) {
             for (const Json& r : scenario["rules"]) rules.push_back(ruleOf(r));
         }
         std::vector<PeerFrame> pushes = framesOf(scenario, "onConnect");
+        Json rooms = rooms_;
+        if (scenario.contains("rooms")) {
+            PeerRoomOptions checked;
+            std::string why;
+            if (!PeerRoomHost::readOptions(scenario["rooms"], checked, &why)) throw BadScenario{why};
+            rooms.update(scenario["rooms"]);
+        }
+        rooms_ = std::move(rooms);
         rules_.insert(rules_.end(), rules.begin(), rules.end());
         onConnect_.insert(onConnect_.end(), pushes.begin(), pushes.end());
         return true;

@@ -48,7 +48,8 @@ struct PeerRule {
 };
 
 // The rules of the loaded scenario files in file order, and the pushes sent when a stream
-// opens: {"rules": [...], "onConnect": [{...frame...}]}.
+// opens: {"rules": [...], "onConnect": [{...frame...}]}. A scenario may also set how the peer's
+// rooms behave: {"rooms": {"seed": 7, "robotDelayMs": 0, "robotThinkMs": 0}} (later files win).
 class PeerScenario {
 public:
     // Adds a scenario; false (and `error` set) when it does not have the shape above.
@@ -61,10 +62,12 @@ public:
     const PeerRule* match(const std::string& path, const std::function<const Json&()>& body,
                           const std::string& state) const;
     const std::vector<PeerFrame>& onConnect() const { return onConnect_; }
+    const Json& rooms() const { return rooms_; }
 
 private:
     std::vector<PeerRule> rules_;
     std::vector<PeerFrame> onConnect_;
+    Json rooms_ = Json::object();
 };
 
 }  // namespace peer

@@ -36,6 +36,18 @@ std::shared_ptr<grpc::ServerCredentials> credentialsOf(const PeerOptions& o) {
     return grpc::SslServerCredentials(ssl);
 }
 
+// A login reply names the player under `guid`, at its top or in its `user` or `data`.
+void loggedIn(PeerSession& session, const Json& reply) {
+    for (const Json* at : {&reply, reply.contains("user") ? &reply["user"] : nullptr,
+                           reply.contains("data") ? &reply["data"] : nullptr}) {
+        if (!at || !at->is_object() || !at->contains("guid")) continue;
+        const Json& g = (*at)["guid"];
+        if (g.is_number_integer()) session.guid = std::to_string(g.get<std::int64_t>());
+        if (g.is_string() && !g.get<std::string>().empty()) session.guid = g.get<std::string>();
+        return;
+    }
+}
+
 }  // namespace
 
 class PeerServer::Service : public grpc::CallbackGenericService {
@@ -72,6 +84,7 @@ PeerServer::~PeerServer() {
 bool PeerServer::start() {
     if (server_) return true;
     timer_ = std::make_unique<PeerTimer>();
+    startRooms();
     service_ = std::make_unique<Service>(*this);
     grpc::ServerBuilder builder;
     builder.AddListeningPort(PeerAddress::withPort(options_.address, options_.port), credentialsOf(options_), &port_);
@@ -88,6 +101,7 @@ bool PeerServer::start() {
 
 void PeerServer::stop() {
     if (timer_) timer_->stop();
+    if (roomClock_) roomClock_->stop();
     if (server_) {
         server_->Shutdown(std::chrono::system_clock::now() + std::chrono::seconds(1));
         server_->Wait();
@@ -138,8 +152,18 @@ void PeerServer::onOpen(const std::shared_ptr<PeerSession>& session) {
 
 void PeerServer::onDone(int id) {
     voiceRelay_.forget(id);
-    std::lock_guard lock(mutex_);
-    sessions_.erase(id);
+    std::string gone;
+    {
+        std::lock_guard lock(mutex_);
+        sessions_.erase(id);
+        for (auto it = guidSessions_.begin(); it != guidSessions_.end(); ++it) {
+            if (it->second != id) continue;
+            gone = it->first;
+            guidSessions_.erase(it);
+            break;
+        }
+    }
+    if (!gone.empty() && rooms_) rooms_->setOffline(gone, true);
 }
 
 void PeerServer::relayVoice(const PeerSession& session, const std::string& path, const std::string& json) {
@@ -172,6 +196,7 @@ void PeerServer::onFrame(PeerSession& session, const std::string& bytes) {
     std::shared_ptr<PeerSession> self = findSession(session.id());
     if (parsed && self && !silent_) relayVoice(session, request.path(), request.json());
     std::optional<PeerRule> rule;
+    bool roomCall = false;
     {
         std::lock_guard lock(mutex_);
         received_.add(
@@ -190,10 +215,23 @@ void PeerServer::onFrame(PeerSession& session, const std::string& bytes) {
                 return *body;
             };
             const PeerRule* found = scenario_.match(request.path(), bodyOf, session.state);
-            if (!found) return;
-            rule = *found;
-            if (rule->setState) session.state = *rule->setState;
+            if (!found) {
+                if (!rooms_ || !PeerRoomHost::handles(request.path())) return;
+                roomCall = true;
+            } else {
+                rule = *found;
+                if (rule->reply && request.path().rfind("auth.", 0) == 0) {
+                    loggedIn(session, rule->reply->body);
+                    // A stream that logs in again after a reconnect gets the rooms' pushes at once.
+                    if (!session.guid.empty()) guidSessions_[session.guid] = session.id();
+                }
+            }
+            if (rule && rule->setState) session.state = *rule->setState;
         }
+    }
+    if (roomCall) {
+        roomRequest(self, request);
+        return;
     }
     // A reply is routed by the client through its request id; the path goes along.
     if (rule->reply) {
@@ -276,6 +314,68 @@ void PeerServer::push(const std::string& path, const std::string& jsonText, int 
 
 void PeerServer::sendResponse(const ConnectResponse& response) {
     broadcast(response.SerializeAsString());
+}
+
+}  // namespace peer
+
+namespace peer {
+
+void PeerServer::startRooms() {
+    PeerRoomOptions opts = options_.rooms;
+    std::string error;
+    Json fromScenario;
+    {
+        std::lock_guard lock(mutex_);
+        fromScenario = scenario_.rooms();
+    }
+    // Both were checked when they were read.
+    PeerRoomHost::readOptions(fromScenario, opts, &error);
+    PeerRoomHost::readOptions(options_.roomFlags, opts, &error);
+    roomClock_ = std::make_unique<PeerTimerClock>();
+    rooms_ = std::make_unique<PeerRoomHost>(opts, *roomClock_,
+                                            [this](std::vector<PeerPush> pushes) { deliverPushes(pushes); });
+}
+
+// A stream that did not log in through a scenario still plays under a guid of its own.
+std::string PeerServer::guidOf(PeerSession& session) {
+    std::lock_guard lock(mutex_);
+    if (session.guid.empty()) session.guid = std::to_string(10000 + session.id());
+    guidSessions_[session.guid] = session.id();
+    return session.guid;
+}
+
+void PeerServer::roomRequest(const std::shared_ptr<PeerSession>& session, const ConnectRequest& request) {
+    const std::string guid = guidOf(*session);
+    rooms_->setOffline(guid, false);
+    const Json body = PeerInput::parseJson(request.json()).value_or(Json::object());
+    PeerRoomHost::Outcome o = rooms_->request(guid, request.path(), body);
+    PeerFrame reply;
+    reply.path = request.path();
+    reply.status = o.reply.status;
+    if (!o.reply.error.empty()) reply.error = o.reply.error;
+    reply.body = std::move(o.reply.body);
+    sendFrame(session, reply, request.requestid(), "");
+    deliverPushes(o.pushes);
+}
+
+void PeerServer::deliverPushes(const std::vector<PeerPush>& pushes) {
+    // A silent peer sends nothing, the rooms' pushes included.
+    if (silent_) return;
+    for (const PeerPush& p : pushes) {
+        std::shared_ptr<PeerSession> s;
+        {
+            std::lock_guard lock(mutex_);
+            auto it = guidSessions_.find(p.guid);
+            if (it == guidSessions_.end()) continue;
+            auto found = sessions_.find(it->second);
+            if (found == sessions_.end()) continue;
+            s = found->second;
+        }
+        PeerFrame f;
+        f.path = p.path;
+        f.body = p.body;
+        sendFrame(s, f, "", "");
+    }
 }
 
 }  // namespace peer

@@ -10,15 +10,18 @@
 #include <grpcpp/support/status.h>
 
 #include "peer/PeerRecordRing.h"
+#include "peer/PeerRoomHost.h"
 #include "peer/PeerScenario.h"
 #include "peer/PeerSession.h"
 #include "peer/PeerTimer.h"
+#include "peer/PeerTimerClock.h"
 #include "peer/PeerVoiceRelay.h"
 
 namespace grpc {
 class Server;
 class CallbackGenericService;
 }  // namespace grpc
+class ConnectRequest;
 class ConnectResponse;
 
 namespace peer {
@@ -33,6 +36,10 @@ struct PeerOptions {
     std::size_t recordBytes = 64u * 1024 * 1024;
     // Each stream's queue of frames the client has not read yet.
     PeerSession::Limits sendQueue;
+    // The rooms' behaviour; a scenario's "rooms" overlays it, and `roomFlags` (from the command
+    // line) overlays both.
+    PeerRoomOptions rooms;
+    Json roomFlags = Json::object();
 };
 
 // The server side of the client stream "/ClientConnectorService/connect", written on the
@@ -52,6 +59,8 @@ public:
     std::string target() const;
 
     PeerScenario& scenario() { return scenario_; }
+    // The private rooms, once started: room requests no scenario rule answers go there.
+    PeerRoomHost* rooms() { return rooms_.get(); }
     bool addScenario(const Json& scenario, std::string* error = nullptr);
 
     // The frames the record still holds, oldest first.
@@ -94,15 +103,22 @@ private:
     void broadcast(const std::string& bytes);
     // Voice messages of a room go to its other sessions.
     void relayVoice(const PeerSession& session, const std::string& path, const std::string& json);
+    void startRooms();
+    void roomRequest(const std::shared_ptr<PeerSession>& session, const ConnectRequest& request);
+    void deliverPushes(const std::vector<PeerPush>& pushes);
+    std::string guidOf(PeerSession& session);
 
     PeerOptions options_;
     int port_ = 0;
     std::unique_ptr<Service> service_;
     std::unique_ptr<grpc::Server> server_;
     std::unique_ptr<PeerTimer> timer_;
+    std::unique_ptr<PeerTimerClock> roomClock_;
+    std::unique_ptr<PeerRoomHost> rooms_;
     mutable std::mutex mutex_;
     PeerScenario scenario_;
     std::map<int, std::shared_ptr<PeerSession>> sessions_;
+    std::map<std::string, int> guidSessions_;  // the stream each player last used
     PeerRecordRing received_;
     PeerVoiceRelay voiceRelay_;
     int nextSession_ = 1;

@@ -39,6 +39,8 @@ public:
     const std::map<std::string, std::string>& metadata() const { return metadata_; }
     // The connection's scenario state; touched only from the frame handler and fault commands.
     std::string state;
+    // The player the stream logged in as (from the login reply), or one the rooms gave it.
+    std::string guid;
 
     // Finishing: the stream is ending and the frame was not queued. Overflow: the frame
     // would have passed the limits, and the stream now ends with RESOURCE_EXHAUSTED.

@@ -26,6 +26,7 @@ int usage() {
     std::fprintf(stderr,
                  "usage: phz-peer [--address A] [--port P] [--http-port P] [--scenario FILE...]\n"
                  "                [--tls-cert FILE --tls-key FILE]\n"
+                 "                [--seed N] [--robot-delay-ms MS] [--robot-think-ms MS]\n"
                  "An IPv6 address may be given with or without brackets (::1 or [::1]).\n");
     return 2;
 }
@@ -66,11 +67,26 @@ bool parseArgs(int argc, char** argv, Args& a) {
             a.certFile = argv[++i];
         } else if (flag == "--tls-key" && hasValue) {
             a.keyFile = argv[++i];
-        } else if (flag == "--scenario" && hasValue) {
+        } else if (flag == "--seed" && hasValue) {
+            char* end = nullptr;
+            const unsigned long long seed = std::strtoull(argv[++i], &end, 10);
+            if (!end || *end || argv[i][0] == '-') return false;
+            a.options.roomFlags["seed"] = seed;
+        } else if ((flag == "--robot-delay-ms" || flag == "--robot-think-ms") && hasValue) {
+            char* end = nullptr;
+            const long ms = std::strtol(argv[++i], &end, 10);
+            if (!end || *end) return false;
+            a.options.roomFlags[flag == "--robot-delay-ms" ? "robotDelayMs" : "robotThinkMs"] = ms;
             while (i + 1 < argc && std::strncmp(argv[i + 1], "--", 2) != 0) a.scenarios.push_back(argv[++i]);
         } else {
             return false;
         }
+    }
+    peer::PeerRoomOptions checked;
+    std::string error;
+    if (!peer::PeerRoomHost::readOptions(a.options.roomFlags, checked, &error)) {
+        std::fprintf(stderr, "phz-peer: %s\n", error.c_str());
+        return false;
     }
     return a.certFile.empty() == a.keyFile.empty();
 }

@@ -20,6 +20,7 @@
 #include "peer/PeerInput.h"
 #include "peer/PeerScenario.h"
 #include "peer/PeerServer.h"
+#include "peer/PeerTimer.h"
 
 namespace {
 
@@ -407,6 +408,23 @@ TEST(PeerAddress, ListensOnIpv6Loopback) {
         auto res = web.Get("/peer/health");
         ASSERT_TRUE(res);
         EXPECT_EQ(res->body, "ok");
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Stopping while a task waits for its time must not leave the timer thread reading the dropped
+// task (the sanitiser build catches it).
+TEST(PeerTimer, StopsWhileATaskIsWaiting) {
+    for (int i = 0; i < 20; ++i) {
+        peer::PeerTimer timer;
+        bool ran = false;
+        timer.after(std::chrono::hours(1), [&] { ran = true; });
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        timer.stop();
+        EXPECT_FALSE(ran);
     }
 }
 

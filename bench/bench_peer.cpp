@@ -1,0 +1,103 @@
+// Robot-only rounds of the peer's round engine on one core: the deal, every turn's offers (the
+// hu checks run the rules core's ready-hand search), the robots' answers and the settlement.
+// Goal: more than 2,000 rounds per second. The room variant adds what the peer sends: every
+// push built for a player in trustee, whose seat the robot plays.
+
+#include "peer/PeerRobot.h"
+#include "peer/PeerRoomConfig.h"
+#include "peer/PeerRoomHost.h"
+#include "peer/PeerRound.h"
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+peer::PeerRoundConfig config() {
+    peer::PeerRoundConfig c;
+    c.huLine = 10;
+    for (const auto& item : peer::PeerRoomConfig::defaultPatterns())
+        c.patterns.push_back(phz::MingTangConfig::fromJson(item));
+    return c;
+}
+
+void BM_RobotRounds(benchmark::State& state) {
+    const int seats = static_cast<int>(state.range(0));
+    const peer::PeerRoundConfig cfg = config();
+    std::vector<std::string> guids;
+    for (int i = 0; i < seats; ++i) guids.push_back(std::to_string(900001 + i));
+    std::uint64_t seed = 1;
+    std::uint64_t searches = 0, decisions = 0, wins = 0;
+    for (auto _ : state) {
+        peer::PeerRound round(cfg, guids, static_cast<int>(seed % seats), seed);
+        ++seed;
+        round.start();
+        while (!round.over()) {
+            for (int s = 0; s < seats; ++s) {
+                if (auto d = peer::PeerRobot::choose(round, s)) round.answer(s, *d);
+            }
+        }
+        searches += round.searches();
+        decisions += round.history().size();
+        wins += round.result().winner >= 0;
+        benchmark::DoNotOptimize(round.result().scores.data());
+    }
+    state.counters["rounds_per_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["ting_searches_per_round"] = static_cast<double>(searches) / state.iterations();
+    state.counters["decisions_per_round"] = static_cast<double>(decisions) / state.iterations();
+    state.counters["win_share"] = static_cast<double>(wins) / state.iterations();
+}
+BENCHMARK(BM_RobotRounds)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
+
+class InstantClock : public peer::PeerClock {
+public:
+    std::int64_t nowMs() const override { return now_; }
+    void after(int delayMs, std::function<void()> task) override { tasks_.emplace(now_ + delayMs, std::move(task)); }
+    void runAll() {
+        while (!tasks_.empty()) {
+            auto it = tasks_.begin();
+            now_ = it->first;
+            auto task = std::move(it->second);
+            tasks_.erase(it);
+            task();
+        }
+    }
+
+private:
+    std::int64_t now_ = 0;
+    std::multimap<std::int64_t, std::function<void()>> tasks_;
+};
+
+void BM_RobotRoomRounds(benchmark::State& state) {
+    InstantClock clock;
+    peer::PeerRoomOptions o;
+    o.robotDelayMs = 0;
+    o.robotThinkMs = 0;
+    std::size_t bytes = 0;
+    peer::PeerRoomHost host(o, clock, [&](std::vector<peer::PeerPush> p) {
+        for (const auto& push : p) bytes += push.body.dump().size();
+    });
+    int player = 10000;
+    for (auto _ : state) {
+        const std::string guid = std::to_string(++player);
+        const auto created = host.request(guid, "room.create", {{"config", {{"maxPlayers", 3}, {"totalRound", 1}}}});
+        const int code = created.reply.body["room"]["code"].get<int>();
+        host.request(guid, "room.takeOver", {{"code", code}, {"takenOver", true}});
+        auto o2 = host.request(guid, "room.ready", {{"code", code}});
+        for (const auto& push : o2.pushes) bytes += push.body.dump().size();
+        clock.runAll();
+    }
+    state.counters["rounds_per_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["push_bytes_per_round"] = static_cast<double>(bytes) / state.iterations();
+}
+BENCHMARK(BM_RobotRoomRounds)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,351 @@
+// The peer's rooms on a clock the test steps: seats and robots, rounds played to their end by
+// answering the pushes, refused decisions, trustee, the dismissal vote, the comeback and replays.
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "peer/PeerRoomHost.h"
+#include "phz/constant/PHZEnums.h"
+#include "tools/peer/RoomAnswers.h"
+
+namespace {
+
+using peer::Json;
+namespace DT = phz::enums::DECISION_TYPE;
+
+class ManualClock : public peer::PeerClock {
+public:
+    std::int64_t nowMs() const override { return now_; }
+    void after(int delayMs, std::function<void()> task) override { tasks_.emplace(now_ + delayMs, std::move(task)); }
+    void advance(int ms) {
+        const std::int64_t end = now_ + ms;
+        while (!tasks_.empty() && tasks_.begin()->first <= end) {
+            auto it = tasks_.begin();
+            now_ = it->first;
+            auto task = std::move(it->second);
+            tasks_.erase(it);
+            task();
+        }
+        now_ = end;
+    }
+
+private:
+    std::int64_t now_ = 1'700'000'000'000;
+    std::multimap<std::int64_t, std::function<void()>> tasks_;
+};
+
+// A host and what each player's stream received.
+struct Table {
+    explicit Table(peer::PeerRoomOptions o = options())
+        : host(o, clock, [this](std::vector<peer::PeerPush> p) { take(p); }) {}
+
+    static peer::PeerRoomOptions options() {
+        peer::PeerRoomOptions o;
+        o.seed = 42;
+        o.robotDelayMs = 1000;
+        o.robotThinkMs = 0;
+        return o;
+    }
+    void take(const std::vector<peer::PeerPush>& pushes) {
+        for (const peer::PeerPush& p : pushes) inbox[p.guid].push_back(p);
+    }
+    peer::PeerRoomHost::Reply ask(const std::string& guid, const std::string& path, const Json& body) {
+        auto o = host.request(guid, path, body);
+        take(o.pushes);
+        return o.reply;
+    }
+    // Pushes of one path the player received, oldest first.
+    std::vector<Json> received(const std::string& guid, const std::string& path) const {
+        std::vector<Json> out;
+        if (!inbox.count(guid)) return out;
+        for (const auto& p : inbox.at(guid)) {
+            if (p.path == path) out.push_back(p.body);
+        }
+        return out;
+    }
+    // Answers the player's newest offers until its inbox shows the round's end; false when it stalls.
+    bool playRound(const std::string& guid, int code) {
+        const std::size_t finishes = received(guid, "room.finish").size();
+        for (int step = 0; step < 500; ++step) {
+            if (received(guid, "room.finish").size() > finishes) return true;
+            const std::vector<Json> observed = received(guid, "room.observe");
+            std::optional<Json> answer;
+            if (!observed.empty()) answer = roomtest::answerOf(observed.back()["room"], Json(std::stoll(guid)));
+            if (answer && answered.count(answer->value("id", 0)) == 0) {
+                answered.insert(answer->value("id", 0));
+                EXPECT_EQ(ask(guid, "room.make", {{"code", code}, {"decision", *answer}}).status, 0);
+            } else {
+                clock.advance(100);
+            }
+        }
+        return false;
+    }
+
+    ManualClock clock;
+    peer::PeerRoomHost host;
+    std::map<std::string, std::vector<peer::PeerPush>> inbox;
+    std::set<std::int64_t> answered;
+};
+
+Json config(int players, int rounds) {
+    return {{"config", {{"maxPlayers", players}, {"totalRound", rounds}, {"makeTime", 10}}}};
+}
+
+int createRoom(Table& t, const std::string& guid, int players, int rounds) {
+    const auto r = t.ask(guid, "room.create", config(players, rounds));
+    EXPECT_EQ(r.status, 0) << r.error;
+    return r.body["room"]["code"].get<int>();
+}
+
+Json settleInfoOf(const Json& finish) {
+    return Json::parse(finish["room"]["finishInfo"]["settleInfo"].get<std::string>());
+}
+
+TEST(PeerRoomHostTest, RobotsFillTheSeatsAndAPlayerPlaysEveryRoundToTheFinalResult) {
+    Table t;
+    const int code = createRoom(t, "10001", 3, 2);
+    EXPECT_TRUE(t.received("10001", "room.sitDown").empty());
+    t.clock.advance(999);
+    EXPECT_TRUE(t.received("10001", "room.sitDown").empty());
+    t.clock.advance(1);
+    EXPECT_EQ(t.received("10001", "room.sitDown").size(), 2u);
+    EXPECT_TRUE(t.received("10001", "room.init").empty());  // the player is not ready yet
+
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_EQ(t.ask("10001", "room.ready", {{"code", code}, {"ready", true}}).status, 0);
+        const Json init = t.received("10001", "room.init").back()["room"];
+        EXPECT_EQ(init["round"], round);
+        for (const Json& p : init["players"]) {
+            const bool own = p["guid"] == 10001;
+            EXPECT_EQ(p["cards"].size(), 20u);
+            for (const Json& c : p["cards"]) EXPECT_EQ(c.get<int>() != 0, own);  // other hands are hidden
+        }
+        ASSERT_TRUE(t.playRound("10001", code));
+        const Json finish = t.received("10001", "room.finish").back();
+        const Json settle = settleInfoOf(finish);
+        ASSERT_EQ(settle["agentInfo"].size(), 3u);
+        int sum = 0;
+        for (const Json& a : settle["agentInfo"]) sum += a["settleInfo"]["scoreChange"].get<int>();
+        EXPECT_EQ(sum, 0);
+        const bool last = round == 2;
+        EXPECT_EQ(finish["room"]["playingState"], last ? peer::PeerCodes::kBigResult : peer::PeerCodes::kWait);
+        EXPECT_EQ(finish["room"].contains("finalInfo"), last);
+    }
+    const Json finalScores =
+        Json::parse(t.received("10001", "room.finish").back()["room"]["finalInfo"]["scoreInfo"].get<std::string>());
+    EXPECT_EQ(finalScores.size(), 3u);
+    EXPECT_EQ(t.ask("10001", "room.getPlayingRooms", Json::object()).body["playingRooms"].size(), 0u);
+
+    // Each round was recorded with every hand open, from the deal to the settlement, and the
+    // room's record lists the rounds with their replay ids.
+    const Json record = t.received("10001", "room.finish").back()["room"]["recordId"];
+    const auto rounds = t.ask("10001", "room.getRecordRounds", {{"recordId", record}});
+    ASSERT_EQ(rounds.body["rounds"].size(), 2u);
+    EXPECT_EQ(t.ask("10009", "room.getRecordRounds", {{"recordId", record}}).status, 1000);  // not a member
+    for (int round = 1; round <= 2; ++round) {
+        const Json& entry = rounds.body["rounds"][round - 1];
+        EXPECT_EQ(entry["round"], round);
+        EXPECT_EQ(entry["players"].size(), 3u);
+        const auto r = t.ask("10001", "room.getReplay", {{"replayId", entry["replayId"].dump()}});
+        ASSERT_EQ(r.body["statusCode"], 0);
+        const Json& steps = r.body["data"];
+        ASSERT_GE(steps.size(), 3u);
+        EXPECT_EQ(steps.front()["path"], "room.init");
+        EXPECT_EQ(steps.back()["path"], "room.finish");
+        for (const Json& p : steps.front()["data"]["room"]["players"]) {
+            for (const Json& c : p["cards"]) EXPECT_NE(c.get<int>(), 0);
+        }
+    }
+    EXPECT_EQ(t.ask("10001", "room.getReplay", {{"replayId", 1}}).body["statusCode"], 1);
+}
+
+TEST(PeerRoomHostTest, OneSeedPlaysTheSameRoundAgain) {
+    auto firstDeal = [] {
+        Table t;
+        const int code = createRoom(t, "10001", 2, 1);
+        t.clock.advance(1000);
+        t.ask("10001", "room.ready", {{"code", code}});
+        return t.received("10001", "room.init").back()["room"]["players"];
+    };
+    EXPECT_EQ(firstDeal(), firstDeal());
+}
+
+// Two players of ours in one room, no robots.
+struct TwoPlayers : ::testing::Test {
+    TwoPlayers()
+        : t([] {
+              auto o = Table::options();
+              o.robotDelayMs = -1;
+              return o;
+          }()) {
+        code = createRoom(t, "10001", 2, 4);
+        EXPECT_EQ(t.ask("10002", "room.join", {{"code", code}}).status, 0);
+        EXPECT_EQ(t.received("10001", "room.sitDown").size(), 1u);
+        t.ask("10001", "room.ready", {{"code", code}});
+        t.ask("10002", "room.ready", {{"code", code}});
+    }
+    Json lastObserve(const std::string& guid) { return t.received(guid, "room.observe").back()["room"]; }
+    // A player with an offer it has not answered yet, and its answer.
+    std::pair<std::string, Json> player() {
+        for (const std::string g : {"10001", "10002"}) {
+            auto a = roomtest::answerOf(lastObserve(g), Json(std::stoll(g)));
+            if (a && !t.answered.count(a->value("id", 0))) {
+                t.answered.insert(a->value("id", 0));
+                return {g, *a};
+            }
+        }
+        return {};
+    }
+    Table t;
+    int code = 0;
+};
+
+TEST_F(TwoPlayers, NoLeavingOnceTheRoomPlays) {
+    EXPECT_EQ(t.ask("10002", "room.leave", {{"code", code}}).status, 1000);
+    EXPECT_EQ(t.ask("10002", "room.ready", {{"code", code}}).status, 1000);
+}
+
+TEST_F(TwoPlayers, RefusesStaleForeignAndMalformedDecisions) {
+    auto [who, play] = player();
+    ASSERT_FALSE(who.empty());
+    ASSERT_EQ(play["type"], DT::PUTCARD);
+    const std::string other = who == "10001" ? "10002" : "10001";
+    const std::size_t observes = t.received(other, "room.observe").size();
+
+    Json noCard = play;
+    noCard.erase("cards");
+    Json wrongGuid = play;
+    wrongGuid["guid"] = std::stoll(other);
+    const struct {
+        const char* name;
+        std::string guid;
+        Json body;
+    } refused[] = {
+        {"the other player sends this player's offer", other, {{"code", code}, {"decision", play}}},
+        {"an offer under the other player's guid", who, {{"code", code}, {"decision", wrongGuid}}},
+        {"a play without a card", who, {{"code", code}, {"decision", noCard}}},
+        {"no decision", who, {{"code", code}}},
+        {"a decision that is no record", who, {{"code", code}, {"decision", "PUTCARD"}}},
+        {"another room's code", who, {{"code", code + 1}, {"decision", play}}},
+    };
+    for (const auto& r : refused) {
+        const auto reply = t.ask(r.guid, "room.make", r.body);
+        EXPECT_EQ(reply.status, 1000) << r.name;
+        EXPECT_FALSE(reply.error.empty()) << r.name;
+    }
+    EXPECT_EQ(t.received(other, "room.observe").size(), observes);  // nothing was applied
+
+    ASSERT_EQ(t.ask(who, "room.make", {{"code", code}, {"decision", play}}).status, 0);
+    EXPECT_GT(t.received(other, "room.observe").size(), observes);
+    // The same decision again belongs to a turn that is over.
+    EXPECT_EQ(t.ask(who, "room.make", {{"code", code}, {"decision", play}}).status, 1000);
+}
+
+TEST_F(TwoPlayers, TrusteePlaysForASeatThatTimesOutUntilThePlayerTakesOver) {
+    auto [who, play] = player();
+    ASSERT_FALSE(who.empty());
+    t.clock.advance(9999);
+    EXPECT_TRUE(t.received(who, "room.takenOver").empty());
+    t.clock.advance(1);
+    const auto taken = t.received(who, "room.takenOver");
+    ASSERT_EQ(taken.size(), 1u);
+    for (const Json& p : taken.back()["room"]["players"]) EXPECT_EQ(p["takenOver"], p["guid"] == std::stoll(who));
+    // The robot answered in the seat's place: the offer is gone.
+    EXPECT_NE(t.ask(who, "room.make", {{"code", code}, {"decision", play}}).status, 0);
+
+    ASSERT_EQ(t.ask(who, "room.takeOver", {{"code", code}, {"takenOver", false}}).status, 0);
+    EXPECT_EQ(t.received(who, "room.takenOver").back()["room"]["players"][who == "10001" ? 0 : 1]["takenOver"], false);
+}
+
+TEST_F(TwoPlayers, ComebackShowsOwnCardsOnlyAndAVoteEndsTheRoom) {
+    const auto sync = t.ask("10002", "room.sync", {{"code", code}});
+    ASSERT_EQ(sync.status, 0);
+    EXPECT_EQ(sync.body["code"], code);
+    for (const Json& p : sync.body["players"]) {
+        bool anyFace = false;
+        for (const Json& c : p["cards"]) anyFace = anyFace || c.get<int>() != 0;
+        EXPECT_EQ(anyFace, p["guid"] == 10002);
+    }
+    EXPECT_EQ(t.ask("10002", "room.getPlayingRooms", Json::object()).body["playingRooms"][0]["code"], code);
+    EXPECT_EQ(t.ask("10003", "room.sync", {{"code", code}}).status, 1000);  // not a member
+
+    ASSERT_EQ(t.ask("10001", "room.dismiss", {{"code", code}}).status, 0);
+    EXPECT_EQ(t.received("10002", "room.vote").back()["room"]["vote"]["proponent"], 10001);
+    ASSERT_EQ(t.ask("10002", "room.vote", {{"code", code}, {"idea", peer::PeerCodes::kVoteAgree}}).status, 0);
+    const Json finish = t.received("10002", "room.finish").back()["room"];
+    EXPECT_EQ(finish["playingState"], peer::PeerCodes::kRoomOver);
+    EXPECT_EQ(finish["dismiss"]["proponent"], 10001);
+    EXPECT_TRUE(finish.contains("finalInfo"));
+    EXPECT_EQ(t.ask("10002", "room.getPlayingRooms", Json::object()).body["playingRooms"].size(), 0u);
+}
+
+TEST_F(TwoPlayers, TwoPlayersOfOursPlayARoundAgainstEachOther) {
+    const std::size_t finishes = t.received("10001", "room.finish").size();
+    for (int step = 0; step < 500 && t.received("10001", "room.finish").size() == finishes; ++step) {
+        auto [who, answer] = player();
+        ASSERT_FALSE(who.empty()) << "nobody has an offer at step " << step;
+        ASSERT_EQ(t.ask(who, "room.make", {{"code", code}, {"decision", answer}}).status, 0);
+    }
+    ASSERT_GT(t.received("10001", "room.finish").size(), finishes);
+    const Json a = t.received("10001", "room.finish").back()["room"];
+    const Json b = t.received("10002", "room.finish").back()["room"];
+    EXPECT_EQ(a["finishInfo"], b["finishInfo"]);
+    EXPECT_EQ(a["playingState"], peer::PeerCodes::kWait);  // three rounds to go
+    int total = 0;
+    for (const Json& p : a["players"]) total += p["score"].get<int>();
+    EXPECT_EQ(total, 0);
+}
+
+TEST_F(TwoPlayers, TellsTheOthersWhenAPlayerGoesOfflineAndComesBack) {
+    t.host.setOffline("10002", true);
+    t.host.setOffline("10002", true);  // no news, no push
+    t.host.setOffline("10002", false);
+    const auto pushes = t.received("10001", "room.offline");
+    ASSERT_EQ(pushes.size(), 2u);
+    EXPECT_EQ(pushes[0]["room"]["players"][0]["isOffline"], true);
+    EXPECT_EQ(pushes[1]["room"]["players"][0]["isOffline"], false);
+    EXPECT_TRUE(t.received("10002", "room.offline").empty());
+}
+
+TEST(PeerRoomHostTest, LeavingAWaitingRoom) {
+    auto o = Table::options();
+    o.robotDelayMs = -1;
+    Table t(o);
+    const int code = createRoom(t, "10001", 3, 1);
+    ASSERT_EQ(t.ask("10002", "room.join", {{"code", code}}).status, 0);
+    ASSERT_EQ(t.ask("10003", "room.join", {{"code", code}}).status, 0);
+    EXPECT_EQ(t.ask("10004", "room.join", {{"code", code}}).status, 1000);  // full
+    ASSERT_EQ(t.ask("10003", "room.leave", {{"code", code}}).status, 0);
+    EXPECT_EQ(t.received("10001", "room.leave").back()["room"]["players"].size(), 2u);
+    EXPECT_EQ(t.ask("10002", "room.dismiss", {{"code", code}}).status, 1000);  // only the owner
+    ASSERT_EQ(t.ask("10001", "room.leave", {{"code", code}}).status, 0);
+    EXPECT_TRUE(t.received("10002", "room.leave").back()["room"]["players"].empty());
+    EXPECT_EQ(t.ask("10002", "room.sitDown", {{"code", code}}).status, 1000);
+    EXPECT_EQ(t.host.openRooms(), 0);
+}
+
+TEST(PeerRoomHostTest, RefusesBadRuleConfigurations) {
+    Table t;
+    const Json bad[] = {
+        {{"config", {{"maxPlayers", 4}}}},
+        {{"config", {{"maxPlayers", 1}}}},
+        {{"config", {{"totalRound", 0}}}},
+        {{"config", {{"makeTime", "ten"}}}},
+        {{"config", {{"ziPai", {{"huCountLine", 99}}}}}},
+        {{"config", {{"ziPai", {{"mingTangs", "all"}}}}}},
+        {{"config", 3}},
+    };
+    for (const Json& b : bad) EXPECT_EQ(t.ask("10001", "room.create", b).status, 1000) << b.dump();
+    EXPECT_EQ(t.host.openRooms(), 0);
+    const auto r = t.ask("10001", "room.create", {{"config", {{"maxPlayers", 2}, {"ziPai", {{"huCountLine", 15}}}}}});
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(r.body["room"]["config"]["ziPai"]["huCountLine"], 15);
+    EXPECT_EQ(t.ask("10001", "room.create", config(3, 1)).status, 1000);  // already in a room
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "peer/PeerRound.h"
+
+namespace peer {
+
+using Json = nlohmann::json;
+
+// A message for one player's stream.
+struct PeerPush {
+    std::string guid;
+    std::string path;
+    Json body;
+};
+
+// How the peer's rooms behave; the seed makes their rounds reproducible.
+struct PeerRoomOptions {
+    std::uint64_t seed = 1;
+    // Empty seats are filled with robots this long after a room is created; -1: never.
+    int robotDelayMs = 3000;
+    // How long robots (and seats under trustee) take to answer; 0 answers at once.
+    int robotThinkMs = 600;
+    // Replays kept, the oldest dropped first.
+    std::size_t replaysKept = 500;
+};
+
+// The room protocol's codes as this server sends them.
+namespace PeerCodes {
+inline constexpr int kPrivateRoom = 1;  // room `type`
+inline constexpr int kWait = 1;         // playingState: waiting for players or for the next round
+inline constexpr int kPlaying = 2;
+inline constexpr int kRoomEnd = 4;    // the room is closed
+inline constexpr int kBigResult = 5;  // the last round ended: the final result is due
+inline constexpr int kRoomOver = 6;   // dismissed by vote: the final result is due
+inline constexpr int kVoteAgree = 1;
+inline constexpr int kVoteDisagree = 2;
+inline constexpr int kDismissByVote = 1;
+}  // namespace PeerCodes
+
+struct PeerPlayer {
+    std::string guid;
+    std::string nickname;
+    bool robot = false;
+    bool ready = false;
+    bool takenOver = false;
+    bool offline = false;
+    int score = 0;       // over the whole room
+    int lastChange = 0;  // of the last round
+    int wins = 0, selfDrawnWins = 0, gaveWins = 0;
+    std::map<std::string, int> patterns;  // scoring patterns scored, by name
+};
+
+struct PeerVote {
+    std::string proponent;
+    std::int64_t endTime = 0;
+    std::map<std::string, int> ideas;
+};
+
+// One private room: its configuration, seated players, the round in play and the record of the
+// rounds it hosted. Knows nothing of streams: everything it says goes into the outbox.
+struct PeerRoom {
+    int code = 0;
+    std::string owner;
+    Json config;  // the room configuration as sent in every room record
+    int maxPlayers = 3;
+    int totalRound = 8;
+    int makeTime = 15;  // seconds per decision before trustee takes over
+    PeerRoundConfig rules;
+    std::uint64_t seed = 1;
+    std::vector<std::string> seats;  // guids in seat order
+    std::map<std::string, PeerPlayer> players;
+    int round = 0;  // the round in play or last played; 0 before the first
+    int playingState = PeerCodes::kWait;
+    int dealerSeat = 0;
+    std::unique_ptr<PeerRound> current;
+    std::int64_t makeStartTime = 0;
+    std::optional<PeerVote> vote;
+    Json dismiss;                   // set when a vote ended the room
+    std::int64_t replayId = 0;      // of the round in play
+    Json rounds = Json::array();    // per finished round: {round, replayId, endTime, players}
+    std::uint64_t pushedTurn = 0;   // the last turn the seats were told of
+    std::uint64_t robotTurn = 0;    // the last turn robots were set to answer
+    std::uint64_t roundSerial = 0;  // tells a late timer of an earlier round from the current one
+
+    int seatOf(const std::string& guid) const;
+    bool full() const { return static_cast<int>(seats.size()) >= maxPlayers; }
+    bool over() const { return playingState == PeerCodes::kRoomEnd; }
+    bool isMember(const std::string& guid) const { return players.count(guid) > 0; }
+};
+
+}  // namespace peer

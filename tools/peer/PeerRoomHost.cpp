@@ -1,0 +1,610 @@
+#include "peer/PeerRoomHost.h"
+
+#include <algorithm>
+
+#include "peer/PeerDeck.h"
+#include "peer/PeerInput.h"
+#include "peer/PeerRobot.h"
+#include "peer/PeerRoomConfig.h"
+#include "peer/PeerRoomJson.h"
+#include "peer/PeerSettlement.h"
+
+namespace peer {
+namespace {
+
+// The status of a refused room request; the client shows its error text.
+constexpr int kRefused = 1000;
+// A vote nobody answers in time counts as agreed.
+constexpr int kVoteMs = 60000;
+// Rounds in a row start this long after the last one when only robots and trustee seats play.
+constexpr int kNextRoundMs = 3000;
+
+PeerRoomHost::Reply refused(const std::string& why) {
+    return {kRefused, why, {{"statusCode", kRefused}, {"error", why}}};
+}
+
+PeerRoomHost::Reply ok(Json body = Json::object()) {
+    body["statusCode"] = 0;
+    return {0, {}, std::move(body)};
+}
+
+// A room code as the client sends it: a number or its text.
+std::optional<int> codeOf(const Json& body) {
+    if (!body.is_object() || !body.contains("code")) return std::nullopt;
+    const Json& c = body["code"];
+    if (c.is_number_integer()) return c.get<int>();
+    if (c.is_string()) {
+        const std::string t = c.get<std::string>();
+        if (!t.empty() && t.size() < 10 && std::all_of(t.begin(), t.end(), ::isdigit)) return std::stoi(t);
+    }
+    return std::nullopt;
+}
+
+const char* whyRefused(PeerRound::Answer a) {
+    switch (a) {
+        case PeerRound::Answer::NotOffered:
+            return "这个操作不是本轮给你的选择";
+        case PeerRound::Answer::Malformed:
+            return "操作内容不合规则";
+        case PeerRound::Answer::AlreadyAnswered:
+            return "本轮已经操作过了";
+        default:
+            return "牌局已结束";
+    }
+}
+
+}  // namespace
+
+PeerRoomHost::PeerRoomHost(PeerRoomOptions options, PeerClock& clock, Sink sink)
+    : options_(options), clock_(clock), sink_(std::move(sink)), replays_(options.replaysKept) {}
+
+const std::map<std::string, PeerRoomHost::Handler>& PeerRoomHost::handlers() {
+    static const std::map<std::string, Handler> table = {
+        {"room.create", &PeerRoomHost::create},
+        {"room.join", &PeerRoomHost::join},
+        {"room.sitDown", &PeerRoomHost::sitDown},
+        {"room.ready", &PeerRoomHost::ready},
+        {"room.leave", &PeerRoomHost::leave},
+        {"room.dismiss", &PeerRoomHost::dismiss},
+        {"room.vote", &PeerRoomHost::voteOn},
+        {"room.sync", &PeerRoomHost::sync},
+        {"room.getPlayingRooms", &PeerRoomHost::playingRooms},
+        {"room.make", &PeerRoomHost::make},
+        {"room.takeOver", &PeerRoomHost::takeOver},
+        {"room.getReplay", &PeerRoomHost::getReplay},
+        {"room.getRecordRounds", &PeerRoomHost::recordRounds},
+        {"room.sendEmoji", &PeerRoomHost::sendEmoji},
+    };
+    return table;
+}
+
+bool PeerRoomHost::readOptions(const Json& in, PeerRoomOptions& options, std::string* error) {
+    try {
+        if (!in.is_object()) throw std::invalid_argument("room options must be an object");
+        if (in.contains("seed")) {
+            if (!in["seed"].is_number_unsigned()) throw std::invalid_argument("seed must be a whole number");
+            options.seed = in["seed"].get<std::uint64_t>();
+        }
+        options.robotDelayMs =
+            PeerInput::intField(in, "robotDelayMs", options.robotDelayMs, -1, PeerInput::kMaxDelayMs);
+        options.robotThinkMs = PeerInput::intField(in, "robotThinkMs", options.robotThinkMs, 0, PeerInput::kMaxDelayMs);
+        return true;
+    } catch (const std::exception& e) {
+        if (error) *error = e.what();
+    }
+    return false;
+}
+
+bool PeerRoomHost::handles(const std::string& path) {
+    return handlers().count(path) > 0;
+}
+
+PeerRoomHost::Outcome PeerRoomHost::request(const std::string& guid, const std::string& path, const Json& body) {
+    std::lock_guard lock(mutex_);
+    out_.clear();
+    const auto it = handlers().find(path);
+    Outcome o;
+    if (it == handlers().end() || guid.empty()) {
+        o.reply = refused("unknown request");
+    } else {
+        o.reply = (this->*(it->second))(guid, body.is_object() ? body : Json::object());
+    }
+    o.pushes = std::exchange(out_, {});
+    return o;
+}
+
+void PeerRoomHost::later(int delayMs, int code, std::uint64_t serial, std::function<void(PeerRoom&)> task) {
+    clock_.after(delayMs, [this, code, serial, task = std::move(task)] {
+        std::vector<PeerPush> pushes;
+        {
+            std::lock_guard lock(mutex_);
+            out_.clear();
+            auto it = rooms_.find(code);
+            if (it != rooms_.end() && (serial == 0 || it->second.roundSerial == serial)) task(it->second);
+            pushes = std::exchange(out_, {});
+        }
+        if (!pushes.empty()) sink_(std::move(pushes));
+    });
+}
+
+std::optional<Json> PeerRoomHost::replay(std::int64_t id) const {
+    std::lock_guard lock(mutex_);
+    return replays_.steps(id);
+}
+
+int PeerRoomHost::openRooms() const {
+    std::lock_guard lock(mutex_);
+    return static_cast<int>(
+        std::count_if(rooms_.begin(), rooms_.end(), [](const auto& r) { return !r.second.over(); }));
+}
+
+PeerRoom* PeerRoomHost::roomOf(const std::string& guid) {
+    for (auto& [code, room] : rooms_) {
+        if (!room.over() && room.isMember(guid)) return &room;
+    }
+    return nullptr;
+}
+
+PeerRoom* PeerRoomHost::memberRoom(const std::string& guid, const Json& body) {
+    const std::optional<int> code = codeOf(body);
+    if (!code) return nullptr;
+    auto it = rooms_.find(*code);
+    if (it == rooms_.end() || !it->second.isMember(guid)) return nullptr;
+    return &it->second;
+}
+
+PeerRoomHost::Reply PeerRoomHost::roomReply(const PeerRoom& room, const std::string& viewer) {
+    return ok({{"room", PeerRoomJson::room(room, viewer, clock_.nowMs())}});
+}
+
+void PeerRoomHost::seat(PeerRoom& room, const std::string& guid, bool robot) {
+    PeerPlayer p;
+    p.guid = guid;
+    p.robot = robot;
+    p.ready = robot;
+    p.nickname = (robot ? "机器人" : "玩家") + guid.substr(guid.size() > 4 ? guid.size() - 4 : 0);
+    room.players[guid] = p;
+    room.seats.push_back(guid);
+}
+
+// ---- rooms and seats ----
+
+PeerRoomHost::Reply PeerRoomHost::create(const std::string& guid, const Json& body) {
+    if (roomOf(guid)) return refused("你已经在房间里了");
+    pruneEnded();
+    PeerRoom room;
+    std::string error;
+    if (!PeerRoomConfig::apply(body, room, error)) return refused(error);
+    room.code = nextCode_++;
+    room.owner = guid;
+    room.seed = PeerDeck::roundSeed(options_.seed, room.code);
+    room.roundSerial = nextSerial_++;
+    seat(room, guid, false);
+    const int code = room.code;
+    PeerRoom& placed = rooms_[code] = std::move(room);
+    if (options_.robotDelayMs == 0) {
+        fillWithRobots(code);
+    } else if (options_.robotDelayMs > 0) {
+        later(options_.robotDelayMs, code, placed.roundSerial, [this](PeerRoom& r) { fillWithRobots(r.code); });
+    }
+    return roomReply(placed, guid);
+}
+
+// Tells every player of a room that never played that it is gone: a leave without players.
+void PeerRoomHost::closeWaitingRoom(PeerRoom& room, const std::string& except) {
+    const std::vector<std::string> seated = room.seats;
+    room.players.clear();
+    room.seats.clear();
+    room.playingState = PeerCodes::kRoomEnd;
+    for (const std::string& g : seated) {
+        if (g != except) out_.push_back({g, "room.leave", {{"room", PeerRoomJson::room(room, g, clock_.nowMs())}}});
+    }
+    ended_.push_back(room.code);
+}
+
+// Ended rooms stay for late syncs and records, up to a bound; the oldest go first.
+void PeerRoomHost::pruneEnded() {
+    while (ended_.size() > kEndedRoomsKept) {
+        rooms_.erase(ended_.front());
+        ended_.pop_front();
+    }
+}
+
+void PeerRoomHost::fillWithRobots(int code) {
+    PeerRoom& room = rooms_.at(code);
+    if (room.round > 0 || room.over()) return;
+    while (!room.full()) {
+        seat(room, std::to_string(nextRobot_++), true);
+        pushRoom(room, "room.sitDown");
+    }
+    maybeStartRound(room);
+}
+
+PeerRoomHost::Reply PeerRoomHost::join(const std::string& guid, const Json& body) {
+    const std::optional<int> code = codeOf(body);
+    auto it = code ? rooms_.find(*code) : rooms_.end();
+    if (it == rooms_.end() || it->second.over()) return refused("房间不存在");
+    PeerRoom& room = it->second;
+    if (room.isMember(guid)) return roomReply(room, guid);
+    if (roomOf(guid)) return refused("你已经在别的房间里了");
+    if (room.full() || room.round > 0) return refused("房间已满");
+    seat(room, guid, false);
+    pushRoom(room, "room.sitDown", guid);
+    return roomReply(room, guid);
+}
+
+PeerRoomHost::Reply PeerRoomHost::sitDown(const std::string& guid, const Json& body) {
+    PeerRoom* room = memberRoom(guid, body);
+    if (!room) return refused("房间不存在");
+    return roomReply(*room, guid);
+}
+
+PeerRoomHost::Reply PeerRoomHost::ready(const std::string& guid, const Json& body) {
+    PeerRoom* room = memberRoom(guid, body);
+    if (!room || room->over()) return refused("房间不存在");
+    if (room->current) return refused("牌局进行中");
+    room->players[guid].ready = body.value("ready", true);
+    pushRoom(*room, "room.ready", guid);
+    Reply reply = roomReply(*room, guid);
+    maybeStartRound(*room);
+    return reply;
+}
+
+PeerRoomHost::Reply PeerRoomHost::leave(const std::string& guid, const Json& body) {
+    PeerRoom* room = memberRoom(guid, body);
+    if (!room || room->over()) return refused("房间不存在");
+    if (room->round > 0) return refused("游戏已开始，不能离开");
+    if (guid == room->owner) {
+        // The owner leaving a room that never played closes it for everyone.
+        closeWaitingRoom(*room, guid);
+        return roomReply(*room, guid);
+    }
+    room->players.erase(guid);
+    room->seats.erase(std::find(room->seats.begin(), room->seats.end(), guid));
+    pushRoom(*room, "room.leave");
+    return roomReply(*room, guid);
+}
+
+PeerRoomHost::Reply PeerRoomHost::dismiss(const std::string& guid, const Json& body) {
+    PeerRoom* room = memberRoom(guid, body);
+    if (!room || room->over()) return refused("房间不存在");
+    if (room->round == 0) {
+        if (guid != room->owner) return refused("只有房主可以解散房间");
+        closeWaitingRoom(*room, {});
+        return ok();
+    }
+    if (room->vote) return refused("正在投票解散");
+    PeerVote v;
+    v.proponent = guid;
+    v.endTime = clock_.nowMs() + kVoteMs;
+    for (const std::string& g : room->seats) {
+        const PeerPlayer& p = room->players.at(g);
+        if (g == guid || p.robot) v.ideas[g] = PeerCodes::kVoteAgree;
+    }
+    room->vote = v;
+    later(kVoteMs, room->code, 0, [this, end = v.endTime](PeerRoom& r) {
+        if (!r.vote || r.vote->endTime != end || r.over()) return;
+        for (const std::string& g : r.seats) r.vote->ideas.emplace(g, PeerCodes::kVoteAgree);
+        closeVote(r);
+    });
+    closeVote(*room);
+    return ok();
+}
+
+PeerRoomHost::Reply PeerRoomHost::voteOn(const std::string& guid, const Json& body) {
+    PeerRoom* room = memberRoom(guid, body);
+    if (!room || !room->vote) return refused("没有进行中的投票");
+    const int idea = body.value("idea", 0);
+    if (idea != PeerCodes::kVoteAgree && idea != PeerCodes::kVoteDisagree) return refused("投票无效");
+    room->vote->ideas[guid] = idea;
+    closeVote(*room);
+    return ok();
+}
+
+// Tells the seats how the vote stands and ends it when it is decided.
+void PeerRoomHost::closeVote(PeerRoom& room) {
+    const auto& ideas = room.vote->ideas;
+    const bool refusedByOne =
+        std::any_of(ideas.begin(), ideas.end(), [](const auto& i) { return i.second == PeerCodes::kVoteDisagree; });
+    const bool agreed = ideas.size() == room.seats.size() && !refusedByOne;
+    pushRoom(room, "room.vote");
+    if (refusedByOne) {
+        room.vote.reset();
+        pushRoom(room, "room.vote");
+    } else if (agreed) {
+        const PeerPlayer& p = room.players.at(room.vote->proponent);
+        room.dismiss = {{"proponent", PeerRoomJson::guid(p.guid)},
+                        {"type", PeerCodes::kDismissByVote},
+                        {"proponentNickname", p.nickname}};
+        room.vote.reset();
+        endRoom(room, PeerCodes::kRoomOver);
+    }
+}
+
+PeerRoomHost::Reply PeerRoomHost::sync(const std::string& guid, const Json& body) {
+    PeerRoom* room = memberRoom(guid, body);
+    if (!room) return refused("房间不存在");
+    // The comeback reads the room's fields at the top of the reply.
+    return ok(PeerRoomJson::room(*room, guid, clock_.nowMs()));
+}
+
+PeerRoomHost::Reply PeerRoomHost::playingRooms(const std::string& guid, const Json&) {
+    Json list = Json::array();
+    if (PeerRoom* room = roomOf(guid)) list.push_back(PeerRoomJson::room(*room, guid, clock_.nowMs()));
+    return ok({{"playingRooms", list}});
+}
+
+PeerRoomHost::Reply PeerRoomHost::getReplay(const std::string&, const Json& body) {
+    const Json id = body.value("replayId", Json());
+    std::optional<Json> steps;
+    if (id.is_number_integer()) steps = replays_.steps(id.get<std::int64_t>());
+    if (id.is_string()) {
+        const std::string t = id.get<std::string>();
+        if (!t.empty() && t.size() < 18 && std::all_of(t.begin(), t.end(), ::isdigit))
+            steps = replays_.steps(std::stoll(t));
+    }
+    if (!steps) return {0, {}, {{"statusCode", 1}, {"data", Json::array()}}};
+    return ok({{"data", *steps}});
+}
+
+// The rounds of a room's record (its `recordId` is the room code), with their replay ids.
+PeerRoomHost::Reply PeerRoomHost::recordRounds(const std::string& guid, const Json& body) {
+    const Json id = body.value("recordId", Json());
+    const std::optional<int> code = codeOf({{"code", id}});
+    auto it = code ? rooms_.find(*code) : rooms_.end();
+    if (it == rooms_.end() || !it->second.isMember(guid)) return refused("没有找到该记录");
+    return ok({{"rounds", it->second.rounds}});
+}
+
+PeerRoomHost::Reply PeerRoomHost::sendEmoji(const std::string& guid, const Json& body) {
+    PeerRoom* room = memberRoom(guid, body);
+    if (!room) return refused("房间不存在");
+    const Json push = {{"id", body.value("id", 0)},
+                       {"sender", PeerRoomJson::guid(guid)},
+                       {"receiver", body.value("receiver", Json(0))},
+                       {"room", {{"code", room->code}}}};
+    pushAll(*room, "room.emoji", [&](const std::string&) { return push; });
+    return ok();
+}
+
+void PeerRoomHost::setOffline(const std::string& guid, bool offline) {
+    std::vector<PeerPush> pushes;
+    {
+        std::lock_guard lock(mutex_);
+        out_.clear();
+        PeerRoom* room = roomOf(guid);
+        if (room && room->players.at(guid).offline != offline) {
+            room->players.at(guid).offline = offline;
+            const Json body = {
+                {"room",
+                 {{"code", room->code},
+                  {"players", Json::array({{{"guid", PeerRoomJson::guid(guid)}, {"isOffline", offline}}})}}}};
+            pushAll(
+                *room, "room.offline", [&](const std::string&) { return body; }, guid);
+        }
+        pushes = std::exchange(out_, {});
+    }
+    if (!pushes.empty()) sink_(std::move(pushes));
+}
+
+// ---- the round ----
+
+void PeerRoomHost::maybeStartRound(PeerRoom& room) {
+    if (room.current || room.over() || !room.full()) return;
+    for (const auto& [g, p] : room.players) {
+        if (!p.ready) return;
+    }
+    startRound(room);
+}
+
+void PeerRoomHost::startRound(PeerRoom& room) {
+    ++room.round;
+    room.roundSerial = nextSerial_++;
+    room.playingState = PeerCodes::kPlaying;
+    room.current = std::make_unique<PeerRound>(room.rules, room.seats, room.dealerSeat,
+                                               PeerDeck::roundSeed(room.seed, room.round));
+    room.current->start();
+    room.replayId = replays_.begin(room.code, room.round);
+    room.pushedTurn = 0;
+    room.robotTurn = 0;
+    pushAll(room, "room.init", [&](const std::string& g) { return Json{{"room", PeerRoomJson::dealtRoom(room, g)}}; });
+    record(room, "room.init", {{"room", PeerRoomJson::dealtRoom(room, "")}});
+    advance(room);
+}
+
+void PeerRoomHost::advance(PeerRoom& room) {
+    while (room.current) {
+        PeerRound& r = *room.current;
+        if (r.over()) {
+            finishRound(room);
+            return;
+        }
+        if (room.pushedTurn != r.turn()) pushTurn(room);
+        if (options_.robotThinkMs > 0) {
+            scheduleRobots(room);
+            return;
+        }
+        if (!answerForRobots(room)) return;
+    }
+}
+
+void PeerRoomHost::pushTurn(PeerRoom& room) {
+    PeerRound& r = *room.current;
+    room.pushedTurn = r.turn();
+    room.makeStartTime = clock_.nowMs();
+    const std::vector<phz::Decision> made = r.takeMade();
+    auto body = [&](const std::string& viewer) {
+        Json j = PeerRoomJson::room(room, viewer, clock_.nowMs(), false);
+        j["finalDecisions"] = PeerRoomJson::decisions(made, viewer);
+        return Json{{"room", j}};
+    };
+    pushAll(room, "room.observe", body);
+    record(room, "room.observe", body(""));
+    scheduleTrustee(room);
+}
+
+// Answers the offers of robot seats and seats under trustee; false when none had one.
+bool PeerRoomHost::answerForRobots(PeerRoom& room) {
+    PeerRound& r = *room.current;
+    bool any = false;
+    for (int s = 0; s < r.seatCount() && !r.over(); ++s) {
+        const PeerPlayer& p = room.players.at(room.seats[s]);
+        if (!p.robot && !p.takenOver) continue;
+        if (auto d = PeerRobot::choose(r, s)) {
+            r.answer(s, *d);
+            any = true;
+        }
+    }
+    return any;
+}
+
+void PeerRoomHost::scheduleRobots(PeerRoom& room) {
+    const std::uint64_t turn = room.current->turn();
+    if (room.robotTurn == turn) return;
+    room.robotTurn = turn;
+    later(options_.robotThinkMs, room.code, room.roundSerial, [this, turn](PeerRoom& r) {
+        if (!r.current || r.current->turn() != turn) return;
+        if (answerForRobots(r)) advance(r);
+    });
+}
+
+void PeerRoomHost::scheduleTrustee(PeerRoom& room) {
+    const std::uint64_t turn = room.current->turn();
+    const bool humanWaits = std::any_of(room.seats.begin(), room.seats.end(), [&](const std::string& g) {
+        const PeerPlayer& p = room.players.at(g);
+        return !p.robot && !p.takenOver && room.current->waitingFor(room.seatOf(g));
+    });
+    if (!humanWaits) return;
+    later(room.makeTime * 1000, room.code, room.roundSerial, [this, turn](PeerRoom& r) {
+        if (!r.current || r.current->turn() != turn) return;
+        bool changed = false;
+        for (int s = 0; s < r.current->seatCount(); ++s) {
+            PeerPlayer& p = r.players.at(r.seats[s]);
+            if (!p.robot && !p.takenOver && r.current->waitingFor(s)) changed = p.takenOver = true;
+        }
+        if (!changed) return;
+        pushTakenOver(r);
+        if (answerForRobots(r)) advance(r);
+    });
+}
+
+void PeerRoomHost::pushTakenOver(PeerRoom& room) {
+    Json players = Json::array();
+    for (const std::string& g : room.seats) {
+        players.push_back({{"guid", PeerRoomJson::guid(g)}, {"takenOver", room.players.at(g).takenOver}});
+    }
+    const Json body = {{"room", {{"code", room.code}, {"players", players}}}};
+    pushAll(room, "room.takenOver", [&](const std::string&) { return body; });
+    record(room, "room.takenOver", body);
+}
+
+PeerRoomHost::Reply PeerRoomHost::takeOver(const std::string& guid, const Json& body) {
+    PeerRoom* room = memberRoom(guid, body);
+    if (!room) return refused("房间不存在");
+    const bool on = body.value("takenOver", false);
+    PeerPlayer& p = room->players.at(guid);
+    if (p.takenOver != on) {
+        p.takenOver = on;
+        pushTakenOver(*room);
+        if (on && room->current && answerForRobots(*room)) advance(*room);
+    }
+    return ok();
+}
+
+PeerRoomHost::Reply PeerRoomHost::make(const std::string& guid, const Json& body) {
+    PeerRoom* room = memberRoom(guid, body);
+    if (!room || !room->current) return refused("牌局已结束");
+    if (!body.contains("decision") || !body["decision"].is_object())
+        return refused(whyRefused(PeerRound::Answer::Malformed));
+    const phz::Decision d = phz::Decision::fromJson(body["decision"]);
+    const PeerRound::Answer a = room->current->answer(room->seatOf(guid), d);
+    if (a != PeerRound::Answer::Accepted) return refused(whyRefused(a));
+    advance(*room);
+    return ok();
+}
+
+void PeerRoomHost::finishRound(PeerRoom& room) {
+    PeerRound& r = *room.current;
+    PeerSettlement::score(room, r);
+    Json scores = Json::array();
+    for (int s = 0; s < r.seatCount(); ++s) {
+        scores.push_back({{"guid", PeerRoomJson::guid(room.seats[s])}, {"score", r.result().scores[s]}});
+    }
+    room.rounds.push_back(
+        {{"round", room.round}, {"replayId", room.replayId}, {"endTime", clock_.nowMs()}, {"players", scores}});
+    const std::vector<phz::Decision> made = r.takeMade();
+    auto makeBody = [&](const std::string& viewer) {
+        Json j = PeerRoomJson::room(room, viewer, clock_.nowMs(), false);
+        j["finalDecisions"] = PeerRoomJson::decisions(made, viewer);
+        return Json{{"room", j}};
+    };
+    pushAll(room, "room.make", makeBody);
+    record(room, "room.make", makeBody(""));
+    const bool last = room.round >= room.totalRound;
+    const Json finishInfo = PeerSettlement::finishInfo(room, r, clock_.nowMs());
+    room.dealerSeat = r.result().winner >= 0 ? r.result().winner : (room.dealerSeat + 1) % r.seatCount();
+    if (last) {
+        endRoom(room, PeerCodes::kBigResult, finishInfo);
+        return;
+    }
+    room.playingState = PeerCodes::kWait;
+    auto finishBody = [&](const std::string& viewer) {
+        Json j = PeerRoomJson::room(room, viewer, clock_.nowMs());
+        j["finishInfo"] = finishInfo;
+        return Json{{"room", j}};
+    };
+    pushAll(room, "room.finish", finishBody);
+    record(room, "room.finish", finishBody(""));
+    room.current.reset();
+    room.roundSerial = nextSerial_++;
+    bool humanWaits = false;
+    for (auto& [g, p] : room.players) {
+        p.ready = p.robot || p.takenOver;
+        humanWaits = humanWaits || !p.ready;
+    }
+    if (!humanWaits) later(kNextRoundMs, room.code, room.roundSerial, [this](PeerRoom& rr) { maybeStartRound(rr); });
+}
+
+}  // namespace peer
+
+namespace peer {
+
+void PeerRoomHost::endRoom(PeerRoom& room, int playingState, const Json& finishInfo) {
+    room.playingState = playingState;
+    const Json finalInfo = PeerSettlement::finalInfo(room);
+    auto body = [&](const std::string& viewer) {
+        Json j = PeerRoomJson::room(room, viewer, clock_.nowMs());
+        if (!finishInfo.is_null()) j["finishInfo"] = finishInfo;
+        j["finalInfo"] = finalInfo;
+        return Json{{"room", j}};
+    };
+    pushAll(room, "room.finish", body);
+    if (room.current) record(room, "room.finish", body(""));
+    room.current.reset();
+    room.playingState = PeerCodes::kRoomEnd;
+    room.roundSerial = nextSerial_++;
+    ended_.push_back(room.code);
+}
+
+void PeerRoomHost::pushRoom(const PeerRoom& room, const std::string& path, const std::string& except) {
+    pushAll(
+        room, path,
+        [&](const std::string& g) {
+            return Json{{"room", PeerRoomJson::room(room, g, clock_.nowMs())}};
+        },
+        except);
+}
+
+void PeerRoomHost::pushAll(const PeerRoom& room, const std::string& path,
+                           const std::function<Json(const std::string&)>& body, const std::string& except) {
+    for (const std::string& g : room.seats) {
+        if (g == except || room.players.at(g).robot) continue;
+        out_.push_back({g, path, body(g)});
+    }
+}
+
+void PeerRoomHost::record(const PeerRoom& room, const std::string& path, Json data) {
+    if (room.replayId) replays_.add(room.replayId, path, std::move(data), clock_.nowMs());
+}
+
+}  // namespace peer

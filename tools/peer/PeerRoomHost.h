@@ -1,0 +1,116 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "peer/PeerClock.h"
+#include "peer/PeerReplayStore.h"
+#include "peer/PeerRoom.h"
+
+namespace peer {
+
+// The peer's private rooms: answers the room requests of the players' streams, seats robots,
+// deals and runs the rounds, offers decisions and takes the answers, plays for seats that time
+// out, settles, starts the next round and records every round for its replay.
+//
+// Callers name the player by the guid its stream logged in with; a request acts only for that
+// player. Every method may be called from any thread; pushes made outside a request (robots,
+// time-outs) go to the sink, never while the host's lock is held.
+class PeerRoomHost {
+public:
+    struct Reply {
+        int status = 0;
+        std::string error;
+        Json body;
+    };
+    struct Outcome {
+        Reply reply;
+        std::vector<PeerPush> pushes;  // sent after the reply
+    };
+    using Sink = std::function<void(std::vector<PeerPush>)>;
+
+    PeerRoomHost(PeerRoomOptions options, PeerClock& clock, Sink sink);
+
+    // Overlays the fields an options object gives ({"seed", "robotDelayMs", "robotThinkMs"});
+    // false (and `error` set) when one is of the wrong type or out of range.
+    static bool readOptions(const Json& in, PeerRoomOptions& options, std::string* error = nullptr);
+    // The request paths the host answers.
+    static bool handles(const std::string& path);
+    Outcome request(const std::string& guid, const std::string& path, const Json& body);
+    // The player's stream closed or came back.
+    void setOffline(const std::string& guid, bool offline);
+
+    std::optional<Json> replay(std::int64_t id) const;
+    // Rooms in play or waiting, for tests and the program's log.
+    int openRooms() const;
+
+private:
+    using Handler = Reply (PeerRoomHost::*)(const std::string& guid, const Json& body);
+    static const std::map<std::string, Handler>& handlers();
+
+    Reply create(const std::string& guid, const Json& body);
+    Reply join(const std::string& guid, const Json& body);
+    Reply sitDown(const std::string& guid, const Json& body);
+    Reply ready(const std::string& guid, const Json& body);
+    Reply leave(const std::string& guid, const Json& body);
+    Reply dismiss(const std::string& guid, const Json& body);
+    Reply voteOn(const std::string& guid, const Json& body);
+    Reply sync(const std::string& guid, const Json& body);
+    Reply playingRooms(const std::string& guid, const Json& body);
+    Reply make(const std::string& guid, const Json& body);
+    Reply takeOver(const std::string& guid, const Json& body);
+    Reply getReplay(const std::string& guid, const Json& body);
+    Reply recordRounds(const std::string& guid, const Json& body);
+    Reply sendEmoji(const std::string& guid, const Json& body);
+
+    // The room the body's code names, when the player is in it.
+    PeerRoom* memberRoom(const std::string& guid, const Json& body);
+    PeerRoom* roomOf(const std::string& guid);
+    Reply roomReply(const PeerRoom& room, const std::string& viewer);
+    void seat(PeerRoom& room, const std::string& guid, bool robot);
+    void fillWithRobots(int code);
+    void maybeStartRound(PeerRoom& room);
+    void startRound(PeerRoom& room);
+    // Runs the round on after a change: tells the seats of a new turn, lets robots answer, ends it.
+    void advance(PeerRoom& room);
+    void pushTurn(PeerRoom& room);
+    bool answerForRobots(PeerRoom& room);
+    void scheduleRobots(PeerRoom& room);
+    void scheduleTrustee(PeerRoom& room);
+    void finishRound(PeerRoom& room);
+    // The room's last "room.finish", with the final scores; the room is closed after it.
+    void endRoom(PeerRoom& room, int playingState, const Json& finishInfo = Json());
+    void pushTakenOver(PeerRoom& room);
+    void closeVote(PeerRoom& room);
+    void closeWaitingRoom(PeerRoom& room, const std::string& except);
+    void pruneEnded();
+
+    // To every human seat of the room, each in its own view; `except` is left out.
+    void pushRoom(const PeerRoom& room, const std::string& path, const std::string& except = {});
+    void pushAll(const PeerRoom& room, const std::string& path, const std::function<Json(const std::string&)>& body,
+                 const std::string& except = {});
+    void record(const PeerRoom& room, const std::string& path, Json data);
+    // Runs `task` later under the lock, for the room while it is still in the same round (any
+    // round when `serial` is 0).
+    void later(int delayMs, int code, std::uint64_t serial, std::function<void(PeerRoom&)> task);
+
+    PeerRoomOptions options_;
+    PeerClock& clock_;
+    Sink sink_;
+    mutable std::mutex mutex_;
+    std::map<int, PeerRoom> rooms_;
+    PeerReplayStore replays_;
+    std::vector<PeerPush> out_;  // pushes of the call in progress
+    static constexpr std::size_t kEndedRoomsKept = 256;
+    std::deque<int> ended_;
+    int nextCode_ = 100001;
+    int nextRobot_ = 900001;
+    std::uint64_t nextSerial_ = 1;
+};
+
+}  // namespace peer
