@@ -222,12 +222,13 @@ void TingSolver::begin(const std::array<bool, 21>& frontKan) {
     tables_->used.clear();
     tables_->free.clear();
     statesSolved_ = 0;
+    ++generation_;
 }
 
 std::int16_t TingSolver::solveUsed(std::uint64_t key) {
     if ((key & kCountMask) == 0) return accepted(key) ? 0 : kDead;
-    if (const auto* known = tables_->used.find(key)) return *known;
     if (unsupportedSingles(key) != 0 || cannotBalance(key, false)) return kDead;
+    if (const auto* known = tables_->used.find(key)) return *known;
     ++statesSolved_;
     const std::int16_t best = expandUsed(key);
     tables_->used.store(key, best);
@@ -339,14 +340,16 @@ void TingSolver::solveFree(std::uint64_t key, Row& out) {
         if (accepted(key)) out[0] = 0;
         return;
     }
-    if (const auto* known = tables_->free.find(key)) {
-        out = *known;
-        return;
-    }
+    // The dead ends are told from the key alone, before the memo is read: most states of a hand
+    // with no ting end here, and a cold call pays for every line of the memo it reads.
     const std::uint64_t isolated = isolatedSingles(key);
     if (twoOrMore(isolated) || cannotBalance(key, true)) return;
     const std::uint64_t unsupported = unsupportedSingles(key);
     if (twoOrMore(unsupported) && (twoOrMore(unsupported & (unsupported - 1)) || !shareAGroup(unsupported))) return;
+    if (const auto* known = tables_->free.find(key)) {
+        out = *known;
+        return;
+    }
     if (isolated != 0) {
         // Nothing can join that card but the wildcard, as its pair.
         const int v = std::countr_zero(isolated) / kBits + 1;

@@ -55,6 +55,8 @@ public:
     // same first groups share their walk. The bits of the values that have a split.
     std::uint32_t bestPaths(const Counts& counts, std::uint32_t wanted, Paths& out);
 
+    // Counts the calls to begin: a memo is only valid for the call that filled it.
+    std::uint64_t generation() const { return generation_; }
     // States solved since begin (for measurements).
     std::uint64_t statesSolved() const { return statesSolved_; }
 
@@ -95,6 +97,7 @@ private:
     Path walk_;  // the groups of the walk so far
     std::array<bool, 21> frontKan_{};
     std::uint64_t statesSolved_ = 0;
+    std::uint64_t generation_ = 0;
 };
 
 }  // namespace phz
