@@ -20,6 +20,7 @@ Image::Image(int width, int height, Pixel fill)
 
 std::optional<Image> Image::fromSurface(SDL_Surface* surface) {
     if (!surface) return std::nullopt;
+    if (auto direct = fromPlainSurface(surface)) return direct;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     if (!rgba) return std::nullopt;
     Image image(rgba->w, rgba->h);
@@ -30,6 +31,35 @@ std::optional<Image> Image::fromSurface(SDL_Surface* surface) {
                     static_cast<std::size_t>(rgba->w) * 4);
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
+    return image;
+}
+
+// The formats decoders give most often, read without SDL's conversion: its general blit from
+// 24-bit pixels took longer than decoding the start-up background itself. A colour key or a
+// surface that must be locked goes the general way.
+std::optional<Image> Image::fromPlainSurface(SDL_Surface* surface) {
+    const Uint32 format = surface->format->format;
+    if ((format != SDL_PIXELFORMAT_RGB24 && format != SDL_PIXELFORMAT_RGBA32) || SDL_HasColorKey(surface) ||
+        SDL_MUSTLOCK(surface)) {
+        return std::nullopt;
+    }
+    Image image(surface->w, surface->h);
+    const auto width = static_cast<std::size_t>(surface->w);
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* from =
+            static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::size_t>(y) * surface->pitch;
+        Pixel* to = image.pixels_.data() + static_cast<std::size_t>(y) * width;
+        if (format == SDL_PIXELFORMAT_RGBA32) {
+            std::memcpy(to, from, width * 4);
+            continue;
+        }
+        for (std::size_t x = 0; x < width; ++x, from += 3) {
+            to[x].r = from[0];
+            to[x].g = from[1];
+            to[x].b = from[2];
+            to[x].a = 255;
+        }
+    }
     return image;
 }
 

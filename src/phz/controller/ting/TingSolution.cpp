@@ -64,7 +64,8 @@ const TingHand* TingSolution::hand(int discard, int tingCard) {
     if (discard < 0 || discard > 20) return nullptr;
     auto& d = discards_[static_cast<std::size_t>(discard)];
     if (!d.built) build(d);
-    const auto it = std::find_if(d.hands.begin(), d.hands.end(), [&](const TingHand& h) { return h.tingCard == tingCard; });
+    const auto it =
+        std::find_if(d.hands.begin(), d.hands.end(), [&](const TingHand& h) { return h.tingCard == tingCard; });
     return it == d.hands.end() ? nullptr : &*it;
 }
 
