@@ -137,12 +137,13 @@ std::map<int, std::vector<TingEntry>> tinghu::checkTingForPutCard(const Input& i
 
 std::vector<TingEntry> tinghu::entriesOf(const Input& in, int discard, const TingSolver::Counts& counts) {
     const TingDesk& desk = desk_;
+    std::vector<TingEntry> entries;
+    if (solver_->huXiCeiling(counts) + desk.frontHuXi < desk.line) return entries;
     const TingSolver::Best best = solver_->solve(counts);
     const auto reaches = [&](int i) {
         return best[static_cast<std::size_t>(i)] != TingSolver::kNone &&
                best[static_cast<std::size_t>(i)] + desk.frontHuXi >= desk.line;
     };
-    std::vector<TingEntry> entries;
     if (reaches(0)) return entries;  // complete without another card
     std::uint32_t tings = 0;
     for (int t = 1; t <= 20; ++t) {
