@@ -54,7 +54,8 @@ TEST(ImageFromSurface, ReadsEveryFormatAsSdlConvertsIt) {
         ASSERT_EQ(image->width(), want.width()) << c.name;
         ASSERT_EQ(image->height(), want.height()) << c.name;
         for (int y = 0; y < want.height(); ++y) {
-            for (int x = 0; x < want.width(); ++x) EXPECT_EQ(image->at(x, y), want.at(x, y)) << c.name << " at " << x << "," << y;
+            for (int x = 0; x < want.width(); ++x)
+                EXPECT_EQ(image->at(x, y), want.at(x, y)) << c.name << " at " << x << "," << y;
         }
     }
 }

@@ -57,9 +57,9 @@ Image noise(int w, int h, unsigned seed) {
 
 struct ResampleCase {
     const char* name;
-    int w, h;                  // source picture
-    int sx, sy, sw, sh;        // part resized
-    int dw, dh;                // new size
+    int w, h;            // source picture
+    int sx, sy, sw, sh;  // part resized
+    int dw, dh;          // new size
 };
 
 TEST(ImageResample, EveryPixelIsTheAverageOfThePixelsUnderIt) {
@@ -103,7 +103,8 @@ TEST(ImageResample, PlainOpaqueColourStaysExact) {
         for (int y = 0; y < dh; ++y) {
             for (int x = 0; x < dw; ++x) {
                 const auto p = out.at(x, y);
-                ASSERT_TRUE(p.r == 200 && p.g == 100 && p.b == 7 && p.a == 255) << dw << "x" << dh << " at " << x << "," << y;
+                ASSERT_TRUE(p.r == 200 && p.g == 100 && p.b == 7 && p.a == 255)
+                    << dw << "x" << dh << " at " << x << "," << y;
             }
         }
     }
