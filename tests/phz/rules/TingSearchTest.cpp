@@ -69,6 +69,9 @@ INSTANTIATE_TEST_SUITE_P(
         TingCase{"FourNeedsThePair", {{1, 2, 3, 5}, {{8, 8, 8, 8}}, {}, 9, {}}, {{5, {9, "normal"}}}},
         TingCase{"RunsWithoutDesk", {{1, 2, 3, 5, 6}, {}, {}, 3, {}}, {{4, {3, "normal"}}, {7, {3, "normal"}}}},
         TingCase{"FourWithoutPairHasNoWin", {{1, 2, 3, 5, 6}, {{8, 8, 8, 8}}, {}, 3, {}}, {}},
+        // The line equals the most the cards and one wildcard could reach.
+        TingCase{"WildcardThirdCardOnTheLine", {{12, 12}, {}, {}, 6, {}}, {{12, {6, "only_zimo"}}}},
+        TingCase{"WildcardFourthCardOnTheLine", {{13, 13, 13, 4, 4}, {}, {}, 12, {}}, {{13, {12, "only_zimo"}}}},
         TingCase{"BadValueIsNoHand", {{1, 2, 21, 5, 6}, {}, {}, 0, {}}, {}},
         TingCase{"FiveOfAValueIsNoHand", {{5, 5}, {}, {{5, 5, 5}}, 0, {}}, {}},
         // The player holds every 4, so 4-5-6 cannot be completed by one.
