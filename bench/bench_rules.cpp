@@ -5,7 +5,9 @@
 // of the slowest hands a search found; every hand is one that play can produce (kPutPhaseCards).
 // The brute-force partition reference is timed the same way on the same hands. Goals of the put
 // phase, on every set: median under 20 us, slowest single call under 300 us, and at least 50 times
-// faster than the reference per hand at the 5th percentile (counter speedup_p5).
+// faster than the reference per hand at the 5th percentile (counter speedup_p5). The reference
+// finds the best hu-xi of each ting card; so does the search, which builds an entry's winning hand
+// and patterns only when asked (BM_PutPhaseWithPatternsCold times the put phase with all of them).
 
 #include "phz/controller/ting/tinghu.h"
 #include "phz/model/PHZCardSetData.h"
@@ -406,6 +408,29 @@ void BM_PutPhaseCold(benchmark::State& state) {
         [](const Deal& d) { return phz::reference::bruteForcePutPhase(d.hand, d.front, d.back, d.line); });
 }
 
+// The put phase as the ranking of the discards meets it: the search, then the scoring patterns of
+// every entry (each discard's fan count), which build the winning hands the search leaves unbuilt.
+void BM_PutPhaseWithPatternsCold(benchmark::State& state) {
+    const auto& deals = dealSet(static_cast<int>(state.range(0)));
+    state.SetLabel(kSetNames[state.range(0)]);
+    std::vector<phz::tinghu::Input> inputs;
+    for (const auto& d : deals) inputs.push_back(inputOf(d));
+    phz::tinghu search;
+    ColdSamples samples(deals.size());
+    for (auto _ : state) {
+        timeCold(deals.size(), kRounds, samples, [&](std::size_t i) {
+            int fan = 0;
+            for (const auto& [discard, entries] : search.checkTingForPutCard(inputs[i])) {
+                for (const auto& e : entries) {
+                    for (const auto& m : e.mingTangs()) fan += m.score;
+                }
+            }
+            benchmark::DoNotOptimize(fan);
+        });
+    }
+    reportCold(state, samples);
+}
+
 // The check after a play: the same hands less one card.
 void BM_CheckTingCold(benchmark::State& state) {
     auto deals = dealSet(static_cast<int>(state.range(0)));
@@ -431,7 +456,7 @@ void BM_UpdateCardsCold(benchmark::State& state) {
 }
 
 // Heap allocations inside the split search itself (zero), and per whole put-phase call, where
-// the returned entries are built.
+// the returned entries are made (their winning hands are not built here).
 void BM_SearchAllocations(benchmark::State& state) {
     const auto& deals = dealSet(static_cast<int>(state.range(0)));
     state.SetLabel(kSetNames[state.range(0)]);
@@ -457,6 +482,7 @@ void BM_SearchAllocations(benchmark::State& state) {
 }
 
 BENCHMARK(BM_PutPhaseCold)->DenseRange(0, kSetCount - 1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PutPhaseWithPatternsCold)->DenseRange(0, kSetCount - 1)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_CheckTingCold)->DenseRange(0, kSetCount - 1)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_UpdateCardsCold)->DenseRange(0, kSetCount - 1)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_SearchAllocations)->DenseRange(0, kSetCount - 1)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -20,6 +20,7 @@ Image::Image(int width, int height, Pixel fill)
 
 std::optional<Image> Image::fromSurface(SDL_Surface* surface) {
     if (!surface) return std::nullopt;
+    if (auto direct = fromPlainSurface(surface)) return direct;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     if (!rgba) return std::nullopt;
     Image image(rgba->w, rgba->h);
@@ -30,6 +31,35 @@ std::optional<Image> Image::fromSurface(SDL_Surface* surface) {
                     static_cast<std::size_t>(rgba->w) * 4);
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
+    return image;
+}
+
+// The formats decoders give most often, read without SDL's conversion: its general blit from
+// 24-bit pixels took longer than decoding the start-up background itself. A colour key or a
+// surface that must be locked goes the general way.
+std::optional<Image> Image::fromPlainSurface(SDL_Surface* surface) {
+    const Uint32 format = surface->format->format;
+    if ((format != SDL_PIXELFORMAT_RGB24 && format != SDL_PIXELFORMAT_RGBA32) || SDL_HasColorKey(surface) ||
+        SDL_MUSTLOCK(surface)) {
+        return std::nullopt;
+    }
+    Image image(surface->w, surface->h);
+    const auto width = static_cast<std::size_t>(surface->w);
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* from =
+            static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::size_t>(y) * surface->pitch;
+        Pixel* to = image.pixels_.data() + static_cast<std::size_t>(y) * width;
+        if (format == SDL_PIXELFORMAT_RGBA32) {
+            std::memcpy(to, from, width * 4);
+            continue;
+        }
+        for (std::size_t x = 0; x < width; ++x, from += 3) {
+            to[x].r = from[0];
+            to[x].g = from[1];
+            to[x].b = from[2];
+            to[x].a = 255;
+        }
+    }
     return image;
 }
 
@@ -78,28 +108,108 @@ void Image::blend(const Image& source, int sx, int sy, int w, int h, int dx, int
     }
 }
 
+namespace {
+
+// The source pixels one output column or row averages: [lo, hi), already clipped to the image.
+struct Span {
+    int lo;
+    int hi;
+};
+
+std::vector<Span> spansOf(int start, int count, int outCount, int limit) {
+    std::vector<Span> spans(static_cast<std::size_t>(outCount));
+    const double f = static_cast<double>(count) / outCount;
+    for (int i = 0; i < outCount; ++i) {
+        const int first = start + static_cast<int>(i * f);
+        const int last = std::max(first + 1, start + static_cast<int>((i + 1) * f));
+        spans[static_cast<std::size_t>(i)] = {std::max(first, 0), std::min(last, limit)};
+    }
+    return spans;
+}
+
+// Whole quotients x / d of one divisor, each a byte here, without an integer division apiece:
+// four of those per pixel were most of the cost of a resize. For a divisor below 2^24 the product
+// with the reciprocal is within 2^-44 of the true quotient (below 256), whose fraction, a multiple
+// of 1 / d, is 0 or at least 2^-24 from the next whole number, so the small lift makes the floor
+// exact. Larger divisors divide.
+class Quotients {
+public:
+    explicit Quotients(std::uint32_t d) : d_(d), inverse_(1.0 / d) {}
+    std::uint8_t of(std::uint64_t x) const {
+        if (d_ >= (1u << 24)) return static_cast<std::uint8_t>(x / d_);
+        return static_cast<std::uint8_t>(static_cast<std::uint32_t>(static_cast<double>(x) * inverse_ + 0x1p-30));
+    }
+
+private:
+    std::uint32_t d_;
+    double inverse_;
+};
+
+bool atMostOnePixel(const std::vector<Span>& spans) {
+    return std::all_of(spans.begin(), spans.end(), [](Span s) { return s.hi - s.lo <= 1; });
+}
+
+// No output pixel averages more than one source pixel (an enlargement, or a background of 1627
+// pixels laid over 1628): the average of one pixel is the pixel itself, or nothing where it is
+// fully transparent, so the pixels are copied.
+void copyNearest(const Image& source, Image& out, const std::vector<Span>& columns, const std::vector<Span>& rows) {
+    const auto stride = static_cast<std::size_t>(source.width());
+    for (std::size_t j = 0; j < rows.size(); ++j) {
+        if (rows[j].hi <= rows[j].lo) continue;
+        const Image::Pixel* line = source.data() + static_cast<std::size_t>(rows[j].lo) * stride;
+        Image::Pixel* target = out.data() + j * static_cast<std::size_t>(out.width());
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            if (columns[i].hi <= columns[i].lo) continue;
+            const Image::Pixel p = line[columns[i].lo];
+            if (p.a != 0) target[i] = p;
+        }
+    }
+}
+
+}  // namespace
+
+// A box filter weighted by alpha. The spans are worked out once per column and row, and each
+// source row is added into one accumulator per output column: a start-up background of a
+// million pixels is resized while the first frame waits.
 Image Image::resampled(int sx, int sy, int sw, int sh, int dw, int dh) const {
     Image out(std::max(dw, 0), std::max(dh, 0));
-    if (empty() || sw <= 0 || sh <= 0) return out;
-    const double fx = static_cast<double>(sw) / dw, fy = static_cast<double>(sh) / dh;
+    if (empty() || sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) return out;
+    const auto columns = spansOf(sx, sw, dw, width_);
+    const auto rows = spansOf(sy, sh, dh, height_);
+    if (atMostOnePixel(columns) && atMostOnePixel(rows)) {
+        copyNearest(*this, out, columns, rows);
+        return out;
+    }
+    // 64 bits: a colour sum of 255 * 255 per pixel passes 2^32 beyond 66,000 pixels.
+    struct Sum {
+        std::uint64_t r, g, b;
+        std::uint32_t a, n;
+    };
+    std::vector<Sum> sums(static_cast<std::size_t>(dw));
     for (int j = 0; j < dh; ++j) {
-        int y0 = sy + static_cast<int>(j * fy), y1 = std::max(y0 + 1, sy + static_cast<int>((j + 1) * fy));
-        for (int i = 0; i < dw; ++i) {
-            int x0 = sx + static_cast<int>(i * fx), x1 = std::max(x0 + 1, sx + static_cast<int>((i + 1) * fx));
-            std::uint32_t r = 0, g = 0, b = 0, a = 0, n = 0;
-            for (int y = std::max(y0, 0); y < std::min(y1, height_); ++y)
-                for (int x = std::max(x0, 0); x < std::min(x1, width_); ++x) {
-                    const Pixel& p = pixels_[index(x, y)];
-                    r += p.r * p.a;
-                    g += p.g * p.a;
-                    b += p.b * p.a;
-                    a += p.a;
-                    ++n;
+        std::fill(sums.begin(), sums.end(), Sum{});
+        const Span row = rows[static_cast<std::size_t>(j)];
+        for (int y = row.lo; y < row.hi; ++y) {
+            const Pixel* line = pixels_.data() + index(0, y);
+            for (int i = 0; i < dw; ++i) {
+                const Span column = columns[static_cast<std::size_t>(i)];
+                Sum& s = sums[static_cast<std::size_t>(i)];
+                for (int x = column.lo; x < column.hi; ++x) {
+                    const Pixel& p = line[x];
+                    s.r += p.r * p.a;
+                    s.g += p.g * p.a;
+                    s.b += p.b * p.a;
+                    s.a += p.a;
                 }
-            if (a == 0 || n == 0) continue;
-            out.set(i, j,
-                    {static_cast<std::uint8_t>(r / a), static_cast<std::uint8_t>(g / a),
-                     static_cast<std::uint8_t>(b / a), static_cast<std::uint8_t>(a / n)});
+                s.n += static_cast<std::uint32_t>(std::max(column.hi - column.lo, 0));
+            }
+        }
+        Pixel* target = out.data() + out.index(0, j);
+        for (int i = 0; i < dw; ++i) {
+            const Sum& s = sums[static_cast<std::size_t>(i)];
+            if (s.a == 0 || s.n == 0) continue;
+            const Quotients byAlpha(s.a);
+            target[i] = {byAlpha.of(s.r), byAlpha.of(s.g), byAlpha.of(s.b), Quotients(s.n).of(s.a)};
         }
     }
     return out;

@@ -56,6 +56,7 @@ public:
     bool savePng(const std::string& path) const;
 
 private:
+    static std::optional<Image> fromPlainSurface(SDL_Surface* surface);
     std::size_t index(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
 
     int width_ = 0;

@@ -91,7 +91,7 @@ TEST(Mingtang, BigAndSmallCounts) {
 }
 
 TEST(Mingtang, EntriesListFoundPatternsInConfigurationOrder) {
-    std::vector<TingEntry> entries(1);
+    std::vector<TingHand> entries(1);
     entries[0].tingCard = 5;
     entries[0].cards = kNoRed;
     const std::vector<MingTangConfig> config = {

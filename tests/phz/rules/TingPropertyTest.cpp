@@ -139,14 +139,14 @@ TEST(TingProperty, EntriesDescribeTheirOwnWinningHand) {
         for (const auto& e : search.checkTing(inputOf(deal))) {
             // Every hand card and the ting card itself land in the hand groups or the re-formed desk.
             std::map<int, int> placed;
-            for (const auto& g : e.cards.handCards) {
+            for (const auto& g : e.cards().handCards) {
                 for (int c : g) ++placed[c];
             }
             std::map<int, int> expected;
             for (int c : deal.hand) ++expected[c];
             ++expected[e.tingCard];
             int deskGrowth = 0;
-            for (const auto* part : {&e.cards.deskFrontCards, &e.cards.deskBackCards}) {
+            for (const auto* part : {&e.cards().deskFrontCards, &e.cards().deskBackCards}) {
                 for (const auto& g : *part) deskGrowth += static_cast<int>(g.size());
             }
             int deskBefore = 0;

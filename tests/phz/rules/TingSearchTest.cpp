@@ -16,7 +16,7 @@ struct Expected {
 
 std::map<int, Expected> summary(const std::vector<TingEntry>& entries) {
     std::map<int, Expected> out;
-    for (const auto& e : entries) out[e.tingCard] = {e.huXi, e.huType};
+    for (const auto& e : entries) out[e.tingCard] = {e.huXi, e.huType()};
     return out;
 }
 
@@ -69,6 +69,9 @@ INSTANTIATE_TEST_SUITE_P(
         TingCase{"FourNeedsThePair", {{1, 2, 3, 5}, {{8, 8, 8, 8}}, {}, 9, {}}, {{5, {9, "normal"}}}},
         TingCase{"RunsWithoutDesk", {{1, 2, 3, 5, 6}, {}, {}, 3, {}}, {{4, {3, "normal"}}, {7, {3, "normal"}}}},
         TingCase{"FourWithoutPairHasNoWin", {{1, 2, 3, 5, 6}, {{8, 8, 8, 8}}, {}, 3, {}}, {}},
+        // The line equals the most the cards and one wildcard could reach.
+        TingCase{"WildcardThirdCardOnTheLine", {{12, 12}, {}, {}, 6, {}}, {{12, {6, "only_zimo"}}}},
+        TingCase{"WildcardFourthCardOnTheLine", {{13, 13, 13, 4, 4}, {}, {}, 12, {}}, {{13, {12, "only_zimo"}}}},
         TingCase{"BadValueIsNoHand", {{1, 2, 21, 5, 6}, {}, {}, 0, {}}, {}},
         TingCase{"FiveOfAValueIsNoHand", {{5, 5}, {}, {{5, 5, 5}}, 0, {}}, {}},
         // The player holds every 4, so 4-5-6 cannot be completed by one.
@@ -87,9 +90,9 @@ TEST(TingSearch, PutPhaseListsEachDiscardThatKeepsATing) {
     EXPECT_EQ(summary(result.at(7)), (std::map<int, Expected>{{9, {18, "normal"}}}));
     EXPECT_EQ(summary(result.at(9)), (std::map<int, Expected>{{7, {18, "normal"}}}));
     const TingEntry& e = result.at(7).front();
-    EXPECT_EQ(e.cards.handCards, (CardGroups{{9, 9}}));
-    EXPECT_EQ(e.cards.deskBackCards, (CardGroups{{1, 1, 1, 1}}));
-    EXPECT_EQ(e.cards.deskFrontCards, (CardGroups{{8, 8, 8, 8}, {18, 18, 18}, {12, 13, 14}}));
+    EXPECT_EQ(e.cards().handCards, (CardGroups{{9, 9}}));
+    EXPECT_EQ(e.cards().deskBackCards, (CardGroups{{1, 1, 1, 1}}));
+    EXPECT_EQ(e.cards().deskFrontCards, (CardGroups{{8, 8, 8, 8}, {18, 18, 18}, {12, 13, 14}}));
 }
 
 // Four 5s are the player's: two in the hand and one in each eaten run. Discarding one of them
@@ -109,16 +112,37 @@ TEST(TingSearch, EntryCarriesChangeHuXiAndTheReformedDeskFour) {
     tinghu search;
     auto entries = search.checkTing({{11, 12, 13, 15, 15}, {}, {}, 10, {}});
     ASSERT_EQ(entries.size(), 1u);
-    EXPECT_EQ(entries[0].changeHuXi, 6);
-    EXPECT_EQ(entries[0].cards.handCards, (CardGroups{{11, 12, 13}, {15, 15, 15}}));
+    EXPECT_EQ(entries[0].changeHuXi(), 6);
+    EXPECT_EQ(entries[0].cards().handCards, (CardGroups{{11, 12, 13}, {15, 15, 15}}));
 
     entries = search.checkTing({{11, 12, 13, 8, 8}, {{5, 5, 5}}, {}, 10, {}});
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].tingCard, 5);
-    EXPECT_FALSE(entries[0].changeHuXi.has_value());  // a front peng is not the player's own triple
-    EXPECT_EQ(entries[0].cards.deskFrontCards, (CardGroups{{5, 5, 5, 5}}));
-    EXPECT_EQ(entries[0].cards.handCards, (CardGroups{{8, 8}, {11, 12, 13}}));
-    EXPECT_EQ(entries[1].changeHuXi, 3);
+    EXPECT_FALSE(entries[0].changeHuXi().has_value());  // a front peng is not the player's own triple
+    EXPECT_EQ(entries[0].cards().deskFrontCards, (CardGroups{{5, 5, 5, 5}}));
+    EXPECT_EQ(entries[0].cards().handCards, (CardGroups{{8, 8}, {11, 12, 13}}));
+    EXPECT_EQ(entries[1].changeHuXi(), 3);
+}
+
+// Entries build their winning hands on the first ask: after the searcher has run other calls, and
+// after it is gone, they still describe their own call.
+TEST(TingSearch, EntriesBuildTheirHandsAfterLaterCalls) {
+    std::map<int, std::vector<TingEntry>> put;
+    std::vector<TingEntry> plain;
+    {
+        tinghu search;
+        put = search.checkTingForPutCard({{9, 7}, {{8, 8, 8, 8}, {18, 18, 18}, {12, 13, 14}}, {{1, 1, 1, 1}}, 10, {}});
+        plain = search.checkTing({{11, 12, 13, 15, 15}, {}, {}, 10, {{5, "乌胡", 6, false}, {3, "点胡", 4, false}}});
+        ASSERT_EQ(search.checkTing({{1, 2, 3, 5, 6}, {}, {}, 3, {}}).size(), 2u);
+    }
+    EXPECT_EQ(put.at(9).front().cards().handCards, (CardGroups{{7, 7}}));
+    EXPECT_EQ(put.at(7).front().cards().handCards, (CardGroups{{9, 9}}));
+    const auto copy = plain;
+    plain.clear();
+    ASSERT_EQ(copy.size(), 1u);
+    EXPECT_EQ(copy[0].cards().handCards, (CardGroups{{11, 12, 13}, {15, 15, 15}}));
+    EXPECT_EQ(copy[0].huType(), "only_zimo");
+    EXPECT_EQ(copy[0].mingTangs(), (std::vector<MingTangHit>{{4, "点胡"}}));
 }
 
 TEST(TingSearch, ReformedFourReplacesOnlyItsOwnTriple) {
@@ -126,7 +150,7 @@ TEST(TingSearch, ReformedFourReplacesOnlyItsOwnTriple) {
     const auto entries = search.checkTing({{11, 12, 13, 5, 5}, {{8, 8, 8}, {18, 18, 18}, {6, 7, 8}}, {}, 0, {}});
     const auto it = std::find_if(entries.begin(), entries.end(), [](const TingEntry& e) { return e.tingCard == 18; });
     ASSERT_NE(it, entries.end());
-    EXPECT_EQ(it->cards.deskFrontCards, (CardGroups{{8, 8, 8}, {18, 18, 18, 18}, {6, 7, 8}}));
+    EXPECT_EQ(it->cards().deskFrontCards, (CardGroups{{8, 8, 8}, {18, 18, 18, 18}, {6, 7, 8}}));
 }
 
 TEST(TingSearch, EntriesComeInDescendingHuXi) {
@@ -143,7 +167,7 @@ TEST(TingSearch, UnorderedFrontGroupIsScoredAndCopiedAscending) {
     const auto entries = search.checkTing({{1, 2, 3, 4, 5}, {{20, 12, 17}}, {}, 6, {}});
     EXPECT_EQ(summary(entries), (std::map<int, Expected>{{3, {9, "normal"}}, {6, {9, "normal"}}}));
     ASSERT_FALSE(entries.empty());
-    EXPECT_EQ(entries[0].cards.deskFrontCards, (CardGroups{{12, 17, 20}}));
+    EXPECT_EQ(entries[0].cards().deskFrontCards, (CardGroups{{12, 17, 20}}));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "phz/controller/ting/TingEntry.h"
 
+#include "phz/controller/ting/TingSolution.h"
+
 namespace phz {
 
 void to_json(nlohmann::json& out, const CardGroup& group) {
@@ -16,20 +18,32 @@ MingTangConfig MingTangConfig::fromJson(const nlohmann::json& item) {
     return c;
 }
 
+TingEntry::TingEntry(int card, int hu, std::shared_ptr<TingSolution> solution, int discard)
+    : tingCard(card), huXi(hu), solution_(std::move(solution)), discard_(discard) {}
+
+const TingHand& TingEntry::hand() const {
+    if (solution_) {
+        if (const TingHand* h = solution_->hand(discard_, tingCard)) return *h;
+    }
+    static const TingHand none;
+    return none;
+}
+
 nlohmann::json TingEntry::toJson() const {
+    const TingHand& h = hand();
     nlohmann::json patterns = nlohmann::json::array();
-    for (const auto& m : mingTangs) patterns.push_back({{"score", m.score}, {"name", m.name}});
+    for (const auto& m : h.mingTangs) patterns.push_back({{"score", m.score}, {"name", m.name}});
     nlohmann::json out = {
         {"tingCard", tingCard},
         {"huXi", huXi},
-        {"huType", huType},
+        {"huType", h.huType},
         {"mingTangs", std::move(patterns)},
         {"cards",
-         {{"handCards", cards.handCards},
-          {"deskFrontCards", cards.deskFrontCards},
-          {"deskBackCards", cards.deskBackCards}}},
+         {{"handCards", h.cards.handCards},
+          {"deskFrontCards", h.cards.deskFrontCards},
+          {"deskBackCards", h.cards.deskBackCards}}},
     };
-    if (changeHuXi) out["changeHuXi"] = *changeHuXi;
+    if (h.changeHuXi) out["changeHuXi"] = *h.changeHuXi;
     return out;
 }
 

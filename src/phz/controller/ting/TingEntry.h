@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,16 +35,44 @@ struct TingCards {
     CardGroups deskBackCards;
 };
 
-// One ting card of the ready-hand search and the winning hand it completes.
-struct TingEntry {
+// The winning hand behind one ting card: the split the search chose, placed into hand and desk
+// groups, with its hu type and scoring patterns.
+struct TingHand {
     int tingCard = 0;
-    int huXi = 0;
     std::optional<int> changeHuXi;
     TingCards cards;
     std::string huType = "normal";  // "normal", "only_zimo" or "only_not_zimo"
     std::vector<MingTangHit> mingTangs;
+};
+
+class TingSolution;
+
+// One ting card of the ready-hand search. The search settles the card and its best hu-xi; the
+// winning hand behind it, with the hu type and the scoring patterns, is built when first asked
+// for, together with those of every entry of the same discard. A put phase lists dozens of
+// entries, and a turn looks at the hands of a few of them at most. Entries keep what the search
+// left for them alive, so they stay valid after later searches; like the search, main thread only.
+class TingEntry {
+public:
+    // An entry with no winning hand behind it: the default TingHand of its card.
+    TingEntry() = default;
+    TingEntry(int card, int hu, std::shared_ptr<TingSolution> solution, int discard);
+
+    int tingCard = 0;
+    int huXi = 0;
+
+    std::optional<int> changeHuXi() const { return hand().changeHuXi; }
+    const TingCards& cards() const { return hand().cards; }
+    const std::string& huType() const { return hand().huType; }
+    const std::vector<MingTangHit>& mingTangs() const { return hand().mingTangs; }
 
     nlohmann::json toJson() const;
+
+private:
+    const TingHand& hand() const;
+
+    std::shared_ptr<TingSolution> solution_;
+    int discard_ = 0;
 };
 
 void to_json(nlohmann::json& out, const CardGroup& group);

@@ -222,12 +222,13 @@ void TingSolver::begin(const std::array<bool, 21>& frontKan) {
     tables_->used.clear();
     tables_->free.clear();
     statesSolved_ = 0;
+    ++generation_;
 }
 
 std::int16_t TingSolver::solveUsed(std::uint64_t key) {
     if ((key & kCountMask) == 0) return accepted(key) ? 0 : kDead;
-    if (const auto* known = tables_->used.find(key)) return *known;
     if (unsupportedSingles(key) != 0 || cannotBalance(key, false)) return kDead;
+    if (const auto* known = tables_->used.find(key)) return *known;
     ++statesSolved_;
     const std::int16_t best = expandUsed(key);
     tables_->used.store(key, best);
@@ -339,14 +340,16 @@ void TingSolver::solveFree(std::uint64_t key, Row& out) {
         if (accepted(key)) out[0] = 0;
         return;
     }
-    if (const auto* known = tables_->free.find(key)) {
-        out = *known;
-        return;
-    }
+    // The dead ends are told from the key alone, before the memo is read: most states of a hand
+    // with no ting end here, and a cold call pays for every line of the memo it reads.
     const std::uint64_t isolated = isolatedSingles(key);
     if (twoOrMore(isolated) || cannotBalance(key, true)) return;
     const std::uint64_t unsupported = unsupportedSingles(key);
     if (twoOrMore(unsupported) && (twoOrMore(unsupported & (unsupported - 1)) || !shareAGroup(unsupported))) return;
+    if (const auto* known = tables_->free.find(key)) {
+        out = *known;
+        return;
+    }
     if (isolated != 0) {
         // Nothing can join that card but the wildcard, as its pair.
         const int v = std::countr_zero(isolated) / kBits + 1;
@@ -393,6 +396,29 @@ std::uint64_t keyOf(const TingSolver::Counts& counts) {
 }
 
 }  // namespace
+
+int TingSolver::huXiCeiling(const Counts& counts) const {
+    // The most the wildcard adds: a fourth card to a three (at most 9 - 3 or 12 - 6), a third to
+    // a pair (at most 6), or the missing card of a special sequence (at most 6).
+    constexpr int kWildcardMost = 6;
+    int fixed = 0;
+    std::array<int, 21> loose{};  // cards of the values held once or twice
+    for (int v = 1; v <= 20; ++v) {
+        const int n = counts[static_cast<std::size_t>(v)];
+        const bool big = v > 10;
+        const bool front = frontKan_[static_cast<std::size_t>(v)];
+        if (n == 4) fixed += front ? (big ? 9 : 6) : (big ? 12 : 9);
+        if (n == 3) fixed += front ? (big ? 3 : 1) : (big ? 6 : 3);
+        if (n == 1 || n == 2) loose[static_cast<std::size_t>(v)] = n;
+    }
+    const auto runs = [&](int a, int b, int c) {
+        return std::min({loose[static_cast<std::size_t>(a)], loose[static_cast<std::size_t>(b)],
+                         loose[static_cast<std::size_t>(c)]});
+    };
+    // A card of 2 or 12 counted in both its sequences only raises the ceiling.
+    const int sequences = 3 * runs(1, 2, 3) + 3 * runs(2, 7, 10) + 6 * runs(11, 12, 13) + 6 * runs(12, 17, 20);
+    return fixed + sequences + kWildcardMost;
+}
 
 TingSolver::Best TingSolver::solve(const Counts& counts) {
     Row row;

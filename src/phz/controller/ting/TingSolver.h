@@ -47,6 +47,11 @@ public:
     void begin(const std::array<bool, 21>& frontKan);
     // Counts of 5 or more of one value have no split; the caller rejects them before.
     Best solve(const Counts& counts);
+    // At least the best group hu-xi of any split of `counts` and the wildcard: the fours and
+    // threes as they must be formed, every special sequence the cards held once or twice could
+    // make, and the most one wildcard adds to a group. Told from the counts alone, so a hand far
+    // below the line costs no solve. A discard of a card held once or twice never raises it.
+    int huXiCeiling(const Counts& counts) const;
     static constexpr std::size_t kValues = 21;
     using Paths = std::array<Path, kValues>;
     // One split of the best hu-xi for each wildcard value t whose bit (1 << t) is set in `wanted`
@@ -55,6 +60,8 @@ public:
     // same first groups share their walk. The bits of the values that have a split.
     std::uint32_t bestPaths(const Counts& counts, std::uint32_t wanted, Paths& out);
 
+    // Counts the calls to begin: a memo is only valid for the call that filled it.
+    std::uint64_t generation() const { return generation_; }
     // States solved since begin (for measurements).
     std::uint64_t statesSolved() const { return statesSolved_; }
 
@@ -95,6 +102,7 @@ private:
     Path walk_;  // the groups of the walk so far
     std::array<bool, 21> frontKan_{};
     std::uint64_t statesSolved_ = 0;
+    std::uint64_t generation_ = 0;
 };
 
 }  // namespace phz

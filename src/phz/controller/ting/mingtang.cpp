@@ -151,7 +151,7 @@ std::vector<MingTangHit> found(const std::vector<MingTangConfig>& configuration,
 
 }  // namespace
 
-void mingtang::checkMingtang(std::vector<TingEntry>& entries, const std::vector<MingTangConfig>& configuration) {
+void mingtang::checkMingtang(std::vector<TingHand>& entries, const std::vector<MingTangConfig>& configuration) {
     if (configuration.empty()) {
         for (auto& e : entries) e.mingTangs.clear();
         return;

@@ -12,8 +12,8 @@ namespace phz {
 // client only evaluates them to show what each ting card is worth.
 class mingtang {
 public:
-    // Sets every entry's mingTangs to the patterns found, in the configuration's order.
-    static void checkMingtang(std::vector<TingEntry>& entries, const std::vector<MingTangConfig>& configuration);
+    // Sets the mingTangs of every winning hand to the patterns found, in the configuration's order.
+    static void checkMingtang(std::vector<TingHand>& entries, const std::vector<MingTangConfig>& configuration);
     // One configuration item against one winning hand; nothing when the pattern is not found or
     // its type has no evaluator.
     static std::optional<MingTangHit> evaluate(const MingTangConfig& item, const TingCards& cards, int tingCard);

@@ -21,9 +21,9 @@ tinghu::Input fixedHand() {
 }
 
 std::string entryLine(const TingEntry& e) {
-    std::string line =
-        "听牌：" + std::to_string(e.tingCard) + " 胡息：" + std::to_string(e.huXi) + " 胡类型：" + e.huType + " 名堂：";
-    for (const auto& m : e.mingTangs) line += m.name + " " + std::to_string(m.score) + " ";
+    std::string line = "听牌：" + std::to_string(e.tingCard) + " 胡息：" + std::to_string(e.huXi) + " 胡类型：" +
+                       e.huType() + " 名堂：";
+    for (const auto& m : e.mingTangs()) line += m.name + " " + std::to_string(m.score) + " ";
     return line;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "phz/controller/ting/TingEntry.h"
+#include "phz/controller/ting/TingSolution.h"
 #include "phz/controller/ting/TingSolver.h"
 
 #include <nlohmann/json.hpp>
@@ -28,7 +29,8 @@ public:
     // none, when the hand is complete without another card, or when the cards are not a hand
     // (a value outside 1..20 in the hand or a group, or more than four of one value). A value the
     // player already holds four times, in the hand and all own desk groups (eaten runs included),
-    // is never a ting card: no copy of it is left to come.
+    // is never a ting card: no copy of it is left to come. The search settles each entry's card
+    // and hu-xi; its winning hand, hu type and patterns are built when the caller first asks.
     std::vector<TingEntry> checkTing(const Input& in);
     // For each value the player may discard, the entries left after that discard. The discarded
     // card still counts as held: it leaves for the table and cannot come back as the ting card.
@@ -45,24 +47,17 @@ public:
     TingSolver::Best solveRaw(int discard);
 
 private:
-    struct Prepared {
-        TingSolver::Counts counts{};
-        std::array<bool, 21> frontKan{};
-        std::array<bool, 21> back{};
-        // Values of which the player holds all four: no copy is left to come.
-        std::array<bool, 21> exhausted{};
-        int frontHuXi = 0;
-        CardGroups front;
-    };
-
-    std::vector<TingEntry> entriesOf(const Input& in, const TingSolver::Counts& counts);
-    TingEntry entryOf(const Input& in, const TingSolver::Path& path, int tingCard) const;
-    static void markExhausted(Prepared& p);
+    std::vector<TingEntry> entriesOf(const Input& in, int discard, const TingSolver::Counts& counts);
+    static void markExhausted(TingDesk& desk);
     static void trace(const TingSolver::Counts& counts, const std::vector<TingEntry>& entries);
 
-    TingSolver solver_;
-    Prepared prep_;
-    TingSolver::Paths paths_;  // the winning split of each ting card, reused by every call
+    // Shared with the entries of the current call, which build their hands on its memo as long as
+    // no later call has started.
+    std::shared_ptr<TingSolver> solver_ = std::make_shared<TingSolver>();
+    TingDesk desk_;
+    // What the current call leaves for its entries; made with the first entry, so a call that
+    // finds none allocates nothing.
+    std::shared_ptr<TingSolution> solution_;
 };
 
 }  // namespace phz

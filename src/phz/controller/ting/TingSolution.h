@@ -1,0 +1,67 @@
+#pragma once
+
+#include "phz/controller/ting/TingEntry.h"
+#include "phz/controller/ting/TingSolver.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace phz {
+
+// The desk of one ready-hand search as the split search sees it, worked out once per call.
+struct TingDesk {
+    TingSolver::Counts counts{};
+    std::array<bool, 21> frontKan{};  // values of front triples and fours
+    std::array<bool, 21> back{};      // first values of the sweeps
+    // Values of which the player holds all four: no copy is left to come.
+    std::array<bool, 21> exhausted{};
+    int frontHuXi = 0;
+    CardGroups front;  // ascending copies of the front groups
+    int line = 0;
+};
+
+// What one search call leaves for its entries: the desk, and per discard the counts searched and
+// the ting cards found. The winning hands of a discard are built on the first ask for any of
+// them, all at once, by walking the memo of the searcher that found the cards while it still
+// holds this call's states, and by a searcher of its own once that one has moved on to another
+// call. Main thread only: the first ask fills the hands in place.
+class TingSolution {
+public:
+    // `search` is the searcher of the call, in the call it is running now.
+    TingSolution(const TingDesk& desk, const CardGroups& backGroups, const std::vector<MingTangConfig>& patterns,
+                 std::shared_ptr<TingSolver> search);
+    ~TingSolution();
+    TingSolution(const TingSolution&) = delete;
+    TingSolution& operator=(const TingSolution&) = delete;
+
+    // discard 0: the hand as it is; `tings` has the bit (1 << t) of every ting card t.
+    void addDiscard(int discard, const TingSolver::Counts& counts, std::uint32_t tings);
+    // The winning hand of a ting card of a discard given before, or nothing.
+    const TingHand* hand(int discard, int tingCard);
+
+private:
+    struct Discard {
+        TingSolver::Counts counts{};
+        std::uint32_t tings = 0;
+        bool built = false;
+        std::vector<TingHand> hands;  // ascending ting card
+    };
+
+    void build(Discard& d);
+    TingHand handOf(const TingSolver::Path& path, int tingCard) const;
+
+    TingDesk desk_;
+    CardGroups backGroups_;
+    std::vector<MingTangConfig> patterns_;
+    std::array<Discard, 21> discards_{};
+    TingSolver& solver();
+
+    std::shared_ptr<TingSolver> search_;
+    std::uint64_t searchGeneration_ = 0;
+    std::unique_ptr<TingSolver> own_;
+    std::unique_ptr<TingSolver::Paths> paths_;
+};
+
+}  // namespace phz
