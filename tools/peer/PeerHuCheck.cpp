@@ -19,8 +19,8 @@ const std::vector<phz::TingEntry>& PeerHuCheck::entriesOf(int index, const PeerS
 std::optional<phz::TingEntry> PeerHuCheck::winWith(int index, const PeerSeat& seat, int card, bool selfDrawn) {
     for (const phz::TingEntry& e : entriesOf(index, seat)) {
         if (e.tingCard != card) continue;
-        if (e.huType == "only_zimo" && !selfDrawn) return std::nullopt;
-        if (e.huType == "only_not_zimo" && selfDrawn) return std::nullopt;
+        if (e.huType() == "only_zimo" && !selfDrawn) return std::nullopt;
+        if (e.huType() == "only_not_zimo" && selfDrawn) return std::nullopt;
         return e;
     }
     return std::nullopt;

@@ -180,7 +180,7 @@ bool PeerRound::offerHu(const Source& s) {
     for (auto& [q, w] : found) {
         const bool selfDrawn = s.drawn && q == s.from;
         const int sub = selfDrawn ? HU::ZIMO : (s.drawn ? kHuOnOthersDraw : HU::DIANPAO);
-        phz::Decision d = decision(DT::HU, q, joinGroups(w.cards.handCards), {s.card}, {sub});
+        phz::Decision d = decision(DT::HU, q, joinGroups(w.cards().handCards), {s.card}, {sub});
         if (sub == HU::DIANPAO) d.sender = guids_[s.from];
         offer(q, std::move(d));
         offer(q, decision(DT::DISCARD, q, {}, {s.card}));
@@ -385,7 +385,7 @@ void PeerRound::settle() {
     if (result_.winner < 0) return;
     result_.tun = 1 + (result_.win.huXi - config_.huLine) / 3;
     int fan = 0;
-    for (const phz::MingTangHit& m : result_.win.mingTangs) fan += m.score;
+    for (const phz::MingTangHit& m : result_.win.mingTangs()) fan += m.score;
     result_.fan = std::max(fan, 1);
     const int each = result_.tun * result_.fan;
     for (int s = 0; s < seatCount(); ++s) {

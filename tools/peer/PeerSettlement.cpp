@@ -35,7 +35,7 @@ void PeerSettlement::score(PeerRoom& room, const PeerRound& round) {
         if (s == r.giver) ++p.gaveWins;
         if (s != r.winner) continue;
         ++(r.selfDrawn ? p.selfDrawnWins : p.wins);
-        for (const phz::MingTangHit& m : r.win.mingTangs) ++p.patterns[m.name];
+        for (const phz::MingTangHit& m : r.win.mingTangs()) ++p.patterns[m.name];
     }
 }
 
@@ -45,7 +45,7 @@ Json PeerSettlement::agent(const PeerRoom& room, const PeerRound& round, int sea
     const bool winner = seat == r.winner;
     std::vector<std::vector<int>> columns;
     if (winner) {
-        for (const phz::CardGroup& g : r.win.cards.handCards) columns.push_back(g.toVector());
+        for (const phz::CardGroup& g : r.win.cards().handCards) columns.push_back(g.toVector());
     } else {
         columns = phz::PHZCardSetData(cards.handCards()).getCardSet();
     }
@@ -57,7 +57,7 @@ Json PeerSettlement::agent(const PeerRoom& room, const PeerRound& round, int sea
     }
     Json patterns = Json::array();
     if (winner) {
-        for (const phz::MingTangHit& m : r.win.mingTangs)
+        for (const phz::MingTangHit& m : r.win.mingTangs())
             patterns.push_back({{"name", m.name}, {"settlementScore", m.score}});
     }
     const int label = winner ? kWinnerLabel : (seat == r.giver ? kGiverLabel : 0);

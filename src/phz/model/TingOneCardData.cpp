@@ -6,14 +6,14 @@ namespace phz {
 
 TingOneCardData::TingOneCardData(TingEntry entry, int remainingCard) : remaining_(remainingCard) {
     int sum = 0;
-    for (const MingTangHit& hit : entry.mingTangs) sum += hit.score;
+    for (const MingTangHit& hit : entry.mingTangs()) sum += hit.score;
     fanshu_ = std::max(sum, 1);
     entry_ = std::move(entry);
 }
 
 const std::string& TingOneCardData::getHuType() const {
     static const std::string normal = "normal";
-    return entry_ ? entry_->huType : normal;
+    return entry_ ? entry_->huType() : normal;
 }
 
 std::string TingOneCardData::getHuTypeCN() const {

@@ -10,11 +10,11 @@ namespace {
 namespace TS = enums::TING_STATUS;
 
 TingEntry entry(int tingCard, std::vector<int> scores = {}, std::string huType = "normal") {
-    TingEntry e;
-    e.tingCard = tingCard;
-    e.huType = std::move(huType);
-    for (int s : scores) e.mingTangs.push_back({s, "p"});
-    return e;
+    TingHand hand;
+    hand.tingCard = tingCard;
+    hand.huType = std::move(huType);
+    for (int s : scores) hand.mingTangs.push_back({s, "p"});
+    return TingEntry(tingCard, 0, std::move(hand));
 }
 
 // Remaining copies are 4 minus the visible ones, so visible counts set them.

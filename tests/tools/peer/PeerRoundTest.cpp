@@ -162,7 +162,7 @@ void checkRound(const peer::PeerRound& round, const std::string& label) {
     ASSERT_NE(hit, entries.end());
     EXPECT_EQ(hit->huXi, r.win.huXi);
     EXPECT_GE(r.win.huXi, config().huLine);
-    for (const phz::CardGroup& g : r.win.cards.handCards) EXPECT_TRUE(legalHandGroup(g)) << g;
+    for (const phz::CardGroup& g : r.win.cards().handCards) EXPECT_TRUE(legalHandGroup(g)) << g;
     EXPECT_EQ(r.scores[r.winner], r.tun * r.fan * (round.seatCount() - 1));
     EXPECT_EQ(r.tun, 1 + (r.win.huXi - config().huLine) / 3);
 }

@@ -21,7 +21,11 @@ MingTangConfig MingTangConfig::fromJson(const nlohmann::json& item) {
 TingEntry::TingEntry(int card, int hu, std::shared_ptr<TingSolution> solution, int discard)
     : tingCard(card), huXi(hu), solution_(std::move(solution)), discard_(discard) {}
 
+TingEntry::TingEntry(int card, int hu, TingHand hand)
+    : tingCard(card), huXi(hu), known_(std::make_shared<const TingHand>(std::move(hand))) {}
+
 const TingHand& TingEntry::hand() const {
+    if (known_) return *known_;
     if (solution_) {
         if (const TingHand* h = solution_->hand(discard_, tingCard)) return *h;
     }

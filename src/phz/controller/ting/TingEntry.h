@@ -57,6 +57,8 @@ public:
     // An entry with no winning hand behind it: the default TingHand of its card.
     TingEntry() = default;
     TingEntry(int card, int hu, std::shared_ptr<TingSolution> solution, int discard);
+    // An entry whose winning hand is already known (records rebuilt from elsewhere, tests).
+    TingEntry(int card, int hu, TingHand hand);
 
     int tingCard = 0;
     int huXi = 0;
@@ -72,6 +74,7 @@ private:
     const TingHand& hand() const;
 
     std::shared_ptr<TingSolution> solution_;
+    std::shared_ptr<const TingHand> known_;
     int discard_ = 0;
 };
 
