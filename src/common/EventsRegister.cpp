@@ -1,5 +1,10 @@
 #include "common/EventsRegister.h"
 
+#include "common/config/CMNEventConfig.h"
+#include "common/controller/LocationController.h"
+#include "common/controller/ReconnectController.h"
+#include "core/event/EventCallbacks.h"
+
 #include "common/views/DisplayUtils.h"
 #include "common/views/common/AlertExit.h"
 #include "config/CoreEventDefines.h"
@@ -30,5 +35,17 @@ void common::EventsRegister() {
                                                                 DisplayUtils::showToast(data["str"].get<std::string>());
                                                             }
                                                         }),
+                  EventUtils::createEventCustomListener(CMNEventConfig::CMN_EVT_ONCELOCATION,
+                                                        [](Json& e) { LocationController::onceLocation(dataOf(e)); }),
+                  EventUtils::createEventCustomListener(
+                      CMNEventConfig::CMN_EVT_CHECK_ROOM,
+                      [](Json& e) {
+                          const Json& data = dataOf(e);
+                          if (!data.is_object() || !EventCallbacks::getInstance().has(data.value("callback", Json())))
+                              return;
+                          const Json token = data["callback"];
+                          ReconnectController::getInstance().checkPlayingRoom(
+                              [token](const Json& reply) { EventCallbacks::getInstance().call(token, reply); });
+                      }),
               });
 }
