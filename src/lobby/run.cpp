@@ -1,9 +1,13 @@
 #include "lobby/run.h"
 
 #include "core/manager/SceneManager.h"
+#include "lobby/views/panel/login/LoginPanel.h"
+#include "lobby/views/panel/login/LoginPhonePanel.h"
 #include "lobby/views/scene/UpdateScene.h"
 
 void lobby::run() {
     SceneManager::createSceneClass(UpdateScene::MODULE_PATH,
                                    [](const Json&) { return std::make_unique<UpdateScene>(); });
+    LoginPanel::registerClass();
+    LoginPhonePanel::registerClass();
 }

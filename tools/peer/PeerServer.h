@@ -52,6 +52,9 @@ public:
 
     PeerScenario& scenario() { return scenario_; }
     bool addScenario(const Json& scenario, std::string* error = nullptr);
+    // Drops every rule and the connect pushes, then adds the scenario (nothing changes when it
+    // is refused): a server that changed its mind between two connections.
+    bool replaceScenario(const Json& scenario, std::string* error = nullptr);
 
     // The frames the record still holds, oldest first.
     std::vector<PeerRecord> received() const;

@@ -46,7 +46,9 @@ ReconnectController::ReconnectController(eng::Director& director) : director_(di
               EventUtils::createEventCustomListener(CORE_BACK_TIMEOVER, [this](Json&) { onBackTimeOver(); })});
 }
 
-ReconnectController::~ReconnectController() { EventUtils::removeAllListeners(TAG); }
+ReconnectController::~ReconnectController() {
+    EventUtils::removeAllListeners(TAG);
+}
 
 const Json& ReconnectController::roomOf(const Json& reply) {
     if (reply.is_object()) {
@@ -56,9 +58,13 @@ const Json& ReconnectController::roomOf(const Json& reply) {
     return reply;
 }
 
-int ReconnectController::stateOf(const Json& room) { return intOf(room, "playingState", CMNEnums::RoomState::CLOSED); }
+int ReconnectController::stateOf(const Json& room) {
+    return intOf(room, "playingState", CMNEnums::RoomState::CLOSED);
+}
 
-bool ReconnectController::isInGame() const { return curRoom_ && stateOf(*curRoom_) > CMNEnums::RoomState::WAIT; }
+bool ReconnectController::isInGame() const {
+    return curRoom_ && stateOf(*curRoom_) > CMNEnums::RoomState::WAIT;
+}
 
 void ReconnectController::onLoginSuccess(const Json& data) {
     checkPlayingRoom();
@@ -68,8 +74,8 @@ void ReconnectController::onLoginSuccess(const Json& data) {
 void ReconnectController::onBackTimeOver() {
     if (PlatformManager::getInstance().isWinDebug()) return;
     MessageCenter::getInstance().stopAllNetClient();
-    DisplayUtils::openAlert(BACK_TIMEOVER_TEXT, BACK_TIMEOVER_BUTTON, [] { DeviceManager::restartGame(); }, {}, {},
-                            true);
+    DisplayUtils::openAlert(
+        BACK_TIMEOVER_TEXT, BACK_TIMEOVER_BUTTON, [] { DeviceManager::restartGame(); }, {}, {}, true);
 }
 
 void ReconnectController::checkPlayingRoom(EventCallbacks::Callback callback) {

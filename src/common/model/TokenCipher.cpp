@@ -66,7 +66,9 @@ bool writeAll(int fd, const std::string& bytes) {
 
 TokenCipher::TokenCipher(std::string folder) : folder_(std::move(folder)) {}
 
-bool TokenCipher::isSealed(const std::string& text) { return text.rfind(PREFIX, 0) == 0; }
+bool TokenCipher::isSealed(const std::string& text) {
+    return text.rfind(PREFIX, 0) == 0;
+}
 
 std::optional<std::string> TokenCipher::key(bool create) {
     if (key_) return key_;

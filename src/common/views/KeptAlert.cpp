@@ -13,15 +13,13 @@ void KeptAlert::open(const std::string& text, const std::string& button, std::fu
     close();
     auto state = std::make_shared<State>();
     state_ = state;
-    DisplayUtils::openAlert(
-        text, button, std::move(onButton), {}, {}, true,
-        [state](BasePanel& panel) {
-            if (state->closed) {
-                panel.destroy(true, true);
-                return;
-            }
-            state->panel = panel.getRef();
-        });
+    DisplayUtils::openAlert(text, button, std::move(onButton), {}, {}, true, [state](BasePanel& panel) {
+        if (state->closed) {
+            panel.destroy(true, true);
+            return;
+        }
+        state->panel = panel.getRef();
+    });
 }
 
 void KeptAlert::close() {
