@@ -23,6 +23,7 @@
 #include "common/controller/LoginController.h"
 #include "common/run.h"
 #include "common/views/common/AlertClose.h"
+#include "common/views/common/ToastNode.h"
 #include "config/AppConfig.h"
 #include "config/CoreEventDefines.h"
 #include "core/event/EventUtils.h"
@@ -106,7 +107,9 @@ protected:
               CMNEventConfig::LOBBY_EVT_GAME_CHECK_DISMISS, CMNEventConfig::MATCH_EVT_BACK_RATE_FROM_GAME,
               CMNEventConfig::MATCH_EVT_CHECK_TIMERINFO, CORE_SHOW_TOAST}) {
             const std::string n = name;
-            EventUtils::registeEventListener(kTag, n, [this, n](Json& e) { events.push_back({n, e.value("data", Json())}); });
+            EventUtils::registeEventListener(kTag, n, [this, n](Json& e) {
+                events.push_back({n, e.value("data", Json())});
+            });
         }
     }
 
@@ -149,10 +152,20 @@ protected:
         }
         return false;
     }
+    // The toasts on screen, oldest first.
+    std::vector<std::string> toastTexts() { return toastsUnder(hd_->scene()); }
+    static std::vector<std::string> toastsUnder(eng::Node& node) {
+        std::vector<std::string> out;
+        if (auto* toast = dynamic_cast<ToastNode*>(&node)) out.push_back(toast->text);
+        for (const auto& child : node.getChildren()) {
+            for (std::string& t : toastsUnder(*child)) out.push_back(std::move(t));
+        }
+        return out;
+    }
     std::string storedRecord() {
         const auto [host, port] = HostController::getInstance().getK8sHost();
         return director().service<eng::KeyValueStore>().getStringForKey(std::string(LoginController::CURUSER_KEY) +
-                                                                         host + ":" + std::to_string(port));
+                                                                        host + ":" + std::to_string(port));
     }
     // Logs in with the desktop's robot account and waits for the announcement.
     void loginByAccount() {

@@ -27,7 +27,8 @@ protected:
         boot({{"id", PLT_MW_ANDROID}}, [this, token] {
             phone = ScriptedNativeSide::install("android");
             phone->enableShell();
-            const std::string key = std::string(LoginController::CURUSER_KEY) + "127.0.0.1:" + std::to_string(peer->port());
+            const std::string key =
+                std::string(LoginController::CURUSER_KEY) + "127.0.0.1:" + std::to_string(peer->port());
             director().service<eng::KeyValueStore>().setStringForKey(
                 key, Json{{"userInfo", {{"guid", kUserId}}}, {"token", token}}.dump());
         });

@@ -21,19 +21,25 @@ PanelOptions phoneOptions() {
 LoginPhonePanel::LoginPhonePanel() : BasePanel("LoginPhonePanel", phoneOptions()) {}
 
 void LoginPhonePanel::registerClass() {
-    PanelManager::createPanelClass(MODULE_PATH,
-                                   [](const Json&) -> std::unique_ptr<BasePanel> { return std::make_unique<LoginPhonePanel>(); });
+    PanelManager::createPanelClass(
+        MODULE_PATH, [](const Json&) -> std::unique_ptr<BasePanel> { return std::make_unique<LoginPhonePanel>(); });
 }
 
 eng::Node* LoginPhonePanel::child(const char* name) const {
     return layout() ? layout()->getChildByName(name) : nullptr;
 }
 
-eng::EditBox* LoginPhonePanel::telEditBox() const { return dynamic_cast<eng::EditBox*>(child("telEditBox")); }
+eng::EditBox* LoginPhonePanel::telEditBox() const {
+    return dynamic_cast<eng::EditBox*>(child("telEditBox"));
+}
 
-eng::EditBox* LoginPhonePanel::codeEditBox() const { return dynamic_cast<eng::EditBox*>(child("codeEditBox")); }
+eng::EditBox* LoginPhonePanel::codeEditBox() const {
+    return dynamic_cast<eng::EditBox*>(child("codeEditBox"));
+}
 
-std::string LoginPhonePanel::textOf(eng::EditBox* box) const { return box ? box->getText() : std::string(); }
+std::string LoginPhonePanel::textOf(eng::EditBox* box) const {
+    return box ? box->getText() : std::string();
+}
 
 void LoginPhonePanel::onLoad() {
     if (eng::Node* tip = child("tips1")) tip->setVisible(false);
@@ -42,9 +48,8 @@ void LoginPhonePanel::onLoad() {
         NodeEx::addNodeClick(*code, [this] { LoginController::getInstance().getPhoneCode(textOf(telEditBox())); });
     }
     if (eng::Node* login = child("btn_login")) {
-        NodeEx::addNodeClick(*login, [this] {
-            LoginController::getInstance().authPhone(textOf(telEditBox()), textOf(codeEditBox()));
-        });
+        NodeEx::addNodeClick(
+            *login, [this] { LoginController::getInstance().authPhone(textOf(telEditBox()), textOf(codeEditBox())); });
     }
     if (eng::Node* close = child("close")) NodeEx::addNodeClick(*close, [this] { destroy(); });
     if (eng::EditBox* tel = telEditBox()) {
