@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "common/config/LoginSettings.h"
+#include "common/controller/ReconnectController.h"
 #include "common/model/UserData.h"
 #include "core/util/TimeUtils.h"
 #include "engine/draw/Label.h"
@@ -134,7 +135,10 @@ TEST_F(LoginControllerTest, ALoginByUserIdAloneIsNeverSentFromTheDesktop) {
     loginByAccount();
     login().sendLogin({{"code", 0}, {"type", 3}, {"uid", "100234-3"}});
     login().authGuid("100234-3");
-    advance(1);
+    // Frames arrive in order: an answer to a later question shows nothing went before it.
+    bool answered = false;
+    ReconnectController::getInstance().checkPlayingRoom([&answered](const Json&) { answered = true; });
+    ASSERT_TRUE(pumpUntil([&] { return answered; }));
     EXPECT_TRUE(receivedOn("auth.authByGuid").empty());
 }
 

@@ -234,12 +234,10 @@ TEST_F(LoginFlowTest, AKickPushEndsTheConnectionOnlyWhenItIsForThisClient) {
         {{"isToAllPlat", true}, {"content", "no project"}},
     };
     for (const Json& push : ignored) peer->push("connector.kickClient", push.dump());
-    advance(1);
-    EXPECT_TRUE(alertTexts().empty());
-    EXPECT_NE(MessageCenter::getInstance().getNetClient(MessageCenter::DEFAULT_GRPC), nullptr);
-
+    // Pushes arrive in order: once this one is handled, the others were.
     peer->push("connector.kickClient", Json{{"project", "tuvo"}, {"platform", mine}, {"content", "请更新"}}.dump());
     ASSERT_TRUE(pumpUntil([this] { return alertShown("请更新"); }));
+    EXPECT_EQ(alertTexts(), std::vector<std::string>{"请更新"}) << "the others were not for this client";
     EXPECT_EQ(MessageCenter::getInstance().getNetClient(MessageCenter::DEFAULT_GRPC), nullptr);
 }
 
@@ -248,7 +246,10 @@ TEST_F(LoginFlowTest, TheDesktopIgnoresKickPushes) {
     boot();
     loginByAccount();
     peer->push("connector.kickClient", Json{{"project", "tuvo"}, {"isToAllPlat", true}}.dump());
-    advance(1);
+    // A question answered after the push shows the push was handled.
+    bool answered = false;
+    ReconnectController::getInstance().checkPlayingRoom([&answered](const Json&) { answered = true; });
+    ASSERT_TRUE(pumpUntil([&] { return answered; }));
     EXPECT_TRUE(alertTexts().empty());
     EXPECT_NE(MessageCenter::getInstance().getNetClient(MessageCenter::DEFAULT_GRPC), nullptr);
 }

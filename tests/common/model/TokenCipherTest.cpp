@@ -15,7 +15,8 @@ class TokenCipherTest : public ::testing::Test {
 protected:
     TokenCipherTest() {
         static std::atomic<int> counter{0};
-        dir = fs::temp_directory_path() / ("phz_cipher_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+        dir =
+            fs::temp_directory_path() / ("phz_cipher_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
         fs::create_directories(dir / "a");
         fs::create_directories(dir / "b");
     }
