@@ -44,7 +44,10 @@ protected:
         events.clear();
     }
     static Json room(int type, int state, int matchType = 0) {
-        return {{"code", 123456}, {"type", type}, {"playingState", state}, {"config", {{"type", matchType}}},
+        return {{"code", 123456},
+                {"type", type},
+                {"playingState", state},
+                {"config", {{"type", matchType}}},
                 {"rateRoomInfo", {{"name", "富豪场"}}}};
     }
 };
@@ -55,14 +58,16 @@ TEST_F(ReconnectControllerTest, ALaterLoginWithoutRoomsReturnsToTheKindOfTheLast
     loggedIn();
     struct Case {
         const char* what;
-        Json lastRoom;  // null: none known
+        Json lastRoom;      // null: none known
         const char* event;  // nullptr: nothing raised
     };
     const Case cases[] = {
         {"private room", room(RoomType::PRIVATE, RoomState::PLAYING), LOBBY_EVT_GAME_BACK_TOLOBBY},
-        {"gold table", room(RoomType::MIX, RoomState::PLAYING, CMNEnums::MatchType::GOLD), MATCH_EVT_BACK_RATE_FROM_GAME},
+        {"gold table", room(RoomType::MIX, RoomState::PLAYING, CMNEnums::MatchType::GOLD),
+         MATCH_EVT_BACK_RATE_FROM_GAME},
         {"other mixed room", room(RoomType::MIX, RoomState::PLAYING, CMNEnums::MatchType::TIMER), nullptr},
-        {"timed match", room(RoomType::MATCH, RoomState::PLAYING, CMNEnums::MatchType::TIMER), MATCH_EVT_CHECK_TIMERINFO},
+        {"timed match", room(RoomType::MATCH, RoomState::PLAYING, CMNEnums::MatchType::TIMER),
+         MATCH_EVT_CHECK_TIMERINFO},
         {"other room", room(9, RoomState::PLAYING), nullptr},
         {"no room known", nullptr, MATCH_EVT_CHECK_TIMERINFO},
     };
