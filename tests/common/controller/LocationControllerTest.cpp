@@ -44,7 +44,8 @@ TEST_F(LocationControllerTest, APhoneStartsTheFixWithItsOptionsAndPassesTheAnswe
 TEST_F(LocationControllerTest, AnEventWithoutACallbackAsksNothing) {
     auto phone = ScriptedNativeSide::install("android");
     phone->provide("com/mirowa/sdk/amap/AMapUtils", "startOnceLocate");
-    for (const Json& data : {Json(), Json{{"callback", 999}}, Json{{"other", 1}}}) LocationController::onceLocation(data);
+    for (const Json& data : {Json(), Json{{"callback", 999}}, Json{{"other", 1}}})
+        LocationController::onceLocation(data);
     EXPECT_EQ(phone->lastCall("com/mirowa/sdk/amap/AMapUtils", "startOnceLocate"), nullptr);
 }
 

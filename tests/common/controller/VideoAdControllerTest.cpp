@@ -38,9 +38,9 @@ TEST_F(VideoAdControllerTest, AnswersReachTheirOwnRequestOnce) {
     headless.stepFrames(3);
     ASSERT_EQ(answers.size(), 1u);
     // A late end of an answered request, and answers naming no request, call nobody.
-    for (const Json& late : {Json{{"extra", 4}, {"action", "advideoend"}, {"channel", "x"}},
-                             Json{{"extra", 77}, {"action", "advideocomplete"}}, Json{{"extra", 4}},
-                             Json("not a record")}) {
+    for (const Json& late :
+         {Json{{"extra", 4}, {"action", "advideoend"}, {"channel", "x"}},
+          Json{{"extra", 77}, {"action", "advideocomplete"}}, Json{{"extra", 4}}, Json("not a record")}) {
         ads().onAnswer(late);
     }
     EXPECT_EQ(answers.size(), 1u);
