@@ -80,7 +80,8 @@ protected:
 
     // Starts the client. `edition` changes the shipped edition's fields; `beforePlatform` runs
     // on the new director before the platform starts (a scripted phone is installed there).
-    void boot(const Json& edition = Json::object(), const std::function<void()>& beforePlatform = {}) {
+    void boot(const Json& edition = Json::object(), const std::function<void()>& beforePlatform = {},
+              int gatewayPort = 0) {
         hd_.reset();
         hd_.emplace();
         director().service<eng::FileUtils>().setWritablePath(dir_.string());
@@ -95,7 +96,7 @@ protected:
         platform.init();
         HostController::Settings settings;
         settings.gatewayHost = "127.0.0.1";
-        settings.gatewayPort = peer ? peer->port() : 1;
+        settings.gatewayPort = gatewayPort ? gatewayPort : peer ? peer->port() : 1;
         director().setService(std::make_unique<HostController>(director(), settings));
         common::run();
         lobby::run();

@@ -195,6 +195,9 @@ TEST_F(LoginFlowTest, TheSavedRecordIsSealedAndReadBackAfterARestart) {
     ASSERT_TRUE(saved);
     EXPECT_EQ((*saved)["token"], kToken);
     EXPECT_EQ((*saved)["userInfo"]["code"], 884213);
+
+    boot({}, {}, peer->port() + 1);
+    EXPECT_FALSE(login().getLastUserInfo()) << "each gateway keeps its own record";
 }
 
 TEST_F(LoginFlowTest, APhoneLogsInByAnOldPlainTokenAndStoresItSealed) {
@@ -220,6 +223,35 @@ TEST_F(LoginFlowTest, ATokenRefusedAtStartAlertsAndOpensTheLoginPanel) {
     ASSERT_TRUE(pumpUntil([panel] { return panel->button("btn_quick")->isVisible(); }));
     EXPECT_FALSE(panel->button("btn_wechat")->isVisible());
     EXPECT_EQ(login().getCurUser(), nullptr);
+}
+
+TEST_F(LoginFlowTest, AfterASwitchOfAccountTheNextStartOffersEveryLogin) {
+    startPeer();
+    bootPhoneWithSavedToken(kToken);
+    login().startLogin();
+    ASSERT_TRUE(pumpUntil([this] { return !eventsNamed(CMN_EVT_LOGINSUCESS).empty(); }));
+    login().switchAccount();
+    EXPECT_EQ(storedRecord(), "");
+    const Json marker = {{"msgType", VudaraService::MSG::ID_DCESAVESTRING},
+                         {"key", LoginController::SWITCH_VALUE},
+                         {"value", LoginController::SWITCH_VALUE},
+                         {"gameId", VudaraService::LOBBYID}};
+    bool cached = false;
+    for (const Json& m : phone->shellMessages()) cached = cached || m == marker;
+    EXPECT_TRUE(cached) << "the shell keeps the switch marker";
+
+    boot({{"id", PLT_MW_ANDROID}}, [this] {
+        phone = ScriptedNativeSide::install("android");
+        phone->enableShell();
+    });
+    login().startLogin();
+    ASSERT_TRUE(pumpUntil([this] { return loginPanelOnScreen() != nullptr; })) << "no record: the panel";
+    EXPECT_TRUE(receivedOn("auth.authToken").size() == 1u) << "no token login after the switch";
+    phone->shellSend({{"msgType", VudaraService::MSG::ID_DSEGETCACHESTRING}, {"value", LoginController::SWITCH_VALUE}});
+    LoginPanel* panel = loginPanelOnScreen();
+    ASSERT_TRUE(pumpUntil([panel] { return panel->button("btn_tel")->isVisible(); }));
+    EXPECT_TRUE(panel->button("btn_quick")->isVisible());
+    EXPECT_TRUE(panel->button("btn_wechat")->isVisible());
 }
 
 TEST_F(LoginFlowTest, AKickPushEndsTheConnectionOnlyWhenItIsForThisClient) {
