@@ -420,11 +420,10 @@ void LoginController::reportUser() {
 
 // --- saved login ---
 
-std::string LoginController::recordKey() const {
-    auto& self = const_cast<LoginController&>(*this);
-    if (self.gatewaySuffix_.empty()) {
+std::string LoginController::recordKey() {
+    if (gatewaySuffix_.empty()) {
         const auto [host, port] = HostController::getInstance().getK8sHost();
-        self.gatewaySuffix_ = host + ":" + std::to_string(port);
+        gatewaySuffix_ = host + ":" + std::to_string(port);
     }
     return std::string(CURUSER_KEY) + gatewaySuffix_;
 }

@@ -151,7 +151,8 @@ private:
     LoginButtonPanel* loginPanel() const;
     LoginPhoneView* phoneView() const;
 
-    std::string recordKey() const;
+    // The key of this gateway's saved record; the gateway is fixed at its first use.
+    std::string recordKey();
     // Reads the saved record of this gateway; a plain token found there is rewritten protected.
     std::optional<Json> readRecord();
     void writeRecord(const std::string& text);

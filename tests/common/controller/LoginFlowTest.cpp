@@ -195,6 +195,8 @@ TEST_F(LoginFlowTest, TheSavedRecordIsSealedAndReadBackAfterARestart) {
     ASSERT_TRUE(saved);
     EXPECT_EQ((*saved)["token"], kToken);
     EXPECT_EQ((*saved)["userInfo"]["code"], 884213);
+    EXPECT_NE(HostController::getInstance().versionQuery().find(kUserId), std::string::npos)
+        << "the version query carries the saved user id";
 
     boot({}, {}, peer->port() + 1);
     EXPECT_FALSE(login().getLastUserInfo()) << "each gateway keeps its own record";

@@ -38,7 +38,9 @@ TEST_F(TokenCipherTest, ASealedTokenOpensOnlyWithItsKeyAndUnchanged) {
     EXPECT_EQ(cipher.open(*cipher.seal("")), "");
 
     std::string changed = *sealed;
-    changed[changed.size() - 3] = changed[changed.size() - 3] == 'A' ? 'B' : 'A';
+    // A character inside the text: the last ones may only carry padding bits.
+    const std::size_t at = std::string(TokenCipher::PREFIX).size() + 2;
+    changed[at] = changed[at] == 'A' ? 'B' : 'A';
     const std::string refused[] = {changed, "enc1:", "enc1:!!!!", "enc1:QUJD", "tk-session-1", ""};
     for (const std::string& text : refused) EXPECT_FALSE(cipher.open(text)) << text;
     EXPECT_FALSE(TokenCipher((dir / "b").string()).open(*sealed)) << "another device's key";
