@@ -107,6 +107,21 @@ TEST_F(LoginFlowTest, AfterTheStreamDropsTheTokenLogsInAgainAndThePendingRequest
     EXPECT_EQ(eventsNamed(CMNEventConfig::LOBBY_EVT_ENTER_LOBBY_AUTO).size(), 1u) << "the lobby only after the first";
 }
 
+TEST_F(LoginFlowTest, NoCredentialReachesTheLog) {
+    startPeer();
+    testing::internal::CaptureStdout();
+    boot();
+    loginByAccount();
+    peer->closeStreams(grpc::StatusCode::OK);
+    const bool relogged = pumpUntil([this] { return eventsNamed(CMN_EVT_LOGINSUCESS).size() == 2; });
+    login().getLastUserInfo();
+    const std::string log = testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(relogged);
+    EXPECT_NE(log.find("auth.authToken"), std::string::npos) << "the traffic is logged";
+    for (const std::string secret : {std::string(kToken), std::string(kRobotLoginSettings.token)})
+        EXPECT_EQ(log.find(secret), std::string::npos) << secret;
+}
+
 TEST_F(LoginFlowTest, ATokenRefusedOnReconnectKeepsTheFailedAlertUntilTheNextGoodReply) {
     startPeer();
     boot();
