@@ -1,6 +1,8 @@
 // Where the player goes after a login, and how the last room is followed, against the peer.
 #include "common/config/CMNEnums.h"
 #include "common/controller/ReconnectController.h"
+#include "common/views/common/LoadingFrame.h"
+#include "common/views/common/LoadingNode.h"
 #include "core/event/EventCallbacks.h"
 #include "support/LoginTestBed.h"
 
@@ -84,7 +86,9 @@ TEST_F(ReconnectControllerTest, ALaterLoginWithoutRoomsReturnsToTheKindOfTheLast
         ASSERT_EQ(got.size(), 1u) << c.what;
         EXPECT_EQ(got[0].name, c.event) << c.what;
         if (got[0].data.is_object() && got[0].data.contains("callback")) {
-            if (std::string(c.event) == MATCH_EVT_BACK_RATE_FROM_GAME) EXPECT_EQ(got[0].data["data"]["name"], "富豪场");
+            if (std::string(c.event) == MATCH_EVT_BACK_RATE_FROM_GAME) {
+                EXPECT_EQ(got[0].data["data"]["name"], "富豪场");
+            }
             EXPECT_TRUE(rooms().isHasRoom());
             EXPECT_TRUE(EventCallbacks::getInstance().call(got[0].data["callback"]));
             EXPECT_FALSE(rooms().isHasRoom()) << c.what << ": back in the lobby, the room is forgotten";
@@ -108,6 +112,8 @@ TEST_F(ReconnectControllerTest, ARefusedOrUnansweredPlayingRoomsQuestionStillLea
         boot();
         loginByAccount();
         ASSERT_TRUE(pumpUntil([this] { return !eventsNamed(LOBBY_EVT_ENTER_LOBBY_AUTO).empty(); })) << rule;
+        EXPECT_TRUE(!LoadingFrame::getNode() || !LoadingFrame::getNode()->isVisible())
+            << rule << ": no mask left over the start scene";
         peer->stop();
         events.clear();
     }
