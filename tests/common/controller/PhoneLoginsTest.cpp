@@ -3,6 +3,7 @@
 #include "lobby/views/panel/login/LoginPanel.h"
 #include "platform/PlatformConfig.h"
 #include "sdk/aliyun/AliyunPhoneUtils.h"
+#include "sdk/mwone/MWOneSdkUtils.h"
 #include "sdk/wx/WeixinUtils.h"
 #include "support/LoginTestBed.h"
 #include "support/platform/ScriptedNativeSide.h"
@@ -15,8 +16,8 @@ const Json kAccepted = Json::parse(R"({"statusCode": 0, "result": 0, "token": "t
 class PhoneLoginsTest : public LoginTestBed {
 protected:
     // A phone with nothing saved: the login panel waits for the player's choice.
-    void bootPhone() {
-        boot({{"id", PLT_MW_ANDROID}}, [this] {
+    void bootPhone(int channel = PLT_MW_ANDROID) {
+        boot({{"id", channel}}, [this] {
             phone = ScriptedNativeSide::install("android");
             phone->enableShell();
         });
@@ -48,11 +49,23 @@ TEST_F(PhoneLoginsTest, EachOneTapAnswerEndsInItsAlertOrTheServerLogin) {
     const Case cases[] = {
         {"no SIM", {{"result", false}}, nullptr, nullptr, LoginController::NO_SIM_TEXT, true},
         {"no mobile data", {{"result", true}}, {{"result", false}}, nullptr, LoginController::NO_DATA_TEXT, false},
-        {"left without a token", {{"result", true}}, {{"result", true}}, {{"result", "ok"}, {"resultCode", 700001}},
-         nullptr, true},
-        {"no token", {{"result", true}}, {{"result", true}}, {{"result", "ok"}, {"resultCode", 1}},
-         LoginController::NO_TOKEN_TEXT, true},
-        {"carrier failure", {{"result", true}}, {{"result", true}}, {{"result", "fail"}}, LoginController::UNSTABLE_TEXT,
+        {"left without a token",
+         {{"result", true}},
+         {{"result", true}},
+         {{"result", "ok"}, {"resultCode", 700001}},
+         nullptr,
+         true},
+        {"no token",
+         {{"result", true}},
+         {{"result", true}},
+         {{"result", "ok"}, {"resultCode", 1}},
+         LoginController::NO_TOKEN_TEXT,
+         true},
+        {"carrier failure",
+         {{"result", true}},
+         {{"result", true}},
+         {{"result", "fail"}},
+         LoginController::UNSTABLE_TEXT,
          true},
     };
     for (const Case& c : cases) {
@@ -102,6 +115,42 @@ TEST_F(PhoneLoginsTest, TheWechatAppLoginNeedsTheAppAndSendsItsCode) {
     EXPECT_EQ(body["code"], "wx-code-1");
     EXPECT_EQ(body["channelId"], PLT_MW_ANDROID);
     EXPECT_TRUE(body.contains("extend"));
+}
+
+TEST_F(PhoneLoginsTest, AStoreChannelLogsInThroughItsSdkAtOnceAndByTokenOnReconnect) {
+    startPeer(Json::array({{{"path", "auth.authByChannel"},
+                            {"match", {{"accessToken", "at-1"}, {"openId", "open-1"}}},
+                            {"setState", "in"},
+                            {"reply", {{"body", kAccepted}}}},
+                           {{"path", "auth.authToken"},
+                            {"match", {{"token", "tk-phone"}}},
+                            {"setState", "in"},
+                            {"reply", {{"body", kAccepted}}}}}));
+    bootPhone(PLT_OSKRA);
+    ASSERT_EQ(PlatformManager::getInstance().getLoginType(), PlatformManager::LOGINTYPE_SDK);
+    phone->answerWith(
+        MWOneSdkUtils::CLASS, "login",
+        {{"type", "login"}, {"result", true}, {"data", {{"openId", "open-1"}, {"authToken", "at-1"}, {"appId", "a"}}}});
+    // No switch marker cached: the SDK login starts at once.
+    phone->shellSend({{"msgType", VudaraService::MSG::ID_DSEGETCACHESTRING}, {"value", ""}});
+    ASSERT_TRUE(pumpUntil([this] { return login().getCurUser() != nullptr; }));
+    ASSERT_NE(panel(), nullptr);
+    EXPECT_TRUE(panel()->button("btn_sdkLogin")->isVisible()) << "the store's own button";
+    const Json body = bodyOf(receivedOn("auth.authByChannel")[0]);
+    EXPECT_EQ(body["appId"], "a");
+    EXPECT_EQ(body["channelId"], PLT_OSKRA);
+
+    peer->closeStreams(grpc::StatusCode::OK);
+    ASSERT_TRUE(pumpUntil([this] { return eventsNamed(CMNEventConfig::CMN_EVT_LOGINSUCESS).size() == 2; }));
+    EXPECT_EQ(bodyOf(receivedOn("auth.authToken")[0])["token"], "tk-phone");
+    EXPECT_EQ(receivedOn("auth.authByChannel").size(), 1u);
+
+    phone->provide(MWOneSdkUtils::CLASS, "report");
+    login().reportUser();
+    const auto* report = phone->lastCall(MWOneSdkUtils::CLASS, "report");
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->params()["data"]["uid"], 5551) << "the user code";
+    EXPECT_EQ(report->params()["data"]["level"], 1);
 }
 
 }  // namespace
