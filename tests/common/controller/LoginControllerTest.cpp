@@ -97,7 +97,8 @@ TEST_F(LoginControllerTest, TheDayCheckComparesYearMonthAndDayWithTheStoredDate)
 }
 
 TEST_F(LoginControllerTest, PhoneInputsAreCheckedBeforeAnythingIsSent) {
-    startPeer();
+    startPeer(
+        Json::parse(R"([{"path": "auth.verifyPhone", "reply": {"body": {"result": 0, "message": "验证码已发送"}}}])"));
     boot();
     loginByAccount();
     login().getPhoneCode("1380000000");
@@ -127,6 +128,10 @@ TEST_F(LoginControllerTest, PhoneInputsAreCheckedBeforeAnythingIsSent) {
     EXPECT_EQ(body["phone"], "13800000000");
     EXPECT_EQ(body["msgCode"], "1234");
     EXPECT_TRUE(receivedOn("auth.verifyPhone").empty());
+
+    login().getPhoneCode("13800000000");
+    ASSERT_TRUE(pumpUntil([dialog] { return dialog->getRemainingSeconds() == 60; })) << "the code is on its way";
+    EXPECT_EQ(toasts().back(), "验证码已发送");
 }
 
 TEST_F(LoginControllerTest, ALoginByUserIdAloneIsNeverSentFromTheDesktop) {
