@@ -6,6 +6,7 @@
 #include "common/controller/BroadController.h"
 #include "common/controller/HostController.h"
 #include "common/controller/LoginController.h"
+#include "common/controller/ReconnectController.h"
 #include "common/controller/UploadController.h"
 #include "common/message/CommonWatcher.h"
 #include "common/model/UserData.h"
@@ -30,8 +31,11 @@ void common::run() {
     ResManager& res = ResManager::getInstance();
     res.addResMap("common.TextureMap");
     res.setDefaultNetLoadImg(ResConfig::COMMON_DEFAULT_HEAD);
-    common::EventsRegister();
+    // The controllers that listen from the start, then the "common" handler group, first of all.
+    LoginController::getInstance();
+    ReconnectController::getInstance();
     CommonWatcher::registerHandlers();
+    common::EventsRegister();
     BroadController::registerCoreEvents();
     // Exit and restart end the run: the next start asks for the announcements again.
     DeviceManager::setSessionResetHook([] {
@@ -40,12 +44,19 @@ void common::run() {
         }
     });
     // The log upload names the server environment and its address as the version reply gave
-    // them; the logged-in user joins once login exists.
+    // them, and the logged-in user (or the one of the saved login).
     UploadController::getInstance().setIdentitySource([] {
         HostController& hosts = HostController::getInstance();
+        LoginController& login = LoginController::getInstance();
         UploadController::Identity who;
         who.env = hosts.getK8sEnvValue();
         who.logUrl = hosts.getLogUrl();
+        if (const UserData* user = login.getCurUser()) {
+            who.curUser =
+                Json{{"guid", user->getUserId()}, {"nickName", user->getName()}, {"code", user->getUserCode()}};
+        } else if (const std::optional<Json> saved = login.getLastUserInfo()) {
+            who.lastUserInfo = saved->value("userInfo", Json());
+        }
         return who;
     });
     // The chat app is launched as the logged-in player.
@@ -61,4 +72,5 @@ void common::run() {
         who.nickName = user->getName();
         return who;
     }});
+    HostController::getInstance().setSavedUserIdSource([] { return LoginController::getInstance().getSaveUserId(); });
 }

@@ -1,6 +1,8 @@
 #include "lobby/run.h"
 
 #include "core/manager/SceneManager.h"
+#include "lobby/views/panel/login/LoginPanel.h"
+#include "lobby/views/panel/login/LoginPhonePanel.h"
 #include "lobby/views/scene/LobbyScene.h"
 #include "lobby/views/scene/UpdateScene.h"
 
@@ -8,4 +10,6 @@ void lobby::run() {
     SceneManager::createSceneClass(UpdateScene::MODULE_PATH,
                                    [](const Json&) { return std::make_unique<UpdateScene>(); });
     SceneManager::createSceneClass(LobbyScene::MODULE_PATH, [](const Json&) { return std::make_unique<LobbyScene>(); });
+    LoginPanel::registerClass();
+    LoginPhonePanel::registerClass();
 }

@@ -120,6 +120,14 @@ bool PeerServer::addScenario(const Json& scenario, std::string* error) {
     return scenario_.add(scenario, error);
 }
 
+bool PeerServer::replaceScenario(const Json& scenario, std::string* error) {
+    PeerScenario fresh;
+    if (!fresh.add(scenario, error)) return false;
+    std::lock_guard lock(mutex_);
+    scenario_ = std::move(fresh);
+    return true;
+}
+
 std::vector<PeerRecord> PeerServer::received() const {
     std::lock_guard lock(mutex_);
     return received_.all();

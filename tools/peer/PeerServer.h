@@ -62,6 +62,9 @@ public:
     // The private rooms, once started: room requests no scenario rule answers go there.
     PeerRoomHost* rooms() { return rooms_.get(); }
     bool addScenario(const Json& scenario, std::string* error = nullptr);
+    // Drops every rule and the connect pushes, then adds the scenario (nothing changes when it
+    // is refused): a server that changed its mind between two connections.
+    bool replaceScenario(const Json& scenario, std::string* error = nullptr);
 
     // The frames the record still holds, oldest first.
     std::vector<PeerRecord> received() const;

@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "core/Global.h"
+#include "core/message/GrpcDefines.h"
+#include "core/message/MessageCenter.h"
 
 namespace {
 ItemController*& instanceSlot() {
@@ -87,4 +89,11 @@ std::vector<int> ItemController::getPendingItemIds() const {
 void ItemController::clear() {
     configs_.clear();
     pending_.clear();
+}
+
+void ItemController::processFirstLogin() {
+    MessageCenter& center = MessageCenter::getInstance();
+    center.sendMsg(&GrpcDefines::item_synItemConf,
+                   {{"itemIds", Json::array({COINGOLD_ID, GOLD_ID, SCORE_ID, VB_ID, FUKA_ID})}});
+    center.sendMsg(&GrpcDefines::item_synAllItems, Json::object());
 }

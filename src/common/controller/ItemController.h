@@ -38,6 +38,9 @@ public:
     // The ids that requests are waiting for.
     std::vector<int> getPendingItemIds() const;
     void clear();
+    // After every accepted login: asks the configurations of the currency items and the
+    // player's whole item list.
+    void processFirstLogin();
 
 private:
     struct Request {

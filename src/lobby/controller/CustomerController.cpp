@@ -1,0 +1,11 @@
+#include "lobby/controller/CustomerController.h"
+
+#include "common/views/DisplayUtils.h"
+
+void CustomerController::openUserUrl() {
+    DisplayUtils::openRnWebview(std::string(ADMIN_WEB_HOST) + USER_AGREEMENT_PATH);
+}
+
+void CustomerController::openPrivteUrl() {
+    DisplayUtils::openRnWebview(std::string(ADMIN_WEB_HOST) + PRIVACY_PATH);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+// The openers of the customer-service pages; for now the agreement and privacy pages that the
+// login panel links to, on the admin web host.
+class CustomerController {
+public:
+    static constexpr const char* ADMIN_WEB_HOST = "https://admin.tuvo-games.cn";
+    static constexpr const char* USER_AGREEMENT_PATH = "/Home/gameRule/index/title/yhxy";
+    static constexpr const char* PRIVACY_PATH = "/Home/gameRule/index/title/ysxy";
+
+    static void openUserUrl();
+    static void openPrivteUrl();
+};

@@ -1,0 +1,181 @@
+#pragma once
+
+// The client as it starts, up to the login: a headless screen on the start scene, the common
+// and lobby areas started, the host service pointing at the peer's stream on a loopback port,
+// and a record of the events the login and the reconnect controllers raise. The writable
+// folder outlives a restart of the client (reboot) so what was saved can be read back.
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "common/config/CMNEventConfig.h"
+#include "common/controller/HostController.h"
+#include "common/controller/LoginController.h"
+#include "common/run.h"
+#include "common/views/common/AlertClose.h"
+#include "common/views/common/ToastNode.h"
+#include "config/AppConfig.h"
+#include "config/CoreEventDefines.h"
+#include "core/event/EventUtils.h"
+#include "core/manager/PanelManager.h"
+#include "core/manager/ResManager.h"
+#include "core/manager/SceneManager.h"
+#include "core/message/MessageCenter.h"
+#include "core/util/ScheduleUtils.h"
+#include "core/view/BasePanel.h"
+#include "engine/services/FileUtils.h"
+#include "engine/services/KeyValueStore.h"
+#include "lobby/run.h"
+#include "lobby/views/scene/UpdateScene.h"
+#include "peer/PeerServer.h"
+#include "platform/PlatformManager.h"
+#include "support/engine/HeadlessDirector.h"
+
+class LoginTestBed : public ::testing::Test {
+protected:
+    static constexpr const char* kTag = "LoginTestBed";
+    // What the robot account's login gives, as the peer's login scenario has it.
+    static constexpr const char* kUserId = "100234-3";
+    static constexpr const char* kToken = "tk-session-1";
+
+    struct Event {
+        std::string name;
+        Json data;
+    };
+
+    LoginTestBed() {
+        static std::atomic<int> counter{0};
+        dir_ = std::filesystem::temp_directory_path() /
+               ("phz_login_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+        std::filesystem::create_directories(dir_);
+    }
+    ~LoginTestBed() override {
+        hd_.reset();
+        if (peer) peer->stop();
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+    }
+
+    static Json scenarioFile(const std::string& name) {
+        std::ifstream file(std::string(PHZ_SOURCE_DIR "/tests/scenarios/") + name);
+        return Json::parse(std::string(std::istreambuf_iterator<char>(file), {}));
+    }
+    // Rules given first win over the login scenario's.
+    void startPeer(const Json& firstRules = Json::array()) {
+        peer = std::make_unique<peer::PeerServer>();
+        ASSERT_TRUE(peer->addScenario(Json{{"rules", firstRules}}));
+        ASSERT_TRUE(peer->addScenario(scenarioFile("login.json")));
+        ASSERT_TRUE(peer->start());
+    }
+
+    // Starts the client. `edition` changes the shipped edition's fields; `beforePlatform` runs
+    // on the new director before the platform starts (a scripted phone is installed there).
+    void boot(const Json& edition = Json::object(), const std::function<void()>& beforePlatform = {},
+              int gatewayPort = 0) {
+        hd_.reset();
+        hd_.emplace();
+        director().service<eng::FileUtils>().setWritablePath(dir_.string());
+        if (beforePlatform) beforePlatform();
+        AppConfig::applyDesignResolution(director());
+        SceneManager::getInstance().init(&hd_->scene());
+        ScheduleUtils::getInstance().init(hd_->scene());
+        PlatformEdition shipped = PlatformEdition::shipped();
+        for (const auto& [key, value] : edition.items()) shipped.fields[key] = value;
+        PlatformManager& platform = PlatformManager::getInstance();
+        platform.setEdition(std::move(shipped));
+        platform.init();
+        HostController::Settings settings;
+        settings.gatewayHost = "127.0.0.1";
+        settings.gatewayPort = gatewayPort ? gatewayPort : peer ? peer->port() : 1;
+        director().setService(std::make_unique<HostController>(director(), settings));
+        common::run();
+        lobby::run();
+        SceneManager::getInstance().enterScene(UpdateScene::MODULE_PATH, {}, false);
+        hd_->pumpUntil([] { return SceneManager::getInstance().getRunScene() != nullptr; }, 0.f);
+        for (const char* name :
+             {CMNEventConfig::CMN_EVT_LOGINSUCESS, CMNEventConfig::LOBBY_EVT_REQUEST_ROOM_SYNC,
+              CMNEventConfig::LOBBY_EVT_ENTER_LOBBY_AUTO, CMNEventConfig::LOBBY_EVT_GAME_BACK_TOLOBBY,
+              CMNEventConfig::LOBBY_EVT_GAME_CHECK_DISMISS, CMNEventConfig::MATCH_EVT_BACK_RATE_FROM_GAME,
+              CMNEventConfig::MATCH_EVT_CHECK_TIMERINFO, CORE_SHOW_TOAST}) {
+            const std::string n = name;
+            EventUtils::registeEventListener(kTag, n, [this, n](Json& e) {
+                events.push_back({n, e.value("data", Json())});
+            });
+        }
+    }
+
+    eng::Director& director() { return hd_->director(); }
+    LoginController& login() { return LoginController::getInstance(); }
+    bool pumpUntil(const std::function<bool()>& done) { return hd_->pumpUntil(done); }
+    void advance(double seconds) { hd_->advance(seconds); }
+
+    std::vector<Event> eventsNamed(const std::string& name) const {
+        std::vector<Event> out;
+        for (const Event& e : events) {
+            if (e.name == name) out.push_back(e);
+        }
+        return out;
+    }
+    // The frames the peer received on a path, oldest first.
+    std::vector<peer::PeerRecord> receivedOn(const std::string& path) const {
+        std::vector<peer::PeerRecord> out;
+        for (const peer::PeerRecord& r : peer->received()) {
+            if (r.path == path) out.push_back(r);
+        }
+        return out;
+    }
+    static Json bodyOf(const peer::PeerRecord& r) { return Json::parse(r.json, nullptr, false); }
+
+    // The texts of the alerts on screen, bottom first.
+    std::vector<std::string> alertTexts() const {
+        std::vector<std::string> out;
+        PanelManager& panels = PanelManager::getInstance();
+        for (const std::string& index : panels.getStackPanels()) {
+            if (auto* alert = dynamic_cast<AlertClose*>(panels.getPanel(index))) {
+                if (!alert->isClosing()) out.push_back(alert->tipTxt);
+            }
+        }
+        return out;
+    }
+    bool alertShown(const std::string& text) const {
+        for (const std::string& t : alertTexts()) {
+            if (t == text) return true;
+        }
+        return false;
+    }
+    // The toasts on screen, oldest first.
+    std::vector<std::string> toastTexts() { return toastsUnder(hd_->scene()); }
+    static std::vector<std::string> toastsUnder(eng::Node& node) {
+        std::vector<std::string> out;
+        if (auto* toast = dynamic_cast<ToastNode*>(&node)) out.push_back(toast->text);
+        for (const auto& child : node.getChildren()) {
+            for (std::string& t : toastsUnder(*child)) out.push_back(std::move(t));
+        }
+        return out;
+    }
+    std::string storedRecord() {
+        const auto [host, port] = HostController::getInstance().getK8sHost();
+        return director().service<eng::KeyValueStore>().getStringForKey(std::string(LoginController::CURUSER_KEY) +
+                                                                        host + ":" + std::to_string(port));
+    }
+    // Logs in with the desktop's robot account and waits for the announcement.
+    void loginByAccount() {
+        login().startLogin();
+        ASSERT_TRUE(pumpUntil([this] { return !eventsNamed(CMNEventConfig::CMN_EVT_LOGINSUCESS).empty(); }));
+    }
+
+    std::vector<Event> events;
+    std::unique_ptr<peer::PeerServer> peer;
+    std::optional<eng::test::HeadlessDirector> hd_;
+    std::filesystem::path dir_;
+};
