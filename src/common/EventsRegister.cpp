@@ -25,30 +25,34 @@ const Json& dataOf(const Json& event) {
 
 void common::EventsRegister() {
     EventUtils::registeAllListeners(
-        kTag, {
-                  EventUtils::createEventCustomListener(CORE_SHOW_LOADING,
-                                                        [](Json& e) { DisplayUtils::showLoading(dataOf(e)); }),
-                  EventUtils::createEventCustomListener(CORE_HIDE_LOADING, [](Json&) { DisplayUtils::hideLoading(); }),
-                  EventUtils::createEventCustomListener(CORE_ALERT_EXIT, [](Json&) { AlertExit::showAlert(); }),
-                  EventUtils::createEventCustomListener(CORE_SHOW_TOAST,
-                                                        [](Json& e) {
-                                                            const Json& data = dataOf(e);
-                                                            if (data.is_object() && data.contains("str") &&
-                                                                data["str"].is_string()) {
-                                                                DisplayUtils::showToast(data["str"].get<std::string>());
-                                                            }
-                                                        }),
-                  EventUtils::createEventCustomListener(CMNEventConfig::CMN_EVT_ONCELOCATION,
-                                                        [](Json& e) { LocationController::onceLocation(dataOf(e)); }),
-                  EventUtils::createEventCustomListener(
-                      CMNEventConfig::CMN_EVT_CHECK_ROOM,
-                      [](Json& e) {
-                          const Json& data = dataOf(e);
-                          if (!data.is_object() || !EventCallbacks::getInstance().has(data.value("callback", Json())))
-                              return;
-                          const Json token = data["callback"];
-                          ReconnectController::getInstance().checkPlayingRoom(
-                              [token](const Json& reply) { EventCallbacks::getInstance().call(token, reply); });
-                      }),
-              });
+        kTag,
+        {
+            EventUtils::createEventCustomListener(CORE_SHOW_LOADING,
+                                                  [](Json& e) { DisplayUtils::showLoading(dataOf(e)); }),
+            EventUtils::createEventCustomListener(CORE_HIDE_LOADING, [](Json&) { DisplayUtils::hideLoading(); }),
+            EventUtils::createEventCustomListener(CORE_ALERT_EXIT, [](Json&) { AlertExit::showAlert(); }),
+            EventUtils::createEventCustomListener(CORE_SHOW_TOAST,
+                                                  [](Json& e) {
+                                                      const Json& data = dataOf(e);
+                                                      if (data.is_object() && data.contains("str") &&
+                                                          data["str"].is_string()) {
+                                                          DisplayUtils::showToast(data["str"].get<std::string>());
+                                                      }
+                                                  }),
+            EventUtils::createEventCustomListener(CMNEventConfig::CMN_EVT_ONCELOCATION,
+                                                  [](Json& e) { LocationController::onceLocation(dataOf(e)); }),
+            EventUtils::createEventCustomListener(
+                CMNEventConfig::CMN_EVT_CHECK_ROOM,
+                [](Json& e) {
+                    const Json& data = dataOf(e);
+                    if (!data.is_object() || !EventCallbacks::getInstance().has(data.value("callback", Json()))) return;
+                    const Json token = data["callback"];
+                    ReconnectController::getInstance().checkPlayingRoom(
+                        [token](const Json& reply) { EventCallbacks::getInstance().call(token, reply); });
+                }),
+            EventUtils::createEventCustomListener(
+                CMN_EVT_CLUBBROADPUSH, [](Json& e) { BroadController::getInstance().processClubBroadData(dataOf(e)); }),
+            EventUtils::createEventCustomListener(
+                CORE_GRPC_CONNECTED, [](Json&) { AnnouncementController::getInstance().tryGetNoticeAfterLogin(); }),
+        });
 }
