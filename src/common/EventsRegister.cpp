@@ -1,7 +1,6 @@
 #include "common/EventsRegister.h"
 
 #include "common/config/CMNEventConfig.h"
-#include "common/config/CommonEventDefines.h"
 #include "common/controller/AnnouncementController.h"
 #include "common/controller/BroadController.h"
 #include "common/controller/LocationController.h"
@@ -51,7 +50,8 @@ void common::EventsRegister() {
                         [token](const Json& reply) { EventCallbacks::getInstance().call(token, reply); });
                 }),
             EventUtils::createEventCustomListener(
-                CMN_EVT_CLUBBROADPUSH, [](Json& e) { BroadController::getInstance().processClubBroadData(dataOf(e)); }),
+                CMNEventConfig::CMN_EVT_CLUBBROADPUSH,
+                [](Json& e) { BroadController::getInstance().processClubBroadData(dataOf(e)); }),
             EventUtils::createEventCustomListener(
                 CORE_GRPC_CONNECTED, [](Json&) { AnnouncementController::getInstance().tryGetNoticeAfterLogin(); }),
         });

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "lobby/config/LobbyEventConfig.h"
+
 // Event names of the common area, and the lobby and match events that the common controllers
-// raise for those areas (the common area cannot see their headers, so the names live here).
+// raise for those areas (the lobby's names come from its own event header).
 namespace CMNEventConfig {
 
 // {isFirst}: after every accepted login, once the current user and the saved record are in place.
@@ -10,15 +12,17 @@ inline constexpr const char* CMN_EVT_LOGINSUCESS = "CMN_EVT_LOGINSUCESS";
 inline constexpr const char* CMN_EVT_ONCELOCATION = "CMN_EVT_ONCELOCATION";
 // {callback}: whether the player is still in a room; the callback gets the playing-rooms reply.
 inline constexpr const char* CMN_EVT_CHECK_ROOM = "CMN_EVT_CHECK_ROOM";
+// The club screens' play way notice for the marquee: {clubId, playWayId, content}, or no data
+// when no play way is selected.
+inline constexpr const char* CMN_EVT_CLUBBROADPUSH = "CMN_EVT_CLUBBROADPUSH";
 
-// {code}: a room is still in play after a login; the lobby syncs the player back into it.
-inline constexpr const char* LOBBY_EVT_REQUEST_ROOM_SYNC = "LOBBY_EVT_REQUEST_ROOM_SYNC";
-// No room in play after the run's first login: the lobby enters the home lobby.
-inline constexpr const char* LOBBY_EVT_ENTER_LOBBY_AUTO = "LOBBY_EVT_ENTER_LOBBY_AUTO";
-// {callback}: back from a private room after a later login.
-inline constexpr const char* LOBBY_EVT_GAME_BACK_TOLOBBY = "LOBBY_EVT_GAME_BACK_TOLOBBY";
-// {dismiss}: a leave reply reports that the room in play was dismissed.
-inline constexpr const char* LOBBY_EVT_GAME_CHECK_DISMISS = "LOBBY_EVT_GAME_CHECK_DISMISS";
+// A room still in play after a login ({code}: the lobby syncs the player back into it); no room
+// in play after the run's first login (the home lobby); back from a private room after a later
+// login ({callback}); a leave reply reporting that the room in play was dismissed ({dismiss}).
+using LobbyEventConfig::LOBBY_EVT_ENTER_LOBBY_AUTO;
+using LobbyEventConfig::LOBBY_EVT_GAME_BACK_TOLOBBY;
+using LobbyEventConfig::LOBBY_EVT_GAME_CHECK_DISMISS;
+using LobbyEventConfig::LOBBY_EVT_REQUEST_ROOM_SYNC;
 // {data, callback}: back from a gold table after a later login.
 inline constexpr const char* MATCH_EVT_BACK_RATE_FROM_GAME = "MATCH_EVT_BACK_RATE_FROM_GAME";
 // The timed-match module checks whether the player is inside a running timed match.

@@ -5,7 +5,7 @@
 #include "common/controller/LoginController.h"
 #include "common/views/DisplayUtils.h"
 #include "core/Global.h"
-#include "core/event/EventCallbackStore.h"
+#include "core/event/EventCallbacks.h"
 #include "core/event/EventUtils.h"
 #include "core/manager/PanelManager.h"
 #include "core/manager/SceneManager.h"
@@ -207,8 +207,9 @@ void PHZGameController::onComeback(const Json& event) {
     const Json* reply = payload ? field(*payload, "data") : nullptr;
     const Json* wrapped = reply ? field(*reply, "room") : nullptr;
     const Json room = wrapped ? *wrapped : (reply ? *reply : Json::object());
-    EventCallbackStore::Callback callback =
-        payload && payload->contains("callback") ? EventCallbackStore::take((*payload)["callback"]) : nullptr;
+    const Json token = payload ? payload->value("callback", Json()) : Json();
+    std::function<void()> callback;
+    if (EventCallbacks::getInstance().has(token)) callback = [token] { EventCallbacks::getInstance().call(token); };
     if (!acceptRoom(room, "room.sync")) return;
 
     setModeFrom(room);

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "CommonPeerTestBed.h"
-#include "common/config/CommonEventDefines.h"
+#include "common/config/CMNEventConfig.h"
 #include "common/controller/BroadController.h"
 #include "common/model/BroadData.h"
 #include "common/views/panel/broad/BroadNode.h"
@@ -57,7 +57,7 @@ protected:
         const double left = start_ + seconds - director().getTotalTime();
         if (left > 0) hd_.advance(left);
     }
-    void clubNotice(const Json& data) { EventUtils::dispatchEvent(CMN_EVT_CLUBBROADPUSH, data); }
+    void clubNotice(const Json& data) { EventUtils::dispatchEvent(CMNEventConfig::CMN_EVT_CLUBBROADPUSH, data); }
 
     double start_ = 0;
 };

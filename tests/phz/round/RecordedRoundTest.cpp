@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "RoundTestBed.h"
-#include "core/event/EventCallbackStore.h"
+#include "core/event/EventCallbacks.h"
 #include "core/message/GrpcDefines.h"
 #include "core/message/MessageCenter.h"
 #include "peer/PeerServer.h"

@@ -1,6 +1,6 @@
 #include "RoomRecords.h"
 #include "RoundTestBed.h"
-#include "core/event/EventCallbackStore.h"
+#include "core/event/EventCallbacks.h"
 #include "phz/constant/PHZEnums.h"
 #include "phz/controller/PHZWatcher.h"
 
@@ -18,7 +18,8 @@ protected:
     }
     void comeback(const Json& room, std::function<void()> callback = {}) {
         Json payload = {{"data", room}};
-        if (callback) payload["callback"] = EventCallbackStore::put(std::move(callback));
+        if (callback)
+            payload["callback"] = EventCallbacks::getInstance().stash([callback](const Json&) { callback(); });
         EventUtils::dispatchEvent(E::EVENT_COMEBACK, payload);
         ASSERT_TRUE(waitForTable());
     }
