@@ -4,6 +4,9 @@
 #include "common/config/ResConfig.h"
 #include "common/controller/HostController.h"
 #include "common/controller/UploadController.h"
+#include "common/views/panel/client/ClientChangePanel.h"
+#include "common/views/panel/client/ClientInfoPanel.h"
+#include "common/views/panel/server/ServerStopPanel.h"
 #include "core/manager/ResManager.h"
 #include "engine/core/Director.h"
 
@@ -24,6 +27,9 @@ void common::run() {
     res.addResMap("common.TextureMap");
     res.setDefaultNetLoadImg(ResConfig::COMMON_DEFAULT_HEAD);
     common::EventsRegister();
+    ServerStopPanel::registerClass();
+    ClientChangePanel::registerClass();
+    ClientInfoPanel::registerClass();
     // The log upload names the server environment and its address as the version reply gave
     // them; the logged-in user joins once login exists.
     UploadController::getInstance().setIdentitySource([] {

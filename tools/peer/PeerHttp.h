@@ -29,7 +29,8 @@ class PeerServer;
 //        | {"kind": "delay", "ms": 200} | {"kind": "garbage"} | {"kind": "push", "path": "...", "json": "..."}
 //   GET  /peer/http-received     what the scripted HTTP side received: {"total", "records": [...]}
 // Every other GET or POST is answered from the "http" routes of the scenarios (static files,
-// images, the log upload and the like; 404 for an unknown path) and recorded: the decoded
+// images, the log upload and the like), else a GET from their served folders (a hot update's
+// manifest and files; 404 for an unknown path), and recorded: the decoded
 // query, the multipart fields in order and the files.
 class PeerHttp {
 public:

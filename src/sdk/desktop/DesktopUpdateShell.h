@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/Json.h"
+#include "engine/services/HttpRequest.h"
+#include "sdk/vudara/UpdateManifest.h"
+
+namespace eng {
+class Director;
+struct HttpResponse;
+}  // namespace eng
+
+// The native shell's hot update on the desktop test channel. Asked to update, it fetches the
+// remote manifest, compares it with the local one by md5 and size and reports what is to be
+// downloaded; told to start, it downloads the changed files (at most four at once) into a
+// staging folder, checks each against its entry, moves them into the writable folder (where
+// the search paths find them first) and writes the local manifest only after every file is in
+// place. So an update cut off at any point leaves the previous files and manifest usable, and
+// the next start fetches again what is missing. Nothing downloaded is ever run.
+// Progress goes back as the shell's status messages, each on a later tick.
+// One per director; main thread only.
+class DesktopUpdateShell {
+public:
+    static constexpr int kMaxParallel = 4;
+    // Inside the writable folder; emptied at every start of a download.
+    static constexpr const char* kStageDir = ".update-stage/";
+
+    explicit DesktopUpdateShell(eng::Director& director);
+    ~DesktopUpdateShell();
+    DesktopUpdateShell(const DesktopUpdateShell&) = delete;
+    DesktopUpdateShell& operator=(const DesktopUpdateShell&) = delete;
+
+    // Puts the director's shell behind its desktop native side (nothing on another side).
+    static void attach(eng::Director& director);
+
+    // A message the client sent through the shell's reflection call.
+    void onMessage(const std::string& name, const std::string& text);
+
+    bool isBusy() const { return state_ != State::Idle; }
+
+private:
+    enum class State { Idle, Comparing, AwaitingStart, Downloading, Installing };
+
+    void beginCompare(const Json& message);
+    void onRemoteManifest(const eng::HttpResponse& response);
+    void beginDownload(const Json& message);
+    void pump();
+    void fetch(const UpdateEntry& entry);
+    void onFile(const UpdateEntry& entry, const eng::HttpResponse& response);
+    bool verify(const UpdateEntry& entry, const std::string& path) const;
+    void install();
+    void fail(int status, const std::string& why);
+    void reset();
+
+    UpdateManifest readLocal() const;
+    std::string writable(const std::string& relative) const;
+    std::string staged(const std::string& src) const { return writable(kStageDir + src); }
+    void report(int status, std::int64_t curSize = 0);
+    void send(Json message);
+    void cancelAll();
+
+    eng::Director& director_;
+    State state_ = State::Idle;
+    std::string gameId_;
+    std::string url_;
+    std::string localFile_;
+    std::string packageFile_;
+    std::set<std::string> masked_;
+    UpdateManifest remote_;
+    std::vector<UpdateEntry> changed_;
+    std::size_t next_ = 0;
+    int running_ = 0;
+    std::int64_t total_ = 0;
+    std::int64_t done_ = 0;
+    std::set<std::uint64_t> inFlight_;
+    // Completions and ticks handed out check it, so nothing runs once the shell is gone.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
