@@ -36,7 +36,8 @@ bool granted(const Json& answer) {
     const Json* entry = answer.is_object() && answer.contains(PermissionsUtils::WRITE_EXTERNAL_STORAGE)
                             ? &answer[PermissionsUtils::WRITE_EXTERNAL_STORAGE]
                             : nullptr;
-    return entry && entry->is_object() && entry->value("grantResult", -1) == PermissionsUtils::Permission::PERMISSION_GRANTED;
+    return entry && entry->is_object() &&
+           entry->value("grantResult", -1) == PermissionsUtils::Permission::PERMISSION_GRANTED;
 }
 
 }  // namespace
@@ -73,23 +74,23 @@ void NewPackageFlow::downloadNewApp(const std::string& url, bool retry) {
 }
 
 void NewPackageFlow::askInstallRight(const std::string& url, bool retry) {
-    AppContactUtils::hasInstallUnKnownApkPermission({Json::object(), [this, url, retry](const Json& answer, const Json&) {
-                                                         const bool allowed = answer.is_object() &&
-                                                                              answer.value("result", Json()) == 1;
-                                                         if (allowed) {
-                                                             VudaraService::getInstance().requestDownloadFile(
-                                                                 {{"url", randomized(url)}, {"fileName", packagePath_()}});
-                                                         } else if (!retry) {
-                                                             showPermissionAlert(url);
-                                                         }
-                                                     }});
+    AppContactUtils::hasInstallUnKnownApkPermission(
+        {Json::object(), [this, url, retry](const Json& answer, const Json&) {
+             const bool allowed = answer.is_object() && answer.value("result", Json()) == 1;
+             if (allowed) {
+                 VudaraService::getInstance().requestDownloadFile(
+                     {{"url", randomized(url)}, {"fileName", packagePath_()}});
+             } else if (!retry) {
+                 showPermissionAlert(url);
+             }
+         }});
 }
 
 void NewPackageFlow::showBrowserAlert(const std::string& url) {
     // No close cross, and the alert stays after its button so that the page can be opened again.
     DisplayUtils::openAlert(
-        BROWSER_TEXT, "确定", [url] { DisplayUtils::openNormalWebview(randomized(url)); }, {}, {}, true,
-        alignTextLeft, true);
+        BROWSER_TEXT, "确定", [url] { DisplayUtils::openNormalWebview(randomized(url)); }, {}, {}, true, alignTextLeft,
+        true);
 }
 
 void NewPackageFlow::showPermissionAlert(const std::string& url) {
@@ -148,7 +149,8 @@ void NewPackageFlow::onDownloadStatus(const Json& download) {
 
 void NewPackageFlow::install() {
     AppContactUtils::installPackage({{{"fileUrl", packagePath_()}}, [this](const Json& answer, const Json&) {
-                                         const Json result = answer.is_object() ? answer.value("result", Json()) : Json();
+                                         const Json result =
+                                             answer.is_object() ? answer.value("result", Json()) : Json();
                                          if (result == "ok") {
                                              DeviceManager::exitGame();
                                              return;

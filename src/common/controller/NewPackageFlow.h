@@ -17,7 +17,8 @@ public:
     using Progress = std::function<void(const std::string& text, std::optional<double> percent)>;
 
     static constexpr const char* BROWSER_TEXT =
-        "亲爱的玩家：\n    我们的游戏有重要内容需要更新，本次更新将采用换包更新的方式。点击确定将会跳转浏览器下载新包。";
+        "亲爱的玩家：\n    "
+        "我们的游戏有重要内容需要更新，本次更新将采用换包更新的方式。点击确定将会跳转浏览器下载新包。";
     static constexpr const char* PERMISSION_TEXT =
         "亲爱的玩家：\n    我们的游戏有重要内容需要更新，本次更新将采用换包更新的方式。需要获取您安装外部应用的权限。";
     static constexpr int kStoragePermissionLevel = 23;

@@ -190,7 +190,8 @@ void UpdateController::setUpdateInfo(const Json& content) {
         resFolder_ = it->get<std::string>() + "/";
         assetVersion_ = it->get<std::string>();
     }
-    if (auto it = content.find("cdns"); it != content.end() && it->is_array() && !it->empty() && it->front().is_string())
+    if (auto it = content.find("cdns");
+        it != content.end() && it->is_array() && !it->empty() && it->front().is_string())
         hotUrl_ = it->front().get<std::string>();
     if (auto it = content.find("versionFile"); it != content.end() && it->is_string() && !it->empty())
         remoteFile_ = it->get<std::string>();
@@ -294,7 +295,9 @@ void UpdateController::onUpdatePush(const Json& event) {
     if (PlatformManager::getInstance().isWinDebug()) return;
     const Json data = event.value("data", Json::object());
     const Json project = data.is_object() ? data.value("project", Json()) : Json();
-    const std::string projectText = project.is_string() ? project.get<std::string>() : project.is_null() ? "" : project.dump();
+    const std::string projectText = project.is_string() ? project.get<std::string>()
+                                    : project.is_null() ? ""
+                                                        : project.dump();
     if (projectText.empty() || projectText != common::GAME_PROJECT) return;
     if (inGame_ && inGame_()) return;
     VudaraService::getInstance().resetUpdate(VudaraService::LOBBYID);

@@ -123,11 +123,12 @@ void DesktopUpdateShell::beginCompare(const Json& message) {
     get.url = url_ + encodePath(remoteName);
     printLog(kTag, "remote manifest %s", get.url.c_str());
     std::weak_ptr<bool> alive = alive_;
-    const auto id = director_.service<eng::HttpClient>().send(std::move(get), [this, alive](const eng::HttpResponse& r) {
-        if (alive.expired()) return;
-        inFlight_.clear();
-        onRemoteManifest(r);
-    });
+    const auto id =
+        director_.service<eng::HttpClient>().send(std::move(get), [this, alive](const eng::HttpResponse& r) {
+            if (alive.expired()) return;
+            inFlight_.clear();
+            onRemoteManifest(r);
+        });
     inFlight_.insert(id);
 }
 
@@ -144,7 +145,8 @@ void DesktopUpdateShell::onRemoteManifest(const eng::HttpResponse& response) {
         fail(MSG::UPDATESTATUS_COMPAREFAILED, "remote manifest refused: " + why);
         return;
     }
-    std::erase_if(remote->assets, [this](const UpdateEntry& e) { return masked_.count(UpdateManifest::component(e.src, 1)) != 0; });
+    std::erase_if(remote->assets,
+                  [this](const UpdateEntry& e) { return masked_.count(UpdateManifest::component(e.src, 1)) != 0; });
     remote->reindex();
     remote_ = std::move(*remote);
     changed_ = readLocal().changedIn(remote_);
@@ -186,8 +188,8 @@ void DesktopUpdateShell::fetch(const UpdateEntry& entry) {
     ++running_;
     std::weak_ptr<bool> alive = alive_;
     auto id = std::make_shared<std::uint64_t>(0);
-    *id = director_.service<eng::HttpClient>().send(
-        std::move(get), [this, alive, entry, id](const eng::HttpResponse& r) {
+    *id =
+        director_.service<eng::HttpClient>().send(std::move(get), [this, alive, entry, id](const eng::HttpResponse& r) {
             if (alive.expired()) return;
             inFlight_.erase(*id);
             --running_;

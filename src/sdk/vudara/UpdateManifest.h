@@ -55,6 +55,5 @@ public:
     void reindex();
 
 private:
-
     std::unordered_map<std::string, std::size_t> index_;
 };

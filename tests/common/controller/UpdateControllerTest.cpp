@@ -64,9 +64,7 @@ protected:
         update().startCheck();
     }
     bool shownText(const std::string& text) const { return std::find(shown.begin(), shown.end(), text) != shown.end(); }
-    bool ended() {
-        return director().isRestartRequested() || shownText(kFailed) || !backedUp().empty();
-    }
+    bool ended() { return director().isRestartRequested() || shownText(kFailed) || !backedUp().empty(); }
     void runUntilEnded() {
         ASSERT_TRUE(pumpUntil([this] { return ended(); }));
         headless.advance(0.2);
@@ -157,8 +155,8 @@ TEST_F(UpdateControllerTest, ABadDownloadIsDeletedAndTheOldFileAndManifestStay) 
 }
 
 TEST_F(UpdateControllerTest, AManifestEntryLeavingTheWritableFolderRefusesTheUpdate) {
-    const char* srcs[] = {"../escape.txt", "/tmp/escape.txt", "game/../../escape.txt", "game//a.txt",
-                          "game\\..\\escape.txt", "./a.txt"};
+    const char* srcs[] = {"../escape.txt", "/tmp/escape.txt",      "game/../../escape.txt",
+                          "game//a.txt",   "game\\..\\escape.txt", "./a.txt"};
     package({{"game/zipai/a.txt", "a-1"}});
     int n = 0;
     for (const char* src : srcs) {
@@ -200,9 +198,8 @@ TEST_F(UpdateControllerTest, UntilEveryFileIsCheckedNothingIsInstalledAndAResetK
     update();
     const std::string manifestBefore = read(writableFile(UpdateController::WRITE_FILE));
     start("1.5.0");
-    ASSERT_TRUE(pumpUntil([this] {
-        return fs::exists(writableFile(std::string(DesktopUpdateShell::kStageDir) + "game/zipai/a.txt"));
-    }));
+    ASSERT_TRUE(pumpUntil(
+        [this] { return fs::exists(writableFile(std::string(DesktopUpdateShell::kStageDir) + "game/zipai/a.txt")); }));
     EXPECT_EQ(read("game/zipai/a.txt"), "a-1") << "a checked file waits in the staging folder";
     EXPECT_EQ(read(writableFile(UpdateController::WRITE_FILE)), manifestBefore);
     // The shell is told to start over (as after a kill, the next start asks again).

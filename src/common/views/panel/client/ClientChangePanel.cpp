@@ -48,7 +48,8 @@ void ClientChangePanel::onLoad() {
         group->setSelectedButtonWithoutEvent(selected_);
         group->addEventListener([this](eng::RadioButton&, int index) { selected_ = index; });
     }
-    if (auto* white = dynamic_cast<eng::CheckBox*>(root->getChildByName("white"))) white->setSelected(hosts.checkIsTest());
+    if (auto* white = dynamic_cast<eng::CheckBox*>(root->getChildByName("white")))
+        white->setSelected(hosts.checkIsTest());
     if (eng::Node* ok = root->getChildByName("btn_ok")) NodeEx::addNodeClick(*ok, [this] { confirm(); });
     for (const char* name : {"close", "btn_cancel"}) {
         if (eng::Node* button = root->getChildByName(name)) NodeEx::addNodeClick(*button, [this] { destroy(); });

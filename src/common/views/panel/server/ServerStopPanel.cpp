@@ -37,7 +37,8 @@ void ServerStopPanel::onLoad() {
     if (!root) return;
     if (auto* text = dynamic_cast<eng::Label*>(root->getChildByName("txt"))) {
         text->setString(message_);
-        NodeEx::addNodeClick(*text, [this] { onTextTap(); }, true, true);
+        NodeEx::addNodeClick(
+            *text, [this] { onTextTap(); }, true, true);
     }
     if (eng::Node* ok = root->getChildByName("btn_ok")) NodeEx::addNodeClick(*ok, [] { DeviceManager::exitGame(); });
 }
