@@ -219,10 +219,10 @@ TEST_F(StartScreensTest, PicturesOfADownloadAndOfTheMaintenanceNotice) {
     ASSERT_TRUE(pumpUntil([this] { return loaded("UpdatePanel"); }));
     settle();
     const eng::Image first = shoot("start");
-    VudaraService::getInstance().onServiceCallback(
-        Json{{"msgType", MSG::ID_DSEGAMEUPDATESTATUS},
-             {"game", {{"status", MSG::UPDATESTATUS_DOWNLOAD}, {"curSize", 1730000}, {"size", 3145728}, {"gameId", "9999"}}}}
-            .dump());
+    VudaraService::getInstance().onServiceCallback(Json{
+        {"msgType", MSG::ID_DSEGAMEUPDATESTATUS},
+        {"game", {{"status", MSG::UPDATESTATUS_DOWNLOAD}, {"curSize", 1730000}, {"size", 3145728}, {"gameId", "9999"}}}}
+                                                       .dump());
     headless.stepFrames(2);
     const eng::Image download = shoot("downloading");
     auto* panel = open<UpdatePanel>("UpdatePanel");
