@@ -17,7 +17,9 @@ LoginController::LoginController(eng::Director& director) : director_(director) 
 
 LoginController::~LoginController() = default;
 
-std::string LoginController::getCurUserID() const { return curUser_ ? curUser_->getUserId() : std::string(); }
+std::string LoginController::getCurUserID() const {
+    return curUser_ ? curUser_->getUserId() : std::string();
+}
 
 void LoginController::startLogin() {
     const auto [host, port] = HostController::getInstance().getK8sHost();

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "common/controller/LoginController.h"
 #include "common/controller/MiniGameController.h"
 #include "common/init.h"
 #include "common/views/DisplayUtils.h"
@@ -282,13 +283,8 @@ void UpdateController::showProgress(const std::string& text, std::optional<doubl
 
 void UpdateController::enterGame() {
     PanelManager::getInstance().closePanel(UPDATE_PANEL, false, true);
-    startLogin();
+    LoginController::getInstance().startLogin();
     MiniGameController::getInstance().backUpMiniGameVersion(assetVersion_);
-}
-
-void UpdateController::startLogin() {
-    // The login controller takes over from here once it exists.
-    printLog(TAG, "update done, login starts");
 }
 
 void UpdateController::onUpdatePush(const Json& event) {

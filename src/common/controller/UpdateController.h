@@ -82,7 +82,6 @@ private:
     void onGameStatus(const Json& game);
     void onUpdatePush(const Json& data);
     void showProgress(const std::string& text, std::optional<double> percent);
-    void startLogin();
     std::string writable(const std::string& name) const;
 
     eng::Director& director_;

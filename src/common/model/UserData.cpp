@@ -22,9 +22,13 @@ std::string nonEmptyText(const Json& record, const char* key) {
 
 UserData::UserData(Json userInfo) : userData(std::move(userInfo)) {}
 
-void UserData::updateServerData(Json record) { userData = std::move(record); }
+void UserData::updateServerData(Json record) {
+    userData = std::move(record);
+}
 
-void UserData::updateBindInfo(Json record) { bindInfo = std::move(record); }
+void UserData::updateBindInfo(Json record) {
+    bindInfo = std::move(record);
+}
 
 std::string UserData::toString() const {
     return Json{{"userInfo", userData}, {"token", token}}.dump();
@@ -48,7 +52,9 @@ int64_t UserData::getUserCode() const {
     return it != userData.end() && it->is_number() ? it->get<int64_t>() : -1;
 }
 
-std::string UserData::getName() const { return textField("nickName").value_or("No User"); }
+std::string UserData::getName() const {
+    return textField("nickName").value_or("No User");
+}
 
 int UserData::getSex() const {
     if (!hasRecord()) return 0;
@@ -74,7 +80,9 @@ void UserData::updateHead(const std::string& picture) {
     if (hasRecord()) userData["avatar"] = picture;
 }
 
-void UserData::updateHeadFrame(int64_t attireId) { updateHeadFrame(std::to_string(attireId)); }
+void UserData::updateHeadFrame(int64_t attireId) {
+    updateHeadFrame(std::to_string(attireId));
+}
 
 void UserData::updateHeadFrame(const std::string& attireId) {
     if (hasRecord()) userData["avatarFrame"] = attireId;
@@ -85,7 +93,9 @@ std::optional<std::string> UserData::getHeadFrame() const {
     return textField("avatarFrame");
 }
 
-std::string UserData::getLocation() const { return textField("location").value_or(""); }
+std::string UserData::getLocation() const {
+    return textField("location").value_or("");
+}
 
 std::string UserData::getLocationDesc() const {
     const std::string text = getLocation();
@@ -106,12 +116,22 @@ std::string UserData::bindingText(const char* key, const char* field) const {
     return record ? nonEmptyText(*record, field) : std::string();
 }
 
-bool UserData::isBindPhone() const { return binding("bindPhoneInfo") != nullptr; }
-bool UserData::isBindWechat() const { return binding("bindWxInfo") != nullptr; }
-bool UserData::isBindIDCard() const { return binding("bindCardInfo") != nullptr; }
+bool UserData::isBindPhone() const {
+    return binding("bindPhoneInfo") != nullptr;
+}
+bool UserData::isBindWechat() const {
+    return binding("bindWxInfo") != nullptr;
+}
+bool UserData::isBindIDCard() const {
+    return binding("bindCardInfo") != nullptr;
+}
 
-std::string UserData::getBindPhone() const { return bindingText("bindPhoneInfo", "phone"); }
-std::string UserData::getBindWechat() const { return bindingText("bindWxInfo", "nickName"); }
+std::string UserData::getBindPhone() const {
+    return bindingText("bindPhoneInfo", "phone");
+}
+std::string UserData::getBindWechat() const {
+    return bindingText("bindWxInfo", "nickName");
+}
 
 Json UserData::getBindIDCard() const {
     const Json* record = binding("bindCardInfo");

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/controller/HostController.h"
 #include "common/controller/MiniGameController.h"
 #include "common/controller/UpdateController.h"
 #include "core/util/ScheduleUtils.h"
@@ -39,6 +40,12 @@ protected:
         PlatformManager::getInstance().setEdition(std::move(edition));
         PlatformManager::getInstance().init();
         ScheduleUtils::getInstance().init(scene());
+        // The login that follows an update opens the stream to the peer.
+        EXPECT_TRUE(server.start());
+        HostController::Settings settings;
+        settings.gatewayHost = "127.0.0.1";
+        settings.gatewayPort = server.port();
+        director().setService(std::make_unique<HostController>(director(), settings));
         routes(Json{{"folders", {{{"path", "/hot/"}, {"folder", (scratch / "hot").string()}}}}}.dump());
     }
 

@@ -38,8 +38,8 @@ protected:
         ASSERT_TRUE(director().service<eng::FileUtils>().writeStringToFile(text, files.writable() + rel));
     }
     Json writeManifest() {
-        return Json::parse(*director().service<eng::FileUtils>().getStringFromFile(files.writable() +
-                                                                                   UpdateController::WRITE_FILE));
+        return Json::parse(
+            *director().service<eng::FileUtils>().getStringFromFile(files.writable() + UpdateController::WRITE_FILE));
     }
 
     res_test::ResTestFiles files{director()};
@@ -50,8 +50,8 @@ TEST_F(UpdateStartTest, TheClientVersionNeedsExactlyThreeParts) {
         const char* version;
         std::optional<int> number;
     };
-    const Case cases[] = {{"1.2.3", 10203}, {"2.0.105", 20105}, {"1.2", std::nullopt}, {"1.2.3.4", std::nullopt},
-                          {"a.b.c", std::nullopt}, {"1..3", std::nullopt}};
+    const Case cases[] = {{"1.2.3", 10203},          {"2.0.105", 20105},      {"1.2", std::nullopt},
+                          {"1.2.3.4", std::nullopt}, {"a.b.c", std::nullopt}, {"1..3", std::nullopt}};
     for (const Case& c : cases) EXPECT_EQ(UpdateController::intVersionOf(c.version), c.number) << c.version;
     // A version of two parts is kept as text, and the number stays the default.
     files.writeText(UpdateController::CLIENT_FILE, R"({"version": "1.2"})");
@@ -63,14 +63,12 @@ TEST_F(UpdateStartTest, TheClientVersionNeedsExactlyThreeParts) {
 TEST_F(UpdateStartTest, TheStartCleansIgnoredFoldersAndDropsCopiesTheNewPackageHolds) {
     files.writeText(UpdateController::CLIENT_FILE, R"({"version": "1.2.0"})");
     // The package now carries a.txt as it was hot-updated; b.txt differs in size only.
-    files.writeText(UpdateController::PACKAGE_FILE,
-                    HotUpdateFolder::manifestOf({{"game/zipai/a.txt", "a-2"}, {"game/zipai/b.txt", "b-1"}}, "1.2.0")
-                        .dump());
-    Json write = HotUpdateFolder::manifestOf({{"game/zipai/a.txt", "a-2"},
-                                              {"game/zipai/b.txt", "b-22"},
-                                              {"game/pdk/p.txt", "p"},
-                                              {"top.txt", "t"}},
-                                             "1.2.7");
+    files.writeText(
+        UpdateController::PACKAGE_FILE,
+        HotUpdateFolder::manifestOf({{"game/zipai/a.txt", "a-2"}, {"game/zipai/b.txt", "b-1"}}, "1.2.0").dump());
+    Json write = HotUpdateFolder::manifestOf(
+        {{"game/zipai/a.txt", "a-2"}, {"game/zipai/b.txt", "b-22"}, {"game/pdk/p.txt", "p"}, {"top.txt", "t"}},
+        "1.2.7");
     writeWritable(UpdateController::WRITE_FILE, write.dump());
     writeWritable("game/zipai/a.txt", "a-2");
     writeWritable("game/zipai/b.txt", "b-22");

@@ -117,9 +117,18 @@ protected:
 
 TEST_F(StartScreensTest, TheStartAsksForVersionsSetsTheStreamMetadataAndEndsTheUpdate) {
     peer_test::HotUpdateFolder(scratch / "hot" / "1.0.1").publish({}, "1.0.1");
-    versionReply({{"status", 0}, {"env", "test"}, {"hotUpdate", "1.0.1"}, {"cdns", {url("/hot/")}}});
+    ASSERT_TRUE(server.start());
+    versionReply({{"status", 0},
+                  {"env", "test"},
+                  {"hotUpdate", "1.0.1"},
+                  {"cdns", {url("/hot/")}},
+                  {"k8sServer", "127.0.0.1"},
+                  {"k8sPort", server.port()}});
+    bool connected = false;
+    EventUtils::registeEventListener("StartScreensTest", CORE_GRPC_CONNECTED,
+                                     [&connected](Json&) { connected = true; });
     enterStart();
-    ASSERT_TRUE(pumpUntil([] { return !MiniGameController::getInstance().backedUpVersion("phz").empty(); }));
+    ASSERT_TRUE(pumpUntil([&connected] { return connected; })) << "the login opens the stream";
     headless.advance(0.5);
     EXPECT_EQ(PanelManager::getInstance().getPanel("UpdatePanel"), nullptr) << "the panel closes for the login";
     EXPECT_EQ(MiniGameController::getInstance().backedUpVersion("phz"), "1.0.1");

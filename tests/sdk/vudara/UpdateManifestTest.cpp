@@ -20,10 +20,9 @@ TEST(UpdateManifestTest, OnlyRelativePathsThatStayInsideAreSafe) {
         const char* src;
         bool safe;
     };
-    const Case cases[] = {{"game/zipai/a.png", true}, {"a.png", true},        {"游戏/牌.png", true},
-                          {"", false},                {"/etc/passwd", false}, {"../a.png", false},
-                          {"game/../../a", false},    {"game/./a", false},    {"game//a", false},
-                          {"game/", false},           {"a\\..\\b", false},    {"a\nb", false}};
+    const Case cases[] = {{"game/zipai/a.png", true}, {"a.png", true},     {"游戏/牌.png", true},   {"", false},
+                          {"/etc/passwd", false},     {"../a.png", false}, {"game/../../a", false}, {"game/./a", false},
+                          {"game//a", false},         {"game/", false},    {"a\\..\\b", false},     {"a\nb", false}};
     for (const Case& c : cases) EXPECT_EQ(UpdateManifest::isSafeSrc(c.src), c.safe) << c.src;
 }
 
@@ -47,8 +46,8 @@ TEST(UpdateManifestTest, ABadEntryIsDroppedLocallyAndRefusesAListFromOutside) {
 
 TEST(UpdateManifestTest, AFileChangesWhenItsDigestOrItsSizeDiffers) {
     const std::string other = "fedcba9876543210fedcba9876543210";
-    auto mine = UpdateManifest::fromJson(
-        {{"assets", {entry("same"), entry("digest"), entry("size"), entry("gone")}}}, UpdateManifest::Mode::Strict);
+    auto mine = UpdateManifest::fromJson({{"assets", {entry("same"), entry("digest"), entry("size"), entry("gone")}}},
+                                         UpdateManifest::Mode::Strict);
     auto remote = UpdateManifest::fromJson(
         {{"assets", {entry("same"), entry("digest", other), entry("size", kMd5, 4), entry("new")}}},
         UpdateManifest::Mode::Strict);
