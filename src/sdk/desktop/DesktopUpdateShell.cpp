@@ -6,6 +6,7 @@
 
 #include "core/Global.h"
 #include "engine/core/Director.h"
+#include "engine/services/AtomicFile.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/HttpClient.h"
 #include "engine/services/Md5.h"
@@ -48,7 +49,9 @@ bool sameBase(const std::string& url) {
 
 DesktopUpdateShell::DesktopUpdateShell(eng::Director& director) : director_(director) {}
 
-DesktopUpdateShell::~DesktopUpdateShell() = default;
+DesktopUpdateShell::~DesktopUpdateShell() {
+    if (installer_.joinable()) installer_.join();
+}
 
 void DesktopUpdateShell::attach(eng::Director& director) {
     auto* side = dynamic_cast<DesktopNativeSide*>(&director.service<NativeBridge>().nativeSide());
@@ -164,6 +167,8 @@ void DesktopUpdateShell::onRemoteManifest(const eng::HttpResponse& response) {
 
 void DesktopUpdateShell::beginDownload(const Json& message) {
     if (state_ != State::AwaitingStart || textOf(message, "gameId") != gameId_) return;
+    // An install still running from an earlier request owns the staging folder until it ends.
+    if (installer_.joinable()) installer_.join();
     const eng::FileUtils& files = director_.service<eng::FileUtils>();
     files.removeDirectory(writable(kStageDir));
     if (!files.createDirectory(writable(kStageDir))) {
@@ -233,25 +238,46 @@ bool DesktopUpdateShell::verify(const UpdateEntry& entry, const std::string& pat
 
 void DesktopUpdateShell::install() {
     if (state_ != State::Installing) return;
+    std::vector<std::pair<std::string, std::string>> moves;
+    moves.reserve(changed_.size());
+    for (const UpdateEntry& entry : changed_) moves.emplace_back(staged(entry.src), writable(entry.src));
+    if (installer_.joinable()) installer_.join();
+    std::weak_ptr<bool> alive = alive_;
+    installer_ =
+        std::thread([this, alive, moves = std::move(moves), manifestPath = writable(localFile_),
+                     manifestText = remote_.encode(), stageDir = writable(kStageDir), poster = director_.getPoster()] {
+            const std::string error = installFiles(moves, manifestPath, manifestText, stageDir);
+            // The shell itself is touched on the main thread only, and only while it lives.
+            poster.post([this, alive, error] {
+                if (!alive.expired()) finishInstall(error);
+            });
+        });
+}
+
+std::string DesktopUpdateShell::installFiles(const std::vector<std::pair<std::string, std::string>>& moves,
+                                             const std::string& manifestPath, const std::string& manifestText,
+                                             const std::string& stageDir) {
     namespace fs = std::filesystem;
-    for (const UpdateEntry& entry : changed_) {
-        const fs::path target = writable(entry.src);
+    for (const auto& [from, to] : moves) {
         std::error_code ec;
-        fs::create_directories(target.parent_path(), ec);
+        fs::create_directories(fs::path(to).parent_path(), ec);
         // A rename within one file system: readers see the old file or the new one.
-        if (!ec) fs::rename(staged(entry.src), target, ec);
-        if (ec) {
-            fail(MSG::UPDATESTATUS_INSTALLFAILED, "cannot install " + entry.src + ": " + ec.message());
-            return;
-        }
+        if (!ec) fs::rename(from, to, ec);
+        if (ec) return "cannot install " + to + ": " + ec.message();
     }
     // The manifest last: until it is written, the next start compares against the old one.
-    const eng::FileUtils& files = director_.service<eng::FileUtils>();
-    if (!files.writeStringToFile(remote_.encode(), writable(localFile_))) {
-        fail(MSG::UPDATESTATUS_INSTALLFAILED, "cannot write " + localFile_);
+    if (!eng::AtomicFile::writeAll(manifestPath, manifestText)) return "cannot write " + manifestPath;
+    std::error_code ignored;
+    fs::remove_all(stageDir, ignored);
+    return {};
+}
+
+void DesktopUpdateShell::finishInstall(const std::string& error) {
+    if (state_ != State::Installing) return;
+    if (!error.empty()) {
+        fail(MSG::UPDATESTATUS_INSTALLFAILED, error);
         return;
     }
-    files.removeDirectory(writable(kStageDir));
     state_ = State::Idle;
     printLog(kTag, "installed %zu files", changed_.size());
     report(MSG::UPDATESTATUS_INSTALLSUC, done_);
@@ -274,6 +300,12 @@ void DesktopUpdateShell::cancelAll() {
 
 void DesktopUpdateShell::reset() {
     if (state_ == State::Idle) return;
+    if (state_ == State::Installing) {
+        // The installer finishes on its own (files and manifest stay consistent); its result
+        // is no longer reported.
+        state_ = State::Idle;
+        return;
+    }
     cancelAll();
     director_.service<eng::FileUtils>().removeDirectory(writable(kStageDir));
     state_ = State::Idle;

@@ -4,6 +4,8 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "core/Json.h"
@@ -20,7 +22,8 @@ struct HttpResponse;
 // downloaded; told to start, it downloads the changed files (at most four at once) into a
 // staging folder, checks each against its entry, moves them into the writable folder (where
 // the search paths find them first) and writes the local manifest only after every file is in
-// place. So an update cut off at any point leaves the previous files and manifest usable, and
+// place; the moves and the manifest write run on a worker thread that posts its result
+// back. So an update cut off at any point leaves the previous files and manifest usable, and
 // the next start fetches again what is missing. Nothing downloaded is ever run.
 // Progress goes back as the shell's status messages, each on a later tick.
 // One per director; main thread only.
@@ -54,6 +57,11 @@ private:
     void onFile(const UpdateEntry& entry, const eng::HttpResponse& response);
     bool verify(const UpdateEntry& entry, const std::string& path) const;
     void install();
+    void finishInstall(const std::string& error);
+    // The moves and the manifest write, off the main thread: "" on success, else the reason.
+    static std::string installFiles(const std::vector<std::pair<std::string, std::string>>& moves,
+                                    const std::string& manifestPath, const std::string& manifestText,
+                                    const std::string& stageDir);
     void fail(int status, const std::string& why);
     void reset();
 
@@ -78,6 +86,8 @@ private:
     std::int64_t total_ = 0;
     std::int64_t done_ = 0;
     std::set<std::uint64_t> inFlight_;
+    // Installs on its own thread, so that renaming and syncing never hold up a frame.
+    std::thread installer_;
     // Completions and ticks handed out check it, so nothing runs once the shell is gone.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
