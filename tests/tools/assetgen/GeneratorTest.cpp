@@ -127,7 +127,7 @@ TEST_F(Generated, EveryMappedPictureHasItsDeclaredSizeAndFormat) {
         }
         ++checked;
     }
-    EXPECT_EQ(checked, 67);
+    EXPECT_EQ(checked, 72);
     EXPECT_GT(loadPicture(base() / "sheet.png").width(), 0);
 }
 

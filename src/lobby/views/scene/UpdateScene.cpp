@@ -10,6 +10,7 @@
 #include "core/manager/PanelManager.h"
 #include "core/manager/ResManager.h"
 #include "core/manager/SceneManager.h"
+#include "engine/draw/Label.h"
 #include "engine/draw/Sprite.h"
 #include "lobby/views/panel/update/UpdatePanel.h"
 #include "platform/PlatformManager.h"
@@ -28,6 +29,8 @@ void UpdateScene::onLoad() {
     }
     scenes.updateSafeArea();
     setLogo();
+    if (auto* version = layout() ? dynamic_cast<eng::Label*>(layout()->getChildByName("txt_version")) : nullptr)
+        version->setString(UpdateController::getInstance().getClientVersion());
 }
 
 void UpdateScene::setLogo() {
