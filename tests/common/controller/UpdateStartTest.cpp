@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "common/controller/NewPackageFlow.h"
 #include "common/controller/UpdateController.h"
 #include "common/views/common/AlertClose.h"
 #include "config/AppConfig.h"
@@ -36,6 +39,22 @@ protected:
     UpdateStartTest() { PlatformManager::getInstance().init(); }
     void writeWritable(const std::string& rel, const std::string& text) {
         ASSERT_TRUE(director().service<eng::FileUtils>().writeStringToFile(text, files.writable() + rel));
+    }
+    // Real alerts over the real layouts.
+    void showPanels() {
+        for (const std::string& path : AppConfig::searchPaths())
+            director().service<eng::FileUtils>().addSearchPath(path);
+        ResManager::getInstance().addResMap("common.TextureMap");
+        SceneManager::getInstance().init(&scene());
+    }
+    std::vector<std::string> offered() {
+        headless.stepFrames(2);
+        std::vector<std::string> texts;
+        for (const std::string& index : PanelManager::getInstance().getStackPanels()) {
+            if (auto* alert = dynamic_cast<AlertClose*>(PanelManager::getInstance().getPanel(index)))
+                texts.push_back(alert->tipTxt);
+        }
+        return texts;
     }
     Json writeManifest() {
         return Json::parse(
@@ -90,18 +109,7 @@ TEST_F(UpdateStartTest, TheUpdatePushOffersARestartOnlyForThisProjectOutsideAGam
     phone->enableShell();
     director().setService(std::make_unique<PlatformManager>());
     PlatformManager::getInstance().init();
-    // The alerts are the real ones, over the real layouts.
-    for (const std::string& path : AppConfig::searchPaths()) director().service<eng::FileUtils>().addSearchPath(path);
-    ResManager::getInstance().addResMap("common.TextureMap");
-    SceneManager::getInstance().init(&scene());
-    auto offered = [] {
-        std::vector<std::string> texts;
-        for (const std::string& index : PanelManager::getInstance().getStackPanels()) {
-            if (auto* alert = dynamic_cast<AlertClose*>(PanelManager::getInstance().getPanel(index)))
-                texts.push_back(alert->tipTxt);
-        }
-        return texts;
-    };
+    showPanels();
     bool inGame = false;
     UpdateController& update = UpdateController::getInstance();
     update.setInGameSource([&inGame] { return inGame; });
@@ -128,6 +136,54 @@ TEST_F(UpdateStartTest, TheUpdatePushOffersARestartOnlyForThisProjectOutsideAGam
         EXPECT_EQ(offered(), c.offered ? std::vector<std::string>{c.offered} : std::vector<std::string>{});
         EXPECT_EQ(phone->shellMessages().size(), sent + (c.offered ? 1 : 0)) << "the shell's update is reset first";
     }
+}
+
+TEST_F(UpdateStartTest, TheNewPackageGoesToTheBrowserOnTheDesktopAndThroughTheShellOnAPhone) {
+    showPanels();
+    std::vector<std::pair<std::string, std::optional<double>>> progress;
+    UpdateController& update = UpdateController::getInstance();
+    update.setScreen(
+        {[&progress](const std::string& text, std::optional<double> percent) { progress.emplace_back(text, percent); },
+         {}});
+    const std::string url = "http://127.0.0.1:1/pkg/app.apk";
+    update.downloadNewApp(url);
+    EXPECT_EQ(offered(), (std::vector<std::string>{NewPackageFlow::BROWSER_TEXT})) << "the desktop installs nothing";
+    PanelManager::getInstance().closeAllPanel();
+    headless.stepFrames(2);
+
+    // An Android phone whose shell installs packages.
+    auto phone = ScriptedNativeSide::install("android");
+    phone->enableShell();
+    const std::string cls = "com/mirowa/sdk/general/AppContactUtils";
+    phone->provide(cls, "installPackage");
+    phone->answerWith(cls, "hasInstallUnKnownApkPermission", {{"result", 1}});
+    update.downloadNewApp(url);
+    headless.stepFrames(2);
+    ASSERT_FALSE(phone->shellMessages().empty());
+    const Json sent = phone->shellMessages().back();
+    EXPECT_EQ(sent["msgType"], VudaraMsgConfig::ID_DCEDOWNLOAD);
+    EXPECT_EQ(sent["file"]["url"].get<std::string>().rfind(url + "?rand=", 0), 0u);
+    EXPECT_EQ(sent["file"]["fileName"], update.getPackagePath());
+
+    VudaraService::getInstance().onServiceCallback(
+        Json{{"msgType", VudaraMsgConfig::ID_DSEDOWNLOADSTATUS},
+             {"download", {{"status", VudaraMsgConfig::DOWNLOAD_DOWNLOAD}, {"curSize", 2}, {"size", 3}}}}
+            .dump());
+    ASSERT_FALSE(progress.empty());
+    EXPECT_EQ(progress.back().first, "下载最新安装包文件大小：0.00MB");
+    EXPECT_EQ(progress.back().second, 66.0) << "the package's percentage is rounded down";
+
+    // Installs from outside the store not allowed: the permission alert, and its retry never
+    // opens it again.
+    phone->answerWith(cls, "hasInstallUnKnownApkPermission", {{"result", 0}});
+    update.downloadNewApp(url);
+    EXPECT_EQ(offered(), (std::vector<std::string>{NewPackageFlow::PERMISSION_TEXT}));
+    ASSERT_TRUE(headless.pumpUntil([] {
+        BasePanel* top = PanelManager::getInstance().getTopPanel();
+        return top && top->isActive() && top->layout();
+    }));
+    update.downloadNewApp(url, true);
+    EXPECT_EQ(offered(), (std::vector<std::string>{})) << "the retry closed it and opened none";
 }
 
 }  // namespace
