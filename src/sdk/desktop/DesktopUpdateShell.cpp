@@ -2,6 +2,8 @@
 
 #include <cctype>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
 #include "core/Global.h"
@@ -50,7 +52,7 @@ bool sameBase(const std::string& url) {
 DesktopUpdateShell::DesktopUpdateShell(eng::Director& director) : director_(director) {}
 
 DesktopUpdateShell::~DesktopUpdateShell() {
-    if (installer_.joinable()) installer_.join();
+    if (worker_.joinable()) worker_.join();
 }
 
 void DesktopUpdateShell::attach(eng::Director& director) {
@@ -87,18 +89,40 @@ std::string DesktopUpdateShell::writable(const std::string& relative) const {
     return director_.service<eng::FileUtils>().getWritablePath() + relative;
 }
 
-UpdateManifest DesktopUpdateShell::readLocal() const {
-    const eng::FileUtils& files = director_.service<eng::FileUtils>();
-    for (const std::string& name : {localFile_, packageFile_}) {
-        if (name.empty() || !files.isFileExist(writable(name))) continue;
-        const auto text = files.getStringFromFile(writable(name));
-        std::string why;
-        if (text) {
-            if (auto manifest = UpdateManifest::parse(*text, UpdateManifest::Mode::Lenient, &why)) return *manifest;
+DesktopUpdateShell::Comparison DesktopUpdateShell::compare(const std::string& body,
+                                                           const std::vector<std::string>& localPaths,
+                                                           const std::set<std::string>& masked) {
+    Comparison out;
+    std::optional<UpdateManifest> remote = UpdateManifest::parse(body, UpdateManifest::Mode::Strict, &out.why);
+    if (!remote) return out;
+    std::erase_if(remote->assets,
+                  [&masked](const UpdateEntry& e) { return masked.count(UpdateManifest::component(e.src, 1)) != 0; });
+    remote->reindex();
+    UpdateManifest local;
+    for (const std::string& path : localPaths) {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) continue;
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (auto manifest = UpdateManifest::parse(text, UpdateManifest::Mode::Lenient)) {
+            local = std::move(*manifest);
+            break;
         }
-        printLog(kTag, "local manifest %s unreadable: %s", name.c_str(), why.c_str());
     }
-    return UpdateManifest{};
+    out.changed = local.changedIn(*remote);
+    out.remote = std::move(remote);
+    return out;
+}
+
+void DesktopUpdateShell::offMain(std::function<std::function<void()>()> work) {
+    if (worker_.joinable()) worker_.join();
+    std::weak_ptr<bool> alive = alive_;
+    worker_ = std::thread([work = std::move(work), alive, poster = director_.getPoster()] {
+        std::function<void()> then = work();
+        // The shell itself is touched on the main thread only, and only while it lives.
+        poster.post([alive, then = std::move(then)] {
+            if (!alive.expired()) then();
+        });
+    });
 }
 
 void DesktopUpdateShell::beginCompare(const Json& message) {
@@ -141,18 +165,25 @@ void DesktopUpdateShell::onRemoteManifest(const eng::HttpResponse& response) {
         fail(MSG::UPDATESTATUS_COMPAREDFAILED, "remote manifest not fetched: " + response.error);
         return;
     }
-    std::string why;
-    std::optional<UpdateManifest> remote = UpdateManifest::parse(response.body, UpdateManifest::Mode::Strict, &why);
-    if (!remote) {
+    std::vector<std::string> localPaths;
+    for (const std::string& name : {localFile_, packageFile_})
+        if (!name.empty()) localPaths.push_back(writable(name));
+    // Reading two long lists takes longer than a frame: it runs off the main thread.
+    offMain([this, body = response.body, localPaths, masked = masked_]() -> std::function<void()> {
+        auto result = std::make_shared<Comparison>(compare(body, localPaths, masked));
+        return [this, result] { onCompared(std::move(*result)); };
+    });
+}
+
+void DesktopUpdateShell::onCompared(Comparison result) {
+    if (state_ != State::Comparing) return;
+    if (!result.remote) {
         // One entry that would write outside the folder is reason enough to trust none.
-        fail(MSG::UPDATESTATUS_COMPAREFAILED, "remote manifest refused: " + why);
+        fail(MSG::UPDATESTATUS_COMPAREFAILED, "remote manifest refused: " + result.why);
         return;
     }
-    std::erase_if(remote->assets,
-                  [this](const UpdateEntry& e) { return masked_.count(UpdateManifest::component(e.src, 1)) != 0; });
-    remote->reindex();
-    remote_ = std::move(*remote);
-    changed_ = readLocal().changedIn(remote_);
+    remote_ = std::move(*result.remote);
+    changed_ = std::move(result.changed);
     total_ = 0;
     for (const UpdateEntry& e : changed_) total_ += e.size;
     printLog(kTag, "%zu of %zu files to update", changed_.size(), remote_.assets.size());
@@ -168,7 +199,7 @@ void DesktopUpdateShell::onRemoteManifest(const eng::HttpResponse& response) {
 void DesktopUpdateShell::beginDownload(const Json& message) {
     if (state_ != State::AwaitingStart || textOf(message, "gameId") != gameId_) return;
     // An install still running from an earlier request owns the staging folder until it ends.
-    if (installer_.joinable()) installer_.join();
+    if (worker_.joinable()) worker_.join();
     const eng::FileUtils& files = director_.service<eng::FileUtils>();
     files.removeDirectory(writable(kStageDir));
     if (!files.createDirectory(writable(kStageDir))) {
@@ -241,17 +272,11 @@ void DesktopUpdateShell::install() {
     std::vector<std::pair<std::string, std::string>> moves;
     moves.reserve(changed_.size());
     for (const UpdateEntry& entry : changed_) moves.emplace_back(staged(entry.src), writable(entry.src));
-    if (installer_.joinable()) installer_.join();
-    std::weak_ptr<bool> alive = alive_;
-    installer_ =
-        std::thread([this, alive, moves = std::move(moves), manifestPath = writable(localFile_),
-                     manifestText = remote_.encode(), stageDir = writable(kStageDir), poster = director_.getPoster()] {
-            const std::string error = installFiles(moves, manifestPath, manifestText, stageDir);
-            // The shell itself is touched on the main thread only, and only while it lives.
-            poster.post([this, alive, error] {
-                if (!alive.expired()) finishInstall(error);
-            });
-        });
+    offMain([this, moves = std::move(moves), manifestPath = writable(localFile_), manifestText = remote_.encode(),
+             stageDir = writable(kStageDir)]() -> std::function<void()> {
+        const std::string error = installFiles(moves, manifestPath, manifestText, stageDir);
+        return [this, error] { finishInstall(error); };
+    });
 }
 
 std::string DesktopUpdateShell::installFiles(const std::vector<std::pair<std::string, std::string>>& moves,

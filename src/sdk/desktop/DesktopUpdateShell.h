@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -22,8 +24,8 @@ struct HttpResponse;
 // downloaded; told to start, it downloads the changed files (at most four at once) into a
 // staging folder, checks each against its entry, moves them into the writable folder (where
 // the search paths find them first) and writes the local manifest only after every file is in
-// place; the moves and the manifest write run on a worker thread that posts its result
-// back. So an update cut off at any point leaves the previous files and manifest usable, and
+// place; reading the lists, the moves and the manifest write run on a worker thread that
+// posts its result back. So an update cut off at any point leaves the previous files and manifest usable, and
 // the next start fetches again what is missing. Nothing downloaded is ever run.
 // Progress goes back as the shell's status messages, each on a later tick.
 // One per director; main thread only.
@@ -50,7 +52,20 @@ private:
     enum class State { Idle, Comparing, AwaitingStart, Downloading, Installing };
 
     void beginCompare(const Json& message);
+    struct Comparison {
+        std::optional<UpdateManifest> remote;  // nothing: refused, for `why`
+        std::vector<UpdateEntry> changed;
+        std::string why;
+    };
     void onRemoteManifest(const eng::HttpResponse& response);
+    // Any thread: the remote list checked and stripped of ignored folders, against the first
+    // readable local list.
+    static Comparison compare(const std::string& body, const std::vector<std::string>& localPaths,
+                              const std::set<std::string>& masked);
+    void onCompared(Comparison result);
+    // Runs `work` on the worker thread; the function it gives back runs on the main thread
+    // while the shell lives.
+    void offMain(std::function<std::function<void()>()> work);
     void beginDownload(const Json& message);
     void pump();
     void fetch(const UpdateEntry& entry);
@@ -65,7 +80,6 @@ private:
     void fail(int status, const std::string& why);
     void reset();
 
-    UpdateManifest readLocal() const;
     std::string writable(const std::string& relative) const;
     std::string staged(const std::string& src) const { return writable(kStageDir + src); }
     void report(int status, std::int64_t curSize = 0);
@@ -87,7 +101,7 @@ private:
     std::int64_t done_ = 0;
     std::set<std::uint64_t> inFlight_;
     // Installs on its own thread, so that renaming and syncing never hold up a frame.
-    std::thread installer_;
+    std::thread worker_;
     // Completions and ticks handed out check it, so nothing runs once the shell is gone.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
