@@ -188,7 +188,8 @@ void UpdateController::checkLocalFile() {
 void UpdateController::setUpdateInfo(const Json& content) {
     if (!content.is_object()) return;
     if (auto it = content.find("hotUpdate"); it != content.end() && it->is_string()) {
-        resFolder_ = it->get<std::string>() + "/";
+        // An empty folder name means the base itself, not "/" (which would give "base//file").
+        resFolder_ = it->get<std::string>().empty() ? std::string() : it->get<std::string>() + "/";
         assetVersion_ = it->get<std::string>();
     }
     if (auto it = content.find("cdns");
