@@ -10,14 +10,33 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+
+#include "BenchStats.h"
 #include "MainScene.h"
 #include "MyApp.h"
+#include "common/run.h"
 #include "config/AppConfig.h"
 #include "core/gui/CreatorLoader.h"
 #include "core/manager/ResManager.h"
 #include "core/manager/SceneManager.h"
+#include "core/util/ScheduleUtils.h"
 #include "core/view/BaseScene.h"
 #include "engine/core/Director.h"
+#include "engine/services/FileUtils.h"
+#include "engine/services/Md5.h"
+#include "lobby/run.h"
+#include "lobby/views/scene/UpdateScene.h"
+#include "peer/PeerHttp.h"
+#include "peer/PeerServer.h"
+#include "platform/PlatformManager.h"
+#include "sdk/desktop/DesktopUpdateShell.h"
+#include "sdk/vudara/UpdateManifest.h"
+#include "support/HotUpdateFolder.h"
 #include "support/engine/HeadlessDirector.h"
 
 extern char** environ;
@@ -173,5 +192,126 @@ void BM_ExecToFirstFrame(benchmark::State& state) {
 BENCHMARK(BM_ExecToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
 
 }  // namespace
+
+// Two manifests of 5,000 entries, one in ten changed: the comparison alone, and with reading
+// both texts (what the shell does when the remote list arrives).
+Json manifestRecord(int entries, int changedEvery) {
+    Json assets = Json::array();
+    for (int i = 0; i < entries; ++i) {
+        const bool changed = changedEvery > 0 && i % changedEvery == 0;
+        assets.push_back({{"src", "game/zipai/res/file_" + std::to_string(i) + ".png"},
+                          {"md5", eng::Md5::hex(std::to_string(i) + (changed ? "-new" : ""))},
+                          {"size", 1000 + i}});
+    }
+    return {{"version", "1.0.2"}, {"assets", std::move(assets)}};
+}
+
+void BM_CompareManifestsOf5000Entries(benchmark::State& state) {
+    const auto local = UpdateManifest::fromJson(manifestRecord(5000, 0), UpdateManifest::Mode::Lenient);
+    const auto remote = UpdateManifest::fromJson(manifestRecord(5000, 10), UpdateManifest::Mode::Strict);
+    std::size_t changed = 0;
+    for (auto _ : state) {
+        changed = local->changedIn(*remote).size();
+        benchmark::DoNotOptimize(changed);
+    }
+    state.counters["changed"] = static_cast<double>(changed);
+}
+BENCHMARK(BM_CompareManifestsOf5000Entries)->Unit(benchmark::kMillisecond);
+
+void BM_ReadAndCompareManifestsOf5000Entries(benchmark::State& state) {
+    const std::string localText = manifestRecord(5000, 0).dump();
+    const std::string remoteText = manifestRecord(5000, 10).dump();
+    for (auto _ : state) {
+        const auto local = UpdateManifest::parse(localText, UpdateManifest::Mode::Lenient);
+        const auto remote = UpdateManifest::parse(remoteText, UpdateManifest::Mode::Strict);
+        benchmark::DoNotOptimize(local->changedIn(*remote).size());
+    }
+}
+BENCHMARK(BM_ReadAndCompareManifestsOf5000Entries)->Unit(benchmark::kMillisecond);
+
+// The update screen while the desktop shell downloads 200 files of 8 KB from the peer: the
+// whole start runs (version reply, remote manifest, downloads, checks, install) and every
+// frame, drawing included, is timed on the main thread until the restart is asked for.
+void BM_UpdateScreenFramesDuringADownloadOf200Files(benchmark::State& state) {
+    namespace fs = std::filesystem;
+    // 1: frames without drawing, the download's own share of the main thread.
+    const bool logicOnly = state.range(0) == 1;
+    std::vector<double> frameUs;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const fs::path root = fs::temp_directory_path() / ("phz-bench-update-" + std::to_string(::getpid()));
+        fs::remove_all(root);
+        std::map<std::string, std::string> files;
+        for (int i = 0; i < 200; ++i)
+            files["game/zipai/res/f" + std::to_string(i) + ".bin"] = std::string(8192, static_cast<char>('a' + i % 26));
+        peer_test::HotUpdateFolder(root / "hot" / "1.0.2").publish(files, "1.0.2");
+        peer::PeerServer server;
+        peer::PeerHttp http(server);
+        if (!http.start("127.0.0.1", 0)) state.SkipWithError("peer http cannot listen");
+        const std::string base = http.baseUrl();
+        http.addScenario(Json{{"folders", {{{"path", "/hot/"}, {"folder", (root / "hot").string()}}}},
+                              {"http",
+                               {{{"method", "POST"},
+                                 {"path", "/web/version"},
+                                 {"contentType", "application/json"},
+                                 {"body", Json{{"code", 0},
+                                               {"content",
+                                                {{"status", 0},
+                                                 {"hotUpdate", "1.0.2"},
+                                                 {"cdns", {base + "/hot/"}},
+                                                 {"k8sServer", "127.0.0.1"},
+                                                 {"k8sPort", 1}}}}
+                                              .dump()}}}}});
+        eng::test::HeadlessDirector hd;
+        eng::Director& director = hd.director();
+        director.service<eng::FileUtils>().setWritablePath((root / "w").string());
+        AppConfig::applyDesignResolution(director);
+        SceneManager::getInstance().init(&hd.scene());
+        ScheduleUtils::getInstance().init(hd.scene());
+        PlatformEdition edition = PlatformEdition::shipped();
+        edition.fields["id"] = PLT_MW_WIN_TEST;
+        PlatformManager::getInstance().setEdition(std::move(edition));
+        PlatformManager::getInstance().init();
+        PlatformManager::getInstance().hostGlobals().HOST_WEB_URL = base + "/web/";
+        common::run();
+        lobby::run();
+        state.ResumeTiming();
+        SceneManager::getInstance().enterScene(UpdateScene::MODULE_PATH, {}, false);
+        // The frames that build the screen are the start's, not the download's.
+        DesktopUpdateShell& shell = director.service<DesktopUpdateShell>();
+        for (int frame = 0; frame < 100000 && !shell.isBusy(); ++frame) hd.stepFrames(1);
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!director.isRestartRequested() && std::chrono::steady_clock::now() < giveUp) {
+            const auto t0 = std::chrono::steady_clock::now();
+            if (logicOnly) {
+                hd.advance(eng::Director::kFrameInterval);
+            } else {
+                hd.stepFrames(1);
+            }
+            frameUs.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+        }
+        if (!director.isRestartRequested()) {
+            state.SkipWithError("the update never finished");
+            break;
+        }
+        // The same screen idle, to tell drawing from the download's own work.
+        const std::vector<double> idle = bench::timeEach(60, [&hd] { hd.stepFrames(1); });
+        state.counters["idle_median_frame_ms"] = bench::median(idle) / 1000;
+        state.PauseTiming();
+        http.stop();
+        fs::remove_all(root);
+        state.ResumeTiming();
+    }
+    state.counters["frames"] = static_cast<double>(frameUs.size());
+    state.counters["max_frame_ms"] = frameUs.empty() ? 0 : *std::max_element(frameUs.begin(), frameUs.end()) / 1000;
+    state.counters["p99_frame_ms"] = bench::percentile(frameUs, 0.99) / 1000;
+    state.counters["median_frame_ms"] = bench::median(frameUs) / 1000;
+}
+BENCHMARK(BM_UpdateScreenFramesDuringADownloadOf200Files)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
 
 BENCHMARK_MAIN();

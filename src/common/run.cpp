@@ -10,6 +10,9 @@
 #include "common/controller/UploadController.h"
 #include "common/message/CommonWatcher.h"
 #include "common/model/UserData.h"
+#include "common/views/panel/client/ClientChangePanel.h"
+#include "common/views/panel/client/ClientInfoPanel.h"
+#include "common/views/panel/server/ServerStopPanel.h"
 #include "core/manager/DeviceManager.h"
 #include "core/manager/ResManager.h"
 #include "engine/core/Director.h"
@@ -43,6 +46,9 @@ void common::run() {
             if (auto* notices = director->findService<AnnouncementController>()) notices->resetLoginRaiseMark();
         }
     });
+    ServerStopPanel::registerClass();
+    ClientChangePanel::registerClass();
+    ClientInfoPanel::registerClass();
     // The log upload names the server environment and its address as the version reply gave
     // them, and the logged-in user (or the one of the saved login).
     UploadController::getInstance().setIdentitySource([] {

@@ -22,10 +22,11 @@ struct EditionSettings {
     const char* configUrl;  // base of the configuration and download host, ending in "/"
     const char* versionName;
     const char* bundleId;
+    const char* versionFallbackUrl;  // the version service's second address, ending in "/"
 };
 
 inline constexpr EditionSettings kEditionSettings{"http://127.0.0.1:8080/", "http://127.0.0.1:8080/", "跑胡子",
-                                                  "com.mirowa.tuvo.oskra"};
+                                                  "com.mirowa.tuvo.oskra", "http://127.0.0.1:8080/"};
 
 // The identifiers of the outside SDKs. The constants module starts from `product`; the
 // maker's own Android and iOS adapters set theirs. An empty text means "not configured".

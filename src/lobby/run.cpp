@@ -1,15 +1,19 @@
 #include "lobby/run.h"
 
+#include "core/manager/ResManager.h"
 #include "core/manager/SceneManager.h"
 #include "lobby/views/panel/login/LoginPanel.h"
 #include "lobby/views/panel/login/LoginPhonePanel.h"
+#include "lobby/views/panel/update/UpdatePanel.h"
 #include "lobby/views/scene/LobbyScene.h"
 #include "lobby/views/scene/UpdateScene.h"
 
 void lobby::run() {
+    ResManager::getInstance().addResMap("lobby.TextureMap");
     SceneManager::createSceneClass(UpdateScene::MODULE_PATH,
                                    [](const Json&) { return std::make_unique<UpdateScene>(); });
     SceneManager::createSceneClass(LobbyScene::MODULE_PATH, [](const Json&) { return std::make_unique<LobbyScene>(); });
     LoginPanel::registerClass();
     LoginPhonePanel::registerClass();
+    UpdatePanel::registerClass();
 }

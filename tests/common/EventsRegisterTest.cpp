@@ -20,7 +20,11 @@ protected:
     EventsRegisterTest() {
         common::run();
         lobby::run();
-        scenes().enterScene(UpdateScene::MODULE_PATH, {}, false);
+        // The start scene's picture without its version request, which would end in an alert.
+        SceneManager::createSceneClass("test.views.scene.StartBackdrop", [](const Json&) {
+            return std::make_unique<BaseScene>("StartBackdrop", UpdateScene::LAYOUT_PATH);
+        });
+        scenes().enterScene("test.views.scene.StartBackdrop", {}, false);
         pumpUntil([this] { return scenes().getRunScene() != nullptr && !scenes().isPreparing(); });
         hd_.stepFrames(2);
     }

@@ -196,6 +196,7 @@ void PeerHttp::scripted(const httplib::Request& req, httplib::Response& res, Pee
     if (q != std::string::npos) record.params = PeerForm::parseQuery(std::string_view(req.target).substr(q + 1));
     record.contentType = req.get_header_value("Content-Type");
     std::optional<PeerHttpRoute> route = script_.answer(req.method, req.path);
+    if (!route && req.method == "GET") route = script_.folderFile(req.path);
     if (route && !hasFields(record, route->requireFields)) {
         route->status = 403;
         route->body = R"({"code":403})";

@@ -31,7 +31,8 @@ class PeerServer;
 //   GET  /peer/http-received     what the scripted HTTP side received: {"total", "records": [...]}
 //   POST /voice/upload, GET /voice/file/<id>   the voice store (PeerVoiceStore)
 // Every other GET or POST is answered from the "http" routes of the scenarios (static files,
-// images, the log upload and the like; 404 for an unknown path) and recorded: the decoded
+// images, the log upload and the like), else a GET from their served folders (a hot update's
+// manifest and files; 404 for an unknown path), and recorded: the decoded
 // query, the multipart fields in order and the files.
 class PeerHttp {
 public:

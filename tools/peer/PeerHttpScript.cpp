@@ -40,15 +40,48 @@ PeerHttpRoute routeOf(const Json& j) {
     return r;
 }
 
+PeerHttpFolder folderOf(const Json& j, const std::string& baseDir) {
+    if (!j.is_object() || !j.contains("path") || !j["path"].is_string() || !j.contains("folder") ||
+        !j["folder"].is_string())
+        throw std::invalid_argument("a served folder needs a path and a folder");
+    PeerHttpFolder f{j["path"].get<std::string>(), j["folder"].get<std::string>()};
+    if (f.path.empty() || f.path.front() != '/' || f.path.back() != '/')
+        throw std::invalid_argument("a served folder's path starts and ends with /");
+    if (!f.folder.empty() && f.folder.front() != '/' && !baseDir.empty()) f.folder = baseDir + "/" + f.folder;
+    return f;
+}
+
+// Only plain relative paths below the folder: no empty, "." or ".." component, no backslash.
+bool isPlainRelative(const std::string& rest) {
+    if (rest.empty() || rest.find('\\') != std::string::npos || rest.find('\0') != std::string::npos) return false;
+    std::size_t start = 0;
+    while (start <= rest.size()) {
+        const std::size_t end = std::min(rest.find('/', start), rest.size());
+        const std::string part = rest.substr(start, end - start);
+        if (part.empty() || part == "." || part == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 }  // namespace
 
-bool PeerHttpScript::add(const Json& scenario, std::string* error) {
+bool PeerHttpScript::add(const Json& scenario, std::string* error, const std::string& baseDir) {
     try {
-        if (!scenario.is_object() || !scenario.contains("http")) return true;
-        if (!scenario["http"].is_array()) throw std::invalid_argument("http must be a list");
+        if (!scenario.is_object()) return true;
+        std::vector<PeerHttpFolder> folders;
+        if (scenario.contains("folders")) {
+            if (!scenario["folders"].is_array()) throw std::invalid_argument("folders must be a list");
+            for (const Json& f : scenario["folders"]) folders.push_back(folderOf(f, baseDir));
+        }
+        if (!scenario.contains("http") && folders.empty()) return true;
+        if (scenario.contains("http") && !scenario["http"].is_array())
+            throw std::invalid_argument("http must be a list");
         std::vector<PeerHttpRoute> routes;
-        for (const Json& r : scenario["http"]) routes.push_back(routeOf(r));
+        if (scenario.contains("http"))
+            for (const Json& r : scenario["http"]) routes.push_back(routeOf(r));
         std::lock_guard lock(mutex_);
+        folders_.insert(folders_.end(), folders.begin(), folders.end());
         for (PeerHttpRoute& r : routes) {
             auto key = std::make_pair(r.method, r.path);
             hits_.erase(key);
@@ -63,7 +96,8 @@ bool PeerHttpScript::add(const Json& scenario, std::string* error) {
 
 bool PeerHttpScript::loadFile(const std::string& path, std::string* error) {
     std::optional<Json> scenario = PeerInput::readJsonFile(path, error);
-    return scenario && add(*scenario, error);
+    const std::size_t slash = path.rfind('/');
+    return scenario && add(*scenario, error, slash == std::string::npos ? std::string(".") : path.substr(0, slash));
 }
 
 std::optional<PeerHttpRoute> PeerHttpScript::answer(const std::string& method, const std::string& path) {
@@ -78,6 +112,27 @@ std::optional<PeerHttpRoute> PeerHttpScript::answer(const std::string& method, c
         r.cutMidway = false;
     }
     return r;
+}
+
+std::optional<PeerHttpRoute> PeerHttpScript::folderFile(const std::string& path) const {
+    std::vector<PeerHttpFolder> folders;
+    {
+        std::lock_guard lock(mutex_);
+        folders = folders_;
+    }
+    // The folder added last wins, as a later route does.
+    for (auto it = folders.rbegin(); it != folders.rend(); ++it) {
+        if (path.rfind(it->path, 0) != 0) continue;
+        const std::string rest = path.substr(it->path.size());
+        if (!isPlainRelative(rest)) return std::nullopt;
+        PeerHttpRoute r;
+        r.path = path;
+        if (!PeerInput::readRegularFile(it->folder + "/" + rest, r.body)) continue;
+        r.contentType = rest.size() > 5 && rest.compare(rest.size() - 5, 5, ".json") == 0 ? "application/json"
+                                                                                          : "application/octet-stream";
+        return r;
+    }
+    return std::nullopt;
 }
 
 std::size_t PeerHttpScript::footprint(const PeerHttpRecord& record) {

@@ -55,6 +55,16 @@ struct PeerHttpRecord {
     int status = 0;
 };
 
+// A folder served as it stands, from the "folders" list of a scenario file:
+//   {"path": "/hot/", "folder": "hot"}
+// A GET below `path` answers the file of the same relative path in `folder` (a relative folder
+// is taken from the scenario file's own folder), read at request time, so a test may change a
+// file between two requests. Paths with "..", "." or empty components are not served.
+struct PeerHttpFolder {
+    std::string path;
+    std::string folder;
+};
+
 // The scripted routes of the peer's HTTP side and the bounded record of what arrived. Every
 // method may be called from any thread.
 class PeerHttpScript {
@@ -66,11 +76,14 @@ public:
 
     // Adds the "http" routes of a scenario (none is fine); false (and `error` set) when the
     // list does not have the shape above. A later route on the same method and path wins.
-    bool add(const Json& scenario, std::string* error = nullptr);
+    // A relative folder is taken from `baseDir` (the working folder when empty).
+    bool add(const Json& scenario, std::string* error = nullptr, const std::string& baseDir = {});
     bool loadFile(const std::string& path, std::string* error = nullptr);
     // The answer for a request, counting it against the route's failures; nothing when no
     // route has that method and path.
     std::optional<PeerHttpRoute> answer(const std::string& method, const std::string& path);
+    // The file of a served folder for that path; nothing when no folder holds it.
+    std::optional<PeerHttpRoute> folderFile(const std::string& path) const;
 
     void record(PeerHttpRecord record);
     std::vector<PeerHttpRecord> received() const;
@@ -84,6 +97,7 @@ private:
     mutable std::mutex mutex_;
     std::map<std::pair<std::string, std::string>, PeerHttpRoute> routes_;
     std::map<std::pair<std::string, std::string>, int> hits_;
+    std::vector<PeerHttpFolder> folders_;
     std::deque<PeerHttpRecord> records_;
     std::size_t bytes_ = 0;
     std::uint64_t total_ = 0;

@@ -146,10 +146,9 @@ std::string HostController::versionQuery() {
     PlatformManager& platform = PlatformManager::getInstance();
     const std::string savedEnv = storeOf(director_).getStringForKey(ENV_KEY);
     const std::string userId = savedUserId_ ? savedUserId_() : std::string();
-    const std::string extend = deviceFact(DeviceManager::getPhoneSystem()) + "_" +
-                               deviceFact(DeviceManager::getPhoneModel()) + "_" +
-                               deviceFact(DeviceManager::getPhoneUUid()) + "_" +
-                               std::to_string(clientIntVersion(platform.getAppVersionName())) + "_" + userId;
+    const std::string extend =
+        deviceFact(DeviceManager::getPhoneSystem()) + "_" + deviceFact(DeviceManager::getPhoneModel()) + "_" +
+        deviceFact(DeviceManager::getPhoneUUid()) + "_" + std::to_string(myIntVersion()) + "_" + userId;
     NetHttp::Fields query = {{"game", common::GAME_PROJECT},
                              {"env", savedEnv.empty() ? env_ : savedEnv},
                              {"platform", platform.getPlatformVersion()},
@@ -257,10 +256,15 @@ bool HostController::blockedByState(const Json& content) {
 
 bool HostController::needsNewPackage(const Json& content) {
     const std::optional<long long> least = numberField(content, "app_ver");
-    const int mine = clientIntVersion(PlatformManager::getInstance().getAppVersionName());
+    const int mine = myIntVersion();
     if (!least || mine >= *least) return false;
     if (hooks_.downloadNewApp) hooks_.downloadNewApp(appDownloadUrl_);
     return true;
+}
+
+int HostController::myIntVersion() const {
+    if (hooks_.clientIntVersion) return hooks_.clientIntVersion();
+    return clientIntVersion(PlatformManager::getInstance().getAppVersionName());
 }
 
 void HostController::init() {

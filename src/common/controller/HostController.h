@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "config/PlatformSettings.h"
 #include "core/Json.h"
 #include "engine/core/TimerHandle.h"
 
@@ -35,7 +36,7 @@ public:
     struct Settings {
         std::string gatewayHost = "grpc.tuvo-games.cn";
         int gatewayPort = 50062;
-        std::string fallbackBase = "https://ver.tuvo-games.cn/";
+        std::string fallbackBase = kEditionSettings.versionFallbackUrl;
         std::string gameHost = "game.tuvo-games.cn";
         int gamePort = 8888;
         std::string helpUrl = "https://help.tuvo-games.cn/";
@@ -51,6 +52,9 @@ public:
     struct UpdateHooks {
         std::function<void(const Json& content)> startCheck;
         std::function<void(const std::string& downloadUrl)> downloadNewApp;
+        // The client's integer version from the update's version file; without it the
+        // application version of the platform record is used.
+        std::function<int()> clientIntVersion;
     };
 
     explicit HostController(eng::Director& director);
@@ -105,6 +109,7 @@ private:
     void takeOver(const Json& content);
     bool blockedByState(const Json& content);
     bool needsNewPackage(const Json& content);
+    int myIntVersion() const;
     void takeConfig(const std::optional<std::string>& body);
     void takeGateway(const Json& record);
     void configFailed();

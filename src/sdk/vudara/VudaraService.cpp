@@ -59,7 +59,7 @@ void VudaraService::enterLobby() {
 
 void VudaraService::requestUpdate(const Json& gameId, const Json& dir, const std::string& localFile,
                                   const std::string& dstFile, const std::string& url, const std::string& packageFile,
-                                  const std::string& maskPath) {
+                                  const Json& maskPath) {
     send(MSG::ID_DCEUPDATEGAME, {{"gameId", gameIdText(gameId)},
                                  {"dir", gameIdText(dir)},
                                  {"localFile", localFile},

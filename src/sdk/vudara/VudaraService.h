@@ -43,7 +43,7 @@ public:
     void delGame(const Json& gameId);
     void enterLobby();
     void requestUpdate(const Json& gameId, const Json& dir, const std::string& localFile, const std::string& dstFile,
-                       const std::string& url, const std::string& packageFile, const std::string& maskPath);
+                       const std::string& url, const std::string& packageFile, const Json& maskPath);
     void resetUpdate(const Json& gameId);
     void requestDownload(const Json& gameId);
     void requestLoginInfo();

@@ -57,7 +57,8 @@ protected:
             settings.fallbackBase = fallback;
             hosts_ = &director().setService(std::make_unique<HostController>(director(), settings));
             hosts_->setUpdateHooks({[this](const Json& content) { checked.push_back(content); },
-                                    [this](const std::string& url) { newApp.push_back(url); }});
+                                    [this](const std::string& url) { newApp.push_back(url); },
+                                    {}});
         }
         return *hosts_;
     }

@@ -13,12 +13,17 @@
 #include <vector>
 
 #include "engine/draw/Image.h"
+#include "peer/PeerHttp.h"
+#include "peer/PeerServer.h"
 
 extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// The port of the edition's built-in version service address.
+constexpr int kEditionPort = 8080;
 
 struct ClientRun {
     int exitCode = -1;
@@ -83,6 +88,13 @@ private:
 
 TEST_F(ClientRunTest, AShortHeadlessRunPicturesTheSameScreenAsALongOne) {
     if (!programBuilt()) GTEST_SKIP() << "the client program is not built";
+    // The start asks the edition's version service at once; held unanswered there, the screen
+    // stays on its first message in both runs, so only the frames could tell them apart.
+    peer::PeerServer stream;
+    peer::PeerHttp versions(stream);
+    ASSERT_TRUE(versions.addScenario(
+        peer::Json::parse(R"({"http": [{"method": "POST", "path": "/version", "status": 502, "delayMs": 3000}]})")));
+    if (!versions.start("127.0.0.1", kEditionPort)) GTEST_SKIP() << "the edition's version port is taken";
     ASSERT_EQ(run({"--frames", "2", "--screenshot", file("short.png")}).exitCode, 0);
     ASSERT_EQ(run({"--frames", "40", "--screenshot", file("long.png")}).exitCode, 0);
     auto shortRun = eng::Image::decodeFile(file("short.png"));

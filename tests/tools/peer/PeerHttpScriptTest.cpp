@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "peer/PeerForm.h"
 #include "peer/PeerHttp.h"
@@ -75,6 +79,40 @@ TEST(PeerHttpScriptTest, RefusesMalformedRoutes) {
         EXPECT_FALSE(error.empty()) << bad;
         EXPECT_FALSE(script.answer("GET", "/a")) << bad;
     }
+}
+
+TEST(PeerHttpScriptTest, AServedFolderAnswersItsFilesAndNothingOutsideIt) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("phz-peer-folder-" + std::to_string(::getpid()));
+    fs::create_directories(root / "scenario" / "hot" / "1.0.2" / "game");
+    std::ofstream(root / "scenario" / "hot" / "1.0.2" / "game" / "a.txt") << "new a";
+    std::ofstream(root / "scenario" / "hot" / "manifile.json") << "{}";
+    std::ofstream(root / "secret.txt") << "outside";
+    std::ofstream(root / "scenario" / "update.json") << R"({"folders": [{"path": "/hot/", "folder": "hot"}]})";
+    peer::PeerHttpScript script;
+    std::string error;
+    ASSERT_TRUE(script.loadFile((root / "scenario" / "update.json").string(), &error)) << error;
+    struct Case {
+        const char* path;
+        const char* body;  // nullptr: not served
+    };
+    const Case cases[] = {{"/hot/1.0.2/game/a.txt", "new a"},    {"/hot/manifile.json", "{}"},
+                          {"/hot/../../secret.txt", nullptr},    {"/hot/1.0.2//game/a.txt", nullptr},
+                          {"/hot/1.0.2/game/none.txt", nullptr}, {"/hot/", nullptr},
+                          {"/other/1.0.2/game/a.txt", nullptr}};
+    for (const Case& c : cases) {
+        const auto got = script.folderFile(c.path);
+        EXPECT_EQ(got.has_value(), c.body != nullptr) << c.path;
+        if (got && c.body) {
+            EXPECT_EQ(got->body, c.body) << c.path;
+        }
+    }
+    EXPECT_EQ(script.folderFile("/hot/manifile.json")->contentType, "application/json");
+    for (const char* bad : {R"({"folders": [{"path": "hot", "folder": "x"}]})", R"({"folders": [{"path": "/hot/"}]})",
+                            R"({"folders": {}})"}) {
+        EXPECT_FALSE(script.add(peer::Json::parse(bad), &error)) << bad;
+    }
+    fs::remove_all(root);
 }
 
 TEST(PeerHttpScriptTest, TheRecordStaysBounded) {
