@@ -226,7 +226,7 @@ TEST_F(RoomEntryTest, SeatsJoinOnlyForTheCurrentRoom) {
 TEST_F(RoomEntryTest, AnEntryRefusedWhileAnotherSceneLoadsIsAskedAgain) {
     // A scene whose layout loads in the background keeps the scene manager busy for some frames.
     SceneManager::createSceneClass("t.scene.Slow", [](const Json&) {
-        return std::make_unique<BaseScene>("Slow", "lobby.layout.layout_update_scene");
+        return std::make_unique<BaseScene>("Slow", "lobby.layout.layout_lobby_scene");
     });
     SceneManager::getInstance().enterScene("t.scene.Slow");
     ASSERT_TRUE(SceneManager::getInstance().isPreparing());
