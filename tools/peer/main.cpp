@@ -77,6 +77,7 @@ bool parseArgs(int argc, char** argv, Args& a) {
             const long ms = std::strtol(argv[++i], &end, 10);
             if (!end || *end) return false;
             a.options.roomFlags[flag == "--robot-delay-ms" ? "robotDelayMs" : "robotThinkMs"] = ms;
+        } else if (flag == "--scenario" && hasValue) {
             while (i + 1 < argc && std::strncmp(argv[i + 1], "--", 2) != 0) a.scenarios.push_back(argv[++i]);
         } else {
             return false;

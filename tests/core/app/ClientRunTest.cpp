@@ -1,15 +1,22 @@
 // The client program itself, run headless from its build folder as a shell would run it.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <signal.h>
 #include <spawn.h>
 #include <stdlib.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/draw/Image.h"
@@ -24,10 +31,56 @@ namespace fs = std::filesystem;
 
 // The port of the edition's built-in version service address.
 constexpr int kEditionPort = 8080;
+// The stream port the demo's version reply names.
+constexpr int kDemoStreamPort = 50051;
 
 struct ClientRun {
     int exitCode = -1;
     std::string errors;  // what it wrote to standard error
+    std::string output;  // what it wrote to standard output
+};
+
+// Whether something accepts connections on the loopback port.
+bool listening(int port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(static_cast<uint16_t>(port));
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool open = ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+    ::close(fd);
+    return open;
+}
+
+// The peer program as the run script starts it, stopped when this goes.
+class PeerProgram {
+public:
+    explicit PeerProgram(const std::vector<std::string>& args) {
+        const std::string program = std::string(PHZ_RES_BUILD_DIR) + "/../tools/peer/phz-peer";
+        std::vector<std::string> all = {program};
+        all.insert(all.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (auto& a : all) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        if (posix_spawn(&pid_, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) pid_ = 0;
+    }
+    ~PeerProgram() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGTERM);
+        int status = 0;
+        waitpid(pid_, &status, 0);
+    }
+    // Real time: a separate process starts on its own clock. Up to ten seconds.
+    bool waitUntilListening(int port) const {
+        for (int i = 0; i < 200 && pid_ > 0; ++i) {
+            if (listening(port)) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+
+private:
+    pid_t pid_ = 0;
 };
 
 class ClientRunTest : public ::testing::Test {
@@ -64,9 +117,10 @@ protected:
         for (auto& e : env) envp.push_back(e.data());
         envp.push_back(nullptr);
         const std::string errFile = file("stderr.txt");
+        const std::string outFile = file("stdout.txt");
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         pid_t pid = 0;
         ClientRun result;
@@ -76,8 +130,10 @@ protected:
             result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         }
         posix_spawn_file_actions_destroy(&actions);
-        std::ifstream in(errFile);
-        result.errors.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        std::ifstream err(errFile);
+        result.errors.assign(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());
+        std::ifstream out(outFile);
+        result.output.assign(std::istreambuf_iterator<char>(out), std::istreambuf_iterator<char>());
         return result;
     }
     static bool programBuilt() { return fs::exists(std::string(PHZ_RES_BUILD_DIR) + "/../src/phz"); }
@@ -134,3 +190,21 @@ TEST_F(ClientRunTest, ANormalStartReportsNoMissingFile) {
 }
 
 }  // namespace
+
+// The README's run: the peer program on the run script's ports and scenarios, and the client
+// started against it asks for versions, opens the stream, logs in with the desktop account and
+// asks for its rooms in play.
+TEST_F(ClientRunTest, TheDemoRunLogsInAgainstThePeerProgram) {
+    if (!programBuilt()) GTEST_SKIP() << "the client program is not built";
+    if (listening(kEditionPort) || listening(kDemoStreamPort)) GTEST_SKIP() << "the demo's ports are taken";
+    const std::string res = std::string(PHZ_SOURCE_DIR) + "/res/peer/";
+    PeerProgram peer({"--address", "127.0.0.1", "--port", std::to_string(kDemoStreamPort), "--http-port",
+                      std::to_string(kEditionPort), "--scenario", res + "demo.json", res + "update.json"});
+    ASSERT_TRUE(peer.waitUntilListening(kEditionPort)) << "the peer program did not start";
+    const ClientRun r = run({"--frames", "600"});
+    EXPECT_EQ(r.exitCode, 0) << r.errors;
+    for (const char* line :
+         {"[NETGRPC] 127.0.0.1:50051 connect", "recieve msg auth.authAccount", "recieve msg room.getPlayingRooms"})
+        EXPECT_NE(r.output.find(line), std::string::npos) << line;
+    EXPECT_EQ(r.output.find("a login reply without a usable user record is refused"), std::string::npos);
+}
