@@ -12,6 +12,7 @@
 #include "engine/draw/Label.h"
 #include "engine/draw/NodeCapture.h"
 #include "engine/ui/ListView.h"
+#include "support/engine/ScreenPictures.h"
 
 namespace {
 
@@ -20,22 +21,7 @@ public:
     LobbyPictures() { std::filesystem::create_directories(artefacts_); }
 
     eng::Image shoot(eng::Director& director, const std::string& name) {
-        const std::string path = (artefacts_ / (name + ".png")).string();
-        EXPECT_TRUE(eng::NodeCapture::saveScreen(director, path));
-        auto image = eng::Image::decodeFile(path);
-        EXPECT_TRUE(image.has_value());
-        return image ? *image : eng::Image(1, 1);
-    }
-    // How many pixels differ inside a screen rectangle (frame pixels, y down).
-    static int changed(const eng::Image& a, const eng::Image& b, int x0, int y0, int x1, int y1) {
-        int n = 0;
-        for (int y = y0; y < y1; ++y) {
-            for (int x = x0; x < x1; ++x) {
-                const auto p = a.at(x, y), q = b.at(x, y);
-                n += p.r != q.r || p.g != q.g || p.b != q.b;
-            }
-        }
-        return n;
+        return shootScreen(director, artefacts_, name);
     }
 
 private:
@@ -55,8 +41,8 @@ TEST_F(BoardScreenshotTest, TheBoardOverTheLobby) {
     ASSERT_TRUE(pumpUntil([&] { return notices.getCurrentPanel() != nullptr; }));
     hd_.stepFrames(2);
     const eng::Image board = shoot(director(), "announcement_board");
-    EXPECT_GT(changed(bare, board, 0, 0, 200, 200), 30000) << "the dim layer covers the screen";
-    EXPECT_GT(changed(bare, board, 300, 100, 1030, 650), 200000) << "the board";
+    EXPECT_GT(changedPixels(bare, board, 0, 0, 200, 200), 30000) << "the dim layer covers the screen";
+    EXPECT_GT(changedPixels(bare, board, 300, 100, 1030, 650), 200000) << "the board";
 
     AnnouncementPanel* first = notices.getCurrentPanel();
     ASSERT_TRUE(pumpUntil([&] { return notices.getCurrentPanel() && notices.getCurrentPanel() != first; }));
@@ -85,8 +71,8 @@ TEST_F(StripScreenshotTest, TheStripOverTheLobby) {
     hd_.stepFrames(2);
     const eng::Image strip = shoot(director(), "marquee_lobby");
     // The strip is 36 points high, 292 points above the centre: rows 65 to 101.
-    EXPECT_GT(changed(bare, strip, 240, 66, 1100, 100), 10000) << "the strip";
-    EXPECT_EQ(changed(bare, strip, 0, 200, 1334, 750), 0) << "nothing below it changes";
+    EXPECT_GT(changedPixels(bare, strip, 240, 66, 1100, 100), 10000) << "the strip";
+    EXPECT_EQ(changedPixels(bare, strip, 0, 200, 1334, 750), 0) << "nothing below it changes";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/draw/NodeCapture.h"
 #include "lobby/run.h"
 #include "lobby/views/scene/UpdateScene.h"
+#include "support/engine/ScreenPictures.h"
 
 namespace {
 
@@ -26,24 +27,7 @@ protected:
         pumpUntil([this] { return scenes().getRunScene() != nullptr && !scenes().isPreparing(); });
         hd_.stepFrames(2);
     }
-    eng::Image shoot(const std::string& name) {
-        const std::string path = (artefacts_ / (name + ".png")).string();
-        EXPECT_TRUE(eng::NodeCapture::saveScreen(director(), path));
-        auto image = eng::Image::decodeFile(path);
-        EXPECT_TRUE(image.has_value());
-        return image ? *image : eng::Image(1, 1);
-    }
-    // How many pixels differ inside a screen rectangle (frame pixels, y down).
-    static int changed(const eng::Image& a, const eng::Image& b, int x0, int y0, int x1, int y1) {
-        int n = 0;
-        for (int y = y0; y < y1; ++y) {
-            for (int x = x0; x < x1; ++x) {
-                const auto p = a.at(x, y), q = b.at(x, y);
-                n += p.r != q.r || p.g != q.g || p.b != q.b;
-            }
-        }
-        return n;
-    }
+    eng::Image shoot(const std::string& name) { return shootScreen(director(), artefacts_, name); }
 
     std::filesystem::path artefacts_ = std::filesystem::path("test-artifacts") / "notices";
 };
@@ -55,8 +39,8 @@ TEST_F(NoticeScreenshotsTest, ToastAlertAndMaskOverTheStartScene) {
     DisplayUtils::showToast("网络连接失败，请稍后重试");
     hd_.stepFrames(2);
     const eng::Image toast = shoot("toast");
-    EXPECT_GT(changed(bare, toast, 300, 350, 1030, 400), 1000) << "the toast frame at the centre";
-    EXPECT_EQ(changed(bare, toast, 0, 0, 200, 200), 0) << "nothing else changes";
+    EXPECT_GT(changedPixels(bare, toast, 300, 350, 1030, 400), 1000) << "the toast frame at the centre";
+    EXPECT_EQ(changedPixels(bare, toast, 0, 0, 200, 200), 0) << "nothing else changes";
     hd_.advance(3);
 
     DisplayUtils::openAlert("确定要离开房间吗？", "", {}, "取 消", {});
@@ -66,8 +50,8 @@ TEST_F(NoticeScreenshotsTest, ToastAlertAndMaskOverTheStartScene) {
     hd_.advance(0.5);
     hd_.stepFrames(2);
     const eng::Image alert = shoot("alert");
-    EXPECT_GT(changed(bare, alert, 0, 0, 200, 200), 30000) << "the dim mask covers the screen";
-    EXPECT_GT(changed(bare, alert, 300, 200, 1030, 560), 100000) << "the board";
+    EXPECT_GT(changedPixels(bare, alert, 0, 0, 200, 200), 30000) << "the dim mask covers the screen";
+    EXPECT_GT(changedPixels(bare, alert, 300, 200, 1030, 560), 100000) << "the board";
     PanelManager::getInstance().closeAllPanel();
     hd_.advance(0.5);
 
@@ -75,8 +59,8 @@ TEST_F(NoticeScreenshotsTest, ToastAlertAndMaskOverTheStartScene) {
     hd_.advance(0.4);
     hd_.stepFrames(2);
     const eng::Image mask = shoot("loading");
-    EXPECT_GT(changed(bare, mask, 560, 300, 770, 450), 500) << "the spinner at the centre";
-    EXPECT_EQ(changed(bare, mask, 0, 0, 200, 200), 0) << "the swallow layer is transparent";
+    EXPECT_GT(changedPixels(bare, mask, 560, 300, 770, 450), 500) << "the spinner at the centre";
+    EXPECT_EQ(changedPixels(bare, mask, 0, 0, 200, 200), 0) << "the swallow layer is transparent";
 }
 
 }  // namespace

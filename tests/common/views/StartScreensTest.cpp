@@ -37,6 +37,7 @@
 #include "sdk/vudara/VudaraService.h"
 #include "support/HotUpdateFolder.h"
 #include "support/PeerHttpFixture.h"
+#include "support/engine/ScreenPictures.h"
 
 namespace {
 
@@ -94,22 +95,7 @@ protected:
         headless.advance(0.5);
         headless.stepFrames(2);
     }
-    eng::Image shoot(const std::string& name) {
-        fs::create_directories(artefacts_);
-        const std::string path = (artefacts_ / (name + ".png")).string();
-        EXPECT_TRUE(eng::NodeCapture::saveScreen(director(), path));
-        auto image = eng::Image::decodeFile(path);
-        return image ? *image : eng::Image(1, 1);
-    }
-    static int changed(const eng::Image& a, const eng::Image& b, int x0, int y0, int x1, int y1) {
-        int n = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) {
-                const auto p = a.at(x, y), q = b.at(x, y);
-                n += p.r != q.r || p.g != q.g || p.b != q.b;
-            }
-        return n;
-    }
+    eng::Image shoot(const std::string& name) { return shootScreen(director(), artefacts_, name); }
 
     std::vector<std::string> toasts;
     fs::path artefacts_ = fs::path("test-artifacts") / "update";
@@ -238,13 +224,13 @@ TEST_F(StartScreensTest, PicturesOfADownloadAndOfTheMaintenanceNotice) {
     EXPECT_EQ(dynamic_cast<eng::Label*>(panel->layout()->getChildByName("name"))->getString(), "下载文件大小：3.00MB");
     // 55.00 with two decimals, so 55 and not the 54 of the bare quotient.
     EXPECT_EQ(dynamic_cast<eng::Label*>(panel->layout()->getChildByName("percent"))->getString(), "55%");
-    EXPECT_GT(changed(first, download, 300, 560, 1040, 640), 3000) << "the bar and the caption change";
-    EXPECT_EQ(changed(first, download, 0, 0, 1334, 300), 0) << "the logo stays";
+    EXPECT_GT(changedPixels(first, download, 300, 560, 1040, 640), 3000) << "the bar and the caption change";
+    EXPECT_EQ(changedPixels(first, download, 0, 0, 1334, 300), 0) << "the logo stays";
 
     ASSERT_TRUE(pumpUntil([this] { return loaded("ServerStopPanel"); }));
     settle();
     const eng::Image stop = shoot("maintenance");
-    EXPECT_GT(changed(download, stop, 300, 200, 1030, 560), 50000) << "the notice board";
+    EXPECT_GT(changedPixels(download, stop, 300, 200, 1030, 560), 50000) << "the notice board";
 }
 
 }  // namespace

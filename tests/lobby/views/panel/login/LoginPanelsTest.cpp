@@ -13,6 +13,7 @@
 #include "lobby/views/panel/login/LoginPanel.h"
 #include "lobby/views/panel/login/LoginPhonePanel.h"
 #include "support/LoginTestBed.h"
+#include "support/engine/ScreenPictures.h"
 
 namespace {
 
@@ -46,24 +47,8 @@ protected:
         return label ? label->getString() : std::string("<no label>");
     }
     eng::Image shoot(const std::string& name) {
-        const auto folder = std::filesystem::path("test-artifacts") / "login";
-        std::filesystem::create_directories(folder);
-        const std::string path = (folder / (name + ".png")).string();
         hd_->stepFrames(2);
-        EXPECT_TRUE(eng::NodeCapture::saveScreen(director(), path));
-        auto image = eng::Image::decodeFile(path);
-        EXPECT_TRUE(image.has_value());
-        return image ? *image : eng::Image(1, 1);
-    }
-    static int changed(const eng::Image& a, const eng::Image& b, int x0, int y0, int x1, int y1) {
-        int n = 0;
-        for (int y = y0; y < y1; ++y) {
-            for (int x = x0; x < x1; ++x) {
-                const auto p = a.at(x, y), q = b.at(x, y);
-                n += p.r != q.r || p.g != q.g || p.b != q.b;
-            }
-        }
-        return n;
+        return shootScreen(director(), std::filesystem::path("test-artifacts") / "login", name);
     }
     LoginPanel* panel_ = nullptr;
 };
@@ -157,15 +142,15 @@ TEST_F(LoginPanelsTest, PicturesOfBothPanels) {
     const eng::Image bare = shoot("start_scene");
     panel().showAllLoginBtn();
     const eng::Image buttons = shoot("login_panel");
-    EXPECT_GT(changed(bare, buttons, 250, 500, 1090, 600), 20000) << "the row of three buttons";
-    EXPECT_GT(changed(bare, buttons, 450, 655, 820, 700), 1000) << "the agreement line";
+    EXPECT_GT(changedPixels(bare, buttons, 250, 500, 1090, 600), 20000) << "the row of three buttons";
+    EXPECT_GT(changedPixels(bare, buttons, 450, 655, 820, 700), 1000) << "the agreement line";
 
     LoginPhonePanel* dialog = openPhoneDialog();
     ASSERT_NE(dialog, nullptr);
     dialog->telEditBox()->setText("13800000000");
     dialog->showBindTip("手机号不正确");
     const eng::Image phone = shoot("login_phone_panel");
-    EXPECT_GT(changed(buttons, phone, 300, 150, 1030, 600), 150000) << "the dialog's board";
+    EXPECT_GT(changedPixels(buttons, phone, 300, 150, 1030, 600), 150000) << "the dialog's board";
 }
 
 }  // namespace

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/core/Director.h"
+#include "engine/draw/Image.h"
+#include "engine/draw/NodeCapture.h"
+
+// Screenshots of a test's director kept as test artefacts, and how far two of them differ.
+
+// Saves the screen as <folder>/<name>.png and reads it back; a failed save or read fails the
+// test and gives a 1x1 picture.
+inline eng::Image shootScreen(eng::Director& director, const std::filesystem::path& folder, const std::string& name) {
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / (name + ".png")).string();
+    EXPECT_TRUE(eng::NodeCapture::saveScreen(director, path));
+    auto image = eng::Image::decodeFile(path);
+    EXPECT_TRUE(image.has_value());
+    return image ? *image : eng::Image(1, 1);
+}
+
+// How many pixels differ inside a screen rectangle (frame pixels, y down).
+inline int changedPixels(const eng::Image& a, const eng::Image& b, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const auto p = a.at(x, y), q = b.at(x, y);
+            n += p.r != q.r || p.g != q.g || p.b != q.b;
+        }
+    }
+    return n;
+}
