@@ -243,13 +243,14 @@ void NetHttp::uploadFileData(const std::string& url, std::string data, DownloadC
 
 // --- query texts ---
 
-std::string NetHttp::urlEncode(const std::string& text) {
+std::string NetHttp::urlEncode(const std::string& text, std::string_view alsoPlain) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out;
     out.reserve(text.size() * 3);
     for (unsigned char c : text) {
         const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                           c == '_' || c == '.' || c == '~';
+                           c == '_' || c == '.' || c == '~' ||
+                           alsoPlain.find(static_cast<char>(c)) != std::string_view::npos;
         if (plain) {
             out += static_cast<char>(c);
         } else {

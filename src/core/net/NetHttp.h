@@ -8,6 +8,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -62,7 +63,9 @@ public:
     // "k1=v1&k2=v2" with every key and value percent-encoded, in the given order, so that
     // "&", "=", "?" or "#" in a value cannot add or end a parameter.
     static std::string buildQuery(const Fields& params);
-    static std::string urlEncode(const std::string& text);
+    // Every byte outside letters, digits and "-._~" (and `alsoPlain`, e.g. "/" for a path)
+    // percent-encoded.
+    static std::string urlEncode(const std::string& text, std::string_view alsoPlain = {});
 
     // The number of failed tries counted for an address, if it has a counter.
     std::optional<int> attemptCount(const std::string& url) const;

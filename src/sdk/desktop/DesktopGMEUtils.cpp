@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/Global.h"
+#include "core/net/NetHttp.h"
 #include "engine/core/Director.h"
 #include "engine/services/AudioEngine.h"
 #include "engine/services/FileUtils.h"
@@ -24,22 +25,6 @@ std::string originOf(const std::string& url) {
     if (scheme == std::string::npos) return {};
     const auto end = url.find_first_of("/?#", scheme + 3);
     return url.substr(0, end);
-}
-
-// A file id as one path segment: everything but letters, digits and "-._~" percent-encoded.
-std::string segment(const std::string& text) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out;
 }
 
 // The level of a stretch of samples: their root mean square, 0 to 100.
@@ -208,7 +193,7 @@ int DesktopGMEUtils::DownloadRecordedFile(const std::string& fileId, const std::
     }
     const auto& files = director_.service<eng::FileUtils>();
     eng::HttpRequest request;
-    request.url = base + "/voice/file/" + segment(fileId);
+    request.url = base + "/voice/file/" + NetHttp::urlEncode(fileId);
     request.downloadPath = files.writablePathFor(filePath);
     request.timeoutMs = kTransferTimeoutMs;
     files.createDirectory(request.downloadPath.substr(0, request.downloadPath.find_last_of('/') + 1));

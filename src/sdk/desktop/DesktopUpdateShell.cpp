@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "core/Global.h"
+#include "core/net/NetHttp.h"
 #include "engine/core/Director.h"
 #include "engine/services/AtomicFile.h"
 #include "engine/services/FileUtils.h"
@@ -25,22 +26,6 @@ std::string textOf(const Json& record, const char* key) {
     const auto it = record.find(key);
     if (it == record.end()) return {};
     return it->is_string() ? it->get<std::string>() : VudaraService::gameIdText(*it);
-}
-
-// Every byte of a path outside the unreserved set percent-encoded, the "/" kept.
-std::string encodePath(const std::string& path) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : path) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~' || c == '/') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out;
 }
 
 bool sameBase(const std::string& url) {
@@ -147,7 +132,7 @@ void DesktopUpdateShell::beginCompare(const Json& message) {
     }
     state_ = State::Comparing;
     eng::HttpRequest get;
-    get.url = url_ + encodePath(remoteName);
+    get.url = url_ + NetHttp::urlEncode(remoteName, "/");
     printLog(kTag, "remote manifest %s", get.url.c_str());
     std::weak_ptr<bool> alive = alive_;
     const auto id =
@@ -219,7 +204,7 @@ void DesktopUpdateShell::pump() {
 
 void DesktopUpdateShell::fetch(const UpdateEntry& entry) {
     eng::HttpRequest get;
-    get.url = url_ + encodePath(entry.src);
+    get.url = url_ + NetHttp::urlEncode(entry.src, "/");
     get.downloadPath = staged(entry.src);
     ++running_;
     std::weak_ptr<bool> alive = alive_;
