@@ -3,6 +3,7 @@
 #include "common/config/ResConfig.h"
 #include "common/controller/AttiredController.h"
 #include "common/controller/ItemController.h"
+#include "common/model/AttiredData.h"
 #include "common/views/common/AlertClose.h"
 #include "common/views/common/LoadingFrame.h"
 #include "common/views/common/Toast.h"
@@ -146,8 +147,8 @@ std::unique_ptr<eng::Node> DisplayUtils::getAttiredNode(const std::string& attir
     if (attiredId.empty()) return node;
     const AttiredController& attire = AttiredController::getInstance();
     const Json* model = attire.getAttiredResLib(attiredId);
-    const Json* data = attire.getAttiredData(attiredId);
-    std::string image = data ? AttiredController::getImage(*data) : std::string();
+    const AttiredData* data = attire.getAttiredData(attiredId);
+    std::string image = data ? data->getImage() : std::string();
     if (image.empty() && data && model) image = model->value("url", std::string());
 
     const std::string skeleton = model ? model->value("skeleton", std::string()) : std::string();
