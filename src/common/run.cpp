@@ -2,11 +2,15 @@
 
 #include "common/EventsRegister.h"
 #include "common/config/ResConfig.h"
+#include "common/controller/AttiredController.h"
 #include "common/controller/HostController.h"
+#include "common/controller/ItemController.h"
 #include "common/controller/LoginController.h"
+#include "common/controller/RelieveController.h"
 #include "common/controller/UploadController.h"
 #include "common/model/UserData.h"
 #include "core/manager/ResManager.h"
+#include "core/message/MessageCenter.h"
 #include "engine/core/Director.h"
 #include "sdk/rn/RNAppManager.h"
 
@@ -27,6 +31,12 @@ void common::run() {
     res.addResMap("common.TextureMap");
     res.setDefaultNetLoadImg(ResConfig::COMMON_DEFAULT_HEAD);
     common::EventsRegister();
+    // The item store, the attire and the relief controllers follow the server from the start.
+    ItemController::registerHandlers(MessageCenter::getInstance());
+    AttiredController::registerHandlers(MessageCenter::getInstance());
+    AttiredController::registerListeners();
+    RelieveController::registerHandlers(MessageCenter::getInstance());
+    RelieveController::registerListeners();
     // The log upload names the server environment and its address as the version reply gave
     // them; the logged-in user joins once login exists.
     UploadController::getInstance().setIdentitySource([] {

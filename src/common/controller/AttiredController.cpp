@@ -514,4 +514,8 @@ void AttiredController::clear() {
     pendingWear_.clear();
     pendingUse_.clear();
     toastOnWear_ = false;
+    modelsLoaded_ = false;
+    models_ = Json::object();
+    defaultDesks_.clear();
+    loadModels();
 }

@@ -66,7 +66,7 @@ public:
 
     // Replaces the model map (a map keyed by the attire id as text) and the default cloths.
     void setAttiredResLib(const Json& library);
-    // Forgets everything held except the model map.
+    // Forgets everything held; the model map is read again.
     void clear();
 
 private:

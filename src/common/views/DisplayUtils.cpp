@@ -7,6 +7,7 @@
 #include "common/views/common/AlertClose.h"
 #include "common/views/common/LoadingFrame.h"
 #include "common/views/common/Toast.h"
+#include "common/views/panel/getReward/CommonGetRewardPanel.h"
 #include "core/Global.h"
 #include "core/manager/PanelManager.h"
 #include "core/manager/ResManager.h"
@@ -241,6 +242,7 @@ void DisplayUtils::openGetRewardPanel(const Json& rewards) {
     }
     ItemController::getInstance().getItemConfigWithCallBack(ids, [rewards](const Json& answer) {
         const Json args = {{"rewards", rewards}, {"itemConfList", answer.value("itemConfList", Json::array())}};
+        CommonGetRewardPanel::registerClass();
         PanelManager::getInstance().createPanel(REWARD_PANEL_PATH, {}, true, false, args);
     });
 }

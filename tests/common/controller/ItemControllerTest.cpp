@@ -49,10 +49,10 @@ TEST_F(ItemControllerTest, InstancesOfAKindFollowTheListsAndPushes) {
         int64_t primaryId;
     };
     const Step steps[] = {
-        {{gold(501, 4)}, {4, 2}, 501},     // the primary's own instance: the others stay
-        {{gold(503, 7)}, {7}, 503},        // another instance: the list is complete for the kind
+        {{gold(501, 4)}, {4, 2}, 501},  // the primary's own instance: the others stay
+        {{gold(503, 7)}, {7}, 503},     // another instance: the list is complete for the kind
         {{gold(503, 7), gold(504, 1)}, {7, 1}, 503},
-        {{gold(504, 6)}, {6}, 504},        // the further instance moves up
+        {{gold(504, 6)}, {6}, 504},                                      // the further instance moves up
         {{{"itemId", 2623}, {"num", 1}, {"userGoodsId", 9}}, {6}, 504},  // a kind the list lacks stays
     };
     for (const Step& step : steps) {
@@ -110,12 +110,13 @@ TEST_F(ItemControllerTest, AKindHeldBeforeItsConfigurationCountsAsAttireItemOnce
 }
 
 TEST_F(ItemControllerTest, BagListAndRewardOrder) {
-    const Json configs = {{{"itemId", 1}, {"isVisible", 1}},
-                          {{"itemId", 2}, {"isVisible", 0}},
-                          {{"itemId", 3}, {"isVisible", 1}},
-                          {{"itemId", 4}, {"isVisible", 1}, {"variety", "timely"}, {"useExpire", "2001-01-01 00:00:00"}},
-                          {{"itemId", 5}, {"kind", "currency"}},
-                          {{"itemId", 6}, {"kind", "attired"}, {"extra", "attiredId=51"}}};
+    const Json configs = {
+        {{"itemId", 1}, {"isVisible", 1}},
+        {{"itemId", 2}, {"isVisible", 0}},
+        {{"itemId", 3}, {"isVisible", 1}},
+        {{"itemId", 4}, {"isVisible", 1}, {"variety", "timely"}, {"useExpire", "2001-01-01 00:00:00"}},
+        {{"itemId", 5}, {"kind", "currency"}},
+        {{"itemId", 6}, {"kind", "attired"}, {"extra", "attiredId=51"}}};
     store().processItemConfig({{"itemConfList", configs}}, "");
     push("item.flushUserItems", {{"itemList",
                                   {{{"itemId", 1}, {"num", 1}, {"userGoodsId", 1}},
@@ -127,9 +128,8 @@ TEST_F(ItemControllerTest, BagListAndRewardOrder) {
     EXPECT_EQ(bag[0]->getItemId(), 1);
     EXPECT_EQ(store().getItemData(4), nullptr) << "an expired first instance is not kept";
 
-    const Json sorted = store().sortItemList(Json::array({{{"itemId", 5}, {"num", 1}},
-                                                          {{"itemId", 1}, {"num", 1}},
-                                                          {{"itemId", 6}, {"num", 1}}}));
+    const Json sorted = store().sortItemList(
+        Json::array({{{"itemId", 5}, {"num", 1}}, {{"itemId", 1}, {"num", 1}}, {{"itemId", 6}, {"num", 1}}}));
     EXPECT_EQ(sorted[0]["itemId"], 6);
     EXPECT_EQ(sorted[1]["itemId"], 1);
     EXPECT_EQ(sorted[2]["itemId"], 5);
@@ -228,10 +228,16 @@ TEST_F(ItemControllerTest, MergeRefusesCountsThatAreNotWholeAndReportsOutcomes) 
 }
 
 TEST_F(ItemControllerTest, MalformedBodiesAreReadAsAbsentFields) {
-    const Json bodies[] = {nullptr, "text", 5, Json::array({1}), {{"itemList", "x"}},
+    const Json bodies[] = {nullptr,
+                           "text",
+                           5,
+                           Json::array({1}),
+                           {{"itemList", "x"}},
                            {{"itemList", {nullptr, 3, {{"itemId", "19"}}, {{"num", 5}}}}},
-                           {{"itemConfList", {{{"itemId", nullptr}}, "x"}}}, {{"synthetizeGroup", {{{"goodsVaryId", "a"}}}}},
-                           {{"codeMsgReply", "x"}}, {{"result", "0"}}};
+                           {{"itemConfList", {{{"itemId", nullptr}}, "x"}}},
+                           {{"synthetizeGroup", {{{"goodsVaryId", "a"}}}}},
+                           {{"codeMsgReply", "x"}},
+                           {{"result", "0"}}};
     for (const Json& body : bodies) {
         for (const char* path : {"item.flushUserItems", "item.synItemConf", "item.getItemSynthetizeList",
                                  "item.itemSynthetize", "item.itemRecycle", "item.usePhoneRechargeItem"}) {
