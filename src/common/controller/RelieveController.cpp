@@ -51,10 +51,9 @@ RelieveController::~RelieveController() {
 }
 
 void RelieveController::registerHandlers(MessageCenter& center) {
-    center.registerHandler("common", &GrpcDefines::player_getRelieveConfig,
-                           [](int, const Json& reply, const Json&, const std::string&) {
-                               getInstance().processRelieveConfig(reply);
-                           });
+    center.registerHandler(
+        "common", &GrpcDefines::player_getRelieveConfig,
+        [](int, const Json& reply, const Json&, const std::string&) { getInstance().processRelieveConfig(reply); });
     center.registerHandler(
         "common", &GrpcDefines::player_getRelieve,
         [](int, const Json& reply, const Json&, const std::string&) { getInstance().processRelieve(reply); });

@@ -13,8 +13,8 @@ using CMNEnums::AttiredTableType::ZIPAI;
 namespace Type = CMNEnums::AttiredType;
 
 Json config(int id, int type, int tableType = 0, int sortId = 0) {
-    return {{"attiredId", id}, {"type", type}, {"tableType", tableType}, {"sortId", sortId}, {"name", "a"},
-            {"image", "attired_" + std::to_string(id) + ".png"}};
+    return {{"attiredId", id},  {"type", type}, {"tableType", tableType},
+            {"sortId", sortId}, {"name", "a"},  {"image", "attired_" + std::to_string(id) + ".png"}};
 }
 Json held(int id, int used, int forever = 1, const std::string& expires = "") {
     return {{"attiredId", id}, {"isUsed", used}, {"isForever", forever}, {"expires", expires}};
@@ -22,8 +22,9 @@ Json held(int id, int used, int forever = 1, const std::string& expires = "") {
 
 // The shipped model library: zipai cloths 1 (default), 2 and 3, pdk 201, mahjong 301, avatars
 // 1001 and 1002, frames 2001 and 2002.
-const Json kConfigs = {config(1, Type::TABLE, ZIPAI), config(2, Type::TABLE, ZIPAI), config(201, Type::TABLE, PORKER),
-                       config(301, Type::TABLE, MJ),  config(1001, Type::AVATAR, 0, 2), config(1002, Type::AVATAR, 0, 1),
+const Json kConfigs = {config(1, Type::TABLE, ZIPAI),    config(2, Type::TABLE, ZIPAI),
+                       config(201, Type::TABLE, PORKER), config(301, Type::TABLE, MJ),
+                       config(1001, Type::AVATAR, 0, 2), config(1002, Type::AVATAR, 0, 1),
                        config(2001, Type::AVATARFRAME)};
 
 class AttiredControllerTest : public ::testing::Test, public ItemStreamBed {
@@ -65,7 +66,8 @@ TEST_F(AttiredControllerTest, LoginWithoutTableListWearsNothingAndWornClothsAreA
 
     login({{"tableList", {held(2, 1), held(1, 0)}}});
     EXPECT_EQ(wornIds(), (std::vector<int64_t>{201, 301})) << "only the bare table types";
-    EXPECT_EQ(events, std::vector<std::string>{"CMN_ATTIRED_UPDATE_DESK:" + Json({{"id", 2}, {"tableType", ZIPAI}}).dump()});
+    EXPECT_EQ(events,
+              std::vector<std::string>{"CMN_ATTIRED_UPDATE_DESK:" + Json({{"id", 2}, {"tableType", ZIPAI}}).dump()});
 }
 
 TEST_F(AttiredControllerTest, WearRules) {
@@ -136,8 +138,9 @@ TEST_F(AttiredControllerTest, AWearAfterAnItemUseSurvivesADroppedStream) {
 
 TEST_F(AttiredControllerTest, OwnershipAndDaysLeft) {
     const int64_t now = TimeUtils::getServerTime();
-    login({{"avatarList",
-            {held(1001, 0, 0, TimeUtils::getServerTimeFormat(now + 86400)), held(1002, 0, 0, "")}},
+    TimeUtils::setDeviceClock([now] { return now; });
+    TimeUtils::setServerTime(now);
+    login({{"avatarList", {held(1001, 0, 0, TimeUtils::getServerTimeFormat(now + 86400)), held(1002, 0, 0, "")}},
            {"tableList", {held(1, 1), held(2, 0, 0, TimeUtils::getServerTimeFormat(now + 86401))}}});
     EXPECT_EQ(attire().getAttiredData(1001)->getLeftTimeDesc(), "1天");
     EXPECT_EQ(attire().getAttiredData(2)->getLeftTimeDesc(), "2天");
@@ -152,12 +155,18 @@ TEST_F(AttiredControllerTest, OwnershipAndDaysLeft) {
     const auto frames = attire().getAttiredDataList(Type::AVATARFRAME, std::nullopt, true);
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(frames[0]->getAttiredId(), AttiredController::NO_FRAME_ATTIRED_ID);
+    TimeUtils::setDeviceClock(nullptr);
 }
 
 TEST_F(AttiredControllerTest, MalformedBodiesChangeNothing) {
     login({{"tableList", {held(1, 1), held(201, 1), held(301, 1)}}});
-    const Json bodies[] = {nullptr, "x", 3, {{"attiredConfigList", "x"}}, {{"avatarList", {nullptr, 4, {{"attiredId", "x"}}}}},
-                           {{"flushAvatarList", "x"}}, {{"result", "0"}, {"msg", 5}}};
+    const Json bodies[] = {nullptr,
+                           "x",
+                           3,
+                           {{"attiredConfigList", "x"}},
+                           {{"avatarList", {nullptr, 4, {{"attiredId", "x"}}}}},
+                           {{"flushAvatarList", "x"}},
+                           {{"result", "0"}, {"msg", 5}}};
     for (const Json& body : bodies) {
         for (const char* path : {"item.getUserAttired", "item.flushUserAttired", "item.changeUserAttired",
                                  "item.cancelUserAttired", "item.useAttiredItem"}) {

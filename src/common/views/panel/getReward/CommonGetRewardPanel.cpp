@@ -117,7 +117,8 @@ void CommonGetRewardPanel::refreshCells() {
         cell->updateData(ItemController::getInstance().getItemDataByInfo(shown_[i]));
         const float column = static_cast<float>(i % CELLS_PER_ROW);
         const float row = static_cast<float>(i / CELLS_PER_ROW);
-        cell->setPosition({margin + CELL_WIDTH / 2 + CELL_WIDTH * column, height - CELL_HEIGHT / 2 - CELL_HEIGHT * row});
+        cell->setPosition(
+            {margin + CELL_WIDTH / 2 + CELL_WIDTH * column, height - CELL_HEIGHT / 2 - CELL_HEIGHT * row});
         inner.addChild(std::move(cell), 0, "cell" + std::to_string(i));
     }
 }
