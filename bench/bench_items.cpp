@@ -2,6 +2,8 @@
 // the bag's list of 300 kinds.
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "common/controller/ItemController.h"
 #include "common/model/ItemData.h"
 #include "core/event/EventUtils.h"
@@ -15,10 +17,15 @@ constexpr int kRecords = 1000;
 Json configs() {
     Json list = Json::array();
     for (int id = 1; id <= kKinds; ++id) {
-        list.push_back({{"itemId", id}, {"name", "item"}, {"kind", "item"}, {"isVisible", 1},
+        list.push_back({{"itemId", id},
+                        {"name", "item"},
+                        {"kind", "item"},
+                        {"isVisible", 1},
                         {"useExpire", "2099-01-01 00:00:00"}});
     }
-    for (int id : ItemController::FIXED_CONFIG_IDS) list.push_back({{"itemId", id}});
+    for (int id : ItemController::FIXED_CONFIG_IDS) {
+        if (id < 1 || id > kKinds) list.push_back({{"itemId", id}});
+    }
     return {{"itemConfList", list}};
 }
 
@@ -68,7 +75,7 @@ void BM_GetItemList(benchmark::State& state) {
         kinds = list.size();
         benchmark::DoNotOptimize(list.data());
     }
-    if (kinds != kKinds) state.SkipWithError("the bag does not list every kind");
+    if (kinds != kKinds) state.SkipWithError(("the bag lists " + std::to_string(kinds) + " kinds").c_str());
 }
 BENCHMARK(BM_GetItemList)->Unit(benchmark::kMicrosecond);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <unordered_set>
 
 #include "common/controller/AttiredController.h"
 #include "common/init.h"
@@ -158,14 +159,15 @@ void ItemController::addPending(int itemId) {
 void ItemController::updateItemList(const Json& reply) {
     const Json& list =
         reply.is_object() && reply.contains("itemList") ? listOf(reply, "itemList") : listOf(reply, "itemInfoList");
-    std::set<std::string> presentIds;
+    std::unordered_set<std::string> presentIds;
     for (const Json& record : list) {
         if (record.is_object()) presentIds.insert(goodsIdText(record));
     }
     for (const Json& record : list) {
-        if (!itemIdOf(record)) continue;
-        mergeRecord(record, presentIds);
-        EventUtils::dispatchEvent(ITEM_CHANGE + std::to_string(*itemIdOf(record)), record);
+        const std::optional<int> itemId = itemIdOf(record);
+        if (!itemId) continue;
+        mergeRecord(*itemId, record, presentIds);
+        EventUtils::dispatchEvent(ITEM_CHANGE + std::to_string(*itemId), record);
     }
     for (int id : FIXED_CONFIG_IDS) {
         if (!configs_.count(id)) addPending(id);
@@ -176,8 +178,7 @@ void ItemController::updateItemList(const Json& reply) {
     updateBagPanel();
 }
 
-void ItemController::mergeRecord(const Json& record, const std::set<std::string>& presentIds) {
-    const int itemId = *itemIdOf(record);
+void ItemController::mergeRecord(int itemId, const Json& record, const std::unordered_set<std::string>& presentIds) {
     const auto config = configs_.find(itemId);
     const auto entry = bag_.find(itemId);
     if (entry == bag_.end()) {
@@ -198,7 +199,8 @@ void ItemController::mergeRecord(const Json& record, const std::set<std::string>
 }
 
 // A record of another instance than the primary's takes the list as complete for its kind.
-void ItemController::mergeOtherInstance(ItemData& primary, const Json& record, const std::set<std::string>& present) {
+void ItemController::mergeOtherInstance(ItemData& primary, const Json& record,
+                                        const std::unordered_set<std::string>& present) {
     const std::string key = goodsIdText(record);
     bool placed = false;
     bool primaryTook = false;
@@ -206,7 +208,7 @@ void ItemController::mergeOtherInstance(ItemData& primary, const Json& record, c
         Json emptied = primary.serverData;
         emptied["num"] = 0;
         primary.updateServerData(std::move(emptied));
-        if (!ItemData(record, primary.configData).isOverTime()) {
+        if (!ItemData::isOverTimeWith(record, primary.configData)) {
             primary.updateServerData(record);
             placed = primaryTook = true;
         }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "core/Json.h"
@@ -101,8 +102,8 @@ public:
 
 private:
     struct Recipe;
-    void mergeRecord(const Json& record, const std::set<std::string>& presentIds);
-    void mergeOtherInstance(ItemData& primary, const Json& record, const std::set<std::string>& presentIds);
+    void mergeRecord(int itemId, const Json& record, const std::unordered_set<std::string>& presentIds);
+    void mergeOtherInstance(ItemData& primary, const Json& record, const std::unordered_set<std::string>& presentIds);
     void indexAttireItem(ItemData& item);
     void addPending(int itemId);
     void applyConfig(const Json& config);

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <optional>
+#include <unordered_map>
 
 #include "core/util/TimeUtils.h"
 
@@ -46,6 +48,24 @@ std::string textOf(const Json& record, const char* key) {
     return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
+// Parsing a date-time text costs two time-zone conversions, and a bag parses the same few
+// texts over and over on every list; well-formed texts always parse the same, so they are
+// kept. A text of another form parses as the last server time and is never kept.
+int64_t parseTime(const std::string& text) {
+    static std::unordered_map<std::string, int64_t> parsed;
+    constexpr size_t kMaxKept = 4096;
+    if (const auto it = parsed.find(text); it != parsed.end()) return it->second;
+    int fields[6];
+    int used = 0;
+    const bool wellFormed = text.size() <= 19 &&
+                            std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%n", &fields[0], &fields[1], &fields[2],
+                                        &fields[3], &fields[4], &fields[5], &used) == 6 &&
+                            used == static_cast<int>(text.size());
+    if (!wellFormed) return TimeUtils::changeToUnix(text);
+    if (parsed.size() >= kMaxKept) parsed.clear();
+    return parsed.emplace(text, TimeUtils::changeToUnix(text)).first->second;
+}
+
 std::string numberText(double value) {
     if (value == std::floor(value)) return std::to_string(static_cast<long long>(value));
     char buffer[32];
@@ -61,10 +81,6 @@ ItemData::ItemData(Json server, Json config) : serverData(std::move(server)), co
 
 std::string ItemData::configText(const char* key) const {
     return textOf(configData, key);
-}
-
-std::string ItemData::serverText(const char* key) const {
-    return textOf(serverData, key);
 }
 
 int ItemData::getItemId() const {
@@ -83,8 +99,10 @@ int64_t ItemData::getCount() const {
 
 int64_t ItemData::getGoodsID() const {
     if (!serverData.is_object()) return 0;
-    if (serverData.contains("userGoodsId")) return integerOf(serverData, "userGoodsId", 0);
-    return integerOf(serverData, "userGoodsID", 0);
+    auto it = serverData.find("userGoodsId");
+    if (it == serverData.end()) it = serverData.find("userGoodsID");
+    if (it == serverData.end() || !it->is_number()) return 0;
+    return it->is_number_float() ? static_cast<int64_t>(it->get<double>()) : it->get<int64_t>();
 }
 
 bool ItemData::isShowPlus() const {
@@ -172,35 +190,38 @@ bool ItemData::isTimely() const {
 // A timed item ends at the earliest of its bounds: the instance's end, the kind's latest end and
 // the keeping time from when it was obtained. A bound the records leave empty is no bound, so
 // a timed item without any bound never expires.
-void ItemData::computeOverTime() {
-    const std::string expire = serverText("expireTime");
-    if (!isTimely()) {
-        if (!configData.is_object()) {
-            overTime_ = expire;
-        } else {
-            const std::string useExpire = configText("useExpire");
-            const int64_t parsed = TimeUtils::changeToUnix(expire);
-            overTime_ = parsed > 0 && parsed < TimeUtils::changeToUnix(useExpire) ? expire : useExpire;
-        }
-    } else {
-        std::optional<int64_t> end;
-        auto bound = [&end](int64_t t) { end = end ? std::min(*end, t) : t; };
-        if (!expire.empty()) bound(TimeUtils::changeToUnix(expire));
-        if (const std::string useExpire = configText("useExpire"); !useExpire.empty()) {
-            bound(TimeUtils::changeToUnix(useExpire));
-        }
-        const std::string obtained = serverText("obtainTime");
-        if (!obtained.empty() && configData.contains("keepDuration") && configData["keepDuration"].is_number()) {
-            const double hours = configData["keepDuration"].get<double>();
-            bound(TimeUtils::changeToUnix(obtained) + static_cast<int64_t>(hours * TimeUtils::HOUR_SEC));
-        }
-        overTime_ = end ? TimeUtils::getServerTimeFormat(*end) : std::string();
+std::string ItemData::overTimeOf(const Json& server, const Json& config) {
+    const std::string expire = textOf(server, "expireTime");
+    if (textOf(config, "variety") != TIME_ITEM) {
+        if (!config.is_object()) return expire;
+        const std::string useExpire = textOf(config, "useExpire");
+        const int64_t parsed = parseTime(expire);
+        return parsed > 0 && parsed < parseTime(useExpire) ? expire : useExpire;
     }
-    overUnix_ = overTime_.empty() ? 0 : TimeUtils::changeToUnix(overTime_);
+    std::optional<int64_t> end;
+    auto bound = [&end](int64_t t) { end = end ? std::min(*end, t) : t; };
+    if (!expire.empty()) bound(parseTime(expire));
+    if (const std::string useExpire = textOf(config, "useExpire"); !useExpire.empty()) bound(parseTime(useExpire));
+    const std::string obtained = textOf(server, "obtainTime");
+    const auto keep = config.find("keepDuration");
+    if (!obtained.empty() && keep != config.end() && keep->is_number()) {
+        bound(parseTime(obtained) + static_cast<int64_t>(keep->get<double>() * TimeUtils::HOUR_SEC));
+    }
+    return end ? TimeUtils::getServerTimeFormat(*end) : std::string();
+}
+
+bool ItemData::isOverTimeWith(const Json& server, const Json& config) {
+    const std::string end = overTimeOf(server, config);
+    return !end.empty() && parseTime(end) < TimeUtils::getServerTime();
+}
+
+void ItemData::computeOverTime() {
+    overTime_ = overTimeOf(serverData, configData);
+    overUnix_ = overTime_.empty() ? 0 : parseTime(overTime_);
 }
 
 int64_t ItemData::getLeftTime() const {
-    const int64_t end = overTime_.empty() ? TimeUtils::changeToUnix(overTime_) : overUnix_;
+    const int64_t end = overTime_.empty() ? parseTime(overTime_) : overUnix_;
     return end - TimeUtils::getServerTime();
 }
 

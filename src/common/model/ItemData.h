@@ -56,6 +56,10 @@ public:
     std::string getLeftTickDesc() const;
     std::string getMonthDesc() const;
 
+    // The end of validity and the expiry of a record with a configuration, without making an item.
+    static std::string overTimeOf(const Json& server, const Json& config);
+    static bool isOverTimeWith(const Json& server, const Json& config);
+
     void updateServerData(Json record);
     // Also gives the configuration to every further instance.
     void updateConfigData(Json config);
@@ -72,7 +76,6 @@ public:
 private:
     void computeOverTime();
     std::string configText(const char* key) const;
-    std::string serverText(const char* key) const;
     bool isTimely() const;
 
     std::vector<std::unique_ptr<ItemData>> multi_;

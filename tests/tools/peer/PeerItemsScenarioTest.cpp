@@ -13,7 +13,8 @@ protected:
         EXPECT_TRUE(scenario.loadFile(PHZ_SOURCE_DIR "/tests/scenarios/items.json", &error)) << error;
     }
     const peer::PeerRule* ask(const std::string& path, const Json& body, const std::string& state = "in") {
-        return scenario.match(path, [&body]() -> const Json& { return body; }, state);
+        return scenario.match(
+            path, [&body]() -> const Json& { return body; }, state);
     }
     Json replyOf(const std::string& path, const Json& body, const std::string& state = "in") {
         const peer::PeerRule* rule = ask(path, body, state);
@@ -24,8 +25,10 @@ protected:
 };
 
 TEST_F(PeerItemsScenarioTest, RecyclingAnswersOnlyTheLoggedInUser) {
-    const Json own = {{"itemInfo", {{"itemId", 90}, {"num", 1}}}, {"userInfo", {{"code", 1}, {"nickName", "demo"}, {"uid", "10001"}}}};
-    const Json other = {{"itemInfo", {{"itemId", 90}, {"num", 1}}}, {"userInfo", {{"code", 1}, {"nickName", "x"}, {"uid", "666"}}}};
+    const Json own = {{"itemInfo", {{"itemId", 90}, {"num", 1}}},
+                      {"userInfo", {{"code", 1}, {"nickName", "demo"}, {"uid", "10001"}}}};
+    const Json other = {{"itemInfo", {{"itemId", 90}, {"num", 1}}},
+                        {"userInfo", {{"code", 1}, {"nickName", "x"}, {"uid", "666"}}}};
     EXPECT_EQ(replyOf("item.itemRecycle", own)["itemList"].size(), 1u);
     EXPECT_TRUE(replyOf("item.itemRecycle", other)["itemList"].empty());
     EXPECT_EQ(replyOf("item.itemRecycle", other)["codeMsgReply"]["message"], "用户信息不符");
@@ -64,7 +67,8 @@ TEST(PeerItemsNewPlayerScenario, ANewPlayerWearsNoClothUntilTheDefaultsAreAsked)
     ASSERT_TRUE(scenario.loadFile(PHZ_SOURCE_DIR "/tests/scenarios/items_newplayer.json", &error)) << error;
     ASSERT_TRUE(scenario.loadFile(PHZ_SOURCE_DIR "/tests/scenarios/items.json", &error)) << error;
     const Json empty = Json::object();
-    const peer::PeerRule* rule = scenario.match("item.getUserAttired", [&empty]() -> const Json& { return empty; }, "in");
+    const peer::PeerRule* rule = scenario.match(
+        "item.getUserAttired", [&empty]() -> const Json& { return empty; }, "in");
     ASSERT_NE(rule, nullptr);
     EXPECT_TRUE(rule->reply->body["tableList"].empty());
 }
@@ -72,7 +76,10 @@ TEST(PeerItemsNewPlayerScenario, ANewPlayerWearsNoClothUntilTheDefaultsAreAsked)
 TEST_F(PeerItemsScenarioTest, NestedMatchFieldsNameFieldsOfTheRecord) {
     peer::PeerScenario nested;
     ASSERT_TRUE(nested.add({{"rules", {{{"path", "a.b"}, {"match", {{"user", {{"uid", "1"}}}}}}}}}));
-    auto at = [&](const Json& body) { return nested.match("a.b", [&body]() -> const Json& { return body; }, ""); };
+    auto at = [&](const Json& body) {
+        return nested.match(
+            "a.b", [&body]() -> const Json& { return body; }, "");
+    };
     EXPECT_NE(at({{"user", {{"uid", "1"}, {"name", "n"}}}}), nullptr);
     EXPECT_EQ(at({{"user", {{"uid", "2"}}}}), nullptr);
     EXPECT_EQ(at({{"user", "1"}}), nullptr);
