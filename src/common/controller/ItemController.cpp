@@ -443,7 +443,7 @@ void ItemController::updateBagPanel() {
     if (!manager) return;
     for (const char* name : {"BagPanel", "BagPlusPanel"}) {
         BasePanel* panel = manager->getPanel(name);
-        if (panel) EventUtils::dispatchEvent(std::string("CMN_EVT_BAG_REFRESH_") + name);
+        if (panel) EventUtils::dispatchEvent(BAG_REFRESH + std::string(name));
     }
 }
 
@@ -630,7 +630,7 @@ void ItemController::processMergeItem(const Json& reply) {
         manager->closePanelToStackTop("BagPanel", true);
     }
     if (PanelManager* manager = panels(); manager && manager->getPanel("MergeListPanel")) {
-        EventUtils::dispatchEvent("CMN_EVT_BAG_REFRESH_MergeListPanel");
+        EventUtils::dispatchEvent(std::string(BAG_REFRESH) + "MergeListPanel");
     }
     updateBagPanel();
     if (*result == 0) {

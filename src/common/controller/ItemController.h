@@ -33,6 +33,9 @@ public:
     static constexpr const char* TIME_ITEM = "timely";
     static constexpr const char* RECHARGE_PHONE = "recharge_phone";
     static constexpr const char* ITEM_CHANGE = "CMN_EVT_ITEM_CHANGE_";
+    // Followed by the class name of an open bag screen ("BagPanel", "BagPlusPanel",
+    // "MergeListPanel"): that screen lists its items again.
+    static constexpr const char* BAG_REFRESH = "CMN_EVT_BAG_REFRESH_";
     static constexpr int MAX_PHONES = 5;
     static const std::vector<int> FIXED_CONFIG_IDS;
 

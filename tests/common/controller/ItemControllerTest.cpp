@@ -5,9 +5,11 @@
 #include "ItemStreamBed.h"
 #include "common/model/ItemData.h"
 #include "common/model/ItemMergeData.h"
+#include "core/manager/PanelManager.h"
 #include "core/message/MessageCenter.h"
 #include "engine/core/Director.h"
 #include "engine/services/KeyValueStore.h"
+#include "lobby/views/panel/bag/BagPanel.h"
 
 namespace {
 
@@ -225,6 +227,45 @@ TEST_F(ItemControllerTest, MergeRefusesCountsThatAreNotWholeAndReportsOutcomes) 
     EXPECT_FALSE(store().checkMergeEnough(&recipe, 3));
     reply("item.itemSynthetize", {{"codeMsgReply", {{"resultCode", 1}}}});
     EXPECT_EQ(toasts().back(), "合成出现异常，请您重新合成！");
+}
+
+TEST_F(ItemControllerTest, TheBagOpensOnceTheConfigurationsAreInAndFollowsPushes) {
+    BagPanel::registerClass();
+    auto bag = [] { return dynamic_cast<BagPanel*>(PanelManager::getInstance().getPanel("BagPanel")); };
+    store().openBagPanel();
+    EXPECT_EQ(sent("item.synAllItems").size(), 1u);
+    headless.stepFrames(3);
+    EXPECT_EQ(bag(), nullptr) << "waits for the configurations";
+    reply("item.synAllItems", {{"itemList", {{{"itemId", 7}, {"num", 2}, {"userGoodsId", 1}}}}});
+    reply("item.synItemConf", {{"itemConfList", {{{"itemId", 7}, {"isVisible", 1}}}}});
+    headless.pumpUntil([&] { return bag() && bag()->isRunning(); }, 0.f, 120);
+    ASSERT_NE(bag(), nullptr);
+    EXPECT_EQ(store().getItemList().size(), 1u);
+    ASSERT_EQ(bag()->getShownItems().size(), 1u);
+    push("item.flushUserItems", {{"itemList", {{{"itemId", 7}, {"num", 0}, {"userGoodsId", 1}}}}});
+    EXPECT_TRUE(bag()->getShownItems().empty()) << "the open bag lists again";
+    store().openBagPanel();
+    EXPECT_EQ(sent("item.synAllItems").size(), 1u) << "later calls open at once, asking nothing";
+}
+
+TEST_F(ItemControllerTest, ASecondDetailWhileTheFirstWaitsIsIgnored) {
+    store().processItemConfig({{"itemConfList", {{{"itemId", 7}}, {{"itemId", 8}}}}}, "");
+    push("item.flushUserItems",
+         {{"itemList",
+           {{{"itemId", 7}, {"num", 1}, {"userGoodsId", 1}}, {{"itemId", 8}, {"num", 1}, {"userGoodsId", 2}}}}});
+    store().openItemDetail(store().getItemData(7));
+    store().openItemDetail(store().getItemData(8));
+    ASSERT_EQ(sent("item.getItemSynthetizeList").size(), 1u);
+    EXPECT_EQ(last("item.getItemSynthetizeList").body["itemInfo"]["itemId"], 7);
+    const Json recipe = {{"goodsVaryId", 4}, {"itemId", 7}, {"costGoods", Json::array({{{"itemId", 9}, {"num", 1}}})}};
+    reply("item.getItemSynthetizeList", {{"synthetizeGroup", Json::array({recipe})}});
+    EXPECT_FALSE(store().getItemData(7)->isSynMergeData()) << "the cost item's configuration is still missing";
+    EXPECT_EQ(last("item.synItemConf").body["itemIds"], Json::array({9}));
+    reply("item.synItemConf", {{"itemConfList", {{{"itemId", 9}}}}});
+    EXPECT_TRUE(store().getItemData(7)->isSynMergeData());
+    EXPECT_TRUE(store().getItemData(7)->isShowMerge());
+    store().openItemDetail(store().getItemData(8));
+    EXPECT_EQ(last("item.getItemSynthetizeList").body["itemInfo"]["itemId"], 8) << "the wait is over";
 }
 
 TEST_F(ItemControllerTest, MalformedBodiesAreReadAsAbsentFields) {
