@@ -3,10 +3,13 @@
 #include "common/EventsRegister.h"
 #include "common/config/ResConfig.h"
 #include "common/controller/AnnouncementController.h"
+#include "common/controller/AttiredController.h"
 #include "common/controller/BroadController.h"
 #include "common/controller/HostController.h"
+#include "common/controller/ItemController.h"
 #include "common/controller/LoginController.h"
 #include "common/controller/ReconnectController.h"
+#include "common/controller/RelieveController.h"
 #include "common/controller/UploadController.h"
 #include "common/message/CommonWatcher.h"
 #include "common/model/UserData.h"
@@ -15,6 +18,7 @@
 #include "common/views/panel/server/ServerStopPanel.h"
 #include "core/manager/DeviceManager.h"
 #include "core/manager/ResManager.h"
+#include "core/message/MessageCenter.h"
 #include "engine/core/Director.h"
 #include "sdk/rn/RNAppManager.h"
 
@@ -49,6 +53,12 @@ void common::run() {
     ServerStopPanel::registerClass();
     ClientChangePanel::registerClass();
     ClientInfoPanel::registerClass();
+    // The item store, the attire and the relief controllers follow the server from the start.
+    ItemController::registerHandlers(MessageCenter::getInstance());
+    AttiredController::registerHandlers(MessageCenter::getInstance());
+    AttiredController::registerListeners();
+    RelieveController::registerHandlers(MessageCenter::getInstance());
+    RelieveController::registerListeners();
     // The log upload names the server environment and its address as the version reply gave
     // them, and the logged-in user (or the one of the saved login).
     UploadController::getInstance().setIdentitySource([] {

@@ -2,6 +2,7 @@
 
 #include "core/manager/ResManager.h"
 #include "core/manager/SceneManager.h"
+#include "lobby/views/panel/bag/BagPanel.h"
 #include "lobby/views/panel/login/LoginPanel.h"
 #include "lobby/views/panel/login/LoginPhonePanel.h"
 #include "lobby/views/panel/update/UpdatePanel.h"
@@ -16,4 +17,5 @@ void lobby::run() {
     LoginPanel::registerClass();
     LoginPhonePanel::registerClass();
     UpdatePanel::registerClass();
+    BagPanel::registerClass();
 }

@@ -67,12 +67,15 @@ PeerRule ruleOf(const Json& j) {
     return r;
 }
 
+// Every field of `want` is in `body` with an equal value; an object value is matched the same
+// way, field by field, so a rule can name one field of a nested record.
 bool matches(const Json& want, const Json& body) {
     if (want.empty()) return true;
     if (!body.is_object()) return false;
     for (const auto& [key, value] : want.items()) {
         auto it = body.find(key);
-        if (it == body.end() || *it != value) return false;
+        if (it == body.end()) return false;
+        if (value.is_object() && !value.empty() ? !matches(value, *it) : *it != value) return false;
     }
     return true;
 }

@@ -33,8 +33,9 @@ struct PeerFrame {
 };
 
 // A rule answers a request on `path` whose body holds every field of `match` with equal
-// values, while the connection's state is `state` (when given); it then moves the state to
-// `setState` and sends `reply` and `pushes`.
+// values (an object value names fields of a nested record), while the connection's state
+// is `state` (when given); it then moves the state to `setState` and sends `reply` and
+// `pushes`.
 //   {"path": "auth.authToken", "match": {"token": "t"}, "state": "", "setState": "in",
 //    "reply": {...frame...}, "pushes": [{...frame...}], "recording": {...}}
 // `recording` (PeerRecording) adds a recorded round's pushes after `pushes`.

@@ -7,6 +7,8 @@ struct ResConfig {
     static constexpr const char* PANEL_CLOSE_EFF = "common/sound/panel_close.mp3";
     static constexpr const char* COMMON_LAYOUT_PATH = "common.layout.";
     static constexpr const char* COMMON_ITEM_PATH = "common/items/";
+    static constexpr const char* COMMON_ATTIRED_HEAD = "common/attired/head/";
+    static constexpr const char* COMMON_ATTIRED_HEADFRAME = "common/attired/headFrame/";
     static constexpr const char* COMMON_SD_DIR_SHARE = "share/";
     static constexpr const char* COMMON_DEFAULT_HEAD = "common/common/cmn_img_load.jpg";
 };

@@ -3,9 +3,11 @@
 #include "common/config/ResConfig.h"
 #include "common/controller/AttiredController.h"
 #include "common/controller/ItemController.h"
+#include "common/model/AttiredData.h"
 #include "common/views/common/AlertClose.h"
 #include "common/views/common/LoadingFrame.h"
 #include "common/views/common/Toast.h"
+#include "common/views/panel/getReward/CommonGetRewardPanel.h"
 #include "core/Global.h"
 #include "core/manager/PanelManager.h"
 #include "core/manager/ResManager.h"
@@ -146,8 +148,8 @@ std::unique_ptr<eng::Node> DisplayUtils::getAttiredNode(const std::string& attir
     if (attiredId.empty()) return node;
     const AttiredController& attire = AttiredController::getInstance();
     const Json* model = attire.getAttiredResLib(attiredId);
-    const Json* data = attire.getAttiredData(attiredId);
-    std::string image = data ? AttiredController::getImage(*data) : std::string();
+    const AttiredData* data = attire.getAttiredData(attiredId);
+    std::string image = data ? data->getImage() : std::string();
     if (image.empty() && data && model) image = model->value("url", std::string());
 
     const std::string skeleton = model ? model->value("skeleton", std::string()) : std::string();
@@ -240,6 +242,7 @@ void DisplayUtils::openGetRewardPanel(const Json& rewards) {
     }
     ItemController::getInstance().getItemConfigWithCallBack(ids, [rewards](const Json& answer) {
         const Json args = {{"rewards", rewards}, {"itemConfList", answer.value("itemConfList", Json::array())}};
+        CommonGetRewardPanel::registerClass();
         PanelManager::getInstance().createPanel(REWARD_PANEL_PATH, {}, true, false, args);
     });
 }

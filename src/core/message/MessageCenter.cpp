@@ -60,6 +60,16 @@ std::optional<int64_t> MessageCenter::sendMsg(const CallDescriptor* descriptor, 
     return sendTo(client, descriptor, descriptor->k8sPath, data, netName, action);
 }
 
+std::optional<int64_t> MessageCenter::sendTrackedMsg(const CallDescriptor* descriptor, const Json& data) {
+    if (std::optional<int64_t> id = sendMsg(descriptor, data)) return id;
+    GrpcClient* client = descriptor ? getNetClient(DEFAULT_GRPC) : nullptr;
+    if (!client || client->getPending().empty()) return std::nullopt;
+    // Ids only grow, so the request just kept for the resend is the newest pending one.
+    const auto& [id, entry] = *client->getPending().rbegin();
+    if (entry.protoName.k8sPath != descriptor->k8sPath || entry.data != data) return std::nullopt;
+    return id;
+}
+
 std::optional<int64_t> MessageCenter::sendMsg(const std::string& name, const Json& data, const std::string& netName,
                                               std::optional<int> action) {
     if (name.empty()) return std::nullopt;

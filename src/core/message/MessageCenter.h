@@ -49,6 +49,9 @@ public:
     // The request id, or nothing when it did not go out.
     std::optional<int64_t> sendMsg(const CallDescriptor* descriptor, const Json& data = nullptr,
                                    const std::string& netName = "", std::optional<int> action = std::nullopt);
+    // As sendMsg on the stream, but a request that waits for its resend (the stream is down)
+    // gives the id it keeps, which its reply will carry. Nothing when no stream client exists.
+    std::optional<int64_t> sendTrackedMsg(const CallDescriptor* descriptor, const Json& data = nullptr);
     // A message given by name goes to the socket client DEFAULT_SOCKET, when one was given:
     // the destination end point is `netName` as a number, the action code `action`. Gives
     // the session number.

@@ -2,46 +2,59 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
 
 #include "core/message/JsonText.h"
 
 namespace {
 
 constexpr std::array<std::string_view, 4> kSecretKeys = {"token", "password", "msgCode", "accessToken"};
-constexpr std::string_view kWeChatLogin = "auth.authWeChat";
+// Top-level fields that are secret only in the body of one message: the code of a WeChat
+// login and the SMS verification code of a phone top-up.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kSecretTopKeys = {{
+    {"auth.authWeChat", "code"},
+    {"item.usePhoneRechargeItem", "messages"},
+}};
 
-bool isSecret(const std::string& key, bool weChat) {
+std::string_view topSecretOf(const std::string& path) {
+    for (const auto& [messagePath, key] : kSecretTopKeys) {
+        if (path == messagePath) return key;
+    }
+    return {};
+}
+
+bool isSecret(const std::string& key, std::string_view topKey) {
     for (std::string_view k : kSecretKeys) {
         if (key == k) return true;
     }
-    return weChat && key == "code";
+    return !topKey.empty() && key == topKey;
 }
 
-void maskInPlace(Json& value, bool weChat, bool top) {
+void maskInPlace(Json& value, std::string_view topKey, bool top) {
     if (value.is_array()) {
-        for (Json& item : value) maskInPlace(item, weChat, false);
+        for (Json& item : value) maskInPlace(item, topKey, false);
         return;
     }
     if (!value.is_object()) return;
     for (auto& [key, item] : value.items()) {
-        if (isSecret(key, weChat && top)) {
+        if (isSecret(key, top ? topKey : std::string_view())) {
             item = MessageLogMask::MASK;
         } else {
-            maskInPlace(item, weChat, false);
+            maskInPlace(item, topKey, false);
         }
     }
 }
 
-bool hasSecret(const Json& value, bool weChat, bool top) {
+bool hasSecret(const Json& value, std::string_view topKey, bool top) {
     if (value.is_array()) {
         for (const Json& item : value) {
-            if (hasSecret(item, weChat, false)) return true;
+            if (hasSecret(item, topKey, false)) return true;
         }
         return false;
     }
     if (!value.is_object()) return false;
     for (const auto& [key, item] : value.items()) {
-        if (isSecret(key, weChat && top) || hasSecret(item, weChat, false)) return true;
+        if (isSecret(key, top ? topKey : std::string_view()) || hasSecret(item, topKey, false)) return true;
     }
     return false;
 }
@@ -54,17 +67,17 @@ std::string blockOf(const Json& value) {
 
 Json MessageLogMask::mask(const Json& body, const std::string& path) {
     Json out = body;
-    maskInPlace(out, path == kWeChatLogin, true);
+    maskInPlace(out, topSecretOf(path), true);
     return out;
 }
 
 std::string MessageLogMask::block(const Json& body, const std::string& path) {
     // Most bodies hold no secret; they are printed without a copy.
-    if (!hasSecret(body, path == kWeChatLogin, true)) return blockOf(body);
+    if (!hasSecret(body, topSecretOf(path), true)) return blockOf(body);
     return blockOf(mask(body, path));
 }
 
 std::string MessageLogMask::line(const Json& body, const std::string& text, const std::string& path) {
-    if (!hasSecret(body, path == kWeChatLogin, true)) return text;
+    if (!hasSecret(body, topSecretOf(path), true)) return text;
     return JsonText::dump(mask(body, path));
 }

@@ -6,11 +6,14 @@
 #include "common/controller/ItemController.h"
 #include "common/views/DisplayUtils.h"
 #include "common/views/common/Toast.h"
+#include "core/message/MessageCenter.h"
 #include "engine/core/LayerColor.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/SpriteFrame.h"
 #include "engine/draw/Texture2D.h"
+#include "platform/grpc/GrpcService.h"
 #include "sdk/rn/RNAppManager.h"
+#include "support/FakeGrpcHub.h"
 #include "support/ResTestFiles.h"
 
 namespace {
@@ -29,7 +32,7 @@ TEST_F(DisplayUtilsTest, APackagedItemIconIsScaledToTheWidthAndAsksNoServer) {
     auto icon = DisplayUtils::getItemIcon(ItemController::GOLD_ID, eng::Size{100, 100});
     ASSERT_NE(icon->getSpriteFrame(), nullptr);
     EXPECT_NEAR(icon->getContentSize().width * icon->getScaleX(), 100, 1e-3);
-    EXPECT_TRUE(items().getPendingItemIds().empty());
+    EXPECT_EQ(items().getWaitingCallbackCount(), 0u);
 }
 
 TEST_F(DisplayUtilsTest, ANetworkPictureInTheConfigurationWinsOverThePackagedOne) {
@@ -38,7 +41,7 @@ TEST_F(DisplayUtilsTest, ANetworkPictureInTheConfigurationWinsOverThePackagedOne
     const std::string cached = ResManager::getInstance().netResFile(url);
     std::filesystem::create_directories(std::filesystem::path(cached).parent_path());
     std::ofstream(cached, std::ios::binary) << res_test::ResTestFiles::pngBytes(30, 20);
-    items().updateItemConfigs(Json::array({{{"itemId", ItemController::GOLD_ID}, {"imgURL", url}}}));
+    items().processItemConfig({{"itemConfList", {{{"itemId", ItemController::GOLD_ID}, {"imgURL", url}}}}}, "");
     auto packaged = DisplayUtils::getItemIcon(ItemController::COINGOLD_ID);
     auto icon = DisplayUtils::getItemIcon(ItemController::GOLD_ID);
     EXPECT_EQ(icon->getContentSize(), (eng::Size{150, 150}));
@@ -48,22 +51,30 @@ TEST_F(DisplayUtilsTest, ANetworkPictureInTheConfigurationWinsOverThePackagedOne
     EXPECT_EQ(icon->getTexture()->width(), 30);
     EXPECT_EQ(icon->getTexture()->height(), 20);
     EXPECT_NE(icon->getTexture(), packaged->getTexture());
-    EXPECT_TRUE(items().getPendingItemIds().empty());
+    EXPECT_EQ(items().getWaitingCallbackCount(), 0u);
 }
 
 TEST_F(DisplayUtilsTest, AnUnknownItemGivesAnEmptyIconThatAsksForItsConfiguration) {
+    FakeGrpcHub hub;
+    ItemController::registerHandlers(MessageCenter::getInstance());
+    MessageCenter::getInstance().createNetClient("127.0.0.1", 6000, nullptr, MessageCenter::NET_TYPE_GRPC);
+    hub.latest()->emitState(GrpcService::CONNECT);
     auto icon = DisplayUtils::getItemIcon(555);
     EXPECT_EQ(icon->getSpriteFrame(), nullptr);
     EXPECT_EQ(icon->getContentSize(), (eng::Size{150, 150}));
-    EXPECT_EQ(items().getPendingItemIds(), std::vector<int>{555});
-    items().updateItemConfigs(Json::array({{{"itemId", 555}, {"imgURL", "http://127.0.0.1:9/555.png"}}}));
+    const ConnectRequest& asked = hub.latest()->sent.back();
+    ASSERT_EQ(asked.path(), "item.synItemConf");
+    EXPECT_EQ(Json::parse(asked.json())["itemIds"], Json::array({555}));
+    hub.latest()->reply(asked.requestid(),
+                        R"({"itemConfList":[{"itemId":555,"imgURL":"http://127.0.0.1:9/555.png"}]})");
     ASSERT_EQ(icon->getChildrenCount(), 1u) << "the net picture is on its way";
     EXPECT_FALSE(icon->getChildren().front()->isVisible());
 }
 
 TEST_F(DisplayUtilsTest, AttireNodesShowTheEffectThePictureOrADarkBack) {
-    attire().updateAttiredConfigs(
-        Json::array({{{"attiredId", 7}, {"image", "common/items/19.png"}}, {{"attiredId", 8}, {"image", ""}}}));
+    attire().processAttriedConfigData(
+        {{"attiredConfigList",
+          Json::array({{{"attiredId", 7}, {"image", "common/items/19.png"}}, {{"attiredId", 8}, {"image", ""}}})}});
     attire().setAttiredResLib(
         {{"7", {{"url", ""}, {"skeleton", "common/effect/loading"}, {"animation", "animation"}}}});
     EXPECT_EQ(DisplayUtils::getAttiredNode("")->getChildrenCount(), 0u);

@@ -155,6 +155,12 @@ TEST(MessageLogMask, CredentialsAreMasked) {
     EXPECT_EQ(MessageLogMask::block(body, "auth.authToken").find("t0k"), std::string::npos);
     EXPECT_EQ(MessageLogMask::line(body, body.dump(), "auth.authToken").find("t0k"), std::string::npos);
     EXPECT_EQ(MessageLogMask::line(Json{{"a", 1}}, "TEXT", "room.join"), "TEXT") << "nothing to mask: the text as is";
+
+    // The SMS code of a phone top-up is a secret of that message alone.
+    const Json topUp = {{"phone", "13800000000"}, {"messages", "4821"}, {"itemId", 7}};
+    EXPECT_EQ(MessageLogMask::mask(topUp, "item.usePhoneRechargeItem")["messages"], MessageLogMask::MASK);
+    EXPECT_EQ(MessageLogMask::line(topUp, topUp.dump(), "item.usePhoneRechargeItem").find("4821"), std::string::npos);
+    EXPECT_EQ(MessageLogMask::mask(topUp, "room.join")["messages"], "4821");
 }
 
 TEST(GrpcDefines, TableShape) {

@@ -1,0 +1,110 @@
+#include "common/controller/RelieveController.h"
+
+#include <memory>
+#include <stdexcept>
+
+#include "common/controller/ItemController.h"
+#include "common/init.h"
+#include "common/views/DisplayUtils.h"
+#include "common/views/panel/relieve/RelievePanel.h"
+#include "core/Global.h"
+#include "core/event/EventUtils.h"
+#include "core/manager/PanelManager.h"
+#include "core/message/GrpcDefines.h"
+#include "core/message/MessageCenter.h"
+
+namespace {
+
+RelieveController*& instanceSlot() {
+    static RelieveController* instance = nullptr;
+    return instance;
+}
+
+const Json* firstOf(const Json& reply, const char* key) {
+    if (!reply.is_object()) return nullptr;
+    const auto it = reply.find(key);
+    if (it == reply.end() || !it->is_array() || it->empty() || !it->front().is_object()) return nullptr;
+    return &it->front();
+}
+
+std::optional<int64_t> integerOf(const Json& record, const char* key) {
+    if (!record.is_object()) return std::nullopt;
+    const auto it = record.find(key);
+    return it != record.end() && it->is_number_integer() ? std::optional<int64_t>(it->get<int64_t>()) : std::nullopt;
+}
+
+}  // namespace
+
+RelieveController& RelieveController::getInstance() {
+    static std::unique_ptr<RelieveController> owned;
+    if (!instanceSlot()) owned.reset(new RelieveController());
+    return *instanceSlot();
+}
+
+RelieveController::RelieveController() {
+    if (instanceSlot()) throw std::logic_error("singleton mode");
+    instanceSlot() = this;
+}
+
+RelieveController::~RelieveController() {
+    if (instanceSlot() == this) instanceSlot() = nullptr;
+}
+
+void RelieveController::registerHandlers(MessageCenter& center) {
+    center.registerHandler(
+        "common", &GrpcDefines::player_getRelieveConfig,
+        [](int, const Json& reply, const Json&, const std::string&) { getInstance().processRelieveConfig(reply); });
+    center.registerHandler(
+        "common", &GrpcDefines::player_getRelieve,
+        [](int, const Json& reply, const Json&, const std::string&) { getInstance().processRelieve(reply); });
+}
+
+void RelieveController::registerListeners() {
+    EventUtils::registeEventListener("RelieveController", CMN_EVT_ONOPENRELIEVE,
+                                     [](Json&) { getInstance().openRelievePanel(); });
+}
+
+void RelieveController::openRelievePanel(Callback callback) {
+    callback_ = std::move(callback);
+    getRelieveConfig();
+}
+
+void RelieveController::getRelieveConfig() {
+    DisplayUtils::showLoading();
+    MessageCenter::getInstance().sendMsg(&GrpcDefines::player_getRelieveConfig, {{"gameId", common::SERVER_GAME_ID()}});
+}
+
+bool RelieveController::qualifies(const Json& reply) {
+    const Json* limit = firstOf(reply, "itemLimit");
+    const std::optional<int64_t> itemId = limit ? integerOf(*limit, "itemId") : std::nullopt;
+    if (!itemId) return false;
+    const int64_t threshold = integerOf(*limit, "num").value_or(0);
+    if (ItemController::getInstance().getItemCount(static_cast<int>(*itemId)) >= threshold) return false;
+    const std::optional<int64_t> used = integerOf(reply, "usedTimes");
+    const std::optional<int64_t> allowed = integerOf(reply, "countTimes");
+    return used && allowed && *used < *allowed && firstOf(reply, "items");
+}
+
+void RelieveController::processRelieveConfig(const Json& reply) {
+    DisplayUtils::hideLoading();
+    Callback callback = std::move(callback_);
+    callback_ = nullptr;
+    if (qualifies(reply)) {
+        RelievePanel::registerClass();
+        PanelManager::getInstance().createPanel(RelievePanel::MODULE_PATH, {}, true, false, reply);
+        return;
+    }
+    if (callback) tryCall(callback);
+}
+
+void RelieveController::getRelieve() {
+    DisplayUtils::showLoading();
+    MessageCenter::getInstance().sendMsg(&GrpcDefines::player_getRelieve, {{"gameId", common::SERVER_GAME_ID()}});
+}
+
+void RelieveController::processRelieve(const Json& reply) {
+    DisplayUtils::hideLoading();
+    if (reply.is_object() && reply.value("message", Json()).is_string()) {
+        DisplayUtils::showToast(reply["message"].get<std::string>());
+    }
+}
