@@ -873,20 +873,90 @@ void PHZGameController::onSettlementNewMatch(const Json& push) {
     if (roomOfPush(push)) settlementData_ = push;
 }
 
+template <class Fn>
+void PHZGameController::forEachPlayerEntry(const Json& room, Fn&& fn) {
+    const Json* players = field(room, "players");
+    if (!players || !players->is_array()) return;
+    for (const Json& entry : *players) {
+        if (PHZPlayerData* player = gameData_.getPlayerByGUid(guidText(entry.value("guid", Json()))))
+            fn(*player, entry);
+    }
+}
+
 void PHZGameController::onCancelTrusteeship(const Json& push) {
-    (void)roomOfPush(push);
+    const Json* room = roomOfPush(push);
+    if (!room) return;
+    forEachPlayerEntry(*room, [](PHZPlayerData& player, const Json& entry) {
+        player.updateTokenOver(entry.value("takenOver", false) == true);
+    });
+    if (PHZPlayerData* self = gameData_.getMyPlayer()) {
+        processPlayerTakeOver(self);
+        raise(E::EVENT_TUOGUAN, {{"isTuoGuan", false}, {"player", playerRef(self)}});
+    }
+    // A player who takes over in mid-turn gets the choice bar or the play hint back.
+    if (!ownOffers_.empty()) processDecisions(decisionsOf(ownOffers_));
+}
+
+void PHZGameController::processPlayerTakeOver(const PHZPlayerData* player) {
+    if (player) raise(E::EVENT_TUOGUAN, {{"player", playerRef(player)}});
+}
+
+void PHZGameController::cancelTrusteeship() {
+    MessageCenter::getInstance().sendMsg(&GrpcDefines::room_takeOver,
+                                         {{"takenOver", false}, {"code", gameData_.getRoomCode()}});
 }
 
 void PHZGameController::onDisconnect(const Json& push) {
-    (void)roomOfPush(push);
-}
-
-void PHZGameController::onEmoji(const Json& push) {
-    (void)roomOfPush(push);
+    const Json* room = roomOfPush(push);
+    if (!room) return;
+    forEachPlayerEntry(*room, [](PHZPlayerData& player, const Json& entry) {
+        // The own client is online by the fact that it reads this push.
+        player.setIsOffLine(!player.getIsSelf() && entry.value("isOffline", false) == true);
+    });
+    raise(E::EVENT_OFFLINE);
 }
 
 void PHZGameController::onLocation(const Json& push) {
-    (void)roomOfPush(push);
+    if (!gameData_.isGetRoomData()) return;
+    const Json* room = roomOfPush(push);
+    if (!room) return;
+    forEachPlayerEntry(*room, [](PHZPlayerData& player, const Json& entry) {
+        printLog(TAG, "update player[%s] localtion.", player.getGUid().c_str());
+        player.setLocation(entry.value("location", Json()));
+    });
+    raise(E::EVENT_LOCALTION);
+}
+
+void PHZGameController::onEmoji(const Json& push) {
+    if (!gameData_.isGetRoomData()) {
+        printLog(TAG, "onEmoji: isGetRoomData is nil.");
+        return;
+    }
+    if (field(push, "room") && !roomOfPush(push)) return;
+    raise(E::EVENT_EMOJI, {{"id", push.value("id", Json())},
+                           {"sender", push.value("sender", Json())},
+                           {"receiver", push.value("receiver", Json())}});
+    if (guidText(push.value("sender", Json())) != gameData_.getSelfGUid()) return;
+    const PHZEmojiData* sent = gameData_.getEmojiCfg(static_cast<int>(intOf(field(push, "id"), 0)));
+    if (!sent) return;
+    static const std::map<int, std::vector<int>> kCooldownGroups = {{enums::EMOJI_TYPE::OTHER, {1, 2, 5, 6}},
+                                                                    {enums::EMOJI_TYPE::SELF, {3, 4, 7, 8}}};
+    auto group = kCooldownGroups.find(sent->getType());
+    if (group == kCooldownGroups.end()) return;
+    const int64_t now = TimeUtils::fixToSecondTime(TimeUtils::getServerTime());
+    for (int member : group->second) {
+        PHZEmojiData* emoji = gameData_.getEmojiCfg(member);
+        if (emoji && emoji->getCurCD() <= 0) emoji->setSendTmp(now);
+    }
+}
+
+void PHZGameController::requireSendEmoji(int id, int, const std::string& receiver) {
+    Json body = {{"code", gameData_.getRoomCode()}, {"id", id}, {"receiver", receiver}};
+    // User ids go out as numbers, as the server writes them.
+    const bool digits = !receiver.empty() && receiver.size() < 19 &&
+                        std::all_of(receiver.begin(), receiver.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (digits) body["receiver"] = std::stoll(receiver);
+    MessageCenter::getInstance().sendMsg(&GrpcDefines::room_sendEmoji, body);
 }
 
 // ---- Table scene ---------------------------------------------------------------------------

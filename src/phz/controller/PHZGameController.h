@@ -73,6 +73,9 @@ public:
     std::size_t pendingShowSteps() const { return schShowDecision_.size(); }
 
     // Trustee, notices and the round end.
+    void processPlayerTakeOver(const PHZPlayerData* player);
+    void cancelTrusteeship();
+    void requireSendEmoji(int id, int type, const std::string& receiver);
     void onSettlementNewMatch(const Json& push);
     void onCancelTrusteeship(const Json& push);
     void onDisconnect(const Json& push);
@@ -125,6 +128,9 @@ private:
     const Json* currentOffer(const Json& decision) const;
     bool offerTimedOut() const;
     void sendMake(const Json& offer, const std::function<void(Decision&)>& change);
+    // The known player records of a push's room entries, with each entry.
+    template <class Fn>
+    void forEachPlayerEntry(const Json& room, Fn&& fn);
     int deskTripleHolding(const PHZPlayerData& player, int card) const;
     void raiseHu(PHZPlayerData* winner, int flyType, int cardId);
 

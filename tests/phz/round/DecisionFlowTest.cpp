@@ -18,7 +18,7 @@ constexpr long long kCode = 654321;
 
 Json dec(int id, int type, long long guid, std::vector<int> cards = {}, std::vector<int> keyCards = {},
          std::vector<int> subTypes = {}) {
-    return {{"id", id},     {"type", type},         {"guid", guid},
+    return {{"id", id},       {"type", type},         {"guid", guid},
             {"cards", cards}, {"keyCards", keyCards}, {"subTypes", subTypes}};
 }
 
@@ -109,8 +109,12 @@ TEST_F(DecisionFlowTest, ObserveOffersTheOwnDecisionsAndStartsTheClock) {
     const Case cases[] = {
         {Json::array({dec(7, D::PUTCARD, 1001)}), Json::array(), true, {}, 0, true},
         {Json::array({dec(7, D::PUTCARD, 1001), dec(8, D::HU, 1001)}), Json::array(), false, {D::HU}, 0, true},
-        {Json::array({dec(9, D::DISCARD, 1001), dec(10, D::EAT, 1001)}), Json::array({dec(3, D::PUTCARD, 1002, {4})}),
-         false, {D::EAT, D::DISCARD}, 0.2, true},
+        {Json::array({dec(9, D::DISCARD, 1001), dec(10, D::EAT, 1001)}),
+         Json::array({dec(3, D::PUTCARD, 1002, {4})}),
+         false,
+         {D::EAT, D::DISCARD},
+         0.2,
+         true},
         {Json::array(), Json::array({dec(3, D::PUTCARD, 1002, {4})}), false, {}, 0, false},
     };
     for (const Case& c : cases) {
@@ -180,6 +184,53 @@ TEST_F(DecisionFlowTest, MadeDecisionsChangeTheDeskAsTheirTypeSays) {
     EXPECT_EQ(named(E::EVENT_HU).size(), 1u);
 }
 
+TEST_F(DecisionFlowTest, TrusteeComesAndGoesByPushAndTakingOverOffersThePendingTurnAgain) {
+    const phz::PHZPlayerData& self = *data().getMyPlayer();
+    Json underTrustee = room(Json::array(), Json::array({dec(41, D::PUTCARD, 1001)}));
+    underTrustee["players"][0]["takenOver"] = true;
+    game().onPlayerObserve({{"room", underTrustee}});
+    EXPECT_TRUE(self.isTokenOver());
+    EXPECT_TRUE(named(E::EVENT_NOTIFYPLAYCARD).empty()) << "the server plays for a player under trustee";
+    ASSERT_EQ(named(E::EVENT_TUOGUAN).size(), 1u);
+
+    const auto takenOver = [](bool on) {
+        return Json{{"room", {{"code", kCode}, {"players", {{{"guid", 1001}, {"takenOver", on}}}}}}};
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> before;
+        bool on;
+        std::size_t playHints;
+    };
+    const Step steps[] = {
+        {"taking over in mid-turn", [] {}, false, 1},
+        {"trustee again", [] {}, true, 0},
+        {"taking over after the turn", [this] { make(Json::array({dec(41, D::PUTCARD, 1001, {3})})); }, false, 0},
+    };
+    for (const Step& step : steps) {
+        step.before();
+        raised.clear();
+        game().onCancelTrusteeship(takenOver(step.on));
+        EXPECT_EQ(self.isTokenOver(), step.on) << step.what;
+        EXPECT_EQ(named(E::EVENT_TUOGUAN).size(), 2u) << step.what;
+        EXPECT_EQ(named(E::EVENT_NOTIFYPLAYCARD).size(), step.playHints) << step.what;
+    }
+    // A push for another room changes nothing.
+    game().onCancelTrusteeship({{"room", {{"code", 1}, {"players", {{{"guid", 1001}, {"takenOver", true}}}}}}});
+    EXPECT_FALSE(self.isTokenOver());
+}
+
+TEST_F(DecisionFlowTest, TheOwnPlayerStaysOnlineWhateverTheOfflinePushSays) {
+    game().onDisconnect({{"room",
+                          {{"code", kCode},
+                           {"players",
+                            {{{"guid", 1001}, {"isOffline", true}},
+                             {{"guid", 1002}, {"isOffline", true}},
+                             {{"guid", 4242}, {"isOffline", true}}}}}}});
+    EXPECT_FALSE(data().getMyPlayer()->getIsOffLine());
+    EXPECT_TRUE(data().getPlayerByGUid("1002")->getIsOffLine());
+}
+
 // The requests reach the peer through the real stream: the bodies it receives are checked, and
 // a tap on a decision that is no longer on offer sends nothing.
 class DecisionRequestTest : public DecisionFlowTest {
@@ -194,7 +245,9 @@ protected:
                                [this](int, const Json&, const Json&, const std::string&) { connected = true; });
         center.createNetClient(
             "127.0.0.1", peer.port(),
-            [](bool) { MessageCenter::getInstance().sendMsg(&GrpcDefines::auth_authToken, {{"token", "t"}}); },
+            [](bool) {
+                MessageCenter::getInstance().sendMsg(&GrpcDefines::auth_authToken, {{"token", "t"}});
+            },
             MessageCenter::NET_TYPE_GRPC);
         ASSERT_TRUE(hd_.pumpUntil([this] { return connected; }));
         DecisionFlowTest::SetUp();
@@ -233,10 +286,13 @@ TEST_F(DecisionRequestTest, EachRequestSendsTheOfferedRecord) {
     game().requirePlayCard(12);
     EXPECT_EQ(sent(), std::vector<Json>{body({{"id", 21}, {"type", D::PUTCARD}, {"guid", 1001}, {"cards", {12}}})});
     game().requireEatCard({7, 8, 9, 17, 18, 19}, eat);
-    EXPECT_EQ(sent(), std::vector<Json>{body(
-                          {{"id", 22}, {"type", D::EAT}, {"guid", 1001}, {"cards", {7, 8, 9, 0, 17, 18, 19}}, {"keyCards", {7}}})});
+    EXPECT_EQ(
+        sent(),
+        std::vector<Json>{body(
+            {{"id", 22}, {"type", D::EAT}, {"guid", 1001}, {"cards", {7, 8, 9, 0, 17, 18, 19}}, {"keyCards", {7}}})});
     game().requireHu(hu);
-    EXPECT_EQ(sent(), std::vector<Json>{body({{"id", 23}, {"type", D::HU}, {"guid", 1001}, {"keyCards", {7}}, {"subTypes", {1}}})});
+    EXPECT_EQ(sent(), std::vector<Json>{
+                          body({{"id", 23}, {"type", D::HU}, {"guid", 1001}, {"keyCards", {7}}, {"subTypes", {1}}})});
     game().requireGiveUp(pass);
     EXPECT_EQ(sent(), std::vector<Json>{body({{"id", 24}, {"type", D::DISCARD}, {"guid", 1001}, {"cards", {7}}})});
 
