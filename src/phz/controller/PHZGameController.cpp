@@ -34,6 +34,7 @@ constexpr float kOfferAfterFinals = 0.2f;
 constexpr float kShowStepGap = 0.5f;
 constexpr float kTingCheckAfterLast = 0.1f;
 constexpr std::size_t kShowStepLimit = 200;
+constexpr float kScoreUpdateDelay = 2.f;
 
 const Json* field(const Json& record, const char* key) {
     if (!record.is_object()) return nullptr;
@@ -870,7 +871,45 @@ int PHZGameController::getShowTypeByAction(int decisionType) {
 }
 
 void PHZGameController::onSettlementNewMatch(const Json& push) {
-    if (roomOfPush(push)) settlementData_ = push;
+    if (!gameData_.isGetRoomData()) {
+        printLog(TAG, "onSettlementNewMatch: isGetRoomData is nil.");
+        return;
+    }
+    settlementData_ = push;
+    const Json* room = roomOfPush(push);
+    if (!room) return;
+    playingState_ = static_cast<int>(intOf(field(*room, "playingState"), 0));
+    const Json* finish = field(*room, "finishInfo");
+    if (!finish || finish->empty()) {
+        checkGameResult();
+        return;
+    }
+    forEachPlayerEntry(*room, [](PHZPlayerData& player, const Json& entry) {
+        if (const Json* score = field(entry, "score"); score && score->is_number_integer())
+            player.setScore(score->get<int64_t>());
+    });
+    settlement_ = std::make_shared<PHZSettlementData>(*room, gameData_.getScoreRage());
+    settlement_->setWinGUid(winUid_);
+    settlement_->setIsHuangZhuang(settlementExt_.value("isHuangZhuang", false));
+    settlement_->setFlyType(flyType_);
+    // The seats' scores change once the result is on the screen.
+    ScheduleUtils::getInstance().performWithDelay([this] { raise(E::EVENT_UPDATE_SCORE, gameRef(gameData_)); },
+                                                  kScoreUpdateDelay);
+    PanelManager::getInstance().closeAllPanel();
+    raise(E::EVENT_SETTLEMENT_A, gameRef(gameData_));
+}
+
+void PHZGameController::checkGameResult() {
+    winUid_ = "-1";
+    huCards_.clear();
+    settlementExt_ = Json::object();
+    resetGame();
+    namespace R = enums::RESULT_STATUS;
+    if ((playingState_ != R::BIG_RESULT && playingState_ != R::ROOMOVER) || gameData_.getIsReplay()) {
+        printLog(TAG, "not big result.");
+        return;
+    }
+    printLog(TAG, "final result of mode %d >>", gameData_.getGameMode().value_or(0));
 }
 
 template <class Fn>

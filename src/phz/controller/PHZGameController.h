@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "phz/model/Decision.h"
 #include "phz/model/EatCardSearch.h"
 #include "phz/model/PHZGameData.h"
+#include "phz/model/PHZSettlementData.h"
 
 namespace phz {
 
@@ -76,6 +78,9 @@ public:
     void processPlayerTakeOver(const PHZPlayerData* player);
     void cancelTrusteeship();
     void requireSendEmoji(int id, int type, const std::string& receiver);
+    void checkGameResult();
+    // The record of the last finished round, shown by the round result overlay.
+    const std::shared_ptr<PHZSettlementData>& getSettlementRecord() const { return settlement_; }
     void onSettlementNewMatch(const Json& push);
     void onCancelTrusteeship(const Json& push);
     void onDisconnect(const Json& push);
@@ -147,6 +152,7 @@ private:
     std::vector<std::vector<int>> huCards_;
     Json settlementExt_ = Json::object();
     Json settlementData_;
+    std::shared_ptr<PHZSettlementData> settlement_;
     int playingState_ = 0;
     // Pending show steps by a running number, so that a step can drop its own handle.
     std::map<uint64_t, eng::ActionHandle> schShowDecision_;

@@ -231,6 +231,29 @@ TEST_F(DecisionFlowTest, TheOwnPlayerStaysOnlineWhateverTheOfflinePushSays) {
     EXPECT_TRUE(data().getPlayerByGUid("1002")->getIsOffLine());
 }
 
+TEST_F(DecisionFlowTest, RoundEndRaisesTheResultAtOnceAndTheScoresTwoSecondsLater) {
+    record(E::EVENT_SETTLEMENT_A);
+    make(Json::array({dec(1, D::HU, 1002, {6, 6, 6}, {6}, {3})}));
+    advance(0.2);
+    raised.clear();
+    const Json settle = {
+        {"agentInfo", {{{"guid", "1002"}, {"cardsInfo", {{"huCard", 6}}}, {"settleInfo", {{"scoreChange", 30}}}}}}};
+    game().onSettlementNewMatch({{"room",
+                                  {{"code", kCode},
+                                   {"playingState", 1},
+                                   {"finishInfo", {{"settleInfo", settle.dump()}}},
+                                   {"players", {{{"guid", 1002}, {"score", 130}}}}}}});
+    ASSERT_EQ(names(), std::vector<std::string>{E::EVENT_SETTLEMENT_A});
+    ASSERT_TRUE(game().getSettlementRecord());
+    EXPECT_EQ(game().getSettlementRecord()->getWinGUid(), "1002");
+    EXPECT_EQ(game().getSettlementRecord()->getHuCardVal(), 6);
+    EXPECT_EQ(data().getPlayerByGUid("1002")->getScore(), 130);
+    advance(1.9);
+    EXPECT_EQ(named(E::EVENT_UPDATE_SCORE).size(), 0u);
+    advance(0.2);
+    EXPECT_EQ(named(E::EVENT_UPDATE_SCORE).size(), 1u);
+}
+
 // The requests reach the peer through the real stream: the bodies it receives are checked, and
 // a tap on a decision that is no longer on offer sends nothing.
 class DecisionRequestTest : public DecisionFlowTest {
