@@ -64,8 +64,8 @@ void PHZSettlementData::readGoldResults() {
 }
 
 void PHZSettlementData::readAgents(const Json& scoreRange) {
-    const bool bounded = scoreRange.is_array() && scoreRange.size() >= 2 && scoreRange[0].is_number() &&
-                         scoreRange[1].is_number();
+    const bool bounded =
+        scoreRange.is_array() && scoreRange.size() >= 2 && scoreRange[0].is_number() && scoreRange[1].is_number();
     Json kept = Json::array();
     for (const Json& agent : agents_) {
         const Json* cards = member(agent, "cardsInfo");

@@ -19,16 +19,16 @@ Json room(const Json& agents, Json extra = Json::object()) {
               {"playingState", 1},
               {"finishInfo",
                {{"settleInfo", Json({{"agentInfo", agents}, {"diCardInfo", {3, 4}}}).dump()},
-                {"roomInfo", Json({{"nextRoundStartTime", (TimeUtils::fixToSecondTime(TimeUtils::getServerTime()) + 12) * 1000},
-                                   {"readyTime", 15000}})
-                                 .dump()}}}};
+                {"roomInfo",
+                 Json({{"nextRoundStartTime", (TimeUtils::fixToSecondTime(TimeUtils::getServerTime()) + 12) * 1000},
+                       {"readyTime", 15000}})
+                     .dump()}}}};
     r.update(extra);
     return r;
 }
 
 TEST(SettlementRecord, ScoreLimitBoundsHuCardAndGoldFlags) {
-    const Json agents = Json::array(
-        {agent("1", 100, 0), agent("2", 101, 7), agent("3", -99, 0), agent("4", -100, 12)});
+    const Json agents = Json::array({agent("1", 100, 0), agent("2", 101, 7), agent("3", -99, 0), agent("4", -100, 12)});
     struct Case {
         Json range;
         std::vector<bool> flagged;
@@ -56,8 +56,8 @@ TEST(SettlementRecord, ScoreLimitBoundsHuCardAndGoldFlags) {
 }
 
 TEST(SettlementRecord, TimingCountsDownAndTheRoomEndIsRead) {
-    const PHZSettlementData record(room(Json::array({agent("1", 0, 0)}), {{"playingState", phz::enums::ROOM_STATUS::ROOMEND}}),
-                                   Json());
+    const PHZSettlementData record(
+        room(Json::array({agent("1", 0, 0)}), {{"playingState", phz::enums::ROOM_STATUS::ROOMEND}}), Json());
     EXPECT_NEAR(static_cast<double>(record.getNextTime()), 12, 1);
     EXPECT_EQ(record.getReadyTime(), record.getNextTime() + 15);
     EXPECT_TRUE(record.isGameEnd());
