@@ -3,6 +3,7 @@
 #include "engine/core/Director.h"
 #include "phz/controller/PHZGameController.h"
 #include "phz/controller/PHZMQController.h"
+#include "phz/controller/PHZReplayController.h"
 #include "phz/controller/PHZTingController.h"
 
 namespace phz {
@@ -11,6 +12,7 @@ PHZNamespace::PHZNamespace(eng::Director&) {}
 
 // Destroyed in the reverse order of making: the queue, whose items call the controller, first.
 PHZNamespace::~PHZNamespace() {
+    replayCtl.reset();
     mqCtl.reset();
     tingCtl.reset();
     gameplayCtl.reset();
@@ -32,6 +34,7 @@ void PHZNamespace::makeControllers() {
     gameplayCtl = std::make_unique<PHZGameController>();
     tingCtl = std::make_unique<PHZTingController>();
     mqCtl = std::make_unique<PHZMQController>();
+    replayCtl = std::make_unique<PHZReplayController>(*gameplayCtl);
 }
 
 }  // namespace phz

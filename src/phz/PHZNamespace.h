@@ -11,6 +11,7 @@ namespace phz {
 class PHZGameController;
 class PHZTingController;
 class PHZMQController;
+class PHZReplayController;
 
 // The game namespace: the one instance of each game controller, made by the game start in a
 // fixed order and reached by the others only through here. It lives on the director, so the
@@ -31,6 +32,7 @@ public:
     std::unique_ptr<PHZGameController> gameplayCtl;
     std::unique_ptr<PHZTingController> tingCtl;
     std::unique_ptr<PHZMQController> mqCtl;
+    std::unique_ptr<PHZReplayController> replayCtl;
 
 private:
     void makeControllers();

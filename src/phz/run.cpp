@@ -10,6 +10,7 @@
 #include "phz/constant/EventIndex.h"
 #include "phz/controller/PHZGameController.h"
 #include "phz/controller/PHZMQController.h"
+#include "phz/controller/PHZReplayController.h"
 #include "phz/controller/PHZWatcher.h"
 #include "phz/util/RuleLog.h"
 #include "phz/views/bg/PHZGameBg.h"
@@ -56,9 +57,17 @@ void onComeback(Json& event) {
         "room.sync");
 }
 
+// A recording fetched by the lobby: its pushes go straight to the round controller, not
+// through the push queue.
+void onReplay(Json& event) {
+    PHZNamespace* ns = PHZNamespace::find();
+    if (ns && ns->replayCtl) ns->replayCtl->onReplay(event.value("data", Json::object()));
+}
+
 void registerListeners() {
     EventUtils::registeAllListeners(kListenerTag,
-                                    {EventUtils::createEventCustomListener(eventIdx::EVENT_COMEBACK, onComeback)});
+                                    {EventUtils::createEventCustomListener(eventIdx::EVENT_COMEBACK, onComeback),
+                                     EventUtils::createEventCustomListener(eventIdx::EVENT_REPLAY, onReplay)});
 }
 
 }  // namespace

@@ -9,7 +9,10 @@
 #include "core/event/EventUtils.h"
 #include "core/manager/PanelManager.h"
 #include "core/manager/SceneManager.h"
+#include "core/message/GrpcDefines.h"
+#include "core/message/MessageCenter.h"
 #include "core/util/ScheduleUtils.h"
+#include "core/util/TimeUtils.h"
 #include "core/view/ViewRegistry.h"
 #include "engine/core/Director.h"
 #include "lobby/config/LobbyEventConfig.h"
@@ -27,6 +30,11 @@ namespace {
 namespace D = enums::DECISION_TYPE;
 namespace E = eventIdx;
 constexpr float kSceneWatchInterval = 0.1f;
+constexpr float kOfferAfterFinals = 0.2f;
+constexpr float kShowStepGap = 0.5f;
+constexpr float kTingCheckAfterLast = 0.1f;
+constexpr std::size_t kShowStepLimit = 200;
+constexpr float kScoreUpdateDelay = 2.f;
 
 const Json* field(const Json& record, const char* key) {
     if (!record.is_object()) return nullptr;
@@ -88,6 +96,21 @@ int64_t intOf(const Json* value, int64_t fallback) {
 
 int firstOr(const std::vector<int>& list, int fallback) {
     return list.empty() ? fallback : list.front();
+}
+
+template <class List>
+std::vector<Decision> decisionsOfList(const List& list) {
+    std::vector<Decision> out;
+    for (const Json& d : list) out.push_back(Decision::fromJson(d));
+    return out;
+}
+
+std::vector<Decision> decisionsOf(const Json* list) {
+    return list && list->is_array() ? decisionsOfList(*list) : std::vector<Decision>{};
+}
+
+std::vector<Decision> decisionsOf(const std::vector<Json>& list) {
+    return decisionsOfList(list);
 }
 
 }  // namespace
@@ -340,6 +363,219 @@ void PHZGameController::onDangdiStart(const Decision& decision) {
                                   {"cardVal", gameData_.getDangDiCard()}});
 }
 
+void PHZGameController::onDoAction(const Decision& decision, bool isLast) {
+    DisplayUtils::hideLoading();
+    raise(E::EVENT_DOACTION,
+          {{"player", playerRef(gameData_.getPlayerByGUid(decision.guid))}, {"actionId", decision.type}});
+    switch (decision.type) {
+        case D::DISCARD:
+            return onNotifyDiscard(decision);
+        case D::MOCARD:
+            return onMoCard(decision, false, true);
+        case D::CHONGZHAO:
+            return onChongZhaoAction(decision);
+        case D::LCARDSTODES:
+            return onLongCardsToDesk(decision);
+        case D::EAT:
+            return onEatCard(decision);
+        case D::BUMP:
+            return onPeng(decision);
+        case D::OPEN_GEST_H:
+        case D::OPEN_GEST_D_F:
+        case D::OPEN_GEST_D_B:
+            return onKaiZhao(decision);
+        case D::SWEEP:
+        case D::SWEEP_PASS:
+        case D::SWEEP_ALL_H:
+        case D::SWEEP_ALL_D:
+            return onSaoAction(decision);
+        case D::HU:
+            return onActionHu(decision, isLast);
+        case D::HUDIRECT:
+            return onActionHuCard(decision);
+        case D::PUTCARD:
+            return onDoPlayCard(decision, false);
+        case D::HUANGZHUANG:
+            return onHuangZhuang();
+        case D::DANGDI_START:
+            return onDangdiStart(decision);
+        case D::DANGDI_END:
+            return onDangdiEnd(decision);
+        default:
+            return;
+    }
+}
+
+void PHZGameController::onNotifyDiscard(const Decision& decision) {
+    PHZPlayerData* player = gameData_.getPlayerByGUid(decision.guid);
+    const int card = firstOr(decision.cards, firstOr(decision.keyCards, 0));
+    printLog(TAG, "onNotifyDiscard: %d", card);
+    if (!player || card == 0) return;
+    player->getCardSetData()->discardCard(card);
+    raise(E::EVENT_NOTIFYDISCARD, {{"player", playerRef(player)}, {"cardVal", card}});
+}
+
+void PHZGameController::onChongZhaoAction(const Decision& decision) {
+    printLog(TAG, "onChongZhaoAction");
+    raise(E::EVENT_CHONGZHAO_ACTION, {{"player", playerRef(gameData_.getPlayerByGUid(decision.guid))}});
+}
+
+void PHZGameController::onLongCardsToDesk(const Decision& decision) {
+    PHZPlayerData* player = gameData_.getPlayerByGUid(decision.guid);
+    if (!player) return;
+    player->getCardSetData()->addShowCards(decision.cards, decision.type);
+    raise(E::EVENT_CHONGZHAO_LCTD, {{"player", playerRef(player)}, {"findList", decision.cards}});
+}
+
+void PHZGameController::onEatCard(const Decision& decision) {
+    PHZPlayerData* player = gameData_.getPlayerByGUid(decision.guid);
+    if (!player) return;
+    if (decision.cards.size() < 3) {
+        printLog(TAG, "eat data error");
+        return;
+    }
+    const int taken = firstOr(decision.keyCards, 0);
+    for (std::size_t at = 0; at + 3 <= decision.cards.size(); at += 4) {
+        std::vector<int> raw(decision.cards.begin() + static_cast<std::ptrdiff_t>(at),
+                             decision.cards.begin() + static_cast<std::ptrdiff_t>(at + 3));
+        // Every copy of the taken card in front, the rest behind in their order.
+        std::vector<int> group;
+        std::copy_if(raw.begin(), raw.end(), std::back_inserter(group), [taken](int c) { return c == taken; });
+        std::copy_if(raw.begin(), raw.end(), std::back_inserter(group), [taken](int c) { return c != taken; });
+        if (group[1] < group[2] && group[0] != group[1]) std::swap(group[1], group[2]);
+        player->getCardSetData()->addShowCards(group, decision.type);
+        std::vector<int> shown = group;
+        if (at == 0) {
+            if (auto it = std::find(shown.begin(), shown.end(), taken); it != shown.end()) shown.erase(it);
+        }
+        raise(E::EVENT_EATCARD, {{"player", playerRef(player)}, {"findList", shown}, {"actionId", decision.type}});
+    }
+}
+
+void PHZGameController::onPeng(const Decision& decision) {
+    PHZPlayerData* player = gameData_.getPlayerByGUid(decision.guid);
+    if (!player || decision.cards.empty()) return;
+    player->getCardSetData()->addShowCards(decision.cards, decision.type);
+    const int c = decision.cards.front();
+    raise(E::EVENT_BUMP, {{"player", playerRef(player)}, {"findList", {c, c}}, {"actionId", decision.type}});
+}
+
+int PHZGameController::deskTripleHolding(const PHZPlayerData& player, int card) const {
+    return player.getCardSetData()->findThreeCards(player.getIsSelf() ? card : 0);
+}
+
+void PHZGameController::onKaiZhao(const Decision& decision) {
+    PHZPlayerData* player = gameData_.getPlayerByGUid(decision.guid);
+    if (!player) return;
+    PHZCardSetData& cards = *player->getCardSetData();
+    const int c = firstOr(decision.cards, firstOr(decision.keyCards, 0));
+    int index = -1;
+    if (decision.type == D::OPEN_GEST_D_F) {
+        index = cards.findThreeCards(c);
+        if (index > 0) cards.insertShowCard(index, c, decision.type);
+    } else if (decision.type == D::OPEN_GEST_D_B) {
+        index = deskTripleHolding(*player, c);
+        if (index > 0) cards.updateShowCard(index, {c, c, c, c}, decision.type);
+    }
+    // A four whose triple is not on the desk (or an open four from the hand) is a group of its own.
+    if (index < 0) cards.addShowCards({c, c, c, c}, decision.type);
+    raise(E::EVENT_KAIZHAO, {{"player", playerRef(player)},
+                             {"findList", {c, c, c}},
+                             {"actionId", decision.type},
+                             {"index", index},
+                             {"cardVal", c}});
+}
+
+void PHZGameController::onSaoAction(const Decision& decision) {
+    PHZPlayerData* player = gameData_.getPlayerByGUid(decision.guid);
+    if (!player) return;
+    PHZCardSetData& cards = *player->getCardSetData();
+    const bool own = player->getIsSelf();
+    int c = firstOr(decision.cards, 0);
+    if (decision.type == D::SWEEP && !own) c = 0;
+    int showType = getShowTypeByAction(decision.type);
+    if (own)
+        showType = showType == enums::CARD_SHOWTYPE::BACK_ALL ? enums::CARD_SHOWTYPE::ONLYSELF
+                                                              : enums::CARD_SHOWTYPE::SHOW1_ONLY_SELF;
+    int index = -1;
+    std::vector<int> findList = {c, c};
+    if (decision.type == D::SWEEP || decision.type == D::SWEEP_PASS) {
+        cards.addShowCards({c, c, c}, decision.type);
+    } else {
+        findList = {c, c, c};
+        if (decision.type == D::SWEEP_ALL_D) {
+            index = deskTripleHolding(*player, c);
+            printLog(TAG, "SWEEP_ALL_D saoType: %d, find card: %d", decision.type, index);
+        }
+        if (index > 0) {
+            cards.insertShowCard(index, c, decision.type);
+        } else {
+            cards.addShowCards({c, c, c, c}, decision.type);
+        }
+    }
+    raise(E::EVENT_SAO_ACTION, {{"player", playerRef(player)},
+                                {"findList", findList},
+                                {"actionId", decision.type},
+                                {"index", index},
+                                {"showType", showType}});
+}
+
+void PHZGameController::onActionHu(const Decision& decision, bool isLast) {
+    PHZPlayerData* winner = gameData_.getPlayerByGUid(decision.guid);
+    winUid_ = decision.guid;
+    huCardVal_ = firstOr(decision.keyCards, 0);
+    huType_ = decision.huSubType();
+    huCards_.assign(1, {});
+    for (int c : decision.cards) {
+        if (c == 0) {
+            huCards_.emplace_back();
+        } else {
+            huCards_.back().push_back(c);
+        }
+    }
+    std::erase_if(huCards_, [](const std::vector<int>& g) { return g.empty(); });
+    if (winner && winner->getCardSetData()) winner->getCardSetData()->updateCardSet(huCards_);
+    if (huType_ == enums::HUSUBTYPE::DIANPAO) onDianPaoAction(decision);
+    if (!isLast) return;
+    printLog(TAG, "HUTYPE: %d", huType_);
+    raiseHu(winner, 0, huCardVal_);
+}
+
+void PHZGameController::onDianPaoAction(const Decision& decision) {
+    const PHZPlayerData* sender = gameData_.getPlayerByGUid(decision.sender);
+    raise(E::EVENT_DIANPAO, {{"viewId", sender && sender->getViewId() ? Json(*sender->getViewId()) : Json()}});
+}
+
+void PHZGameController::onActionHuCard(const Decision& decision) {
+    flyType_ = firstOr(decision.subTypes, 2);
+    printLog(TAG, "HUTYPE: %d, FLYTYPE: %d", huType_, flyType_);
+    raiseHu(gameData_.getPlayerByGUid(decision.guid), flyType_, huCardVal_ ? huCardVal_ : -1);
+}
+
+void PHZGameController::raiseHu(PHZPlayerData* winner, int flyType, int cardId) {
+    const int index = winner && winner->getCardSetData() ? winner->getCardSetData()->findThreeCards(huCardVal_) : -1;
+    raise(E::EVENT_HU, {{"player", playerRef(winner)},
+                        {"data", {{"flyType", flyType}, {"huType", huType_}, {"cardId", cardId}}},
+                        {"index", index}});
+}
+
+void PHZGameController::onHuangZhuang() {
+    settlementExt_["isHuangZhuang"] = true;
+    raise(E::EVENT_HUANGZHUANG, {{"viewId", 1}});
+}
+
+void PHZGameController::onDangdiEnd(const Decision& decision) {
+    const int card = firstOr(decision.keyCards, gameData_.getDangDiCard());
+    const std::optional<std::string>& dealerGuid = gameData_.getDealerGUid();
+    PHZPlayerData* dealer = dealerGuid ? gameData_.getPlayerByGUid(*dealerGuid) : nullptr;
+    Json where = nullptr;
+    if (dealer && dealer->getCardSetData()) {
+        const PHZCardSetData::DangDiInfo info = dealer->getCardSetData()->handleDangDi(card);
+        where = {{"card", info.card}, {"pos", {{"x", info.pos.x}, {"y", info.pos.y}}}};
+    }
+    raise(E::EVENT_DANGDI_END, {{"card", card}, {"player", playerRef(dealer)}, {"dangDiInfo", where}});
+}
+
 // ---- Seats ---------------------------------------------------------------------------------
 
 void PHZGameController::onSitDown(const Json& push) {
@@ -359,9 +595,82 @@ void PHZGameController::onPlayerObserve(const Json& push) {
         return;
     }
     DisplayUtils::hideLoading();
-    if (!roomOfPush(push)) return;
+    const Json* room = roomOfPush(push);
+    if (!room) return;
     offerMap_.clear();
     ownOffers_.clear();
+    ownDeadline_.reset();
+    const Json* playing = field(*room, "playingGuid");
+    if (!playing || !field(*room, "players")) return;
+    std::string turnGuid = guidText(*playing);
+    bool offersSeen = false;
+    bool finalsStarted = false;
+    readPlayerEntries(*room, true, offersSeen, turnGuid);
+    const std::vector<Decision> finals = decisionsOf(field(*room, "finalDecisions"));
+    if (!finals.empty()) {
+        processShowDecisions(finals);
+        finalsStarted = true;
+        if (!offersSeen) turnGuid.clear();
+    }
+    if (!turnGuid.empty()) showCutDown(*room, turnGuid);
+    if (ownOffers_.empty()) return;
+    printLog(TAG, "processDecisions: %zu, haveFinalDecisions: %s >>", ownOffers_.size(),
+             finalsStarted ? "true" : "false");
+    if (!finalsStarted) {
+        processDecisions(decisionsOf(ownOffers_));
+        return;
+    }
+    // Offered once the first made decision is on its way; a make push in between withdraws them.
+    ScheduleUtils::getInstance().performWithDelay(
+        [this] {
+            if (!ownOffers_.empty()) processDecisions(decisionsOf(ownOffers_));
+        },
+        kOfferAfterFinals);
+}
+
+void PHZGameController::readPlayerEntries(const Json& room, bool fromObserve, bool& offersSeen, std::string& turnGuid) {
+    for (const Json& entry : room.at("players")) {
+        PHZPlayerData* player = gameData_.getPlayerByGUid(guidText(entry.value("guid", Json())));
+        if (!player) continue;
+        const Json* offered = field(entry, "decisions");
+        const bool hasOffers = offered && offered->is_array() && !offered->empty();
+        const bool readTrustee = !fromObserve || hasOffers;
+        if (readTrustee) player->updateTokenOver(entry.value("takenOver", false) == true);
+        if (fromObserve && hasOffers) {
+            offersSeen = true;
+            if (player->getIsSelf()) {
+                ownOffers_.assign(offered->begin(), offered->end());
+                turnGuid = player->getGUid();
+            }
+        }
+        if (player->getIsSelf() && readTrustee) raise(E::EVENT_TUOGUAN, {{"player", playerRef(player)}});
+        if (!player->getIsSelf() && gameData_.getIsOpenCardBox()) {
+            const std::vector<int> cards = cardValues(field(entry, "cards"));
+            if (!cards.empty() && cards.front() != 0 && player->getCardSetData())
+                player->getCardSetData()->updateCards(cards);
+        }
+    }
+}
+
+void PHZGameController::showCutDown(const Json& room, const std::string& turnGuid) {
+    PHZPlayerData* player = gameData_.getPlayerByGUid(turnGuid);
+    if (!player) return;
+    const int allowed = gameData_.getDecisionTime();
+    int64_t deadTime = allowed;
+    if (allowed != enums::INT32_INF && !gameData_.getIsReplay()) {
+        const int64_t start = intOf(field(room, "makeStartTime"), 0);
+        deadTime = start / 1000 + intOf(field(room, "makeTime"), allowed);
+    }
+    if (player->getIsSelf() && deadTime != enums::INT32_INF && !gameData_.getIsReplay()) ownDeadline_ = deadTime;
+    printLog(TAG, "show cutdown, uid: %s, deadTime: %lld >>", turnGuid.c_str(), static_cast<long long>(deadTime));
+    onCutDown({{"guid", turnGuid}, {"deadTime", deadTime}});
+}
+
+void PHZGameController::onCutDown(const Json& data) {
+    PHZPlayerData* player = gameData_.getPlayerByGUid(guidText(data.value("guid", Json())));
+    if (!player) return;
+    raise(E::EVENT_CUTDOWN,
+          {{"agentId", player->getAgentId()}, {"player", playerRef(player)}, {"deadTime", data.value("deadTime", 0)}});
 }
 
 void PHZGameController::onPlayerDecisionData(const Json& push) {
@@ -374,34 +683,319 @@ void PHZGameController::onPlayerDecisionData(const Json& push) {
         printLog(TAG, "data.room is empty.");
         return;
     }
-    if (!roomOfPush(push)) return;
+    const Json* room = roomOfPush(push);
+    if (!room) return;
     DisplayUtils::hideLoading();
+    bool offersSeen = false;
+    std::string turnGuid;
+    if (const Json* players = field(*room, "players"); players && players->is_array())
+        readPlayerEntries(*room, false, offersSeen, turnGuid);
+    const std::vector<Decision> finals = decisionsOf(field(*room, "finalDecisions"));
+    if (field(*room, "playingGuid") && !finals.empty()) processShowDecisions(finals);
 }
 
-void PHZGameController::onSettlementNewMatch(const Json& push) {
-    if (roomOfPush(push)) settlementData_ = push;
+// ---- Staggered showing of made decisions ---------------------------------------------------
+
+float PHZGameController::showDelayAdjust(int type) {
+    switch (type) {
+        case D::CHONGZHAO:
+            return -0.24f;
+        case D::LCARDSTODES:
+            return -0.21f;
+        case D::HUDIRECT:
+        case D::ADDSCORE:
+            return -0.5f;
+        default:
+            return 0.f;
+    }
 }
 
-void PHZGameController::onCancelTrusteeship(const Json& push) {
-    (void)roomOfPush(push);
+void PHZGameController::processShowDecisions(const std::vector<Decision>& decisions) {
+    float t = 0.f;
+    for (std::size_t i = 0; i < decisions.size(); ++i) {
+        const Decision& decision = decisions[i];
+        const bool isLast = i + 1 == decisions.size();
+        if (i == 0) {
+            const Json who = playerRef(gameData_.getPlayerByGUid(decision.guid));
+            raise(E::EVENT_ACTIONCOME, {{"player", who}});
+            raise(E::EVENT_UPDATE_HANDCARDBOX, who);
+        }
+        if (decision.type == D::HU) settlementExt_["isHu"] = true;
+        t = std::max(t + showDelayAdjust(decision.type), 0.f);
+        scheduleShowStep(decision, isLast, t);
+        if (isLast && decision.type != D::HU && decision.type != D::HUDIRECT) {
+            ScheduleUtils::getInstance().performWithDelay(
+                [] {
+                    printLog(TAG, "check ting in change. >>");
+                    if (PHZTingController* ting = tingCtl()) ting->checkTing(false);
+                },
+                t + kTingCheckAfterLast);
+        }
+        if (schShowDecision_.size() > kShowStepLimit)
+            printLog(TAG, "_schShowDecision larger than limit, please check it.");
+        t += kShowStepGap;
+        if (decision.type != D::PUTCARD) {
+            if (PHZTingController* ting = tingCtl()) ting->closeNotHu();
+        }
+    }
 }
 
-void PHZGameController::onDisconnect(const Json& push) {
-    (void)roomOfPush(push);
-}
-
-void PHZGameController::onEmoji(const Json& push) {
-    (void)roomOfPush(push);
-}
-
-void PHZGameController::onLocation(const Json& push) {
-    (void)roomOfPush(push);
+void PHZGameController::scheduleShowStep(const Decision& decision, bool isLast, float delay) {
+    const uint64_t step = ++nextShowStep_;
+    std::optional<eng::ActionHandle> handle = ScheduleUtils::getInstance().performWithDelay(
+        [this, decision, isLast, step] {
+            schShowDecision_.erase(step);
+            onDoAction(decision, isLast);
+        },
+        delay);
+    if (handle) schShowDecision_.emplace(step, std::move(*handle));
 }
 
 void PHZGameController::cancelShowDecisions() {
     printLog(TAG, "abort all runing show decisions action[%zu].", schShowDecision_.size());
-    for (eng::ActionHandle& h : schShowDecision_) h.stop();
+    for (auto& [step, handle] : schShowDecision_) handle.stop();
     schShowDecision_.clear();
+}
+
+// ---- Offers --------------------------------------------------------------------------------
+
+void PHZGameController::processDecisions(const std::vector<Decision>& decisions) {
+    const PHZPlayerData* self = gameData_.getMyPlayer();
+    const bool trustee = self && self->isTokenOver();
+    if (decisions.size() == 1 && decisions.front().type == D::PUTCARD && !trustee) onNotifyPlayCard(decisions.front());
+    for (const Decision& d : decisions) offerMap_[d.type] = d.record;
+    Json choices = Json::object();
+    for (const Decision& d : decisions) {
+        if (d.type == D::HU || d.type == D::EAT || d.type == D::BUMP || d.type == D::DISCARD)
+            choices[std::to_string(d.type)] = d.record;
+    }
+    if (choices.empty()) return;
+    printLog(TAG, "function[processDecisions] haveDec: %s", choices.dump().c_str());
+    printLog(TAG, "function[processDecisions] is token over: %s", trustee ? "true" : "false");
+    raise(E::EVENT_NOTIFYSELECT, {{"actMap", choices}, {"viewId", self && self->getViewId() ? *self->getViewId() : 1}});
+}
+
+void PHZGameController::onNotifyPlayCard(const Decision& decision) {
+    raise(E::EVENT_NOTIFYPLAYCARD, decision.record);
+    printLog(TAG, "put a card >>");
+    if (PHZTingController* ting = tingCtl()) ting->checkTing(true);
+}
+
+// ---- Requests ------------------------------------------------------------------------------
+
+bool PHZGameController::offerTimedOut() const {
+    if (!ownDeadline_) return false;
+    const int64_t now = TimeUtils::getServerTime();
+    return now > 0 && now > *ownDeadline_;
+}
+
+const Json* PHZGameController::currentOffer(const Json& decision) const {
+    if (gameData_.getIsReplay() || offerTimedOut()) return nullptr;
+    const Decision asked = Decision::fromJson(decision);
+    for (const Json& offer : ownOffers_) {
+        const Decision d = Decision::fromJson(offer);
+        if (d.type == asked.type && d.id == asked.id) return &offer;
+    }
+    return nullptr;
+}
+
+void PHZGameController::sendMake(const Json& offer, const std::function<void(Decision&)>& change) {
+    const Json* current = currentOffer(offer);
+    if (!current) {
+        printLog(TAG, "decision %s is no longer on offer, nothing sent.", offer.dump().c_str());
+        return;
+    }
+    Decision decision = Decision::fromJson(*current);
+    if (change) change(decision);
+    MessageCenter::getInstance().sendMsg(&GrpcDefines::room_make,
+                                         {{"code", gameData_.getRoomCode()}, {"decision", decision.toJson()}});
+}
+
+void PHZGameController::requirePlayCard(int cardVal) {
+    auto offer = offerMap_.find(D::PUTCARD);
+    if (offer == offerMap_.end()) return;
+    sendMake(offer->second, [cardVal](Decision& d) {
+        d.type = D::PUTCARD;
+        d.cards = {cardVal};
+    });
+}
+
+void PHZGameController::requireEatCard(const std::vector<int>& chosen, const Json& decision) {
+    sendMake(decision, [&chosen](Decision& d) {
+        for (std::size_t i = 0; i + 3 <= chosen.size(); i += 3) {
+            if (i > 0) d.cards.push_back(0);
+            d.cards.insert(d.cards.end(), chosen.begin() + static_cast<std::ptrdiff_t>(i),
+                           chosen.begin() + static_cast<std::ptrdiff_t>(i + 3));
+        }
+    });
+}
+
+bool PHZGameController::checkPeng(int cardVal, const Json& decision) {
+    const PHZPlayerData* self = gameData_.getMyPlayer();
+    if (!self || !self->getCardSetData() || self->getCardSetData()->getCardNum(cardVal) != 2) return false;
+    requirePeng(cardVal, decision);
+    return true;
+}
+
+void PHZGameController::requirePeng(int, const Json& decision) {
+    sendMake(decision, {});
+}
+
+void PHZGameController::requireHu(const Json& decision) {
+    sendMake(decision, {});
+}
+
+void PHZGameController::requireGiveUp(const Json& decision) {
+    sendMake(decision, {});
+}
+
+std::optional<std::vector<EatOption>> PHZGameController::calculatingEatCard(int cardVal) {
+    PHZPlayerData* self = gameData_.getMyPlayer();
+    if (!self || !self->getCardSetData()) return std::nullopt;
+    return self->getCardSetData()->getEatCards(cardVal);
+}
+
+int PHZGameController::getShowTypeByAction(int decisionType) {
+    namespace S = enums::CARD_SHOWTYPE;
+    switch (decisionType) {
+        case D::SWEEP:
+            return S::BACK_ALL;
+        case D::SWEEP_PASS:
+        case D::SWEEP_ALL_H:
+        case D::SWEEP_ALL_D:
+        case D::LCARDSTODES:
+            return S::SHOW1_ONLY;
+        default:
+            return S::SHOW_ALL;
+    }
+}
+
+void PHZGameController::onSettlementNewMatch(const Json& push) {
+    if (!gameData_.isGetRoomData()) {
+        printLog(TAG, "onSettlementNewMatch: isGetRoomData is nil.");
+        return;
+    }
+    settlementData_ = push;
+    const Json* room = roomOfPush(push);
+    if (!room) return;
+    playingState_ = static_cast<int>(intOf(field(*room, "playingState"), 0));
+    const Json* finish = field(*room, "finishInfo");
+    if (!finish || finish->empty()) {
+        checkGameResult();
+        return;
+    }
+    forEachPlayerEntry(*room, [](PHZPlayerData& player, const Json& entry) {
+        if (const Json* score = field(entry, "score"); score && score->is_number_integer())
+            player.setScore(score->get<int64_t>());
+    });
+    settlement_ = std::make_shared<PHZSettlementData>(*room, gameData_.getScoreRage());
+    settlement_->setWinGUid(winUid_);
+    settlement_->setIsHuangZhuang(settlementExt_.value("isHuangZhuang", false));
+    settlement_->setFlyType(flyType_);
+    // The seats' scores change once the result is on the screen.
+    ScheduleUtils::getInstance().performWithDelay([this] { raise(E::EVENT_UPDATE_SCORE, gameRef(gameData_)); },
+                                                  kScoreUpdateDelay);
+    PanelManager::getInstance().closeAllPanel();
+    raise(E::EVENT_SETTLEMENT_A, gameRef(gameData_));
+}
+
+void PHZGameController::checkGameResult() {
+    winUid_ = "-1";
+    huCards_.clear();
+    settlementExt_ = Json::object();
+    resetGame();
+    namespace R = enums::RESULT_STATUS;
+    if ((playingState_ != R::BIG_RESULT && playingState_ != R::ROOMOVER) || gameData_.getIsReplay()) {
+        printLog(TAG, "not big result.");
+        return;
+    }
+    printLog(TAG, "final result of mode %d >>", gameData_.getGameMode().value_or(0));
+}
+
+template <class Fn>
+void PHZGameController::forEachPlayerEntry(const Json& room, Fn&& fn) {
+    const Json* players = field(room, "players");
+    if (!players || !players->is_array()) return;
+    for (const Json& entry : *players) {
+        if (PHZPlayerData* player = gameData_.getPlayerByGUid(guidText(entry.value("guid", Json()))))
+            fn(*player, entry);
+    }
+}
+
+void PHZGameController::onCancelTrusteeship(const Json& push) {
+    const Json* room = roomOfPush(push);
+    if (!room) return;
+    forEachPlayerEntry(*room, [](PHZPlayerData& player, const Json& entry) {
+        player.updateTokenOver(entry.value("takenOver", false) == true);
+    });
+    if (PHZPlayerData* self = gameData_.getMyPlayer()) {
+        processPlayerTakeOver(self);
+        raise(E::EVENT_TUOGUAN, {{"isTuoGuan", false}, {"player", playerRef(self)}});
+    }
+    // A player who takes over in mid-turn gets the choice bar or the play hint back.
+    if (!ownOffers_.empty()) processDecisions(decisionsOf(ownOffers_));
+}
+
+void PHZGameController::processPlayerTakeOver(const PHZPlayerData* player) {
+    if (player) raise(E::EVENT_TUOGUAN, {{"player", playerRef(player)}});
+}
+
+void PHZGameController::cancelTrusteeship() {
+    MessageCenter::getInstance().sendMsg(&GrpcDefines::room_takeOver,
+                                         {{"takenOver", false}, {"code", gameData_.getRoomCode()}});
+}
+
+void PHZGameController::onDisconnect(const Json& push) {
+    const Json* room = roomOfPush(push);
+    if (!room) return;
+    forEachPlayerEntry(*room, [](PHZPlayerData& player, const Json& entry) {
+        // The own client is online by the fact that it reads this push.
+        player.setIsOffLine(!player.getIsSelf() && entry.value("isOffline", false) == true);
+    });
+    raise(E::EVENT_OFFLINE);
+}
+
+void PHZGameController::onLocation(const Json& push) {
+    if (!gameData_.isGetRoomData()) return;
+    const Json* room = roomOfPush(push);
+    if (!room) return;
+    forEachPlayerEntry(*room, [](PHZPlayerData& player, const Json& entry) {
+        printLog(TAG, "update player[%s] localtion.", player.getGUid().c_str());
+        player.setLocation(entry.value("location", Json()));
+    });
+    raise(E::EVENT_LOCALTION);
+}
+
+void PHZGameController::onEmoji(const Json& push) {
+    if (!gameData_.isGetRoomData()) {
+        printLog(TAG, "onEmoji: isGetRoomData is nil.");
+        return;
+    }
+    if (field(push, "room") && !roomOfPush(push)) return;
+    raise(E::EVENT_EMOJI, {{"id", push.value("id", Json())},
+                           {"sender", push.value("sender", Json())},
+                           {"receiver", push.value("receiver", Json())}});
+    if (guidText(push.value("sender", Json())) != gameData_.getSelfGUid()) return;
+    const PHZEmojiData* sent = gameData_.getEmojiCfg(static_cast<int>(intOf(field(push, "id"), 0)));
+    if (!sent) return;
+    static const std::map<int, std::vector<int>> kCooldownGroups = {{enums::EMOJI_TYPE::OTHER, {1, 2, 5, 6}},
+                                                                    {enums::EMOJI_TYPE::SELF, {3, 4, 7, 8}}};
+    auto group = kCooldownGroups.find(sent->getType());
+    if (group == kCooldownGroups.end()) return;
+    const int64_t now = TimeUtils::fixToSecondTime(TimeUtils::getServerTime());
+    for (int member : group->second) {
+        PHZEmojiData* emoji = gameData_.getEmojiCfg(member);
+        if (emoji && emoji->getCurCD() <= 0) emoji->setSendTmp(now);
+    }
+}
+
+void PHZGameController::requireSendEmoji(int id, int, const std::string& receiver) {
+    Json body = {{"code", gameData_.getRoomCode()}, {"id", id}, {"receiver", receiver}};
+    // User ids go out as numbers, as the server writes them.
+    const bool digits = !receiver.empty() && receiver.size() < 19 &&
+                        std::all_of(receiver.begin(), receiver.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (digits) body["receiver"] = std::stoll(receiver);
+    MessageCenter::getInstance().sendMsg(&GrpcDefines::room_sendEmoji, body);
 }
 
 // ---- Table scene ---------------------------------------------------------------------------

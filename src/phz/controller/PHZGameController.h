@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,7 +10,9 @@
 #include "core/Json.h"
 #include "engine/core/ActionHandle.h"
 #include "phz/model/Decision.h"
+#include "phz/model/EatCardSearch.h"
 #include "phz/model/PHZGameData.h"
+#include "phz/model/PHZSettlementData.h"
 
 namespace phz {
 
@@ -48,10 +51,36 @@ public:
     void enterLobby();
     void resetGame();
 
-    // The decision flow, trustee, notices and the round end take these pushes; here they pass the
-    // room test and reach the records only through the steps built so far.
+    // The decision flow: "room.observe" offers decisions, "room.make" shows the made ones.
     void onPlayerObserve(const Json& push);
     void onPlayerDecisionData(const Json& push);
+    void processShowDecisions(const std::vector<Decision>& decisions);
+    void processDecisions(const std::vector<Decision>& decisions);
+    void onDoAction(const Decision& decision, bool isLast);
+    void onCutDown(const Json& data);
+
+    // Requests of the own hand and the choice bar. Each sends `room_make` only for a decision
+    // offered in the current observe whose time has not run out; otherwise nothing is sent.
+    void requirePlayCard(int cardVal);
+    void requireEatCard(const std::vector<int>& chosen, const Json& decision);
+    bool checkPeng(int cardVal, const Json& decision);
+    void requirePeng(int cardVal, const Json& decision);
+    void requireHu(const Json& decision);
+    void requireGiveUp(const Json& decision);
+
+    std::optional<std::vector<EatOption>> calculatingEatCard(int cardVal);
+    static int getShowTypeByAction(int decisionType);
+    const std::map<int, Json>& getOfferMap() const { return offerMap_; }
+    const std::vector<Json>& getOwnOffers() const { return ownOffers_; }
+    std::size_t pendingShowSteps() const { return schShowDecision_.size(); }
+
+    // Trustee, notices and the round end.
+    void processPlayerTakeOver(const PHZPlayerData* player);
+    void cancelTrusteeship();
+    void requireSendEmoji(int id, int type, const std::string& receiver);
+    void checkGameResult();
+    // The record of the last finished round, shown by the round result overlay.
+    const std::shared_ptr<PHZSettlementData>& getSettlementRecord() const { return settlement_; }
     void onSettlementNewMatch(const Json& push);
     void onCancelTrusteeship(const Json& push);
     void onDisconnect(const Json& push);
@@ -63,6 +92,19 @@ public:
     void onMoCard(const Decision& decision, bool hideAni, bool lowerCount);
     void onDoPlayCard(const Decision& decision, bool hideAni);
     void onDangdiStart(const Decision& decision);
+    void onNotifyDiscard(const Decision& decision);
+    void onEatCard(const Decision& decision);
+    void onPeng(const Decision& decision);
+    void onKaiZhao(const Decision& decision);
+    void onSaoAction(const Decision& decision);
+    void onLongCardsToDesk(const Decision& decision);
+    void onChongZhaoAction(const Decision& decision);
+    void onActionHu(const Decision& decision, bool isLast);
+    void onActionHuCard(const Decision& decision);
+    void onDianPaoAction(const Decision& decision);
+    void onHuangZhuang();
+    void onDangdiEnd(const Decision& decision);
+    void onNotifyPlayCard(const Decision& decision);
 
     // The logged-in user, from which the own seat is found.
     static std::string currentUserId();
@@ -83,6 +125,19 @@ private:
     void raiseComebackEvents(const Json& room, bool forceHand);
     void finishComeback(const Json& room, bool forceHand);
     void handCardBoxes();
+    void readPlayerEntries(const Json& room, bool fromObserve, bool& offersSeen, std::string& turnGuid);
+    void showCutDown(const Json& room, const std::string& turnGuid);
+    void scheduleShowStep(const Decision& decision, bool isLast, float delay);
+    static float showDelayAdjust(int type);
+    // The offered record the request names, when it is still on offer; else nullptr.
+    const Json* currentOffer(const Json& decision) const;
+    bool offerTimedOut() const;
+    void sendMake(const Json& offer, const std::function<void(Decision&)>& change);
+    // The known player records of a push's room entries, with each entry.
+    template <class Fn>
+    void forEachPlayerEntry(const Json& room, Fn&& fn);
+    int deskTripleHolding(const PHZPlayerData& player, int card) const;
+    void raiseHu(PHZPlayerData* winner, int flyType, int cardId);
 
     void requestScene();
     void watchSceneEntry();
@@ -97,10 +152,15 @@ private:
     std::vector<std::vector<int>> huCards_;
     Json settlementExt_ = Json::object();
     Json settlementData_;
+    std::shared_ptr<PHZSettlementData> settlement_;
     int playingState_ = 0;
-    std::vector<eng::ActionHandle> schShowDecision_;
+    // Pending show steps by a running number, so that a step can drop its own handle.
+    std::map<uint64_t, eng::ActionHandle> schShowDecision_;
+    uint64_t nextShowStep_ = 0;
     std::map<int, Json> offerMap_;
     std::vector<Json> ownOffers_;
+    std::optional<int64_t> ownDeadline_;  // seconds of server time; absent without a limit
+    int huCardVal_ = 0;
 
     std::optional<SceneEntry> entry_;
     std::optional<eng::ActionHandle> entryWatch_;

@@ -45,12 +45,13 @@ protected:
         ScheduleUtils::getInstance().init(hd_.scene());
         registerStandIns();
         phz::run();
-        for (const char* name : kEvents) {
-            const std::string n = name;
-            EventUtils::registeEventListener("RoundTestBed", n, [this, n](Json& e) {
-                raised.push_back({n, e.contains("data") ? e["data"] : Json(), clock_});
-            });
-        }
+        for (const char* name : kEvents) record(name);
+    }
+    // Records one more game event beside the usual ones.
+    void record(const std::string& name) {
+        EventUtils::registeEventListener("RoundTestBed", name, [this, name](Json& e) {
+            raised.push_back({name, e.contains("data") ? e["data"] : Json(), clock_});
+        });
     }
 
     phz::PHZNamespace& ns() { return *phz::PHZNamespace::find(); }
