@@ -9,6 +9,8 @@
 #include "core/event/EventUtils.h"
 #include "core/manager/PanelManager.h"
 #include "core/manager/SceneManager.h"
+#include "core/message/GrpcDefines.h"
+#include "core/message/MessageCenter.h"
 #include "core/util/ScheduleUtils.h"
 #include "core/view/ViewRegistry.h"
 #include "engine/core/Director.h"
@@ -502,6 +504,27 @@ void PHZGameController::enterLobby() {
 
 void PHZGameController::resetGame() {
     if (PHZTingController* ting = tingCtl()) ting->resetTing();
+}
+
+// A copy of an offered decision with its empty lists left out, as the server takes it.
+Json PHZGameController::decisionToSend(const Json& offered) {
+    Json out = Json::object();
+    if (!offered.is_object()) return out;
+    for (auto it = offered.begin(); it != offered.end(); ++it) {
+        if (it->is_array() && it->empty()) continue;
+        out[it.key()] = *it;
+    }
+    return out;
+}
+
+void PHZGameController::requirePlayCard(int cardVal) {
+    auto offer = offerMap_.find(D::PUTCARD);
+    if (offer == offerMap_.end()) return;
+    Json decision = decisionToSend(offer->second);
+    decision["type"] = D::PUTCARD;
+    decision["cards"] = Json::array({cardVal});
+    (void)MessageCenter::getInstance().sendMsg(&GrpcDefines::room_make,
+                                               {{"code", gameData_.getRoomCode()}, {"decision", decision}});
 }
 
 }  // namespace phz

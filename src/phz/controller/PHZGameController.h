@@ -59,6 +59,9 @@ public:
     void onLocation(const Json& push);
     void cancelShowDecisions();
 
+    // The player's decisions, sent as "room_make" with the offered decision record.
+    void requirePlayCard(int cardVal);
+
     // Single decisions shown again after a comeback.
     void onMoCard(const Decision& decision, bool hideAni, bool lowerCount);
     void onDoPlayCard(const Decision& decision, bool hideAni);
@@ -83,6 +86,7 @@ private:
     void raiseComebackEvents(const Json& room, bool forceHand);
     void finishComeback(const Json& room, bool forceHand);
     void handCardBoxes();
+    static Json decisionToSend(const Json& offered);
 
     void requestScene();
     void watchSceneEntry();
