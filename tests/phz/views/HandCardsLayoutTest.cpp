@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/event/EventUtils.h"
 #include "core/manager/ResManager.h"
 #include "engine/core/Director.h"
 #include "engine/core/LayerColor.h"
@@ -16,7 +17,6 @@
 #include "phz/model/PHZCardSetData.h"
 #include "phz/views/card/HandCard.h"
 #include "phz/views/hand/HandCardsLayout.h"
-#include "core/event/EventUtils.h"
 #include "support/engine/HeadlessDirector.h"
 
 namespace phz {
@@ -85,7 +85,11 @@ TEST_F(HandCardsLayoutTest, CardsStandByColumnAndRow) {
     const std::vector<Case> cases = {
         {{{1, 2, 3}, {4, 4}, {5, 6, 7}, {8, 9, 10}, {11, 12}, {13, 13}, {14, 15}},
          315,
-         {{1, 1, -270, 270, 11}, {1, 2, -270, 180, 12}, {1, 3, -270, 90, 13}, {2, 2, -180, 90, 22}, {7, 1, 270, 180, 71}}},
+         {{1, 1, -270, 270, 11},
+          {1, 2, -270, 180, 12},
+          {1, 3, -270, 90, 13},
+          {2, 2, -180, 90, 22},
+          {7, 1, 270, 180, 71}}},
         {{{3, 3, 3}, {9}}, 90, {{1, 1, -45, 270, 11}, {1, 3, -45, 90, 13}, {2, 1, 45, 90, 21}}},
         {{{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10, 11, 12}, {13, 14, 15}, {16, 17, 18}, {19, 20}, {1, 1}, {2, 2}},
          405,
@@ -131,11 +135,12 @@ TEST_F(HandCardsLayoutTest, DropColumnFollowsTheFinger) {
         int expected;
     };
     const std::vector<Case> cases = {
-        {5, -300, 0}, {5, 300, 6}, {5, -225, 0}, {5, -224, 1}, {5, 0, 3}, {5, 225, 5},
-        {9, -500, 1}, {9, 500, 9}, {9, -405, 0}, {9, 404, 9},
+        {5, -300, 0}, {5, 300, 6},  {5, -225, 0}, {5, -224, 1}, {5, 0, 3},
+        {5, 225, 5},  {9, -500, 1}, {9, 500, 9},  {9, -405, 0}, {9, 404, 9},
     };
     const Columns five = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {11, 12, 13}, {14, 15}};
-    const Columns nine = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10, 11, 12}, {13, 14, 15}, {16, 17, 18}, {19, 20}, {1, 1}, {2, 2}};
+    const Columns nine = {{1, 2, 3},    {4, 5, 6}, {7, 8, 9}, {10, 11, 12}, {13, 14, 15},
+                          {16, 17, 18}, {19, 20},  {1, 1},    {2, 2}};
     for (const Case& c : cases) {
         deal(c.columns == 5 ? five : nine);
         EXPECT_EQ(hand_->getSwitchIndex(c.x), c.expected) << c.columns << " columns, x " << c.x;
@@ -144,7 +149,8 @@ TEST_F(HandCardsLayoutTest, DropColumnFollowsTheFinger) {
 
 TEST_F(HandCardsLayoutTest, TingWeightsGiveTheirTags) {
     namespace T = enums::TING_STATUS;
-    const std::vector<std::pair<int, int>> cases = {{203, T::JIAN}, {200, T::DA}, {3, T::DUO}, {0, T::NORMAL}, {-1, T::NOTHING}};
+    const std::vector<std::pair<int, int>> cases = {
+        {203, T::JIAN}, {200, T::DA}, {3, T::DUO}, {0, T::NORMAL}, {-1, T::NOTHING}};
     for (auto [weight, status] : cases) EXPECT_EQ(HandCardsLayout::tingStatusOfWeight(weight), status) << weight;
 }
 

@@ -23,8 +23,7 @@ eng::Sprite& addPicture(eng::Node& parent, const char* key, const char* name, in
 
 }  // namespace
 
-HandCard::HandCard(std::optional<int> value, std::function<void()> callback)
-    : callback_(std::move(callback)) {
+HandCard::HandCard(std::optional<int> value, std::function<void()> callback) : callback_(std::move(callback)) {
     face_ = &addPicture(*this, resIndex::cardKey(resIndex::HANDCARD, 1).c_str(), FACE, 0);
     plate_ = &addPicture(*face_, resIndex::TINGCARD_MINI_BG, PLATE, 1);
     tag_ = &addPicture(*face_, resIndex::TINGCARD_JIAN, TING_TAG, 2);
@@ -72,8 +71,8 @@ void HandCard::drawValue() {
 void HandCard::setTingTag(int status) {
     namespace T = enums::TING_STATUS;
     tingTag_ = status;
-    const char* key = status == T::JIAN ? resIndex::TINGCARD_JIAN
-                      : status == T::DA ? resIndex::TINGCARD_BIG
+    const char* key = status == T::JIAN  ? resIndex::TINGCARD_JIAN
+                      : status == T::DA  ? resIndex::TINGCARD_BIG
                       : status == T::DUO ? resIndex::TINGCARD_MORE
                                          : nullptr;
     const bool plate = key != nullptr || status == T::NORMAL;

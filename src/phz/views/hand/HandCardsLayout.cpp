@@ -43,7 +43,8 @@ void log(const std::string& line) {
 
 int filledColumns(const PHZCardSetData& model) {
     const auto& cols = model.getCardList();
-    return static_cast<int>(std::count_if(cols.begin(), cols.end(), [](const CardList& c) { return c.getCardCount() > 0; }));
+    return static_cast<int>(
+        std::count_if(cols.begin(), cols.end(), [](const CardList& c) { return c.getCardCount() > 0; }));
 }
 
 PHZCardSetData* ownHand() {
@@ -212,11 +213,11 @@ void HandCardsLayout::startDeal(int columns) {
     HandCard* last = cardSet_.back().front();
     const float end = kDealColumnDelay * columns + kDealRowDelay * (cardSet_.back().size() - 1) + kDealTail;
     const eng::NodeRef self = getRef();
-    last->runAction(eng::Sequence::create(std::make_unique<eng::DelayTime>(end),
-                                          std::make_unique<eng::CallFunc>([self] {
-                                              auto* view = static_cast<HandCardsLayout*>(self.get());
-                                              if (view) view->finishDeal();
-                                          })));
+    last->runAction(
+        eng::Sequence::create(std::make_unique<eng::DelayTime>(end), std::make_unique<eng::CallFunc>([self] {
+                                  auto* view = static_cast<HandCardsLayout*>(self.get());
+                                  if (view) view->finishDeal();
+                              })));
 }
 
 void HandCardsLayout::finishDeal() {
@@ -456,18 +457,18 @@ void HandCardsLayout::playCard(int value, eng::Vec2 world, std::function<void()>
     card->slot().needRemove = true;
     const float d = kPlayTime * static_cast<float>(timeScale());
     const eng::NodeRef self = getRef();
-    card->runAction(eng::Sequence::create(
-        eng::Spawn::create(std::make_unique<eng::MoveTo>(d, root_->convertToNodeSpace(world)),
-                           std::make_unique<eng::FadeOut>(d)),
-        std::make_unique<eng::CallFunc>([self, done = std::move(done)] {
-            auto* view = static_cast<HandCardsLayout*>(self.get());
-            if (!view) return;
-            view->clearRemoveCard();
-            view->updateCardSet();
-            view->updateCardsPos();
-            view->selCard_ = {};
-            if (done) done();
-        })));
+    card->runAction(
+        eng::Sequence::create(eng::Spawn::create(std::make_unique<eng::MoveTo>(d, root_->convertToNodeSpace(world)),
+                                                 std::make_unique<eng::FadeOut>(d)),
+                              std::make_unique<eng::CallFunc>([self, done = std::move(done)] {
+                                  auto* view = static_cast<HandCardsLayout*>(self.get());
+                                  if (!view) return;
+                                  view->clearRemoveCard();
+                                  view->updateCardSet();
+                                  view->updateCardsPos();
+                                  view->selCard_ = {};
+                                  if (done) done();
+                              })));
 }
 
 // --- touches ---
