@@ -12,8 +12,8 @@
 
 namespace {
 
-const std::vector<std::vector<int>> kHand = {{1, 2, 3}, {12, 17, 20}, {4, 4, 14}, {5, 15, 15},
-                                             {6, 7, 8}, {9, 10, 19}, {11, 11, 11}};
+const std::vector<std::vector<int>> kHand = {{1, 2, 3}, {12, 17, 20}, {4, 4, 14},  {5, 15, 15},
+                                             {6, 7, 8}, {9, 10, 19},  {11, 11, 11}};
 
 struct Table {
     eng::test::HeadlessDirector hd;
