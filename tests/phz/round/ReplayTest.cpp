@@ -24,7 +24,8 @@ Json finalRecords(const phz::PHZGameData& data) {
         const phz::PHZCardSetData& cards = *player->getCardSetData();
         Json desk = Json::array();
         for (const auto& group : cards.getShowCardList()) desk.push_back(group.getCardList());
-        out[player->getGUid()] = {{"desk", desk}, {"discards", cards.getDiscardList()}, {"hand", cards.getOriginalCards()}};
+        out[player->getGUid()] = {
+            {"desk", desk}, {"discards", cards.getDiscardList()}, {"hand", cards.getOriginalCards()}};
     }
     return out;
 }
@@ -56,12 +57,11 @@ TEST_F(ReplayTest, GapsFollowTheRecordingCappedAndScaledWithTheSpeed) {
     const long long t = 1'700'000'000'000;
     // init; observe 0.5 s later (the table gets 5 s); gaps of 1.2 s, 10 s, an emoji that is
     // skipped but keeps its gap, a broken record and a step of an unknown path.
-    const Json steps = Json::array({step("room.init", pushes[0]["body"], t),
-                                    step("room.observe", pushes[1]["body"], t + 500),
-                                    step("room.make", pushes[2]["body"], t + 1700),
-                                    step("room.emoji", {{"id", 1}}, t + 11700),
-                                    step("room.make", {{"room", 42}}, t + 12900), Json("not a step"),
-                                    step("room.nothing", Json::object(), t + 14000)});
+    const Json steps =
+        Json::array({step("room.init", pushes[0]["body"], t), step("room.observe", pushes[1]["body"], t + 500),
+                     step("room.make", pushes[2]["body"], t + 1700), step("room.emoji", {{"id", 1}}, t + 11700),
+                     step("room.make", {{"room", 42}}, t + 12900), Json("not a step"),
+                     step("room.nothing", Json::object(), t + 14000)});
     start(steps);
     ASSERT_TRUE(waitForTable());
     EXPECT_TRUE(data().getIsReplay());

@@ -73,7 +73,13 @@ protected:
         return hd_.pumpUntil([] { return dynamic_cast<PHZGameScene*>(SceneManager::getInstance().getRunScene()); },
                              0.f);
     }
-    PHZGameScene* table() { return dynamic_cast<PHZGameScene*>(SceneManager::getInstance().getRunScene()); }
+    // The table, without its own hand: the bed runs the round engine without the table views, so
+    // the end of the deal is the test's to report (onSendCardComplete), not the hand's.
+    PHZGameScene* table() {
+        auto* scene = dynamic_cast<PHZGameScene*>(SceneManager::getInstance().getRunScene());
+        if (scene) scene->removeChildByName(PHZGameScene::HAND);
+        return scene;
+    }
 
     std::vector<std::string> names() const {
         std::vector<std::string> out;

@@ -4,13 +4,56 @@
 #include "core/event/EventUtils.h"
 #include "core/view/BaseNode.h"
 #include "core/view/ViewRegistry.h"
+#include "engine/core/Director.h"
 #include "phz/constant/EventIndex.h"
+#include "phz/views/hand/HandCardsLayout.h"
 
 PHZGameScene::PHZGameScene() : BaseScene(CLS_NAME) {}
 
 void PHZGameScene::onLoad() {
-    EventUtils::registeAllListeners(GAME_EVENT, {EventUtils::createEventCustomListener(
-                                                    phz::eventIdx::EVENT_SENDINFO, [this](Json&) { settlmentOut(); })});
+    makeHand();
+    namespace E = phz::eventIdx;
+    auto hand = [this](auto fn) {
+        return [this, fn](Json& e) {
+            if (phz::HandCardsLayout* h = getHand()) fn(*h, e.contains("data") ? e["data"] : Json());
+        };
+    };
+    EventUtils::registeAllListeners(
+        GAME_EVENT,
+        {EventUtils::createEventCustomListener(E::EVENT_SENDINFO, [this](Json&) { settlmentOut(); }),
+         EventUtils::createEventCustomListener(
+             E::EVENT_NOTIFYPLAYCARD, hand([](phz::HandCardsLayout& h, const Json&) { h.setEnablePlayCard(true); })),
+         EventUtils::createEventCustomListener(E::EVENT_ACTIONCOME, hand([](phz::HandCardsLayout& h, const Json&) {
+                                                   h.setEnablePlayCard(false);
+                                                   h.disableTouchCard();
+                                               })),
+         EventUtils::createEventCustomListener(E::EVENT_NOTIFYSELECT, hand([](phz::HandCardsLayout& h, const Json& d) {
+                                                   if (d.is_object() && d.value("viewId", 0) == 1)
+                                                       h.setEnablePlayCard(false);
+                                               })),
+         EventUtils::createEventCustomListener(
+             E::EVENT_DOPLAYCARD, hand([](phz::HandCardsLayout& h, const Json&) { h.setEnablePlayCard(false); })),
+         EventUtils::createEventCustomListener(E::EVENT_TING_LIGHT, hand([](phz::HandCardsLayout& h, const Json& d) {
+                                                   h.lihgtTingCard(d.is_boolean() && d.get<bool>());
+                                               })),
+         EventUtils::createEventCustomListener(E::EVENT_HANDCARD_SHOWTING,
+                                               hand([](phz::HandCardsLayout& h, const Json& d) {
+                                                   if (d.is_object() && d.value("isShow", false)) h.markTingCard();
+                                               }))});
+}
+
+// The own hand stands at the screen's horizontal centre, just below its bottom edge.
+void PHZGameScene::makeHand() {
+    if (getHand()) return;
+    auto view = std::make_unique<phz::HandCardsLayout>();
+    const eng::Director* d = getDirector() ? getDirector() : eng::Director::getInstance();
+    const float width = d ? d->getVisibleSize().width : 0.f;
+    view->setPosition(width * 0.5f, -phz::HandCardsLayout::kBelowBottom);
+    addChild(std::move(view), HAND_ORDER, HAND);
+}
+
+phz::HandCardsLayout* PHZGameScene::getHand() const {
+    return dynamic_cast<phz::HandCardsLayout*>(getChildByName(HAND));
 }
 
 void PHZGameScene::onDestroy() {

@@ -5,6 +5,10 @@
 
 #include "core/view/BaseScene.h"
 
+namespace phz {
+class HandCardsLayout;
+}
+
 // The table scene. It holds the table's layers by their orders and passes the game events to
 // them; the round controller asks it for the mode's screen layer and the replay controls.
 class PHZGameScene : public BaseScene {
@@ -16,6 +20,8 @@ public:
     static constexpr const char* UI_LAYER = "uiLayer";
     static constexpr const char* REPLAY_UI = "replayUi";
     static constexpr const char* SETTLEMENT = "PHZSettlement";
+    static constexpr const char* HAND = "HandCardsLayout";
+    static constexpr int HAND_ORDER = 1;
     static constexpr int UI_LAYER_ORDER = 6;
     static constexpr int SETTLEMENT_ORDER = 7;
     static constexpr int REPLAY_ORDER = 8;
@@ -31,11 +37,14 @@ public:
     void removeReplayUI();
     // Removes the round result overlay when one is shown.
     void settlmentOut();
+    // The own hand, made when the scene loads.
+    phz::HandCardsLayout* getHand() const;
 
 protected:
     void onLoad() override;
     void onDestroy() override;
 
 private:
+    void makeHand();
     bool addLayer(const std::string& modulePath, const char* name, int order);
 };
