@@ -51,4 +51,6 @@ void RuleTemplateManager::set(const Json& ruleTemplate, int channel, const std::
     cache()[keyOf(channel, clubId, id)] = ruleTemplate;
 }
 
-void RuleTemplateManager::clear() { cache().clear(); }
+void RuleTemplateManager::clear() {
+    cache().clear();
+}

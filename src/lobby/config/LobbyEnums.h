@@ -39,6 +39,29 @@ inline constexpr int DISAGREE = 2;
 inline constexpr int WAIVER = 3;
 }  // namespace VoteType
 
+// Activity jump descriptors as the server writes them: {jumpType, url} for a web page,
+// {jumpType MODEL, jumpModel, jumpLobby, ...} for a part of the client.
+namespace jumpType {
+inline constexpr int WEB = 1;
+inline constexpr int MODEL = 2;
+}  // namespace jumpType
+
+namespace jumpModel {
+inline constexpr int NORMAL = 1;    // the rated match of a game
+inline constexpr int PERSONAL = 2;  // the private-room lobby
+inline constexpr int MATCH = 3;     // the timed-match hall of a game
+inline constexpr int RANK = 4;      // no action
+inline constexpr int MALL = 5;      // a region of the mall
+}  // namespace jumpModel
+
+namespace jumpLobby {
+inline constexpr int CURRENT_LOBBY = 0;
+inline constexpr int PHZ = 1;
+inline constexpr int PDK = 2;
+inline constexpr int HZMJ = 3;
+inline constexpr int XQ = 4;
+}  // namespace jumpLobby
+
 // Payment types of a private room: 10 is the default.
 namespace PayType {
 inline constexpr int AA = 10;

@@ -99,7 +99,9 @@ std::vector<RoomData::PlayerPtr> RoomData::getOtherPlayers() const {
     return others;
 }
 
-RoomData::PlayerPtr RoomData::getCreatorPlayer() const { return getPlayerByUid(getOwner()); }
+RoomData::PlayerPtr RoomData::getCreatorPlayer() const {
+    return getPlayerByUid(getOwner());
+}
 
 Json RoomData::config() const {
     Json value = serverData_.value("config", Json());
@@ -111,12 +113,24 @@ std::string RoomData::getOwner() const {
     return owner.empty() ? "0" : owner;
 }
 
-std::string RoomData::getRoomCode() const { return jsonFieldText(serverData_, "code"); }
-int RoomData::getRoomType() const { return jsonField<int>(serverData_, "type", 1); }
-int RoomData::getRoomState() const { return jsonField<int>(serverData_, "playingState", 0); }
-bool RoomData::isCanLeave() const { return getRoomState() <= LobbyEnums::RoomState::WAIT; }
-int RoomData::getCurRound() const { return jsonField<int>(serverData_, "round", 1); }
-std::string RoomData::getRecordId() const { return jsonFieldText(serverData_, "recordId"); }
+std::string RoomData::getRoomCode() const {
+    return jsonFieldText(serverData_, "code");
+}
+int RoomData::getRoomType() const {
+    return jsonField<int>(serverData_, "type", 1);
+}
+int RoomData::getRoomState() const {
+    return jsonField<int>(serverData_, "playingState", 0);
+}
+bool RoomData::isCanLeave() const {
+    return getRoomState() <= LobbyEnums::RoomState::WAIT;
+}
+int RoomData::getCurRound() const {
+    return jsonField<int>(serverData_, "round", 1);
+}
+std::string RoomData::getRecordId() const {
+    return jsonFieldText(serverData_, "recordId");
+}
 
 std::optional<Json> RoomData::getRoomConfig() const {
     Json value = config();
@@ -124,11 +138,21 @@ std::optional<Json> RoomData::getRoomConfig() const {
     return value;
 }
 
-std::string RoomData::getGameApp() const { return jsonFieldText(config(), "game"); }
-std::string RoomData::getRuleTemplate() const { return jsonFieldText(config(), "templateId"); }
-int RoomData::getTotalRound() const { return jsonField<int>(config(), "totalRound", 0); }
-int RoomData::getPaymentType() const { return jsonField<int>(config(), "paymentType", LobbyEnums::PayType::AA); }
-int RoomData::getMaxPlayerNum() const { return jsonField<int>(config(), "maxPlayers", 4); }
+std::string RoomData::getGameApp() const {
+    return jsonFieldText(config(), "game");
+}
+std::string RoomData::getRuleTemplate() const {
+    return jsonFieldText(config(), "templateId");
+}
+int RoomData::getTotalRound() const {
+    return jsonField<int>(config(), "totalRound", 0);
+}
+int RoomData::getPaymentType() const {
+    return jsonField<int>(config(), "paymentType", LobbyEnums::PayType::AA);
+}
+int RoomData::getMaxPlayerNum() const {
+    return jsonField<int>(config(), "maxPlayers", 4);
+}
 
 // A club room carries a non-empty club record; an empty one counts as none.
 bool RoomData::isClubRoom() const {

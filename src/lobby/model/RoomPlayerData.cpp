@@ -8,25 +8,45 @@ RoomPlayerData::RoomPlayerData(Json playerRecord) : serverData_(std::move(player
     if (!serverData_.is_object()) serverData_ = Json::object();
 }
 
-std::string RoomPlayerData::getPlayerUid() const { return jsonFieldText(serverData_, "guid"); }
+std::string RoomPlayerData::getPlayerUid() const {
+    return jsonFieldText(serverData_, "guid");
+}
 
-std::string RoomPlayerData::getNickName() const { return jsonField<std::string>(serverData_, "nickname", ""); }
+std::string RoomPlayerData::getNickName() const {
+    return jsonField<std::string>(serverData_, "nickname", "");
+}
 
-std::string RoomPlayerData::getHead() const { return avatarOrDefaultHead(serverData_, ResConfig::COMMON_DEFAULT_HEAD); }
+std::string RoomPlayerData::getHead() const {
+    return avatarOrDefaultHead(serverData_, ResConfig::COMMON_DEFAULT_HEAD);
+}
 
-std::string RoomPlayerData::getHeadFrame() const { return jsonFieldText(serverData_, "avatarFrame"); }
+std::string RoomPlayerData::getHeadFrame() const {
+    return jsonFieldText(serverData_, "avatarFrame");
+}
 
-double RoomPlayerData::getTotalScore() const { return jsonField<double>(serverData_, "totalWinScore", 0); }
+double RoomPlayerData::getTotalScore() const {
+    return jsonField<double>(serverData_, "totalWinScore", 0);
+}
 
-bool RoomPlayerData::isReady() const { return jsonField<bool>(serverData_, "ready", false); }
+bool RoomPlayerData::isReady() const {
+    return jsonField<bool>(serverData_, "ready", false);
+}
 
-void RoomPlayerData::setPlayerReady(bool ready) { serverData_["ready"] = ready; }
+void RoomPlayerData::setPlayerReady(bool ready) {
+    serverData_["ready"] = ready;
+}
 
-bool RoomPlayerData::isOffline() const { return jsonField<bool>(serverData_, "isOffline", false); }
+bool RoomPlayerData::isOffline() const {
+    return jsonField<bool>(serverData_, "isOffline", false);
+}
 
-void RoomPlayerData::setPlayerOffline(bool offline) { serverData_["isOffline"] = offline; }
+void RoomPlayerData::setPlayerOffline(bool offline) {
+    serverData_["isOffline"] = offline;
+}
 
-void RoomPlayerData::updateLocation(const Json& location) { serverData_["location"] = location; }
+void RoomPlayerData::updateLocation(const Json& location) {
+    serverData_["location"] = location;
+}
 
 bool RoomPlayerData::isLocation() const {
     const Json location = serverData_.value("location", Json());
@@ -41,7 +61,9 @@ RoomPoint RoomPlayerData::getLocationPos() const {
     return {jsonField<double>(location, "longitude", 0), jsonField<double>(location, "latitude", 0)};
 }
 
-void RoomPlayerData::updateVoteData(const Json& entry) { vote_ = entry; }
+void RoomPlayerData::updateVoteData(const Json& entry) {
+    vote_ = entry;
+}
 
 int RoomPlayerData::getVoteType() const {
     if (!vote_) return LobbyEnums::VoteType::THINKING;

@@ -18,8 +18,8 @@ struct StatLabel {
 };
 
 constexpr StatLabel kDefaultLabels[] = {
-    {"winNum", "胜：", 1, false},   {"cardNum", "牌数：", 2, false}, {"bombNum", "炸弹：", 3, false},
-    {"zhaNiao", "扎鸟：", 4, true}, {"pingHu", "平胡：", 1, false},  {"ziMo", "自摸：", 2, false},
+    {"winNum", "胜：", 1, false},    {"cardNum", "牌数：", 2, false}, {"bombNum", "炸弹：", 3, false},
+    {"zhaNiao", "扎鸟：", 4, true},  {"pingHu", "平胡：", 1, false},  {"ziMo", "自摸：", 2, false},
     {"dianPao", "点炮：", 3, false},
 };
 constexpr StatLabel kFavourLabels[] = {
@@ -83,7 +83,8 @@ template <typename FindPlayer>
 void addFromList(const Json& list, std::span<const StatLabel> labels, FindPlayer findPlayer) {
     if (!list.is_array()) return;
     for (const Json& stats : list) {
-        if (RoomRecordPlayerData* player = findPlayer(jsonFieldText(stats, "guid"))) player->addResultLines(linesOf(stats, labels));
+        if (RoomRecordPlayerData* player = findPlayer(jsonFieldText(stats, "guid")))
+            player->addResultLines(linesOf(stats, labels));
     }
 }
 
@@ -105,7 +106,9 @@ const Json& RoomRecordData::field(const char* key) const {
     return it == serverData_->end() ? none : *it;
 }
 
-const Json& RoomRecordData::config() const { return field("config"); }
+const Json& RoomRecordData::config() const {
+    return field("config");
+}
 
 void RoomRecordData::buildRounds() {
     const Json& rounds = field("rounds");
@@ -165,15 +168,21 @@ const RoomRoundData* RoomRecordData::getRoundById(const Json& replayId) const {
     return it == roundMap_.end() ? nullptr : it->second;
 }
 
-std::string RoomRecordData::getRecordId() const { return jsonText(field("_id")); }
-std::string RoomRecordData::getRoomCode() const { return jsonText(field("code")); }
+std::string RoomRecordData::getRecordId() const {
+    return jsonText(field("_id"));
+}
+std::string RoomRecordData::getRoomCode() const {
+    return jsonText(field("code"));
+}
 
 std::string RoomRecordData::getGame() const {
     std::string game = jsonText(field("game"));
     return game.empty() ? jsonFieldText(config(), "game") : game;
 }
 
-int64_t RoomRecordData::getEndTime() const { return jsonField<int64_t>(*serverData_, "endTime", 0); }
+int64_t RoomRecordData::getEndTime() const {
+    return jsonField<int64_t>(*serverData_, "endTime", 0);
+}
 
 std::string RoomRecordData::getEndTimeDes() const {
     const Json& endTime = field("endTime");
@@ -181,8 +190,12 @@ std::string RoomRecordData::getEndTimeDes() const {
     return "结束时间：" + TimeUtils::getServerTimeFormat(endTime.get<int64_t>());
 }
 
-int RoomRecordData::getTotalRound() const { return jsonField<int>(config(), "totalRound", 0); }
-int RoomRecordData::getCurRound() const { return jsonField<int>(*serverData_, "round", 1); }
+int RoomRecordData::getTotalRound() const {
+    return jsonField<int>(config(), "totalRound", 0);
+}
+int RoomRecordData::getCurRound() const {
+    return jsonField<int>(*serverData_, "round", 1);
+}
 int RoomRecordData::getPaymentType() const {
     return jsonField<int>(config(), "paymentType", LobbyEnums::PayType::AA);
 }
@@ -192,7 +205,9 @@ std::string RoomRecordData::getPaymentName() const {
     return name.empty() ? "AA" : name;
 }
 
-std::string RoomRecordData::getRuleTemplate() const { return jsonFieldText(config(), "templateId"); }
+std::string RoomRecordData::getRuleTemplate() const {
+    return jsonFieldText(config(), "templateId");
+}
 
 bool RoomRecordData::isClubRoom() const {
     if (!config().is_object()) return false;

@@ -14,7 +14,9 @@ RoomRoundData::RoomRoundData(Json round, const RoomRecordData* record)
     }
 }
 
-int RoomRoundData::getRound() const { return jsonField<int>(serverData_, "round", 0); }
+int RoomRoundData::getRound() const {
+    return jsonField<int>(serverData_, "round", 0);
+}
 
 Json RoomRoundData::getReplayId() const {
     if (!serverData_.is_object() || !serverData_.contains("replayId")) return "";
@@ -38,4 +40,6 @@ std::string RoomRoundData::getEndTime() const {
     return TimeUtils::getServerTimeFormat();
 }
 
-std::string RoomRoundData::getEndTimeDes() const { return "结束时间：" + getEndTime(); }
+std::string RoomRoundData::getEndTimeDes() const {
+    return "结束时间：" + getEndTime();
+}

@@ -39,16 +39,20 @@ Json fixture() {
          {{{"guid", "u1"}, {"nickname", "one"}, {"avatar", "/0"}, {"score", 12}},
           {{"guid", "u2"}, {"nickname", "two"}, {"avatar", "http://h/2.png"}, {"score", -12}}}},
         {"rounds",
-         {{{"round", 1}, {"replayId", 880001}, {"endTime", 1700000000000}, {"players", {{{"guid", "u1"}, {"score", 5}}}}},
+         {{{"round", 1},
+           {"replayId", 880001},
+           {"endTime", 1700000000000},
+           {"players", {{{"guid", "u1"}, {"score", 5}}}}},
           {{"round", 1}, {"replayId", 999999}},
           {{"round", 2}, {"replayId", "880002"}, {"players", {{{"guid", "u2"}, {"score", -3}}}}}}},
     };
-    Json scoreInfo = {{{"guid", "u1"},
-                       {"winNum", 3},
-                       {"zhaNiao", 0},
-                       {"dianPao", 0},
-                       {"patterns", {{{"name", "天胡"}, {"counts", 1}}, {{"counts", 9}}, {{"name", "地胡"}, {"counts", 2}}}}},
-                      {{"guid", "nobody"}, {"winNum", 9}}};
+    Json scoreInfo = {
+        {{"guid", "u1"},
+         {"winNum", 3},
+         {"zhaNiao", 0},
+         {"dianPao", 0},
+         {"patterns", {{{"name", "天胡"}, {"counts", 1}}, {{"counts", 9}}, {{"name", "地胡"}, {"counts", 2}}}}},
+        {{"guid", "nobody"}, {"winNum", 9}}};
     record["finalInfo"] = {
         {"scoreInfo", scoreInfo.dump()},
         {"settleInfo", "{not json"},
@@ -95,12 +99,9 @@ TEST(RoomRecordDataTest, PlayersCarryFlagsRanksAndSortedStatistics) {
 
     // The broken settlement text adds nothing; the hidden zero of zhaNiao and of the favour
     // table's dianPao add nothing, while the default table's dianPao 0 shows.
-    expectLines(one, {{"胜：", 3, 1},
-                      {"平胡：", 2, 1},
-                      {"自摸：", 1, 2},
-                      {"点炮：", 0, 3},
-                      {"天胡：", 1, 101},
-                      {"地胡：", 2, 103}});
+    expectLines(
+        one,
+        {{"胜：", 3, 1}, {"平胡：", 2, 1}, {"自摸：", 1, 2}, {"点炮：", 0, 3}, {"天胡：", 1, 101}, {"地胡：", 2, 103}});
 }
 
 TEST(RoomRecordDataTest, MissingFavourEntryAndChessStatistics) {
