@@ -7,7 +7,8 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 4> kSecretKeys = {"token", "password", "msgCode", "accessToken"};
+// A player's location record is as private as a credential: the log file may be uploaded.
+constexpr std::array<std::string_view, 5> kSecretKeys = {"token", "password", "msgCode", "accessToken", "location"};
 constexpr std::string_view kWeChatLogin = "auth.authWeChat";
 
 bool isSecret(const std::string& key, bool weChat) {

@@ -5,7 +5,7 @@
 #include "core/Json.h"
 
 // Credentials never reach the log in the clear: the values of `token`, `password`,
-// `msgCode` and `accessToken` (at any depth), and the `code` of a WeChat login, are
+// `msgCode`, `accessToken` and `location` (at any depth), and the `code` of a WeChat login, are
 // replaced by a fixed mask in every logged request and reply body.
 class MessageLogMask {
 public:
