@@ -52,9 +52,10 @@ TEST_F(LobbyRoomControllerLocationTest, AnswersBecomeLocationRecordsByPlatform) 
                             {"longitude", 112.9},
                             {"latitude", 28.2},
                             {"accuracy", 30}}}};
-    const Json ios = {{"location", {{"altitude", 50}, {"coordinate", {{"longitude", 112.9}, {"latitude", 28.2}}}}},
-                      {"reGeocode", {{"province", "湖南"}, {"city", "长沙"}, {"district", "岳麓"}, {"street", "麓山路"}}}};
-    const Json expected = {{"province", "湖南"}, {"city", "长沙"},      {"district", "岳麓"}, {"street", "麓山路"},
+    const Json ios = {
+        {"location", {{"altitude", 50}, {"coordinate", {{"longitude", 112.9}, {"latitude", 28.2}}}}},
+        {"reGeocode", {{"province", "湖南"}, {"city", "长沙"}, {"district", "岳麓"}, {"street", "麓山路"}}}};
+    const Json expected = {{"province", "湖南"}, {"city", "长沙"},     {"district", "岳麓"}, {"street", "麓山路"},
                            {"altitude", 50},     {"longitude", 112.9}, {"latitude", 28.2}};
     struct Case {
         const char* name;

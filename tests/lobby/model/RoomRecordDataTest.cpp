@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include "common/config/ResConfig.h"
 #include "lobby/model/RoomRecordData.h"
 
@@ -76,7 +78,11 @@ TEST(RoomRecordDataTest, RoundsKeepTheFirstOfEachNumberAndAreFoundByReplayCodeTe
     EXPECT_EQ(first.getScoreByUid("u1"), 5);
     EXPECT_EQ(first.getScoreByUid("u2"), "error");
     EXPECT_EQ(first.getReplayIdDes(), "回放码：880001");
-    EXPECT_EQ(first.getEndTimeDes(), "结束时间：2023-11-15 06:13:20");
+    // The round's end in milliseconds reads as that second in local time.
+    const std::time_t end = 1700000000;
+    char local[32];
+    std::strftime(local, sizeof local, "%Y-%m-%d %H:%M:%S", std::localtime(&end));
+    EXPECT_EQ(first.getEndTimeDes(), std::string("结束时间：") + local);
 
     RoomRoundData alone(Json(nullptr));
     EXPECT_EQ(alone.getRecord(), nullptr);
