@@ -52,9 +52,8 @@ void LobbyRoomController::gpsRun() {
         return;
     }
     lastLocationTime_ = now;
-    const int64_t token = EventCallbacks::getInstance().stash([](const Json& answer) {
-        LobbyRoomController::getInstance().onLocationAnswer(answer);
-    });
+    const int64_t token = EventCallbacks::getInstance().stash(
+        [](const Json& answer) { LobbyRoomController::getInstance().onLocationAnswer(answer); });
     EventUtils::dispatchEvent(CMNEventConfig::CMN_EVT_ONCELOCATION, {{"callback", token}});
     log("start gps call time:" + TimeUtils::getServerTimeFormat());
 }
