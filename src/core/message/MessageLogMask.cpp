@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 4> kSecretKeys = {"token", "password", "msgCode", "accessToken"};
+// A player's location record is as private as a credential: the log file may be uploaded.
+constexpr std::array<std::string_view, 5> kSecretKeys = {"token", "password", "msgCode", "accessToken", "location"};
 // Top-level fields that are secret only in the body of one message: the code of a WeChat
 // login and the SMS verification code of a phone top-up.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kSecretTopKeys = {{

@@ -19,5 +19,9 @@ inline constexpr const char* LOBBY_EVT_GAME_CHECK_DISMISS = "LOBBY_EVT_GAME_CHEC
 inline constexpr const char* LOBBY_EVT_REPLAY_GAME = "LOBBY_EVT_REPLAY_GAME";
 // {room, playGUid}
 inline constexpr const char* LOBBY_EVT_PLAYBACKROOMRESULT = "LOBBY_EVT_PLAYBACKROOMRESULT";
+// Optional {mallRegion} (a number): the mall opens at that region, else at its default one.
+inline constexpr const char* LOBBY_EVT_OPENSHOPPANEL = "LOBBY_EVT_OPENSHOPPANEL";
+// No data: the current room's players have new locations.
+inline constexpr const char* PLAYER_LOCATION = "PLAYER_LOCATION";
 
 }  // namespace LobbyEventConfig

@@ -163,6 +163,21 @@ TEST(MessageLogMask, CredentialsAreMasked) {
     EXPECT_EQ(MessageLogMask::mask(topUp, "room.join")["messages"], "4821");
 }
 
+TEST(MessageLogMask, LocationsAreMasked) {
+    const Json fix = {{"city", "长沙"}, {"longitude", 112.93871}, {"latitude", 28.22778}};
+    const Json sent = {{"location", fix}};
+    const Json pushed = {{"room", {{"players", {{{"guid", "u1"}, {"location", fix}}}}}}};
+    for (const Json& body : {sent, pushed}) {
+        const std::string block = MessageLogMask::block(body, "player.setUserLocation");
+        const std::string line = MessageLogMask::line(body, body.dump(), "room.location");
+        for (const std::string& text : {block, line}) {
+            EXPECT_EQ(text.find("112.93871"), std::string::npos) << text;
+            EXPECT_EQ(text.find("28.22778"), std::string::npos) << text;
+        }
+    }
+    EXPECT_EQ(MessageLogMask::mask(pushed, "room.location")["room"]["players"][0]["guid"], "u1");
+}
+
 TEST(GrpcDefines, TableShape) {
     EXPECT_EQ(GrpcDefines::all().size(), 167u);
     EXPECT_EQ(GrpcDefines::room_sync.k8sPath, "room.sync");

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <string>
+
+// The lobby's codes as the server writes them, and their display names. Room state, room type
+// and vote codes follow the room service; the jump codes are those the server writes into
+// activity descriptors (jumpType picks the family, jumpModel / jumpLobby the target).
+namespace LobbyEnums {
+
+namespace RoomType {
+inline constexpr int PRIVATE = 1;
+inline constexpr int GOLD = 2;
+inline constexpr int MATCH = 3;
+}  // namespace RoomType
+
+namespace PrivateRoomType {
+inline constexpr int NORMAL_PRIVATE = 1;
+inline constexpr int CLUB_PRIVATE = 2;
+}  // namespace PrivateRoomType
+
+// Every state of play lies above WAIT.
+namespace RoomState {
+inline constexpr int CLOSED = 0;
+inline constexpr int WAIT = 1;
+inline constexpr int PLAYING = 2;
+inline constexpr int GAMEOVER = 4;
+}  // namespace RoomState
+
+namespace EnterRoomType {
+inline constexpr int CREATE = 1;
+inline constexpr int JOIN = 2;
+}  // namespace EnterRoomType
+
+// Sent as a vote's `idea`.
+namespace VoteType {
+inline constexpr int THINKING = 0;
+inline constexpr int AGREE = 1;
+inline constexpr int DISAGREE = 2;
+inline constexpr int WAIVER = 3;
+}  // namespace VoteType
+
+// Activity jump descriptors as the server writes them: {jumpType, url} for a web page,
+// {jumpType MODEL, jumpModel, jumpLobby, ...} for a part of the client.
+namespace jumpType {
+inline constexpr int WEB = 1;
+inline constexpr int MODEL = 2;
+}  // namespace jumpType
+
+namespace jumpModel {
+inline constexpr int NORMAL = 1;    // the rated match of a game
+inline constexpr int PERSONAL = 2;  // the private-room lobby
+inline constexpr int MATCH = 3;     // the timed-match hall of a game
+inline constexpr int RANK = 4;      // no action
+inline constexpr int MALL = 5;      // a region of the mall
+}  // namespace jumpModel
+
+namespace jumpLobby {
+inline constexpr int CURRENT_LOBBY = 0;
+inline constexpr int PHZ = 1;
+inline constexpr int PDK = 2;
+inline constexpr int HZMJ = 3;
+inline constexpr int XQ = 4;
+}  // namespace jumpLobby
+
+// Payment types of a private room: 10 is the default.
+namespace PayType {
+inline constexpr int AA = 10;
+inline constexpr int OWNER = 20;
+inline constexpr int WINNER = 30;
+inline constexpr int CLUB = 40;
+}  // namespace PayType
+
+// The display name of a payment type; "" for a type without one.
+inline std::string PayTypeName(int paymentType) {
+    switch (paymentType) {
+        case PayType::AA:
+            return "AA支付";
+        case PayType::OWNER:
+            return "房主支付";
+        case PayType::WINNER:
+            return "大赢家支付";
+        case PayType::CLUB:
+            return "馆主支付";
+        default:
+            return "";
+    }
+}
+
+}  // namespace LobbyEnums
