@@ -60,8 +60,9 @@ void AudioDevice::opened(bool ok, Note note) {
         post = std::exchange(post_, nullptr);
         ready = std::exchange(ready_, nullptr);
         if (!post || !ready) unlogged_ = std::move(note);
+        // Under the lock: the process's exit may be waiting to destroy this device.
+        done_.notify_all();
     }
-    done_.notify_all();
     if (post && ready) {
         post([ready = std::move(ready), note = std::move(note), ok] {
             log(note);

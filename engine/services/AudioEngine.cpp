@@ -156,6 +156,7 @@ Mix_Chunk* AudioEngine::chunkFor(const std::string& path) {
 
 bool AudioEngine::uncache(const std::string& path) {
     const std::string full = files_.fullPathForFilename(path);
+    std::erase_if(preloads_, [&](const std::string& p) { return files_.fullPathForFilename(p) == full; });
     auto it = chunks_.find(full);
     if (it == chunks_.end()) return true;
     for (const auto& [id, instance] : instances_) {
