@@ -2,6 +2,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
+#include "engine/services/AudioDevice.h"
 #include "engine/services/FileUtils.h"
 
 #include <SDL.h>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <mutex>
+#include <utility>
 
 namespace eng {
 
@@ -43,54 +45,67 @@ std::weak_ptr<void> gActive;
 
 AudioEngine::AudioEngine(MainThreadPost post, const FileUtils& files)
     : files_(files), shared_(std::make_shared<Shared>()) {
-    shared_->post = std::move(post);
+    shared_->post = post;
     shared_->engine = this;
-    std::lock_guard lock(gActiveMutex);
-    if (!gActive.expired()) {
-        logError("audio: another audio engine owns the device; this one stays silent");
-        return;
+    {
+        std::lock_guard lock(gActiveMutex);
+        if (!gActive.expired()) {
+            logError("audio: another audio engine owns the device; this one stays silent");
+            return;
+        }
+        gActive = shared_;
     }
-    open_ = openDevice();
-    if (open_) gActive = shared_;
+    opening_ = true;
+    AudioDevice::instance().whenReady(std::move(post), [weak = std::weak_ptr<Shared>(shared_)](bool open) {
+        if (auto s = weak.lock()) s->engine->deviceReady(open);
+    });
 }
 
 AudioEngine::AudioEngine(Director& director) : AudioEngine(director.getPoster(), director.service<FileUtils>()) {}
 
+// The device stays open for the next engine; only this engine's sounds end.
 AudioEngine::~AudioEngine() {
-    if (!open_) return;
-    Mix_ChannelFinished(nullptr);
-    Mix_HaltChannel(-1);
-    for (auto& [path, chunk] : chunks_) Mix_FreeChunk(chunk);
-    Mix_CloseAudio();
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    {
+        std::lock_guard lock(gActiveMutex);
+        if (gActive.lock() != shared_) return;
+    }
+    AudioDevice::instance().forgetWaiting();
+    // Not under the lock: the mixer's thread takes it inside its finish hook while it holds
+    // the mixer, and the halt waits for the mixer.
+    if (open_) {
+        Mix_ChannelFinished(nullptr);
+        Mix_HaltChannel(-1);
+        for (auto& [path, chunk] : chunks_) Mix_FreeChunk(chunk);
+    }
     std::lock_guard lock(gActiveMutex);
     gActive.reset();
 }
 
-bool AudioEngine::openDevice() {
-    auto tryOpen = [] {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-        if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
-    };
-    if (!tryOpen()) {
-        logInfo(std::string("audio: no sound device (") + SDL_GetError() + "), using the silent driver");
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-        if (!tryOpen()) {
-            logError(std::string("audio: cannot open any audio driver: ") + SDL_GetError());
-            return false;
-        }
+void AudioEngine::deviceReady(bool open) {
+    opening_ = false;
+    open_ = open;
+    std::vector<int> waiting = std::exchange(waiting_, {});
+    std::vector<std::string> preloads = std::exchange(preloads_, {});
+    if (!open) {
+        instances_.clear();
+        return;
     }
-    Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
     Mix_AllocateChannels(kFirstChannels);
     {
         std::lock_guard lock(shared_->mutex);
         shared_->channelOwner.assign(kFirstChannels, 0);
     }
     Mix_ChannelFinished(&AudioEngine::onChannelFinished);
-    return true;
+    for (const std::string& path : preloads) chunkFor(path);
+    for (int id : waiting) {
+        auto it = instances_.find(id);
+        if (it == instances_.end()) continue;  // stopped meanwhile
+        if (!startChannel(id, it->second)) {
+            instances_.erase(it);
+            continue;
+        }
+        if (it->second.paused) Mix_Pause(it->second.channel);
+    }
 }
 
 // Runs on the mixer's thread (or inside a halt on the main thread).
@@ -141,6 +156,7 @@ Mix_Chunk* AudioEngine::chunkFor(const std::string& path) {
 
 bool AudioEngine::uncache(const std::string& path) {
     const std::string full = files_.fullPathForFilename(path);
+    std::erase_if(preloads_, [&](const std::string& p) { return files_.fullPathForFilename(p) == full; });
     auto it = chunks_.find(full);
     if (it == chunks_.end()) return true;
     for (const auto& [id, instance] : instances_) {
@@ -177,28 +193,47 @@ void AudioEngine::releaseChannel(int channel) {
 }
 
 int AudioEngine::play2d(const std::string& path, bool loop, float volume) {
-    if (!open_) return INVALID_AUDIO_ID;
-    Mix_Chunk* chunk = chunkFor(path);
-    if (chunk == nullptr) return INVALID_AUDIO_ID;
-    int channel = freeChannel();
-    if (channel < 0) {
-        logError("audio: too many sounds at once, skipped " + path);
-        return INVALID_AUDIO_ID;
+    if (opening_) {
+        if (files_.fullPathForFilename(path).empty()) {
+            logError("audio: sound file not found: " + path);
+            return INVALID_AUDIO_ID;
+        }
+        const int id = ++lastId_;
+        instances_.emplace(id, Instance{-1, path, volume, {}, loop});
+        waiting_.push_back(id);
+        return id;
     }
-    int id = ++lastId_;
+    if (!open_) return INVALID_AUDIO_ID;
+    const int id = lastId_ + 1;
+    Instance instance{-1, path, volume, {}, loop};
+    if (!startChannel(id, instance)) return INVALID_AUDIO_ID;
+    lastId_ = id;
+    instances_.emplace(id, std::move(instance));
+    return id;
+}
+
+// Starts the instance on a free channel, or logs why it cannot.
+bool AudioEngine::startChannel(int id, Instance& instance) {
+    Mix_Chunk* chunk = chunkFor(instance.path);
+    if (chunk == nullptr) return false;
+    const int channel = freeChannel();
+    if (channel < 0) {
+        logError("audio: too many sounds at once, skipped " + instance.path);
+        return false;
+    }
     {
         // Owned before it starts, so that even a sound shorter than one mix is reported.
         std::lock_guard lock(shared_->mutex);
         shared_->channelOwner[static_cast<std::size_t>(channel)] = id;
     }
-    Mix_Volume(channel, mixVolume(volume));
-    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
+    Mix_Volume(channel, mixVolume(instance.volume));
+    if (Mix_PlayChannel(channel, chunk, instance.loop ? -1 : 0) < 0) {
         releaseChannel(channel);
-        logError("audio: cannot play " + path + ": " + Mix_GetError());
-        return INVALID_AUDIO_ID;
+        logError("audio: cannot play " + instance.path + ": " + Mix_GetError());
+        return false;
     }
-    instances_.emplace(id, Instance{channel, path, volume, {}});
-    return id;
+    instance.channel = channel;
+    return true;
 }
 
 void AudioEngine::setFinishCallback(int id, FinishCallback callback) {
@@ -207,6 +242,11 @@ void AudioEngine::setFinishCallback(int id, FinishCallback callback) {
 }
 
 bool AudioEngine::preload(const std::string& path) {
+    if (opening_) {
+        if (files_.fullPathForFilename(path).empty()) return false;
+        preloads_.push_back(path);
+        return true;
+    }
     return open_ && chunkFor(path) != nullptr;
 }
 
@@ -214,7 +254,7 @@ void AudioEngine::setVolume(int id, float volume) {
     auto it = instances_.find(id);
     if (it == instances_.end()) return;
     it->second.volume = volume;
-    Mix_Volume(it->second.channel, mixVolume(volume));
+    if (it->second.channel >= 0) Mix_Volume(it->second.channel, mixVolume(volume));
 }
 
 float AudioEngine::getVolume(int id) const {
@@ -224,12 +264,16 @@ float AudioEngine::getVolume(int id) const {
 
 void AudioEngine::pause(int id) {
     auto it = instances_.find(id);
-    if (it != instances_.end()) Mix_Pause(it->second.channel);
+    if (it == instances_.end()) return;
+    it->second.paused = true;
+    if (it->second.channel >= 0) Mix_Pause(it->second.channel);
 }
 
 void AudioEngine::resume(int id) {
     auto it = instances_.find(id);
-    if (it != instances_.end()) Mix_Resume(it->second.channel);
+    if (it == instances_.end()) return;
+    it->second.paused = false;
+    if (it->second.channel >= 0) Mix_Resume(it->second.channel);
 }
 
 void AudioEngine::stop(int id) {
@@ -237,6 +281,7 @@ void AudioEngine::stop(int id) {
     if (it == instances_.end()) return;
     int channel = it->second.channel;
     instances_.erase(it);
+    if (channel < 0) return;  // not started yet
     // Disowned first: the halt's own finish report must not reach a callback.
     releaseChannel(channel);
     Mix_HaltChannel(channel);
@@ -247,7 +292,10 @@ bool AudioEngine::isPlaying(int id) const {
 }
 
 void AudioEngine::stopAll() {
-    if (!open_) return;
+    if (!open_) {
+        instances_.clear();
+        return;
+    }
     {
         std::lock_guard lock(shared_->mutex);
         std::fill(shared_->channelOwner.begin(), shared_->channelOwner.end(), 0);
@@ -257,10 +305,12 @@ void AudioEngine::stopAll() {
 }
 
 void AudioEngine::pauseAll() {
+    for (auto& [id, instance] : instances_) instance.paused = true;
     if (open_) Mix_Pause(-1);
 }
 
 void AudioEngine::resumeAll() {
+    for (auto& [id, instance] : instances_) instance.paused = false;
     if (open_) Mix_Resume(-1);
 }
 

@@ -20,6 +20,11 @@ class FileUtils;
 // dummy driver is used, which plays silently in real time with the same callbacks; when not
 // even that opens, play2d gives -1. Sound paths are resolved through `files`. Main thread
 // only; the finish callbacks are posted to the main thread.
+//
+// The device opens on a worker (see AudioDevice) and is ready from a later frame on. Sounds
+// asked before then get their id at once and start, in the order asked, when it is ready, with
+// the volume, pause and finish callback given meanwhile; one whose file turns out not to load
+// then, or every one when no device opens, ends silently without a finish report.
 class AudioEngine {
 public:
     static constexpr int INVALID_AUDIO_ID = -1;
@@ -34,7 +39,10 @@ public:
     AudioEngine(const AudioEngine&) = delete;
     AudioEngine& operator=(const AudioEngine&) = delete;
 
-    bool isAvailable() const { return open_; }
+    // False when no device opened, or another engine owns it; true while it still opens.
+    bool isAvailable() const { return open_ || opening_; }
+    // True once the device is open and sounds start as they are asked.
+    bool isReady() const { return open_; }
 
     // Volume from 0 to 1. The instance id, or -1 when the sound cannot be played.
     int play2d(const std::string& path, bool loop = false, float volume = 1.0f);
@@ -63,11 +71,14 @@ private:
         std::string path;
         float volume = 1.0f;
         FinishCallback onFinish;
+        bool loop = false;
+        bool paused = false;  // asked while the device was opening
     };
     struct Shared;
 
     static void onChannelFinished(int channel);
-    bool openDevice();
+    void deviceReady(bool open);
+    bool startChannel(int id, Instance& instance);
     Mix_Chunk* chunkFor(const std::string& path);
     int freeChannel();
     void releaseChannel(int channel);
@@ -75,6 +86,9 @@ private:
 
     const FileUtils& files_;
     bool open_ = false;
+    bool opening_ = false;
+    std::vector<int> waiting_;           // ids asked while the device was opening, in order
+    std::vector<std::string> preloads_;  // likewise for preload
     int lastId_ = 0;
     std::unordered_map<std::string, Mix_Chunk*> chunks_;
     std::unordered_map<int, Instance> instances_;

@@ -9,6 +9,8 @@
 
 #include <fstream>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -26,6 +28,7 @@ protected:
         writeTone(dir / "res/sound/music.wav", 400);
         audio.emplace(headless.director().getPoster(), files);
         ASSERT_TRUE(audio->isAvailable());
+        ASSERT_TRUE(headless.pumpUntil([&] { return audio->isReady(); }));
     }
 };
 
@@ -123,6 +126,60 @@ TEST_F(AudioEngineTest, ManySoundsAtOnceGrowTheMixer) {
 }  // namespace
 
 namespace {
+
+TEST_F(AudioEngineTest, TheNextEngineFindsTheDeviceOpen) {
+    int id = audio->play2d("sound/music.wav", true);
+    ASSERT_NE(id, eng::AudioEngine::INVALID_AUDIO_ID);
+    audio.reset();
+    audio.emplace(headless.director().getPoster(), files);
+    EXPECT_TRUE(audio->isReady());
+    EXPECT_FALSE(audio->isPlaying(id));
+    bool done = false;
+    int click = audio->play2d("sound/click.wav");
+    audio->setFinishCallback(click, [&](int, const std::string&) { done = true; });
+    EXPECT_TRUE(headless.pumpUntil([&] { return done; }));
+}
+
+// The first engine of a process: its device opens on a worker and is ready from a later frame.
+TEST(AudioEngineOpeningTest, SoundsAskedWhileTheDeviceOpensStartWhenItIsReady) {
+    TempDir dir;
+    eng::FileUtils files{dir / "writable"};
+    eng::test::HeadlessDirector headless;
+    files.setSearchPaths({dir / "res"});
+    std::filesystem::create_directories(dir / "res/sound");
+    writeTone(dir / "res/sound/click.wav", 30);
+    writeTone(dir / "res/sound/music.wav", 400);
+    std::ofstream(dir / "res/sound/bad.wav") << "not a sound";
+    eng::AudioEngine audio(headless.director().getPoster(), files);
+    if (audio.isReady()) GTEST_SKIP() << "an earlier test of this process opened the device";
+    ASSERT_TRUE(audio.isAvailable());
+
+    EXPECT_EQ(audio.play2d("sound/none.wav"), eng::AudioEngine::INVALID_AUDIO_ID);
+    EXPECT_FALSE(audio.preload("sound/none.wav"));
+    EXPECT_TRUE(audio.preload("sound/click.wav"));
+    std::vector<std::pair<int, std::string>> finished;
+    const auto record = [&](int id, const std::string& path) { finished.emplace_back(id, path); };
+    const int click = audio.play2d("sound/click.wav", false, 0.5f);
+    const int loop = audio.play2d("sound/music.wav", true);
+    const int stopped = audio.play2d("sound/click.wav");
+    const int bad = audio.play2d("sound/bad.wav");
+    for (int id : {click, loop, stopped, bad}) {
+        ASSERT_NE(id, eng::AudioEngine::INVALID_AUDIO_ID);
+        EXPECT_TRUE(audio.isPlaying(id));
+        audio.setFinishCallback(id, record);
+    }
+    EXPECT_FLOAT_EQ(audio.getVolume(click), 0.5f);
+    audio.stop(stopped);
+    EXPECT_FALSE(audio.isPlaying(stopped));
+
+    ASSERT_TRUE(headless.pumpUntil([&] { return !finished.empty(); }));
+    EXPECT_TRUE(audio.isReady());
+    ASSERT_EQ(finished.size(), 1u);
+    EXPECT_EQ(finished[0], std::make_pair(click, std::string("sound/click.wav")));
+    EXPECT_TRUE(audio.isPlaying(loop));
+    EXPECT_FALSE(audio.isPlaying(bad)) << "its file did not load once the device was ready";
+    EXPECT_GT(audio.play2d("sound/click.wav"), bad);
+}
 
 TEST_F(AudioEngineTest, UncachedSoundIsReadAfreshAndNotWhilePlaying) {
     int id = audio->play2d("sound/music.wav");

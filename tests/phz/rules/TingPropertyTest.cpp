@@ -1,9 +1,11 @@
 #include "BruteForceTing.h"
 #include "RandomDeal.h"
+#include "phz/controller/ting/TingSolver.h"
 #include "phz/controller/ting/tinghu.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <sstream>
 
@@ -103,6 +105,45 @@ TEST(TingProperty, PutPhaseAgreesForEveryDiscard) {
         for (const auto& [card, entries] : search.checkTingForPutCard(inputOf(deal))) actual[card] = bestOf(entries);
         ASSERT_EQ(actual, reference::bruteForcePutPhase(deal.hand, deal.front, deal.back, deal.line)) << describe(deal);
     }
+}
+
+// The discards the put phase skips without a search leave no split at all, whatever the line:
+// checked on random hands one card over, and on hands built to hold far-apart single cards.
+TEST(TingProperty, SkippedDiscardsLeaveNoSplitWithAnyCard) {
+    reference::DealMaker maker(4242);
+    std::vector<reference::Deal> deals;
+    for (int i = 0; i < 600; ++i) {
+        auto deal = maker.next();
+        maker.randomHand(deal.hand, static_cast<int>(deal.hand.size()) + 1);
+        deals.push_back(deal);
+    }
+    deals.push_back({{1, 2, 3, 4, 5, 6, 9, 15, 15, 19}, {}, {}, 0});  // isolated 9 and 19: one of them goes
+    deals.push_back({{1, 5, 9, 13, 17, 4, 4, 4}, {}, {}, 0});         // too many isolated cards for any discard
+    deals.push_back({{1, 2, 4, 7, 7, 8, 16, 17}, {{3, 3, 3}}, {}, 0});
+    int skipped = 0;
+    for (const auto& deal : deals) {
+        TingSolver::Counts counts{};
+        for (int c : deal.hand) ++counts[static_cast<std::size_t>(c)];
+        for (const auto* part : {&deal.front, &deal.back}) {
+            for (const auto& g : *part) {
+                if (g.size() >= 3 && std::count(g.begin(), g.end(), g.front()) == static_cast<long>(g.size()))
+                    counts[static_cast<std::size_t>(g.front())] += static_cast<std::int8_t>(g.size());
+            }
+        }
+        const std::uint32_t hopeful = TingSolver::hopefulDiscards(counts);
+        for (int v = 1; v <= 20; ++v) {
+            const int n = counts[static_cast<std::size_t>(v)];
+            if ((n == 1 || n == 2) == (((hopeful >> v) & 1) != 0)) continue;
+            ASSERT_TRUE(n == 1 || n == 2) << "offers a discard of a value held " << n << " times: " << describe(deal);
+            ++skipped;
+            auto rest = deal.hand;
+            rest.erase(std::find(rest.begin(), rest.end(), v));
+            const auto r = reference::bruteForceTing(rest, deal.front, deal.back, -1000, v);
+            EXPECT_TRUE(!r.complete && r.best.empty() && r.noCopyLeft.empty())
+                << "discard " << v << " of " << describe(deal);
+        }
+    }
+    EXPECT_GT(skipped, 100) << "the skipping should be common among random hands";
 }
 
 // Full 21-card hands of the shapes with the most splits.

@@ -397,6 +397,35 @@ std::uint64_t keyOf(const TingSolver::Counts& counts) {
 
 }  // namespace
 
+namespace {
+
+// The values whose fields are set in `fields` (bit 0 of each 3-bit field), as bits 1 << v.
+std::uint32_t valuesOf(std::uint64_t fields) {
+    std::uint32_t values = 0;
+    for (; fields != 0; fields &= fields - 1) values |= 1u << (std::countr_zero(fields) / kBits + 1);
+    return values;
+}
+
+}  // namespace
+
+// A discard takes one card away, which never gives another card a group it lacked, and the
+// wildcard rescues one isolated card, or the cards of one group, at most. So with two isolated
+// singles only the discard of one of them can help, with three none can; likewise with three
+// singles that no group of the cards present takes, and with four.
+std::uint32_t TingSolver::hopefulDiscards(const Counts& counts) {
+    const std::uint64_t key = keyOf(counts);
+    const std::uint64_t x = key & kCountMask;
+    std::uint32_t hopeful = valuesOf((x ^ (x >> 1)) & ~(x >> 2) & kLowBits);  // held once or twice
+    const std::uint64_t isolated = isolatedSingles(key);
+    const std::uint64_t unsupported = unsupportedSingles(key);
+    const int isolatedCount = std::popcount(isolated);
+    const int unsupportedCount = std::popcount(unsupported);
+    if (isolatedCount >= 3 || unsupportedCount >= 4) return 0;
+    if (isolatedCount == 2) hopeful &= valuesOf(isolated);
+    if (unsupportedCount == 3) hopeful &= valuesOf(unsupported);
+    return hopeful;
+}
+
 int TingSolver::huXiCeiling(const Counts& counts) const {
     // The most the wildcard adds: a fourth card to a three (at most 9 - 3 or 12 - 6), a third to
     // a pair (at most 6), or the missing card of a special sequence (at most 6).

@@ -60,6 +60,11 @@ public:
     // same first groups share their walk. The bits of the values that have a split.
     std::uint32_t bestPaths(const Counts& counts, std::uint32_t wanted, Paths& out);
 
+    // The values (bit 1 << v) held once or twice whose discard may leave a hand that one more
+    // card completes; every other discard surely leaves none. Told from the counts alone, so a
+    // hand far from ready skips the searches of most or all of its discards.
+    static std::uint32_t hopefulDiscards(const Counts& counts);
+
     // Counts the calls to begin: a memo is only valid for the call that filled it.
     std::uint64_t generation() const { return generation_; }
     // States solved since begin (for measurements).

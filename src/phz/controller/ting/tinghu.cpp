@@ -124,9 +124,10 @@ std::map<int, std::vector<TingEntry>> tinghu::checkTingForPutCard(const Input& i
     std::map<int, std::vector<TingEntry>> result;
     if (!prepare(in)) return result;
     const TingSolver::Counts& held = desk_.counts;
-    for (int v = 1; v <= 20; ++v) {
-        const int n = held[static_cast<std::size_t>(v)];
-        if (n != 1 && n != 2) continue;  // three or four equal cards are never discarded
+    // Three or four equal cards are never discarded, nor is a card whose discard surely leaves
+    // no ting.
+    for (std::uint32_t bits = TingSolver::hopefulDiscards(held); bits != 0; bits &= bits - 1) {
+        const int v = std::countr_zero(bits);
         TingSolver::Counts counts = held;
         --counts[static_cast<std::size_t>(v)];
         auto entries = entriesOf(in, v, counts);
