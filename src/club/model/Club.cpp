@@ -12,7 +12,9 @@ namespace {
 
 constexpr const char* kTag = "Club";
 
-std::string indexText(std::optional<int> index) { return index ? std::to_string(*index) : "nil"; }
+std::string indexText(std::optional<int> index) {
+    return index ? std::to_string(*index) : "nil";
+}
 
 }  // namespace
 
@@ -24,7 +26,9 @@ std::shared_ptr<Club> Club::create(Json record) {
     return club;
 }
 
-void Club::reset() { expireHints_.clear(); }
+void Club::reset() {
+    expireHints_.clear();
+}
 
 std::optional<int64_t> Club::toInteger(const Json& value) {
     if (value.is_number_integer()) return value.get<int64_t>();
@@ -53,7 +57,9 @@ Json Club::get(const std::string& key, Json defaultValue) const {
     return it == root_.end() || it->is_null() ? defaultValue : *it;
 }
 
-int64_t Club::clubId() const { return toInteger(get("clubId")).value_or(-1); }
+int64_t Club::clubId() const {
+    return toInteger(get("clubId")).value_or(-1);
+}
 
 void Club::updateRoot(const Json& record) {
     if (!record.is_object() || record.empty()) return;
@@ -66,7 +72,9 @@ void Club::updateRoot(const Json& record) {
 
 // --- events ---
 
-Json Club::payload() const { return Json{{"club", ref_}}; }
+Json Club::payload() const {
+    return Json{{"club", ref_}};
+}
 
 Json Club::floorPayload(const Json& floor) const {
     Json data = payload();
@@ -137,7 +145,9 @@ const Json* Club::getDefaultPlayWay() const {
     return &(*it)[0];
 }
 
-bool Club::hasPlayWay(const Json& playWayId) const { return findPlayWayWithPlayWayId(playWayId) != nullptr; }
+bool Club::hasPlayWay(const Json& playWayId) const {
+    return findPlayWayWithPlayWayId(playWayId) != nullptr;
+}
 
 void Club::syncNotice(bool flag, const std::string& notice) {
     root_["syncNotice"] = flag;
@@ -316,7 +326,8 @@ void Club::swapDeskInfo(const Json& playWayId, int now, int before, const Json& 
         event(clubEventConfig::DELETE_DESK_INFO, replaced, now);
         event(clubEventConfig::ADD_DESK_INFO, deskInfo, now);
         event(clubEventConfig::CHANGE_DESK_INFO_LIST, deskInfo, now);
-    } else if (before <= n && idText(desks[before - 1].value("code", Json())) == idText(deskInfo.value("code", Json()))) {
+    } else if (before <= n &&
+               idText(desks[before - 1].value("code", Json())) == idText(deskInfo.value("code", Json()))) {
         const Json removed = desks[before - 1];
         desks.erase(desks.begin() + (before - 1));
         event(clubEventConfig::DELETE_DESK_INFO, removed, before);

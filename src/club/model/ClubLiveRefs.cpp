@@ -26,11 +26,19 @@ std::shared_ptr<T> ClubLiveRefs::find(const std::map<int64_t, std::weak_ptr<T>>&
     return it == refs.end() ? nullptr : it->second.lock();
 }
 
-int64_t ClubLiveRefs::enroll(const std::shared_ptr<Club>& club) { return add(clubs_, club); }
-int64_t ClubLiveRefs::enroll(const std::shared_ptr<ClubMember>& member) { return add(members_, member); }
+int64_t ClubLiveRefs::enroll(const std::shared_ptr<Club>& club) {
+    return add(clubs_, club);
+}
+int64_t ClubLiveRefs::enroll(const std::shared_ptr<ClubMember>& member) {
+    return add(members_, member);
+}
 
-std::shared_ptr<Club> ClubLiveRefs::club(const Json& token) const { return find(clubs_, token); }
-std::shared_ptr<ClubMember> ClubLiveRefs::member(const Json& token) const { return find(members_, token); }
+std::shared_ptr<Club> ClubLiveRefs::club(const Json& token) const {
+    return find(clubs_, token);
+}
+std::shared_ptr<ClubMember> ClubLiveRefs::member(const Json& token) const {
+    return find(members_, token);
+}
 
 void ClubLiveRefs::dispatch(const char* name, Json data, std::vector<std::shared_ptr<void>> pins) {
     EventUtils::dispatchEvent(name, std::move(data));

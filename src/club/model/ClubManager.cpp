@@ -17,11 +17,15 @@ namespace {
 
 constexpr const char* kTag = "ClubManager";
 
-eng::KeyValueStore& store() { return eng::Director::getInstance()->service<eng::KeyValueStore>(); }
+eng::KeyValueStore& store() {
+    return eng::Director::getInstance()->service<eng::KeyValueStore>();
+}
 
 }  // namespace
 
-ClubManager::ClubManager() { reset(); }
+ClubManager::ClubManager() {
+    reset();
+}
 
 ClubManager& ClubManager::getInstance() {
     eng::Director* director = eng::Director::getInstance();
@@ -67,7 +71,9 @@ void ClubManager::uninitProxy() {
     proxy_ = nullptr;
 }
 
-bool ClubManager::isInit() const { return initSetting_ && initClubList_ && initProxy_; }
+bool ClubManager::isInit() const {
+    return initSetting_ && initClubList_ && initProxy_;
+}
 
 // --- clubs ---
 
@@ -126,7 +132,9 @@ std::optional<std::string> ClubManager::userCodeText() const {
     return std::to_string(code);
 }
 
-int ClubManager::getCreatedClubCount() const { return static_cast<int>(getCreatedClubs().size()); }
+int ClubManager::getCreatedClubCount() const {
+    return static_cast<int>(getCreatedClubs().size());
+}
 
 int ClubManager::getJoinedClubCount() const {
     const auto code = userCodeText();
@@ -142,8 +150,8 @@ std::vector<std::shared_ptr<Club>> ClubManager::getCreatedClubs(std::optional<in
     if (!code) return owned;
     for (const auto& club : clubs_) {
         if (Club::idText(club->get("presidentId")) != *code) continue;
-        if (operationMode && Club::toInteger(club->get("operationMode", clubConsts::OPERATION_MODE::COST)) !=
-                                 *operationMode)
+        if (operationMode &&
+            Club::toInteger(club->get("operationMode", clubConsts::OPERATION_MODE::COST)) != *operationMode)
             continue;
         owned.push_back(club);
     }
@@ -315,6 +323,5 @@ void ClubManager::dispatchGetDeskInfosWithLocal(const Json& clubId, const Json& 
     const auto club = findClub(clubId);
     const Json* floor = club ? club->findPlayWayWithPlayWayId(playWayId) : nullptr;
     if (!floor) return;
-    ClubLiveRefs::dispatch(clubEventConfig::GET_DESK_INFOS, Json{{"club", club->ref()}, {"playWay", *floor}},
-                           {club});
+    ClubLiveRefs::dispatch(clubEventConfig::GET_DESK_INFOS, Json{{"club", club->ref()}, {"playWay", *floor}}, {club});
 }

@@ -17,8 +17,12 @@ Json ClubMember::get(const std::string& key) const {
     return it == root_.end() ? Json() : *it;
 }
 
-std::string ClubMember::guid() const { return Club::idText(get("guid")); }
-std::string ClubMember::code() const { return Club::idText(get("code")); }
+std::string ClubMember::guid() const {
+    return Club::idText(get("guid"));
+}
+std::string ClubMember::code() const {
+    return Club::idText(get("code"));
+}
 
 void ClubMember::changed() {
     ClubLiveRefs::dispatch(clubEventConfig::UPDATE_MEMBER, Json{{"clubId", clubId_}, {"member", ref_}},
@@ -51,7 +55,9 @@ int ClubMember::levelIndex(const Json& level) const {
     return 0;
 }
 
-bool ClubMember::hasLevel(int level) const { return levelIndex(level) != 0; }
+bool ClubMember::hasLevel(int level) const {
+    return levelIndex(level) != 0;
+}
 
 void ClubMember::addPrivilege(const Json& privilege) {
     if (!privilege.is_object() || !privilege.contains("level") || levelIndex(privilege["level"])) return;
@@ -80,18 +86,28 @@ void ClubMember::updatePrivilege(const Json& privilege) {
 void ClubMember::setAdmin(const Json& time) {
     addPrivilege(Json{{"title", "管理员"}, {"level", clubConsts::CLUB_PRIVILEGE::VICE_PRESIDENT}, {"time", time}});
 }
-void ClubMember::cancelAdmin() { deletePrivilege(Json{{"level", clubConsts::CLUB_PRIVILEGE::VICE_PRESIDENT}}); }
+void ClubMember::cancelAdmin() {
+    deletePrivilege(Json{{"level", clubConsts::CLUB_PRIVILEGE::VICE_PRESIDENT}});
+}
 void ClubMember::setPartner(const Json& time) {
     addPrivilege(Json{{"title", "合伙人"}, {"level", clubConsts::CLUB_PRIVILEGE::PARTNER}, {"time", time}});
 }
-void ClubMember::cancelPartner() { deletePrivilege(Json{{"level", clubConsts::CLUB_PRIVILEGE::PARTNER}}); }
+void ClubMember::cancelPartner() {
+    deletePrivilege(Json{{"level", clubConsts::CLUB_PRIVILEGE::PARTNER}});
+}
 
-bool ClubMember::isOwner() const { return hasLevel(clubConsts::CLUB_PRIVILEGE::PRESIDENT); }
+bool ClubMember::isOwner() const {
+    return hasLevel(clubConsts::CLUB_PRIVILEGE::PRESIDENT);
+}
 bool ClubMember::isAdmin() const {
     return hasLevel(clubConsts::CLUB_PRIVILEGE::VICE_PRESIDENT) || hasLevel(clubConsts::CLUB_PRIVILEGE::PRESIDENT);
 }
-bool ClubMember::isPartner() const { return hasLevel(clubConsts::CLUB_PRIVILEGE::PARTNER); }
-bool ClubMember::isMember() const { return hasLevel(clubConsts::CLUB_PRIVILEGE::MEMBER); }
+bool ClubMember::isPartner() const {
+    return hasLevel(clubConsts::CLUB_PRIVILEGE::PARTNER);
+}
+bool ClubMember::isMember() const {
+    return hasLevel(clubConsts::CLUB_PRIVILEGE::MEMBER);
+}
 
 bool ClubMember::isSelf() const {
     const std::string me = LoginController::getInstance().getCurUserID();
