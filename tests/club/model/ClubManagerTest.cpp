@@ -20,8 +20,12 @@ Json brief(int64_t id, Json floors = Json::array()) {
     return Json{{"clubId", id}, {"clubName", "c" + std::to_string(id)}, {"playWays", floors}};
 }
 
-Json member(const std::string& guid) { return Json{{"guid", guid}, {"code", "c" + guid}}; }
-Json ask(const std::string& code) { return Json{{"code", code}, {"nickName", "n" + code}}; }
+Json member(const std::string& guid) {
+    return Json{{"guid", guid}, {"code", "c" + guid}};
+}
+Json ask(const std::string& code) {
+    return Json{{"code", code}, {"nickName", "n" + code}};
+}
 
 class ClubManagerTest : public ::testing::Test {
 protected:
@@ -61,9 +65,8 @@ TEST_F(ClubManagerTest, AClubAlreadyHeldIsMergedNotAddedAgain) {
 TEST_F(ClubManagerTest, ADeletedClubStaysLiveThroughItsEvents) {
     clubs().addClub(brief(1));
     std::shared_ptr<Club> seen;
-    EventUtils::registeEventListener("probe", clubEventConfig::CHANGE_CLUB_LIST, [&](Json& e) {
-        seen = ClubLiveRefs::getInstance().club(e["data"]["club"]);
-    });
+    EventUtils::registeEventListener("probe", clubEventConfig::CHANGE_CLUB_LIST,
+                                     [&](Json& e) { seen = ClubLiveRefs::getInstance().club(e["data"]["club"]); });
     const int64_t token = clubs().findClub(1)->ref();
     log.clear();
     clubs().deleteClub(1);
@@ -108,8 +111,11 @@ TEST_F(ClubManagerTest, ModesFromTheSettings) {
     struct Case {
         Json modes;
         bool onlyCard, onlyCost, all;
-    } cases[] = {{{2}, true, false, false}, {{1}, false, true, false}, {{1, 2}, false, false, true},
-                 {Json::array(), false, false, false}, {"garbage", false, false, false}};
+    } cases[] = {{{2}, true, false, false},
+                 {{1}, false, true, false},
+                 {{1, 2}, false, false, true},
+                 {Json::array(), false, false, false},
+                 {"garbage", false, false, false}};
     for (const Case& c : cases) {
         clubs().initSetting(Json{{"operationModes", c.modes}});
         EXPECT_EQ(clubs().isOnlyMonthCardMode(), c.onlyCard) << c.modes.dump();

@@ -6,17 +6,19 @@
 #include <string>
 
 #include "ClubEventLog.h"
-#include "support/engine/HeadlessDirectorTest.h"
 #include "club/config/ClubConsts.h"
 #include "club/model/Club.h"
 #include "club/model/ClubLiveRefs.h"
 #include "core/util/TimeUtils.h"
+#include "support/engine/HeadlessDirectorTest.h"
 
 using Names = std::vector<std::string>;
 
 namespace {
 
-Json desk(const std::string& code) { return Json{{"code", code}, {"clubId", 7}, {"playWayId", "f1"}}; }
+Json desk(const std::string& code) {
+    return Json{{"code", code}, {"clubId", 7}, {"playWayId", "f1"}};
+}
 
 Json floorWithDesks(int count) {
     Json desks = Json::array();
@@ -45,10 +47,9 @@ TEST(ClubEventNames, AreDistinctAndPrefixed) {
     std::set<std::string> names(std::begin(clubEventConfig::ALL), std::end(clubEventConfig::ALL));
     EXPECT_EQ(names.size(), 38u);
     names.insert({CLUB_EVENT_REQUEST_OPEN_CREATE_ROOM, CLUB_EVENT_OPEN_JOIN_ROOM, CLUB_EVENT_REQUEST_OPEN_JOIN_CLUB,
-                  CLUB_EVENT_REQUEST_ENTER_CLUB, CLUB_EVENT_OPEN_FRIEND_LIST,
-                  CLUB_EVENT_RECOMMEND_PURCHASE_MONTH_CARDS, CLUB_EVENT_RECOMMEND_EQUIP_MONTH_CARDS,
-                  CLUB_EVENT_REQUEST_EQUIP_MONTH_CARD, CLUB_EVENT_GET_CLUB_LIST, CLUB_EVENT_GET_CLUB_INFO,
-                  CLUB_EVENT_SHOW_LOBBY_RED_POINT, CLUB_EVENT_HIDE_LOBBY_RED_POINT});
+                  CLUB_EVENT_REQUEST_ENTER_CLUB, CLUB_EVENT_OPEN_FRIEND_LIST, CLUB_EVENT_RECOMMEND_PURCHASE_MONTH_CARDS,
+                  CLUB_EVENT_RECOMMEND_EQUIP_MONTH_CARDS, CLUB_EVENT_REQUEST_EQUIP_MONTH_CARD, CLUB_EVENT_GET_CLUB_LIST,
+                  CLUB_EVENT_GET_CLUB_INFO, CLUB_EVENT_SHOW_LOBBY_RED_POINT, CLUB_EVENT_HIDE_LOBBY_RED_POINT});
     EXPECT_EQ(names.size(), 50u);
 }
 
@@ -71,11 +72,9 @@ TEST_F(ClubTest, ExpiryHintFollowsTheCardUntilTurnedOff) {
         int mode;
         bool hint;
     } cases[] = {
-        {nowMs + 4 * day, 2, true},
-        {std::to_string(nowMs + 4 * day), 2, true},  // decimal text
-        {nowMs - day, 2, true},                      // ended yesterday
-        {nowMs + 9 * day, 2, false},
-        {nowMs + 4 * day, 1, false},  // cost mode
+        {nowMs + 4 * day, 2, true},  {std::to_string(nowMs + 4 * day), 2, true},  // decimal text
+        {nowMs - day, 2, true},                                                   // ended yesterday
+        {nowMs + 9 * day, 2, false}, {nowMs + 4 * day, 1, false},                 // cost mode
     };
     int64_t id = 100;
     for (const Case& c : cases) {
@@ -168,7 +167,9 @@ TEST_F(ClubTest, StandingAndModeFromTheRecord) {
     } cases[] = {
         {{{"privileges", {{{"level", 4}}}}}, true, true, 0},
         {{{"operationMode", 2}, {"monthCard", {{"partnerPrivilege", false}}}, {"privileges", {{{"level", 4}}}}},
-         false, false, 0},
+         false,
+         false,
+         0},
         {{{"operationMode", 2}, {"state", 2}, {"privileges", {{{"level", 2}}}}}, false, false, 2},
         {{{"operationMode", 2}, {"state", 2}, {"privileges", Json::array()}}, false, false, 1},
         {{{"operationMode", 1}, {"state", 2}}, false, true, 0},
