@@ -14,7 +14,10 @@
 namespace {
 
 Json push(const std::string& subject, const std::string& method, int now, int before, Json data) {
-    return Json{{"dataFieldName", subject}, {"method", method}, {"nowIndex", now}, {"beforeIndex", before},
+    return Json{{"dataFieldName", subject},
+                {"method", method},
+                {"nowIndex", now},
+                {"beforeIndex", before},
                 {"data", std::move(data)}};
 }
 
@@ -65,7 +68,8 @@ TEST_F(ClubPushSubjectControllerTest, DeskPushesTable) {
     };
     for (const Case& c : cases) {
         ClubManager::getInstance().cleanDeskInfos(7, "f");
-        ClubManager::getInstance().addDeskInfos(7, "f", Json::array({{{"code", "d1"}}, {{"code", "d2"}}, {{"code", "d3"}}}));
+        ClubManager::getInstance().addDeskInfos(7, "f",
+                                                Json::array({{{"code", "d1"}}, {{"code", "d2"}}, {{"code", "d3"}}}));
         apply(c.push);
         EXPECT_EQ(codes(), c.after) << c.push.dump();
     }
