@@ -6,6 +6,7 @@
 #include "club/model/ClubMemberManager.h"
 #include "club/services/ClubWebViewService.h"
 #include "core/Global.h"
+#include "core/manager/ResManager.h"
 #include "engine/core/Director.h"
 
 namespace {
@@ -34,6 +35,7 @@ void run() {
     if (!flag || flag->CLUB_MODULE_INIT) return;
     flag->CLUB_MODULE_INIT = true;
     printLog("Club", "==>> club module start");
+    if (!ResManager::getInstance().addResMap("club.TextureMap")) printLog("Club", "the club texture map is missing");
     // The managers first, as the controllers and the message layer reach them.
     ClubManager::getInstance();
     ClubMemberManager::getInstance();

@@ -34,12 +34,13 @@ TEST_F(ClubStartTest, HelpPagesOpenOnlyWebAddresses) {
     ClubWebViewService& help = ClubWebViewService::getInstance();
     EXPECT_EQ(help.pageFor(clubServiceType::HINT_CLUB_LOBBY, nullptr), std::nullopt);  // no host set
     help.setHelpHost("https://help.test");
-    EXPECT_EQ(help.pageFor(clubServiceType::HINT_CLUB_LOBBY, nullptr), "https://help.test/Client/Help/index?category=2");
+    EXPECT_EQ(help.pageFor(clubServiceType::HINT_CLUB_LOBBY, nullptr),
+              "https://help.test/Client/Help/index?category=2");
     EXPECT_EQ(help.pageFor(clubServiceType::HINT_PARTNER_GROUP, nullptr),
               "https://help.test/Client/Help/index?category=7");
     const std::pair<Json, bool> addresses[] = {
-        {"https://a.test/x?y=1", true}, {"HTTP://a.test", true},   {"file:///etc/passwd", false},
-        {"javascript:alert(1)", false}, {"/relative", false},      {"http://", false},
+        {"https://a.test/x?y=1", true}, {"HTTP://a.test", true},      {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false}, {"/relative", false},         {"http://", false},
         {"http:///x", false},           {"https://a.test/\n", false}, {Json{{"uri", "https://a"}}, false},
     };
     for (const auto& [address, opens] : addresses)
