@@ -12,7 +12,9 @@ int64_t numberOf(const Json& card, const char* key) {
     return Club::toInteger(card[key]).value_or(0);
 }
 
-bool isNew(const Json& card) { return numberOf(card, "isNew") == 1; }
+bool isNew(const Json& card) {
+    return numberOf(card, "isNew") == 1;
+}
 
 }  // namespace
 

@@ -114,10 +114,7 @@ int Club::findIndex(const Json& list, const char* key, const Json& value) {
 // --- floors ---
 
 Json* Club::playWayOf(const Json& playWayId) {
-    Json& floors = root_["playWays"];
-    if (!floors.is_array()) floors = Json::array();
-    const int at = findIndex(floors, "playWayId", playWayId);
-    return at ? &floors[at - 1] : nullptr;
+    return const_cast<Json*>(findPlayWayWithPlayWayId(playWayId));
 }
 
 Json& Club::listOf(Json& floor, const char* key) {
@@ -128,7 +125,7 @@ Json& Club::listOf(Json& floor, const char* key) {
 
 const Json* Club::findPlayWayWithPlayWayId(const Json& playWayId) const {
     const auto it = root_.find("playWays");
-    if (it == root_.end()) return nullptr;
+    if (it == root_.end() || !it->is_array()) return nullptr;
     const int at = findIndex(*it, "playWayId", playWayId);
     return at ? &(*it)[at - 1] : nullptr;
 }
@@ -152,9 +149,9 @@ bool Club::hasPlayWay(const Json& playWayId) const {
 void Club::syncNotice(bool flag, const std::string& notice) {
     root_["syncNotice"] = flag;
     if (!flag) return;
-    Json& floors = root_["playWays"];
-    if (!floors.is_array()) return;
-    for (Json& floor : floors) {
+    const auto floors = root_.find("playWays");
+    if (floors == root_.end() || !floors->is_array()) return;
+    for (Json& floor : *floors) {
         if (!floor.is_object()) continue;
         floor["notice"] = notice;
         Json data = floorPayload(floor);
@@ -174,9 +171,9 @@ void Club::addPlayWay(const Json& playWay, std::optional<int> index) {
 }
 
 void Club::deletePlayWay(const Json& playWayId) {
+    if (!hasPlayWay(playWayId)) return;
     Json& floors = root_["playWays"];
     const int at = findIndex(floors, "playWayId", playWayId);
-    if (!at) return;
     Json data = floorPayload(floors[at - 1]);
     data["playWayId"] = playWayId;
     data["index"] = at;
