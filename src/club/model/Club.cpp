@@ -77,8 +77,14 @@ Json Club::payload() const {
 }
 
 Json Club::floorPayload(const Json& floor) const {
+    // The floor's own fields travel; its rule sets and desks are read from the live club
+    // (`findDeskInfos`), so that a desk event does not copy every desk of the floor.
+    Json head = Json::object();
+    for (const auto& [key, value] : floor.items()) {
+        if (key != "deskInfos" && key != "customConfigs") head[key] = value;
+    }
     Json data = payload();
-    data["playWay"] = floor;
+    data["playWay"] = std::move(head);
     return data;
 }
 
@@ -105,8 +111,12 @@ int Club::findIndex(const Json& list, const char* key, const Json& value) {
     if (!list.is_array()) return 0;
     const std::string wanted = idText(value);
     for (std::size_t i = 0; i < list.size(); ++i) {
-        if (list[i].is_object() && list[i].contains(key) && idText(list[i][key]) == wanted)
-            return static_cast<int>(i) + 1;
+        if (!list[i].is_object()) continue;
+        const auto it = list[i].find(key);
+        if (it == list[i].end()) continue;
+        // Text against text needs no conversion; this runs for every entry of a desk list.
+        const bool same = it->is_string() ? it->get_ref<const std::string&>() == wanted : idText(*it) == wanted;
+        if (same) return static_cast<int>(i) + 1;
     }
     return 0;
 }

@@ -11,7 +11,8 @@
 // One club the player belongs to: the server's club record, kept in step by requests and
 // pushes. Every change goes through an operation here, which changes the record in place and
 // then dispatches its club events; payloads name the club by its live token (`club`) and carry
-// copies of the floor, rule set, desk or privilege concerned. Positions are one-based.
+// copies of the rule set, desk or privilege concerned and of the floor's own fields (its lists
+// are read from the club). Positions are one-based.
 // Built only through `create`, held by ClubManager. Main thread only.
 class Club : public std::enable_shared_from_this<Club> {
 public:

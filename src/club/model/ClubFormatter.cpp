@@ -7,10 +7,15 @@
 std::optional<std::string> ClubFormatter::getPaymentString(const Json& paymentType) {
     namespace P = clubConsts::PAYMENT_TYPE;
     switch (Club::toInteger(paymentType).value_or(-1)) {
-        case P::AA: return "AA";
-        case P::BIG_WINNER: return "大赢家";
-        case P::OWNER: return "桌主";
-        case P::CLUB_MONTH: return ClubLocalize::format("${monthCardAlias}模式");
-        default: return std::nullopt;
+        case P::AA:
+            return "AA";
+        case P::BIG_WINNER:
+            return "大赢家";
+        case P::OWNER:
+            return "桌主";
+        case P::CLUB_MONTH:
+            return ClubLocalize::format("${monthCardAlias}模式");
+        default:
+            return std::nullopt;
     }
 }
