@@ -17,10 +17,15 @@ namespace {
 constexpr int kDesks = 200;
 constexpr int kPushes = 1000;
 
-Json desk(int code) { return Json{{"clubId", 1}, {"playWayId", "f"}, {"code", std::to_string(code)}, {"round", 0}}; }
+Json desk(int code) {
+    return Json{{"clubId", 1}, {"playWayId", "f"}, {"code", std::to_string(code)}, {"round", 0}};
+}
 
 Json push(const char* method, int now, int before, int code) {
-    return Json{{"dataFieldName", "deskInfo"}, {"method", method}, {"nowIndex", now}, {"beforeIndex", before},
+    return Json{{"dataFieldName", "deskInfo"},
+                {"method", method},
+                {"nowIndex", now},
+                {"beforeIndex", before},
                 {"data", {{"deskInfo", desk(code)}}}};
 }
 
@@ -31,10 +36,18 @@ std::vector<Json> pushes() {
     for (int i = 0; i < kPushes; ++i) {
         const int code = 10'000 + i / 4;
         switch (i % 4) {
-            case 0: out.push_back(push("$push", 0, -1, code)); break;
-            case 1: out.push_back(push("$set", 7, 7, (i * 13) % kDesks)); break;
-            case 2: out.push_back(push("$set", (i * 7) % kDesks, (i * 11) % kDesks, (i * 7) % kDesks)); break;
-            default: out.push_back(push("$pull", -1, -1, code)); break;
+            case 0:
+                out.push_back(push("$push", 0, -1, code));
+                break;
+            case 1:
+                out.push_back(push("$set", 7, 7, (i * 13) % kDesks));
+                break;
+            case 2:
+                out.push_back(push("$set", (i * 7) % kDesks, (i * 11) % kDesks, (i * 7) % kDesks));
+                break;
+            default:
+                out.push_back(push("$pull", -1, -1, code));
+                break;
         }
     }
     return out;
