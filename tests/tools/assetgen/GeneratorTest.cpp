@@ -127,7 +127,7 @@ TEST_F(Generated, EveryMappedPictureHasItsDeclaredSizeAndFormat) {
         }
         ++checked;
     }
-    EXPECT_EQ(checked, 103);
+    EXPECT_EQ(checked, 111);
     EXPECT_GT(loadPicture(base() / "sheet.png").width(), 0);
 }
 
