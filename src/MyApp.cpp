@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "MainScene.h"
+#include "club/run.h"
 #include "common/run.h"
 #include "core/debug/ErrorTrap.h"
 #include "core/debug/LogManager.h"
@@ -22,6 +23,7 @@ MyApp::~MyApp() = default;
 void MyApp::registerModules() {
     ViewRegistry::registerModule("common.run", &common::run);
     ViewRegistry::registerModule("lobby.run", &lobby::run);
+    ViewRegistry::registerModule("club.run", &club::run);
     ViewRegistry::registerModule("im.run", &im::run);
     ViewRegistry::registerModule("voice.run", &voice::run);
     ViewRegistry::registerModule("phz.run", &phz::run);
