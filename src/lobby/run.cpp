@@ -2,6 +2,7 @@
 
 #include "core/manager/ResManager.h"
 #include "core/manager/SceneManager.h"
+#include "lobby/event/LobbyEventRegister.h"
 #include "lobby/views/panel/bag/BagPanel.h"
 #include "lobby/views/panel/login/LoginPanel.h"
 #include "lobby/views/panel/login/LoginPhonePanel.h"
@@ -18,4 +19,5 @@ void lobby::run() {
     LoginPhonePanel::registerClass();
     UpdatePanel::registerClass();
     BagPanel::registerClass();
+    LobbyEventRegister::registerListeners();
 }

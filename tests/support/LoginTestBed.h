@@ -117,6 +117,14 @@ protected:
     eng::Director& director() { return hd_->director(); }
     LoginController& login() { return LoginController::getInstance(); }
     bool pumpUntil(const std::function<bool()>& done) { return hd_->pumpUntil(done); }
+    // With no room in play a login leads into the lobby; dialogs opened during that switch go
+    // with the start scene, so tests that open one after a login wait for the lobby first.
+    bool waitForLobby() {
+        return pumpUntil([] {
+            SceneManager& scenes = SceneManager::getInstance();
+            return !scenes.isPreparing() && scenes.getRunScene() && scenes.getRunScene()->getClsName() == "LobbyScene";
+        });
+    }
     void advance(double seconds) { hd_->advance(seconds); }
 
     std::vector<Event> eventsNamed(const std::string& name) const {

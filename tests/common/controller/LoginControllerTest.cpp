@@ -109,6 +109,7 @@ TEST_F(LoginControllerTest, PhoneInputsAreCheckedBeforeAnythingIsSent) {
     EXPECT_EQ(toasts(), (std::vector<std::string>{"手机号不正确", "手机号不正确", "请输入4位验证码", "请输入4位验证码",
                                                   "请输入4位验证码"}));
 
+    ASSERT_TRUE(waitForLobby());
     login().openLoginPhonePanel();
     ASSERT_TRUE(pumpUntil([] {
         auto* panel = PanelManager::getInstance().getPanel("LoginPhonePanel");

@@ -277,6 +277,7 @@ TEST_F(LoginFlowTest, AKickPushEndsTheConnectionOnlyWhenItIsForThisClient) {
     bootPhoneWithSavedToken(kToken);
     login().startLogin();
     ASSERT_TRUE(pumpUntil([this] { return !eventsNamed(CMN_EVT_LOGINSUCESS).empty(); }));
+    ASSERT_TRUE(waitForLobby());
     const std::string mine = PlatformManager::getInstance().getPlatformVersion();
     const Json ignored[] = {
         {{"project", "tuvo"}, {"isToAllPlat", false}, {"platform", "999999"}, {"content", "other platform"}},

@@ -193,7 +193,7 @@ TEST_F(ClientRunTest, ANormalStartReportsNoMissingFile) {
 
 // The README's run: the peer program on the run script's ports and scenarios, and the client
 // started against it asks for versions, opens the stream, logs in with the desktop account and
-// asks for its rooms in play.
+// asks for its rooms in play, and with none in play enters the lobby.
 TEST_F(ClientRunTest, TheDemoRunLogsInAgainstThePeerProgram) {
     if (!programBuilt()) GTEST_SKIP() << "the client program is not built";
     if (listening(kEditionPort) || listening(kDemoStreamPort)) GTEST_SKIP() << "the demo's ports are taken";
