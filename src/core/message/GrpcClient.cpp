@@ -265,17 +265,18 @@ void GrpcClient::deliver(const std::string& route, Json head, Json& msg) {
 void GrpcClient::onConnect(int connectTimes) {
     _netErrorTimes = 0;
     _heartOutTimes = 0;
+    // Connected, with the call in place, before anyone hears of it: listeners of the connect
+    // send at once (the announcements ask for theirs), and a request sent while this still
+    // counted as closed would wait for the next resend.
+    _isConnect = true;
+    if (connectFunc_ && connectTimes > 1) {
+        // The same channel came back: its old call is gone with the connection.
+        net_->removeRpc(STREAM.url);
+        registerStream();
+    }
     EventUtils::dispatchEvent(CORE_HIDE_LOADING);
     EventUtils::dispatchEvent(CORE_GRPC_CONNECTED);
-    _isConnect = true;
-    if (connectFunc_) {
-        // The same channel came back: its old call is gone with the connection.
-        if (connectTimes > 1) {
-            net_->removeRpc(STREAM.url);
-            registerStream();
-        }
-        tryCall(connectFunc_, name_);
-    }
+    if (connectFunc_) tryCall(connectFunc_, name_);
     startHeartTimer();
 }
 

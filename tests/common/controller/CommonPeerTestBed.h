@@ -65,13 +65,12 @@ protected:
         ::tzset();
     }
 
-    // Connects the stream. Each connection stands in for a login that succeeds at once: it
-    // sends what waited for the connection, as the login does, and runs `afterLogin`.
+    // Connects the stream. Each connection stands in for a login that succeeds at once and
+    // runs `afterLogin`.
     void connect(std::function<void()> afterLogin = {}) {
         MessageCenter::getInstance().createNetClient(
             "127.0.0.1", peer_->port(),
             [afterLogin](bool) {
-                MessageCenter::getInstance().sendFailedQueue();
                 if (afterLogin) afterLogin();
             },
             MessageCenter::NET_TYPE_GRPC);
