@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lobby/config/LobbyEnums.h"
+
 // The common enumerations the reconnect and video-ad controllers read. The room and match
 // codes are the server's.
 namespace CMNEnums {
@@ -10,13 +12,8 @@ inline constexpr int MATCH = 3;
 inline constexpr int MIX = 4;
 }  // namespace RoomType
 
-// A room's `playingState`: the states of play lie above WAIT.
-namespace RoomState {
-inline constexpr int CLOSED = 0;
-inline constexpr int WAIT = 1;
-inline constexpr int PLAYING = 2;
-inline constexpr int GAMEOVER = 4;
-}  // namespace RoomState
+// A room's `playingState`: the states of play lie above WAIT. The lobby's codes.
+namespace RoomState = LobbyEnums::RoomState;
 
 // The `type` of a match room's configuration.
 namespace MatchType {
