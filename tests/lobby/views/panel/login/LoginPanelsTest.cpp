@@ -139,6 +139,8 @@ TEST_F(LoginPanelsTest, TheResendCountdownRunsSixtySecondsOnTheEngineClock) {
 }
 
 TEST_F(LoginPanelsTest, PicturesOfBothPanels) {
+    // The login follows the update, whose panel has closed by then.
+    PanelManager::getInstance().closePanel("UpdatePanel", true, true);
     const eng::Image bare = shoot("start_scene");
     panel().showAllLoginBtn();
     const eng::Image buttons = shoot("login_panel");
