@@ -1,11 +1,18 @@
 #include "lobby/run.h"
 
+#include "club/controller/ClubJoinClubController.h"
+#include "club/views/panels/ClubJoinClubPanel.h"
 #include "core/manager/ResManager.h"
 #include "core/manager/SceneManager.h"
+#include "core/message/MessageCenter.h"
 #include "lobby/event/LobbyEventRegister.h"
+#include "lobby/message/LobbyWatcher.h"
+#include "lobby/views/bg/LobbyBg.h"
 #include "lobby/views/panel/bag/BagPanel.h"
 #include "lobby/views/panel/login/LoginPanel.h"
 #include "lobby/views/panel/login/LoginPhonePanel.h"
+#include "lobby/views/panel/room/GameRoomGPSPanel.h"
+#include "lobby/views/panel/room/RoomPanel.h"
 #include "lobby/views/panel/update/UpdatePanel.h"
 #include "lobby/views/scene/LobbyScene.h"
 #include "lobby/views/scene/UpdateScene.h"
@@ -15,6 +22,13 @@ void lobby::run() {
     SceneManager::createSceneClass(UpdateScene::MODULE_PATH,
                                    [](const Json&) { return std::make_unique<UpdateScene>(); });
     SceneManager::createSceneClass(LobbyScene::MODULE_PATH, [](const Json&) { return std::make_unique<LobbyScene>(); });
+    SceneManager::createSceneClass(LobbyBg::MODULE_PATH, [](const Json&) { return std::make_unique<LobbyBg>(); });
+    RoomPanel::registerClass();
+    GameRoomGPSPanel::registerClass();
+    ClubJoinClubPanel::registerClass();
+    LobbyWatcher::registerHandlers(MessageCenter::getInstance());
+    ClubJoinClubController::registerHandlers(MessageCenter::getInstance());
+    ClubJoinClubController::registerListeners();
     LoginPanel::registerClass();
     LoginPhonePanel::registerClass();
     UpdatePanel::registerClass();

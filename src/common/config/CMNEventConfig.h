@@ -10,6 +10,8 @@ namespace CMNEventConfig {
 inline constexpr const char* CMN_EVT_LOGINSUCESS = "CMN_EVT_LOGINSUCESS";
 // {callback}: one location fix for the caller.
 inline constexpr const char* CMN_EVT_ONCELOCATION = "CMN_EVT_ONCELOCATION";
+// {tableType, callback}: answered with {id, tableType}, the worn table cloth of that type.
+inline constexpr const char* CMN_ATTIRED_GET_DESKINFO = "CMN_ATTIRED_GET_DESKINFO";
 // {callback}: whether the player is still in a room; the callback gets the playing-rooms reply.
 inline constexpr const char* CMN_EVT_CHECK_ROOM = "CMN_EVT_CHECK_ROOM";
 // The club screens' play way notice for the marquee: {clubId, playWayId, content}, or no data

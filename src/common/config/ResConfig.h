@@ -11,4 +11,6 @@ struct ResConfig {
     static constexpr const char* COMMON_ATTIRED_HEADFRAME = "common/attired/headFrame/";
     static constexpr const char* COMMON_SD_DIR_SHARE = "share/";
     static constexpr const char* COMMON_DEFAULT_HEAD = "common/common/cmn_img_load.jpg";
+    // The default table pictures of the waiting room.
+    static constexpr const char* COMMON_ATTIRED_DESK = "common/attired/desk/";
 };

@@ -54,3 +54,7 @@ void RuleTemplateManager::set(const Json& ruleTemplate, int channel, const std::
 void RuleTemplateManager::clear() {
     cache().clear();
 }
+
+Json RuleTemplateManager::getRuleDetails(const Json&, const std::string&, int, const std::string&) {
+    return Json::array();
+}

@@ -23,4 +23,8 @@ public:
     static void set(const Json& ruleTemplate, int channel, const std::string& clubId = "",
                     const std::string& templateId = "");
     static void clear();
+    // The rule lines [{title, msg}] of a room's server-form configuration under its template.
+    // The template formats are not read yet, so every configuration gives no lines.
+    static Json getRuleDetails(const Json& config, const std::string& templateId, int channel,
+                               const std::string& clubId = "");
 };

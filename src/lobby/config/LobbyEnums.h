@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 // The lobby's codes as the server writes them, and their display names. Room state, room type
 // and vote codes follow the room service; the jump codes are those the server writes into
@@ -38,6 +39,38 @@ inline constexpr int AGREE = 1;
 inline constexpr int DISAGREE = 2;
 inline constexpr int WAIVER = 3;
 }  // namespace VoteType
+
+// The kinds of shared content.
+namespace ShareFuncType {
+inline constexpr int INVITE_JOIN_ROOM = 1;
+inline constexpr int SHARE_RECORD_TEXT = 2;
+inline constexpr int SHARE_RECORD_IMG = 3;
+inline constexpr int SHARE_GOLDRATE = 4;
+inline constexpr int SHARE_REPLAY = 5;
+inline constexpr int SHARE_FREE_WEB = 6;
+inline constexpr int SHARE_DOWNLOAD = 7;
+inline constexpr int SHARE_Timer = 8;
+}  // namespace ShareFuncType
+
+// The mall's regions.
+namespace EnterShopType {
+inline constexpr int GOLD = 1;
+inline constexpr int VB = 2;
+inline constexpr int YUANBAO = 3;
+inline constexpr int YUEKA = 4;
+}  // namespace EnterShopType
+
+// The display name of a game key; "" for a key without one.
+inline std::string GameAppName(const std::string& game) {
+    static const std::pair<const char*, const char*> names[] = {
+        {"phz", "跑胡子"},      {"tosk", "跑胡子"},   {"pdk", "跑得快"}, {"vxhzmj", "红中麻将"},
+        {"vxzzmj", "转转麻将"}, {"csmj", "长沙麻将"}, {"xq", "象棋"},
+    };
+    for (const auto& [key, name] : names) {
+        if (game == key) return name;
+    }
+    return "";
+}
 
 // Activity jump descriptors as the server writes them: {jumpType, url} for a web page,
 // {jumpType MODEL, jumpModel, jumpLobby, ...} for a part of the client.

@@ -1,16 +1,52 @@
 #include "lobby/event/LobbyEventRegister.h"
 
+#include "core/event/EventCallbacks.h"
 #include "core/event/EventUtils.h"
 #include "core/manager/SceneManager.h"
 #include "lobby/config/LobbyEventConfig.h"
+#include "lobby/controller/LobbyRoomController.h"
+#include "lobby/views/bg/LobbyBg.h"
 #include "lobby/views/scene/LobbyScene.h"
+
+namespace {
+
+// Enters the lobby over its background and then runs the data's callback; while the lobby
+// scene already runs only the callback.
+void enterLobby(const Json& data) {
+    const Json callback = data.is_object() ? data.value("callback", Json()) : Json();
+    const bool keepPanel = data.is_object() && data.value("keepPanel", false) == true;
+    SceneManager& scenes = SceneManager::getInstance();
+    const BaseScene* running = scenes.getRunScene();
+    if (running && running->getClsName() == "LobbyScene" && !scenes.isPreparing()) {
+        EventCallbacks::getInstance().call(callback);
+        return;
+    }
+    SceneManager::getInstance().landscape();
+    scenes.enterScene(LobbyScene::MODULE_PATH, LobbyBg::MODULE_PATH, true, keepPanel,
+                      [callback](auto&&...) { EventCallbacks::getInstance().call(callback); });
+}
+
+}  // namespace
 
 void LobbyEventRegister::registerListeners() {
     EventUtils::registeAllListeners(
-        TAG, {
-                 // The first entry after login: the home lobby.
-                 EventUtils::createEventCustomListener(
-                     LobbyEventConfig::LOBBY_EVT_ENTER_LOBBY_AUTO,
-                     [](Json&) { SceneManager::getInstance().enterScene(LobbyScene::MODULE_PATH); }),
-             });
+        TAG,
+        {
+            // The first entry after login: the home lobby.
+            EventUtils::createEventCustomListener(LobbyEventConfig::LOBBY_EVT_ENTER_LOBBY_AUTO,
+                                                  [](Json&) { enterLobby(nullptr); }),
+            EventUtils::createEventCustomListener(LobbyEventConfig::LOBBY_EVT_ENTERLOBBY,
+                                                  [](Json& e) { enterLobby(e.value("data", Json())); }),
+            EventUtils::createEventCustomListener(
+                LobbyEventConfig::LOBBY_EVT_ENTERLOBBYROOM,
+                [](Json& e) { LobbyRoomController::getInstance().processJoinRoomData(e.value("data", Json())); }),
+            EventUtils::createEventCustomListener(LobbyEventConfig::LOBBY_EVT_READYGAME,
+                                                  [](Json& e) {
+                                                      const Json ready = e.value("data", Json());
+                                                      LobbyRoomController::getInstance().readyGame(ready.is_boolean() &&
+                                                                                                   ready.get<bool>());
+                                                  }),
+            EventUtils::createEventCustomListener(LobbyEventConfig::LOBBY_EVT_OPENGPSPANEL,
+                                                  [](Json&) { LobbyRoomController::getInstance().openGameRoomGPS(); }),
+        });
 }

@@ -1,0 +1,14 @@
+#pragma once
+
+// The lobby's resource settings.
+namespace LobbyResConfig {
+
+inline constexpr const char* LOBBY_LAYOUT_PATH = "lobby.layout.";
+// The bold face of the lobby's texts: the bundled font (an empty name picks it).
+inline constexpr const char* LOBBY_BOLD_FONT = "";
+inline constexpr const char* COMMON_DEFAULTBOLD_FONT = "";
+inline constexpr const char* LOBBY_GAMES_NAME_PATH = "lobby/gamesName/";
+inline constexpr const char* LOBBY_BACK_MUSIC = "lobby/sound/lobby_bg.mp3";
+inline constexpr const char* LOBBY_SHARE_IMAGE_NAME = "lobby_share.png";
+
+}  // namespace LobbyResConfig
