@@ -23,9 +23,10 @@ ClubJoinClubController& ClubJoinClubController::getInstance() {
 }
 
 void ClubJoinClubController::registerHandlers(MessageCenter& center) {
-    center.registerHandler(kGroup, &GrpcDefines::room_join, [](int, const Json& reply, const Json&, const std::string&) {
-        ClubJoinClubController::getInstance().processJoin(reply);
-    });
+    center.registerHandler(kGroup, &GrpcDefines::room_join,
+                           [](int, const Json& reply, const Json&, const std::string&) {
+                               ClubJoinClubController::getInstance().processJoin(reply);
+                           });
 }
 
 void ClubJoinClubController::registerListeners() {

@@ -19,6 +19,7 @@
 #include "engine/core/Director.h"
 #include "lobby/config/LobbyEnums.h"
 #include "lobby/config/LobbyEventConfig.h"
+#include "lobby/controller/GoldLobbyController.h"
 #include "lobby/model/JsonText.h"
 #include "lobby/views/common/LobbyPanels.h"
 #include "lobby/views/panel/dismissRoom/DismissPanel.h"
@@ -222,6 +223,24 @@ void LobbyRoomController::openGameRoomGPS() {
         return;
     }
     PanelManager::getInstance().createPanel(GPS_PANEL);
+}
+
+void LobbyRoomController::enterLobby(std::function<void()> callback, bool, bool keepPanel) {
+    const int64_t token = EventCallbacks::getInstance().stash([callback = std::move(callback)](const Json&) {
+        if (callback) callback();
+        EventUtils::dispatchEvent(LobbyEventConfig::TASK_UPDATE_RED);
+    });
+    EventUtils::dispatchEvent(LobbyEventConfig::LOBBY_EVT_ENTERLOBBY, {{"callback", token}, {"keepPanel", keepPanel}});
+}
+
+void LobbyRoomController::enterGoldLobby(std::function<void()> callback, bool, bool keepPanel, int gameId) {
+    GoldLobbyController::getInstance().setSelectGameId(gameId);
+    const int64_t token = EventCallbacks::getInstance().stash([callback = std::move(callback)](const Json&) {
+        if (callback) callback();
+        EventUtils::dispatchEvent(LobbyEventConfig::TASK_UPDATE_RED);
+    });
+    EventUtils::dispatchEvent(LobbyEventConfig::LOBBY_EVT_ENTER_GOLD_LOBBY,
+                              {{"callback", token}, {"keepPanel", keepPanel}, {"gameId", gameId}});
 }
 
 // ---- seat pushes and replies ----

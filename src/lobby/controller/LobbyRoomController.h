@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,6 +61,9 @@ public:
     void kickPlayer(const std::string& userId);
     void closeRoomFromRoomLobby();
     void openGameRoomGPS();
+    // The home lobbies; the callback runs once the lobby is shown.
+    void enterLobby(std::function<void()> callback = {}, bool isAuto = false, bool keepPanel = false);
+    void enterGoldLobby(std::function<void()> callback, bool isAuto, bool keepPanel, int gameId);
 
     // --- seat pushes and replies ---
     void processSitDown(const Json& reply);

@@ -5,25 +5,35 @@
 #include "core/manager/SceneManager.h"
 #include "lobby/config/LobbyEventConfig.h"
 #include "lobby/controller/LobbyRoomController.h"
+#include "lobby/controller/ShareController.h"
+#include "lobby/views/bg/GoldLobbyBg.h"
 #include "lobby/views/bg/LobbyBg.h"
+#include "lobby/views/scene/GoldLobbyScene.h"
 #include "lobby/views/scene/LobbyScene.h"
 
 namespace {
 
 // Enters the lobby over its background and then runs the data's callback; while the lobby
 // scene already runs only the callback.
-void enterLobby(const Json& data) {
+// Enters a home scene over its background and then runs the data's callback; while that scene
+// already runs, `already` runs before the callback instead.
+void enterHome(const Json& data, const char* scene, const char* clsName, const char* bg,
+               const std::function<void()>& already = {}) {
     const Json callback = data.is_object() ? data.value("callback", Json()) : Json();
     const bool keepPanel = data.is_object() && data.value("keepPanel", false) == true;
     SceneManager& scenes = SceneManager::getInstance();
     const BaseScene* running = scenes.getRunScene();
-    if (running && running->getClsName() == "LobbyScene" && !scenes.isPreparing()) {
+    if (running && running->getClsName() == clsName && !scenes.isPreparing()) {
+        if (already) already();
         EventCallbacks::getInstance().call(callback);
         return;
     }
-    SceneManager::getInstance().landscape();
-    scenes.enterScene(LobbyScene::MODULE_PATH, LobbyBg::MODULE_PATH, true, keepPanel,
+    scenes.enterScene(scene, bg, true, keepPanel,
                       [callback](auto&&...) { EventCallbacks::getInstance().call(callback); });
+}
+
+void enterLobby(const Json& data) {
+    enterHome(data, LobbyScene::MODULE_PATH, "LobbyScene", LobbyBg::MODULE_PATH);
 }
 
 }  // namespace

@@ -9,9 +9,10 @@ namespace {
 using Reply = void (LobbyRoomController::*)(const Json&);
 
 void route(MessageCenter& center, const CallDescriptor& descriptor, Reply fn) {
-    center.registerHandler(LobbyWatcher::GROUP, &descriptor, [fn](int, const Json& reply, const Json&, const std::string&) {
-        (LobbyRoomController::getInstance().*fn)(reply);
-    });
+    center.registerHandler(LobbyWatcher::GROUP, &descriptor,
+                           [fn](int, const Json& reply, const Json&, const std::string&) {
+                               (LobbyRoomController::getInstance().*fn)(reply);
+                           });
 }
 
 }  // namespace

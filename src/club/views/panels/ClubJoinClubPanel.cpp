@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "club/ClubLocalize.h"
+#include "core/Global.h"
 #include "core/ext/NodeEx.h"
 #include "core/manager/PanelManager.h"
-#include "core/Global.h"
 #include "core/view/ViewRegistry.h"
 #include "engine/core/Director.h"
 #include "engine/draw/Label.h"

@@ -14,11 +14,15 @@ BasePanel* LobbyPanels::find(const std::string& clsName) {
 }
 
 bool LobbyPanels::close(const std::string& clsName) {
+    // A destroyed panel may be gone at once, so each round looks the panels up afresh; the
+    // bound keeps a panel that refuses to close from holding the loop.
+    const std::size_t open = PanelManager::getInstance().getStackPanels().size();
     bool closed = false;
-    while (BasePanel* panel = find(clsName)) {
+    for (std::size_t i = 0; i < open; ++i) {
+        BasePanel* panel = find(clsName);
+        if (!panel) break;
         panel->destroy();
         closed = true;
-        if (!panel->isClosing()) break;
     }
     return closed;
 }

@@ -26,20 +26,24 @@ void LobbyChatButtonComponent::onLoad() {
     const eng::Size b = button->getContentSize();
     red->setPosition({b.width / 2 - 23, b.height / 2 + 32});
     red->setScale(1.1f);
-    auto count = eng::Label::createWithSystemFont(*eng::Director::getInstance(), "", LobbyResConfig::COMMON_DEFAULTBOLD_FONT, 12);
+    auto count = eng::Label::createWithSystemFont(*eng::Director::getInstance(), "",
+                                                  LobbyResConfig::COMMON_DEFAULTBOLD_FONT, 12);
     const eng::Size d = red->getContentSize();
     count->setPosition({d.width / 2 + 0.5f, d.height / 2 + 2});
     label = red->addChild(std::move(count), 1, "count").getRef();
     red->setVisible(false);
     iconRed = red->getRef();
     getUnread();
-    NodeEx::schedule(lobby, [scene = scene_] {
-        auto* self = dynamic_cast<LobbySceneBase*>(scene.get());
-        if (!self) return;
-        for (const auto& c : self->components) {
-            if (auto* chat = dynamic_cast<LobbyChatButtonComponent*>(c.get())) chat->getUnread();
-        }
-    }, POLL_SECONDS);
+    NodeEx::schedule(
+        lobby,
+        [scene = scene_] {
+            auto* self = dynamic_cast<LobbySceneBase*>(scene.get());
+            if (!self) return;
+            for (const auto& c : self->components) {
+                if (auto* chat = dynamic_cast<LobbyChatButtonComponent*>(c.get())) chat->getUnread();
+            }
+        },
+        POLL_SECONDS);
 }
 
 void LobbyChatButtonComponent::getUnread() {

@@ -1,5 +1,7 @@
 #include "lobby/views/scene/LobbyHome.h"
 
+#include <algorithm>
+
 #include "common/controller/FuncOpenCheck.h"
 #include "common/controller/LoginController.h"
 #include "common/model/UserData.h"
@@ -50,8 +52,7 @@ int LobbyHome::placeBindings(eng::Node* ltNode, bool hideAll) {
         const bool shown = user && !hideAll && !s.bound && funcs.isOpen(s.func);
         node->setVisible(shown);
         if (!shown) continue;
-        node->setPosition({SLOT_X - kGroupX, SLOTS_Y[slot] - kGroupY});
-        ++slot;
+        placeInSlot(*node, slot++);
     }
     return slot;
 }
@@ -61,4 +62,9 @@ void LobbyHome::setRed(eng::Node* button, bool visible) {
     if (!red) return;
     red->setVisible(visible);
     if (auto* skeleton = dynamic_cast<eng::SkeletonAnimation*>(red)) skeleton->setAnimation(0, "DH-yuandian", true);
+}
+
+void LobbyHome::placeInSlot(eng::Node& node, int slot) {
+    constexpr int kSlots = sizeof(SLOTS_Y) / sizeof(SLOTS_Y[0]);
+    node.setPosition({SLOT_X - kGroupX, SLOTS_Y[std::min(slot, kSlots - 1)] - kGroupY});
 }

@@ -20,6 +20,8 @@ public:
     // ID card, WeChat, phone; the others hide (all of them with `hideAll`). Gives the number
     // of slots taken.
     static int placeBindings(eng::Node* ltNode, bool hideAll);
+    // Places a node of the left group in binding slot `slot` (from 0).
+    static void placeInSlot(eng::Node& node, int slot);
     // Shows or hides the "red" child of a button; a skeleton dot plays its loop each time.
     static void setRed(eng::Node* button, bool visible);
 };

@@ -18,6 +18,7 @@
 #include "lobby/config/LobbyEnums.h"
 #include "lobby/config/LobbyEventConfig.h"
 #include "lobby/config/LobbyResConfig.h"
+#include "lobby/controller/GoldLobbyController.h"
 #include "lobby/controller/LobbyRoomController.h"
 #include "lobby/views/component/LobbyChatButtonComponent.h"
 #include "lobby/views/component/LobbyTeaButtonComponent.h"
@@ -59,6 +60,10 @@ void LobbyScene::initUI() {
           [] { LobbyRoomController::getInstance().enterRoom(LobbyEnums::EnterRoomType::CREATE); });
     click("center/btn_joinRoom", [] { LobbyRoomController::getInstance().enterRoom(LobbyEnums::EnterRoomType::JOIN); });
     click("ltNode/btn_copy", [] { LoginController::getInstance().copyUserId(); });
+    click("rightNode/btnGoldLobby", [] {
+        LobbyRoomController::getInstance().enterGoldLobby({}, true, false,
+                                                          GoldLobbyController::getInstance().getSelectGameId());
+    });
     click("rtNode/btn_share", [] {
         raise(LobbyEventConfig::LOBBY_EVT_SHARE, {{"shareFuncType", LobbyEnums::ShareFuncType::SHARE_DOWNLOAD}});
     });

@@ -8,9 +8,12 @@
 
 void DismissCountdown::start(eng::Node& dialog, eng::Node* layout) {
     tick(dialog, layout);
-    NodeEx::schedule(dialog, [ref = dialog.getRef(), layout = layout ? layout->getRef() : eng::NodeRef()] {
-        if (eng::Node* d = ref.get()) tick(*d, layout.get());
-    }, 1.f);
+    NodeEx::schedule(
+        dialog,
+        [ref = dialog.getRef(), layout = layout ? layout->getRef() : eng::NodeRef()] {
+            if (eng::Node* d = ref.get()) tick(*d, layout.get());
+        },
+        1.f);
 }
 
 void DismissCountdown::tick(eng::Node& dialog, eng::Node* layout) {

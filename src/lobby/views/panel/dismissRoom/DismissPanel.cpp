@@ -21,8 +21,10 @@ void DismissPanel::onLoad() {
     eng::Node* root = layout();
     if (!root) return;
     auto vote = [](int type) { return [type] { LobbyRoomController::getInstance().voteDismiss(type); }; };
-    if (eng::Node* no = root->getChildByName("btn_disagree")) NodeEx::addNodeClick(*no, vote(LobbyEnums::VoteType::DISAGREE));
-    if (eng::Node* yes = root->getChildByName("btn_agree")) NodeEx::addNodeClick(*yes, vote(LobbyEnums::VoteType::AGREE));
+    if (eng::Node* no = root->getChildByName("btn_disagree"))
+        NodeEx::addNodeClick(*no, vote(LobbyEnums::VoteType::DISAGREE));
+    if (eng::Node* yes = root->getChildByName("btn_agree"))
+        NodeEx::addNodeClick(*yes, vote(LobbyEnums::VoteType::AGREE));
     DismissCountdown::start(*this, root);
     if (auto* txt = dynamic_cast<eng::Label*>(root->getChildByName("txt")); txt && _data) {
         txt->setString(optGameType == "xq" ? StringUtil::clipString(_data->getNickName(), 5)

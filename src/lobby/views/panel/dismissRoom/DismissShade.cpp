@@ -6,9 +6,10 @@
 
 void DismissShade::addTo(eng::Node& dialog) {
     auto shade = std::make_unique<eng::LayerColor>(eng::Color4B{0, 0, 0, 0}, display.width, display.height);
-    shade->setPosition({-display.width / 2, -display.height / 2});
+    shade->setPosition(display.c_left, display.c_bottom);
     eng::LayerColor& added = dialog.addChild(std::move(shade), -1, "shade");
     NodeEx::registerScriptTouchFunc(
-        added, [ref = added.getRef()](const std::string&, float, float) { return ref.get() && NodeEx::isVisible(*ref.get()); },
+        added,
+        [ref = added.getRef()](const std::string&, float, float) { return ref.get() && NodeEx::isVisible(*ref.get()); },
         true);
 }

@@ -2,6 +2,7 @@
 
 #include "core/ext/NodeEx.h"
 #include "core/manager/PanelManager.h"
+#include "core/util/ScreenMetrics.h"
 #include "core/view/ViewRegistry.h"
 #include "engine/core/LayerColor.h"
 #include "lobby/controller/LobbyRoomController.h"
@@ -29,16 +30,18 @@ void GameRoomGPSPanel::registerClass() {
 void GameRoomGPSPanel::onLoad() {
     const RoomData* room = LobbyRoomController::getInstance().getCurRoom();
     if (room) addChild(std::make_unique<RoomPlayerNode>(true, room->getMaxPlayerNum()));
-    // The start of any touch on the mask closes the panel at once.
-    if (eng::LayerColor* mask = getMask()) {
-        NodeEx::registerScriptTouchFunc(
-            *mask,
-            [ref = getRef()](const std::string& phase, float, float) {
-                if (phase == "began") {
-                    if (auto* self = dynamic_cast<GameRoomGPSPanel*>(ref.get())) self->destroy();
-                }
-                return true;
-            },
-            true);
-    }
+    // A clear layer over the whole screen and the seats: the start of any touch closes the
+    // panel at once.
+    auto cover = std::make_unique<eng::LayerColor>(eng::Color4B{0, 0, 0, 0}, display.width, display.height);
+    cover->setPosition(display.c_left, display.c_bottom);
+    eng::LayerColor& added = addChild(std::move(cover), 10, "cover");
+    NodeEx::registerScriptTouchFunc(
+        added,
+        [ref = getRef()](const std::string& phase, float, float) {
+            if (phase == "began") {
+                if (auto* self = dynamic_cast<GameRoomGPSPanel*>(ref.get())) self->destroy();
+            }
+            return true;
+        },
+        true);
 }

@@ -44,8 +44,8 @@ RoomPanel::RoomPanel() : BasePanel("RoomPanel", options()) {
 
 void RoomPanel::registerClass() {
     if (ViewRegistry::hasPanel(MODULE_PATH)) return;
-    PanelManager::createPanelClass(MODULE_PATH,
-                                   [](const Json&) -> std::unique_ptr<BasePanel> { return std::make_unique<RoomPanel>(); });
+    PanelManager::createPanelClass(
+        MODULE_PATH, [](const Json&) -> std::unique_ptr<BasePanel> { return std::make_unique<RoomPanel>(); });
 }
 
 RoomData* RoomPanel::data() const {
@@ -128,7 +128,8 @@ void RoomPanel::initTop() {
     bind("top/btn_diss", &LobbyRoomController::leaveRoom);
     bind("top/btn_back", &LobbyRoomController::backFromRoom);
     updateBtn();
-    if (auto* num = dynamic_cast<eng::Label*>(find("top/roomNum")); num && data()) num->setString(data()->getRoomCode());
+    if (auto* num = dynamic_cast<eng::Label*>(find("top/roomNum")); num && data())
+        num->setString(data()->getRoomCode());
 }
 
 void RoomPanel::updateBtn() {
@@ -165,9 +166,9 @@ void RoomPanel::initBottom() {
         if (eng::Node* n = find(g + "btn_invite")) {
             NodeEx::addNodeClick(*n, [this] {
                 if (const RoomData* r = data()) {
-                    EventUtils::dispatchEvent(LobbyEventConfig::LOBBY_EVT_SHARE,
-                                              {{"shareFuncType", LobbyEnums::ShareFuncType::INVITE_JOIN_ROOM},
-                                               {"data", r->serverData()}});
+                    EventUtils::dispatchEvent(
+                        LobbyEventConfig::LOBBY_EVT_SHARE,
+                        {{"shareFuncType", LobbyEnums::ShareFuncType::INVITE_JOIN_ROOM}, {"data", r->serverData()}});
                 }
             });
         }

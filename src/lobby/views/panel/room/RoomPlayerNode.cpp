@@ -20,13 +20,12 @@
 #include "voice/VoiceInitRequest.h"
 #include "voice/views/VoiceNode.h"
 
-
 namespace {
 
 const std::pair<const char*, const char*> kTitles[] = {
-    {"多红对", "1.png"},       {"红黑点", "3.png"},       {"红中麻将", "4.png"},      {"十六张玩法", "5.png"},
-    {"十五张玩法", "5.png"},   {"跑胡子", "6.png"},       {"全名堂6-8番", "7.png"},   {"全名堂8-10番", "8.png"},
-    {"长沙麻将", "9.png"},     {"转转麻将", "10.png"},    {"象棋包干", "11.png"},     {"象棋经典", "12.png"},
+    {"多红对", "1.png"},     {"红黑点", "3.png"},    {"红中麻将", "4.png"},    {"十六张玩法", "5.png"},
+    {"十五张玩法", "5.png"}, {"跑胡子", "6.png"},    {"全名堂6-8番", "7.png"}, {"全名堂8-10番", "8.png"},
+    {"长沙麻将", "9.png"},   {"转转麻将", "10.png"}, {"象棋包干", "11.png"},   {"象棋经典", "12.png"},
 };
 constexpr const char* kGamesNamePath = LobbyResConfig::LOBBY_GAMES_NAME_PATH;
 constexpr eng::Color3B kNear{255, 39, 39};
@@ -95,14 +94,15 @@ void RoomPlayerNode::initVoice() {
     const RoomData* room = data();
     if (_isInGame || _voiceNode.get() || !room || !getParent()) return;
     const UserData* user = LoginController::getInstance().getCurUser();
-    Json props = {{"roomCode", room->getRoomCode()},
-                  {"recording", {{"wpos", {{"x", display.width - 60}, {"y", 100}}},
-                                 {"guid", LoginController::getInstance().getCurUserID()}}},
-                  {"players", Json::array()}};
-    VoiceInitRequest::raise(*getParent(),
-                            {{"localZOrder", 0}, {"userCode", user ? std::to_string(user->getUserCode()) : ""},
-                             {"voiceNodeProps", props}},
-                            [this](VoiceNode& node) { _voiceNode = node.getRef(); });
+    Json props = {
+        {"roomCode", room->getRoomCode()},
+        {"recording",
+         {{"wpos", {{"x", display.width - 60}, {"y", 100}}}, {"guid", LoginController::getInstance().getCurUserID()}}},
+        {"players", Json::array()}};
+    VoiceInitRequest::raise(
+        *getParent(),
+        {{"localZOrder", 0}, {"userCode", user ? std::to_string(user->getUserCode()) : ""}, {"voiceNodeProps", props}},
+        [this](VoiceNode& node) { _voiceNode = node.getRef(); });
 }
 
 void RoomPlayerNode::clear() {
@@ -183,8 +183,8 @@ RoomPlayerItem* RoomPlayerNode::playerItem(int viewId) const {
 void RoomPlayerNode::onPlayerLocation() {
     for (int i = 1; i <= maxPlayers_; ++i) {
         for (int j = i + 1; j <= maxPlayers_; ++j) {
-            auto* label = layout() ? dynamic_cast<eng::Label*>(layout()->getChildByName(
-                                         "txt_" + std::to_string(i) + "_" + std::to_string(j)))
+            auto* label = layout() ? dynamic_cast<eng::Label*>(
+                                         layout()->getChildByName("txt_" + std::to_string(i) + "_" + std::to_string(j)))
                                    : nullptr;
             if (!label) continue;
             const RoomPlayerItem* a = playerItem(i);

@@ -21,9 +21,10 @@ constexpr const char* kBoldFont = LobbyResConfig::LOBBY_BOLD_FONT;
 
 Json detailsOf(const RoomData& room) {
     const Json config = room.getRoomConfig().value_or(Json::object());
-    const std::string templateId = config.is_object() && config.contains("templateId") && config["templateId"].is_string()
-                                       ? config["templateId"].get<std::string>()
-                                       : room.getRuleTemplate();
+    const std::string templateId =
+        config.is_object() && config.contains("templateId") && config["templateId"].is_string()
+            ? config["templateId"].get<std::string>()
+            : room.getRuleTemplate();
     return RuleTemplateManager::getRuleDetails(config, templateId, room.getRuleChannel(),
                                                room.getClubId().value_or(""));
 }
@@ -46,10 +47,10 @@ RoomRuleNode::RoomRuleNode(const Json& lines) {
             printLog("WARNING RoomRuleNode", "rule title or msg is nil");
             continue;
         }
-        auto text = std::make_unique<RichText>(director, eng::Size{WIDTH, kMinLine}, kFontSize,
-                                               eng::Color3B::white(), kBoldFont);
-        text->setStringByTable(Json::array({{{"str", title + "："}, {"color", {{"r", 225}, {"g", 200}, {"b", 123}}}},
-                                            {{"str", msg}}}));
+        auto text = std::make_unique<RichText>(director, eng::Size{WIDTH, kMinLine}, kFontSize, eng::Color3B::white(),
+                                               kBoldFont);
+        text->setStringByTable(
+            Json::array({{{"str", title + "："}, {"color", {{"r", 225}, {"g", 200}, {"b", 123}}}}, {{"str", msg}}}));
         const float height = std::max(kMinLine, text->getContentSize().height);
         text->setAnchorPoint({0, 0});
         text->setPosition({0, y});
