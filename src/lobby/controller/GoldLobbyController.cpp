@@ -20,7 +20,8 @@ GoldLobbyController::GoldLobbyController(eng::Director& director) : director_(di
 
 int GoldLobbyController::getSelectGameId() const {
     const int mainGame = PlatformManager::getInstance().getClientMainGameId();
-    return static_cast<int>(director_.service<eng::KeyValueStore>().getIntegerForKey(LOBBY_KEY_LAST_GOLD_GAME, mainGame));
+    return static_cast<int>(
+        director_.service<eng::KeyValueStore>().getIntegerForKey(LOBBY_KEY_LAST_GOLD_GAME, mainGame));
 }
 
 void GoldLobbyController::setSelectGameId(int gameId) {
@@ -29,7 +30,8 @@ void GoldLobbyController::setSelectGameId(int gameId) {
 }
 
 void GoldLobbyController::enterGoldRate() {
-    EventUtils::dispatchEvent(LobbyEventConfig::MATCH_EVT_ENTER_RATE_MATCH, {{"enter", true}, {"gameId", getSelectGameId()}});
+    EventUtils::dispatchEvent(LobbyEventConfig::MATCH_EVT_ENTER_RATE_MATCH,
+                              {{"enter", true}, {"gameId", getSelectGameId()}});
 }
 
 void GoldLobbyController::enterTimerMatch() {

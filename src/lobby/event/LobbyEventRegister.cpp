@@ -13,8 +13,6 @@
 
 namespace {
 
-// Enters the lobby over its background and then runs the data's callback; while the lobby
-// scene already runs only the callback.
 // Enters a home scene over its background and then runs the data's callback; while that scene
 // already runs, `already` runs before the callback instead.
 void enterHome(const Json& data, const char* scene, const char* clsName, const char* bg,
@@ -36,6 +34,19 @@ void enterLobby(const Json& data) {
     enterHome(data, LobbyScene::MODULE_PATH, "LobbyScene", LobbyBg::MODULE_PATH);
 }
 
+// While the gold lobby runs, entering it again only refreshes it.
+void enterGoldLobby(const Json& data) {
+    enterHome(data, GoldLobbyScene::MODULE_PATH, "GoldLobbyScene", GoldLobbyBg::MODULE_PATH,
+              [] { EventUtils::dispatchEvent(LobbyEventConfig::LOBBY_EVT_UPDATE_GOLD_BUTTON); });
+}
+
+void openShare(const Json& data) {
+    if (!data.is_object()) return;
+    const Json kind = data.value("shareFuncType", Json());
+    ShareController::getInstance().openSharePanel(kind.is_number_integer() ? kind.get<int>() : 1,
+                                                  data.value("data", Json()));
+}
+
 }  // namespace
 
 void LobbyEventRegister::registerListeners() {
@@ -47,6 +58,10 @@ void LobbyEventRegister::registerListeners() {
                                                   [](Json&) { enterLobby(nullptr); }),
             EventUtils::createEventCustomListener(LobbyEventConfig::LOBBY_EVT_ENTERLOBBY,
                                                   [](Json& e) { enterLobby(e.value("data", Json())); }),
+            EventUtils::createEventCustomListener(LobbyEventConfig::LOBBY_EVT_ENTER_GOLD_LOBBY,
+                                                  [](Json& e) { enterGoldLobby(e.value("data", Json())); }),
+            EventUtils::createEventCustomListener(LobbyEventConfig::LOBBY_EVT_SHARE,
+                                                  [](Json& e) { openShare(e.value("data", Json())); }),
             EventUtils::createEventCustomListener(
                 LobbyEventConfig::LOBBY_EVT_ENTERLOBBYROOM,
                 [](Json& e) { LobbyRoomController::getInstance().processJoinRoomData(e.value("data", Json())); }),

@@ -10,7 +10,9 @@ void GoldLobbyBg::onLoad() {
     eng::Node* root = layout();
     if (!root) return;
     const int mainGame = PlatformManager::getInstance().getClientMainGameId();
-    if (mainGame == PLT_CLIENT_GAME_ID_PDK) LobbyPicture::set(root->getChildByName("lobby_bg"), "lobby/bg/lobby_bg3.png");
-    if (eng::Node* mascot = root->getChildByName("effect_pangzi")) mascot->setVisible(mainGame == PLT_CLIENT_GAME_ID_PHZ);
+    if (mainGame == PLT_CLIENT_GAME_ID_PDK)
+        LobbyPicture::set(root->getChildByName("lobby_bg"), "lobby/bg/lobby_bg3.png");
+    if (eng::Node* mascot = root->getChildByName("effect_pangzi"))
+        mascot->setVisible(mainGame == PLT_CLIENT_GAME_ID_PHZ);
     if (eng::Node* figure = root->getChildByName("pdk")) figure->setVisible(mainGame == PLT_CLIENT_GAME_ID_PDK);
 }

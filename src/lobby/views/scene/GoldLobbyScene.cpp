@@ -15,11 +15,11 @@
 #include "core/manager/SceneManager.h"
 #include "core/util/AdaptiveUtil.h"
 #include "core/util/StringUtil.h"
+#include "engine/core/Director.h"
 #include "engine/core/actions/MoveBy.h"
 #include "engine/core/actions/MoveTo.h"
 #include "engine/core/actions/RepeatForever.h"
 #include "engine/core/actions/Sequence.h"
-#include "engine/core/Director.h"
 #include "engine/draw/Label.h"
 #include "engine/services/KeyValueStore.h"
 #include "engine/ui/skeleton/SkeletonAnimation.h"
@@ -91,10 +91,12 @@ void GoldLobbyScene::initUI() {
     click("center/matchMask/matchAniNode", [] { GoldLobbyController::getInstance().enterTimerMatch(); });
     click("rightNode/btn_rank", [this] {
         LobbyHome::setRed(node("rightNode/btn_rank"), false);
-        raise(LobbyEventConfig::MATCH_EVT_ENTER_RATE_RANK, {{"gameId", GoldLobbyController::getInstance().getSelectGameId()}});
+        raise(LobbyEventConfig::MATCH_EVT_ENTER_RATE_RANK,
+              {{"gameId", GoldLobbyController::getInstance().getSelectGameId()}});
     });
     click("rightNode/btn_morePlay", [this] {
-        eng::Director::getInstance()->service<eng::KeyValueStore>().setBoolForKey(GOLD_LOBBY_KEY_KEY_MORE_GAME_CLICK, true);
+        eng::Director::getInstance()->service<eng::KeyValueStore>().setBoolForKey(GOLD_LOBBY_KEY_KEY_MORE_GAME_CLICK,
+                                                                                  true);
         if (eng::Node* tip = node("rightNode/moreGameTips")) tip->setVisible(false);
         MoreGamePanel::open([ref = getRef()] {
             if (auto* self = dynamic_cast<GoldLobbyScene*>(ref.get())) self->refushUI();
@@ -128,7 +130,8 @@ void GoldLobbyScene::initUI() {
 void GoldLobbyScene::initMoreGameTip() {
     eng::Node* tip = node("rightNode/moreGameTips");
     if (!tip || MiniGameController::getInstance().checkGameIsSingleModel()) return;
-    if (eng::Director::getInstance()->service<eng::KeyValueStore>().getBoolForKey(GOLD_LOBBY_KEY_KEY_MORE_GAME_CLICK, false)) {
+    if (eng::Director::getInstance()->service<eng::KeyValueStore>().getBoolForKey(GOLD_LOBBY_KEY_KEY_MORE_GAME_CLICK,
+                                                                                  false)) {
         tip->setVisible(false);
         return;
     }

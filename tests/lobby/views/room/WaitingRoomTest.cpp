@@ -2,9 +2,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "club/config/ClubEventConfig.h"
 #include "common/config/AttiredEnums.h"
 #include "common/config/CMNEventConfig.h"
-#include "club/config/ClubEventConfig.h"
 #include "core/event/EventUtils.h"
 #include "core/util/MathUtils.h"
 #include "core/util/StringUtil.h"
@@ -30,8 +30,12 @@ Json waitingRoom(const std::vector<std::string>& seats, const std::string& owner
         seatList.push_back(g.empty() ? Json(0) : Json(g));
         if (!g.empty()) players.push_back(player(g));
     }
-    return {{"code", 123456}, {"type", 1},         {"playingState", 1},
-            {"round", 0},     {"owner", owner},    {"seats", seatList},
+    return {{"code", 123456},
+            {"type", 1},
+            {"playingState", 1},
+            {"round", 0},
+            {"owner", owner},
+            {"seats", seatList},
             {"players", players},
             {"config", {{"game", game}, {"maxPlayers", maxPlayers}, {"totalRound", 8}, {"templateId", "t"}}}};
 }
@@ -62,17 +66,19 @@ protected:
         const RoomPlayerItem* item = seats() ? seats()->playerItem(view) : nullptr;
         return item ? item->player()->getPlayerUid() : "";
     }
-    static eng::Node* distance(const std::string& name) { return seats() ? seats()->layout()->getChildByName(name) : nullptr; }
+    static eng::Node* distance(const std::string& name) {
+        return seats() ? seats()->layout()->getChildByName(name) : nullptr;
+    }
     void locate(const std::map<std::string, double>& metresNorth) {
         Json players = Json::array();
-        for (const auto& [guid, metres] : metresNorth) players.push_back({{"guid", guid}, {"location", locationNorth(metres)}});
+        for (const auto& [guid, metres] : metresNorth)
+            players.push_back({{"guid", guid}, {"location", locationNorth(metres)}});
         rooms().processRoomLocation({{"room", {{"code", 123456}, {"players", players}}}});
     }
 };
 
 TEST_F(WaitingRoom, TheOwnPlayerSitsAtTheBottomAndTheOthersFollowCounterClockwise) {
-    const std::vector<std::vector<std::string>> tables = {
-        {kMe, "2", "3"}, {"3", kMe, "2"}, {"2", "3", kMe}};
+    const std::vector<std::vector<std::string>> tables = {{kMe, "2", "3"}, {"3", kMe, "2"}, {"2", "3", kMe}};
     for (const auto& table : tables) {
         handOver(waitingRoom(table, "2"));
         EXPECT_EQ(seatedAt(1), kMe);
@@ -161,7 +167,8 @@ TEST_F(WaitingRoom, AClubRoomInvitesClubMembersAndNeverShowsTheOtherWays) {
     Json room = waitingRoom({kMe, "2", "3"}, "2");
     room["clubInfo"] = {{"clubId", 7654321}, {"playWayId", "w1"}, {"clubName", "馆"}};
     std::vector<Json> invited;
-    EventUtils::registeEventListener("test", CLUB_EVENT_OPEN_FRIEND_LIST, [&](Json& e) { invited.push_back(e["data"]); });
+    EventUtils::registeEventListener("test", CLUB_EVENT_OPEN_FRIEND_LIST,
+                                     [&](Json& e) { invited.push_back(e["data"]); });
     handOver(room);
     EXPECT_TRUE(node("bottomRight/club")->isVisible());
     EXPECT_FALSE(node("bottomRight/normal")->isVisible());

@@ -21,7 +21,8 @@ struct Game {
     const char* button;
     int id;
 };
-constexpr Game kGames[] = {{"phzBtn", PLT_CLIENT_GAME_ID_PHZ}, {"mjBtn", PLT_CLIENT_GAME_ID_MJ}, {"pdkBtn", PLT_CLIENT_GAME_ID_PDK}};
+constexpr Game kGames[] = {
+    {"phzBtn", PLT_CLIENT_GAME_ID_PHZ}, {"mjBtn", PLT_CLIENT_GAME_ID_MJ}, {"pdkBtn", PLT_CLIENT_GAME_ID_PDK}};
 constexpr float kSlotsX[] = {-375.f, 9.f, 392.f};
 constexpr float kSlotY = 124.f;
 constexpr float kEnterSeconds = 0.17f;

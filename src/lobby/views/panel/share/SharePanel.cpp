@@ -23,7 +23,7 @@ constexpr Channel kChannels[] = {{"btn_wechat", "txt_1", ShareController::SHARE_
 PanelOptions options() {
     PanelOptions o;
     o.layoutPath = SceneManager::getInstance().getOrientation() == "portrait" ? SharePanel::PORTRAIT_LAYOUT_PATH
-                                                                             : SharePanel::LAYOUT_PATH;
+                                                                              : SharePanel::LAYOUT_PATH;
     o.panelType = PanelManager::PANEL_TYPE_LV_2;
     return o;
 }

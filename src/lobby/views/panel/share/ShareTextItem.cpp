@@ -3,7 +3,8 @@
 #include "engine/draw/Label.h"
 #include "lobby/model/RoomRecordPlayerData.h"
 
-ShareTextItem::ShareTextItem(const RecordResultLine& line, eng::Color3B colour) : BaseNode("ShareTextItem", LAYOUT_PATH) {
+ShareTextItem::ShareTextItem(const RecordResultLine& line, eng::Color3B colour)
+    : BaseNode("ShareTextItem", LAYOUT_PATH) {
     eng::Node* root = layout();
     if (!root) return;
     const eng::Color4B c{colour.r, colour.g, colour.b, 255};
