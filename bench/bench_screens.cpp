@@ -22,14 +22,20 @@
 #include "common/run.h"
 #include "config/AppConfig.h"
 #include "core/gui/CreatorLoader.h"
+#include "core/manager/PanelManager.h"
 #include "core/manager/ResManager.h"
 #include "core/manager/SceneManager.h"
 #include "core/util/ScheduleUtils.h"
+#include "core/view/BasePanel.h"
 #include "core/view/BaseScene.h"
 #include "engine/core/Director.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/Md5.h"
+#include "lobby/controller/LobbyRoomController.h"
 #include "lobby/run.h"
+#include "lobby/views/bg/LobbyBg.h"
+#include "lobby/views/common/LobbyPanels.h"
+#include "lobby/views/scene/LobbyScene.h"
 #include "lobby/views/scene/UpdateScene.h"
 #include "peer/PeerHttp.h"
 #include "peer/PeerServer.h"
@@ -313,5 +319,87 @@ BENCHMARK(BM_UpdateScreenFramesDuringADownloadOf200Files)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3)
     ->UseRealTime();
+
+// The lobby and its background entered synchronously with their textures cached, up to the
+// first frame drawn with the lobby on screen.
+void lobbyBench(eng::test::HeadlessDirector& hd) {
+    AppConfig::applyDesignResolution(hd.director());
+    SceneManager::getInstance().init(&hd.scene());
+    ScheduleUtils::getInstance().init(hd.scene());
+    PlatformManager::getInstance().init();
+    common::run();
+    lobby::run();
+}
+
+bool lobbyShown() {
+    SceneManager& scenes = SceneManager::getInstance();
+    return !scenes.isPreparing() && scenes.getRunScene() && scenes.getRunScene()->getClsName() == "LobbyScene";
+}
+
+void BM_EnterLobbySceneToFirstFrame(benchmark::State& state) {
+    eng::test::HeadlessDirector hd;
+    lobbyBench(hd);
+    // A first entry loads and caches the textures.
+    SceneManager::getInstance().enterScene(LobbyScene::MODULE_PATH, LobbyBg::MODULE_PATH, false);
+    hd.pumpUntil(lobbyShown, 0.f);
+    std::vector<double> us;
+    for (auto _ : state) {
+        state.PauseTiming();
+        SceneManager::getInstance().enterScene(UpdateScene::MODULE_PATH, {}, false);
+        hd.pumpUntil([] { return !SceneManager::getInstance().isPreparing(); }, 0.f);
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        SceneManager::getInstance().enterScene(LobbyScene::MODULE_PATH, LobbyBg::MODULE_PATH, false);
+        hd.pumpUntil(lobbyShown, 0.f);
+        hd.stepFrames(1);
+        us.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.counters["median_ms"] = bench::median(us) / 1000;
+}
+BENCHMARK(BM_EnterLobbySceneToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(30)->UseRealTime();
+
+// The waiting room of a full four-seat room, from its creation to its seats, distances and
+// rules built.
+void BM_BuildRoomPanelForAFullFourSeatRoom(benchmark::State& state) {
+    eng::test::HeadlessDirector hd;
+    lobbyBench(hd);
+    SceneManager::getInstance().enterScene(LobbyScene::MODULE_PATH, LobbyBg::MODULE_PATH, false);
+    hd.pumpUntil(lobbyShown, 0.f);
+    Json players = Json::array(), seats = Json::array();
+    for (int i = 1; i <= 4; ++i) {
+        const std::string guid = std::to_string(1000 + i);
+        seats.push_back(guid);
+        players.push_back({{"guid", guid},
+                           {"nickname", "p" + guid},
+                           {"ready", i % 2 == 0},
+                           {"location", {{"city", "c"}, {"longitude", 112.9 + i * 0.001}, {"latitude", 28.2}}}});
+    }
+    const Json room = {{"code", 123456},
+                       {"type", 1},
+                       {"playingState", 1},
+                       {"owner", "1001"},
+                       {"seats", seats},
+                       {"players", players},
+                       {"config", {{"game", "phz"}, {"maxPlayers", 4}}}};
+    LobbyRoomController::getInstance().setCurRoom(std::make_unique<RoomData>(room, "1001"));
+    auto seatsBuilt = [] {
+        BasePanel* panel = LobbyPanels::find("RoomPanel");
+        eng::Node* holder = panel && panel->layout() ? panel->layout()->getChildByName("playerNode") : nullptr;
+        return holder && holder->getChildrenCount() > 0;
+    };
+    std::vector<double> us;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        PanelManager::getInstance().createPanel(LobbyRoomController::ROOM_PANEL, {}, false);
+        hd.pumpUntil(seatsBuilt, 0.f);
+        us.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        state.PauseTiming();
+        LobbyPanels::close("RoomPanel");
+        hd.advance(0.5);
+        state.ResumeTiming();
+    }
+    state.counters["median_ms"] = bench::median(us) / 1000;
+}
+BENCHMARK(BM_BuildRoomPanelForAFullFourSeatRoom)->Unit(benchmark::kMillisecond)->Iterations(30)->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -17,9 +17,10 @@ namespace V = LobbyEnums::VoteType;
 Json room(const std::vector<std::string>& seats) {
     Json players = Json::array();
     for (const std::string& g : seats) players.push_back({{"guid", g}, {"nickname", "p" + g}});
-    return {{"code", 123456}, {"type", 1},      {"playingState", 2}, {"round", 1}, {"owner", seats[0]},
-            {"seats", seats}, {"players", players},
-            {"config", {{"game", "phz"}, {"maxPlayers", seats.size()}}}};
+    return {{"code", 123456},     {"type", 1},
+            {"playingState", 2},  {"round", 1},
+            {"owner", seats[0]},  {"seats", seats},
+            {"players", players}, {"config", {{"game", "phz"}, {"maxPlayers", seats.size()}}}};
 }
 
 class DismissVotes : public LobbyTestBed {
@@ -39,7 +40,8 @@ protected:
         Json voters = Json::array();
         for (const auto& [g, idea] : ideas) voters.push_back({{"guid", g}, {"idea", idea}});
         Json r = room(seats_);
-        r["vote"] = {{"proponent", proponent}, {"players", voters},
+        r["vote"] = {{"proponent", proponent},
+                     {"players", voters},
                      {"endTime", (TimeUtils::getServerTime() + secondsLeft) * 1000}};
         LobbyRoomController::getInstance().processVote({{"room", r}});
         advance(0.02);
@@ -99,7 +101,9 @@ TEST_F(DismissVotes, TheProposersDialogSpacesItsItemsByTheNumberOfOthers) {
     ASSERT_NE(list, nullptr);
     const std::vector<eng::Node*> items = list->getItems();
     ASSERT_EQ(items.size(), 3u);
-    auto left = [](const eng::Node* n) { return n->getPositionX() - n->getAnchorPoint().x * n->getContentSize().width; };
+    auto left = [](const eng::Node* n) {
+        return n->getPositionX() - n->getAnchorPoint().x * n->getContentSize().width;
+    };
     EXPECT_FLOAT_EQ(left(items[0]), 84);
     EXPECT_FLOAT_EQ(left(items[1]), left(items[0]) + items[0]->getContentSize().width) << "no space between";
     EXPECT_EQ(dialog<DismissPanel>(), nullptr) << "the proposer gets no alert";

@@ -33,7 +33,8 @@ protected:
     void enterGoldLobby() {
         LobbyRoomController::getInstance().enterGoldLobby({}, false, false, PLT_CLIENT_GAME_ID_PHZ);
         ASSERT_TRUE(pumpUntil([] {
-            return running() && running()->getClsName() == "GoldLobbyScene" && !SceneManager::getInstance().isPreparing();
+            return running() && running()->getClsName() == "GoldLobbyScene" &&
+                   !SceneManager::getInstance().isPreparing();
         }));
         advance(0.5);
     }
@@ -141,7 +142,8 @@ TEST_F(LobbyScenes, GoldLobbyCountsInTenThousandsAndItsPickerOffersTheEditionsGa
     tapNode(sceneNode("rightNode/btn_morePlay"));
     EXPECT_TRUE(store.getBoolForKey(GoldLobbyScene::GOLD_LOBBY_KEY_KEY_MORE_GAME_CLICK, false));
     EXPECT_FALSE(sceneNode("rightNode/moreGameTips")->isVisible());
-    ASSERT_TRUE(pumpUntil([] { return LobbyPanels::find("MoreGamePanel") && LobbyPanels::find("MoreGamePanel")->isActive(); }));
+    ASSERT_TRUE(
+        pumpUntil([] { return LobbyPanels::find("MoreGamePanel") && LobbyPanels::find("MoreGamePanel")->isActive(); }));
     advance(0.6);
     shoot("game_picker");
     eng::Node* phz = panelNode("MoreGamePanel", "gameList/phzBtn");
@@ -153,7 +155,8 @@ TEST_F(LobbyScenes, GoldLobbyCountsInTenThousandsAndItsPickerOffersTheEditionsGa
     EXPECT_FALSE(panelNode("MoreGamePanel", "gameList/mjBtn")->isVisible());
 
     int replays = 0;
-    EventUtils::registeEventListener("test", LobbyEventConfig::LOBBY_EVT_PLAY_ENTER_ANIMATION, [&](Json&) { ++replays; });
+    EventUtils::registeEventListener("test", LobbyEventConfig::LOBBY_EVT_PLAY_ENTER_ANIMATION,
+                                     [&](Json&) { ++replays; });
     tapNode(pdk);
     advance(0.5);
     EXPECT_EQ(GoldLobbyController::getInstance().getSelectGameId(), PLT_CLIENT_GAME_ID_PDK);
@@ -174,9 +177,9 @@ TEST_F(LobbyScenes, StoreReviewHidesTheGoldLobbysOptionalButtons) {
     PlatformManager::getInstance().setReview(true);
     LoginController::getInstance().getCurUser()->updateBindInfo(Json::object());
     enterGoldLobby();
-    for (const char* path : {"bottom/btn_act", "bottom/btn_chat", "rtNode/btn_custom", "rtNode/btn_share",
-                             "rightNode/btn_rank", "rightNode/btn_siren", "ltNode/cnidnode", "ltNode/bindWxnode",
-                             "ltNode/bindtelnode"}) {
+    for (const char* path :
+         {"bottom/btn_act", "bottom/btn_chat", "rtNode/btn_custom", "rtNode/btn_share", "rightNode/btn_rank",
+          "rightNode/btn_siren", "ltNode/cnidnode", "ltNode/bindWxnode", "ltNode/bindtelnode"}) {
         EXPECT_FALSE(sceneNode(path)->isVisible()) << path;
     }
     EXPECT_TRUE(sceneNode("bottom/btn_mail")->isVisible());
