@@ -29,6 +29,7 @@
 #include "core/view/BasePanel.h"
 #include "core/view/BaseScene.h"
 #include "engine/core/Director.h"
+#include "engine/draw/Sprite.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/Md5.h"
 #include "lobby/controller/LobbyRoomController.h"
@@ -339,10 +340,16 @@ bool lobbyShown() {
 void BM_EnterLobbySceneToFirstFrame(benchmark::State& state) {
     eng::test::HeadlessDirector hd;
     lobbyBench(hd);
-    // A first entry loads and caches the textures.
+    // A first entry loads the textures; a sprite of each, held here, keeps them in the texture
+    // cache while the scene is away.
     SceneManager::getInstance().enterScene(LobbyScene::MODULE_PATH, LobbyBg::MODULE_PATH, false);
     hd.pumpUntil(lobbyShown, 0.f);
-    std::vector<double> us;
+    std::vector<std::string> pinned = SceneManager::getInstance().getRunScene()->textures();
+    for (const std::string& t : CreatorLoader::textureList(*CreatorLoader::readLayout(LobbyBg::LAYOUT_PATH), {}))
+        pinned.push_back(t);
+    std::vector<std::unique_ptr<eng::Sprite>> holders;
+    for (const std::string& t : pinned) holders.push_back(ResManager::getInstance().loadSprite(t));
+    std::vector<double> us, enter, pump, draw;
     for (auto _ : state) {
         state.PauseTiming();
         SceneManager::getInstance().enterScene(UpdateScene::MODULE_PATH, {}, false);
@@ -350,11 +357,23 @@ void BM_EnterLobbySceneToFirstFrame(benchmark::State& state) {
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         SceneManager::getInstance().enterScene(LobbyScene::MODULE_PATH, LobbyBg::MODULE_PATH, false);
+        const auto entered = std::chrono::steady_clock::now();
         hd.pumpUntil(lobbyShown, 0.f);
+        const auto shown = std::chrono::steady_clock::now();
         hd.stepFrames(1);
-        us.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        const auto drawn = std::chrono::steady_clock::now();
+        us.push_back(std::chrono::duration<double, std::micro>(drawn - start).count());
+        enter.push_back(std::chrono::duration<double, std::micro>(entered - start).count());
+        pump.push_back(std::chrono::duration<double, std::micro>(shown - entered).count());
+        draw.push_back(std::chrono::duration<double, std::micro>(drawn - shown).count());
     }
     state.counters["median_ms"] = bench::median(us) / 1000;
+    state.counters["enter_ms"] = bench::median(enter) / 1000;
+    state.counters["pump_ms"] = bench::median(pump) / 1000;
+    state.counters["draw_ms"] = bench::median(draw) / 1000;
+    // A frame of the lobby once its entrance has ended, to tell drawing from the entrance.
+    hd.advance(0.5);
+    state.counters["idle_frame_ms"] = bench::median(bench::timeEach(20, [&hd] { hd.stepFrames(1); })) / 1000;
 }
 BENCHMARK(BM_EnterLobbySceneToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(30)->UseRealTime();
 

@@ -1,6 +1,7 @@
 #include "lobby/run.h"
 
 #include "club/controller/ClubJoinClubController.h"
+#include "club/controller/ClubSetRulesPanelController.h"
 #include "club/views/panels/ClubJoinClubPanel.h"
 #include "core/manager/ResManager.h"
 #include "core/manager/SceneManager.h"
@@ -38,6 +39,7 @@ void lobby::run() {
     ClubJoinClubPanel::registerClass();
     LobbyWatcher::registerHandlers(MessageCenter::getInstance());
     ClubJoinClubController::registerHandlers(MessageCenter::getInstance());
+    ClubSetRulesPanelController::registerHandlers(MessageCenter::getInstance());
     ClubJoinClubController::registerListeners();
     LoginPanel::registerClass();
     LoginPhonePanel::registerClass();

@@ -3,6 +3,7 @@
 // room as the other seats fill, ready, and the table.
 #include <filesystem>
 
+#include "club/controller/ClubSetRulesPanelController.h"
 #include "club/views/panels/ClubJoinClubPanel.h"
 #include "core/manager/SceneManager.h"
 #include "engine/draw/Label.h"
@@ -121,6 +122,20 @@ TEST_F(LobbyJourney, ARefusedCodeKeepsTheKeypadAndItsDigits) {
     typeCode("9");
     EXPECT_EQ(keypad()->getText(), "654321") << "a full text takes no seventh digit";
     EXPECT_EQ(receivedOn("room.join").size(), 1u);
+}
+
+TEST_F(LobbyJourney, ACreatedRoomIsHandedOverAlikeAndItsCreatorMayDismissIt) {
+    ClubSetRulesPanelController::getInstance().sendCreateRoom({{"game", "phz"}, {"templateId", "tpl-phz"}});
+    ASSERT_TRUE(pumpUntil([this] { return seats() != nullptr; }));
+    EXPECT_EQ(bodyOf(receivedOn("room.create")[0])["roomType"], 1);
+    auto* num = dynamic_cast<eng::Label*>(roomNode("top/roomNum"));
+    ASSERT_NE(num, nullptr);
+    EXPECT_EQ(num->getString(), "234567");
+    EXPECT_TRUE(roomNode("top/btn_diss")->isVisible());
+    tapNode(roomNode("top/btn_diss"));
+    ASSERT_TRUE(pumpUntil([this] { return !receivedOn("room.leave").empty(); })) << "the creator's leave dismisses";
+    EXPECT_EQ(bodyOf(receivedOn("room.leave")[0]), (Json{{"code", "234567"}}));
+    ASSERT_TRUE(pumpUntil([this] { return room() == nullptr; }));
 }
 
 }  // namespace
