@@ -14,9 +14,10 @@ ClubSetRulesPanelController& ClubSetRulesPanelController::getInstance() {
 }
 
 void ClubSetRulesPanelController::registerHandlers(MessageCenter& center) {
-    center.registerHandler("club", &GrpcDefines::room_create, [](int, const Json& reply, const Json&, const std::string&) {
-        ClubSetRulesPanelController::getInstance().processCreateRoom(reply);
-    });
+    center.registerHandler("club", &GrpcDefines::room_create,
+                           [](int, const Json& reply, const Json&, const std::string&) {
+                               ClubSetRulesPanelController::getInstance().processCreateRoom(reply);
+                           });
 }
 
 void ClubSetRulesPanelController::sendCreateRoom(const Json& serverForm) {

@@ -6,15 +6,26 @@
 #include "common/controller/AnnouncementController.h"
 #include "common/controller/BroadController.h"
 #include "common/controller/CommonPeerTestBed.h"
+#include "common/controller/FuncOpenCheck.h"
 #include "common/views/panel/announcement/AnnouncementPanel.h"
 #include "common/views/panel/broad/BroadNode.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Label.h"
 #include "engine/draw/NodeCapture.h"
 #include "engine/ui/ListView.h"
+#include "lobby/views/bg/LobbyBg.h"
+#include "lobby/views/scene/LobbyScene.h"
 #include "support/engine/ScreenPictures.h"
 
 namespace {
+
+// The lobby as the client enters it, over its background, once its entrance is over; the chat
+// badge, whose count changes on its own, is switched off so that only the notices change
+// the picture.
+void enterLobby(SceneManager& scenes) {
+    FuncOpenCheck::getInstance().setMaskMap(Json::array({FuncOpenCheck::IM_CHAT}));
+    scenes.enterScene(LobbyScene::MODULE_PATH, LobbyBg::MODULE_PATH, false);
+}
 
 class LobbyPictures {
 public:
@@ -30,7 +41,11 @@ private:
 
 class BoardScreenshotTest : public CommonPeerTestBed, protected LobbyPictures {
 protected:
-    BoardScreenshotTest() : CommonPeerTestBed("announcement.json") { enterScene(LobbyScene::MODULE_PATH); }
+    BoardScreenshotTest() : CommonPeerTestBed("announcement.json") {
+        enterLobby(scenes());
+        pumpUntil([this] { return !scenes().isPreparing(); });
+        hd_.advance(1.0);
+    }
 };
 
 TEST_F(BoardScreenshotTest, TheBoardOverTheLobby) {
@@ -59,7 +74,11 @@ TEST_F(BoardScreenshotTest, TheBoardOverTheLobby) {
 
 class StripScreenshotTest : public CommonPeerTestBed, protected LobbyPictures {
 protected:
-    StripScreenshotTest() : CommonPeerTestBed("broadcast.json") { enterScene(LobbyScene::MODULE_PATH); }
+    StripScreenshotTest() : CommonPeerTestBed("broadcast.json") {
+        enterLobby(scenes());
+        pumpUntil([this] { return !scenes().isPreparing(); });
+        hd_.advance(1.0);
+    }
 };
 
 TEST_F(StripScreenshotTest, TheStripOverTheLobby) {

@@ -1,6 +1,7 @@
 #include "lobby/views/common/LobbyPicture.h"
 
 #include "core/manager/ResManager.h"
+#include "engine/draw/Label.h"
 #include "engine/draw/Sprite.h"
 
 bool LobbyPicture::set(eng::Node* node, const std::string& path) {
@@ -10,4 +11,9 @@ bool LobbyPicture::set(eng::Node* node, const std::string& path) {
     if (!frame) return false;
     sprite->setSpriteFrame(std::move(frame));
     return true;
+}
+
+void LobbyPicture::paint(eng::Label& label, eng::Color3B colour) {
+    label.setTextColor({colour.r, colour.g, colour.b, 255});
+    label.setColor(colour);
 }

@@ -13,6 +13,7 @@
 #include "lobby/views/panel/room/RoomPanel.h"
 #include "lobby/views/panel/room/RoomPlayerItem.h"
 #include "lobby/views/panel/room/RoomPlayerNode.h"
+#include "lobby/views/panel/room/RoomRuleNode.h"
 
 namespace {
 
@@ -101,6 +102,7 @@ TEST_F(WaitingRoom, DistancesShowBetweenLocatedPlayersRedWithinFiftyMetresAndGoW
     ASSERT_NEAR(metres, 50, 0.01);
     EXPECT_EQ(near->getString(), StringUtil::formatDistance(metres));
     EXPECT_EQ(near->getTextColor(), (eng::Color4B{255, 39, 39, 255}));
+    EXPECT_EQ(near->getColor(), (eng::Color3B{255, 39, 39})) << "drawn red whatever the label's kind";
     EXPECT_FALSE(distance("txt_1_3")->isVisible()) << "the third player has no location";
     EXPECT_TRUE(seats()->playerItem(3)->layout()->getChildByName("location")->isVisible());
     EXPECT_FALSE(seats()->playerItem(1)->layout()->getChildByName("location")->isVisible()) << "never on the own seat";
@@ -220,6 +222,26 @@ TEST_F(WaitingRoom, OneTapAnywhereClosesTheDistancePanel) {
     hd_->tap({40, 40});
     advance(0.5);
     EXPECT_EQ(LobbyPanels::find("GameRoomGPSPanel"), nullptr);
+}
+
+TEST_F(WaitingRoom, RuleLinesStackUnderTheHeadingInTheTemplatesOrderSkippingBrokenOnes) {
+    const Json lines = Json::array({{{"title", "局数"}, {"msg", "8局"}},
+                                    {{"title", "胡息"}},
+                                    {{"title", "玩法"}, {"msg", "红黑点，一点红，十三红，十红以上加倍"}}});
+    RoomRuleNode rules(lines);
+    std::vector<const eng::Node*> shown;
+    for (const auto& child : rules.getChildren()) {
+        if (child->getName() == "rule") shown.push_back(child.get());
+    }
+    ASSERT_EQ(shown.size(), 2u) << "the line without a message is skipped";
+    EXPECT_FLOAT_EQ(shown[0]->getPositionY(), 5) << "built from the last line up";
+    EXPECT_GT(shown[1]->getPositionY(), shown[0]->getPositionY() + shown[0]->getContentSize().height)
+        << "the first line stands above the second";
+    const eng::Node* heading = rules.getChildByName("title");
+    ASSERT_NE(heading, nullptr);
+    EXPECT_GT(heading->getPositionY(), shown[1]->getPositionY());
+    EXPECT_FLOAT_EQ(rules.getContentSize().width, RoomRuleNode::WIDTH);
+    EXPECT_GT(rules.getContentSize().height, heading->getPositionY());
 }
 
 TEST_F(WaitingRoom, TitlePicturesFollowTheTemplateName) {

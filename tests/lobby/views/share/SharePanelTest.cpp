@@ -103,6 +103,7 @@ TEST_F(Share, TwoCardsStandCentredWithTheWinnersLookAndSignedScores) {
     ASSERT_NE(first, nullptr);
     auto* name = dynamic_cast<eng::Label*>(first->layout()->getChildByName("name"));
     EXPECT_EQ(name->getTextColor(), (eng::Color4B{141, 106, 60, 255}));
+    EXPECT_EQ(name->getColor(), (eng::Color3B{141, 106, 60}));
     EXPECT_FLOAT_EQ(first->getPositionY(), 126 - 42);
 
     eng::Node* other = shown[1]->layout();

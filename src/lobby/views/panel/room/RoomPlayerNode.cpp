@@ -195,8 +195,7 @@ void RoomPlayerNode::onPlayerLocation() {
             const RoomPoint p = a->player()->getLocationPos(), q = b->player()->getLocationPos();
             const double metres = MathUtils::getInstanceByLocate(p.x, p.y, q.x, q.y);
             label->setString(StringUtil::formatDistance(metres));
-            label->setTextColor(metres <= NEAR_METRES ? eng::Color4B{kNear.r, kNear.g, kNear.b, 255}
-                                                      : eng::Color4B{255, 255, 255, 255});
+            LobbyPicture::paint(*label, metres <= NEAR_METRES ? kNear : eng::Color3B::white());
         }
     }
     for (auto& [view, ref] : _players) {

@@ -2,19 +2,19 @@
 
 #include "engine/draw/Label.h"
 #include "lobby/model/RoomRecordPlayerData.h"
+#include "lobby/views/common/LobbyPicture.h"
 
 ShareTextItem::ShareTextItem(const RecordResultLine& line, eng::Color3B colour)
     : BaseNode("ShareTextItem", LAYOUT_PATH) {
     eng::Node* root = layout();
     if (!root) return;
-    const eng::Color4B c{colour.r, colour.g, colour.b, 255};
     if (auto* name = dynamic_cast<eng::Label*>(root->getChildByName("name"))) {
         name->setString(line.name);
-        name->setTextColor(c);
+        LobbyPicture::paint(*name, colour);
     }
     if (auto* count = dynamic_cast<eng::Label*>(root->getChildByName("count"))) {
         count->setString(line.counts.is_string() ? line.counts.get<std::string>() : line.counts.dump());
-        count->setTextColor(c);
+        LobbyPicture::paint(*count, colour);
     }
 }
 
