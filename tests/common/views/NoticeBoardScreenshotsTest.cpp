@@ -19,12 +19,17 @@
 
 namespace {
 
-// The lobby as the client enters it, over its background, once its entrance is over; the chat
-// badge, whose count changes on its own, is switched off so that only the notices change
-// the picture.
+// The lobby as the client enters it, over its background; the chat badge and the mascot, which
+// change on their own, are left out so that only the notices change the picture.
 void enterLobby(SceneManager& scenes) {
     FuncOpenCheck::getInstance().setMaskMap(Json::array({FuncOpenCheck::IM_CHAT}));
     scenes.enterScene(LobbyScene::MODULE_PATH, LobbyBg::MODULE_PATH, false);
+}
+
+void stillLobby(SceneManager& scenes) {
+    BaseScene* bg = scenes.getRunSceneBg();
+    eng::Node* mascot = bg && bg->layout() ? bg->layout()->getChildByName("effect_pangzi") : nullptr;
+    if (mascot) mascot->setVisible(false);
 }
 
 class LobbyPictures {
@@ -44,6 +49,7 @@ protected:
     BoardScreenshotTest() : CommonPeerTestBed("announcement.json") {
         enterLobby(scenes());
         pumpUntil([this] { return !scenes().isPreparing(); });
+        stillLobby(scenes());
         hd_.advance(1.0);
     }
 };
@@ -77,6 +83,7 @@ protected:
     StripScreenshotTest() : CommonPeerTestBed("broadcast.json") {
         enterLobby(scenes());
         pumpUntil([this] { return !scenes().isPreparing(); });
+        stillLobby(scenes());
         hd_.advance(1.0);
     }
 };
