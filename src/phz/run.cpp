@@ -4,8 +4,10 @@
 
 #include "core/Global.h"
 #include "core/event/EventUtils.h"
+#include "core/manager/PanelManager.h"
 #include "core/manager/ResManager.h"
 #include "core/manager/SceneManager.h"
+#include "core/view/ViewRegistry.h"
 #include "phz/PHZNamespace.h"
 #include "phz/constant/EventIndex.h"
 #include "phz/controller/PHZGameController.h"
@@ -14,6 +16,8 @@
 #include "phz/controller/PHZWatcher.h"
 #include "phz/util/RuleLog.h"
 #include "phz/views/bg/PHZGameBg.h"
+#include "phz/views/desk/SendCardAni.h"
+#include "phz/views/panel/func/game/EatCardLv1.h"
 #include "phz/views/scene/PHZGameScene.h"
 #include "platform/PlatformManager.h"
 
@@ -35,6 +39,8 @@ void registerViews() {
     SceneManager::createSceneClass(PHZGameScene::MODULE_PATH,
                                    [](const Json&) { return std::make_unique<PHZGameScene>(); });
     SceneManager::createSceneClass(PHZGameBg::MODULE_PATH, [](const Json&) { return std::make_unique<PHZGameBg>(); });
+    ViewRegistry::registerNode(SendCardAni::MODULE_PATH, [](const Json&) { return std::make_unique<SendCardAni>(); });
+    PanelManager::createPanelClass(EatCardLv1::MODULE_PATH, [](const Json&) { return std::make_unique<EatCardLv1>(); });
 }
 
 void loadTextures() {

@@ -203,6 +203,15 @@ void AssetPlan::addSkeletons(const ResourceTree& tree) {
         }
         skeletons.push_back(std::move(job));
     }
+    for (const auto& [path, captions] : tree.needs().captionSkeletons) {
+        if (!accept(path)) {
+            continue;
+        }
+        SkeletonJob job;
+        job.base = withoutExtension(path);
+        job.captions = captions;
+        skeletons.push_back(std::move(job));
+    }
 }
 
 void AssetPlan::addParticles(const ResourceTree& tree) {

@@ -19,6 +19,29 @@ inline constexpr const char* TINGCARD_BIG = "phz/game/ting/tag_da.png";
 inline constexpr const char* TINGCARD_MORE = "phz/game/ting/tag_duo.png";
 inline constexpr const char* HUMASK_48 = "phz/game/ting/hu_mask.png";
 
+// Desk areas, choice bar, effects, emoji and the bars around the table.
+inline constexpr const char* HUNUM_BG = "phz/game/info/hunum_bg.png";
+inline constexpr const char* FNT_HUNUM = "phz/game/info/hunum.fnt";
+inline constexpr const char* REPLAY_BOX_BG = "phz/game/info/replay_box_bg.png";
+inline constexpr const char* GAME_XPEFFECT_JSON = "phz/game/effect/xpeffect.json";
+inline constexpr const char* GAME_XPEFFECT_ATLAS = "phz/game/effect/xpeffect.atlas";
+inline constexpr const char* GAME_TSXPEFFECT_JSON = "phz/game/effect/tsxpeffect.json";
+inline constexpr const char* GAME_TSXPEFFECT_ATLAS = "phz/game/effect/tsxpeffect.atlas";
+inline constexpr const char* GAME_EFFECT_SLWK_JSON = "phz/game/effect/slwk.json";
+inline constexpr const char* GAME_EFFECT_SLWK_ATLAS = "phz/game/effect/slwk.atlas";
+inline constexpr const char* GAME_EFFECT_TIANHU_JSON = "phz/game/effect/tianhu.json";
+inline constexpr const char* GAME_EFFECT_TIANHU_ATLAS = "phz/game/effect/tianhu.atlas";
+inline constexpr const char* GAME_EFFECT_DIHU_JSON = "phz/game/effect/dihu.json";
+inline constexpr const char* GAME_EFFECT_DIHU_ATLAS = "phz/game/effect/dihu.atlas";
+inline constexpr const char* GAME_HU_PARTICLE = "phz/game/effect/hu_spark.plist";
+inline constexpr const char* PUTCARD_LINE = "phz/game/effect/putcard_line.png";
+inline constexpr const char* PUTCARD_TIP = "phz/game/effect/putcard_tip.png";
+inline constexpr const char* FINGER = "phz/game/effect/finger.png";
+inline constexpr const char* EXPRESSION_JSON = "phz/game/emoji/expression.json";
+inline constexpr const char* EXPRESSION_ATLAS = "phz/game/emoji/expression.atlas";
+inline constexpr const char* EXP_SELF_JSON = "phz/game/emoji/exp_self.json";
+inline constexpr const char* EXP_SELF_ATLAS = "phz/game/emoji/exp_self.atlas";
+
 // The picture of `value` in a pattern key.
 inline std::string cardKey(const char* pattern, int value) {
     std::string key = pattern;

@@ -7,6 +7,7 @@
 #include "engine/core/Director.h"
 #include "phz/constant/EventIndex.h"
 #include "phz/views/hand/HandCardsLayout.h"
+#include "phz/views/scene/PHZTableLayers.h"
 
 PHZGameScene::PHZGameScene() : BaseScene(CLS_NAME) {}
 
@@ -40,6 +41,7 @@ void PHZGameScene::onLoad() {
                                                hand([](phz::HandCardsLayout& h, const Json& d) {
                                                    if (d.is_object() && d.value("isShow", false)) h.markTingCard();
                                                }))});
+    phz::PHZTableLayers::build(*this);
 }
 
 // The own hand stands at the screen's horizontal centre, just below its bottom edge.
