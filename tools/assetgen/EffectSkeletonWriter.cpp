@@ -28,8 +28,8 @@ int plateWidth(const std::string& caption) {
 void paintRing(Canvas& page, const Region& r) {
     const float c = r.w / 2.0f;
     page.fillCircle(r.x + c, r.y + c, c - 1, radial({255, 240, 160, 0}, {255, 170, 40, 220}, r.x + c, r.y + c, c));
-    page.stroke(circle(r.x + c, r.y + c, c - 4), {0, 0, static_cast<float>(page.width()), static_cast<float>(page.height())},
-                5, {255, 248, 210, 255});
+    page.stroke(circle(r.x + c, r.y + c, c - 4),
+                {0, 0, static_cast<float>(page.width()), static_cast<float>(page.height())}, 5, {255, 248, 210, 255});
 }
 
 void paintPlate(TextRenderer& text, Canvas& page, const Region& r, const std::string& caption) {
@@ -114,19 +114,18 @@ SkeletonWriter::Output EffectSkeletonWriter::build(TextRenderer& text, const std
     using nlohmann::json;
     json skel;
     skel["skeleton"] = {{"spine", "3.8.99"}, {"width", width}, {"height", kRing}, {"images", ""}};
-    skel["bones"] = json::array({{{"name", "root"}},
-                                 {{"name", "burst"}, {"parent", "root"}},
-                                 {{"name", "plate"}, {"parent", "root"}}});
-    skel["slots"] = json::array({{{"name", "ring"}, {"bone", "burst"}, {"attachment", "ring"}},
-                                 {{"name", "caption"}, {"bone", "plate"}}});
+    skel["bones"] = json::array(
+        {{{"name", "root"}}, {{"name", "burst"}, {"parent", "root"}}, {{"name", "plate"}, {"parent", "root"}}});
+    skel["slots"] = json::array(
+        {{{"name", "ring"}, {"bone", "burst"}, {"attachment", "ring"}}, {{"name", "caption"}, {"bone", "plate"}}});
     json plateAttachments = json::object();
     for (std::size_t i = 1; i < regions.size(); ++i) {
         plateAttachments[regions[i].name] = {{"width", regions[i].w}, {"height", regions[i].h}};
     }
-    skel["skins"] = json::array(
-        {{{"name", "default"},
-          {"attachments",
-           {{"ring", {{"ring", {{"width", kRing}, {"height", kRing}}}}}, {"caption", plateAttachments}}}}});
+    skel["skins"] =
+        json::array({{{"name", "default"},
+                      {"attachments",
+                       {{"ring", {{"ring", {{"width", kRing}, {"height", kRing}}}}}, {"caption", plateAttachments}}}}});
     json anims = json::object();
     std::size_t i = 0;
     for (const auto& [animation, caption] : captions) anims[animation] = announce(plates[i++].first);

@@ -43,9 +43,10 @@ ActionOptions::ActionOptions() : BaseNode("ActionOptions", LAYOUT_PATH) {
 
 void ActionOptions::onLoad() {
     root_ = layout() ? layout()->getChildByPath("OptionsLayout/animaitonRoot") : nullptr;
-    const std::pair<const char*, void (ActionOptions::*)()> taps[] = {
-        {"BtnHu", &ActionOptions::onHu}, {"BtnChi", &ActionOptions::onChi},
-        {"BtnPeng", &ActionOptions::onPeng}, {"BtnGuo", &ActionOptions::onGuo}};
+    const std::pair<const char*, void (ActionOptions::*)()> taps[] = {{"BtnHu", &ActionOptions::onHu},
+                                                                      {"BtnChi", &ActionOptions::onChi},
+                                                                      {"BtnPeng", &ActionOptions::onPeng},
+                                                                      {"BtnGuo", &ActionOptions::onGuo}};
     const eng::NodeRef self = getRef();
     for (const auto& [name, fn] : taps) {
         eng::Node* b = button(name);
@@ -95,9 +96,10 @@ void ActionOptions::startRing() {
     eng::Node* ring = button("BtnHu") ? button("BtnHu")->getChildByPath("show/huCircle") : nullptr;
     if (!ring) return;
     ring->stopAllActions();
-    auto pulse = eng::Sequence::create(
-        std::make_unique<eng::FadeTo>(0.f, uint8_t{255}), std::make_unique<eng::ScaleTo>(0.f, 1.f),
-        eng::Spawn::create(std::make_unique<eng::FadeOut>(kRingTime), std::make_unique<eng::ScaleTo>(kRingTime, kRingScale)));
+    auto pulse = eng::Sequence::create(std::make_unique<eng::FadeTo>(0.f, uint8_t{255}),
+                                       std::make_unique<eng::ScaleTo>(0.f, 1.f),
+                                       eng::Spawn::create(std::make_unique<eng::FadeOut>(kRingTime),
+                                                          std::make_unique<eng::ScaleTo>(kRingTime, kRingScale)));
     ring->runAction(std::make_unique<eng::RepeatForever>(std::move(pulse)));
 }
 

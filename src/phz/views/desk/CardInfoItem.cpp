@@ -65,7 +65,7 @@ CardInfoItem::CardInfoItem(int direction, eng::Vec2 anchor)
     setContentSize({kWidth, kHeight});
 
     using O = eng::GridFillOrder;
-    const O discardOrder = direction_ == BOTTOM  ? O::BOTTOM_LEFT_TO_RIGHT
+    const O discardOrder = direction_ == BOTTOM ? O::BOTTOM_LEFT_TO_RIGHT
                            : direction_ == LEFT ? O::TOP_LEFT_TO_RIGHT
                                                 : O::TOP_RIGHT_TO_LEFT;
     discardGrid_ = &addChild(grid({kDiscardW, kDiscardH}, discardOrder), 0, "discards");
@@ -218,7 +218,8 @@ void CardInfoItem::updateCardsByIdx(const std::vector<int>& values, int index, i
 void CardInfoItem::addHuMask(int value, int index) {
     if (!group(index)) return;
     auto& cards = groupCards_[index - 1];
-    auto it = std::find_if(cards.rbegin(), cards.rend(), [value](const DeskCard* c) { return c->getCardVal() == value; });
+    auto it =
+        std::find_if(cards.rbegin(), cards.rend(), [value](const DeskCard* c) { return c->getCardVal() == value; });
     if (it == cards.rend() || (*it)->getChildByName(HU_MASK)) return;
     auto mask = ResManager::getInstance().loadSprite(resIndex::HUMASK_48);
     const eng::Size cs = (*it)->getContentSize();

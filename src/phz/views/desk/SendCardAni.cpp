@@ -31,7 +31,8 @@ void SendCardAni::onLoad() {
     setPosition(getParent() ? getParent()->convertToNodeSpace({s.width / 2, s.height / 2 + kAboveCentre})
                             : eng::Vec2{s.width / 2, s.height / 2 + kAboveCentre});
     for (Emitter& e : emitters_) {
-        timers_.push_back(schedule([this, &e](float) { send(e); }, kInterval, static_cast<unsigned>(e.totle), kInterval));
+        timers_.push_back(
+            schedule([this, &e](float) { send(e); }, kInterval, static_cast<unsigned>(e.totle), kInterval));
     }
     timers_.push_back(scheduleOnce([this](float) { removeFromParent(); }, kLength));
 }

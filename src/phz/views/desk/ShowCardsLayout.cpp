@@ -72,8 +72,7 @@ void ShowCardsLayout::showMoCard(int value, eng::Vec2 point, const PHZPlayerData
     arrive(point, isOwn(player) ? kOwnScale : kOtherScale, instant);
 }
 
-void ShowCardsLayout::showPlayCard(int value, eng::Vec2 from, eng::Vec2 to, const PHZPlayerData* player,
-                                   bool instant) {
+void ShowCardsLayout::showPlayCard(int value, eng::Vec2 from, eng::Vec2 to, const PHZPlayerData* player, bool instant) {
     actionCard_->setPosition(from);
     actionCard_->stopAllActions();
     (void)actionCard_->setCardVal(value);
@@ -115,11 +114,11 @@ void ShowCardsLayout::showDangDi(int value, eng::Vec2 point, std::function<void(
 void ShowCardsLayout::cardFlyToPos(eng::Vec2 world, float duration) {
     const float t = scaled(duration);
     actionCard_->stopAllActions();
-    actionCard_->runAction(eng::Sequence::create(
-        std::make_unique<eng::Show>(),
-        eng::Spawn::create(std::make_unique<eng::MoveTo>(t, convertToNodeSpace(world)),
-                           std::make_unique<eng::ScaleTo>(t, kFlyScale)),
-        std::make_unique<eng::Hide>()));
+    actionCard_->runAction(
+        eng::Sequence::create(std::make_unique<eng::Show>(),
+                              eng::Spawn::create(std::make_unique<eng::MoveTo>(t, convertToNodeSpace(world)),
+                                                 std::make_unique<eng::ScaleTo>(t, kFlyScale)),
+                              std::make_unique<eng::Hide>()));
 }
 
 void ShowCardsLayout::clearLast() {

@@ -39,9 +39,9 @@ EffectLayout::EffectRecord fullScreen(const char* json, const char* atlas) {
 // Action effects by decision type, hu effects by hu sub type.
 const std::map<std::string, EffectLayout::EffectRecord>& actionTable() {
     static const std::map<std::string, EffectLayout::EffectRecord> t = {
-        {"4", action("chi")},      {"5", action("peng")}, {"6", action("pao")},    {"7", action("pao")},
-        {"8", action("pao")},      {"10", action("wei")}, {"11", action("chouwei")}, {"12", action("ti")},
-        {"13", action("ti")},      {"99", action("shoudi")}};
+        {"4", action("chi")}, {"5", action("peng")},   {"6", action("pao")},      {"7", action("pao")},
+        {"8", action("pao")}, {"10", action("wei")},   {"11", action("chouwei")}, {"12", action("ti")},
+        {"13", action("ti")}, {"99", action("shoudi")}};
     return t;
 }
 
@@ -85,7 +85,8 @@ void EffectLayout::build() {
     mask_->setPosition(-w / 2, -h / 2);
     mask_->setOpacity(0);
     // The roots' screen points, turned into the layer's space (origin at the centre).
-    const std::pair<int, eng::Vec2> at[] = {{1, {0, 0}}, {2, {w / 2 - 500, h / 2 - 200}}, {3, {400 - w / 2, h / 2 - 200}}};
+    const std::pair<int, eng::Vec2> at[] = {
+        {1, {0, 0}}, {2, {w / 2 - 500, h / 2 - 200}}, {3, {400 - w / 2, h / 2 - 200}}};
     for (const auto& [view, p] : at) {
         roots_[view] = &addChild(std::make_unique<eng::Node>(), 1, "root" + std::to_string(view));
         roots_[view]->setPosition(p);
@@ -163,12 +164,13 @@ void EffectLayout::scheduleRemoval(eng::SkeletonAnimation& anim, bool masked, Do
         eng::Node* node = self.get();
         if (*started || !node) return;
         *started = true;
-        node->runAction(eng::Sequence::create(
-            std::make_unique<eng::DelayTime>(masked ? kMaskHold : 0.f), std::make_unique<eng::CallFunc>([layer, self, done] {
-                if (auto* view = static_cast<EffectLayout*>(layer.get())) view->mask_->setOpacity(0);
-                if (eng::Node* n = self.get()) n->removeFromParent();
-                finish(done);
-            })));
+        node->runAction(eng::Sequence::create(std::make_unique<eng::DelayTime>(masked ? kMaskHold : 0.f),
+                                              std::make_unique<eng::CallFunc>([layer, self, done] {
+                                                  if (auto* view = static_cast<EffectLayout*>(layer.get()))
+                                                      view->mask_->setOpacity(0);
+                                                  if (eng::Node* n = self.get()) n->removeFromParent();
+                                                  finish(done);
+                                              })));
     };
     anim.setCompleteListener([remove](eng::SkeletonAnimation&, const std::string&) { remove(); });
     anim.runAction(

@@ -30,8 +30,8 @@ int recordPlayerCount() {
 
 // Runs `fn` after `delay`, as an action of `node`.
 void after(eng::Node& node, float delay, std::function<void()> fn) {
-    node.runAction(eng::Sequence::create(std::make_unique<eng::DelayTime>(delay),
-                                         std::make_unique<eng::CallFunc>(std::move(fn))));
+    node.runAction(
+        eng::Sequence::create(std::make_unique<eng::DelayTime>(delay), std::make_unique<eng::CallFunc>(std::move(fn))));
 }
 
 // Shows a hidden piece and starts its animation.
@@ -92,8 +92,7 @@ void PHZExpressionLayer::playExpression(int expression, int senderViewId, int re
     });
 }
 
-eng::SkeletonAnimation* PHZExpressionLayer::piece(bool self, eng::Vec2 at, const std::string& animation,
-                                                   bool visible) {
+eng::SkeletonAnimation* PHZExpressionLayer::piece(bool self, eng::Vec2 at, const std::string& animation, bool visible) {
     eng::Director* d = getDirector();
     if (!d) return nullptr;
     auto a = eng::SkeletonAnimation::create(*d, self ? resIndex::EXP_SELF_JSON : resIndex::EXPRESSION_JSON,
@@ -101,8 +100,9 @@ eng::SkeletonAnimation* PHZExpressionLayer::piece(bool self, eng::Vec2 at, const
     a->setPosition(at);
     a->setVisible(visible);
     // A piece whose animation never completes (a file without it) still goes in the end.
-    a->runAction(eng::Sequence::create(std::make_unique<eng::DelayTime>(kMaxLife), std::make_unique<eng::RemoveSelf>()));
-    if (visible) (void)a->setAnimation(0, animation, false);
+    a->runAction(
+        eng::Sequence::create(std::make_unique<eng::DelayTime>(kMaxLife), std::make_unique<eng::RemoveSelf>()));
+    if (visible && !animation.empty()) (void)a->setAnimation(0, animation, false);
     return &addChild(std::move(a));
 }
 
@@ -125,7 +125,8 @@ void PHZExpressionLayer::bomb(eng::Vec2 from, eng::Vec2 to, bool left) {
     eng::SkeletonAnimation* fly = piece(false, from, "zhadanDH1", true);
     eng::SkeletonAnimation* blast = piece(false, to, left ? "zhadanDH2" : "zhadanDH3", true);
     if (!fly || !blast) return;
-    fly->runAction(eng::Sequence::create(std::make_unique<eng::MoveTo>(0.8666f, to), std::make_unique<eng::RemoveSelf>()));
+    fly->runAction(
+        eng::Sequence::create(std::make_unique<eng::MoveTo>(0.8666f, to), std::make_unique<eng::RemoveSelf>()));
     removeAllOnComplete(*blast, {blast});
 }
 

@@ -97,13 +97,32 @@ PHZTableLayers& PHZTableLayers::build(PHZGameScene& scene) {
     layers.makeLayers();
     const eng::NodeRef self = layers.getRef();
     std::vector<EventListener> listeners;
-    for (const char* name :
-         {E::EVENT_SENDINFO, E::EVENT_SENDHANDCARD, E::EVENT_ACTIONCOME, E::EVENT_CUTDOWN, E::EVENT_NOTIFYPLAYCARD,
-          E::EVENT_NOTIFYSELECT, E::EVENT_DOPLAYCARD, E::EVENT_MOCARD, E::EVENT_NOTIFYDISCARD, E::EVENT_EATCARD,
-          E::EVENT_BUMP, E::EVENT_KAIZHAO, E::EVENT_SAO_ACTION, E::EVENT_CHONGZHAO_LCTD, E::EVENT_CHONGZHAO_ACTION,
-          E::EVENT_HU, E::EVENT_DIANPAO, E::EVENT_HUANGZHUANG, E::EVENT_DANGDI_START, E::EVENT_DANGDI_END,
-          E::EVENT_EMOJI, E::EVENT_TUOGUAN, E::EVENT_SETTLEMENT_A, E::EVENT_GAME_RESET, E::EVENT_SHOW_HANDCARDBOX,
-          E::EVENT_UPDATE_HANDCARDBOX}) {
+    for (const char* name : {E::EVENT_SENDINFO,
+                             E::EVENT_SENDHANDCARD,
+                             E::EVENT_ACTIONCOME,
+                             E::EVENT_CUTDOWN,
+                             E::EVENT_NOTIFYPLAYCARD,
+                             E::EVENT_NOTIFYSELECT,
+                             E::EVENT_DOPLAYCARD,
+                             E::EVENT_MOCARD,
+                             E::EVENT_NOTIFYDISCARD,
+                             E::EVENT_EATCARD,
+                             E::EVENT_BUMP,
+                             E::EVENT_KAIZHAO,
+                             E::EVENT_SAO_ACTION,
+                             E::EVENT_CHONGZHAO_LCTD,
+                             E::EVENT_CHONGZHAO_ACTION,
+                             E::EVENT_HU,
+                             E::EVENT_DIANPAO,
+                             E::EVENT_HUANGZHUANG,
+                             E::EVENT_DANGDI_START,
+                             E::EVENT_DANGDI_END,
+                             E::EVENT_EMOJI,
+                             E::EVENT_TUOGUAN,
+                             E::EVENT_SETTLEMENT_A,
+                             E::EVENT_GAME_RESET,
+                             E::EVENT_SHOW_HANDCARDBOX,
+                             E::EVENT_UPDATE_HANDCARDBOX}) {
         listeners.push_back(EventUtils::createEventCustomListener(name, [self, name](Json& e) {
             if (auto* l = static_cast<PHZTableLayers*>(self.get()))
                 l->onEvent(name, e.contains("data") ? e["data"] : Json());
@@ -292,7 +311,8 @@ void PHZTableLayers::onEvent(const char* name, const Json& d) {
         return;
     }
     if (n == E::EVENT_HU) return onHu(d);
-    if (n == E::EVENT_DIANPAO) return fx ? fx->playEffectByName(intOf(d, "viewId", 0), EffectLayout::FANGPAO_EFF) : void();
+    if (n == E::EVENT_DIANPAO)
+        return fx ? fx->playEffectByName(intOf(d, "viewId", 0), EffectLayout::FANGPAO_EFF) : void();
     if (n == E::EVENT_HUANGZHUANG) {
         marks_->roundShown = true;
         return fx ? fx->playEffectByName(1, EffectLayout::HUANGZHUANG) : void();
@@ -353,8 +373,8 @@ void PHZTableLayers::onNewGroup(const Json& d, int showType, bool effect) {
         a->showGroupByIndex(index);
         a->updateHuCount(hu);
     });
-    if (effect && effects()) effects()->playEffectByName(viewOf(*p), EffectLayout::NORMAL_EFF,
-                                                         std::to_string(intOf(d, "actionId", 0)));
+    if (effect && effects())
+        effects()->playEffectByName(viewOf(*p), EffectLayout::NORMAL_EFF, std::to_string(intOf(d, "actionId", 0)));
 }
 
 void PHZTableLayers::onGrowGroup(const Json& d) {
