@@ -87,6 +87,10 @@ PHZTableLayers::PHZTableLayers(PHZGameScene& scene) : scene_(scene), marks_(std:
     setName(NAME);
 }
 
+void PHZTableLayers::onExit() {
+    EventUtils::removeAllListeners(EVENT_TAG);
+}
+
 PHZTableLayers* PHZTableLayers::of(const PHZGameScene& scene) {
     return dynamic_cast<PHZTableLayers*>(scene.getChildByName(NAME));
 }
@@ -128,14 +132,19 @@ PHZTableLayers& PHZTableLayers::build(PHZGameScene& scene) {
                 l->onEvent(name, e.contains("data") ? e["data"] : Json());
         }));
     }
-    EventUtils::registeAllListeners(PHZGameScene::GAME_EVENT, std::move(listeners));
+    EventUtils::registeAllListeners(EVENT_TAG, std::move(listeners));
     return layers;
 }
 
-void PHZTableLayers::makeLayers() {
+// The screen's centre in the scene's space: the table's layers are laid out around it.
+eng::Vec2 PHZTableLayers::screenCentre() const {
     const eng::Director* d = eng::Director::getInstance();
     const eng::Size s = d ? d->getVisibleSize() : eng::Size{};
-    const eng::Vec2 centre{s.width / 2, s.height / 2};
+    return scene_.convertToNodeSpace({s.width / 2, s.height / 2});
+}
+
+void PHZTableLayers::makeLayers() {
+    const eng::Vec2 centre = screenCentre();
     auto place = [&](std::unique_ptr<eng::Node> node, int order, const char* name, eng::Vec2 offset = {}) {
         node->setPosition(centre + offset);
         scene_.addChild(std::move(node), order, name);
@@ -204,9 +213,7 @@ void PHZTableLayers::onSendInfo() {
     marks_->roundShown = false;
     PHZGameData* game = record();
     if (!game) return;
-    const eng::Director* d = eng::Director::getInstance();
-    const eng::Size s = d ? d->getVisibleSize() : eng::Size{};
-    const eng::Vec2 centre{s.width / 2, s.height / 2};
+    const eng::Vec2 centre = screenCentre();
     const int count = game->getPlayerNum();
     for (int view = 1; view <= 3; ++view) scene_.removeChildByName(DESK_AREA + std::to_string(view));
     for (int view = 1;; ++view) {
@@ -237,14 +244,13 @@ void PHZTableLayers::refillArea(CardInfoItem& a, const PHZPlayerData& p) const {
 }
 
 void PHZTableLayers::rebuildBoxes(const PHZGameData& game) {
-    const eng::Director* d = eng::Director::getInstance();
-    const eng::Size s = d ? d->getVisibleSize() : eng::Size{};
+    const eng::Vec2 centre = screenCentre();
     const auto row = GameTableUIConfig::get().HANCARD_BOX.find(std::to_string(game.getPlayerNum()));
     for (int view = 2; view <= 3; ++view) scene_.removeChildByName(HAND_BOX + std::to_string(view));
     if (row == GameTableUIConfig::get().HANCARD_BOX.end()) return;
     for (std::size_t i = 1; i < row->second.size(); ++i) {
         auto box = std::make_unique<HandcardBox>();
-        box->setPosition(row->second[i].pos + eng::Vec2{s.width / 2, s.height / 2});
+        box->setPosition(row->second[i].pos + centre);
         box->setVisible(game.getIsOpenCardBox());
         scene_.addChild(std::move(box), TOP_ORDER, HAND_BOX + std::to_string(i + 1));
     }

@@ -23,7 +23,7 @@ class TuoGuanLayout;
 // The table's layers around the own hand: shown card, desk areas and open-hand boxes, choice
 // bar, effects, emoji, bottom bar, trustee overlay and voice seat. It makes them in the scene
 // and turns the game events into their calls. It is an empty child of the scene, so it lives as
-// long as the scene; its listeners go with the scene's own tag.
+// long as the scene, and its listeners leave with it.
 class PHZTableLayers : public eng::Node {
 public:
     static constexpr const char* SHOW_CARDS = "ShowCardsLayout";
@@ -36,6 +36,7 @@ public:
     static constexpr const char* DESK_AREA = "CardInfoItem_";
     static constexpr const char* HAND_BOX = "HandcardBox_";
     static constexpr float kShowDelay = 0.15f;
+    static constexpr const char* EVENT_TAG = "PHZTableLayers";
 
     explicit PHZTableLayers(PHZGameScene& scene);
 
@@ -53,8 +54,12 @@ public:
     void onSendInfo();
     void onEvent(const char* name, const Json& data);
 
+protected:
+    void onExit() override;
+
 private:
     struct Marks;
+    eng::Vec2 screenCentre() const;
     void makeLayers();
     void refillArea(CardInfoItem& area, const PHZPlayerData& player) const;
     void rebuildBoxes(const PHZGameData& game);

@@ -54,13 +54,20 @@ TEST_F(EffectsTest, EachKindAndKeyFindsItsAnimation) {
         bool mask;
     };
     const Case cases[] = {
-        {Effect::NORMAL_EFF, "4", "chi", false},     {Effect::NORMAL_EFF, "5", "peng", false},
-        {Effect::NORMAL_EFF, "8", "pao", false},     {Effect::NORMAL_EFF, "11", "chouwei", false},
-        {Effect::NORMAL_EFF, "13", "ti", false},     {Effect::NORMAL_EFF, "99", "shoudi", false},
-        {Effect::NORMAL_EFF, "2", "", false},        {Effect::HU_EFF, "3", "zimo", false},
-        {Effect::HU_EFF, "4", "animation", true},    {Effect::HU_EFF, "7", "", false},
-        {Effect::CHONGZHAO_EFF, "", "bakuai", false}, {Effect::FANGPAO_EFF, "x", "fangpao", false},
-        {Effect::HUANGZHUANG, "", "huangzhuang", false}, {9, "4", "", false},
+        {Effect::NORMAL_EFF, "4", "chi", false},
+        {Effect::NORMAL_EFF, "5", "peng", false},
+        {Effect::NORMAL_EFF, "8", "pao", false},
+        {Effect::NORMAL_EFF, "11", "chouwei", false},
+        {Effect::NORMAL_EFF, "13", "ti", false},
+        {Effect::NORMAL_EFF, "99", "shoudi", false},
+        {Effect::NORMAL_EFF, "2", "", false},
+        {Effect::HU_EFF, "3", "zimo", false},
+        {Effect::HU_EFF, "4", "animation", true},
+        {Effect::HU_EFF, "7", "", false},
+        {Effect::CHONGZHAO_EFF, "", "bakuai", false},
+        {Effect::FANGPAO_EFF, "x", "fangpao", false},
+        {Effect::HUANGZHUANG, "", "huangzhuang", false},
+        {9, "4", "", false},
     };
     for (const Case& c : cases) {
         const auto rec = EffectLayout::findRecord(c.kind, c.key);
