@@ -1,12 +1,16 @@
 // The table's own hand: a sync and layout pass over 21 cards, and a whole drawn frame of a
-// dealt table in the software renderer.
+// dealt table in the software renderer; the worst drawn frame while the deal animation plays and
+// while a full-screen win plays with its sparks.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
+#include "BenchStats.h"
 #include "core/manager/ResManager.h"
 #include "engine/core/LayerColor.h"
 #include "phz/model/PHZCardSetData.h"
+#include "phz/views/desk/SendCardAni.h"
+#include "phz/views/effect/EffectLayout.h"
 #include "phz/views/hand/HandCardsLayout.h"
 #include "support/engine/HeadlessDirector.h"
 
@@ -53,6 +57,49 @@ void BM_TableFrame(benchmark::State& state) {
     for (auto _ : state) t.hd.stepFrames(1);
 }
 BENCHMARK(BM_TableFrame)->Unit(benchmark::kMillisecond);
+
+// Steps drawn frames for `seconds` of virtual time; each frame's time in milliseconds.
+std::vector<double> frameTimes(eng::test::HeadlessDirector& hd, double seconds) {
+    const auto frames = static_cast<std::size_t>(seconds * 60);
+    std::vector<double> ms = bench::timeEach(frames, [&hd] { hd.stepFrames(1); });
+    for (double& t : ms) t /= 1000.0;
+    return ms;
+}
+
+// Plays the animation once untimed (textures and files load on first use), then reports the
+// worst and the median frame over the timed runs.
+template <class Start>
+void worstFrames(benchmark::State& state, eng::test::HeadlessDirector& hd, double seconds, Start start) {
+    start();
+    (void)frameTimes(hd, seconds);
+    std::vector<double> all;
+    for (auto _ : state) {
+        start();
+        const std::vector<double> ms = frameTimes(hd, seconds);
+        all.insert(all.end(), ms.begin(), ms.end());
+    }
+    state.counters["worst_ms"] = bench::percentile(all, 1.0);
+    state.counters["median_ms"] = bench::median(all);
+}
+
+void BM_DealAnimationWorstFrame(benchmark::State& state) {
+    Table t;
+    t.hd.stepFrames(2);
+    worstFrames(state, t.hd, phz::SendCardAni::kLength + 0.1,
+                [&t] { t.hd.scene().addChild(std::make_unique<phz::SendCardAni>(), 6); });
+}
+BENCHMARK(BM_DealAnimationWorstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_FullScreenEffectWorstFrame(benchmark::State& state) {
+    Table t;
+    auto layer = std::make_unique<phz::EffectLayout>();
+    layer->setPosition(t.hd.director().getVisibleSize().width / 2, t.hd.director().getVisibleSize().height / 2);
+    phz::EffectLayout& fx = t.hd.scene().addChild(std::move(layer), 4);
+    t.hd.stepFrames(2);
+    // The heavenly hu: the darkened screen, the skeleton and its sparks.
+    worstFrames(state, t.hd, 2.0, [&fx] { fx.playEffectByName(1, phz::EffectLayout::HU_EFF, "5"); });
+}
+BENCHMARK(BM_FullScreenEffectWorstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

@@ -10,7 +10,7 @@ namespace assetgen {
 
 namespace {
 
-constexpr int kRing = 200;
+constexpr int kRing = 160;
 constexpr int kPlateH = 120;
 constexpr int kGap = 4;
 
@@ -70,7 +70,7 @@ nlohmann::json announce(const std::string& plate) {
             {"bones",
              {{"plate", {{"scale", scaleKeys({{0, 2.6}, {0.18, 0.9}, {0.26, 1.0}, {end, 1.06}})}}},
               {"burst",
-               {{"scale", scaleKeys({{0, 0.3}, {0.6, 2.2}, {end, 2.2}})},
+               {{"scale", scaleKeys({{0, 0.3}, {0.6, 1.6}, {end, 1.6}})},
                 {"rotate", json::array({{{"time", 0}, {"angle", 0}}, {{"time", end}, {"angle", -90}}})}}}}}};
 }
 

@@ -9,6 +9,7 @@
 #include "core/message/MessageCenter.h"
 #include "core/util/TimeUtils.h"
 #include "engine/draw/Image.h"
+#include "engine/draw/Sprite.h"
 #include "peer/PeerServer.h"
 #include "phz/constant/PHZEnums.h"
 #include "phz/controller/PHZWatcher.h"
@@ -18,14 +19,13 @@
 #include "phz/round/RoundTestBed.h"
 #include "phz/views/action/ActionOptions.h"
 #include "phz/views/bar/TuoGuanLayout.h"
-#include "engine/draw/Sprite.h"
 #include "phz/views/card/DeskCard.h"
 #include "phz/views/card/HandCard.h"
 #include "phz/views/desk/CardInfoItem.h"
-#include "phz/views/hand/HandCardsLayout.h"
 #include "phz/views/desk/ShowCardsLayout.h"
 #include "phz/views/effect/EffectLayout.h"
 #include "phz/views/emoji/PHZExpressionLayer.h"
+#include "phz/views/hand/HandCardsLayout.h"
 #include "phz/views/panel/func/game/EatCardLv1.h"
 #include "phz/views/scene/PHZTableLayers.h"
 #include "support/engine/ScreenPictures.h"
@@ -52,7 +52,9 @@ protected:
                                [this](int, const Json&, const Json&, const std::string&) { connected = true; });
         center.createNetClient(
             "127.0.0.1", peer.port(),
-            [](bool) { MessageCenter::getInstance().sendMsg(&GrpcDefines::auth_authToken, {{"token", "t"}}); },
+            [](bool) {
+                MessageCenter::getInstance().sendMsg(&GrpcDefines::auth_authToken, {{"token", "t"}});
+            },
             MessageCenter::NET_TYPE_GRPC);
         ASSERT_TRUE(hd_.pumpUntil([this] { return connected; }));
         phz::PHZWatcher::dispatch("room.init", {{"room", room_records::threeSeats(kCode)}});
@@ -215,8 +217,8 @@ TEST_F(TableScreenTest, EverySeatShowsItsGroupsDiscardsAndHuXi) {
         ASSERT_NE(a, nullptr) << view;
         EXPECT_EQ(a->cardNodes().size(), 4u);
         EXPECT_EQ(a->discardNodes().size(), 7u);
-        EXPECT_EQ(a->huText(), std::to_string(data().getPlayerByViewId(view)->getCardSetData()->getTotalHuCount()) +
-                                   "胡");
+        EXPECT_EQ(a->huText(),
+                  std::to_string(data().getPlayerByViewId(view)->getCardSetData()->getTotalHuCount()) + "胡");
         // The own wei shows translucent backs over its faces, the others' three backs.
         const auto wei = a->groupCards(4);
         ASSERT_EQ(wei.size(), 3u);
@@ -234,13 +236,20 @@ TEST_F(TableScreenTest, EachEffectAndEmojiMidMotion) {
         const char* name;
     };
     const Shot shots[] = {
-        {1, phz::EffectLayout::NORMAL_EFF, "4", "chi"},        {2, phz::EffectLayout::NORMAL_EFF, "5", "peng"},
-        {3, phz::EffectLayout::NORMAL_EFF, "6", "pao"},        {1, phz::EffectLayout::NORMAL_EFF, "10", "wei"},
-        {2, phz::EffectLayout::NORMAL_EFF, "11", "chouwei"},   {3, phz::EffectLayout::NORMAL_EFF, "12", "ti"},
-        {1, phz::EffectLayout::NORMAL_EFF, "99", "shoudi"},    {2, phz::EffectLayout::CHONGZHAO_EFF, "", "bakuai"},
-        {3, phz::EffectLayout::HU_EFF, "1", "hu"},             {2, phz::EffectLayout::HU_EFF, "3", "zimo"},
-        {1, phz::EffectLayout::HU_EFF, "4", "slwk"},           {1, phz::EffectLayout::HU_EFF, "5", "tianhu"},
-        {1, phz::EffectLayout::HU_EFF, "6", "dihu"},           {3, phz::EffectLayout::FANGPAO_EFF, "", "fangpao"},
+        {1, phz::EffectLayout::NORMAL_EFF, "4", "chi"},
+        {2, phz::EffectLayout::NORMAL_EFF, "5", "peng"},
+        {3, phz::EffectLayout::NORMAL_EFF, "6", "pao"},
+        {1, phz::EffectLayout::NORMAL_EFF, "10", "wei"},
+        {2, phz::EffectLayout::NORMAL_EFF, "11", "chouwei"},
+        {3, phz::EffectLayout::NORMAL_EFF, "12", "ti"},
+        {1, phz::EffectLayout::NORMAL_EFF, "99", "shoudi"},
+        {2, phz::EffectLayout::CHONGZHAO_EFF, "", "bakuai"},
+        {3, phz::EffectLayout::HU_EFF, "1", "hu"},
+        {2, phz::EffectLayout::HU_EFF, "3", "zimo"},
+        {1, phz::EffectLayout::HU_EFF, "4", "slwk"},
+        {1, phz::EffectLayout::HU_EFF, "5", "tianhu"},
+        {1, phz::EffectLayout::HU_EFF, "6", "dihu"},
+        {3, phz::EffectLayout::FANGPAO_EFF, "", "fangpao"},
         {1, phz::EffectLayout::HUANGZHUANG, "", "huangzhuang"},
     };
     const eng::Image before = shoot("table_idle");
@@ -252,7 +261,8 @@ TEST_F(TableScreenTest, EachEffectAndEmojiMidMotion) {
         advance(5);
     }
     // A bomb thrown from the own seat to the right seat, through the round engine's push.
-    phz::PHZWatcher::dispatch("room.emoji", {{"room", {{"code", kCode}}}, {"id", 1}, {"sender", 1001}, {"receiver", 1002}});
+    phz::PHZWatcher::dispatch("room.emoji",
+                              {{"room", {{"code", kCode}}}, {"id", 1}, {"sender", 1001}, {"receiver", 1002}});
     advance(0.45);
     EXPECT_GE(layers->emoji()->getChildrenCount(), 2u);
     shoot("emoji_bomb");
