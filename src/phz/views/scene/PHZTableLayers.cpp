@@ -4,6 +4,7 @@
 
 #include "core/event/EventUtils.h"
 #include "core/ext/NodeEx.h"
+#include "core/view/ViewRegistry.h"
 #include "engine/core/Director.h"
 #include "phz/PHZNamespace.h"
 #include "phz/constant/EventIndex.h"
@@ -282,7 +283,12 @@ void PHZTableLayers::onEvent(const char* name, const Json& d) {
     EffectLayout* fx = effects();
     const std::string n = name;
     if (n == E::EVENT_SENDINFO) return onSendInfo();
-    if (n == E::EVENT_SENDHANDCARD) return (void)scene_.addUILayer(SendCardAni::MODULE_PATH);
+    // The deal plays at the screen layer's order beside the mode's screen, which must stay.
+    if (n == E::EVENT_SENDHANDCARD) {
+        if (std::unique_ptr<BaseNode> deal = ViewRegistry::createNode(SendCardAni::MODULE_PATH))
+            scene_.addChild(std::move(deal), PHZGameScene::UI_LAYER_ORDER, "SendCardAni");
+        return;
+    }
     if (n == E::EVENT_ACTIONCOME || n == E::EVENT_CUTDOWN) {
         const PHZPlayerData* p = player(d);
         if (n == E::EVENT_CUTDOWN && p && p->getIsSelf()) return;

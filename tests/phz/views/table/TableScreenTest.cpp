@@ -202,6 +202,9 @@ TEST_F(TableScreenTest, TheChoiceBarSendsTheChosenOffer) {
 }
 
 TEST_F(TableScreenTest, EverySeatShowsItsGroupsDiscardsAndHuXi) {
+    // The deal has come and gone beside the mode's screen, which stays.
+    EXPECT_EQ(scene->getUILayerClsName(), std::optional<std::string>("SirenGameUI"));
+    EXPECT_EQ(scene->getChildByName("SendCardAni"), nullptr);
     for (const char* guid : {"1001", "1002", "1003"}) {
         phz::PHZCardSetData* cards = data().getPlayerByGUid(guid)->getCardSetData();
         cards->addShowCards({3, 4, 5}, D::EAT);
