@@ -17,6 +17,7 @@
 #include "phz/views/desk/SendCardAni.h"
 #include "phz/views/desk/ShowCardsLayout.h"
 #include "support/engine/HeadlessDirector.h"
+#include "support/engine/ScreenPictures.h"
 
 namespace phz {
 namespace {
@@ -190,6 +191,14 @@ TEST_F(DeskAreaTest, TheLargeCardArrivesAtItsRestingScale) {
     EXPECT_FALSE(card.isVisible());
     EXPECT_FLOAT_EQ(card.getScale(), ShowCardsLayout::kFlyScale);
     EXPECT_EQ(card.getPosition(), (eng::Vec2{-100, -100}));
+
+    // The own draw at rest, kept for a look.
+    show.showMoCard(14, {0, 160}, nullptr, true);
+    card.setScale(ShowCardsLayout::kOwnScale);
+    hd_.stepFrames(1, 0.f);
+    const eng::Image shot =
+        shootScreen(hd_.director(), std::filesystem::path("test-artifacts") / "table", "shown_card");
+    EXPECT_GT(shot.width(), 1);
 }
 
 TEST_F(DeskAreaTest, TheDealSendsSixtyCardsAndEndsAfterItsLength) {

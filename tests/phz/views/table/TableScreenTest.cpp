@@ -21,6 +21,7 @@
 #include "phz/views/bar/TuoGuanLayout.h"
 #include "phz/views/card/DeskCard.h"
 #include "phz/views/card/HandCard.h"
+#include "phz/views/card/ShowCard.h"
 #include "phz/views/desk/CardInfoItem.h"
 #include "phz/views/desk/ShowCardsLayout.h"
 #include "phz/views/effect/EffectLayout.h"
@@ -229,6 +230,8 @@ TEST_F(TableScreenTest, EverySeatShowsItsGroupsDiscardsAndHuXi) {
         EXPECT_EQ(wei[0]->getCardVal(), view == 1 ? 6 : 0);
     }
     layers->showCards()->showMoCard(14, {0, 375 - 215}, data().getMyPlayer(), true);
+    EXPECT_FLOAT_EQ(layers->showCards()->actionCard().getScale(), phz::ShowCardsLayout::kOwnScale);
+    EXPECT_NEAR(layers->showCards()->actionCard().getContentSize().width, 108 * 0.85, 0.5);
     shoot("desk_groups");
 }
 
