@@ -20,7 +20,6 @@ namespace phz {
 namespace {
 
 namespace D = enums::DECISION_TYPE;
-constexpr const char* TAG = "ActionOptions";
 constexpr const char* BAD_DATA = "数据异常";
 
 PHZGameController* game() {
