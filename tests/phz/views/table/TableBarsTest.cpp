@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/util/StringUtil.h"
+#include "engine/draw/Label.h"
 #include "phz/constant/PHZEnums.h"
 #include "phz/controller/PHZWatcher.h"
 #include "phz/model/PHZPlayerData.h"
@@ -9,6 +10,7 @@
 #include "phz/round/RoundTestBed.h"
 #include "phz/views/bar/PHZBottomBox.h"
 #include "phz/views/bar/PHZVoiceLayout.h"
+#include "phz/views/bg/PHZGameBg.h"
 #include "phz/views/scene/PHZTableLayers.h"
 #include "voice/VoiceEventConfig.h"
 
@@ -65,6 +67,33 @@ TEST_F(TableBarsTest, AGoldTableShowsTheOwnGoldAndHasNoVoice) {
     data().getMyPlayer()->setScore(123456);
     EventUtils::dispatchEvent(phz::eventIdx::EVENT_UPDATE_SCORE, Json());
     EXPECT_EQ(bar->coinText(), StringUtil::formatNum(123456));
+}
+
+// The match rate shows only at timed-match tables, with the room's base score.
+TEST_F(TableBarsTest, TheMatchRateShowsOnlyInTimedMatches) {
+    struct Case {
+        int roomType, configType;
+        bool shown;
+    };
+    const Case cases[] = {{phz::enums::ROOM_TYPE::MATCH, phz::enums::MATCH_TYPE::TIMER, true},
+                          {phz::enums::ROOM_TYPE::PRIVATE, 1, false}};
+    int round = 1;
+    for (const Case& c : cases) {
+        Json room = room_records::twoSeats(kCode, round++);
+        room["type"] = c.roomType;
+        room["config"]["type"] = c.configType;
+        room["config"]["baseScore"] = 2;
+        enter(room);
+        auto* bg = dynamic_cast<PHZGameBg*>(SceneManager::getInstance().getRunSceneBg());
+        ASSERT_NE(bg, nullptr);
+        const auto* title = dynamic_cast<const eng::Label*>(bg->layout()->getChildByName("title"));
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->isVisible(), c.shown) << c.roomType;
+        if (c.shown) {
+            EXPECT_EQ(title->getString(), "比赛倍率:2");
+        }
+        EXPECT_FALSE(bar->coinShown()) << "only gold tables show gold";
+    }
 }
 
 }  // namespace
