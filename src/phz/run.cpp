@@ -6,6 +6,7 @@
 #include "core/event/EventUtils.h"
 #include "core/manager/ResManager.h"
 #include "core/manager/SceneManager.h"
+#include "core/view/ViewRegistry.h"
 #include "phz/PHZNamespace.h"
 #include "phz/constant/EventIndex.h"
 #include "phz/controller/PHZGameController.h"
@@ -14,6 +15,7 @@
 #include "phz/controller/PHZWatcher.h"
 #include "phz/util/RuleLog.h"
 #include "phz/views/bg/PHZGameBg.h"
+#include "phz/views/gametable/ui/PHZReplayGameUI.h"
 #include "phz/views/scene/PHZGameScene.h"
 #include "platform/PlatformManager.h"
 
@@ -35,6 +37,8 @@ void registerViews() {
     SceneManager::createSceneClass(PHZGameScene::MODULE_PATH,
                                    [](const Json&) { return std::make_unique<PHZGameScene>(); });
     SceneManager::createSceneClass(PHZGameBg::MODULE_PATH, [](const Json&) { return std::make_unique<PHZGameBg>(); });
+    ViewRegistry::registerNode(PHZReplayGameUI::MODULE_PATH,
+                               [](const Json&) { return std::make_unique<PHZReplayGameUI>(); });
 }
 
 void loadTextures() {
