@@ -26,12 +26,14 @@ std::vector<std::string> alignScoreLines(std::vector<ScoreLine> lines) {
         if (lengthOf(lines[i]) > lengthOf(lines[ref])) ref = i;
     }
     ScoreLine& reference = lines[ref];
-    if (reference.value.size() < kValueWidth) reference.value = groups(kValueWidth - reference.value.size()) + reference.value;
+    if (reference.value.size() < kValueWidth)
+        reference.value = groups(kValueWidth - reference.value.size()) + reference.value;
     const std::size_t width = lengthOf(reference);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         ScoreLine& line = lines[i];
         if (i == ref || lengthOf(line) >= width) continue;
-        if (line.name.size() < reference.name.size()) line.name = groups(reference.name.size() - line.name.size()) + line.name;
+        if (line.name.size() < reference.name.size())
+            line.name = groups(reference.name.size() - line.name.size()) + line.name;
         if (lengthOf(line) < width && line.value.size() < reference.value.size())
             line.value = groups(reference.value.size() - line.value.size()) + line.value;
     }

@@ -13,6 +13,8 @@
 namespace phz {
 namespace {
 
+constexpr eng::Color4B kHuXiColour{110, 60, 24, 255};
+
 int cardValueOf(const Json& v) {
     return v.is_number_integer() ? v.get<int>() : 0;
 }
@@ -60,6 +62,7 @@ bool CardColumnArea::draw(eng::Node& area, const Json& columns, const Json& coun
         if (withLabels && director) {
             auto label = eng::Label::createWithTTF(*director, std::to_string(huXiAt(counts, i)), resIndex::TTF_GENERAL1,
                                                    kHuXiFontSize);
+            label->setTextColor(kHuXiColour);
             label->setPosition(x + s.width * 0.5f, -labelGap);
             area.addChild(std::move(label), 0, "huXi");
         }

@@ -36,7 +36,9 @@ constexpr const char* kXingShown = "xingShowCard";
 constexpr float kXingScale = 0.7f;
 constexpr float kSkeletonScale = 0.8f;
 constexpr float kLastCardDrop = 100.f;
-constexpr int kBoxOrder = 1;
+constexpr int kSwallowOrder = -3;
+constexpr int kDimOrder = -2;
+constexpr int kBoxOrder = -1;
 constexpr int kScoreOrder = 2;
 
 namespace X = enums::XING_TYPE;
@@ -55,11 +57,15 @@ std::optional<Placement> placementOf(int viewId) {
         case 1:
             return Placement{{0, d.c_safe_bottom + 40}, {0.5f, 0}, 1.2f, {d.c_safe_left + 250, d.c_safe_bottom + 175}};
         case 2:
-            return Placement{
-                {d.c_safe_right - 360, d.c_safe_top - 265}, {0.5f, 0.5f}, 0.9f, {d.c_safe_right - 170, d.c_safe_top - 405}};
+            return Placement{{d.c_safe_right - 360, d.c_safe_top - 265},
+                             {0.5f, 0.5f},
+                             0.9f,
+                             {d.c_safe_right - 170, d.c_safe_top - 405}};
         case 3:
-            return Placement{
-                {d.c_safe_left + 360, d.c_safe_top - 265}, {0.5f, 0.5f}, 0.9f, {d.c_safe_left + 250, d.c_safe_top - 405}};
+            return Placement{{d.c_safe_left + 360, d.c_safe_top - 265},
+                             {0.5f, 0.5f},
+                             0.9f,
+                             {d.c_safe_left + 250, d.c_safe_top - 405}};
         default:
             return std::nullopt;
     }
@@ -170,7 +176,7 @@ void PHZSettlement::makeSwallowLayer() {
     auto layer = std::make_unique<eng::LayerColor>(eng::Color4B{0, 0, 0, 255}, display.width, display.height);
     layer->setOpacity(0);
     layer->setPosition(display.c_left, display.c_bottom);
-    eng::Node& swallow = addChild(std::move(layer), -2, "swallow");
+    eng::Node& swallow = addChild(std::move(layer), kSwallowOrder, "swallow");
     NodeEx::registerScriptTouchFunc(
         swallow, [](const std::string& phase, float, float) { return phase == "began"; }, true);
 }
@@ -229,8 +235,10 @@ void PHZSettlement::fillBox(const Json& agent) {
             SettlementCardBox* box = view ? getCardBox(*view) : nullptr;
             const Json* cards = record_->getCardsInfoByUid(guid);
             if (!box || !cards) return;
-            box->updateDeskCard(listOrEmpty(member(*cards, "deskCards")), listOrEmpty(member(*cards, "deskCardHuCounts")));
-            box->updateHandCard(listOrEmpty(member(*cards, "handCards")), listOrEmpty(member(*cards, "handCardHuCounts")));
+            box->updateDeskCard(listOrEmpty(member(*cards, "deskCards")),
+                                listOrEmpty(member(*cards, "deskCardHuCounts")));
+            box->updateHandCard(listOrEmpty(member(*cards, "handCards")),
+                                listOrEmpty(member(*cards, "handCardHuCounts")));
         },
         0.f);
 }
@@ -260,6 +268,7 @@ void PHZSettlement::revealFanXing(const Json& entries) {
         skeleton->setScale(kSkeletonScale);
         skeleton->setPosition(slot->getPosition());
         skeleton->setAnimation(0, "fanxing", false);
+        skeleton->setCompleteListener([](eng::SkeletonAnimation& s, const std::string&) { s.removeFromParent(); });
         slot->getParent()->addChild(std::move(skeleton), slot->getLocalZOrder() + 1, "fanxing");
     }
     const Json& list = listOrEmpty(&entries);
@@ -342,7 +351,8 @@ void PHZSettlement::layoutPile() {
         card->setPosition(kPileStep * (static_cast<float>(col) + 0.5f), -kPileRowStep * static_cast<float>(row));
         pileCards_.push_back(&pile->addChild(std::move(card), i));
     }
-    const float width = std::min(kPileStep * static_cast<float>(std::min(count, kPileFirstRow)), bg->getContentSize().width);
+    const float width =
+        std::min(kPileStep * static_cast<float>(std::min(count, kPileFirstRow)), bg->getContentSize().width);
     const float added = kPileRowStep * static_cast<float>(count / kPileRow);
     pile->setAnchorPoint({0, 0});
     pile->setContentSize({width, kPileRowStep});
@@ -378,7 +388,7 @@ void PHZSettlement::showScores() {
     auto dim = std::make_unique<eng::LayerColor>(eng::Color4B{0, 0, 0, 255}, display.width, display.height);
     dim->setOpacity(kDimOpacity);
     dim->setPosition(display.c_left, display.c_bottom);
-    addChild(std::move(dim), -1, "dim");
+    addChild(std::move(dim), kDimOrder, "dim");
     PHZGameData* game = gameData();
     if (!game) return;
     for (const Json& agent : record_->getAgentInfos()) {
@@ -396,21 +406,22 @@ void PHZSettlement::checkResult() {
     PHZNamespace* ns = PHZNamespace::find();
     if (ns && ns->gameplayCtl) ns->gameplayCtl->checkGameResult();
     // The check may have opened the final result or a new round; a result that still stands
-    // without a ready button gets its own way on.
+    // and will get no ready button offers its own way on.
+    if (!willOfferReady()) showContinue();
+}
+
+bool PHZSettlement::willOfferReady() const {
     PHZGameData* game = gameData();
-    if (!readyShown_ && !(game && game->getIsReplay())) showContinue();
+    return game && game->getGameType() == enums::GAME_TYPE::BATTLE && !record_->isGameEnd() && !game->getIsReplay();
 }
 
 void PHZSettlement::armReady() {
-    PHZGameData* game = gameData();
-    if (game && game->getGameType() == enums::GAME_TYPE::BATTLE && !record_->isGameEnd() && !game->getIsReplay()) {
-        if (eng::Node* ready = node("RightBottom/BtnReady")) {
-            ready->setVisible(true);
-            readyShown_ = true;
-        }
+    if (willOfferReady()) {
+        if (eng::Node* ready = node("RightBottom/BtnReady")) ready->setVisible(true);
     }
     refreshCountdown();
-    countdown_ = NodeEx::schedule(*this, [this] { refreshCountdown(); }, kCountdownInterval);
+    countdown_ = NodeEx::schedule(
+        *this, [this] { refreshCountdown(); }, kCountdownInterval);
 }
 
 void PHZSettlement::refreshCountdown() {

@@ -27,8 +27,8 @@ class SettlementCardBox;
 // button with the countdown to the next round. Every delay is an action of the overlay, so
 // removing it (the next round started) cancels whatever is still pending. The timings are
 // fixed seconds, whatever the replay speed. While it stands it takes every touch meant for
-// the table; a round it cannot show, and a result left standing after the final-result check,
-// get a continue button so the table is never blocked without a way on.
+// the table; a round it cannot show, and a result that stays after the final-result check and
+// gets no ready button, offer a continue button, so the table is never blocked without a way on.
 class PHZSettlement : public BaseNode {
 public:
     static constexpr const char* CLS_NAME = "PHZSettlement";
@@ -82,6 +82,7 @@ private:
     void markXing(const Json& entry);
     void showScores();
     void checkResult();
+    bool willOfferReady() const;
     void armReady();
     void refreshCountdown();
     void showContinue();
@@ -94,7 +95,6 @@ private:
     std::vector<DeskCard*> pileCards_;
     int winViewId_ = -1;
     int xingType_ = 0;
-    bool readyShown_ = false;
     std::optional<eng::ActionHandle> countdown_;
 };
 

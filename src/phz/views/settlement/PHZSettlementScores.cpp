@@ -142,7 +142,8 @@ void PHZSettlementScores::scoreLinerUpdate(eng::Label& label, long long score) {
     count_ = 0;
     label.setString(signedText(score, score));
     counting_ = NodeEx::schedule(
-        *this, [this, ref = label.getRef()] {
+        *this,
+        [this, ref = label.getRef()] {
             if (auto* l = dynamic_cast<eng::Label*>(ref.get())) countTick(*l);
         },
         kCountInterval);

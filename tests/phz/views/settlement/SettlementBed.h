@@ -68,7 +68,10 @@ protected:
     static Json wonRound(Json fanXing, Json pile) {
         return {{"agentInfo",
                  {agent("1001", cards({{5, 6, 7}, {2, 2}, {3, 9}}, {{5, 5, 5}, {12, 12, 12}}, 5),
-                        {{"scoreChange", 24}, {"huShu", 18}, {"ziMo", 1}, {"resultLabel", 1},
+                        {{"scoreChange", 24},
+                         {"huShu", 18},
+                         {"ziMo", 1},
+                         {"resultLabel", 1},
                          {"mingTangs", {{{"name", "红胡"}, {"settlementScore", 4}}}}}),
                   agent("1002", cards({{1, 1}, {3, 4}}, {{11, 11, 11}}), {{"scoreChange", -12}, {"resultLabel", 2}}),
                   agent("1003", cards({{8, 8}, {19, 20}}, Json::array()), {{"scoreChange", -12}})}},

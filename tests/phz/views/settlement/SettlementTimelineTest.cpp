@@ -25,7 +25,8 @@ protected:
         ::testing::internal::CaptureStdout();
         advance(seconds);
         const std::string out = ::testing::internal::GetCapturedStdout();
-        return out.find("not big result.") != std::string::npos || out.find("final result of mode") != std::string::npos;
+        return out.find("not big result.") != std::string::npos ||
+               out.find("final result of mode") != std::string::npos;
     }
     // The check runs `seconds` from now, give or take two frames.
     void expectCheckIn(double seconds) {
@@ -49,8 +50,8 @@ protected:
 
 TEST_F(SettlementTimelineTest, ThreeTurnedCardsThenPileMarksScoresAndTheResultCheck) {
     seat(3, X::SHANGXING | X::XIAXING, phz::enums::GAME_TYPE::BATTLE);
-    const Json fan = {{{"cardId", 3}, {"xingCounts", 1}}, {{"cardId", 8}, {"xingCounts", 2}},
-                      {{"cardId", 2}, {"xingCounts", 4}}};
+    const Json fan = {
+        {{"cardId", 3}, {"xingCounts", 1}}, {{"cardId", 8}, {"xingCounts", 2}}, {{"cardId", 2}, {"xingCounts", 4}}};
     show(finishRoom(wonRound(fan, {4, 13, 2})));
     EXPECT_NE(at("Center/XingCardRoot/fanxing"), nullptr);
     advance(kFrame);
@@ -113,9 +114,9 @@ TEST_F(SettlementTimelineTest, NeighboursThatCountStayWithinTheirSet) {
         std::vector<int> counted;
     };
     const int both = X::SHANGXING | X::XIAXING;
-    for (const Case& c : {Case{1, both, {2}}, Case{20, both, {19}}, Case{11, both, {12}}, Case{10, both, {9}},
-                          Case{5, both, {4, 6}}, Case{5, X::SHANGXING, {6}}, Case{5, X::XIAXING, {4}},
-                          Case{5, X::ZONGXING, {}}, Case{-1, both, {}}})
+    for (const Case& c :
+         {Case{1, both, {2}}, Case{20, both, {19}}, Case{11, both, {12}}, Case{10, both, {9}}, Case{5, both, {4, 6}},
+          Case{5, X::SHANGXING, {6}}, Case{5, X::XIAXING, {4}}, Case{5, X::ZONGXING, {}}, Case{-1, both, {}}})
         EXPECT_EQ(phz::PHZSettlement::countedNeighbours(c.card, c.type), c.counted) << c.card << " " << c.type;
 }
 

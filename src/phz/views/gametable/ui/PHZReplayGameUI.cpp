@@ -20,6 +20,7 @@ namespace {
 
 constexpr const char* kColumn = "CenterRight";
 constexpr int kReplayEnded = 2;
+constexpr eng::Color3B kGreyed{110, 110, 110};
 
 bool hasId(const std::optional<std::string>& id) {
     return id && !id->empty();
@@ -27,8 +28,7 @@ bool hasId(const std::optional<std::string>& id) {
 
 }  // namespace
 
-PHZReplayGameUI::PHZReplayGameUI()
-    : BaseNode(CLS_NAME, std::string(resIndex::RES_LAYOUT) + "layout_replay_gameui") {
+PHZReplayGameUI::PHZReplayGameUI() : BaseNode(CLS_NAME, std::string(resIndex::RES_LAYOUT) + "layout_replay_gameui") {
     setPosition(display.cx, display.cy);
 }
 
@@ -83,8 +83,8 @@ void PHZReplayGameUI::setImage(const char* path, const char* key) {
     eng::Director* director = getDirector();
     if (!button || !director) return;
     ResManager& res = ResManager::getInstance();
-    const auto type = res.getResType(key) == ResManager::TYPE_PLISTTEXTURE ? eng::TextureResType::PLIST
-                                                                           : eng::TextureResType::LOCAL;
+    const auto type =
+        res.getResType(key) == ResManager::TYPE_PLISTTEXTURE ? eng::TextureResType::PLIST : eng::TextureResType::LOCAL;
     button->loadTextureNormal(*director, res.getResName(key), type);
 }
 
@@ -124,19 +124,24 @@ void PHZReplayGameUI::bindButtons() {
         PHZNamespace* ns = PHZNamespace::find();
         if (!r || !r->getReplayData() || !ns || !ns->gameplayCtl) return;
         const std::optional<Json> room = r->getReplayData()->getRoomRlue();
-        EventUtils::dispatchEvent(LobbyEventConfig::LOBBY_EVT_PLAYBACKROOMRESULT,
-                                  {{"room", room.value_or(Json())},
-                                   {"playGUid", ns->gameplayCtl->getGameData().getSelfGUid()}});
+        EventUtils::dispatchEvent(
+            LobbyEventConfig::LOBBY_EVT_PLAYBACKROOMRESULT,
+            {{"room", room.value_or(Json())}, {"playGUid", ns->gameplayCtl->getGameData().getSelfGUid()}});
     });
 }
 
+// A round without a neighbour on that side gets a dimmed button that takes no press.
 void PHZReplayGameUI::greyMissingNeighbours() {
     PHZReplayController* r = replay();
     const PHZReplayData* data = r ? r->getReplayData() : nullptr;
-    if (eng::Node* per = node("CenterRight/btn_replay_per"))
-        NodeEx::setDiableNodeClick(*per, !(data && hasId(data->getPerId())));
-    if (eng::Node* next = node("CenterRight/btn_replay_next"))
-        NodeEx::setDiableNodeClick(*next, !(data && hasId(data->getNextId())));
+    const std::pair<const char*, bool> buttons[] = {{"CenterRight/btn_replay_per", data && hasId(data->getPerId())},
+                                                    {"CenterRight/btn_replay_next", data && hasId(data->getNextId())}};
+    for (const auto& [path, present] : buttons) {
+        eng::Node* button = node(path);
+        if (!button) continue;
+        NodeEx::setDiableNodeClick(*button, !present);
+        button->setColor(present ? eng::Color3B::white() : kGreyed);
+    }
 }
 
 }  // namespace phz
