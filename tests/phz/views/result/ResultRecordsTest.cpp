@@ -55,7 +55,9 @@ TEST(ScoreLines, AlignMixedChineseAndDigitsInByteColumns) {
         {"a value of 20 bytes or more stays as it is",
          {{"胡数:", std::string(20, '9')}, {"自摸:", "1"}},
          {"胡数:" + std::string(20, '9'), "自摸:" + g6 + "1"}},
-        {"equal lengths: the first is the reference", {{"自摸:", "1"}, {"充囤:", "2"}}, {"自摸:" + g6 + "1", "充囤:" + g6 + "2"}},
+        {"equal lengths: the first is the reference",
+         {{"自摸:", "1"}, {"充囤:", "2"}},
+         {"自摸:" + g6 + "1", "充囤:" + g6 + "2"}},
         {"no lines", {}, {}},
     };
     for (const Case& c : cases) EXPECT_EQ(alignScoreLines(c.lines), c.out) << c.what;
@@ -85,7 +87,10 @@ TEST(RateResult, ViewIdsAndListOrderStartFromTheViewer) {
 }
 
 TEST(RateResult, GoldResultsCardsAndScoringLines) {
-    const Json agents = {agent("1", {{"scoreChange", 30}, {"huShu", 12}, {"ziMo", 0}, {"dao", 2},
+    const Json agents = {agent("1", {{"scoreChange", 30},
+                                     {"huShu", 12},
+                                     {"ziMo", 0},
+                                     {"dao", 2},
                                      {"mingTangs", {{{"name", "红胡"}, {"settlementScore", 4}}}}}),
                          agent("2", {{"scoreChange", -30}}), agent("7", {{"scoreChange", 5}})};
     const Json rates = {{{"guid", 1}, {"changeGold", 300}, {"changeAbilityScore", 8}, {"isFengDing", true}}};
@@ -127,16 +132,15 @@ TEST(RateResult, GoldResultsCardsAndScoringLines) {
 
 TEST(SirenResult, RoomFieldsAndTheDismissalMark) {
     auto item = [](const std::string& guid, double finalScore) {
-        return PHZSirenResultItemData({{"guid", std::stoll(guid)}, {"finalScore", finalScore}, {"pingHu", 3},
+        return PHZSirenResultItemData({{"guid", std::stoll(guid)},
+                                       {"finalScore", finalScore},
+                                       {"pingHu", 3},
                                        {"mingtangs", {{{"name", "红胡"}, {"counts", 2}}}}},
                                       nullptr, 2);
     };
-    const Json record = {{"gameId", "跑胡子"},
-                         {"roomCode", "123456789012"},
-                         {"round", 8},
-                         {"paymentType", 99},
-                         {"dismiss", {{"proponent", 1002}}},
-                         {"roomFinish", {{"config", {{"totalRound", 8}}}}}};
+    const Json record = {
+        {"gameId", "跑胡子"}, {"roomCode", "123456789012"},       {"round", 8},
+        {"paymentType", 99},  {"dismiss", {{"proponent", 1002}}}, {"roomFinish", {{"config", {{"totalRound", 8}}}}}};
     const PHZSirenResultData r(record, {item("1001", 15), item("1002", -15)});
     EXPECT_EQ(r.getRoomCode(), "1234567890...");
     EXPECT_EQ(r.getType(), "AA");

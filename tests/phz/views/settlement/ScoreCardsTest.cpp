@@ -4,6 +4,7 @@
 #include "engine/draw/Label.h"
 #include "phz/views/card/DeskCard.h"
 #include "phz/views/settlement/CardColumnArea.h"
+#include "phz/views/settlement/PHZResultCardBox.h"
 #include "phz/views/settlement/PHZSettlementScores.h"
 #include "phz/views/settlement/SettlementCardBox.h"
 
@@ -52,11 +53,9 @@ TEST_F(ScoreCardsTest, DetailsListTheScoringItemsThreeToALine) {
     const std::vector<Case> cases = {
         {"zishu in place of hushu", Json{{"ziShu", 12}}, "胡数:12" + s7},
         {"nothing at all", Json::object(), "胡数:0" + s7},
-        {"zimo 0, chongtun and two patterns",
-         Json{{"huShu", 18}, {"ziMo", 0}, {"chongTun", 3}, {"mingTangs", two}},
+        {"zimo 0, chongtun and two patterns", Json{{"huShu", 18}, {"ziMo", 0}, {"chongTun", 3}, {"mingTangs", two}},
          "胡数:18" + s7 + "充囤:3" + s7 + "红胡:4" + s7 + "\n黑胡:2" + s7},
-        {"dao as a numeral, a pattern without name left out",
-         Json::parse(R"({"huShu": 21, "ziMo": 2, "dao": 2,
+        {"dao as a numeral, a pattern without name left out", Json::parse(R"({"huShu": 21, "ziMo": 2, "dao": 2,
                          "mingTangs": [{"settlementScore": 9}, {"name": ""}]})"),
          "胡数:21" + s7 + "自摸:2" + s7 + "倒  二" + s7 + "\n"},
     };
@@ -146,6 +145,36 @@ TEST_F(ScoreCardsTest, OnlyTheWinnersBoxCarriesHuXiNumbers) {
         advance(1.0 / 60);
     }
     EXPECT_EQ(phz::CardColumnArea::huXiAt(Json::array({1, "x"}), 1), 0);
+}
+
+TEST_F(ScoreCardsTest, RecordedHandPopupMarksTheFirstWinningCardOnly) {
+    eng::Node& parent = hd_.scene().addChild(std::make_unique<eng::Node>());
+    for (const char* broken : {"{broken", "", "[1, 2]"})
+        EXPECT_EQ(phz::PHZResultCardBox::show(broken, parent), nullptr);
+    EXPECT_EQ(parent.getChildrenCount(), 0u);
+    const Json hand = {
+        {"handCards", {{3, 9}, {9, 9}}}, {"deskCards", {{9, 10, 11}}}, {"huCard", 9}, {"handCardHuCounts", {1, 2}}};
+    phz::PHZResultCardBox* box = phz::PHZResultCardBox::show(hand.dump(), parent);
+    ASSERT_NE(box, nullptr);
+    advance(1.0 / 60);
+    std::vector<int> marked;
+    std::vector<int> values;
+    eng::Node* root = box->layout()->getChildByName("layoutRoot");
+    for (const char* area : {"HandRoot", "DeskRoot"}) {
+        for (const auto& column : root->getChildByName(area)->getChildren()) {
+            EXPECT_EQ(dynamic_cast<eng::Label*>(column.get()), nullptr) << "no hu-xi labels";
+            for (const auto& card : column->getChildren()) {
+                auto* c = dynamic_cast<phz::DeskCard*>(card.get());
+                if (!c) continue;
+                values.push_back(c->getCardVal());
+                marked.push_back(c->getChildByName("HuMask") != nullptr);
+            }
+        }
+    }
+    EXPECT_EQ(values, (std::vector<int>{3, 9, 9, 9, 9, 10, 11}));
+    EXPECT_EQ(marked, (std::vector<int>{0, 1, 0, 0, 0, 0, 0}));
+    EXPECT_FLOAT_EQ(root->getContentSize().width, phz::PHZResultCardBox::kMinWidth);
+    EXPECT_FLOAT_EQ(box->getScale(), 0.8f);
 }
 
 }  // namespace

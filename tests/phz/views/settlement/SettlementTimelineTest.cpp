@@ -4,10 +4,13 @@
 #include "SettlementBed.h"
 
 #include "core/ext/NodeEx.h"
+#include "core/util/ScheduleUtils.h"
 #include "engine/draw/Label.h"
 #include "lobby/config/LobbyEventConfig.h"
+#include "phz/constant/EventIndex.h"
 #include "phz/views/card/DeskCard.h"
 #include "phz/views/card/ShowCard.h"
+#include "phz/views/scene/PHZGameScene.h"
 #include "phz/views/settlement/SettlementCardBox.h"
 
 namespace {
@@ -265,6 +268,26 @@ TEST_F(SettlementTimelineTest, PlayersWithoutASeatAreLeftOutAndTheRestIsShown) {
     EXPECT_FALSE(overlay_->isContinueShown());
     advance(0.2);
     EXPECT_TRUE(overlay_->isContinueShown());
+}
+
+TEST_F(SettlementTimelineTest, TheTableShowsEachRoundsResultUntilTheNextRoundStarts) {
+    ScheduleUtils::getInstance().init(hd_.scene());
+    PHZGameScene& table = hd_.scene().addChild(std::make_unique<PHZGameScene>());
+    advance(kFrame);
+    phz::PHZGameController& round = *phz::PHZNamespace::find()->gameplayCtl;
+    round.onSettlementNewMatch({{"room", finishRoom(wonRound(Json::array(), {4}))}});
+    auto* first = dynamic_cast<phz::PHZSettlement*>(table.getChildByName(PHZGameScene::SETTLEMENT));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getLocalZOrder(), PHZGameScene::SETTLEMENT_ORDER);
+    // A second result replaces the first; a new round takes it away.
+    round.onSettlementNewMatch({{"room", finishRoom(wonRound(Json::array(), {5}))}});
+    advance(kFrame);
+    int shown = 0;
+    for (const auto& child : table.getChildren()) shown += child->getName() == PHZGameScene::SETTLEMENT;
+    EXPECT_EQ(shown, 1);
+    EventUtils::dispatchEvent(phz::eventIdx::EVENT_SENDINFO, Json::object());
+    advance(kFrame);
+    EXPECT_EQ(table.getChildByName(PHZGameScene::SETTLEMENT), nullptr);
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ bool hasId(const std::optional<std::string>& id) {
 
 PHZReplayGameUI::PHZReplayGameUI() : BaseNode(CLS_NAME, std::string(resIndex::RES_LAYOUT) + "layout_replay_gameui") {
     setPosition(display.cx, display.cy);
+    if (PHZReplayController* r = replay()) recording_ = r->getReplayData();
 }
 
 PHZReplayController* PHZReplayGameUI::replay() {
@@ -61,7 +62,7 @@ void PHZReplayGameUI::onLoad() {
 
 void PHZReplayGameUI::onDestroy() {
     EventUtils::removeAllListeners(LISTENER_TAG);
-    if (PHZReplayController* r = replay()) r->stopReplay();
+    if (PHZReplayController* r = replay(); r && r->getReplayData() == recording_) r->stopReplay();
 }
 
 // Every touch that begins outside the controls ends here, so nothing on the table reacts.

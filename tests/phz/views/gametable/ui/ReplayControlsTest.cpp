@@ -48,7 +48,8 @@ protected:
     // neighbours, and fresh controls over the table.
     PHZReplayGameUI& start(Json next = nullptr, Json previous = nullptr) {
         Json steps = Json::array();
-        for (long long t : {1000LL, 11000LL, 21000LL}) steps.push_back({{"path", "x.none"}, {"data", Json::object()}, {"time", t}});
+        for (long long t : {1000LL, 11000LL, 21000LL})
+            steps.push_back({{"path", "x.none"}, {"data", Json::object()}, {"time", t}});
         replay().onReplay({{"data", {{"data", steps}}}, {"nextReplay", next}, {"preReplay", previous}});
         ui_ = &hd_.scene().addChild(std::make_unique<PHZReplayGameUI>(), 8);
         return *ui_;
@@ -64,7 +65,8 @@ protected:
     bool same(const eng::Image& a, const eng::Image& b, const std::string& path) const {
         const eng::Rect r = at(path)->getWorldBoundingBox();
         const int x0 = static_cast<int>(r.origin.x) + 2, x1 = static_cast<int>(r.origin.x + r.size.width) - 2;
-        const int y0 = 750 - static_cast<int>(r.origin.y + r.size.height) + 2, y1 = 750 - static_cast<int>(r.origin.y) - 2;
+        const int y0 = 750 - static_cast<int>(r.origin.y + r.size.height) + 2,
+                  y1 = 750 - static_cast<int>(r.origin.y) - 2;
         return changedPixels(a, b, x0, y0, x1, y1) == 0;
     }
     void press(const std::string& path) {
@@ -170,6 +172,20 @@ TEST_F(ReplayControlsTest, TheTableTakesNoTouchAndLeavingPausesTheReplay) {
     EXPECT_FALSE(replay().getIsPlay());
     hd_.tap({400, 300});
     EXPECT_EQ(touches, 1);
+}
+
+TEST_F(ReplayControlsTest, TheNextRecordingPlaysOnWhenTheOldControlsGo) {
+    PHZReplayGameUI& old = start();
+    // The next recording starts; its table replaces the old controls with fresh ones.
+    replay().onReplay({{"data",
+                        {{"data",
+                          {{{"path", "x.none"}, {"data", Json::object()}, {"time", 0}},
+                           {{"path", "x.none"}, {"data", Json::object()}, {"time", 9000}}}}}}});
+    ASSERT_TRUE(replay().getIsPlay());
+    old.removeFromParent();
+    PHZReplayGameUI& fresh = hd_.scene().addChild(std::make_unique<PHZReplayGameUI>(), 8);
+    EXPECT_TRUE(replay().getIsPlay());
+    EXPECT_FALSE(fresh.layout()->getChildByName("CenterRight")->isVisible());
 }
 
 }  // namespace
