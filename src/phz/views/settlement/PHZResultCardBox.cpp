@@ -28,7 +28,8 @@ PHZResultCardBox* PHZResultCardBox::show(const std::string& text, eng::Node& par
 }
 
 PHZResultCardBox::PHZResultCardBox(Json cards)
-    : BaseNode("PHZResultCardBox", std::string(resIndex::RES_LAYOUT) + "layout_game_cardsbox"), cards_(std::move(cards)) {
+    : BaseNode("PHZResultCardBox", std::string(resIndex::RES_LAYOUT) + "layout_game_cardsbox"),
+      cards_(std::move(cards)) {
     setScale(kScale);
 }
 
