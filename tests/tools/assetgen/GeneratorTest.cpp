@@ -189,7 +189,7 @@ TEST_F(Generated, NineSlicePicturesStretchWithoutSmearing) {
         EXPECT_TRUE(in.y == 0 || inked > 0) << key;
         ++checked;
     }
-    EXPECT_EQ(checked, 14);
+    EXPECT_EQ(checked, 18);
 }
 
 TEST_F(Generated, EveryCardStyleGetsAllTwentyFacesWithRedCardsInRed) {

@@ -113,7 +113,7 @@ void PHZSettlementScores::showWin(const Json& info, long long score) {
     if (label) scoreLinerUpdate(*label, score);
     if (eng::Node* limit = win->getChildByName("scoreLimit")) {
         limit->setVisible(record_->getScoreLimitByUid(guid_));
-        if (label) limit->setPositionX(label->getPositionX() + label->getContentSize().width * kLimitAt);
+        if (label) limit->setPositionX(label->getContentSize().width * kLimitAt);
     }
     showIf(win->getChildByPath("DeatilBg/goldLimitTag"), record_->getGoldLimitByUid(guid_));
     if (auto* details = dynamic_cast<eng::Label*>(win->getChildByName("DetailsLab"))) {

@@ -46,8 +46,13 @@ TEST_F(RecordPicturesTest, GoldTableResult) {
         return Json{{"guid", guid}, {"cardsInfo", Json::object()}, {"settleInfo", std::move(info)}};
     };
     const Json agents = {
-        agent("1", {{"scoreChange", 36}, {"huShu", 24}, {"ziMo", 1}, {"chongTun", 2}, {"dao", 3},
-                    {"mingTangs", {{{"name", "红胡"}, {"settlementScore", 4}}, {{"name", "海底捞月"}, {"settlementScore", 12}}}}}),
+        agent("1", {{"scoreChange", 36},
+                    {"huShu", 24},
+                    {"ziMo", 1},
+                    {"chongTun", 2},
+                    {"dao", 3},
+                    {"mingTangs",
+                     {{{"name", "红胡"}, {"settlementScore", 4}}, {{"name", "海底捞月"}, {"settlementScore", 12}}}}}),
         agent("2", {{"scoreChange", -36}, {"ziMo", 0}, {"mingTangs", {{{"name", "点炮"}, {"settlementScore", -36}}}}})};
     const Json rates = {{{"guid", 1}, {"changeGold", 3600}, {"changeAbilityScore", 12}}};
     const Json room = {{"players", {{{"guid", 1}, {"nickname", "甲"}}, {{"guid", 2}, {"nickname", "乙"}}}},
@@ -71,13 +76,14 @@ TEST_F(RecordPicturesTest, GoldTableResult) {
 
 TEST_F(RecordPicturesTest, PrivateRoomResult) {
     auto item = [](const std::string& guid, double score, int pingHu, int ziMo, int dianPao) {
-        return PHZSirenResultItemData({{"guid", std::stoll(guid)},
-                                       {"finalScore", score},
-                                       {"pingHu", pingHu},
-                                       {"ziMo", ziMo},
-                                       {"dianPao", dianPao},
-                                       {"mingtangs", {{{"name", "红胡"}, {"counts", 2}}, {{"name", "十三红"}, {"counts", 1}}}}},
-                                      nullptr, 2);
+        return PHZSirenResultItemData(
+            {{"guid", std::stoll(guid)},
+             {"finalScore", score},
+             {"pingHu", pingHu},
+             {"ziMo", ziMo},
+             {"dianPao", dianPao},
+             {"mingtangs", {{{"name", "红胡"}, {"counts", 2}}, {{"name", "十三红"}, {"counts", 1}}}}},
+            nullptr, 2);
     };
     const PHZSirenResultData r({{"gameId", "跑胡子"},
                                 {"roomCode", "8866120934557"},
@@ -91,10 +97,10 @@ TEST_F(RecordPicturesTest, PrivateRoomResult) {
           60, 700);
     float x = 60;
     for (const PHZSirenResultItemData& p : r.getPlayerInfos()) {
-        std::vector<std::string> lines = {p.getGUid() + (p.getDissmis() ? "（申请解散）" : ""),
-                                          "总分 " + std::to_string(static_cast<int>(p.getScore())),
-                                          "平胡 " + std::to_string(p.getPingHu()), "自摸 " + std::to_string(p.getZiMo()),
-                                          "点炮 " + std::to_string(p.getDianPao())};
+        std::vector<std::string> lines = {
+            p.getGUid() + (p.getDissmis() ? "（申请解散）" : ""),
+            "总分 " + std::to_string(static_cast<int>(p.getScore())), "平胡 " + std::to_string(p.getPingHu()),
+            "自摸 " + std::to_string(p.getZiMo()), "点炮 " + std::to_string(p.getDianPao())};
         for (const Json& m : p.getMingTangs())
             lines.push_back(m.value("name", "") + " " + std::to_string(m.value("counts", 0)) + "次");
         block(lines, x, 600);

@@ -99,6 +99,8 @@ TEST_F(ScoreCardsTest, FacesAndTagsFollowTheOutcome) {
     EXPECT_TRUE(shown(won, "Score/Win"));
     EXPECT_FALSE(shown(won, "Score/Lose"));
     EXPECT_TRUE(shown(won, "Score/Win/scoreLimit"));
+    EXPECT_FLOAT_EQ(won.layout()->getChildByPath("Score/Win/scoreLimit")->getPositionX(),
+                    0.75f * label(won, "Score/Win/ScoreWin")->getContentSize().width);
     EXPECT_TRUE(shown(won, "Score/Win/HuTag"));
     EXPECT_FALSE(shown(won, "Score/Win/DeatilBg/goldLimitTag"));
     EXPECT_GE(won.layout()->getChildByPath("Score/Win/DeatilBg")->getContentSize().height, 40.f);
