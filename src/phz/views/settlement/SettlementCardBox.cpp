@@ -53,7 +53,7 @@ void SettlementCardBox::fitBackground() {
     const float hand = handRoot_ ? handRoot_->getContentSize().width : 0;
     const eng::Size size{std::max(kMinWidth, kSideRoom + desk + hand + kAreaGap), bg_->getContentSize().height};
     bg_->setContentSize(size);
-    if (light_) light_->setContentSize(size);
+    if (light_) light_->setContentSize({size.width + 2 * kLightRim, size.height + 2 * kLightRim});
     setContentSize(size);
     layoutCardBox();
 }

@@ -19,6 +19,8 @@ public:
     static constexpr float kAreaGap = 30.f;
     static constexpr float kLabelGap = 13.f;
     static constexpr float kAreaBottom = 34.f;
+    // How far the winner's light reaches out around the background.
+    static constexpr float kLightRim = 8.f;
 
     SettlementCardBox();
 
