@@ -17,6 +17,7 @@
 #include "phz/util/RuleLog.h"
 #include "phz/views/bg/PHZGameBg.h"
 #include "phz/views/desk/SendCardAni.h"
+#include "phz/views/gametable/ui/PHZReplayGameUI.h"
 #include "phz/views/panel/func/game/EatCardLv1.h"
 #include "phz/views/scene/PHZGameScene.h"
 #include "platform/PlatformManager.h"
@@ -41,6 +42,8 @@ void registerViews() {
     SceneManager::createSceneClass(PHZGameBg::MODULE_PATH, [](const Json&) { return std::make_unique<PHZGameBg>(); });
     ViewRegistry::registerNode(SendCardAni::MODULE_PATH, [](const Json&) { return std::make_unique<SendCardAni>(); });
     PanelManager::createPanelClass(EatCardLv1::MODULE_PATH, [](const Json&) { return std::make_unique<EatCardLv1>(); });
+    ViewRegistry::registerNode(PHZReplayGameUI::MODULE_PATH,
+                               [](const Json&) { return std::make_unique<PHZReplayGameUI>(); });
 }
 
 void loadTextures() {

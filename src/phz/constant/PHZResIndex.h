@@ -18,6 +18,28 @@ inline constexpr const char* TINGCARD_JIAN = "phz/game/ting/tag_jian.png";
 inline constexpr const char* TINGCARD_BIG = "phz/game/ting/tag_da.png";
 inline constexpr const char* TINGCARD_MORE = "phz/game/ting/tag_duo.png";
 inline constexpr const char* HUMASK_48 = "phz/game/ting/hu_mask.png";
+inline constexpr const char* XINGCARD_MASK = "phz/game/settlement/settle_xing_mask.png";
+inline constexpr const char* BLUE_POINT_26 = "phz/game/settlement/settle_blue_point.png";
+inline constexpr const char* HUTAG_33 = "phz/game/settlement/settle_hu_tag.png";
+inline constexpr const char* TTF_GENERAL1 = "font/font.ttf";
+inline constexpr const char* RES_LAYOUT = "phz.layout.";
+
+// The round result: the turned xing card's skeleton and the repeat-xing frames (0 to 11).
+inline constexpr const char* GAME_XPEFFECT_JSON = "phz/game/effect/fanxing.json";
+inline constexpr const char* GAME_XPEFFECT_ATLAS = "phz/game/effect/fanxing.atlas";
+inline constexpr const char* GAME_EFFECT_FANXING = "phz/game/effect/fanxing_%d.png";
+inline constexpr const char* AUDIO_ST_WIN = "phz/sound/st_win.mp3";
+inline constexpr const char* AUDIO_ST_LOSE = "phz/sound/st_lose.mp3";
+
+// The replay controls' button pictures.
+inline constexpr const char* REPLAY_PAUSE = "phz/game/replay/replay_pause.png";
+inline constexpr const char* REPLAY_PLAY = "phz/game/replay/replay_play.png";
+inline constexpr const char* REAPLY_SPEED_05 = "phz/game/replay/replay_speed_05.png";
+inline constexpr const char* REAPLY_SPEED_1 = "phz/game/replay/replay_speed_1.png";
+inline constexpr const char* REAPLY_SPEED_2 = "phz/game/replay/replay_speed_2.png";
+inline constexpr const char* REAPLY_SPEED_4 = "phz/game/replay/replay_speed_4.png";
+inline constexpr const char* REPLAY_CARD_CLOSE = "phz/game/replay/replay_card_close.png";
+inline constexpr const char* REPLAY_CARD_OPEN = "phz/game/replay/replay_card_open.png";
 
 // Desk areas, choice bar, effects, emoji and the bars around the table.
 inline constexpr const char* HUNUM_BG = "phz/game/info/hunum_bg.png";

@@ -24,6 +24,15 @@ public:
     bool getIsBack() const { return isBack_; }
     const eng::Sprite& backLayer() const { return *back_; }
 
+    // Overlays of the result screens, each added once and found again by its child name:
+    // "blueMask" (xing card), "countBg" with "xingCountLab" (xing count), "HuMask" (winning card).
+    void addBlueMask();
+    // The first call puts the badge on the card's top-left corner; later calls change its number.
+    void addBuleTagCount(int count);
+    void removeBlueMaskAndTag();
+    void addHuMask();
+    void removeHuMask();
+
 private:
     eng::Sprite* face_ = nullptr;
     eng::Sprite* back_ = nullptr;

@@ -5,9 +5,12 @@
 #include "core/view/BaseNode.h"
 #include "core/view/ViewRegistry.h"
 #include "engine/core/Director.h"
+#include "phz/PHZNamespace.h"
 #include "phz/constant/EventIndex.h"
+#include "phz/controller/PHZGameController.h"
 #include "phz/views/hand/HandCardsLayout.h"
 #include "phz/views/scene/PHZTableLayers.h"
+#include "phz/views/settlement/PHZSettlement.h"
 
 PHZGameScene::PHZGameScene() : BaseScene(CLS_NAME) {}
 
@@ -22,6 +25,7 @@ void PHZGameScene::onLoad() {
     EventUtils::registeAllListeners(
         GAME_EVENT,
         {EventUtils::createEventCustomListener(E::EVENT_SENDINFO, [this](Json&) { settlmentOut(); }),
+         EventUtils::createEventCustomListener(E::EVENT_SETTLEMENT_A, [this](Json&) { showSettlement(); }),
          EventUtils::createEventCustomListener(
              E::EVENT_NOTIFYPLAYCARD, hand([](phz::HandCardsLayout& h, const Json&) { h.setEnablePlayCard(true); })),
          EventUtils::createEventCustomListener(E::EVENT_ACTIONCOME, hand([](phz::HandCardsLayout& h, const Json&) {
@@ -90,6 +94,14 @@ bool PHZGameScene::addReplayUI(const std::string& modulePath) {
 
 void PHZGameScene::removeReplayUI() {
     removeChildByName(REPLAY_UI);
+}
+
+void PHZGameScene::showSettlement() {
+    settlmentOut();
+    phz::PHZNamespace* ns = phz::PHZNamespace::find();
+    if (!ns || !ns->gameplayCtl) return;
+    auto overlay = std::make_unique<phz::PHZSettlement>(ns->gameplayCtl->getSettlementRecord());
+    addChild(std::move(overlay), SETTLEMENT_ORDER, SETTLEMENT);
 }
 
 void PHZGameScene::settlmentOut() {
