@@ -24,9 +24,8 @@ inline constexpr const char* HUTAG_33 = "phz/game/settlement/settle_hu_tag.png";
 inline constexpr const char* TTF_GENERAL1 = "font/font.ttf";
 inline constexpr const char* RES_LAYOUT = "phz.layout.";
 
-// The round result: the turned xing card's skeleton and the repeat-xing frames (0 to 11).
-inline constexpr const char* GAME_XPEFFECT_JSON = "phz/game/effect/fanxing.json";
-inline constexpr const char* GAME_XPEFFECT_ATLAS = "phz/game/effect/fanxing.atlas";
+// The round result: the repeat-xing frames (0 to 11); the turned xing card plays "fanxing" of
+// the action effects' skeleton.
 inline constexpr const char* GAME_EFFECT_FANXING = "phz/game/effect/fanxing_%d.png";
 inline constexpr const char* AUDIO_ST_WIN = "phz/sound/st_win.mp3";
 inline constexpr const char* AUDIO_ST_LOSE = "phz/sound/st_lose.mp3";
