@@ -19,6 +19,10 @@ inline constexpr const char* TINGCARD_BIG = "phz/game/ting/tag_da.png";
 inline constexpr const char* TINGCARD_MORE = "phz/game/ting/tag_duo.png";
 inline constexpr const char* HUMASK_48 = "phz/game/ting/hu_mask.png";
 
+// The folders of the spoken voice lines, one per voice language.
+inline constexpr const char* AUDIO_DIALECT_DIR = "phz/sound/dialect";
+inline constexpr const char* AUDIO_MANDARIN_DIR = "phz/sound/mandarin";
+
 // The picture of `value` in a pattern key.
 inline std::string cardKey(const char* pattern, int value) {
     std::string key = pattern;

@@ -19,7 +19,11 @@
 #include "phz/PHZNamespace.h"
 #include "phz/constant/EventIndex.h"
 #include "phz/constant/PHZEnums.h"
+#include "phz/controller/PHZBattleController.h"
 #include "phz/controller/PHZMQController.h"
+#include "phz/controller/PHZRateController.h"
+#include "phz/controller/PHZSetController.h"
+#include "phz/controller/PHZTMatchController.h"
 #include "phz/controller/PHZTingController.h"
 #include "phz/views/bg/PHZGameBg.h"
 #include "phz/views/scene/PHZGameScene.h"
@@ -188,11 +192,23 @@ void PHZGameController::onRoomInit(const Json& push) {
         gameData_.setCardCount(static_cast<int>(cards->size()));
     enterGameScene([this] {
         PanelManager::getInstance().closeAllPanel();
+        openModeStart();
         cancelShowDecisions();
         printLog(TAG, "cur game type:%d >>", gameData_.getGameType());
         raiseRoomInitEvents();
         if (PHZMQController* mq = mqCtl()) mq->pause();
     });
+}
+
+// Each mode's hook tests the table mode itself; a comeback calls none of them.
+void PHZGameController::openModeStart() {
+    PHZNamespace* ns = PHZNamespace::find();
+    if (!ns) return;
+    if (ns->rateCtl) {
+        ns->rateCtl->openGameStart();
+        ns->rateCtl->openGameCoin();
+    }
+    if (ns->tMatchCtl) ns->tMatchCtl->onGameStart();
 }
 
 void PHZGameController::raiseRoomInitEvents() {
@@ -893,8 +909,12 @@ void PHZGameController::onSettlementNewMatch(const Json& push) {
     settlement_->setIsHuangZhuang(settlementExt_.value("isHuangZhuang", false));
     settlement_->setFlyType(flyType_);
     // The seats' scores change once the result is on the screen.
-    ScheduleUtils::getInstance().performWithDelay([this] { raise(E::EVENT_UPDATE_SCORE, gameRef(gameData_)); },
-                                                  kScoreUpdateDelay);
+    ScheduleUtils::getInstance().performWithDelay(
+        [this] {
+            raise(E::EVENT_UPDATE_SCORE, gameRef(gameData_));
+            if (PHZNamespace* ns = PHZNamespace::find(); ns && ns->rateCtl) ns->rateCtl->onSettlment();
+        },
+        kScoreUpdateDelay);
     PanelManager::getInstance().closeAllPanel();
     raise(E::EVENT_SETTLEMENT_A, gameRef(gameData_));
 }
@@ -909,7 +929,26 @@ void PHZGameController::checkGameResult() {
         printLog(TAG, "not big result.");
         return;
     }
-    printLog(TAG, "final result of mode %d >>", gameData_.getGameMode().value_or(0));
+    openModeResult();
+}
+
+void PHZGameController::openModeResult() {
+    PHZNamespace* ns = PHZNamespace::find();
+    if (!ns) return;
+    namespace G = enums::GAME_TYPE;
+    switch (gameData_.getGameMode().value_or(0)) {
+        case G::RATE:
+            if (ns->rateCtl) ns->rateCtl->openRateResultView(settlementData_, flyType_);
+            break;
+        case G::TIME_MATCH:
+            if (ns->tMatchCtl) ns->tMatchCtl->onGameResult(settlementData_);
+            break;
+        case G::BATTLE:
+            if (ns->battleCtl) ns->battleCtl->openResultView(settlementData_);
+            break;
+        default:
+            printLog(TAG, "no table mode, no final result.");
+    }
 }
 
 template <class Fn>
@@ -1057,6 +1096,7 @@ void PHZGameController::onSceneReady() {
     ReadyCallback ready = std::move(entry_->ready);
     entry_.reset();
     PanelManager::getInstance().closeAllPanel();
+    if (PHZNamespace* ns = PHZNamespace::find(); ns && ns->setCtl) ns->setCtl->addEnterCount();
     if (PHZGameScene* scene = runningGameScene()) {
         scene->settlmentOut();
         if (const char* layer = modeLayerPath(gameData_.getGameMode().value_or(0))) scene->addUILayer(layer);

@@ -121,6 +121,8 @@ private:
     const Json* roomOfPush(const Json& push) const;
     bool acceptRoom(const Json& room, const char* what) const;
     void setModeFrom(const Json& room);
+    void openModeStart();
+    void openModeResult();
     void raiseRoomInitEvents();
     void raiseComebackEvents(const Json& room, bool forceHand);
     void finishComeback(const Json& room, bool forceHand);
