@@ -24,7 +24,8 @@ const std::map<int, PHZConstantsConfig::GameTag>& PHZConstantsConfig::GAME_BG_CO
 const std::map<int, PHZConstantsConfig::Theme>& PHZConstantsConfig::GAME_THEME() {
     static const std::map<int, Theme> table = [] {
         std::map<int, Theme> out;
-        for (int i : kThemes) out[i] = {themePicture(i, "game_bg"), themePicture(i, "bottom_box"), themePicture(i, "cardnum_bg")};
+        for (int i : kThemes)
+            out[i] = {themePicture(i, "game_bg"), themePicture(i, "bottom_box"), themePicture(i, "cardnum_bg")};
         return out;
     }();
     return table;

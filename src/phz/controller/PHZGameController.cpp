@@ -891,9 +891,11 @@ void PHZGameController::onSettlementNewMatch(const Json& push) {
         printLog(TAG, "onSettlementNewMatch: isGetRoomData is nil.");
         return;
     }
-    settlementData_ = push;
+    // Kept only once it is known to be this room's: a late push of another room must not
+    // become the record the final result is built from.
     const Json* room = roomOfPush(push);
     if (!room) return;
+    settlementData_ = push;
     playingState_ = static_cast<int>(intOf(field(*room, "playingState"), 0));
     const Json* finish = field(*room, "finishInfo");
     if (!finish || finish->empty()) {

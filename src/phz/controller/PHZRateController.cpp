@@ -67,7 +67,8 @@ void PHZRateController::onShowCardBox(const Json& event) {
     }
     BaseScene* scene = SceneManager::getInstance().getRunScene();
     const Json parentPath = data.value("parent", Json());
-    eng::Node* parent = scene && parentPath.is_string() ? scene->getChildByPath(parentPath.get<std::string>()) : nullptr;
+    eng::Node* parent =
+        scene && parentPath.is_string() ? scene->getChildByPath(parentPath.get<std::string>()) : nullptr;
     if (!parent) {
         printLog("PHZRateController", "card box has no parent to draw into.");
         return;

@@ -44,7 +44,9 @@ PHZSetController::PHZSetController() {
     liveInstance = this;
     EventUtils::registeEventListener(TAG, ATTIRED_UPDATE_DESK, [this](Json& event) { onAttiredDesk(event); });
     setBgIndex(static_cast<int>(storedInt(BG_KEY, PHZConstantsConfig::DEFAULT_THEME)));
-    soundType_ = static_cast<int>(storedInt(SOUND_TYPE_KEY, DIALECT_SOUNT));
+    const int64_t language = storedInt(SOUND_TYPE_KEY, DIALECT_SOUNT);
+    soundType_ = language == CN_SOUNT ? CN_SOUNT : DIALECT_SOUNT;
+    started_ = true;
 }
 
 PHZSetController::~PHZSetController() {
@@ -61,7 +63,11 @@ void PHZSetController::onAttiredDesk(const Json& event) {
 
 void PHZSetController::setBgIndex(int index) {
     if (!PHZConstantsConfig::GAME_BG_CONFIG().count(index)) {
+        // The table falls back to its own theme. Once a theme is on show, the views are told,
+        // or they would go on drawing a theme the settings no longer name.
+        const bool shown = started_ && bgIndex_ != PHZConstantsConfig::DEFAULT_THEME;
         bgIndex_ = PHZConstantsConfig::DEFAULT_THEME;
+        if (shown) EventUtils::dispatchEvent(GAME_BG_CHG);
         return;
     }
     bgIndex_ = index;
@@ -70,6 +76,10 @@ void PHZSetController::setBgIndex(int index) {
 }
 
 void PHZSetController::setSoundType(int language) {
+    if (language != DIALECT_SOUNT && language != CN_SOUNT) {
+        printError("[PHZSetController] voice language %d does not exist, kept %d", language, soundType_);
+        return;
+    }
     soundType_ = language;
     storeInt(SOUND_TYPE_KEY, language);
 }

@@ -34,9 +34,11 @@ public:
     PHZSetController& operator=(const PHZSetController&) = delete;
 
     // A theme that GAME_BG_CONFIG has becomes the theme, is stored and announced; any other
-    // index falls back to the default theme without storing or announcing anything.
+    // index falls back to the default theme without storing it, announced only when another
+    // theme was on show.
     void setBgIndex(int index);
     int getBgIndex() const { return bgIndex_; }
+    // Only the two voice languages are taken; any other value is logged and changes nothing.
     void setSoundType(int language);
     int getSoundType() const { return soundType_; }
     // The common settings dialog that suits the table mode.
@@ -54,6 +56,7 @@ private:
     void onAttiredDesk(const Json& event);
 
     int bgIndex_ = 1;
+    bool started_ = false;
     int soundType_ = DIALECT_SOUNT;
 };
 

@@ -16,11 +16,16 @@ namespace {
 namespace D = enums::DECISION_TYPE;
 namespace H = enums::HUSUBTYPE;
 
-const std::map<int, const char*> kActionSound = {
-    {D::EAT, "Chi"},           {D::BUMP, "Peng"},          {D::SWEEP, "Sao"},
-    {D::SWEEP_PASS, "GuoSao"}, {D::SWEEP_ALL_D, "SaoChuan"}, {D::SWEEP_ALL_H, "SaoChuan"},
-    {D::LCARDSTODES, "SaoChuan"}, {D::OPEN_GEST_H, "KaiDuo"}, {D::OPEN_GEST_D_F, "KaiDuo"},
-    {D::OPEN_GEST_D_B, "KaiDuo"}};
+const std::map<int, const char*> kActionSound = {{D::EAT, "Chi"},
+                                                 {D::BUMP, "Peng"},
+                                                 {D::SWEEP, "Sao"},
+                                                 {D::SWEEP_PASS, "GuoSao"},
+                                                 {D::SWEEP_ALL_D, "SaoChuan"},
+                                                 {D::SWEEP_ALL_H, "SaoChuan"},
+                                                 {D::LCARDSTODES, "SaoChuan"},
+                                                 {D::OPEN_GEST_H, "KaiDuo"},
+                                                 {D::OPEN_GEST_D_F, "KaiDuo"},
+                                                 {D::OPEN_GEST_D_B, "KaiDuo"}};
 
 const char* languageDir(int language) {
     return language == PHZSetController::CN_SOUNT ? resIndex::AUDIO_MANDARIN_DIR : resIndex::AUDIO_DIALECT_DIR;

@@ -58,7 +58,8 @@ bool SingleGameController::dumpToCache(const Json& data, const std::string& path
     if (!fs || !DevAids::enabled()) return false;
     const std::string full = fs->getWritablePath() + path;
     auto old = fs->getStringFromFile(full);
-    return fs->writeStringToFile((old ? *old : std::string()) + data.dump(), full);
+    // One text a line, so that the file stays readable line by line after many dumps.
+    return fs->writeStringToFile((old ? *old : std::string()) + data.dump() + "\n", full);
 }
 
 void SingleGameController::onTest() {
@@ -107,13 +108,20 @@ void SingleGameController::playNext() {
 void SingleGameController::handle(const std::string& path, const Json& record) {
     const Json data = record.is_object() ? record.value("data", Json()) : Json();
     tryCall([&] {
-        if (path == "room.init") game_.onRoomInit(data);
-        else if (path == "room.sync") game_.onComeback({{"data", record}});
-        else if (path == "room.observe") game_.onPlayerObserve(data);
-        else if (path == "room.make") game_.onPlayerDecisionData(data);
-        else if (path == "room.finish") game_.onSettlementNewMatch(data);
-        else if (path == "room.takenOver") game_.onCancelTrusteeship(data);
-        else printLog(kTag, "%s has no handler, skipped.", path.c_str());
+        if (path == "room.init")
+            game_.onRoomInit(data);
+        else if (path == "room.sync")
+            game_.onComeback({{"data", record}});
+        else if (path == "room.observe")
+            game_.onPlayerObserve(data);
+        else if (path == "room.make")
+            game_.onPlayerDecisionData(data);
+        else if (path == "room.finish")
+            game_.onSettlementNewMatch(data);
+        else if (path == "room.takenOver")
+            game_.onCancelTrusteeship(data);
+        else
+            printLog(kTag, "%s has no handler, skipped.", path.c_str());
     });
 }
 

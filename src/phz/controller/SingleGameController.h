@@ -28,7 +28,7 @@ public:
 
     // The file's JSON; nothing when it is missing or does not decode (logged).
     static std::optional<Json> readFormCache(const std::string& path);
-    // Appends the JSON text of `data` to the file in the writable folder.
+    // Appends the JSON text of `data`, and a line break, to the file in the writable folder.
     static bool dumpToCache(const Json& data, const std::string& path = CACHE_FILE);
     // One second from now, the saved room init goes to the round controller.
     void onTest();

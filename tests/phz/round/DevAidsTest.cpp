@@ -2,10 +2,10 @@
 #include "RoundTestBed.h"
 #include "config/Host.h"
 #include "engine/services/FileUtils.h"
-#include "platform/PlatformManager.h"
 #include "phz/controller/PHZDebugController.h"
 #include "phz/controller/SingleGameController.h"
 #include "phz/util/DevAids.h"
+#include "platform/PlatformManager.h"
 
 namespace {
 
@@ -33,7 +33,8 @@ protected:
                                         {{"path", "room.finish"}, {"data", {{"room", finish}}}},
                                         {{"path", "room.observe"}, {"data", {{"room", {{"code", 654321}}}}}}});
         const Json second = Json::array({{{"path", "room.init"}, {"data", {{"room", room_records::threeSeats(777)}}}}});
-        return {{"replayList", Json::array({{{"code", 654321}, {"record", first}}, {{"code", "777"}, {"record", second}}})}};
+        return {{"replayList",
+                 Json::array({{{"code", 654321}, {"record", first}}, {{"code", "777"}, {"record", second}}})}};
     }
 };
 
@@ -64,7 +65,8 @@ TEST_F(DevAidsTest, TheLogPlayerFeedsTheRecordsAtItsPaceAndOnlyOutsideShippedAnd
     EXPECT_EQ(data().getRoomCode(), 777);
 
     for (const char* env : {Host::HOST_ENV_DEV, Host::HOST_ENV_TEST}) EXPECT_TRUE(DevAids::allowedIn(env)) << env;
-    for (const char* env : {Host::HOST_ENV_BETA, Host::HOST_ENV_PRODUCTION}) EXPECT_FALSE(DevAids::allowedIn(env)) << env;
+    for (const char* env : {Host::HOST_ENV_BETA, Host::HOST_ENV_PRODUCTION})
+        EXPECT_FALSE(DevAids::allowedIn(env)) << env;
 }
 
 TEST_F(DevAidsTest, TheErrorListKeepsTheElevenNewest) {

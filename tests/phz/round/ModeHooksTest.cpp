@@ -14,8 +14,8 @@ namespace E = phz::eventIdx;
 namespace R = phz::enums::ROOM_TYPE;
 namespace T = phz::enums::MATCH_TYPE;
 
-constexpr const char* kMatchEvents[] = {M::MATCH_EVT_OPEN_RATE_GAME_START, M::MATCH_EVT_DISPLAY_TASK,
-                                        M::MATCH_EVT_SIGHUP_SHOW,          M::MATCH_EVT_IS_TASK_FINISH,
+constexpr const char* kMatchEvents[] = {M::MATCH_EVT_OPEN_RATE_GAME_START,  M::MATCH_EVT_DISPLAY_TASK,
+                                        M::MATCH_EVT_SIGHUP_SHOW,           M::MATCH_EVT_IS_TASK_FINISH,
                                         M::MATCH_EVT_OPEN_TIMER_GAME_START, M::MATCH_EVT_OPEN_TIMER_END};
 
 Json modeRoom(int roomType, int configType, Json extraConfig = Json::object()) {
@@ -80,7 +80,9 @@ TEST_F(ModeHooksTest, EachModeRaisesOnlyItsOwnStartEventsAtRoomInit) {
         {"gold table",
          modeRoom(R::MIX, T::GOLD),
          {M::MATCH_EVT_OPEN_RATE_GAME_START, M::MATCH_EVT_DISPLAY_TASK, M::MATCH_EVT_SIGHUP_SHOW}},
-        {"timed match", modeRoom(R::MATCH, T::TIMER, {{"matchRoomDataId", "m-3"}}), {M::MATCH_EVT_OPEN_TIMER_GAME_START}},
+        {"timed match",
+         modeRoom(R::MATCH, T::TIMER, {{"matchRoomDataId", "m-3"}}),
+         {M::MATCH_EVT_OPEN_TIMER_GAME_START}},
     };
     for (const Case& c : cases) {
         raised.clear();
@@ -143,6 +145,23 @@ TEST_F(ModeHooksTest, PrivateRoomFinalResultCarriesRanksScoresAndTheTablesOwnRou
     EXPECT_EQ(result["players"][0]["baseScore"], 2);
     EXPECT_EQ(result["players"][0]["playerInfo"]["rank"], 1);
     EXPECT_EQ(data().getPlayerByGUid("1001")->getRank(), 2);
+}
+
+TEST_F(ModeHooksTest, AFinishOfAnotherRoomDoesNotBecomeTheRecordOfTheFinalResult) {
+    const Json room = modeRoom(R::PRIVATE, 1);
+    init(room);
+    Json own = room;
+    own["playingState"] = phz::enums::RESULT_STATUS::BIG_RESULT;
+    own["finishInfo"] = {{"settleInfo", R"({"agentInfo":[]})"}};
+    game().onSettlementNewMatch({{"room", own}});
+    Json other = own;
+    other["code"] = 111111;
+    other["dismiss"] = {{"proponent", 1002}};
+    game().onSettlementNewMatch({{"room", other}});
+    EXPECT_EQ(game().getSettlementData()["room"]["code"], 654321);
+    game().checkGameResult();  // the round result overlay's call
+    ASSERT_EQ(panelArgs.size(), 1u);
+    EXPECT_EQ(panelArgs[0]["dismiss"], nullptr) << "built from this room's finish";
 }
 
 TEST_F(ModeHooksTest, PrivateRoomFinalResultWithoutReadableScoresHasNoPlayerLines) {

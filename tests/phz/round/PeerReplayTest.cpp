@@ -43,12 +43,11 @@ protected:
         MessageCenter& center = MessageCenter::getInstance();
         center.registerHandler("test", &GrpcDefines::auth_authToken,
                                [this](int, const Json&, const Json&, const std::string&) { loggedIn = true; });
-        center.registerHandler("test", &GrpcDefines::room_create,
-                               [this](int, const Json& reply, const Json&, const std::string&) {
-                                   code = reply["room"]["code"].get<int>();
-                                   MessageCenter::getInstance().sendMsg(&GrpcDefines::room_ready,
-                                                                        {{"code", code}, {"ready", true}});
-                               });
+        center.registerHandler(
+            "test", &GrpcDefines::room_create, [this](int, const Json& reply, const Json&, const std::string&) {
+                code = reply["room"]["code"].get<int>();
+                MessageCenter::getInstance().sendMsg(&GrpcDefines::room_ready, {{"code", code}, {"ready", true}});
+            });
         center.registerHandler("test", &GrpcDefines::room_finish,
                                [this](int, const Json&, const Json&, const std::string&) { finished = true; });
         center.registerHandler("test", &GrpcDefines::room_getRecordRounds,
@@ -60,11 +59,15 @@ protected:
                                [](int, const Json& reply, const Json&, const std::string&) {
                                    EventUtils::dispatchEvent(E::EVENT_REPLAY, {{"data", reply}});
                                });
-        EventUtils::registeEventListener("PeerReplayTest", E::EVENT_NOTIFYSELECT, [this](Json& e) { choose(e["data"]); });
-        EventUtils::registeEventListener("PeerReplayTest", E::EVENT_NOTIFYPLAYCARD, [this](Json& e) { play(e["data"]); });
+        EventUtils::registeEventListener("PeerReplayTest", E::EVENT_NOTIFYSELECT,
+                                         [this](Json& e) { choose(e["data"]); });
+        EventUtils::registeEventListener("PeerReplayTest", E::EVENT_NOTIFYPLAYCARD,
+                                         [this](Json& e) { play(e["data"]); });
         center.createNetClient(
             "127.0.0.1", peer.port(),
-            [](bool) { MessageCenter::getInstance().sendMsg(&GrpcDefines::auth_authToken, {{"token", "t"}}); },
+            [](bool) {
+                MessageCenter::getInstance().sendMsg(&GrpcDefines::auth_authToken, {{"token", "t"}});
+            },
             MessageCenter::NET_TYPE_GRPC);
     }
     ~PeerReplayTest() override { peer.stop(); }
@@ -73,8 +76,10 @@ protected:
     void choose(const Json& select) {
         if (data().getIsReplay()) return;
         const Json& acts = select["actMap"];
-        if (acts.contains(std::to_string(D::HU))) game().requireHu(acts[std::to_string(D::HU)]);
-        else if (acts.contains(std::to_string(D::DISCARD))) game().requireGiveUp(acts[std::to_string(D::DISCARD)]);
+        if (acts.contains(std::to_string(D::HU)))
+            game().requireHu(acts[std::to_string(D::HU)]);
+        else if (acts.contains(std::to_string(D::DISCARD)))
+            game().requireGiveUp(acts[std::to_string(D::DISCARD)]);
     }
     // It plays a card it holds once or twice.
     void play(const Json&) {

@@ -74,6 +74,8 @@ TEST_F(TableSettingsTest, OnlyAWornZipaiClothChangesTheTheme) {
         {{{"id", 3}, {"tableType", Cloth::ZIPAI}}, 3, 1},
         {{{"id", 1}, {"tableType", Cloth::PORKER}}, 3, 0},
         {{{"id", 2}, {"tableType", Cloth::MJ}}, 3, 0},
+        // A cloth the table has no theme for: the table's own theme, and the views are told.
+        {{{"id", 99}, {"tableType", Cloth::ZIPAI}}, 24, 1},
         {{{"tableType", Cloth::ZIPAI}}, 24, 1},
         {{{"id", 99}, {"tableType", Cloth::ZIPAI}}, 24, 0},
     };
@@ -84,6 +86,15 @@ TEST_F(TableSettingsTest, OnlyAWornZipaiClothChangesTheTheme) {
         EXPECT_EQ(themeChanges(), c.changes) << c.data;
     }
     EXPECT_EQ(store().getIntegerForKey(PHZSetController::BG_KEY, 0), 24);
+}
+
+TEST_F(TableSettingsTest, OnlyTheTwoVoiceLanguagesAreKept) {
+    settings().setSoundType(PHZSetController::CN_SOUNT);
+    settings().setSoundType(5);
+    EXPECT_EQ(settings().getSoundType(), PHZSetController::CN_SOUNT);
+    ASSERT_TRUE(store().setIntegerForKey(PHZSetController::SOUND_TYPE_KEY, 9));
+    restart();
+    EXPECT_EQ(settings().getSoundType(), PHZSetController::DIALECT_SOUNT) << "an unknown stored language";
 }
 
 TEST_F(TableSettingsTest, VoiceLanguageAndEntryCountLiveInTheStore) {
