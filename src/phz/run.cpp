@@ -16,6 +16,7 @@
 #include "phz/controller/PHZWatcher.h"
 #include "phz/util/RuleLog.h"
 #include "phz/views/bg/PHZGameBg.h"
+#include "phz/views/panel/func/debug/DebugPanel.h"
 #include "phz/views/scene/PHZGameScene.h"
 #include "platform/PlatformManager.h"
 
@@ -37,6 +38,7 @@ void registerViews() {
     SceneManager::createSceneClass(PHZGameScene::MODULE_PATH,
                                    [](const Json&) { return std::make_unique<PHZGameScene>(); });
     SceneManager::createSceneClass(PHZGameBg::MODULE_PATH, [](const Json&) { return std::make_unique<PHZGameBg>(); });
+    DebugPanel::registerClass();
 }
 
 void loadTextures() {

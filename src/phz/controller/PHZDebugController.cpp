@@ -2,7 +2,10 @@
 
 #include "core/Global.h"
 #include "core/manager/PanelManager.h"
+#include "core/view/BasePanel.h"
+#include "phz/PHZNamespace.h"
 #include "phz/util/DevAids.h"
+#include "phz/views/panel/func/debug/DebugPanel.h"
 
 namespace phz {
 
@@ -15,7 +18,13 @@ void PHZDebugController::addError(const std::string& text) {
 
 void PHZDebugController::showDebugPanel() {
     if (!DevAids::enabled()) return;
-    PanelManager::getInstance().createPanel(DEBUG_PANEL, {}, true, false, {{"texts", errors_}});
+    // An open panel is handed back as it is; a new one gets its call frames later. Either way
+    // it shows the list as it stands when the call comes, each text once.
+    PanelManager::getInstance().createPanel(DEBUG_PANEL, [](BasePanel& panel) {
+        PHZNamespace* ns = PHZNamespace::find();
+        auto* debug = dynamic_cast<DebugPanel*>(&panel);
+        if (debug && ns && ns->debugCtl) debug->showList(ns->debugCtl->getErrorList());
+    });
 }
 
 }  // namespace phz

@@ -15,7 +15,7 @@ public:
     const std::vector<std::string>& getErrorList() const { return errors_; }
     // Keeps the text, the oldest going once more than ten are held, and opens the panel.
     void addError(const std::string& text);
-    // Opens the panel with the list's texts ({texts}).
+    // Opens the panel, or takes the open one, and shows the list's texts in it.
     void showDebugPanel();
 
 private:

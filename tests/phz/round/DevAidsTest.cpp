@@ -5,6 +5,7 @@
 #include "phz/controller/PHZDebugController.h"
 #include "phz/controller/SingleGameController.h"
 #include "phz/util/DevAids.h"
+#include "phz/views/panel/func/debug/DebugPanel.h"
 #include "platform/PlatformManager.h"
 
 namespace {
@@ -79,6 +80,10 @@ TEST_F(DevAidsTest, TheErrorListKeepsTheElevenNewest) {
     ASSERT_EQ(debug.getErrorList().size(), 11u);
     EXPECT_EQ(debug.getErrorList().front(), "e3");
     EXPECT_EQ(debug.getErrorList().back(), "e13");
+    // Every addition opened the panel or handed it the list again: one row per kept text.
+    auto panel = [] { return dynamic_cast<DebugPanel*>(PanelManager::getInstance().getPanel("DebugPanel")); };
+    ASSERT_TRUE(hd_.pumpUntil([&] { return panel() && panel()->layout(); }));
+    EXPECT_EQ(panel()->rowCount(), 11u);
 }
 
 }  // namespace
