@@ -726,8 +726,18 @@ float PHZGameController::showDelayAdjust(int type) {
     }
 }
 
+double PHZGameController::engineTime() {
+    const eng::Director* director = eng::Director::getInstance();
+    return director ? director->getTotalTime() : 0.0;
+}
+
 void PHZGameController::processShowDecisions(const std::vector<Decision>& decisions) {
-    float t = 0.f;
+    // A batch that arrives while an earlier one is still being shown waits its turn: steps of
+    // two batches taken together would put cards on the desk out of order, or upgrade a group
+    // before it is there.
+    const double now = engineTime();
+    if (schShowDecision_.empty()) lastShowAt_ = 0;
+    float t = schShowDecision_.empty() ? 0.f : static_cast<float>(std::max(0.0, lastShowAt_ + kShowStepGap - now));
     for (std::size_t i = 0; i < decisions.size(); ++i) {
         const Decision& decision = decisions[i];
         const bool isLast = i + 1 == decisions.size();
@@ -739,6 +749,7 @@ void PHZGameController::processShowDecisions(const std::vector<Decision>& decisi
         if (decision.type == D::HU) settlementExt_["isHu"] = true;
         t = std::max(t + showDelayAdjust(decision.type), 0.f);
         scheduleShowStep(decision, isLast, t);
+        lastShowAt_ = std::max(lastShowAt_, now + t);
         if (isLast && decision.type != D::HU && decision.type != D::HUDIRECT) {
             ScheduleUtils::getInstance().performWithDelay(
                 [] {
