@@ -12,13 +12,16 @@
 #include "phz/constant/EventIndex.h"
 #include "phz/controller/PHZGameController.h"
 #include "phz/controller/PHZMQController.h"
+#include "phz/controller/PHZRateController.h"
 #include "phz/controller/PHZReplayController.h"
+#include "phz/controller/PHZSetController.h"
 #include "phz/controller/PHZWatcher.h"
 #include "phz/util/RuleLog.h"
 #include "phz/views/bg/PHZGameBg.h"
 #include "phz/views/desk/SendCardAni.h"
 #include "phz/views/gametable/ui/PHZReplayGameUI.h"
 #include "phz/views/panel/func/game/EatCardLv1.h"
+#include "phz/views/panel/func/debug/DebugPanel.h"
 #include "phz/views/scene/PHZGameScene.h"
 #include "platform/PlatformManager.h"
 
@@ -44,6 +47,7 @@ void registerViews() {
     PanelManager::createPanelClass(EatCardLv1::MODULE_PATH, [](const Json&) { return std::make_unique<EatCardLv1>(); });
     ViewRegistry::registerNode(PHZReplayGameUI::MODULE_PATH,
                                [](const Json&) { return std::make_unique<PHZReplayGameUI>(); });
+    DebugPanel::registerClass();
 }
 
 void loadTextures() {
@@ -73,10 +77,24 @@ void onReplay(Json& event) {
     if (ns && ns->replayCtl) ns->replayCtl->onReplay(event.value("data", Json::object()));
 }
 
+// A recorded hand drawn into another screen's node (the match area's rating ranking).
+void onShowCardBox(Json& event) {
+    PHZNamespace* ns = PHZNamespace::find();
+    if (ns && ns->rateCtl) ns->rateCtl->onShowCardBox(event);
+}
+
+// A screen that wants the table background: the payload's callback gets its picture.
+void onUpdateCreateBg(Json& event) {
+    PHZNamespace* ns = PHZNamespace::find();
+    if (ns && ns->setCtl) ns->setCtl->updateBgInCreate(event);
+}
+
 void registerListeners() {
-    EventUtils::registeAllListeners(kListenerTag,
-                                    {EventUtils::createEventCustomListener(eventIdx::EVENT_COMEBACK, onComeback),
-                                     EventUtils::createEventCustomListener(eventIdx::EVENT_REPLAY, onReplay)});
+    EventUtils::registeAllListeners(
+        kListenerTag, {EventUtils::createEventCustomListener(eventIdx::EVENT_COMEBACK, onComeback),
+                       EventUtils::createEventCustomListener(eventIdx::EVENT_REPLAY, onReplay),
+                       EventUtils::createEventCustomListener(eventIdx::EVENT_SHOW_CARDBOX, onShowCardBox),
+                       EventUtils::createEventCustomListener(eventIdx::EVENT_UPDATE_CREATEBG, onUpdateCreateBg)});
 }
 
 }  // namespace

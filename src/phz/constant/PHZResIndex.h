@@ -63,6 +63,10 @@ inline constexpr const char* EXPRESSION_ATLAS = "phz/game/emoji/expression.atlas
 inline constexpr const char* EXP_SELF_JSON = "phz/game/emoji/exp_self.json";
 inline constexpr const char* EXP_SELF_ATLAS = "phz/game/emoji/exp_self.atlas";
 
+// The folders of the spoken voice lines, one per voice language.
+inline constexpr const char* AUDIO_DIALECT_DIR = "phz/sound/dialect";
+inline constexpr const char* AUDIO_MANDARIN_DIR = "phz/sound/mandarin";
+
 // The picture of `value` in a pattern key.
 inline std::string cardKey(const char* pattern, int value) {
     std::string key = pattern;
