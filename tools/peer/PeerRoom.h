@@ -55,6 +55,8 @@ struct PeerPlayer {
     bool offline = false;
     int score = 0;       // over the whole room
     int lastChange = 0;  // of the last round
+    std::int64_t lastEmojiMs = 0;
+    Json location = {{"city", ""}, {"district", ""}};
     int wins = 0, selfDrawnWins = 0, gaveWins = 0;
     std::map<std::string, int> patterns;  // scoring patterns scored, by name
 };
