@@ -41,7 +41,6 @@ void GoldLobbyController::enterTimerMatch() {
 
 void GoldLobbyController::enterGoldLobby(const Json& event) {
     // Shown already: the scene only redraws the selected game's button.
-    LobbyController::enterHomeScene(event, "GoldLobbyScene", SCENE_PATH, BG_PATH, [] {
-        EventUtils::dispatchEvent(LobbyEventConfig::LOBBY_EVT_UPDATE_GOLD_BUTTON);
-    });
+    LobbyController::enterHomeScene(event, "GoldLobbyScene", SCENE_PATH, BG_PATH,
+                                    [] { EventUtils::dispatchEvent(LobbyEventConfig::LOBBY_EVT_UPDATE_GOLD_BUTTON); });
 }

@@ -9,8 +9,8 @@ namespace eng {
 class Director;
 }
 
-// Gold transfers between players; its screens come with the player-services issue, so its replies are only noted for now.
-// One per director (getInstance), main thread only.
+// Gold transfers between players; its screens come with the player-services issue, so its replies are only noted for
+// now. One per director (getInstance), main thread only.
 class GoldTransferController {
 public:
     static GoldTransferController& getInstance();

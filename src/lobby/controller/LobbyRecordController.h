@@ -9,8 +9,8 @@ namespace eng {
 class Director;
 }
 
-// The lobby's record of finished rooms and their replays; built with the records issue, so its replies are only noted for now.
-// One per director (getInstance), main thread only.
+// The lobby's record of finished rooms and their replays; built with the records issue, so its replies are only noted
+// for now. One per director (getInstance), main thread only.
 class LobbyRecordController {
 public:
     static LobbyRecordController& getInstance();

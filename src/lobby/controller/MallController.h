@@ -9,8 +9,8 @@ namespace eng {
 class Director;
 }
 
-// The mall: goods, limits, adverts, orders and regions. Its screens come with the mall's issue, so its replies are only noted for now.
-// One per director (getInstance), main thread only.
+// The mall: goods, limits, adverts, orders and regions. Its screens come with the mall's issue, so its replies are only
+// noted for now. One per director (getInstance), main thread only.
 class MallController {
 public:
     static MallController& getInstance();

@@ -14,5 +14,4 @@ class SettingController {
 public:
     static SettingController& getInstance();
     explicit SettingController(eng::Director& director);
-
 };

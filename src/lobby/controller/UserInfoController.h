@@ -9,8 +9,9 @@ namespace eng {
 class Director;
 }
 
-// The player's own record: nickname, binding of phone, identity card and WeChat, first registration. Its screens come with the player-services issue, so its replies are only noted for now.
-// One per director (getInstance), main thread only.
+// The player's own record: nickname, binding of phone, identity card and WeChat, first registration. Its screens come
+// with the player-services issue, so its replies are only noted for now. One per director (getInstance), main thread
+// only.
 class UserInfoController {
 public:
     static UserInfoController& getInstance();

@@ -28,10 +28,9 @@ void route(const CallDescriptor& d, void (C::*op)(const Json&)) {
 // A route that hands the reply and its request id on.
 template <class C>
 void route(const CallDescriptor& d, void (C::*op)(const Json&, const std::string&)) {
-    MessageCenter::getInstance().registerHandler(LobbyWatcher::GROUP, &d,
-                                                 [op](int, const Json& reply, const Json&, const std::string& id) {
-                                                     (C::getInstance().*op)(reply, id);
-                                                 });
+    MessageCenter::getInstance().registerHandler(
+        LobbyWatcher::GROUP, &d,
+        [op](int, const Json& reply, const Json&, const std::string& id) { (C::getInstance().*op)(reply, id); });
 }
 
 void routeByHand(const CallDescriptor& d, MessageCenter::Handler fn) {

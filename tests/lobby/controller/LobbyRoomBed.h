@@ -21,6 +21,7 @@
 #include "core/message/MessageCenter.h"
 #include "core/util/ScheduleUtils.h"
 #include "core/view/BasePanel.h"
+#include "core/view/BaseScene.h"
 #include "core/view/ViewRegistry.h"
 #include "lobby/controller/LobbyRoomController.h"
 #include "lobby/run.h"
@@ -147,10 +148,15 @@ protected:
             seats.push_back(g);
             players.push_back({{"guid", g}, {"nickname", "p" + g}, {"ready", false}, {"isOffline", false}});
         }
-        return {{"code", code},          {"type", 1},       {"playingState", 1},
-                {"round", 0},            {"owner", owner},  {"seats", seats},
-                {"players", players},    {"recordId", ""},  {"config", {{"game", "phz"}, {"templateId", "t1"},
-                                                                        {"totalRound", 8}, {"maxPlayers", 3}}}};
+        return {{"code", code},
+                {"type", 1},
+                {"playingState", 1},
+                {"round", 0},
+                {"owner", owner},
+                {"seats", seats},
+                {"players", players},
+                {"recordId", ""},
+                {"config", {{"game", "phz"}, {"templateId", "t1"}, {"totalRound", 8}, {"maxPlayers", 3}}}};
     }
 
     eng::test::HeadlessDirector headless;
