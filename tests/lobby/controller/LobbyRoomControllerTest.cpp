@@ -53,8 +53,7 @@ TEST_F(LobbyRoomControllerTest, AJoinHandedOverOpensTheWaitingRoomWithTheFetched
     EXPECT_EQ(room->getPlayerByUid("1")->getViewId(), 3) << "seat 1 seen from seat 2 of three";
     EXPECT_EQ(SceneManager::getInstance().getRunScene()->getClsName(), "LobbyScene");
     EXPECT_EQ(openedCount(LobbyRoomController::ROOM_PANEL), 1);
-    EXPECT_EQ(rooms().getRoomShareText(),
-              "房间号：123456\n游戏：跑胡子\n规则：三人八局\n局数：8\n模式：AA支付");
+    EXPECT_EQ(rooms().getRoomShareText(), "房间号：123456\n游戏：跑胡子\n规则：三人八局\n局数：8\n模式：AA支付");
 }
 
 TEST_F(LobbyRoomControllerTest, SeatPushesChangeOnlyTheCurrentRoom) {
