@@ -20,9 +20,7 @@ protected:
         room["round"] = 1;
         return room;
     }
-    void sitAtTable() {
-        rooms().setCurRoom(std::make_unique<RoomData>(tableRoom(), kMe));
-    }
+    void sitAtTable() { rooms().setCurRoom(std::make_unique<RoomData>(tableRoom(), kMe)); }
     Json votePush(const std::string& proponent, const Json& ideas, int64_t endTime) {
         Json room = tableRoom();
         Json players = Json::array();
@@ -88,11 +86,17 @@ TEST_F(LobbyRoomDismissTest, DismissalsAreToldByKindOnceAndNeverToTheirProposer)
         std::string told;  // "" when nothing is told
     };
     const Case cases[] = {
-        {"a plain dismissal in the waiting room", false, {{"proponent", "1"}, {"type", LobbyEnums::DismissType::VOTE}},
+        {"a plain dismissal in the waiting room",
+         false,
+         {{"proponent", "1"}, {"type", LobbyEnums::DismissType::VOTE}},
          "房间已被解散"},
-        {"a plain dismissal at a table in play", true, {{"proponent", "1"}, {"type", LobbyEnums::DismissType::VOTE}},
+        {"a plain dismissal at a table in play",
+         true,
+         {{"proponent", "1"}, {"type", LobbyEnums::DismissType::VOTE}},
          ""},
-        {"the system's, at a table", true, {{"proponent", "1"}, {"type", LobbyEnums::DismissType::SYSDISMISS}},
+        {"the system's, at a table",
+         true,
+         {{"proponent", "1"}, {"type", LobbyEnums::DismissType::SYSDISMISS}},
          "房间已被系统解散"},
         {"a club manager's, at a table",
          true,
