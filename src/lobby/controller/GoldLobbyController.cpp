@@ -2,7 +2,9 @@
 
 #include <stdexcept>
 
+#include "core/Global.h"
 #include "core/event/EventUtils.h"
+#include "core/view/ViewRegistry.h"
 #include "engine/core/Director.h"
 #include "engine/services/KeyValueStore.h"
 #include "lobby/config/LobbyEventConfig.h"
@@ -40,6 +42,13 @@ void GoldLobbyController::enterTimerMatch() {
 }
 
 void GoldLobbyController::enterGoldLobby(const Json& event) {
+    // A build without the gold-lobby screens keeps the player in the private-room lobby rather
+    // than on the screen they came from.
+    if (!ViewRegistry::hasScene(SCENE_PATH)) {
+        printLog("GoldLobbyController", "no gold lobby in this build: entering the private-room lobby");
+        LobbyController::getInstance().enterLobby(event);
+        return;
+    }
     // Shown already: the scene only redraws the selected game's button.
     LobbyController::enterHomeScene(event, "GoldLobbyScene", SCENE_PATH, BG_PATH,
                                     [] { EventUtils::dispatchEvent(LobbyEventConfig::LOBBY_EVT_UPDATE_GOLD_BUTTON); });

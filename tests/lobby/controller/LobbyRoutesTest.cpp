@@ -91,7 +91,8 @@ TEST_F(LobbyRoutesTest, RoomMessagesReachTheRoomControllerWithTheirFlags) {
     rooms().setCurRoom(std::make_unique<RoomData>(waitingRoom(123456, {"1", kMe}, "1"), kMe));
     push("room.sitDown", {{"room", waitingRoom(123456, {"1", kMe, "3"}, "1")}});
     push("room.offline", {{"room", {{"code", 123456}, {"players", {{{"guid", "3"}, {"isOffline", true}}}}}}});
-    push("room.location", {{"room", {{"code", 123456}, {"players", {{{"guid", "3"}, {"location", {{"city", "x"}}}}}}}}});
+    push("room.location",
+         {{"room", {{"code", 123456}, {"players", {{{"guid", "3"}, {"location", {{"city", "x"}}}}}}}}});
     push("room.sendEmoji", {{"statusCode", 1143}});
     settle();
     EXPECT_EQ(eventsNamed(L::PLAYER_JOIN).size(), 1u);
@@ -134,8 +135,10 @@ TEST_F(LobbyRoutesTest, EventsReachTheirOperationsAndThoseLackingDataDoNothing) 
         {L::LOBBY_EVT_WECAHT_BIND, nullptr, callsOf<UserInfoController>("openWechat"), 1},
         {L::TASK_UPDATE_RED, nullptr, callsOf<LobbyTaskController>("isAllReceive"), 1},
         {L::TASK_FINISH_SHARE, {{"sharePlatType", 1}}, callsOf<LobbyTaskController>("finishShareTask"), 0},
-        {L::TASK_FINISH_SHARE, {{"sharePlatType", 1}, {"shareFuncType", 2}},
-         callsOf<LobbyTaskController>("finishShareTask"), 1},
+        {L::TASK_FINISH_SHARE,
+         {{"sharePlatType", 1}, {"shareFuncType", 2}},
+         callsOf<LobbyTaskController>("finishShareTask"),
+         1},
         {L::TASK_SHARE_FAILURE, nullptr, callsOf<LobbyTaskController>("cancelTaskFinish"), 1},
         {L::TASK_RECEIVE_AWARDS, nullptr, callsOf<LobbyTaskController>("requestGetAwards"), 1},
         {CORE_NEXT_DAY, nullptr, callsOf<LobbyTaskController>("updateAllTasks"), 1},
