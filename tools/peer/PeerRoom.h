@@ -44,6 +44,7 @@ inline constexpr int kRoomOver = 6;   // dismissed by vote: the final result is 
 inline constexpr int kVoteAgree = 1;
 inline constexpr int kVoteDisagree = 2;
 inline constexpr int kDismissByVote = 1;
+inline constexpr int kDismissByOwner = 2;
 }  // namespace PeerCodes
 
 struct PeerPlayer {

@@ -236,9 +236,13 @@ PeerRoomHost::Reply PeerRoomHost::create(const std::string& guid, const Json& bo
     return roomReply(placed, guid);
 }
 
-// Tells every player of a room that never played that it is gone: a leave without players.
+// Tells every player of a room that never played that the owner closed it: a leave without
+// players, with the dismissal.
 void PeerRoomHost::closeWaitingRoom(PeerRoom& room, const std::string& except) {
     const std::vector<std::string> seated = room.seats;
+    room.dismiss = {{"proponent", PeerRoomJson::guid(room.owner)},
+                    {"type", PeerCodes::kDismissByOwner},
+                    {"proponentNickname", room.players.count(room.owner) ? room.players.at(room.owner).nickname : ""}};
     room.players.clear();
     room.seats.clear();
     room.playingState = PeerCodes::kRoomEnd;

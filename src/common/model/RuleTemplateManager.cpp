@@ -2,9 +2,7 @@
 
 #include <map>
 #include <utility>
-#include <vector>
 
-#include "core/debug/LogManager.h"
 #include "core/message/GrpcDefines.h"
 #include "core/message/MessageCenter.h"
 #include "engine/core/Director.h"

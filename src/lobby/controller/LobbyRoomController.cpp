@@ -313,17 +313,17 @@ void LobbyRoomController::processLeaveRoom(const Json& reply, const std::string&
     DisplayUtils::hideLoading();
     const Json& room = roomOf(reply);
     if (isCurRoom(room) && room.contains("players")) {
-        tellLeftPlayers(room, requestId);
+        tellLeftPlayers(room);
         return;
     }
     const int status = statusOf(room);
     const bool roomGone = status == 0 || status == 1136;
     if (!requestId.empty() && roomGone && !reply.contains("room") && getOwnRoom() && curRoom_->isCanLeave()) {
-        finishOwnLeave(reply);
+        finishOwnLeave();
     }
 }
 
-void LobbyRoomController::tellLeftPlayers(const Json& room, const std::string&) {
+void LobbyRoomController::tellLeftPlayers(const Json& room) {
     std::set<std::string> staying;
     for (const Json& entry : room["players"]) staying.insert(jsonFieldText(entry, "guid"));
     std::vector<RoomData::PlayerPtr> gone;
@@ -360,7 +360,7 @@ void LobbyRoomController::tellLeftPlayers(const Json& room, const std::string&) 
     if (sysDismiss) processDismiss(room, true);
 }
 
-void LobbyRoomController::finishOwnLeave(const Json&) {
+void LobbyRoomController::finishOwnLeave() {
     clubToReturn_ = jsonValue(curRoom_->serverData(), "clubInfo");
     auto me = curRoom_->getMyPlayer();
     if (me && !me->isCreator()) raise(LobbyEventConfig::LOBBY_EVT_LEAVEROOM_NOT_CREATOR, curRoom_->serverData());
@@ -553,12 +553,11 @@ void LobbyRoomController::closeRoomFromRoomLobby() {
     });
 }
 
-bool LobbyRoomController::requestEnterClub(const Json& club, std::function<void()> onAnswer) {
+void LobbyRoomController::requestEnterClub(const Json& club, std::function<void()> onAnswer) {
     const int64_t token =
         EventCallbacks::getInstance().stash([onAnswer = std::move(onAnswer)](const Json&) { onAnswer(); });
     raise(CLUB_EVENT_REQUEST_ENTER_CLUB,
           {{"clubId", club["clubId"]}, {"playWayId", club["playWayId"]}, {"enterClubCallback", token}});
-    return true;
 }
 
 // While set, the waiting room's closes do not start a second return to the club. A club that

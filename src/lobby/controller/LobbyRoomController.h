@@ -139,9 +139,9 @@ private:
     void onLoginSuccess(const Json& data);
     void onCheckDismiss(const Json& event);
     void onNetError();
-    void tellLeftPlayers(const Json& room, const std::string& requestId);
-    void finishOwnLeave(const Json& reply);
-    bool requestEnterClub(const Json& clubInfo, std::function<void()> onAnswer);
+    void tellLeftPlayers(const Json& room);
+    void finishOwnLeave();
+    void requestEnterClub(const Json& clubInfo, std::function<void()> onAnswer);
     void setReturningToClub(bool on);
     std::string dismissText(const Json& dismiss, bool& forced) const;
     Json lobbyEntryCallback(Callback callback, bool isAuto);
@@ -160,7 +160,5 @@ private:
     std::optional<Json> pendingDismiss_;
     std::set<std::string> ownSyncs_;
     int64_t voteEndTime_ = 0;
-    std::string dismissAlert_;
-    std::string votePanel_;
     int64_t lastLocationTime_ = 0;
 };

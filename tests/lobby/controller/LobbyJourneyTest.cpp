@@ -42,10 +42,10 @@ protected:
             });
         }
         // The club's part of a join: its reply goes to the lobby as it is.
-        MessageCenter::getInstance().registerHandler(
-            "club", &GrpcDefines::room_join, [](int, const Json& reply, const Json&, const std::string&) {
-                EventUtils::dispatchEvent(L::LOBBY_EVT_ENTERLOBBYROOM, reply);
-            });
+        MessageCenter::getInstance().registerHandler("club", &GrpcDefines::room_join,
+                                                     [](int, const Json& reply, const Json&, const std::string&) {
+                                                         EventUtils::dispatchEvent(L::LOBBY_EVT_ENTERLOBBYROOM, reply);
+                                                     });
         loginByAccount();
         ASSERT_TRUE(waitForLobby());
     }
