@@ -394,7 +394,7 @@ void PeerRoomHost::closeVote(PeerRoom& room) {
 
 PeerRoomHost::Reply PeerRoomHost::sync(const std::string& guid, const Json& body) {
     PeerRoom* room = memberRoom(guid, body);
-    if (!room) return noRoom();
+    if (!room) return refused("房间不存在");
     // The comeback reads the room's fields at the top of the reply.
     return ok(PeerRoomJson::room(*room, guid, clock_.nowMs()));
 }

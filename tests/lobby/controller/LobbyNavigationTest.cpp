@@ -16,6 +16,7 @@
 #include "core/manager/PopManager.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/KeyValueStore.h"
+#include "lobby/config/LobbyEventConfig.h"
 #include "lobby/controller/GoldLobbyController.h"
 #include "lobby/controller/JumpController.h"
 #include "lobby/controller/LobbyController.h"
@@ -26,7 +27,6 @@
 #include "match/controller/RateMatchController.h"
 #include "platform/PlatformConfig.h"
 #include "platform/PlatformManager.h"
-#include "lobby/config/LobbyEventConfig.h"
 #include "support/engine/HeadlessDirector.h"
 
 namespace {
@@ -79,7 +79,9 @@ TEST_F(LobbyNavigationTest, TheFirstLoginQueuesTheMissingBindingsInOrder) {
         {"nothing bound", Json::array(), Json::object(), {"BindPhonePanel", "BindCNIDPanel", "BindWechatPanel"}},
         {"phone bound", Json::array(), {{"bindPhoneInfo", {{"phone", "1"}}}}, {"BindCNIDPanel", "BindWechatPanel"}},
         // Switches once masked stay masked for the run.
-        {"no identity-card feature", Json::array({FuncOpenCheck::CNID_BIND}), Json::object(),
+        {"no identity-card feature",
+         Json::array({FuncOpenCheck::CNID_BIND}),
+         Json::object(),
          {"BindPhonePanel", "BindWechatPanel"}},
     };
     for (const Case& c : cases) {
@@ -127,12 +129,12 @@ TEST_F(LobbyNavigationTest, JumpsGoWhereTheDescriptorPointsForTheEditionsGames) 
     setGames({PLT_CLIENT_GAME_ID_PHZ, PLT_CLIENT_GAME_ID_MJ}, PLT_CLIENT_GAME_ID_PHZ);
     headless->director().service<eng::KeyValueStore>().deleteValueForKey(GoldLobbyController::LOBBY_KEY_LAST_GOLD_GAME);
     std::vector<std::string> heard;
-    for (const char* name : {MatchEventConfig::MATCH_EVT_ENTER_RATE_MATCH, MatchEventConfig::MATCH_EVT_ENTER_TIMER_MATCH,
-                             LobbyEventConfig::LOBBY_EVT_ENTERLOBBY}) {
+    for (const char* name : {MatchEventConfig::MATCH_EVT_ENTER_RATE_MATCH,
+                             MatchEventConfig::MATCH_EVT_ENTER_TIMER_MATCH, LobbyEventConfig::LOBBY_EVT_ENTERLOBBY}) {
         const std::string n = name;
         EventUtils::registeEventListener(kTag, n, [&heard, n](Json& e) {
-            heard.push_back(n + (e.contains("data") && e["data"].contains("gameId") ? ":" + e["data"]["gameId"].dump()
-                                                                                   : ""));
+            heard.push_back(
+                n + (e.contains("data") && e["data"].contains("gameId") ? ":" + e["data"]["gameId"].dump() : ""));
         });
     }
     GoldLobbyController& gold = GoldLobbyController::getInstance();
@@ -147,10 +149,14 @@ TEST_F(LobbyNavigationTest, JumpsGoWhereTheDescriptorPointsForTheEditionsGames) 
         // A game the edition lacks does nothing and keeps the selection.
         {R"({"jumpType":2,"jumpModel":1,"jumpLobby":2,"normalRate":0})", {}, PLT_CLIENT_GAME_ID_PHZ, -1},
         {R"({"jumpType":2,"jumpModel":1,"jumpLobby":4})", {}, PLT_CLIENT_GAME_ID_PHZ, -1},
-        {R"({"jumpType":2,"jumpModel":1,"jumpLobby":3,"normalRate":0})", {"MATCH_EVT_ENTER_RATE_MATCH:1003"},
-         PLT_CLIENT_GAME_ID_MJ, -1},
+        {R"({"jumpType":2,"jumpModel":1,"jumpLobby":3,"normalRate":0})",
+         {"MATCH_EVT_ENTER_RATE_MATCH:1003"},
+         PLT_CLIENT_GAME_ID_MJ,
+         -1},
         {R"({"jumpType":2,"jumpModel":1,"jumpLobby":0,"normalRate":20})", {}, PLT_CLIENT_GAME_ID_MJ, 20},
-        {R"({"jumpType":2,"jumpModel":3,"jumpLobby":1})", {"MATCH_EVT_ENTER_TIMER_MATCH:1001"}, PLT_CLIENT_GAME_ID_PHZ,
+        {R"({"jumpType":2,"jumpModel":3,"jumpLobby":1})",
+         {"MATCH_EVT_ENTER_TIMER_MATCH:1001"},
+         PLT_CLIENT_GAME_ID_PHZ,
          20},
         {R"({"jumpType":2,"jumpModel":2})", {"LOBBY_EVT_ENTERLOBBY"}, PLT_CLIENT_GAME_ID_PHZ, 20},
         {R"({"jumpType":2,"jumpModel":4})", {}, PLT_CLIENT_GAME_ID_PHZ, 20},
