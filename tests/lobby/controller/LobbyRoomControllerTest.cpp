@@ -241,4 +241,26 @@ TEST_F(LobbyRoomControllerTest, TheWayBackToTheClubIsReleasedWhenTheClubNeverAns
     EXPECT_EQ(eventsNamed(CLUB_EVENT_REQUEST_ENTER_CLUB).size(), 2u);
 }
 
+// After the run's first login a resync of a waiting room enters the lobby and opens it; the
+// first-login pop-ups wait for the first automatic lobby entry.
+TEST_F(LobbyRoomControllerTest, TheFirstLoginsResyncOpensTheWaitingRoomAndKeepsTheFirstLoginNews) {
+    record({CMNEventConfig::CMN_EVT_FIRSTLOGIN});
+    EventUtils::dispatchEvent(CMNEventConfig::CMN_EVT_LOGINSUCESS, {{"isFirst", true}});
+    EventUtils::dispatchEvent(L::LOBBY_EVT_REQUEST_ROOM_SYNC, {{"code", 123456}});
+    Json waiting = waitingRoom(123456, {"1", kMe}, "1");
+    waiting["statusCode"] = 0;
+    reply("room.sync", waiting);
+    // The lobby first, then the waiting room with its rules.
+    ASSERT_TRUE(headless.pumpUntil([this] { return !sent("room.getConfigTemplates").empty(); }));
+    EXPECT_EQ(SceneManager::getInstance().getRunScene()->getClsName(), "LobbyScene");
+    reply("room.getConfigTemplates", {{"templates", Json::array()}});
+    ASSERT_TRUE(headless.pumpUntil([] { return isOpen("RoomPanel"); }));
+    EXPECT_TRUE(eventsNamed(CMNEventConfig::CMN_EVT_FIRSTLOGIN).empty());
+    rooms().enterLobbyAuto();
+    ASSERT_TRUE(headless.pumpUntil([this] { return !eventsNamed(CMNEventConfig::CMN_EVT_FIRSTLOGIN).empty(); }));
+    rooms().enterLobbyAuto();
+    settle();
+    EXPECT_EQ(eventsNamed(CMNEventConfig::CMN_EVT_FIRSTLOGIN).size(), 1u) << "told once per run";
+}
+
 }  // namespace
