@@ -2,7 +2,9 @@
 
 #include "core/manager/ResManager.h"
 #include "core/manager/SceneManager.h"
+#include "engine/core/Director.h"
 #include "lobby/event/LobbyEventRegister.h"
+#include "lobby/init.h"
 #include "lobby/views/panel/bag/BagPanel.h"
 #include "lobby/views/panel/login/LoginPanel.h"
 #include "lobby/views/panel/login/LoginPhonePanel.h"
@@ -10,8 +12,12 @@
 #include "lobby/views/scene/LobbyScene.h"
 #include "lobby/views/scene/UpdateScene.h"
 
-void lobby::run() {
-    ResManager::getInstance().addResMap("lobby.TextureMap");
+namespace {
+
+// The module's start flag: set on the director once the lobby has started under it.
+struct LOBBY_MOULDE_INIT {};
+
+void registerViews() {
     SceneManager::createSceneClass(UpdateScene::MODULE_PATH,
                                    [](const Json&) { return std::make_unique<UpdateScene>(); });
     SceneManager::createSceneClass(LobbyScene::MODULE_PATH, [](const Json&) { return std::make_unique<LobbyScene>(); });
@@ -19,5 +25,19 @@ void lobby::run() {
     LoginPhonePanel::registerClass();
     UpdatePanel::registerClass();
     BagPanel::registerClass();
+}
+
+}  // namespace
+
+void lobby::run() {
+    eng::Director* director = eng::Director::getInstance();
+    if (director) {
+        if (director->findService<LOBBY_MOULDE_INIT>()) return;
+        director->service<LOBBY_MOULDE_INIT>();
+    }
+    ResManager::getInstance().addResMap("lobby.TextureMap");
+    registerViews();
+    // The controllers and message routes, then the event routes: all before the first login.
+    lobby::init();
     LobbyEventRegister::registerListeners();
 }

@@ -36,9 +36,10 @@ std::shared_ptr<grpc::ServerCredentials> credentialsOf(const PeerOptions& o) {
     return grpc::SslServerCredentials(ssl);
 }
 
-// A login reply names the player under `guid`, at its top or in its `user` or `data`.
+// A login reply names the player under `guid`, at its top or in its `user`, `userInfo` or `data`.
 void loggedIn(PeerSession& session, const Json& reply) {
     for (const Json* at : {&reply, reply.contains("user") ? &reply["user"] : nullptr,
+                           reply.contains("userInfo") ? &reply["userInfo"] : nullptr,
                            reply.contains("data") ? &reply["data"] : nullptr}) {
         if (!at || !at->is_object() || !at->contains("guid")) continue;
         const Json& g = (*at)["guid"];
@@ -364,6 +365,13 @@ void PeerServer::roomRequest(const std::shared_ptr<PeerSession>& session, const 
     reply.body = std::move(o.reply.body);
     sendFrame(session, reply, request.requestid(), "");
     deliverPushes(o.pushes);
+}
+
+PeerRoomHost::Reply PeerServer::actAs(const std::string& guid, const std::string& path, const Json& body) {
+    if (!rooms_) return {-1, "not started", Json()};
+    PeerRoomHost::Outcome o = rooms_->request(guid, path, body);
+    deliverPushes(o.pushes);
+    return o.reply;
 }
 
 void PeerServer::deliverPushes(const std::vector<PeerPush>& pushes) {

@@ -61,6 +61,9 @@ public:
     PeerScenario& scenario() { return scenario_; }
     // The private rooms, once started: room requests no scenario rule answers go there.
     PeerRoomHost* rooms() { return rooms_.get(); }
+    // Runs a room request as that player would over its stream and sends the pushes it makes
+    // (other players of a test's room). An empty reply (status -1) before the start.
+    PeerRoomHost::Reply actAs(const std::string& guid, const std::string& path, const Json& body);
     bool addScenario(const Json& scenario, std::string* error = nullptr);
     // Drops every rule and the connect pushes, then adds the scenario (nothing changes when it
     // is refused): a server that changed its mind between two connections.

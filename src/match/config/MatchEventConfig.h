@@ -2,7 +2,7 @@
 
 // Event names of the match area that the games raise at their tables: the gold table's start,
 // entry fee, tasks, rule and next game, and the timed match's start and end. The match area
-// answers them; nothing else listens.
+// answers them, and the lobby's entries to the matches.
 namespace MatchEventConfig {
 
 // {callback}: the rated-game start banner, which runs the callback when it closes.
@@ -21,5 +21,10 @@ inline constexpr const char* MATCH_EVT_OPEN_RATE_RULE = "MATCH_EVT_OPEN_RATE_RUL
 inline constexpr const char* MATCH_EVT_OPEN_TIMER_GAME_START = "MATCH_EVT_OPEN_TIMER_GAME_START";
 // {data = the "room.finish" push}: a timed-match game is over.
 inline constexpr const char* MATCH_EVT_OPEN_TIMER_END = "MATCH_EVT_OPEN_TIMER_END";
+
+// {enter, gameId}: the rated match of that game; `enter` false only asks for its online count.
+inline constexpr const char* MATCH_EVT_ENTER_RATE_MATCH = "MATCH_EVT_ENTER_RATE_MATCH";
+// {gameId}: the timed-match hall of that game.
+inline constexpr const char* MATCH_EVT_ENTER_TIMER_MATCH = "MATCH_EVT_ENTER_TIMER_MATCH";
 
 }  // namespace MatchEventConfig

@@ -1,0 +1,55 @@
+#include "lobby/controller/GoldLobbyController.h"
+
+#include <stdexcept>
+
+#include "core/Global.h"
+#include "core/event/EventUtils.h"
+#include "core/view/ViewRegistry.h"
+#include "engine/core/Director.h"
+#include "engine/services/KeyValueStore.h"
+#include "lobby/config/LobbyEventConfig.h"
+#include "lobby/controller/LobbyController.h"
+#include "match/config/MatchEventConfig.h"
+#include "platform/PlatformManager.h"
+
+GoldLobbyController& GoldLobbyController::getInstance() {
+    eng::Director* director = eng::Director::getInstance();
+    if (!director) throw std::logic_error("GoldLobbyController needs a director");
+    return director->service<GoldLobbyController>();
+}
+
+GoldLobbyController::GoldLobbyController(eng::Director& director) : director_(director) {
+    if (director.findService<GoldLobbyController>()) throw std::logic_error("singleton mode");
+    eng::KeyValueStore& store = director.service<eng::KeyValueStore>();
+    selectGameId_ = store.hasKey(LOBBY_KEY_LAST_GOLD_GAME)
+                        ? static_cast<int>(store.getIntegerForKey(LOBBY_KEY_LAST_GOLD_GAME))
+                        : PlatformManager::getInstance().getClientMainGameId();
+}
+
+void GoldLobbyController::setSelectGameId(int gameId) {
+    if (gameId == selectGameId_) return;
+    selectGameId_ = gameId;
+    director_.service<eng::KeyValueStore>().setIntegerForKey(LOBBY_KEY_LAST_GOLD_GAME, gameId);
+}
+
+void GoldLobbyController::enterGoldRate() {
+    EventUtils::dispatchEvent(MatchEventConfig::MATCH_EVT_ENTER_RATE_MATCH,
+                              {{"enter", true}, {"gameId", selectGameId_}});
+}
+
+void GoldLobbyController::enterTimerMatch() {
+    EventUtils::dispatchEvent(MatchEventConfig::MATCH_EVT_ENTER_TIMER_MATCH, {{"gameId", selectGameId_}});
+}
+
+void GoldLobbyController::enterGoldLobby(const Json& event) {
+    // A build without the gold-lobby screens keeps the player in the private-room lobby rather
+    // than on the screen they came from.
+    if (!ViewRegistry::hasScene(SCENE_PATH)) {
+        printLog("GoldLobbyController", "no gold lobby in this build: entering the private-room lobby");
+        LobbyController::getInstance().enterLobby(event);
+        return;
+    }
+    // Shown already: the scene only redraws the selected game's button.
+    LobbyController::enterHomeScene(event, "GoldLobbyScene", SCENE_PATH, BG_PATH,
+                                    [] { EventUtils::dispatchEvent(LobbyEventConfig::LOBBY_EVT_UPDATE_GOLD_BUTTON); });
+}
