@@ -39,8 +39,8 @@ void TablePainter::clock(TextRenderer&, Canvas& c, const ArtRequest& r) {
     c.line(cx - radius * 0.5f, cy + radius * 0.8f, cx - radius * 0.75f, h - 1, 3, rim.darker(0.3f));
     c.line(cx + radius * 0.5f, cy + radius * 0.8f, cx + radius * 0.75f, h - 1, 3, rim.darker(0.3f));
     c.fillCircle(cx, cy, radius, radial(rim.lighter(0.35f), rim.darker(0.25f), cx, cy - radius * 0.4f, radius));
-    c.fillCircle(cx, cy, radius * 0.8f, radial(Color{255, 252, 240, 255}, Color{236, 220, 186, 255}, cx, cy,
-                                               radius * 0.8f));
+    c.fillCircle(cx, cy, radius * 0.8f,
+                 radial(Color{255, 252, 240, 255}, Color{236, 220, 186, 255}, cx, cy, radius * 0.8f));
 }
 
 // A bright rounded frame with a soft outer glow and an empty middle: shown in part, it is the
@@ -49,8 +49,8 @@ void TablePainter::countRing(Canvas& c, const ArtRequest& r) {
     const float w = fw(r.width), h = fw(r.height);
     const Color tone = r.spec.tone;
     const RectF body{3.5f, 3.5f, w - 7, h - 7};
-    c.strokeRoundRect(body.inset(-2), 12, 5, tone.withAlpha(90));
-    c.strokeRoundRect(body, 10, 4, tone.lighter(0.25f));
+    c.strokeRoundRect(body.inset(-1), 11, 6, tone.withAlpha(110));
+    c.strokeRoundRect(body, 10, 5, tone.lighter(0.25f));
     c.strokeRoundRect(body.inset(1), 9, 1.5f, Color{255, 255, 230, 230});
 }
 

@@ -13,9 +13,9 @@
 #include "engine/draw/Sprite.h"
 #include "engine/ui/ProgressTimer.h"
 #include "engine/ui/particle/ParticleSystem.h"
-#include "phz/constant/PHZResIndex.h"
 #include "phz/constant/EventIndex.h"
 #include "phz/constant/PHZEnums.h"
+#include "phz/constant/PHZResIndex.h"
 #include "phz/model/PHZPlayerData.h"
 #include "phz/views/seat/BattlePlayer.h"
 #include "phz/views/seat/NoLimitCircle.h"
@@ -144,7 +144,10 @@ TEST(RadialCountdownTest, ThePointerRidesTheFrameClockwise) {
         float x, y, rotation;
     };
     const std::vector<Case> cases = {
-        {360, 51.5f, 150, -180}, {270, 103, 75, -90}, {180, 51.5f, 0, 0}, {90, 0, 75, 90},
+        {360, 51.5f, 150, -180},
+        {270, 103, 75, -90},
+        {180, 51.5f, 0, 0},
+        {90, 0, 75, 90},
         {corner, 103, 150, -90},  // both the top and the right edge: the right one, tested last, wins
         {315, 103, 126.5f, -90},  // 45 degrees past twelve on a box taller than wide: the right edge
         {345, 51.5f + 75.f * std::tan(15.f * 3.14159265f / 180.f), 150, -180},

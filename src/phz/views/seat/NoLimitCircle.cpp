@@ -14,6 +14,7 @@ namespace phz {
 
 NoLimitCircle::NoLimitCircle(eng::Size box, double timeScale) : box_(box), scale_(static_cast<float>(timeScale)) {
     setName("NoLimitCircle");
+    setAnchorPoint({0, 0});
     setContentSize(box);
     eng::Director* d = eng::Director::getInstance();
     for (int i = 0; i < 2; ++i) {

@@ -132,7 +132,7 @@ void PlayerBase::buildAvatar() {
     picture->setPosition(hs.width / 2, hs.height / 2);
     avatar_ = &head_->addChild(std::move(picture), 0, "avatar");
     const Json frame = p ? p->getAvatarFrame() : Json();
-    const std::string frameId = frame.is_string() ? frame.get<std::string>()
+    const std::string frameId = frame.is_string()   ? frame.get<std::string>()
                                 : frame.is_number() ? std::to_string(frame.get<int64_t>())
                                                     : std::string();
     std::unique_ptr<eng::Node> attire = DisplayUtils::getAttiredNode(frameId, eng::Size{kFrameSize, kFrameSize});
@@ -209,7 +209,8 @@ void PlayerBase::setOnlineStatus() {
 }
 
 void PlayerBase::updateNick() {
-    if (const PHZPlayerData* p = player()) setText(node("avatarNode/nickName"), StringUtil::clipString(p->getNickName(), 4));
+    if (const PHZPlayerData* p = player())
+        setText(node("avatarNode/nickName"), StringUtil::clipString(p->getNickName(), 4));
 }
 
 bool PlayerBase::isOwnSeat() const {

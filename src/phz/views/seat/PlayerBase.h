@@ -24,10 +24,10 @@ struct SeatStyle {
     const char* layout = "layout_siren_player";
     bool hasScore = true;
     bool showsOwner = true;
-    float marksInset = 17;                  // marks of the right seat: this far in from the avatar's right edge
-    eng::Size countdownBox{103, 150};       // the box the radial countdown runs around
-    bool correctsPercent = true;            // the ring's shown share corrected by angle
-    bool locationIconFromText = false;      // icon by the location text rather than own / other seat
+    float marksInset = 17;              // marks of the right seat: this far in from the avatar's right edge
+    eng::Size countdownBox{103, 150};   // the box the radial countdown runs around
+    bool correctsPercent = true;        // the ring's shown share corrected by angle
+    bool locationIconFromText = false;  // icon by the location text rather than own / other seat
 };
 
 // One player's seat at the table: avatar with frame, nickname, location, dealer and owner

@@ -36,6 +36,7 @@ std::optional<eng::Vec2> crossing(eng::Vec2 p0, eng::Vec2 p1, eng::Vec2 q0, eng:
 RadialCountdown::RadialCountdown(int64_t deadline, eng::Size box, bool correct)
     : deadline_(deadline), total_(deadline - TimeUtils::getServerTime()), box_(box), correct_(correct) {
     setName("RadialCountdown");
+    setAnchorPoint({0, 0});
     setContentSize(box);
     auto ring = std::make_unique<eng::ProgressTimer>(ResManager::getInstance().loadFrame(resIndex::COUNT_PROCESS));
     ring->setType(eng::ProgressTimer::Type::RADIAL);
