@@ -21,6 +21,7 @@
 #include "phz/views/seat/NoLimitCircle.h"
 #include "phz/views/seat/RadialCountdown.h"
 #include "phz/views/seat/RatePlayer.h"
+#include "phz/views/seat/SeatClass.h"
 #include "phz/views/seat/TimerMatchPlayer.h"
 #include "support/engine/HeadlessDirector.h"
 
@@ -134,6 +135,32 @@ TEST_F(SeatTest, ATurnWithoutLimitOnlyCirclesTheAvatar) {
         EXPECT_FALSE(circle->isOn());
     }
     EXPECT_TRUE(timeUps_.empty());
+}
+
+TEST_F(SeatTest, EachTableModeSeatsItsOwnClass) {
+    PHZPlayerData p(record("甲"));
+    namespace G = enums::GAME_TYPE;
+    const std::vector<std::pair<int, std::string>> cases = {
+        {G::RATE, "RatePlayer"}, {G::TIME_MATCH, "TimerMatchPlayer"}, {G::BATTLE, "BattlePlayer"}, {0, "BattlePlayer"}};
+    for (const auto& [type, cls] : cases) {
+        auto seat = SeatClass::create(
+            type, [&p] { return &p; }, PlayerBase::LEFT_TOP);
+        EXPECT_EQ(seat->getClsName(), cls) << type;
+        EXPECT_EQ(seat->getName(), PlayerBase::LEFT_TOP);
+    }
+}
+
+TEST_F(SeatTest, FramesWithoutANewNumberRasteriseNoText) {
+    PHZPlayerData p(record("甲"));
+    BattlePlayer& s = seat<BattlePlayer>(p);
+    s.setCutDownClock(kStart + 30);
+    hd_.stepFrames(3);
+    // Within one second of server time the clock ticks twice and writes the same number.
+    const auto before = eng::Label::rasterizationCount();
+    hd_.stepFrames(40);
+    EXPECT_EQ(eng::Label::rasterizationCount(), before);
+    hd_.stepFrames(40);  // past the next whole second: the number changes once
+    EXPECT_EQ(eng::Label::rasterizationCount(), before + 1);
 }
 
 TEST(RadialCountdownTest, ThePointerRidesTheFrameClockwise) {

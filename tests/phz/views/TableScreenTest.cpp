@@ -26,7 +26,8 @@ constexpr int64_t kNow = 1'800'000'000;
 
 class TableScreenTest : public ::testing::TestWithParam<std::tuple<int, int, int>> {
 protected:
-    TableScreenTest() : hd_(std::get<0>(GetParam()), std::get<1>(GetParam()), static_cast<float>(std::get<0>(GetParam()))) {
+    TableScreenTest()
+        : hd_(std::get<0>(GetParam()), std::get<1>(GetParam()), static_cast<float>(std::get<0>(GetParam()))) {
         ResManager::getInstance().addResMap("phz.TextureMap");
         TimeUtils::setDeviceClock([this] { return kNow + static_cast<int64_t>(hd_.director().getTotalTime()); });
         TimeUtils::setServerTime(kNow);
@@ -90,7 +91,8 @@ TEST_P(TableScreenTest, DealtTableWithSeats) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, TableScreenTest,
-                         ::testing::Combine(::testing::Values(1334), ::testing::Values(750, 1000), ::testing::Values(2, 3)));
+                         ::testing::Combine(::testing::Values(1334), ::testing::Values(750, 1000),
+                                            ::testing::Values(2, 3)));
 INSTANTIATE_TEST_SUITE_P(Wide, TableScreenTest,
                          ::testing::Combine(::testing::Values(1624), ::testing::Values(750), ::testing::Values(2, 3)));
 
