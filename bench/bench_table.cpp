@@ -1,17 +1,23 @@
 // The table's own hand: a sync and layout pass over 21 cards, and a whole drawn frame of a
-// dealt table in the software renderer; the worst drawn frame while the deal animation plays and
-// while a full-screen win plays with its sparks.
+// dealt table in the software renderer, with and without the seats and a running clock; the
+// worst drawn frame while the deal animation plays and while a full-screen win plays with its
+// sparks.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 #include "BenchStats.h"
 #include "core/manager/ResManager.h"
+#include "core/util/TimeUtils.h"
 #include "engine/core/LayerColor.h"
+#include "engine/draw/Label.h"
 #include "phz/model/PHZCardSetData.h"
 #include "phz/views/desk/SendCardAni.h"
 #include "phz/views/effect/EffectLayout.h"
+#include "phz/model/PHZPlayerData.h"
+#include "phz/views/gametable/GameTableUIConfig.h"
 #include "phz/views/hand/HandCardsLayout.h"
+#include "phz/views/seat/BattlePlayer.h"
 #include "support/engine/HeadlessDirector.h"
 
 namespace {
@@ -34,6 +40,31 @@ struct Table {
         model.updateCardSet(kHand);
         hand->createCards(false);
     }
+};
+
+// Three seats where the table positions put them, the right one with a running turn clock.
+struct SeatedTable : Table {
+    std::vector<std::unique_ptr<phz::PHZPlayerData>> players;
+
+    SeatedTable() {
+        TimeUtils::setDeviceClock([this] { return kNow + static_cast<int64_t>(hd.director().getTotalTime()); });
+        TimeUtils::setServerTime(kNow);
+        const eng::Size visible = hd.director().getVisibleSize();
+        const auto& config = phz::GameTableUIConfig::get();
+        for (int viewId = 1; viewId <= 3; ++viewId) {
+            const auto* place = config.playerPos(3, viewId);
+            players.push_back(std::make_unique<phz::PHZPlayerData>(
+                Json{{"guid", std::to_string(viewId)}, {"nickname", "玩家" + std::to_string(viewId)}, {"score", 100}}));
+            phz::PHZPlayerData* p = players.back().get();
+            auto seat = std::make_unique<phz::BattlePlayer>([p] { return p; }, place->name);
+            seat->setPosition(place->pos.x + visible.width / 2, place->pos.y + visible.height / 2);
+            auto& s = hd.scene().addChild(std::move(seat), 3);
+            if (viewId == 2) s.setCutDownClock(kNow + 1000);
+        }
+    }
+    ~SeatedTable() { TimeUtils::setDeviceClock(nullptr); }
+
+    static constexpr int64_t kNow = 1'800'000'000;
 };
 
 void BM_HandSyncAndLayout21(benchmark::State& state) {
@@ -100,6 +131,16 @@ void BM_FullScreenEffectWorstFrame(benchmark::State& state) {
     worstFrames(state, t.hd, 2.0, [&fx] { fx.playEffectByName(1, phz::EffectLayout::HU_EFF, "5"); });
 }
 BENCHMARK(BM_FullScreenEffectWorstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+// Labels rasterised per frame: only the clock's, once a second when its number changes.
+void BM_TableFrameWithSeats(benchmark::State& state) {
+    SeatedTable t;
+    t.hd.stepFrames(2);
+    const auto before = eng::Label::rasterizationCount();
+    for (auto _ : state) t.hd.stepFrames(1);
+    state.counters["rasterised/frame"] =
+        static_cast<double>(eng::Label::rasterizationCount() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_TableFrameWithSeats)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "assetgen/CardPainter.h"
 #include "assetgen/IconPainter.h"
+#include "assetgen/TablePainter.h"
 #include "assetgen/TextRenderer.h"
 
 #include <algorithm>
@@ -86,7 +87,9 @@ Canvas ArtPainter::paint(const ArtRequest& r) {
     }
     Canvas c(r.width, r.height);
     auto it = kinds.find(r.spec.kind);
-    if (it != kinds.end()) {
+    if (TablePainter::paints(r.spec.kind)) {
+        TablePainter::paint(text_, c, r);
+    } else if (it != kinds.end()) {
         it->second(*this, c, r);
     } else {
         panel(c, r);  // "panel" and any kind not known here

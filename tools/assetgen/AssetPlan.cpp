@@ -98,8 +98,12 @@ void AssetPlan::completeCardStyles() {
     }
     std::vector<PictureJob> extra;
     for (const auto& [style, model] : styles) {
+        // The faces a style adds are named as the one it names: "7" or "desk_7".
+        const std::string stem = withoutExtension(fileName(model->request.key));
+        const auto underscore = stem.rfind('_');
+        const std::string prefix = underscore == std::string::npos ? std::string() : stem.substr(0, underscore + 1);
         for (int v = 1; v <= kCardValues; ++v) {
-            const std::string base = style + "/" + std::to_string(v);
+            const std::string base = style + "/" + prefix + std::to_string(v);
             if (present.count(base) != 0) {
                 continue;
             }

@@ -128,7 +128,7 @@ TEST_F(Generated, EveryMappedPictureHasItsDeclaredSizeAndFormat) {
         }
         ++checked;
     }
-    EXPECT_EQ(checked, 234);
+    EXPECT_EQ(checked, 251);
     EXPECT_GT(loadPicture(base() / "sheet.png").width(), 0);
 }
 
@@ -190,7 +190,7 @@ TEST_F(Generated, NineSlicePicturesStretchWithoutSmearing) {
         EXPECT_TRUE(in.y == 0 || inked > 0) << key;
         ++checked;
     }
-    EXPECT_EQ(checked, 18);
+    EXPECT_EQ(checked, 19);
 }
 
 TEST_F(Generated, EveryCardStyleGetsAllTwentyFacesWithRedCardsInRed) {
@@ -215,6 +215,16 @@ TEST_F(Generated, EveryCardStyleGetsAllTwentyFacesWithRedCardsInRed) {
         }
     }
     EXPECT_EQ(loadPicture(cards().dir / "game/card/hand/back.png").width(), 60);
+}
+
+// Atlas frames share one name space across atlases, so the table's card sets prefix their
+// files; the faces a set is completed with carry the same prefix.
+TEST_F(Generated, PrefixedCardSetsAreCompletedUnderTheirPrefix) {
+    const auto frames = plistFrames(readFile(shipped().dir / "phz/game/card_desk/card_desk.plist"));
+    for (int v = 1; v <= 20; ++v) {
+        EXPECT_EQ(frames.count("desk_" + std::to_string(v) + ".png"), 1u) << v;
+        EXPECT_EQ(frames.count(std::to_string(v) + ".png"), 0u) << v;
+    }
 }
 
 TEST_F(Generated, LayoutsGetTheirFontsSkeletonsParticlesAndSounds) {

@@ -46,69 +46,60 @@ void DeskCard::showCardABack() {
     isBack_ = true;
 }
 
-void DeskCard::reset() {
-    back_->setVisible(false);
-    back_->setOpacity(255);
-    isBack_ = false;
+eng::Sprite& DeskCard::addCover(const char* key, const char* name, int z) {
+    eng::Sprite& cover = addChild(ResManager::getInstance().loadSprite(key), z, name);
+    cover.setContentSize(getContentSize());
+    cover.setPosition(getContentSize().width * 0.5f, getContentSize().height * 0.5f);
+    return cover;
 }
-
-namespace {
-
-constexpr const char* kBlueMask = "blueMask";
-constexpr const char* kCountBg = "countBg";
-constexpr const char* kCountLab = "xingCountLab";
-constexpr const char* kHuMask = "HuMask";
-constexpr int kBadgeFontSize = 18;
-
-// A picture stretched over the card's whole box, above the face and the back layer.
-eng::Sprite& addCover(eng::Node& card, const char* key, const char* name) {
-    auto sprite = ResManager::getInstance().loadSprite(key);
-    const eng::Size own = sprite->getContentSize();
-    const eng::Size box = card.getContentSize();
-    if (own.width > 0 && own.height > 0) sprite->setScale(box.width / own.width, box.height / own.height);
-    sprite->setPosition(box.width * 0.5f, box.height * 0.5f);
-    return card.addChild(std::move(sprite), 2, name);
-}
-
-}  // namespace
 
 void DeskCard::addBlueMask() {
-    if (!getChildByName(kBlueMask)) addCover(*this, resIndex::XINGCARD_MASK, kBlueMask);
+    if (!getChildByName(BLUE_MASK)) addCover(resIndex::XINGCARD_MASK, BLUE_MASK, 2);
 }
 
-void DeskCard::addBuleTagCount(int count) {
-    if (auto* label = dynamic_cast<eng::Label*>(getChildByPath(std::string(kCountBg) + "/" + kCountLab))) {
-        label->setString(std::to_string(count));
-        return;
+void DeskCard::addBuleTagCount(int n) {
+    eng::Node* badge = getChildByName(COUNT_BG);
+    if (!badge) {
+        badge = &addChild(ResManager::getInstance().loadSprite(resIndex::BLUE_POINT_26), 4, COUNT_BG);
+        badge->setPosition(0, getContentSize().height);
+        auto label =
+            eng::Label::createWithSystemFont(*eng::Director::getInstance(), "", resIndex::TTF_GENERAL1, kBadgeFontSize);
+        label->setPosition(badge->getContentSize().width * 0.5f, badge->getContentSize().height * 0.5f);
+        badge->addChild(std::move(label), 0, COUNT_LAB);
     }
-    eng::Director* director = getDirector() ? getDirector() : eng::Director::getInstance();
-    if (!director) return;
-    auto badge = ResManager::getInstance().loadSprite(resIndex::BLUE_POINT_26);
-    const eng::Size bs = badge->getContentSize();
-    badge->setPosition(0, getContentSize().height);
-    auto label = eng::Label::createWithTTF(*director, std::to_string(count), resIndex::TTF_GENERAL1, kBadgeFontSize);
-    label->setPosition(bs.width * 0.5f, bs.height * 0.5f);
-    badge->addChild(std::move(label), 0, kCountLab);
-    addChild(std::move(badge), 3, kCountBg);
+    if (auto* label = dynamic_cast<eng::Label*>(badge->getChildByName(COUNT_LAB))) label->setString(std::to_string(n));
+}
+
+// A removal inside a frame's update lands at the frame's end; the name goes at once, so the
+// overlay can be added again before then.
+void DeskCard::removeCover(const char* name) {
+    if (eng::Node* c = getChildByName(name)) {
+        c->setName("");
+        removeChild(*c);
+    }
 }
 
 void DeskCard::removeBlueMaskAndTag() {
-    removeChildByName(kBlueMask);
-    removeChildByName(kCountBg);
+    removeCover(BLUE_MASK);
+    removeCover(COUNT_BG);
 }
 
 void DeskCard::addHuMask() {
-    if (getChildByName(kHuMask)) return;
-    eng::Sprite& mask = addCover(*this, resIndex::HUMASK_48, kHuMask);
+    if (getChildByName(HU_MASK)) return;
+    eng::Sprite& mask = addCover(resIndex::HUMASK_48, HU_MASK, 3);
     auto tag = ResManager::getInstance().loadSprite(resIndex::HUTAG_33);
-    // The tag stands on the card's top-left corner whatever the mask's stretch.
-    tag->setScale(1.f / mask.getScaleX(), 1.f / mask.getScaleY());
     tag->setPosition(0, mask.getContentSize().height);
     mask.addChild(std::move(tag), 0, "huTag");
 }
 
 void DeskCard::removeHuMask() {
-    removeChildByName(kHuMask);
+    removeCover(HU_MASK);
+}
+
+void DeskCard::reset() {
+    back_->setVisible(false);
+    back_->setOpacity(255);
+    isBack_ = false;
 }
 
 }  // namespace phz

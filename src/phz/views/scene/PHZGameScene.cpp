@@ -36,14 +36,22 @@ void PHZGameScene::onLoad() {
                                                    if (d.is_object() && d.value("viewId", 0) == 1)
                                                        h.setEnablePlayCard(false);
                                                })),
-         EventUtils::createEventCustomListener(
-             E::EVENT_DOPLAYCARD, hand([](phz::HandCardsLayout& h, const Json&) { h.setEnablePlayCard(false); })),
+         EventUtils::createEventCustomListener(E::EVENT_DOPLAYCARD, hand([](phz::HandCardsLayout& h, const Json&) {
+                                                   h.setEnablePlayCard(false);
+                                                   h.unMarkTingCard();
+                                               })),
+         EventUtils::createEventCustomListener(E::EVENT_GAME_RESET,
+                                               hand([](phz::HandCardsLayout& h, const Json&) { h.unMarkTingCard(); })),
          EventUtils::createEventCustomListener(E::EVENT_TING_LIGHT, hand([](phz::HandCardsLayout& h, const Json& d) {
                                                    h.lihgtTingCard(d.is_boolean() && d.get<bool>());
                                                })),
          EventUtils::createEventCustomListener(E::EVENT_HANDCARD_SHOWTING,
                                                hand([](phz::HandCardsLayout& h, const Json& d) {
-                                                   if (d.is_object() && d.value("isShow", false)) h.markTingCard();
+                                                   if (d.is_object() && d.value("isShow", false)) {
+                                                       h.markTingCard();
+                                                   } else {
+                                                       h.unMarkTingCard();
+                                                   }
                                                }))});
     phz::PHZTableLayers::build(*this);
 }
