@@ -96,8 +96,8 @@ void BadgePainter::bubble(Canvas& c, const ArtRequest& r) {
     float radius = std::min(w, h) * 0.2f;
     if (r.insets) {
         const Insets& in = *r.insets;
-        radius = std::min({radius, fw(in.x) - 3, fw(in.y) - 3, fw(r.width - in.x - in.w) - 3,
-                           fw(r.height - in.y - in.h) - 3});
+        radius = std::min(
+            {radius, fw(in.x) - 3, fw(in.y) - 3, fw(r.width - in.x - in.w) - 3, fw(r.height - in.y - in.h) - 3});
     }
     const RectF body{1, 1, w - 2, h - 2};
     c.fillRoundRect(body, std::max(0.0f, radius), solid({255, 250, 236, 245}));
