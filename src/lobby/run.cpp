@@ -3,6 +3,7 @@
 #include "core/manager/ResManager.h"
 #include "core/manager/SceneManager.h"
 #include "lobby/event/LobbyEventRegister.h"
+#include "lobby/views/panel/attried/AttiredDeskDetailPanel.h"
 #include "lobby/views/panel/bag/BagPanel.h"
 #include "lobby/views/panel/bag/BagPlusPanel.h"
 #include "lobby/views/panel/bag/ItemDetailPanel.h"
@@ -27,6 +28,7 @@ void lobby::run() {
     LoginPanel::registerClass();
     LoginPhonePanel::registerClass();
     UpdatePanel::registerClass();
+    AttiredDeskDetailPanel::registerClass();
     BagPanel::registerClass();
     BagPlusPanel::registerClass();
     ItemDetailPanel::registerClass();

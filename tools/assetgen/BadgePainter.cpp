@@ -17,7 +17,8 @@ float fw(int v) {
 }  // namespace
 
 bool BadgePainter::paints(const std::string& kind) {
-    return kind == "coin_stack" || kind == "lock" || kind == "outline" || kind == "tag" || kind == "bubble";
+    return kind == "coin_stack" || kind == "lock" || kind == "outline" || kind == "tag" || kind == "bubble" ||
+           kind == "shade";
 }
 
 void BadgePainter::paint(TextRenderer& text, Canvas& c, const ArtRequest& r) {
@@ -29,6 +30,9 @@ void BadgePainter::paint(TextRenderer& text, Canvas& c, const ArtRequest& r) {
         outline(c, r);
     } else if (r.spec.kind == "tag") {
         tag(text, c, r);
+    } else if (r.spec.kind == "shade") {
+        // A plain dark sheet; the layouts give it the opacity they dim with.
+        c.fillRoundRect({0, 0, fw(r.width), fw(r.height)}, 0, solid({0, 0, 0, 255}));
     } else {
         bubble(c, r);
     }

@@ -10,8 +10,8 @@ namespace assetgen {
 class TextRenderer;
 
 // The small pictures of the item and attire screens that no general kind draws: a stack of
-// coins, a padlock, a selection frame open in the middle, a corner tag with a caption and a
-// soft description bubble.
+// coins, a padlock, a selection frame open in the middle, a corner tag with a caption, a
+// soft description bubble and a plain dark sheet that dims what lies under it.
 class BadgePainter {
 public:
     static bool paints(const std::string& kind);

@@ -49,7 +49,8 @@ void BagItem::onLoad() {
     BagViewUtils::onClick(root, "back", [this] { onTap(); });
     BagViewUtils::onClick(root, "add", [this] { ItemController::getInstance().openItemPlusPanel(getData()); });
     updateTime();
-    NodeEx::schedule(*this, [this] { updateTime(); }, 1.f);
+    NodeEx::schedule(
+        *this, [this] { updateTime(); }, 1.f);
     if (!isPlusItem_) {
         EventUtils::registeEventListener(tag(), ItemController::ITEM_CHANGE + std::to_string(itemId_),
                                          [this](Json&) { updateCount(); });

@@ -6,8 +6,8 @@
 #include "common/controller/ItemController.h"
 #include "common/model/ItemData.h"
 #include "common/views/DisplayUtils.h"
-#include "core/util/StringUtil.h"
 #include "core/ext/NodeEx.h"
+#include "core/util/StringUtil.h"
 #include "engine/draw/Label.h"
 #include "engine/draw/Sprite.h"
 

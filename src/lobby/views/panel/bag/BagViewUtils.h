@@ -23,8 +23,8 @@ public:
     static void setText(eng::Node* root, const std::string& path, const std::string& text);
     static void show(eng::Node* root, const std::string& path, bool visible);
     static bool isShown(eng::Node* root, const std::string& path);
-    static void onClick(eng::Node* root, const std::string& path, std::function<void()> callback,
-                        bool noTint = false, bool noSound = false);
+    static void onClick(eng::Node* root, const std::string& path, std::function<void()> callback, bool noTint = false,
+                        bool noSound = false);
     // Replaces whatever the holder held by the item's icon at `size` by `size` points, centred.
     static void setIcon(eng::Node* root, const std::string& holder, int itemId, float size);
     // The held record that {itemId, userGoodsId} names: the kind's primary or one of its

@@ -59,7 +59,8 @@ void ItemDetailPanel::onLoad() {
     BagViewUtils::onClick(root, "btn_merge", [this, &store] { store.openMergeList(getData()); });
     BagViewUtils::onClick(root, "btn_recycle", [this, &store] { store.openRecyclePanel(getData()); });
     updateTime();
-    NodeEx::schedule(*this, [this] { updateTime(); }, 1.f);
+    NodeEx::schedule(
+        *this, [this] { updateTime(); }, 1.f);
     EventUtils::registeEventListener(tag(), ItemController::ITEM_CHANGE + std::to_string(item->getItemId()),
                                      [this](Json&) { updateCount(); });
 }

@@ -19,11 +19,13 @@ void ItemDropDownListItem::makeLabel() {
     auto label =
         eng::Label::createWithTTF(*eng::Director::getInstance(), "", "font/default.ttf", sample->getFontSize());
     label->setTextColor(sample->getTextColor());
-    if (sample->getStyle().outlineWidth > 0) label->enableOutline(sample->getStyle().outlineColor, sample->getStyle().outlineWidth);
+    if (sample->getStyle().outlineWidth > 0)
+        label->enableOutline(sample->getStyle().outlineColor, sample->getStyle().outlineWidth);
     sample->removeFromParent();
     phoneLabel_ = &static_cast<eng::Label&>(holder->addChild(std::move(label), 0, "phone"));
     // The drop-down is the row's owner and closes with it, so the row may call it.
-    NodeEx::addNodeClick(*phoneLabel_, [this] { parent_->choose(data_); }, false, true);
+    NodeEx::addNodeClick(
+        *phoneLabel_, [this] { parent_->choose(data_); }, false, true);
 }
 
 void ItemDropDownListItem::updateData(const std::string& text, int) {

@@ -95,7 +95,8 @@ bool ItemRechargePanel::checkPhone() {
 void ItemRechargePanel::showTicker() {
     time_ = 61;
     ticker_.stop();
-    ticker_ = NodeEx::schedule(*this, [this] { tick(); }, 1.f);
+    ticker_ = NodeEx::schedule(
+        *this, [this] { tick(); }, 1.f);
     tick();
 }
 
@@ -119,7 +120,10 @@ void ItemRechargePanel::openDropDown() {
     eng::Node* phone = root->getChildByName("phone");
     if (!button || !phone) return;
     const float width = phone->getContentSize().width + button->getContentSize().width + 6;
-    Json args = {{"x", button->getPosition().x}, {"y", button->getPosition().y}, {"w", width}, {"h", 255},
+    Json args = {{"x", button->getPosition().x},
+                 {"y", button->getPosition().y},
+                 {"w", width},
+                 {"h", 255},
                  {"list", *rechargePhones_}};
     // The drop-down may outlive this dialog (the back key closes the top one first).
     eng::NodeRef self = getRef();

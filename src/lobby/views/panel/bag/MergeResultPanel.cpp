@@ -22,8 +22,7 @@ constexpr int kPerRow = 4;
 
 }  // namespace
 
-MergeResultPanel::MergeResultPanel(std::string clsName, const std::string& layoutPath, Json itemList,
-                                   MakeTile makeTile)
+MergeResultPanel::MergeResultPanel(std::string clsName, const std::string& layoutPath, Json itemList, MakeTile makeTile)
     : BasePanel(std::move(clsName), optionsFor(layoutPath)),
       itemList_(itemList.is_array() ? std::move(itemList) : Json::array()),
       makeTile_(std::move(makeTile)) {}

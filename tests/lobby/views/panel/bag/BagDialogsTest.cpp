@@ -71,8 +71,8 @@ TEST_F(BagDialogsTest, ThePhoneIsCheckedBeforeAnyRequestAndTheCountdownRunsSixty
         const char* phone;
         bool valid;
     };
-    const Row rows[] = {{"12345", false}, {"1380013800 ", false}, {"+8613800138", false}, {"138-0013800", false},
-                        {"23800138000", true}, {"13800138000", true}};
+    const Row rows[] = {{"12345", false},       {"1380013800 ", false}, {"+8613800138", false},
+                        {"138-0013800", false}, {"23800138000", true},  {"13800138000", true}};
     for (const Row& row : rows) {
         type(at(dialog, "phone"), row.phone);
         EXPECT_EQ(dialog->isPhoneValid(), row.valid) << row.phone;
@@ -105,6 +105,7 @@ TEST_F(BagDialogsTest, ThePhoneIsCheckedBeforeAnyRequestAndTheCountdownRunsSixty
     ASSERT_NE(dropDown, nullptr);
     ASSERT_FALSE(dropDown->getItemList().empty());
     EXPECT_EQ(dropDown->getItemList().front(), "13800138000") << "the number just saved comes first";
+    advance(0.5);  // its drop-in animation
     shoot("item_drop_down");
     auto* list = dynamic_cast<eng::ListView*>(at(dropDown, "bg/list/listView"));
     ASSERT_NE(list, nullptr);

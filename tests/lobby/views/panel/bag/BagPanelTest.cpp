@@ -66,7 +66,8 @@ TEST_F(BagPanelTest, AnEmptyBagShowsItsPictureAndAFullOneScrolls) {
 
     Json thirty = Json::array();
     for (int i = 0; i < 30; ++i) {
-        thirty.push_back({{"itemId", i < 5 ? 300 + i : 90}, {"num", i + 1}, {"userGoodsId", 9000 + i}, {"expireTime", ""}});
+        thirty.push_back(
+            {{"itemId", i < 5 ? 300 + i : 90}, {"num", i + 1}, {"userGoodsId", 9000 + i}, {"expireTime", ""}});
     }
     pushItems(thirty);
     ASSERT_TRUE(pumpUntil([] { return ItemController::getInstance().getItemCount(300) == 1; }));

@@ -19,13 +19,15 @@
 class BagScreensBed : public LoginTestBed {
 protected:
     // `bag`: the item list the peer sends after the login; null keeps the scenario's own.
-    void start(const Json& bag = nullptr) {
+    // `firstRules` win over the scenarios'.
+    void start(const Json& bag = nullptr, const Json& firstRules = Json::array()) {
         // The stores outlive a test; each starts from nothing, as after a fresh start.
         ItemController::getInstance().clear();
         AttiredController::getInstance().clear();
-        Json rules = Json::array();
+        Json rules = firstRules;
         if (!bag.is_null()) {
-            rules.push_back({{"path", "item.synAllItems"}, {"state", "in"}, {"reply", {{"body", {{"itemList", bag}}}}}});
+            rules.push_back(
+                {{"path", "item.synAllItems"}, {"state", "in"}, {"reply", {{"body", {{"itemList", bag}}}}}});
         }
         for (const char* file : {"items_screens.json", "items.json"}) {
             const Json scenario = scenarioFile(file);
@@ -96,7 +98,5 @@ protected:
         shootScreen(director(), std::filesystem::path("test-artifacts") / "bag", name);
     }
     // The peer's item push, as the server sends one after a change elsewhere.
-    void pushItems(const Json& list) {
-        peer->push("item.flushUserItems", Json{{"itemList", list}}.dump());
-    }
+    void pushItems(const Json& list) { peer->push("item.flushUserItems", Json{{"itemList", list}}.dump()); }
 };
