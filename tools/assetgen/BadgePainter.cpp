@@ -18,7 +18,7 @@ float fw(int v) {
 
 bool BadgePainter::paints(const std::string& kind) {
     return kind == "coin_stack" || kind == "lock" || kind == "outline" || kind == "tag" || kind == "bubble" ||
-           kind == "shade";
+           kind == "shade" || kind == "arrow_right";
 }
 
 void BadgePainter::paint(TextRenderer& text, Canvas& c, const ArtRequest& r) {
@@ -30,6 +30,12 @@ void BadgePainter::paint(TextRenderer& text, Canvas& c, const ArtRequest& r) {
         outline(c, r);
     } else if (r.spec.kind == "tag") {
         tag(text, c, r);
+    } else if (r.spec.kind == "arrow_right") {
+        // The arrow glyph points left; turned half round it points right (it is symmetric).
+        const float w = fw(r.width), h = fw(r.height);
+        IconPainter::glyph(c, "arrow", {1, 2, w - 2, h - 2}, r.spec.tone.darker(0.55f));
+        IconPainter::glyph(c, "arrow", {1, 1, w - 2, h - 2}, r.spec.tone.lighter(0.15f));
+        c = c.rotated180();
     } else if (r.spec.kind == "shade") {
         // A plain dark sheet; the layouts give it the opacity they dim with.
         c.fillRoundRect({0, 0, fw(r.width), fw(r.height)}, 0, solid({0, 0, 0, 255}));

@@ -11,7 +11,8 @@ class TextRenderer;
 
 // The small pictures of the item and attire screens that no general kind draws: a stack of
 // coins, a padlock, a selection frame open in the middle, a corner tag with a caption, a
-// soft description bubble and a plain dark sheet that dims what lies under it.
+// soft description bubble, a plain dark sheet that dims what lies under it and an arrow
+// pointing right.
 class BadgePainter {
 public:
     static bool paints(const std::string& kind);

@@ -127,7 +127,7 @@ TEST_F(Generated, EveryMappedPictureHasItsDeclaredSizeAndFormat) {
         }
         ++checked;
     }
-    EXPECT_EQ(checked, 179);
+    EXPECT_EQ(checked, 238);
     EXPECT_GT(loadPicture(base() / "sheet.png").width(), 0);
 }
 
@@ -189,7 +189,7 @@ TEST_F(Generated, NineSlicePicturesStretchWithoutSmearing) {
         EXPECT_TRUE(in.y == 0 || inked > 0) << key;
         ++checked;
     }
-    EXPECT_EQ(checked, 14);
+    EXPECT_EQ(checked, 19);
 }
 
 TEST_F(Generated, EveryCardStyleGetsAllTwentyFacesWithRedCardsInRed) {

@@ -26,8 +26,10 @@ std::string AttiredDeskDetailItem::tag() const {
 void AttiredDeskDetailItem::onLoad() {
     if (eng::Node* holder = layout() ? layout()->getChildByName("icon") : nullptr) {
         holder->removeAllChildren();
-        holder->addChild(DisplayUtils::getAttiredNode(std::to_string(attiredId_), eng::Size{350, 164}, false), 0,
-                         "cloth");
+        std::unique_ptr<eng::Node> cloth =
+            DisplayUtils::getAttiredNode(std::to_string(attiredId_), eng::Size{350, 164}, false);
+        cloth->setPosition(holder->getContentSize().width / 2, holder->getContentSize().height / 2);
+        holder->addChild(std::move(cloth), 0, "cloth");
     }
     BagViewUtils::setText(layout(), "name", getData() ? getData()->getName() : std::string());
     setSelect(false);

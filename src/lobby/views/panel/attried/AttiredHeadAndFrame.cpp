@@ -82,9 +82,8 @@ void AttiredHeadAndFrame::fillGrid() {
     if (!showData_ && !entries.empty()) showData_ = entries.front()->getAttiredId();
     int position = 0;
     for (const AttiredData* data : entries) {
-        auto cell = std::make_unique<AttiredItem>(*data, position++, [this](AttiredItem& tapped) {
-            showSelect(tapped.getAttiredId());
-        });
+        auto cell = std::make_unique<AttiredItem>(*data, position++,
+                                                  [this](AttiredItem& tapped) { showSelect(tapped.getAttiredId()); });
         ListItemExtend::extend(*cell, ListItemExtend::GRID);
         cell->setContentSize({188, 188});
         listItem_.push_back(&static_cast<AttiredItem&>(list->pushBackCustomItem(std::move(cell))));

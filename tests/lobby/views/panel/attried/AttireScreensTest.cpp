@@ -30,10 +30,10 @@ protected:
             return attire.getAttiredData(1001) && attire.getUsingAttiredDataByType(AttiredType::AVATARFRAME);
         }));
     }
-    // Adds a tab view as the profile panel does, in the middle of the screen.
+    // Adds a tab view as the profile panel does, in the middle of the screen (the scene's
+    // origin).
     template <class View>
     View* addTab(std::unique_ptr<View> view) {
-        view->setPosition(display.cx, display.cy);
         View* added = &static_cast<View&>(SceneManager::getInstance().getRunScene()->addChild(std::move(view), 100));
         advance(0.2);
         return added;
@@ -61,7 +61,8 @@ TEST_F(AttireScreensTest, TheAvatarTabOffersOneActionAndTheBonusOfTheShownAvatar
     AttiredHeadAndFrame* tab = addTab(std::make_unique<AttiredHeadAndFrame>(AttiredType::AVATAR));
     eng::Node* area = tab->layout()->getChildByName("selData");
     EXPECT_EQ(tab->getShowData()->getAttiredId(), 1001) << "the worn avatar first";
-    ASSERT_EQ(tab->getListItem().size(), AttiredController::getInstance().getAttiredDataList(AttiredType::AVATAR).size());
+    ASSERT_EQ(tab->getListItem().size(),
+              AttiredController::getInstance().getAttiredDataList(AttiredType::AVATAR).size());
     struct Row {
         int64_t id;
         const char* action;

@@ -37,6 +37,10 @@ protected:
         boot();
         loginByAccount();
         ASSERT_TRUE(waitForLobby());
+        // The network alert comes as the lobby opens; put away before any tap, so it cannot
+        // land in the middle of one.
+        pumpUntil([this] { return !alertTexts().empty(); });
+        dismissAlerts();
         ASSERT_TRUE(pumpUntil([this] { return !receivedOn("item.synAllItems").empty(); }));
         advance(0.5);
         ASSERT_TRUE(pumpUntil([] { return ItemController::getInstance().getPendingItemIds().empty(); }));
