@@ -17,7 +17,21 @@ BagItem::BagItem(ItemData& data, bool isPlusItem)
     setContentSize({WIDTH, HEIGHT});
 }
 
+// The same records in the same order keep their tiles, which only refresh what they show: an
+// item push rebuilds the open bag, and remaking every tile would lay out its texts again.
+bool BagItem::refreshGrid(eng::ListView& list, const std::vector<ItemData*>& items, bool isPlusItem) {
+    const std::vector<eng::Node*> shown = list.getItems();
+    if (shown.size() != items.size()) return false;
+    for (size_t i = 0; i < items.size(); ++i) {
+        auto* tile = dynamic_cast<BagItem*>(shown[i]);
+        if (!tile || tile->isPlusItem_ != isPlusItem || tile->key_ != BagViewUtils::argsOf(*items[i])) return false;
+    }
+    for (eng::Node* node : shown) static_cast<BagItem*>(node)->refresh();
+    return true;
+}
+
 void BagItem::fillGrid(eng::ListView& list, const std::vector<ItemData*>& items, bool isPlusItem) {
+    if (refreshGrid(list, items, isPlusItem)) return;
     list.removeAllItems();
     list.setLayoutType(eng::Layout::Type::GRID);
     list.setRowCount(4);
@@ -39,13 +53,9 @@ std::string BagItem::tag() const {
 
 void BagItem::onLoad() {
     eng::Node* root = layout();
-    ItemData* data = getData();
-    if (!data) return;
+    if (!getData()) return;
     BagViewUtils::setIcon(root, "icon", itemId_, 150);
-    BagViewUtils::setText(root, "name", data->getItemName());
-    updateCount();
-    BagViewUtils::show(root, "add", !isPlusItem_ && data->isShowPlus());
-    BagViewUtils::show(root, "overTime", data->isOverTime());
+    refresh();
     BagViewUtils::onClick(root, "back", [this] { onTap(); });
     BagViewUtils::onClick(root, "add", [this] { ItemController::getInstance().openItemPlusPanel(getData()); });
     updateTime();
@@ -55,6 +65,15 @@ void BagItem::onLoad() {
         EventUtils::registeEventListener(tag(), ItemController::ITEM_CHANGE + std::to_string(itemId_),
                                          [this](Json&) { updateCount(); });
     }
+}
+
+void BagItem::refresh() {
+    const ItemData* data = getData();
+    if (!data) return;
+    BagViewUtils::setText(layout(), "name", data->getItemName());
+    updateCount();
+    BagViewUtils::show(layout(), "add", !isPlusItem_ && data->isShowPlus());
+    BagViewUtils::show(layout(), "overTime", data->isOverTime());
 }
 
 void BagItem::onDestroy() {

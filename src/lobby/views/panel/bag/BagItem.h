@@ -24,7 +24,7 @@ public:
     static constexpr float HEIGHT = 267;
 
     explicit BagItem(ItemData& data, bool isPlusItem = false);
-    // Empties the list and fills it as a grid of four tiles a row, one per record in order.
+    // Fills the list as a grid of four tiles a row, one per record in order.
     static void fillGrid(eng::ListView& list, const std::vector<ItemData*>& items, bool isPlusItem);
 
     void updateCount();
@@ -38,8 +38,11 @@ protected:
     void onDestroy() override;
 
 private:
+    static bool refreshGrid(eng::ListView& list, const std::vector<ItemData*>& items, bool isPlusItem);
     std::string tag() const;
     void onTap();
+    // Name, amount, plus badge and expired stamp from the record as it is now.
+    void refresh();
 
     Json key_;
     int itemId_;
