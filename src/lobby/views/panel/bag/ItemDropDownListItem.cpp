@@ -18,7 +18,10 @@ void ItemDropDownListItem::makeLabel() {
     if (!sample || !holder) return;
     auto label =
         eng::Label::createWithTTF(*eng::Director::getInstance(), "", "font/default.ttf", sample->getFontSize());
-    label->setTextColor(sample->getTextColor());
+    // A system-font sample carries its colour as the node's colour, a TrueType one as text colour.
+    const eng::Color3B tint = sample->getColor();
+    label->setTextColor(sample->getKind() == eng::Label::Kind::TTF ? sample->getTextColor()
+                                                                   : eng::Color4B{tint.r, tint.g, tint.b, 255});
     if (sample->getStyle().outlineWidth > 0)
         label->enableOutline(sample->getStyle().outlineColor, sample->getStyle().outlineWidth);
     sample->removeFromParent();

@@ -136,5 +136,5 @@ void ItemRechargePanel::openDropDown() {
                 });
             }
         },
-        false, false, args);
+        true, false, args);
 }
