@@ -20,8 +20,8 @@
 #include "phz/views/bg/PHZGameBg.h"
 #include "phz/views/desk/SendCardAni.h"
 #include "phz/views/gametable/ui/PHZReplayGameUI.h"
-#include "phz/views/panel/func/game/EatCardLv1.h"
 #include "phz/views/panel/func/debug/DebugPanel.h"
+#include "phz/views/panel/func/game/EatCardLv1.h"
 #include "phz/views/scene/PHZGameScene.h"
 #include "platform/PlatformManager.h"
 

@@ -1,5 +1,6 @@
 #include "assetgen/ArtPainter.h"
 
+#include "assetgen/BadgePainter.h"
 #include "assetgen/CardPainter.h"
 #include "assetgen/IconPainter.h"
 #include "assetgen/TablePainter.h"
@@ -86,6 +87,10 @@ Canvas ArtPainter::paint(const ArtRequest& r) {
         return CardPainter::back(r.spec.cardStyle, r.width, r.height);
     }
     Canvas c(r.width, r.height);
+    if (BadgePainter::paints(r.spec.kind)) {
+        BadgePainter::paint(text_, c, r);
+        return c;
+    }
     auto it = kinds.find(r.spec.kind);
     if (TablePainter::paints(r.spec.kind)) {
         TablePainter::paint(text_, c, r);

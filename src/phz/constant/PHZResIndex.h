@@ -41,7 +41,6 @@ inline constexpr const char* PLAYER_OTHER_LOCALTION = "phz/game/seat/location_ot
 // Folder prefix of the table's layout files.
 inline constexpr const char* RES_LAYOUT = "phz.layout.";
 
-
 // The round result: the repeat-xing frames (0 to 11); the turned xing card plays "fanxing" of
 // the action effects' skeleton.
 inline constexpr const char* GAME_EFFECT_FANXING = "phz/game/effect/fanxing_%d.png";
