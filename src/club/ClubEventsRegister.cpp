@@ -52,9 +52,9 @@ void ClubEventsRegister::registerListeners() {
     EventUtils::registeEventListener(TAG, CMNEventConfig::CMN_EVT_LOGINSUCESS, [](Json&) {
         printLog(kTag, "==>> CMN_EVT_LOGINSUCESS");
         counter().count = 0;
-        if (!PlatformManager::getInstance().isIOSReview()) ClubSetRulesPanelController::getInstance().sendGetPrivateInfo();
+        if (!PlatformManager::getInstance().isIOSReview())
+            ClubSetRulesPanelController::getInstance().sendGetPrivateInfo();
     });
-    EventUtils::registeEventListener(TAG, CLUB_EVENT_REQUEST_OPEN_CREATE_ROOM, [](Json&) {
-        ClubSetRulesPanelController::getInstance().openPrivateCreateRoom();
-    });
+    EventUtils::registeEventListener(TAG, CLUB_EVENT_REQUEST_OPEN_CREATE_ROOM,
+                                     [](Json&) { ClubSetRulesPanelController::getInstance().openPrivateCreateRoom(); });
 }

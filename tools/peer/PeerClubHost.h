@@ -60,7 +60,7 @@ private:
     Outcome customConfig(const std::string& guid, const Json& body, const Json& config, bool create);
 
     mutable std::mutex mutex_;
-    std::map<int, std::map<std::string, std::string>> subscriptions_;  // session -> subject -> club
+    std::map<int, std::map<std::string, std::string>> subscriptions_;       // session -> subject -> club
     std::map<std::string, std::map<std::string, std::string>> clientData_;  // guid -> key -> value
     long long nextConfigId_ = 9001;
 };

@@ -38,8 +38,9 @@ std::shared_ptr<grpc::ServerCredentials> credentialsOf(const PeerOptions& o) {
 
 // A login reply names the player under `guid`, at its top or in its `user` or `data`.
 void loggedIn(PeerSession& session, const Json& reply) {
-    for (const Json* at : {&reply, reply.contains("user") ? &reply["user"] : nullptr,
-                           reply.contains("data") ? &reply["data"] : nullptr}) {
+    for (const Json* at :
+         {&reply, reply.contains("user") ? &reply["user"] : nullptr, reply.contains("data") ? &reply["data"] : nullptr,
+          reply.contains("userInfo") ? &reply["userInfo"] : nullptr}) {
         if (!at || !at->is_object() || !at->contains("guid")) continue;
         const Json& g = (*at)["guid"];
         if (g.is_number_integer()) session.guid = std::to_string(g.get<std::int64_t>());

@@ -6,8 +6,8 @@
 #include "core/Global.h"
 #include "core/event/EventUtils.h"
 #include "core/manager/PanelManager.h"
-#include "lobby/config/LobbyEventConfig.h"
 #include "engine/core/Director.h"
+#include "lobby/config/LobbyEventConfig.h"
 
 namespace {
 

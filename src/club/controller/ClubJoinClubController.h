@@ -2,8 +2,8 @@
 
 #include "core/Json.h"
 
-// Creating and joining clubs and rooms by number: the join reply hands the room to the lobby; the club join request is filled in by the club screens.
-// One per director; main thread only.
+// Creating and joining clubs and rooms by number: the join reply hands the room to the lobby; the club join request is
+// filled in by the club screens. One per director; main thread only.
 class ClubJoinClubController {
 public:
     // The room keypad, which closes once a join by number has succeeded.

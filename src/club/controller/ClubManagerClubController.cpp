@@ -45,8 +45,8 @@ void ClubManagerClubController::sendCreateCustomConfig(const Json& request) {
     clubCreateSimpleGrpcRequest(GrpcDefines::club_createCustomConfig, withAppId(request), [request](const Json& reply) {
         const Json config = reply.value("customConfig", Json());
         if (config.is_object())
-            ClubManager::getInstance().addCustomConfig(request.value("clubId", Json()), request.value("playWayId", Json()),
-                                                       config);
+            ClubManager::getInstance().addCustomConfig(request.value("clubId", Json()),
+                                                       request.value("playWayId", Json()), config);
         ClubSetRulesPanelController::getInstance().closePanel();
         DisplayUtils::openAlert("【创建成功】");
     });

@@ -25,14 +25,17 @@ void ClubManagerMemberController::sendChangeMemberMark(const Json& request, cons
     printLog(kTag, "==>> sendChangeMemberMark not yet handled");
 }
 
-void ClubManagerMemberController::sendSwitchVicePresident(const Json& request, const std::shared_ptr<ClubMember>& member) {
+void ClubManagerMemberController::sendSwitchVicePresident(const Json& request,
+                                                          const std::shared_ptr<ClubMember>& member) {
     printLog(kTag, "==>> sendSwitchVicePresident not yet handled");
 }
 
-void ClubManagerMemberController::sendSetOrUnSetPartner(const Json& request, const std::shared_ptr<ClubMember>& member) {
+void ClubManagerMemberController::sendSetOrUnSetPartner(const Json& request,
+                                                        const std::shared_ptr<ClubMember>& member) {
     printLog(kTag, "==>> sendSetOrUnSetPartner not yet handled");
 }
 
-void ClubManagerMemberController::sendChangePartner(const Json& request, const std::shared_ptr<ClubMember>& partner, const std::shared_ptr<ClubMember>& member) {
+void ClubManagerMemberController::sendChangePartner(const Json& request, const std::shared_ptr<ClubMember>& partner,
+                                                    const std::shared_ptr<ClubMember>& member) {
     printLog(kTag, "==>> sendChangePartner not yet handled");
 }

@@ -16,5 +16,6 @@ public:
     void sendChangeMemberMark(const Json& request, const std::shared_ptr<ClubMember>& member);
     void sendSwitchVicePresident(const Json& request, const std::shared_ptr<ClubMember>& member);
     void sendSetOrUnSetPartner(const Json& request, const std::shared_ptr<ClubMember>& member);
-    void sendChangePartner(const Json& request, const std::shared_ptr<ClubMember>& partner, const std::shared_ptr<ClubMember>& member);
+    void sendChangePartner(const Json& request, const std::shared_ptr<ClubMember>& partner,
+                           const std::shared_ptr<ClubMember>& member);
 };

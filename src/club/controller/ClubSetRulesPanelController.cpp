@@ -63,9 +63,8 @@ Json ClubSetRulesPanelController::processGetPrivateInto(const Json& reply) {
     if (!sent.is_array()) return all;
     for (const Json& t : sent) {
         if (!t.is_object()) continue;
-        tabs.push_back(Json{{"name", t.value("name", Json())},
-                            {"type", static_cast<int>(tabs.size()) + 1},
-                            {"rules", Json::array()}});
+        tabs.push_back(Json{
+            {"name", t.value("name", Json())}, {"type", static_cast<int>(tabs.size()) + 1}, {"rules", Json::array()}});
         std::vector<std::string> ids;
         const Json listed = t.value("templateIds", Json());
         if (listed.is_array()) {
@@ -81,8 +80,9 @@ Json ClubSetRulesPanelController::processGetPrivateInto(const Json& reply) {
 }
 
 void ClubSetRulesPanelController::sendGetConfigTemplates(const Json& templateIds) {
-    (void)MessageCenter::getInstance().sendMsg(&GrpcDefines::room_getConfigTemplates,
-                                               Json{{"templateIds", templateIds.is_array() ? templateIds : Json::array()}});
+    (void)MessageCenter::getInstance().sendMsg(
+        &GrpcDefines::room_getConfigTemplates,
+        Json{{"templateIds", templateIds.is_array() ? templateIds : Json::array()}});
 }
 
 void ClubSetRulesPanelController::processGetConfigTemplates(const Json& reply) {
@@ -137,7 +137,8 @@ Json ClubSetRulesPanelController::readUserRules(const Json& values) {
         }
         if (key.rfind(prefix, 0) != 0) continue;
         const Json form = readObject(value);
-        if (form.is_object()) out["userRules"][idText(form.value("templateId", Json(key.substr(prefix.size()))))] = form;
+        if (form.is_object())
+            out["userRules"][idText(form.value("templateId", Json(key.substr(prefix.size()))))] = form;
     }
     return out;
 }
@@ -223,7 +224,8 @@ void ClubSetRulesPanelController::confirm(const Json& params, const Json& result
 
 void ClubSetRulesPanelController::sendCreateRoom(const Json& serverForm) {
     clubShowLoading();
-    (void)MessageCenter::getInstance().sendMsg(&GrpcDefines::room_create, Json{{"roomType", 1}, {"config", serverForm}});
+    (void)MessageCenter::getInstance().sendMsg(&GrpcDefines::room_create,
+                                               Json{{"roomType", 1}, {"config", serverForm}});
 }
 
 void ClubSetRulesPanelController::processCreateRoom(const Json& reply) {

@@ -64,7 +64,7 @@ void CLUB_WATCHER_REGISTER(const CallDescriptor& descriptor, std::function<void(
     MessageCenter::getInstance().registerHandler(
         ClubMessage::GROUP, &descriptor,
         [url = descriptor.url, handler = std::move(handler)](int, const Json& reply, const Json&,
-                                                              const std::string& requestId) {
+                                                             const std::string& requestId) {
             CLUB_RECV_CALLBACK(url, requestId, reply);
             if (handler) tryCall(handler, reply);
         });

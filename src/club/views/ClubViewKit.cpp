@@ -4,10 +4,10 @@
 #include "club/config/ClubConsts.h"
 #include "club/config/ClubResConfig.h"
 #include "club/message/ClubMessage.h"
+#include "club/services/ClubWebViewService.h"
 #include "common/views/DisplayUtils.h"
 #include "core/Global.h"
 #include "core/manager/PanelManager.h"
-#include "club/services/ClubWebViewService.h"
 
 namespace {
 
@@ -44,8 +44,7 @@ void clubShowError(int statusCode) {
     DisplayUtils::openAlert(ClubLocalize::errorRoomText(statusCode));
 }
 
-std::function<void(const Json&)> clubCreateResponseCallback(std::function<void(const Json&)> onSuccess,
-                                                            bool noMask) {
+std::function<void(const Json&)> clubCreateResponseCallback(std::function<void(const Json&)> onSuccess, bool noMask) {
     return [onSuccess = std::move(onSuccess), noMask](const Json& reply) {
         if (!noMask) clubHideLoading();
         const bool ok = reply.is_object() && integerOf(reply.value("statusCode", Json(0)), -1) == 0 &&

@@ -58,7 +58,8 @@ struct Stream {
         return {};
     }
     Frame subscribe(const char* clubId, const char* subject, bool on = true) {
-        return call("club.switchSubscribe", {{"clubId", clubId}, {"subject", subject}, {"appId", 2}, {"switchState", on}});
+        return call("club.switchSubscribe",
+                    {{"clubId", clubId}, {"subject", subject}, {"appId", 2}, {"switchState", on}});
     }
 
     std::unique_ptr<ClientConnectorService::Stub> stub;
@@ -137,7 +138,8 @@ TEST_F(PeerClubStreamTest, ClientDataIsPerUserAcrossConnections) {
     {
         Stream a(server.target());
         a.call("auth.authToken", {{"token", "a"}});
-        a.call("room.setClientData", {{"clientData", {{{"key", "k"}, {"value", "v1"}}, {{"key", "x"}, {"value", "gone"}}}}});
+        a.call("room.setClientData",
+               {{"clientData", {{{"key", "k"}, {"value", "v1"}}, {{"key", "x"}, {"value", "gone"}}}}});
         a.call("room.deleteClientData", {{"keys", {"x"}}});
     }
     Stream again(server.target());
