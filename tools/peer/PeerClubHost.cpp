@@ -1,5 +1,6 @@
 #include "peer/PeerClubHost.h"
 
+#include <algorithm>
 #include <set>
 
 namespace peer {
@@ -82,6 +83,20 @@ PeerClubHost::Outcome PeerClubHost::request(int session, const std::string& guid
     if (path == "club.createCustomConfig" || path == "club.saveCustomConfig")
         return customConfig(guid, in, config, path == "club.createCustomConfig");
     const Json cfg = config.is_object() ? config : Json::object();
+    if (path == "room.getPrivateInfo") return {ok(Json{{"tabs", cfg.value("privateTabs", Json::array())}}), {}};
+    if (path == "room.getConfigTemplates") {
+        // Only the templates asked for, in the order the scenario holds them.
+        Json found = Json::array();
+        const Json all = cfg.value("templates", Json::array());
+        const Json ids = in.value("templateIds", Json::array());
+        if (all.is_array() && ids.is_array()) {
+            for (const Json& t : all) {
+                if (t.is_object() && std::find(ids.begin(), ids.end(), t.value("_id", Json())) != ids.end())
+                    found.push_back(t);
+            }
+        }
+        return {ok(Json{{"templates", found}}), {}};
+    }
     if (path == "item.getUserMonthCards") return {ok(Json{{"monthCards", cfg.value("monthCards", Json::array())}}), {}};
     if (path == "item.getOneMonthCard") {
         const Json cards = cfg.value("oneMonthCards", Json::array());

@@ -10,14 +10,13 @@
 namespace peer {
 
 // The peer's club side: push-subject subscriptions per stream, the per-user client data, the
-// month cards and goods a scenario gives, and club rule sets. The user is always the one the
-// stream logged in as; a request without a login is refused with status 1014, and a body
-// naming another user is refused too. What a client stores is bounded. Every method may be
-// called from any thread.
+// month cards, goods and private-room rule templates a scenario gives, and club rule sets. The user is always the one
+// the stream logged in as; a request without a login is refused with status 1014, and a body naming another user is
+// refused too. What a client stores is bounded. Every method may be called from any thread.
 //
 // The scenario's "club" record: {"members": {"<clubId>": ["<guid>", ...]},
 //   "monthCards": [card, ...], "oneMonthCards": [{"itemId", "userGoodsId", "reply": {...}}],
-//   "goods": {"<mallId>": goodsInfo}}
+//   "goods": {"<mallId>": goodsInfo}, "privateTabs": [{name, templateIds}], "templates": [template]}
 class PeerClubHost {
 public:
     using Json = nlohmann::json;

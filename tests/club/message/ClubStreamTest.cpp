@@ -65,16 +65,18 @@ TEST_F(ClubStreamTest, RepliesFindTheirOwnCallbackAndPushesOnlyTheFixedHandler) 
 
     // A push carries no request id: only the fixed handler runs, and it applies the push.
     ClubManager::getInstance().addClub(
-        {{"clubId", 1001}, {"playWays", Json::array({{{"playWayId", "f"}, {"clubId", 1001}, {"deskInfos", Json::array()}}})}});
+        {{"clubId", 1001},
+         {"playWays", Json::array({{{"playWayId", "f"}, {"clubId", 1001}, {"deskInfos", Json::array()}}})}});
     int callbacks = 0;
     messages().store(GrpcDefines::club_pushSubject.url, "", [&callbacks](const Json&) { ++callbacks; });
     bool opened = false;
     ClubPushSubjectController::getInstance().openClubSubscribe({{"clubId", 1001}, {"subject", "deskInfo"}},
                                                                [&opened] { opened = true; });
     ASSERT_TRUE(pumpUntil([&opened] { return opened; }));
-    peer->pushSubject("1001", "deskInfo",
-                      peer::PeerClubHost::subjectBody("deskInfo", "$push", -1, -1,
-                                                      {{"deskInfo", {{"clubId", 1001}, {"playWayId", "f"}, {"code", "d9"}}}}));
+    peer->pushSubject(
+        "1001", "deskInfo",
+        peer::PeerClubHost::subjectBody("deskInfo", "$push", -1, -1,
+                                        {{"deskInfo", {{"clubId", 1001}, {"playWayId", "f"}, {"code", "d9"}}}}));
     ASSERT_TRUE(pumpUntil([] { return ClubManager::getInstance().findDeskInfos(1001, "f").size() == 1; }));
     EXPECT_EQ(callbacks, 0);
 }
@@ -139,7 +141,9 @@ TEST_F(ClubStreamTest, ItemConfigurationsAndMonthCards) {
     ASSERT_TRUE(pumpUntil([&confs] { return !confs.is_null(); }));
     const auto asked = bodiesOn("item.synItemConf");
     EXPECT_NE(std::find_if(asked.begin(), asked.end(),
-                           [](const Json& b) { return b["itemIds"] == Json{12065, 12064}; }),
+                           [](const Json& b) {
+                               return b["itemIds"] == Json{12065, 12064};
+                           }),
               asked.end())
         << "each missing id once, in the order of first appearance";
     ASSERT_EQ(confs.size(), 3u);
