@@ -11,10 +11,10 @@ using Json = PeerClubHost::Json;
 using Reply = PeerClubHost::Reply;
 
 const std::set<std::string>& paths() {
-    static const std::set<std::string> p = {"club.switchSubscribe", "club.closeMQ",          "room.setClientData",
-                                            "room.getClientData",   "room.deleteClientData", "item.getUserMonthCards",
-                                            "item.getOneMonthCard", "mall.getGoodsInfoById", "club.createCustomConfig",
-                                            "club.saveCustomConfig"};
+    static const std::set<std::string> p = {
+        "club.switchSubscribe",    "club.closeMQ",           "room.setClientData",   "room.getClientData",
+        "room.deleteClientData",   "item.getUserMonthCards", "item.getOneMonthCard", "mall.getGoodsInfoById",
+        "club.createCustomConfig", "club.saveCustomConfig",  "room.getPrivateInfo",  "room.getConfigTemplates"};
     return p;
 }
 

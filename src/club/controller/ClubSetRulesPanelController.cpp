@@ -1,5 +1,6 @@
 #include "club/controller/ClubSetRulesPanelController.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "club/config/ClubResConfig.h"
@@ -111,7 +112,11 @@ void ClubSetRulesPanelController::processGetConfigTemplates(const Json& reply) {
 std::optional<std::vector<std::string>> ClubSetRulesPanelController::listedTemplateIds() const {
     if (!templateMap_) return std::nullopt;
     std::vector<std::string> all;
-    for (const auto& ids : *templateMap_) all.insert(all.end(), ids.begin(), ids.end());
+    for (const auto& ids : *templateMap_) {
+        for (const std::string& id : ids) {
+            if (std::find(all.begin(), all.end(), id) == all.end()) all.push_back(id);
+        }
+    }
     return all;
 }
 

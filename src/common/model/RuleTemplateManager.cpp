@@ -345,7 +345,10 @@ void RuleTemplateManager::checkPrivateConfigs() {
     // Only the ids the server listed count: templates still on their way must not read as
     // withdrawn, and with no list received nothing is known to be gone.
     const std::optional<std::vector<std::string>> listed = link().privateTemplateIds();
-    if (!listed) return;
+    if (!listed || listed->empty()) {
+        printLog(kTag, "==>> no private templates listed yet; saved rules kept");
+        return;
+    }
     const std::vector<std::string> current = *listed;
     link().getClientData({PRIVATE_TEMPLATE_IDS}, [current](const Json& values) {
         // A key the server never stored reads as an empty list.

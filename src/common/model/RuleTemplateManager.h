@@ -75,7 +75,7 @@ public:
     static Json getRuleDetails(const Json& config, const std::string& templateId = "",
                                std::optional<int> channel = std::nullopt);
     // Deletes the saved client forms of private templates that were listed at the last check
-    // and are no longer; with no list received yet it deletes nothing.
+    // and are no longer; while no template id is listed it does nothing.
     static void checkPrivateConfigs();
 
     static std::string idText(const Json& id);

@@ -45,9 +45,7 @@ TEST(RuleTemplateConvert, BlocksAndOrder) {
         Json fields;
         std::vector<std::vector<std::string>> blocks;
     } cases[] = {
-        {"a first entry in block 3 makes blocks 1 to 3",
-         Json::array({entry("c", {{"group", 3}})}),
-         {{}, {}, {"c"}}},
+        {"a first entry in block 3 makes blocks 1 to 3", Json::array({entry("c", {{"group", 3}})}), {{}, {}, {"c"}}},
         {"order 1 goes before the entries already there",
          Json::array({entry("a"), entry("b"), entry("c", {{"order", 1}})}),
          {{"c", "a", "b"}}},
@@ -70,13 +68,20 @@ TEST(RuleTemplateConvert, BlocksAndOrder) {
 }
 
 TEST(RuleTemplateConvert, ItemsByPresentationCode) {
-    const std::pair<int, int> codes[] = {{1, Type::RadioGroup},        {12, Type::RadioGroup},
-                                         {13, Type::RadioGroupText},   {7, Type::Text},
-                                         {9, Type::Consumption},       {4, Type::InputNumber},
-                                         {2, Type::CheckBoxGroup},     {3, Type::CheckBoxGroup},
-                                         {11, Type::CheckBoxGroup},    {6, Type::ConsumptionDisplay},
-                                         {10, Type::CascadeRadioGroup}, {8, Type::PopRadioGroup},
-                                         {5, Type::Unknown},           {0, Type::Unknown}};
+    const std::pair<int, int> codes[] = {{1, Type::RadioGroup},
+                                         {12, Type::RadioGroup},
+                                         {13, Type::RadioGroupText},
+                                         {7, Type::Text},
+                                         {9, Type::Consumption},
+                                         {4, Type::InputNumber},
+                                         {2, Type::CheckBoxGroup},
+                                         {3, Type::CheckBoxGroup},
+                                         {11, Type::CheckBoxGroup},
+                                         {6, Type::ConsumptionDisplay},
+                                         {10, Type::CascadeRadioGroup},
+                                         {8, Type::PopRadioGroup},
+                                         {5, Type::Unknown},
+                                         {0, Type::Unknown}};
     for (const auto& [code, type] : codes) EXPECT_EQ(Convert::itemTypeOf(code), type) << code;
 
     Json server = peerTemplate("t-phz");
@@ -131,8 +136,8 @@ TEST_F(RuleTemplateTest, ChannelsAndCachedAnswers) {
     EXPECT_TRUE((*RuleTemplateManager::get("7"))["clientTemplate"].is_object()) << "stored converted";
 
     std::optional<Json> got;
-    RuleTemplateManager::get("7", [&got](const std::optional<Json>& t) { got = t; },
-                             RuleTemplateManager::CHANNEL::CLUB);
+    RuleTemplateManager::get(
+        "7", [&got](const std::optional<Json>& t) { got = t; }, RuleTemplateManager::CHANNEL::CLUB);
     EXPECT_FALSE(got) << "never inside get";
     headless.advance(0.05);
     ASSERT_TRUE(got);
