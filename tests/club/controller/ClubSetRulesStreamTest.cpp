@@ -54,8 +54,9 @@ TEST_F(ClubSetRulesStreamTest, TabsAndTemplatesAfterTheLogin) {
     EXPECT_TRUE(RuleTemplateManager::get("t-shared", RuleTemplateManager::CHANNEL::PRIVATE));
 
     // Another reply of the same templates (the store asking for one) adds nothing to the tabs.
-    const Json again = peer->club().request(0, kUserId, "room.getConfigTemplates",
-                                            {{"templateIds", {"t-zp", "t-phz"}}}, scenarioFile("../../res/peer/club.json")["club"])
+    const Json again = peer->club()
+                           .request(0, kUserId, "room.getConfigTemplates", {{"templateIds", {"t-zp", "t-phz"}}},
+                                    scenarioFile("../../res/peer/club.json")["club"])
                            .reply.body;
     rules().processGetConfigTemplates(again);
     EXPECT_EQ(tabRules(1).size(), 2u);
