@@ -19,6 +19,7 @@
 #include "club/model/ClubMemberManager.h"
 #include "club/services/ClubWebViewService.h"
 #include "club/views/ClubScene.h"
+#include "club/views/panels/setRules/ClubSetRulesPanel.h"
 #include "common/model/RuleTemplateManager.h"
 #include "core/Global.h"
 #include "core/manager/ResManager.h"
@@ -85,6 +86,7 @@ void run() {
     ClubCreateClubController::getInstance();
     ClubMonthCardController::getInstance();
     SceneManager::createSceneClass(ClubScene::MODULE_PATH, [](const Json&) { return std::make_unique<ClubScene>(); });
+    ClubSetRulesPanel::registerClass();
     ClubMsgRegister::registerAll();
     linkRuleTemplates();
     ClubWebViewService::getInstance().registerListener();

@@ -127,7 +127,7 @@ TEST_F(Generated, EveryMappedPictureHasItsDeclaredSizeAndFormat) {
         }
         ++checked;
     }
-    EXPECT_EQ(checked, 182);
+    EXPECT_EQ(checked, 191);
     EXPECT_GT(loadPicture(base() / "sheet.png").width(), 0);
 }
 

@@ -50,7 +50,8 @@ std::string ClubRuleItemBase::field() const {
 void ClubRuleItemBase::initWithUserRuleConfig(const Json& config) {}
 
 bool ClubRuleItemBase::isAfterInitUserRuleConfig() const {
-    return field().empty() || ruleItem_.value("type", Json(0)) == Json(RuleTemplateManager::RuleItemType::RadioGroupText);
+    return field().empty() ||
+           ruleItem_.value("type", Json(0)) == Json(RuleTemplateManager::RuleItemType::RadioGroupText);
 }
 
 void ClubRuleItemBase::setSeparatorVisible(bool visible) {

@@ -73,9 +73,8 @@ ClubRuleItemList::ClubRuleItemList(const Json& clientTemplate, eng::Size viewSiz
     building_ = false;
     layout();
     scroll_->jumpToTop();
-    EventUtils::registeEventListener(tag_, clubEventConfig::RULE_ITEM_CHANGED, [this](Json& e) {
-        onChanged(e.value("data", Json::object()));
-    });
+    EventUtils::registeEventListener(tag_, clubEventConfig::RULE_ITEM_CHANGED,
+                                     [this](Json& e) { onChanged(e.value("data", Json::object())); });
 }
 
 ClubRuleItemList::~ClubRuleItemList() {
@@ -201,12 +200,14 @@ void ClubRuleItemList::onChanged(const Json& event) {
         for (std::size_t i = 0; i < blocks[b].size(); ++i) {
             const Json& item = blocks[b][i];
             const Json parent = item.is_object() ? item.value("parent", Json()) : Json();
-            if (!parent.is_object() || RuleFieldPath::pathOf(parent.value("field", Json())) != RuleFieldPath::pathOf(field))
+            if (!parent.is_object() ||
+                RuleFieldPath::pathOf(parent.value("field", Json())) != RuleFieldPath::pathOf(field))
                 continue;
             const Pos pos{static_cast<int>(b), static_cast<int>(i)};
             const bool show = isVisible(item, &field, &value);
-            auto shown = std::find_if(positions_.begin(), positions_.end(),
-                                      [&](const auto& p) { return p.second.block == pos.block && p.second.index == pos.index; });
+            auto shown = std::find_if(positions_.begin(), positions_.end(), [&](const auto& p) {
+                return p.second.block == pos.block && p.second.index == pos.index;
+            });
             const bool later = changedPos < pos;
             if (show && shown == positions_.end()) {
                 addWidget(item, pos);
@@ -277,7 +278,8 @@ Json ClubRuleItemList::getUserRuleConfig(bool toClient) {
                         if (!on || *on == Json(false) || !extras.is_array()) continue;
                         for (const Json& x : extras) {
                             if (x.is_object())
-                                RuleFieldPath::set(form, RuleFieldPath::pathOf(x.value("field", Json())), x.value("value", Json()));
+                                RuleFieldPath::set(form, RuleFieldPath::pathOf(x.value("field", Json())),
+                                                   x.value("value", Json()));
                         }
                     }
                 }

@@ -30,7 +30,8 @@ void ClubRuleItemRadioGroupText::onRuleItemChanged(const Json& event) {
 }
 
 void ClubRuleItemRadioGroupText::follow(const Json& controllingValue) {
-    const std::string key = controllingValue.is_string() ? controllingValue.get<std::string>() : controllingValue.dump();
+    const std::string key =
+        controllingValue.is_string() ? controllingValue.get<std::string>() : controllingValue.dump();
     const auto it = controllingValue.is_null() ? relative_.end() : relative_.find(key);
     if (it == relative_.end()) {
         // No member for that value: buttons hidden, the text as it was, the buttons' value held.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "club/config/ClubEventConfig.h"
 #include "club/views/rule/ClubRuleItemCascadeRadioGroup.h"
 #include "club/views/rule/ClubRuleItemCheckBoxGroup.h"
 #include "club/views/rule/ClubRuleItemConsumption.h"
@@ -14,7 +15,6 @@
 #include "club/views/rule/ClubRuleItemRadioGroupText.h"
 #include "common/model/ClubRuleTemplateConvert.h"
 #include "core/event/EventUtils.h"
-#include "club/config/ClubEventConfig.h"
 #include "support/ResTestFiles.h"
 #include "support/engine/HeadlessDirector.h"
 
@@ -140,7 +140,8 @@ TEST_F(ClubRuleItemListTest, WidgetRules) {
     EXPECT_LT(at[4].y, at[0].y);
     Json zero = six;
     zero["colNum"] = 0;
-    EXPECT_EQ(ClubRuleItemRadioGroup(ClubRuleTemplateConvert::s2cFields(Json::array({zero}))[0][0], false).lineCount(), 2)
+    EXPECT_EQ(ClubRuleItemRadioGroup(ClubRuleTemplateConvert::s2cFields(Json::array({zero}))[0][0], false).lineCount(),
+              2)
         << "colNum 0 reads as 4";
 
     // A stepper at its bound still raises the change.
@@ -154,8 +155,9 @@ TEST_F(ClubRuleItemListTest, WidgetRules) {
     EXPECT_EQ(changes, 1);
 
     // A pop-up item configured with a value no choice has shows the first choice.
-    ClubRuleItemPopRadioGroup pop({{"type", 8}, {"field", "p"}, {"values", {{{"title", "a"}, {"value", 1}}, {{"title", "b"}, {"value", 2}}}}},
-                                  false);
+    ClubRuleItemPopRadioGroup pop(
+        {{"type", 8}, {"field", "p"}, {"values", {{{"title", "a"}, {"value", 1}}, {{"title", "b"}, {"value", 2}}}}},
+        false);
     pop.initWithUserRuleConfig({{"p", 7}});
     EXPECT_EQ(pop.getValue(false), 1);
 
@@ -189,7 +191,8 @@ TEST_F(ClubRuleItemListTest, BadTemplatesAndFormsReadAsAbsent) {
                         Json{{"list", {{1, "a", nullptr}}}, {"consumption", Json::object()}}};
     for (const Json& t : bad) EXPECT_EQ(make(t)->getUserRuleConfigToServer(), Json::object()) << t.dump();
     const Json forms[] = {"x", Json::array(), Json{{"totalRound", {{"a", 1}}}}, Json{{"ziPai", 3}}};
-    for (const Json& f : forms) EXPECT_EQ(make(peerClient(), f)->getUserRuleConfigToServer()["totalRound"], 8) << f.dump();
+    for (const Json& f : forms)
+        EXPECT_EQ(make(peerClient(), f)->getUserRuleConfigToServer()["totalRound"], 8) << f.dump();
 }
 
 }  // namespace
