@@ -58,6 +58,26 @@ bool PeerClubHost::handles(const std::string& path) {
     return paths().count(path) > 0;
 }
 
+bool PeerClubHost::isPriced(const Json& createBody, const Json& config) {
+    const Json room = createBody.is_object() ? createBody.value("config", Json()) : Json();
+    const Json templates = config.is_object() ? config.value("templates", Json()) : Json();
+    if (!room.is_object() || !templates.is_array()) return true;
+    for (const Json& t : templates) {
+        if (!t.is_object() || t.value("_id", Json()) != room.value("templateId", Json())) continue;
+        const Json payments = t.value("payments", Json::array());
+        if (!payments.is_array()) return false;
+        for (const Json& p : payments) {
+            if (p.is_object() && p.value("totalRound", Json()) == room.value("totalRound", Json()) &&
+                p.value("maxPlayers", Json()) == room.value("maxPlayers", Json()) &&
+                p.value("type", Json()) == room.value("paymentType", Json()) && p.value("costs", Json()).is_array() &&
+                !p["costs"].empty())
+                return true;
+        }
+        return false;
+    }
+    return true;
+}
+
 Json PeerClubHost::subjectBody(const std::string& subject, const std::string& method, int nowIndex, int beforeIndex,
                                const Json& data) {
     return Json{{"dataFieldName", subject},

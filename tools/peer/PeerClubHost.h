@@ -41,6 +41,9 @@ public:
     };
 
     static bool handles(const std::string& path);
+    // Whether a room creation's `config` is a priced combination of the scenario template it
+    // names; a config naming no scenario template is not judged here.
+    static bool isPriced(const Json& createBody, const Json& config);
     Outcome request(int session, const std::string& guid, const std::string& path, const Json& body,
                     const Json& config);
     // The stream ended: its subscriptions go.

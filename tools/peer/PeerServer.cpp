@@ -365,6 +365,19 @@ void PeerServer::roomRequest(const std::shared_ptr<PeerSession>& session, const 
     const std::string guid = guidOf(*session);
     rooms_->setOffline(guid, false);
     const Json body = PeerInput::parseJson(request.json()).value_or(Json::object());
+    Json club;
+    {
+        std::lock_guard lock(mutex_);
+        club = scenario_.club();
+    }
+    if (request.path() == "room.create" && !PeerClubHost::isPriced(body, club)) {
+        // No price for that combination of the rules: the room cannot be made.
+        PeerFrame refused;
+        refused.path = request.path();
+        refused.status = 1131;
+        sendFrame(session, refused, request.requestid(), "");
+        return;
+    }
     PeerRoomHost::Outcome o = rooms_->request(guid, request.path(), body);
     PeerFrame reply;
     reply.path = request.path();

@@ -79,6 +79,13 @@ TEST_F(ClubStreamTest, RepliesFindTheirOwnCallbackAndPushesOnlyTheFixedHandler) 
                                         {{"deskInfo", {{"clubId", 1001}, {"playWayId", "f"}, {"code", "d9"}}}}));
     ASSERT_TRUE(pumpUntil([] { return ClubManager::getInstance().findDeskInfos(1001, "f").size() == 1; }));
     EXPECT_EQ(callbacks, 0);
+
+    // The plain send stamps the club's application and game type where the request lacks them.
+    clubSendMsg(GrpcDefines::club_getRedDot, {{"dotType", 0}});
+    clubSendMsg(GrpcDefines::club_getRedDot, {{"appId", 5}, {"gameType", 1}});
+    ASSERT_TRUE(pumpUntil([this] { return receivedOn("club.getRedDot").size() == 2; }));
+    EXPECT_EQ(bodyOf(receivedOn("club.getRedDot")[0]), (Json{{"dotType", 0}, {"appId", 2}, {"gameType", 0}}));
+    EXPECT_EQ(bodyOf(receivedOn("club.getRedDot")[1]), (Json{{"appId", 5}, {"gameType", 1}}));
 }
 
 TEST_F(ClubStreamTest, ASendWhileDisconnectedNeverCallsBackEvenAfterTheResend) {

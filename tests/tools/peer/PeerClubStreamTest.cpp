@@ -162,3 +162,22 @@ TEST_F(PeerClubStreamTest, GoodsAreAskedOnlyForTheLoggedInUser) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PeerClubHostPricing, ACreationIsPricedByTheTemplateItNames) {
+    const Json config = Json::parse(R"({"templates": [{"_id": "t", "payments": [
+        {"totalRound": 8, "maxPlayers": 3, "type": 30, "costs": [{"itemId": 1, "amount": 2}]},
+        {"totalRound": 16, "maxPlayers": 3, "type": 30, "costs": []}]}]})");
+    const std::pair<Json, bool> cases[] = {
+        {{{"config", {{"templateId", "t"}, {"totalRound", 8}, {"maxPlayers", 3}, {"paymentType", 30}}}}, true},
+        {{{"config", {{"templateId", "t"}, {"totalRound", 8}, {"maxPlayers", 2}, {"paymentType", 30}}}}, false},
+        {{{"config", {{"templateId", "t"}, {"totalRound", 16}, {"maxPlayers", 3}, {"paymentType", 30}}}}, false},
+        {{{"config", {{"templateId", "other"}, {"totalRound", 1}}}}, true},
+        {{{"config", "x"}}, true},
+    };
+    for (const auto& [body, priced] : cases)
+        EXPECT_EQ(peer::PeerClubHost::isPriced(body, config), priced) << body.dump();
+}
+
+}  // namespace

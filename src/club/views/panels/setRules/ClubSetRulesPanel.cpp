@@ -56,7 +56,8 @@ ClubSetRulesPanel::ClubSetRulesPanel(Json args) : BasePanel("ClubSetRulesPanel",
 }
 
 void ClubSetRulesPanel::registerClass() {
-    PanelManager::createPanelClass(MODULE_PATH, [](const Json& args) { return std::make_unique<ClubSetRulesPanel>(args); });
+    PanelManager::createPanelClass(MODULE_PATH,
+                                   [](const Json& args) { return std::make_unique<ClubSetRulesPanel>(args); });
 }
 
 std::string ClubSetRulesPanel::clipName(const std::string& name) {
@@ -73,9 +74,8 @@ void ClubSetRulesPanel::onLoad() {
     if (eng::Node* cancel = root->getChildByName("btnCancel")) NodeEx::addNodeClick(*cancel, [this] { destroy(); });
     if (eng::Node* ok = root->getChildByName("btnConfirm")) {
         if (auto* caption = dynamic_cast<eng::Label*>(ok->getChildByName("txt")))
-            caption->setString(text(args_.value("confirmText", Json("创  建"))).empty()
-                                   ? "创  建"
-                                   : text(args_["confirmText"]));
+            caption->setString(text(args_.value("confirmText", Json("创  建"))).empty() ? "创  建"
+                                                                                        : text(args_["confirmText"]));
         NodeEx::addNodeClick(*ok, [this] { confirm(); });
     }
     const bool ruleSet = args_.value("automatic", false);
@@ -152,7 +152,8 @@ void ClubSetRulesPanel::buildSubTabs() {
     subTabColumn_->removeAllChildren();
     const std::vector<std::string> titles = subTabTitles();
     for (std::size_t i = 0; i < titles.size(); ++i) {
-        eng::Button& b = tabButton(*subTabColumn_, titles[i], static_cast<int>(i) + 1 == selectedSubTab(), 0, -80.f * i);
+        eng::Button& b =
+            tabButton(*subTabColumn_, titles[i], static_cast<int>(i) + 1 == selectedSubTab(), 0, -80.f * i);
         NodeEx::addNodeClick(b, [this, i] { selectSubTab(static_cast<int>(i) + 1); });
     }
 }
