@@ -19,23 +19,45 @@ Json fortyEntries() {
         const std::string field = "ziPai.f" + std::to_string(i);
         switch (i % 5) {
             case 0:
-                fields.push_back({{"name", "选" + std::to_string(i)}, {"field", field}, {"present", 1}, {"group", group},
-                                  {"value", {{{"name", "一"}, {"value", 1}}, {{"name", "二"}, {"value", 2}}, {{"name", "三"}, {"value", 3}}}}});
+                fields.push_back({{"name", "选" + std::to_string(i)},
+                                  {"field", field},
+                                  {"present", 1},
+                                  {"group", group},
+                                  {"value",
+                                   {{{"name", "一"}, {"value", 1}},
+                                    {{"name", "二"}, {"value", 2}},
+                                    {{"name", "三"}, {"value", 3}}}}});
                 break;
             case 1:
-                fields.push_back({{"name", "勾" + std::to_string(i)}, {"field", field}, {"present", 2}, {"group", group},
-                                  {"value", {{{"name", "甲"}, {"field", 1}, {"value", 1}}, {{"name", "乙"}, {"field", 2}, {"value", 2}, {"fixed", true}}}}});
+                fields.push_back({{"name", "勾" + std::to_string(i)},
+                                  {"field", field},
+                                  {"present", 2},
+                                  {"group", group},
+                                  {"value",
+                                   {{{"name", "甲"}, {"field", 1}, {"value", 1}},
+                                    {{"name", "乙"}, {"field", 2}, {"value", 2}, {"fixed", true}}}}});
                 break;
             case 2:
-                fields.push_back({{"name", "数" + std::to_string(i)}, {"field", field}, {"present", 4}, {"group", group},
-                                  {"limit", {0, 9}}, {"defaultValue", 3}});
+                fields.push_back({{"name", "数" + std::to_string(i)},
+                                  {"field", field},
+                                  {"present", 4},
+                                  {"group", group},
+                                  {"limit", {0, 9}},
+                                  {"defaultValue", 3}});
                 break;
             case 3:
-                fields.push_back({{"name", "级" + std::to_string(i)}, {"field", field}, {"present", 10}, {"group", group},
-                                  {"value", {{{"name", "十"}, {"value", 10}}, {{"name", "十五"}, {"value", {{{"name", "1"}, {"value", 151}}}}}}}});
+                fields.push_back({{"name", "级" + std::to_string(i)},
+                                  {"field", field},
+                                  {"present", 10},
+                                  {"group", group},
+                                  {"value",
+                                   {{{"name", "十"}, {"value", 10}},
+                                    {{"name", "十五"}, {"value", {{{"name", "1"}, {"value", 151}}}}}}}});
                 break;
             default:
-                fields.push_back(Json({{"name", "文" + std::to_string(i)}, {"present", 7}, {"group", group}, {"value", "说明"}}).dump());
+                fields.push_back(
+                    Json({{"name", "文" + std::to_string(i)}, {"present", 7}, {"group", group}, {"value", "说明"}})
+                        .dump());
         }
     }
     fields[0]["field"] = "totalRound";
@@ -44,7 +66,10 @@ Json fortyEntries() {
     for (int r : {8, 16})
         for (int p : {2, 3})
             for (int t : {10, 30})
-                payments.push_back({{"totalRound", r}, {"maxPlayers", p}, {"type", t}, {"priority", 1},
+                payments.push_back({{"totalRound", r},
+                                    {"maxPlayers", p},
+                                    {"type", t},
+                                    {"priority", 1},
                                     {"costs", {{{"itemId", 2623}, {"amount", r / 4}, {"name", "房卡"}}}}});
     return {{"_id", "b40"}, {"name", "四十项"}, {"game", "phz"}, {"payments", payments}, {"fields", fields}};
 }
@@ -74,7 +99,10 @@ BENCHMARK(BM_RuleItemListBuild)->Unit(benchmark::kMillisecond);
 void BM_GetRuleDetails(benchmark::State& state) {
     eng::test::HeadlessDirector headless;
     RuleTemplateManager::set("b40", fortyEntries(), RuleTemplateManager::CHANNEL::PRIVATE);
-    const Json config{{"templateId", "b40"}, {"totalRound", 16}, {"maxPlayers", 3}, {"paymentType", 30},
+    const Json config{{"templateId", "b40"},
+                      {"totalRound", 16},
+                      {"maxPlayers", 3},
+                      {"paymentType", 30},
                       {"ziPai", {{"f1", {1, 2}}, {"f3", 151}, {"f5", 2}}}};
     for (auto _ : state) benchmark::DoNotOptimize(RuleTemplateManager::getRuleDetails(config));
     RuleTemplateManager::clear();

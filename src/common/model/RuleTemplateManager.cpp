@@ -75,7 +75,8 @@ std::string choiceTitle(const Json& item, const Json* v) {
     const Json* values = member(item, "values");
     if (!v || !values || !values->is_array()) return "";
     for (const Json& c : *values) {
-        if (c.is_object() && c.value("value", Json()) == *v) return text(member(c, "title"));
+        const Json* cv = member(c, "value");
+        if (cv && *cv == *v) return text(member(c, "title"));
     }
     return "";
 }
@@ -96,8 +97,9 @@ bool isFalse(const Json* v) {
 
 // The check-box lines of rule details.
 std::string checkBoxMsg(const Json& item, const Json& config, Json& line) {
+    static const Json noRows = Json::array();
     const Json* rowsPtr = member(item, "rows");
-    const Json rows = rowsPtr && rowsPtr->is_array() ? *rowsPtr : Json::array();
+    const Json& rows = rowsPtr && rowsPtr->is_array() ? *rowsPtr : noRows;
     std::vector<const Json*> entries;
     for (const Json& row : rows) {
         if (!row.is_array()) continue;
@@ -323,7 +325,8 @@ Json RuleTemplateManager::getCosts(const std::string& templateId, const Json& to
 
 Json RuleTemplateManager::getRuleDetails(const Json& config, const std::string& templateId,
                                          std::optional<int> channel) {
-    const Json cfg = config.is_object() ? config : Json::object();
+    static const Json noConfig = Json::object();
+    const Json& cfg = config.is_object() ? config : noConfig;
     const std::string id = templateId.empty() ? idText(cfg.value("templateId", Json())) : templateId;
     printLog(kTag, "==>> getRuleDetails templateId = %s, channel = %s", id.c_str(), channelText(channel).c_str());
     Json lines = Json::array();
