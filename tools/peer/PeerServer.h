@@ -9,6 +9,7 @@
 
 #include <grpcpp/support/status.h>
 
+#include "peer/PeerClubHost.h"
 #include "peer/PeerRecordRing.h"
 #include "peer/PeerRoomHost.h"
 #include "peer/PeerScenario.h"
@@ -92,6 +93,9 @@ public:
     // A push whose json field is `jsonText` as given (it need not be JSON).
     void push(const std::string& path, const std::string& jsonText, int status = 0);
     void sendResponse(const ConnectResponse& response);
+    // A "club.pushSubject" push to the streams subscribed to that subject of the club.
+    void pushSubject(const std::string& clubId, const std::string& subject, const Json& body);
+    PeerClubHost& club() { return club_; }
 
 private:
     class Service;
@@ -112,6 +116,7 @@ private:
     void startRooms();
     void roomRequest(const std::shared_ptr<PeerSession>& session, const ConnectRequest& request);
     void deliverPushes(const std::vector<PeerPush>& pushes);
+    void clubRequest(const std::shared_ptr<PeerSession>& session, const ConnectRequest& request);
     std::string guidOf(PeerSession& session);
 
     PeerOptions options_;
@@ -127,6 +132,7 @@ private:
     std::map<std::string, int> guidSessions_;  // the stream each player last used
     PeerRecordRing received_;
     PeerVoiceRelay voiceRelay_;
+    PeerClubHost club_;
     int nextSession_ = 1;
     // Set once a scenario frame named the server time: from then on the clients' own clocks
     // carry it (also across reconnections), and the peer's other frames go without a timestamp.
