@@ -949,6 +949,7 @@ void PHZGameController::openModeResult() {
     PHZNamespace* ns = PHZNamespace::find();
     if (!ns) return;
     namespace G = enums::GAME_TYPE;
+    printLog(TAG, "final result of mode %d", gameData_.getGameMode().value_or(0));
     switch (gameData_.getGameMode().value_or(0)) {
         case G::RATE:
             if (ns->rateCtl) ns->rateCtl->openRateResultView(settlementData_, flyType_);

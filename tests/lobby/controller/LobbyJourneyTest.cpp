@@ -3,6 +3,7 @@
 // waiting room while the seats fill, readies, and the round's deal reaches the round engine,
 // which enters the table.
 #include "club/config/ClubEventConfig.h"
+#include "club/run.h"
 #include "core/message/GrpcDefines.h"
 #include "core/view/ViewRegistry.h"
 #include "lobby/config/LobbyEnums.h"
@@ -29,6 +30,8 @@ protected:
         ASSERT_TRUE(peer->start());
         boot();
         ViewRegistry::registerModule("phz.run", &phz::run);
+        // Started by the login: the club's message layer carries the rule-template fetches.
+        ViewRegistry::registerModule("club.run", &club::run);
         phz::run();
         PanelManager::createPanelClass(LobbyRoomController::ROOM_PANEL, [this](const Json&) {
             ++roomPanels;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "club/run.h"
 #include "common/model/CurrentUser.h"
 #include "common/model/RuleTemplateManager.h"
 #include "common/model/UserData.h"
@@ -57,6 +58,8 @@ protected:
         CurrentUser::setSource([this]() -> UserData* { return &user; });
         common::run();
         lobby::run();
+        // The club's message layer carries the rule-template fetches.
+        club::run();
         for (const char* path :
              {LobbyRoomController::ROOM_PANEL, LobbyRoomController::GPS_PANEL, LobbyRoomController::RESULT_PANEL,
               LobbyRoomController::PLAYBACK_RULE_PANEL, LobbyRoomController::DISMISS_PANEL,

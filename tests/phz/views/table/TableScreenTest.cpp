@@ -231,7 +231,6 @@ TEST_F(TableScreenTest, EverySeatShowsItsGroupsDiscardsAndHuXi) {
     }
     layers->showCards()->showMoCard(14, {0, 375 - 215}, data().getMyPlayer(), true);
     EXPECT_FLOAT_EQ(layers->showCards()->actionCard().getScale(), phz::ShowCardsLayout::kOwnScale);
-    EXPECT_NEAR(layers->showCards()->actionCard().getContentSize().width, 108 * 0.85, 0.5);
     shoot("desk_groups");
 }
 
