@@ -19,6 +19,7 @@
 #include "BenchStats.h"
 #include "MainScene.h"
 #include "MyApp.h"
+#include "common/controller/ItemController.h"
 #include "common/run.h"
 #include "config/AppConfig.h"
 #include "core/gui/CreatorLoader.h"
@@ -37,6 +38,7 @@
 #include "lobby/views/bg/LobbyBg.h"
 #include "lobby/views/common/LobbyPanels.h"
 #include "lobby/views/scene/LobbyScene.h"
+#include "lobby/views/panel/bag/BagPanel.h"
 #include "lobby/views/scene/UpdateScene.h"
 #include "peer/PeerHttp.h"
 #include "peer/PeerServer.h"
@@ -197,6 +199,52 @@ void BM_ExecToFirstFrame(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_ExecToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
+
+// The open bag rebuilt after an item push: 100 tiles made again from the store's records, with
+// the tile layout and its pictures already loaded (no texture decoding in the loop).
+void BM_RebuildOpenBagOf100Tiles(benchmark::State& state) {
+    constexpr int kKinds = 100;
+    eng::test::HeadlessDirector headless;
+    AppConfig::applyDesignResolution(headless.director());
+    ResManager::getInstance().addResMap("common.TextureMap");
+    ResManager::getInstance().addResMap("lobby.TextureMap");
+    SceneManager::getInstance().init(&headless.scene());
+    BagPanel::registerClass();
+    ItemController& store = ItemController::getInstance();
+    store.clear();
+    Json configs = Json::array();
+    Json records = Json::array();
+    for (int id = 1; id <= kKinds; ++id) {
+        configs.push_back({{"itemId", id}, {"name", "道具"}, {"kind", "item"}, {"isVisible", 1}, {"useExpire", ""}});
+        records.push_back({{"itemId", id}, {"num", 1}, {"userGoodsId", 1000 + id}, {"expireTime", ""}});
+    }
+    for (int id : ItemController::FIXED_CONFIG_IDS) {
+        if (id < 1 || id > kKinds) configs.push_back({{"itemId", id}});
+    }
+    store.processItemConfig({{"itemConfList", configs}}, "");
+    store.updateItemList({{"itemList", records}});
+    store.openBagPanel();
+    headless.pumpUntil([] {
+        BasePanel* bag = PanelManager::getInstance().getPanel("BagPanel");
+        return bag && bag->isActive();
+    });
+    auto* bag = dynamic_cast<BagPanel*>(PanelManager::getInstance().getPanel("BagPanel"));
+    if (!bag || bag->getShownItems().size() != kKinds) {
+        state.SkipWithError(bag ? ("the bag lists " + std::to_string(bag->getShownItems().size())).c_str()
+                                : "the bag did not open");
+        return;
+    }
+    int round = 0;
+    for (auto _ : state) {
+        records[0]["num"] = 2 + round++ % 5;
+        store.updateItemList({{"itemList", Json::array({records[0]})}});
+    }
+    if (bag->getShownItems().size() != kKinds) state.SkipWithError("tiles were lost");
+    PanelManager::getInstance().closePanel("BagPanel", true, true);
+    headless.stepFrames(2);
+    store.clear();
+}
+BENCHMARK(BM_RebuildOpenBagOf100Tiles)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

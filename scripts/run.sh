@@ -11,7 +11,7 @@ cmake --build "$BUILD" -j "$(nproc)"
 peer_pid=""
 if [ -x "$BUILD/tools/peer/phz-peer" ]; then
   "$BUILD/tools/peer/phz-peer" --address 127.0.0.1 --port "${PHZ_PEER_PORT:-50051}" \
-    --http-port "${PHZ_PEER_HTTP_PORT:-8080}" --scenario res/peer/demo.json res/peer/update.json &
+    --http-port "${PHZ_PEER_HTTP_PORT:-8080}" --scenario res/peer/demo.json res/peer/update.json res/peer/club.json &
   peer_pid=$!
   trap '[ -n "$peer_pid" ] && kill "$peer_pid" 2>/dev/null || true' EXIT
 fi

@@ -6,6 +6,7 @@
 #include <cassert>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -42,6 +43,63 @@ SDL_BlendMode toSdl(BlendMode m) {
 void logSdlError(const char* what) {
     logError(std::string("renderer: ") + what + ": " + SDL_GetError());
 }
+struct PixelRect {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+bool isSoftware(SDL_Renderer* sdl) {
+    SDL_RendererInfo info{};
+    return sdl != nullptr && SDL_GetRendererInfo(sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+void drawGeometry(SDL_Renderer* sdl, SDL_Texture* texture, const std::vector<Vertex>& vertices, const int* indices,
+                  int count) {
+    if (count <= 0) return;
+    if (SDL_RenderGeometry(sdl, texture, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
+                           static_cast<int>(vertices.size()), indices, count) != 0) {
+        logSdlError("draw");
+    }
+}
+
+// The rectangle that fills the quad of six indices exactly as its triangles would, if any: an
+// opaque one-colour quad standing upright on whole pixels.
+std::optional<PixelRect> plainRectOf(const std::vector<Vertex>& vertices, const int* idx) {
+    // The pattern drawQuad submits: corners 0 1 2 / 2 1 3.
+    if (idx[2] != idx[3] || idx[1] != idx[4]) return std::nullopt;
+    const Vertex* v[4] = {&vertices[idx[0]], &vertices[idx[1]], &vertices[idx[2]], &vertices[idx[5]]};
+    if (v[0]->y != v[1]->y || v[2]->y != v[3]->y || v[0]->x != v[2]->x || v[1]->x != v[3]->x) return std::nullopt;
+    const Color4B c = v[0]->color;
+    for (const Vertex* p : v) {
+        if (p->color.r != c.r || p->color.g != c.g || p->color.b != c.b || p->color.a != 255) return std::nullopt;
+        if (p->x != std::round(p->x) || p->y != std::round(p->y)) return std::nullopt;
+    }
+    const float x0 = std::min(v[0]->x, v[1]->x), x1 = std::max(v[0]->x, v[1]->x);
+    const float y0 = std::min(v[0]->y, v[2]->y), y1 = std::max(v[0]->y, v[2]->y);
+    if (x1 <= x0 || y1 <= y0) return std::nullopt;
+    return PixelRect{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
+}
+
+// The software renderer fills untextured triangles pixel by pixel, many times slower than a
+// filled rectangle (a full-screen backdrop took 9 ms a frame as triangles, under 1 ms as a
+// rectangle). Plain quads go as rectangles, which cover the same pixels; everything else stays
+// geometry, in the batch's order. (Textured quads are left to SDL, which already copies the
+// upright ones.)
+void fillUntextured(SDL_Renderer* sdl, const std::vector<Vertex>& vertices, const std::vector<int>& indices) {
+    const int n = static_cast<int>(indices.size());
+    int pending = 0;  // first index not yet drawn
+    for (int i = 0; i + 6 <= n; i += 6) {
+        const std::optional<PixelRect> rect = plainRectOf(vertices, &indices[i]);
+        if (!rect) continue;
+        drawGeometry(sdl, nullptr, vertices, indices.data() + pending, i - pending);
+        const Color4B c = vertices[indices[i]].color;
+        const SDL_Rect dst{rect->x, rect->y, rect->w, rect->h};
+        SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, c.a);
+        if (SDL_RenderFillRect(sdl, &dst) != 0) logSdlError("fill");
+        pending = i + 6;
+    }
+    drawGeometry(sdl, nullptr, vertices, indices.data() + pending, n - pending);
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl) {
@@ -140,16 +198,22 @@ void Renderer::flush() {
         batchVertices_.clear();
         return;
     }
-    const SDL_BlendMode mode = toSdl(batchBlend_);
+    SDL_BlendMode mode = toSdl(batchBlend_);
+    // Blending an opaque colour gives the colour itself, and the software renderer's plain fill
+    // is an order of magnitude faster than its blended one.
+    if (batchTexture_ == nullptr && batchBlend_ == BlendMode::Blend &&
+        std::all_of(batchVertices_.begin(), batchVertices_.end(), [](const Vertex& v) { return v.color.a == 255; })) {
+        mode = SDL_BLENDMODE_NONE;
+    }
     if (batchTexture_ != nullptr) {
         SDL_SetTextureBlendMode(batchTexture_, mode);
     } else {
         SDL_SetRenderDrawBlendMode(sdl_, mode);
     }
-    if (SDL_RenderGeometry(sdl_, batchTexture_, reinterpret_cast<const SDL_Vertex*>(batchVertices_.data()),
-                           static_cast<int>(batchVertices_.size()), batchIndices_.data(),
-                           static_cast<int>(batchIndices_.size())) != 0) {
-        logSdlError("draw");
+    if (batchTexture_ == nullptr && isSoftware(sdl_)) {
+        fillUntextured(sdl_, batchVertices_, batchIndices_);
+    } else {
+        drawGeometry(sdl_, batchTexture_, batchVertices_, batchIndices_.data(), static_cast<int>(batchIndices_.size()));
     }
     ++drawCalls_;
     batchVertices_.clear();

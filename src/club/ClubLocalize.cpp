@@ -5,6 +5,10 @@
 #include <utility>
 
 #include "club/config/ClubConsts.h"
+#include "engine/core/Node.h"
+#include "engine/draw/Label.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -54,4 +58,20 @@ std::string ClubLocalize::errorRoomText(int statusCode) {
         if (code == statusCode) return format(text);
     }
     return "未知错误: " + std::to_string(statusCode);
+}
+
+void ClubLocalize::formatLabels(eng::Node& node) {
+    // Text widgets and edit boxes draw through labels of their own: they are formatted through
+    // their own setters, which keep what they hold and what they draw the same.
+    if (auto* text = dynamic_cast<eng::Text*>(&node)) {
+        text->setString(format(text->getString()));
+        return;
+    }
+    if (auto* box = dynamic_cast<eng::EditBox*>(&node)) {
+        if (!box->getText().empty()) box->setText(format(box->getText()));
+        box->setPlaceHolder(format(box->getPlaceHolder()));
+        return;
+    }
+    if (auto* label = dynamic_cast<eng::Label*>(&node)) label->setString(format(label->getString()));
+    for (const auto& child : node.getChildren()) formatLabels(*child);
 }

@@ -8,9 +8,16 @@ class Director;
 
 namespace phz {
 
+class PHZSetController;
 class PHZGameController;
+class PHZBattleController;
+class PHZRateController;
+class PHZSoundController;
+class SingleGameController;
 class PHZTingController;
 class PHZMQController;
+class PHZTMatchController;
+class PHZDebugController;
 class PHZReplayController;
 
 // The game namespace: the one instance of each game controller, made by the game start in a
@@ -29,9 +36,16 @@ public:
     static bool create();
 
     // In the order they are made: the round controller before the ones that bind its handlers.
+    std::unique_ptr<PHZSetController> setCtl;
     std::unique_ptr<PHZGameController> gameplayCtl;
+    std::unique_ptr<PHZBattleController> battleCtl;
+    std::unique_ptr<PHZRateController> rateCtl;
+    std::unique_ptr<PHZSoundController> soundPlayCtl;
+    std::unique_ptr<SingleGameController> singleGameCtl;
     std::unique_ptr<PHZTingController> tingCtl;
     std::unique_ptr<PHZMQController> mqCtl;
+    std::unique_ptr<PHZTMatchController> tMatchCtl;
+    std::unique_ptr<PHZDebugController> debugCtl;
     std::unique_ptr<PHZReplayController> replayCtl;
 
 private:

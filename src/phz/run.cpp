@@ -4,16 +4,24 @@
 
 #include "core/Global.h"
 #include "core/event/EventUtils.h"
+#include "core/manager/PanelManager.h"
 #include "core/manager/ResManager.h"
 #include "core/manager/SceneManager.h"
+#include "core/view/ViewRegistry.h"
 #include "phz/PHZNamespace.h"
 #include "phz/constant/EventIndex.h"
 #include "phz/controller/PHZGameController.h"
 #include "phz/controller/PHZMQController.h"
+#include "phz/controller/PHZRateController.h"
 #include "phz/controller/PHZReplayController.h"
+#include "phz/controller/PHZSetController.h"
 #include "phz/controller/PHZWatcher.h"
 #include "phz/util/RuleLog.h"
 #include "phz/views/bg/PHZGameBg.h"
+#include "phz/views/desk/SendCardAni.h"
+#include "phz/views/gametable/ui/PHZReplayGameUI.h"
+#include "phz/views/panel/func/debug/DebugPanel.h"
+#include "phz/views/panel/func/game/EatCardLv1.h"
 #include "phz/views/scene/PHZGameScene.h"
 #include "platform/PlatformManager.h"
 
@@ -35,6 +43,11 @@ void registerViews() {
     SceneManager::createSceneClass(PHZGameScene::MODULE_PATH,
                                    [](const Json&) { return std::make_unique<PHZGameScene>(); });
     SceneManager::createSceneClass(PHZGameBg::MODULE_PATH, [](const Json&) { return std::make_unique<PHZGameBg>(); });
+    ViewRegistry::registerNode(SendCardAni::MODULE_PATH, [](const Json&) { return std::make_unique<SendCardAni>(); });
+    PanelManager::createPanelClass(EatCardLv1::MODULE_PATH, [](const Json&) { return std::make_unique<EatCardLv1>(); });
+    ViewRegistry::registerNode(PHZReplayGameUI::MODULE_PATH,
+                               [](const Json&) { return std::make_unique<PHZReplayGameUI>(); });
+    DebugPanel::registerClass();
 }
 
 void loadTextures() {
@@ -64,10 +77,24 @@ void onReplay(Json& event) {
     if (ns && ns->replayCtl) ns->replayCtl->onReplay(event.value("data", Json::object()));
 }
 
+// A recorded hand drawn into another screen's node (the match area's rating ranking).
+void onShowCardBox(Json& event) {
+    PHZNamespace* ns = PHZNamespace::find();
+    if (ns && ns->rateCtl) ns->rateCtl->onShowCardBox(event);
+}
+
+// A screen that wants the table background: the payload's callback gets its picture.
+void onUpdateCreateBg(Json& event) {
+    PHZNamespace* ns = PHZNamespace::find();
+    if (ns && ns->setCtl) ns->setCtl->updateBgInCreate(event);
+}
+
 void registerListeners() {
-    EventUtils::registeAllListeners(kListenerTag,
-                                    {EventUtils::createEventCustomListener(eventIdx::EVENT_COMEBACK, onComeback),
-                                     EventUtils::createEventCustomListener(eventIdx::EVENT_REPLAY, onReplay)});
+    EventUtils::registeAllListeners(
+        kListenerTag, {EventUtils::createEventCustomListener(eventIdx::EVENT_COMEBACK, onComeback),
+                       EventUtils::createEventCustomListener(eventIdx::EVENT_REPLAY, onReplay),
+                       EventUtils::createEventCustomListener(eventIdx::EVENT_SHOW_CARDBOX, onShowCardBox),
+                       EventUtils::createEventCustomListener(eventIdx::EVENT_UPDATE_CREATEBG, onUpdateCreateBg)});
 }
 
 }  // namespace

@@ -1,11 +1,20 @@
 // The club's localiser, its help pages and the module's one start.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "club/ClubEventsRegister.h"
 #include "club/ClubLocalize.h"
 #include "club/config/ClubEventConfig.h"
 #include "club/run.h"
 #include "club/services/ClubWebViewService.h"
+#include "club/views/ClubScene.h"
 #include "core/event/EventUtils.h"
+#include "core/message/MessageCenter.h"
+#include "core/view/ViewRegistry.h"
+#include "engine/draw/Label.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/Text.h"
 #include "support/engine/HeadlessDirectorTest.h"
 
 TEST(ClubLocalize, FormatReplacesAliasesInOnePass) {
@@ -58,4 +67,29 @@ TEST_F(ClubStartTest, TheModuleStartsOnce) {
     testing::internal::CaptureStdout();
     club::run();
     EXPECT_EQ(testing::internal::GetCapturedStdout().find("club module start"), std::string::npos);
+}
+
+TEST_F(ClubStartTest, FormatLabelsReachesLabelsTextsAndEditBoxesAtAnyDepth) {
+    eng::Node root;
+    eng::Node& inner = root.addChild(std::make_unique<eng::Node>());
+    auto& label = static_cast<eng::Label&>(
+        inner.addChild(eng::Label::createWithTTF(director(), "${clubAlias}ID:", "font/font.ttf", 24)));
+    auto& text = static_cast<eng::Text&>(root.addChild(std::make_unique<eng::Text>(director(), "${roomAlias}号")));
+    auto& box =
+        static_cast<eng::EditBox&>(inner.addChild(std::make_unique<eng::EditBox>(director(), eng::Size(200, 40))));
+    box.setPlaceHolder("输入${roomAlias}号");
+    box.setText("${playWayAlias}");
+    ClubLocalize::formatLabels(root);
+    EXPECT_EQ(label.getString(), "竞技馆ID:");
+    EXPECT_EQ(text.getString(), "房间号");
+    EXPECT_EQ(box.getPlaceHolder(), "输入房间号");
+    EXPECT_EQ(box.getText(), "楼层");
+}
+
+TEST_F(ClubStartTest, TheStartMakesTheControllersAndTheClubScene) {
+    club::run();
+    EXPECT_NE(ViewRegistry::createScene(ClubScene::MODULE_PATH), nullptr);
+    const auto& groups = MessageCenter::getInstance().getGroupOrder();
+    EXPECT_NE(std::find(groups.begin(), groups.end(), "club"), groups.end());
+    EXPECT_TRUE(EventUtils::hasListener(ClubEventsRegister::TAG, CLUB_EVENT_REQUEST_OPEN_CREATE_ROOM));
 }

@@ -1,7 +1,9 @@
 #include "assetgen/ArtPainter.h"
 
+#include "assetgen/BadgePainter.h"
 #include "assetgen/CardPainter.h"
 #include "assetgen/IconPainter.h"
+#include "assetgen/TablePainter.h"
 #include "assetgen/TextRenderer.h"
 
 #include <algorithm>
@@ -85,8 +87,14 @@ Canvas ArtPainter::paint(const ArtRequest& r) {
         return CardPainter::back(r.spec.cardStyle, r.width, r.height);
     }
     Canvas c(r.width, r.height);
+    if (BadgePainter::paints(r.spec.kind)) {
+        BadgePainter::paint(text_, c, r);
+        return c;
+    }
     auto it = kinds.find(r.spec.kind);
-    if (it != kinds.end()) {
+    if (TablePainter::paints(r.spec.kind)) {
+        TablePainter::paint(text_, c, r);
+    } else if (it != kinds.end()) {
         it->second(*this, c, r);
     } else {
         panel(c, r);  // "panel" and any kind not known here

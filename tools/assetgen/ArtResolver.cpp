@@ -97,8 +97,11 @@ std::optional<int> ArtResolver::cardValue(const std::string& key) {
         return std::nullopt;
     }
     const std::string stem = stemOf(key);
-    if (isNumber(stem)) {
-        const int v = std::stoi(stem);
+    // "7" or, where several card sets share one frame-name space, "desk_7".
+    const auto underscore = stem.rfind('_');
+    const std::string number = underscore == std::string::npos ? stem : stem.substr(underscore + 1);
+    if (isNumber(number)) {
+        const int v = std::stoi(number);
         return v >= 0 && v <= 20 ? std::optional<int>(v) : std::nullopt;
     }
     return has(stem, "back") ? std::optional<int>(0) : std::nullopt;

@@ -5,6 +5,7 @@
 #include "assetgen/AtlasPacker.h"
 #include "assetgen/BitmapFontWriter.h"
 #include "assetgen/ContactSheet.h"
+#include "assetgen/EffectSkeletonWriter.h"
 #include "assetgen/FileWriter.h"
 #include "assetgen/ParticleWriter.h"
 #include "assetgen/ResourcePath.h"
@@ -98,7 +99,9 @@ public:
         if (page.empty()) {
             return;
         }
-        const auto out = SkeletonWriter::build(fileName(page), job.pageW, job.pageH, job.animations);
+        const auto out = job.captions.empty()
+                             ? SkeletonWriter::build(fileName(page), job.pageW, job.pageH, job.animations)
+                             : EffectSkeletonWriter::build(text_, fileName(page), job.captions);
         for (const auto& [ext, text] : {std::pair{".json", &out.json}, std::pair{".atlas", &out.atlas}}) {
             const std::string path = beside(page, job.base + ext);
             wrote(path, FileWriter::writeText(path, *text));

@@ -98,8 +98,12 @@ void AssetPlan::completeCardStyles() {
     }
     std::vector<PictureJob> extra;
     for (const auto& [style, model] : styles) {
+        // The faces a style adds are named as the one it names: "7" or "desk_7".
+        const std::string stem = withoutExtension(fileName(model->request.key));
+        const auto underscore = stem.rfind('_');
+        const std::string prefix = underscore == std::string::npos ? std::string() : stem.substr(0, underscore + 1);
         for (int v = 1; v <= kCardValues; ++v) {
-            const std::string base = style + "/" + std::to_string(v);
+            const std::string base = style + "/" + prefix + std::to_string(v);
             if (present.count(base) != 0) {
                 continue;
             }
@@ -201,6 +205,15 @@ void AssetPlan::addSkeletons(const ResourceTree& tree) {
             job.pageH = page->request.height;
             pictures.erase(page);
         }
+        skeletons.push_back(std::move(job));
+    }
+    for (const auto& [path, captions] : tree.needs().captionSkeletons) {
+        if (!accept(path)) {
+            continue;
+        }
+        SkeletonJob job;
+        job.base = withoutExtension(path);
+        job.captions = captions;
         skeletons.push_back(std::move(job));
     }
 }

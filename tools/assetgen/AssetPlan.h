@@ -20,6 +20,7 @@ struct SkeletonJob {
     std::string base;  // path without ".json"
     int pageW = 256, pageH = 128;
     std::set<std::string> animations;
+    std::map<std::string, std::string> captions;  // set: an announcing skeleton, one plate each
 };
 
 struct ParticleJob {

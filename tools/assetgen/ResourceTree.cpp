@@ -234,6 +234,9 @@ void ResourceTree::readManifest(const nlohmann::json& doc, const std::string& re
             }
         }
     }
+    if (const nlohmann::json* effects = in.object("effects")) {
+        readCaptionSkeletons(*effects, rel);
+    }
     if (const nlohmann::json* particles = in.list("particles")) {
         for (const auto& p : *particles) {
             if (!p.is_string()) {
@@ -328,6 +331,28 @@ std::string recordName(const nlohmann::json& rec, std::size_t index) {
         return "record id " + std::to_string(id->get<long long>()) + name;
     }
     return "record #" + std::to_string(index + 1) + name;
+}
+
+void ResourceTree::readCaptionSkeletons(const nlohmann::json& effects, const std::string& rel) {
+    for (const auto& [path, captions] : effects.items()) {
+        const std::string place = rel + ": effect \"" + path + "\"";
+        if (!ResourcePath::safe(path)) {
+            problems_.push_back(rel + ": " + ResourcePath::refusal(path));
+            continue;
+        }
+        if (!captions.is_object()) {
+            problems_.push_back(place + ": is not an object of animation captions");
+            continue;
+        }
+        auto& set = needs_.captionSkeletons[path];
+        for (const auto& [animation, caption] : captions.items()) {
+            if (caption.is_string()) {
+                set[animation] = caption.get<std::string>();
+            } else {
+                problems_.push_back(place + ": the caption of \"" + animation + "\" is not a text");
+            }
+        }
+    }
 }
 
 }  // namespace assetgen

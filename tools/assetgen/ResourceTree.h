@@ -33,10 +33,12 @@ struct CharMapNeed {
 struct AssetNeeds {
     std::map<std::string, nlohmann::json> art;               // texture key -> art hint
     std::map<std::string, std::set<std::string>> skeletons;  // ".json" path -> animations
-    std::set<std::string> particles;                         // ".plist" paths
-    std::map<std::string, BitmapFontNeed> bitmapFonts;       // ".fnt" path -> glyphs
-    std::map<std::string, CharMapNeed> charMaps;             // image path -> cell size
-    std::map<std::string, std::string> sounds;               // sound path -> kind
+    // ".json" path -> animation -> caption: skeletons that announce a word per animation
+    std::map<std::string, std::map<std::string, std::string>> captionSkeletons;
+    std::set<std::string> particles;                    // ".plist" paths
+    std::map<std::string, BitmapFontNeed> bitmapFonts;  // ".fnt" path -> glyphs
+    std::map<std::string, CharMapNeed> charMaps;        // image path -> cell size
+    std::map<std::string, std::string> sounds;          // sound path -> kind
 };
 
 // The authored resource folder: every area's texture map (res/<area>/TextureMap.json), every
@@ -58,6 +60,7 @@ public:
 private:
     void readMaps();
     void readLayouts();
+    void readCaptionSkeletons(const nlohmann::json& effects, const std::string& rel);
     void readManifests();
     void readManifest(const nlohmann::json& doc, const std::string& rel);
     void readArt(const nlohmann::json& art, const std::string& rel);

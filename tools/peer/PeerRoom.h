@@ -44,6 +44,7 @@ inline constexpr int kRoomOver = 6;   // dismissed by vote: the final result is 
 inline constexpr int kVoteAgree = 1;
 inline constexpr int kVoteDisagree = 2;
 inline constexpr int kDismissByVote = 1;
+inline constexpr int kDismissByOwner = 2;
 }  // namespace PeerCodes
 
 struct PeerPlayer {
@@ -55,6 +56,8 @@ struct PeerPlayer {
     bool offline = false;
     int score = 0;       // over the whole room
     int lastChange = 0;  // of the last round
+    std::int64_t lastEmojiMs = 0;
+    Json location = {{"city", ""}, {"district", ""}};
     int wins = 0, selfDrawnWins = 0, gaveWins = 0;
     std::map<std::string, int> patterns;  // scoring patterns scored, by name
 };

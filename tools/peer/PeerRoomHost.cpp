@@ -14,6 +14,12 @@ namespace {
 
 // The status of a refused room request; the client shows its error text.
 constexpr int kRefused = 1000;
+// The room asked for does not exist (or no longer does).
+constexpr int kNoRoom = 1136;
+// An emoji that is not one of the table's, and one sent too soon after the last.
+constexpr int kEmojiRefused = 1142;
+constexpr int kEmojiTooOften = 1143;
+constexpr std::int64_t kEmojiGapMs = 1000;
 // A vote nobody answers in time counts as agreed.
 constexpr int kVoteMs = 60000;
 // Rounds in a row start this long after the last one when only robots and trustee seats play.
@@ -21,6 +27,10 @@ constexpr int kNextRoundMs = 3000;
 
 PeerRoomHost::Reply refused(const std::string& why) {
     return {kRefused, why, {{"statusCode", kRefused}, {"error", why}}};
+}
+
+PeerRoomHost::Reply noRoom() {
+    return {kNoRoom, "房间不存在", {{"statusCode", kNoRoom}, {"error", "房间不存在"}}};
 }
 
 PeerRoomHost::Reply ok(Json body = Json::object()) {
@@ -38,6 +48,38 @@ std::optional<int> codeOf(const Json& body) {
         if (!t.empty() && t.size() < 10 && std::all_of(t.begin(), t.end(), ::isdigit)) return std::stoi(t);
     }
     return std::nullopt;
+}
+
+// A field as text: a text as it is, a number in decimal; "" for anything else.
+std::string textOf(const Json& object, const char* key) {
+    if (!object.is_object() || !object.contains(key)) return "";
+    const Json& v = object[key];
+    if (v.is_string()) return v.get<std::string>();
+    if (v.is_number_integer()) return v.dump();
+    return "";
+}
+
+// The fields of a location record a client may set, texts cut short: a client cannot make the
+// peer keep more than this for it.
+Json boundedLocation(const Json& in) {
+    constexpr std::size_t kMaxText = 64;
+    Json out = Json::object();
+    for (const char* key : {"province", "city", "district", "street"}) {
+        const Json v = in.value(key, Json());
+        std::string text = v.is_string() ? v.get<std::string>() : std::string();
+        if (text.size() > kMaxText) {
+            // Cut before a character's continuation bytes, so the text stays whole UTF-8.
+            std::size_t cut = kMaxText;
+            while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+            text.resize(cut);
+        }
+        out[key] = text;
+    }
+    for (const char* key : {"altitude", "longitude", "latitude"}) {
+        const Json v = in.value(key, Json());
+        out[key] = v.is_number() ? v.get<double>() : 0.0;
+    }
+    return out;
 }
 
 const char* whyRefused(PeerRound::Answer a) {
@@ -74,6 +116,9 @@ const std::map<std::string, PeerRoomHost::Handler>& PeerRoomHost::handlers() {
         {"room.getReplay", &PeerRoomHost::getReplay},
         {"room.getRecordRounds", &PeerRoomHost::recordRounds},
         {"room.sendEmoji", &PeerRoomHost::sendEmoji},
+        {"room.kick", &PeerRoomHost::kick},
+        {"room.getConfigTemplates", &PeerRoomHost::configTemplates},
+        {"player.setUserLocation", &PeerRoomHost::setLocation},
     };
     return table;
 }
@@ -177,6 +222,7 @@ PeerRoomHost::Reply PeerRoomHost::create(const std::string& guid, const Json& bo
     if (!PeerRoomConfig::apply(body, room, error)) return refused(error);
     room.code = nextCode_++;
     room.owner = guid;
+    rememberTemplate(room);
     room.seed = PeerDeck::roundSeed(options_.seed, room.code);
     room.roundSerial = nextSerial_++;
     seat(room, guid, false);
@@ -190,9 +236,13 @@ PeerRoomHost::Reply PeerRoomHost::create(const std::string& guid, const Json& bo
     return roomReply(placed, guid);
 }
 
-// Tells every player of a room that never played that it is gone: a leave without players.
+// Tells every player of a room that never played that the owner closed it: a leave without
+// players, with the dismissal.
 void PeerRoomHost::closeWaitingRoom(PeerRoom& room, const std::string& except) {
     const std::vector<std::string> seated = room.seats;
+    room.dismiss = {{"proponent", PeerRoomJson::guid(room.owner)},
+                    {"type", PeerCodes::kDismissByOwner},
+                    {"proponentNickname", room.players.count(room.owner) ? room.players.at(room.owner).nickname : ""}};
     room.players.clear();
     room.seats.clear();
     room.playingState = PeerCodes::kRoomEnd;
@@ -223,7 +273,7 @@ void PeerRoomHost::fillWithRobots(int code) {
 PeerRoomHost::Reply PeerRoomHost::join(const std::string& guid, const Json& body) {
     const std::optional<int> code = codeOf(body);
     auto it = code ? rooms_.find(*code) : rooms_.end();
-    if (it == rooms_.end() || it->second.over()) return refused("房间不存在");
+    if (it == rooms_.end() || it->second.over()) return noRoom();
     PeerRoom& room = it->second;
     if (room.isMember(guid)) return roomReply(room, guid);
     if (roomOf(guid)) return refused("你已经在别的房间里了");
@@ -250,19 +300,40 @@ PeerRoomHost::Reply PeerRoomHost::ready(const std::string& guid, const Json& bod
     return reply;
 }
 
+// The leaver's own reply carries no room: it is out of it. The others hear who remains.
 PeerRoomHost::Reply PeerRoomHost::leave(const std::string& guid, const Json& body) {
     PeerRoom* room = memberRoom(guid, body);
-    if (!room || room->over()) return refused("房间不存在");
+    if (!room || room->over()) return noRoom();
     if (room->round > 0) return refused("游戏已开始，不能离开");
     if (guid == room->owner) {
         // The owner leaving a room that never played closes it for everyone.
         closeWaitingRoom(*room, guid);
-        return roomReply(*room, guid);
+        return ok();
     }
-    room->players.erase(guid);
-    room->seats.erase(std::find(room->seats.begin(), room->seats.end(), guid));
+    unseat(*room, guid);
     pushRoom(*room, "room.leave");
-    return roomReply(*room, guid);
+    return ok();
+}
+
+void PeerRoomHost::unseat(PeerRoom& room, const std::string& guid) {
+    room.players.erase(guid);
+    room.seats.erase(std::find(room.seats.begin(), room.seats.end(), guid));
+}
+
+// Only the creator, as the stream logged in, may kick, and only from a room that never played.
+// The kicked player hears the same leave as the others.
+PeerRoomHost::Reply PeerRoomHost::kick(const std::string& guid, const Json& body) {
+    PeerRoom* room = memberRoom(guid, body);
+    if (!room || room->over()) return noRoom();
+    if (guid != room->owner) return refused("不是房主，无法踢人");
+    if (room->round > 0) return refused("游戏已开始，不能踢人");
+    const std::string kicked = textOf(body, "guid");
+    if (kicked.empty() || kicked == guid || !room->isMember(kicked)) return refused("该玩家不在房间里");
+    const bool robot = room->players.at(kicked).robot;
+    unseat(*room, kicked);
+    pushRoom(*room, "room.leave");
+    if (!robot) out_.push_back({kicked, "room.leave", {{"room", PeerRoomJson::room(*room, kicked, clock_.nowMs())}}});
+    return ok();
 }
 
 PeerRoomHost::Reply PeerRoomHost::dismiss(const std::string& guid, const Json& body) {
@@ -358,12 +429,63 @@ PeerRoomHost::Reply PeerRoomHost::recordRounds(const std::string& guid, const Js
 
 PeerRoomHost::Reply PeerRoomHost::sendEmoji(const std::string& guid, const Json& body) {
     PeerRoom* room = memberRoom(guid, body);
-    if (!room) return refused("房间不存在");
+    if (!room) return noRoom();
+    const Json id = body.value("id", Json());
+    if (!id.is_number_integer() || id.get<std::int64_t>() <= 0) {
+        return {kEmojiRefused, "表情发送失败", {{"statusCode", kEmojiRefused}}};
+    }
+    PeerPlayer& sender = room->players.at(guid);
+    const std::int64_t now = clock_.nowMs();
+    if (sender.lastEmojiMs && now - sender.lastEmojiMs < kEmojiGapMs) {
+        return {kEmojiTooOften, "发送太频繁", {{"statusCode", kEmojiTooOften}}};
+    }
+    sender.lastEmojiMs = now;
     const Json push = {{"id", body.value("id", 0)},
                        {"sender", PeerRoomJson::guid(guid)},
                        {"receiver", body.value("receiver", Json(0))},
                        {"room", {{"code", room->code}}}};
     pushAll(*room, "room.emoji", [&](const std::string&) { return push; });
+    return ok();
+}
+
+// The templates of the rooms this peer created, by id; an unknown id is left out.
+PeerRoomHost::Reply PeerRoomHost::configTemplates(const std::string&, const Json& body) {
+    Json list = Json::array();
+    const Json ids = body.value("templateIds", Json::array());
+    if (ids.is_array()) {
+        for (const Json& id : ids) {
+            const auto it = templates_.find(id.is_string() ? id.get<std::string>() : id.dump());
+            if (it != templates_.end()) list.push_back(it->second);
+        }
+    }
+    return ok({{"templates", list}});
+}
+
+void PeerRoomHost::rememberTemplate(PeerRoom& room) {
+    std::string id = textOf(room.config, "templateId");
+    if (id.empty()) {
+        id = "peer-" + std::to_string(room.maxPlayers) + "-" + std::to_string(room.totalRound);
+        room.config["templateId"] = id;
+    }
+    if (templates_.size() >= kTemplatesKept && !templates_.count(id)) return;
+    templates_[id] = {{"_id", id},
+                      {"name", std::to_string(room.maxPlayers) + "人" + std::to_string(room.totalRound) + "局"}};
+}
+
+// The fix is kept with the player and told to the room a moment later.
+PeerRoomHost::Reply PeerRoomHost::setLocation(const std::string& guid, const Json& body) {
+    PeerRoom* room = roomOf(guid);
+    const Json location = body.value("location", Json());
+    if (!location.is_object()) return refused("位置无效");
+    if (!room) return ok();
+    room->players.at(guid).location = boundedLocation(location);
+    later(kLocationDelayMs, room->code, 0, [this, guid](PeerRoom& r) {
+        if (!r.isMember(guid)) return;
+        const Json players =
+            Json::array({{{"guid", PeerRoomJson::guid(guid)}, {"location", r.players.at(guid).location}}});
+        const Json push = {{"room", {{"code", r.code}, {"players", players}}}};
+        pushAll(r, "room.location", [&](const std::string&) { return push; });
+    });
     return ok();
 }
 
@@ -571,7 +693,8 @@ namespace peer {
 
 void PeerRoomHost::endRoom(PeerRoom& room, int playingState, const Json& finishInfo) {
     room.playingState = playingState;
-    const Json finalInfo = PeerSettlement::finalInfo(room);
+    Json finalInfo = PeerSettlement::finalInfo(room);
+    finalInfo["roomInfo"] = Json{{"code", room.code}, {"endTime", clock_.nowMs()}}.dump();
     auto body = [&](const std::string& viewer) {
         Json j = PeerRoomJson::room(room, viewer, clock_.nowMs());
         if (!finishInfo.is_null()) j["finishInfo"] = finishInfo;

@@ -67,6 +67,11 @@ private:
     Reply getReplay(const std::string& guid, const Json& body);
     Reply recordRounds(const std::string& guid, const Json& body);
     Reply sendEmoji(const std::string& guid, const Json& body);
+    Reply kick(const std::string& guid, const Json& body);
+    Reply configTemplates(const std::string& guid, const Json& body);
+    Reply setLocation(const std::string& guid, const Json& body);
+    void unseat(PeerRoom& room, const std::string& guid);
+    void rememberTemplate(PeerRoom& room);
 
     // The room the body's code names, when the player is in it.
     PeerRoom* memberRoom(const std::string& guid, const Json& body);
@@ -108,6 +113,9 @@ private:
     std::vector<PeerPush> out_;  // pushes of the call in progress
     static constexpr std::size_t kEndedRoomsKept = 256;
     std::deque<int> ended_;
+    std::map<std::string, Json> templates_;
+    static constexpr std::size_t kTemplatesKept = 256;
+    static constexpr int kLocationDelayMs = 200;
     int nextCode_ = 100001;
     int nextRobot_ = 900001;
     std::uint64_t nextSerial_ = 1;

@@ -82,7 +82,7 @@ Json PeerRoomJson::player(const PeerRoom& room, const PeerPlayer& p, const std::
               {"totalWinScore", p.score},
               {"changedScore", p.lastChange},
               {"rank", 0},
-              {"location", {{"city", ""}, {"district", ""}}},
+              {"location", p.location},
               {"isOffline", p.offline},
               {"takenOver", p.takenOver},
               {"ready", p.ready},

@@ -98,7 +98,9 @@ bool PeerScenario::add(const Json& scenario, std::string* error) {
             if (!PeerRoomHost::readOptions(scenario["rooms"], checked, &why)) throw BadScenario{why};
             rooms.update(scenario["rooms"]);
         }
+        if (scenario.contains("club") && !scenario["club"].is_object()) throw BadScenario{"club must be an object"};
         rooms_ = std::move(rooms);
+        if (scenario.contains("club")) club_.update(scenario["club"]);
         rules_.insert(rules_.end(), rules.begin(), rules.end());
         onConnect_.insert(onConnect_.end(), pushes.begin(), pushes.end());
         return true;

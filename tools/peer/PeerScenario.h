@@ -64,11 +64,14 @@ public:
                           const std::string& state) const;
     const std::vector<PeerFrame>& onConnect() const { return onConnect_; }
     const Json& rooms() const { return rooms_; }
+    // The club side's data: {"club": {...}} (PeerClubHost; later files overlay earlier ones).
+    const Json& club() const { return club_; }
 
 private:
     std::vector<PeerRule> rules_;
     std::vector<PeerFrame> onConnect_;
     Json rooms_ = Json::object();
+    Json club_ = Json::object();
 };
 
 }  // namespace peer

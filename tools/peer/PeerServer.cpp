@@ -36,9 +36,10 @@ std::shared_ptr<grpc::ServerCredentials> credentialsOf(const PeerOptions& o) {
     return grpc::SslServerCredentials(ssl);
 }
 
-// A login reply names the player under `guid`, at its top or in its `user` or `data`.
+// A login reply names the player under `guid`, at its top or in its `user`, `userInfo` or `data`.
 void loggedIn(PeerSession& session, const Json& reply) {
     for (const Json* at : {&reply, reply.contains("user") ? &reply["user"] : nullptr,
+                           reply.contains("userInfo") ? &reply["userInfo"] : nullptr,
                            reply.contains("data") ? &reply["data"] : nullptr}) {
         if (!at || !at->is_object() || !at->contains("guid")) continue;
         const Json& g = (*at)["guid"];
@@ -160,6 +161,7 @@ void PeerServer::onOpen(const std::shared_ptr<PeerSession>& session) {
 
 void PeerServer::onDone(int id) {
     voiceRelay_.forget(id);
+    club_.forget(id);
     std::string gone;
     {
         std::lock_guard lock(mutex_);
@@ -205,6 +207,7 @@ void PeerServer::onFrame(PeerSession& session, const std::string& bytes) {
     if (parsed && self && !silent_) relayVoice(session, request.path(), request.json());
     std::optional<PeerRule> rule;
     bool roomCall = false;
+    bool clubCall = false;
     {
         std::lock_guard lock(mutex_);
         received_.add(
@@ -223,7 +226,13 @@ void PeerServer::onFrame(PeerSession& session, const std::string& bytes) {
                 return *body;
             };
             const PeerRule* found = scenario_.match(request.path(), bodyOf, session.state);
-            if (!found) {
+            // Templates come from the scenario's club data when it has some, else from the
+            // room host, which makes one for each room it hosts.
+            const bool clubTemplates = request.path() != "room.getConfigTemplates" || !rooms_ ||
+                                       (scenario_.club().is_object() && scenario_.club().contains("templates"));
+            if (!found && PeerClubHost::handles(request.path()) && clubTemplates) {
+                clubCall = true;
+            } else if (!found) {
                 if (!rooms_ || !PeerRoomHost::handles(request.path())) return;
                 roomCall = true;
             } else {
@@ -239,6 +248,10 @@ void PeerServer::onFrame(PeerSession& session, const std::string& bytes) {
     }
     if (roomCall) {
         roomRequest(self, request);
+        return;
+    }
+    if (clubCall) {
+        clubRequest(self, request);
         return;
     }
     // A reply is routed by the client through its request id; the path goes along.
@@ -356,6 +369,19 @@ void PeerServer::roomRequest(const std::shared_ptr<PeerSession>& session, const 
     const std::string guid = guidOf(*session);
     rooms_->setOffline(guid, false);
     const Json body = PeerInput::parseJson(request.json()).value_or(Json::object());
+    Json club;
+    {
+        std::lock_guard lock(mutex_);
+        club = scenario_.club();
+    }
+    if (request.path() == "room.create" && !PeerClubHost::isPriced(body, club)) {
+        // No price for that combination of the rules: the room cannot be made.
+        PeerFrame refused;
+        refused.path = request.path();
+        refused.status = 1131;
+        sendFrame(session, refused, request.requestid(), "");
+        return;
+    }
     PeerRoomHost::Outcome o = rooms_->request(guid, request.path(), body);
     PeerFrame reply;
     reply.path = request.path();
@@ -364,6 +390,13 @@ void PeerServer::roomRequest(const std::shared_ptr<PeerSession>& session, const 
     reply.body = std::move(o.reply.body);
     sendFrame(session, reply, request.requestid(), "");
     deliverPushes(o.pushes);
+}
+
+PeerRoomHost::Reply PeerServer::actAs(const std::string& guid, const std::string& path, const Json& body) {
+    if (!rooms_) return {-1, "not started", Json()};
+    PeerRoomHost::Outcome o = rooms_->request(guid, path, body);
+    deliverPushes(o.pushes);
+    return o.reply;
 }
 
 void PeerServer::deliverPushes(const std::vector<PeerPush>& pushes) {
@@ -382,6 +415,36 @@ void PeerServer::deliverPushes(const std::vector<PeerPush>& pushes) {
         PeerFrame f;
         f.path = p.path;
         f.body = p.body;
+        sendFrame(s, f, "", "");
+    }
+}
+
+void PeerServer::clubRequest(const std::shared_ptr<PeerSession>& session, const ConnectRequest& request) {
+    std::string guid;
+    Json config;
+    {
+        std::lock_guard lock(mutex_);
+        guid = session->guid;
+        config = scenario_.club();
+    }
+    const Json body = PeerInput::parseJson(request.json()).value_or(Json::object());
+    PeerClubHost::Outcome o = club_.request(session->id(), guid, request.path(), body, config);
+    PeerFrame reply;
+    reply.path = request.path();
+    reply.status = o.reply.status;
+    reply.body = std::move(o.reply.body);
+    sendFrame(session, reply, request.requestid(), "");
+    for (const PeerClubHost::SubjectPush& p : o.pushes) pushSubject(p.clubId, p.subject, p.body);
+}
+
+void PeerServer::pushSubject(const std::string& clubId, const std::string& subject, const Json& body) {
+    if (silent_) return;
+    for (int id : club_.subscribers(clubId, subject)) {
+        std::shared_ptr<PeerSession> s = findSession(id);
+        if (!s) continue;
+        PeerFrame f;
+        f.path = "club.pushSubject";
+        f.body = body;
         sendFrame(s, f, "", "");
     }
 }

@@ -9,6 +9,7 @@
 
 #include <grpcpp/support/status.h>
 
+#include "peer/PeerClubHost.h"
 #include "peer/PeerRecordRing.h"
 #include "peer/PeerRoomHost.h"
 #include "peer/PeerScenario.h"
@@ -61,6 +62,9 @@ public:
     PeerScenario& scenario() { return scenario_; }
     // The private rooms, once started: room requests no scenario rule answers go there.
     PeerRoomHost* rooms() { return rooms_.get(); }
+    // Runs a room request as that player would over its stream and sends the pushes it makes
+    // (other players of a test's room). An empty reply (status -1) before the start.
+    PeerRoomHost::Reply actAs(const std::string& guid, const std::string& path, const Json& body);
     bool addScenario(const Json& scenario, std::string* error = nullptr);
     // Drops every rule and the connect pushes, then adds the scenario (nothing changes when it
     // is refused): a server that changed its mind between two connections.
@@ -89,6 +93,9 @@ public:
     // A push whose json field is `jsonText` as given (it need not be JSON).
     void push(const std::string& path, const std::string& jsonText, int status = 0);
     void sendResponse(const ConnectResponse& response);
+    // A "club.pushSubject" push to the streams subscribed to that subject of the club.
+    void pushSubject(const std::string& clubId, const std::string& subject, const Json& body);
+    PeerClubHost& club() { return club_; }
 
 private:
     class Service;
@@ -109,6 +116,7 @@ private:
     void startRooms();
     void roomRequest(const std::shared_ptr<PeerSession>& session, const ConnectRequest& request);
     void deliverPushes(const std::vector<PeerPush>& pushes);
+    void clubRequest(const std::shared_ptr<PeerSession>& session, const ConnectRequest& request);
     std::string guidOf(PeerSession& session);
 
     PeerOptions options_;
@@ -124,6 +132,7 @@ private:
     std::map<std::string, int> guidSessions_;  // the stream each player last used
     PeerRecordRing received_;
     PeerVoiceRelay voiceRelay_;
+    PeerClubHost club_;
     int nextSession_ = 1;
     // Set once a scenario frame named the server time: from then on the clients' own clocks
     // carry it (also across reconnections), and the peer's other frames go without a timestamp.

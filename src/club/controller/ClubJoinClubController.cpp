@@ -1,37 +1,28 @@
 #include "club/controller/ClubJoinClubController.h"
 
-#include "club/ClubLocalize.h"
-#include "club/config/ClubEventConfig.h"
+#include <stdexcept>
+
+#include "club/views/ClubViewKit.h"
 #include "club/views/panels/ClubJoinClubPanel.h"
-#include "common/views/DisplayUtils.h"
+#include "core/Global.h"
 #include "core/event/EventUtils.h"
+#include "core/manager/PanelManager.h"
 #include "core/message/GrpcDefines.h"
 #include "core/message/MessageCenter.h"
 #include "engine/core/Director.h"
 #include "lobby/config/LobbyEventConfig.h"
-#include "lobby/views/common/LobbyPanels.h"
 
 namespace {
 
-constexpr const char* kGroup = "club";
+constexpr const char* kTag = "ClubJoinClubController";
 constexpr int kRoomDigits = 6;
 
 }  // namespace
 
 ClubJoinClubController& ClubJoinClubController::getInstance() {
-    return eng::Director::getInstance()->service<ClubJoinClubController>();
-}
-
-void ClubJoinClubController::registerHandlers(MessageCenter& center) {
-    center.registerHandler(kGroup, &GrpcDefines::room_join,
-                           [](int, const Json& reply, const Json&, const std::string&) {
-                               ClubJoinClubController::getInstance().processJoin(reply);
-                           });
-}
-
-void ClubJoinClubController::registerListeners() {
-    EventUtils::registeEventListener("ClubJoinClubController", CLUB_EVENT_OPEN_JOIN_ROOM,
-                                     [](Json&) { ClubJoinClubController::getInstance().openJoinRoom(); });
+    eng::Director* director = eng::Director::getInstance();
+    if (!director) throw std::logic_error("ClubJoinClubController needs a director");
+    return director->service<ClubJoinClubController>();
 }
 
 void ClubJoinClubController::openJoinRoom() {
@@ -40,19 +31,23 @@ void ClubJoinClubController::openJoinRoom() {
 }
 
 void ClubJoinClubController::sendJoin(const std::string& code) {
-    DisplayUtils::showLoading("正在请求数据");
-    MessageCenter::getInstance().sendMsg(&GrpcDefines::room_join, {{"code", code}});
+    clubShowLoading();
+    (void)MessageCenter::getInstance().sendMsg(&GrpcDefines::room_join, Json{{"code", code}});
 }
 
+void ClubJoinClubController::processJoinClub(const Json& reply) {
+    printLog(kTag, "==>> processJoinClub not yet handled");
+}
 void ClubJoinClubController::processJoin(const Json& reply) {
-    DisplayUtils::hideLoading();
-    const int status = reply.is_object() && reply.contains("statusCode") && reply["statusCode"].is_number()
+    clubHideLoading();
+    const int status = reply.is_object() && reply.value("statusCode", Json(0)).is_number_integer()
                            ? reply["statusCode"].get<int>()
-                           : 0;
+                           : -1;
     if (status != 0) {
-        DisplayUtils::openAlert(ClubLocalize::errorRoomText(status));
+        clubShowError(status);
         return;
     }
-    if (!LobbyPanels::find("ClubLobbyPanel")) LobbyPanels::close("ClubJoinClubPanel");
+    // The club lobby keeps its keypad-free screen; elsewhere the keypad goes once the room is ours.
+    if (!PanelManager::getInstance().getPanel("ClubLobbyPanel")) clubClosePanel(JOIN_CLUB_PANEL);
     EventUtils::dispatchEvent(LobbyEventConfig::LOBBY_EVT_ENTERLOBBYROOM, reply);
 }

@@ -4,21 +4,18 @@
 
 #include "core/Json.h"
 
-class MessageCenter;
-
-// Joining rooms by number: the room keypad, the `room_join` request and its answer, which hands
-// a joined room to the lobby. Every join of the client goes through `sendJoin`. Holds no
-// state; main thread only.
+// Creating and joining clubs and rooms by number: the join reply hands the room to the lobby; the club join request is
+// filled in by the club screens. One per director; main thread only.
 class ClubJoinClubController {
 public:
+    // The room keypad, which closes once a join by number has succeeded.
+    static constexpr const char* JOIN_CLUB_PANEL = "ClubJoinClubPanel";
+
     static ClubJoinClubController& getInstance();
 
-    // Files the `room_join` answer under the club's handler group.
-    static void registerHandlers(MessageCenter& center);
-    // The lobby's join entry: CLUB_EVENT_OPEN_JOIN_ROOM opens the room keypad.
-    static void registerListeners();
-
+    // Opens the room keypad; its complete six digits are sent as a join.
     void openJoinRoom();
     void sendJoin(const std::string& code);
     void processJoin(const Json& reply);
+    void processJoinClub(const Json& reply);
 };

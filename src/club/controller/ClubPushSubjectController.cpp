@@ -3,12 +3,15 @@
 #include <stdexcept>
 
 #include "club/config/ClubConsts.h"
+#include "club/message/ClubMessage.h"
 #include "club/model/Club.h"
 #include "club/model/ClubApproveManager.h"
 #include "club/model/ClubManager.h"
 #include "club/model/ClubMemberManager.h"
+#include "club/views/ClubViewKit.h"
 #include "common/controller/LoginController.h"
 #include "core/Global.h"
+#include "core/message/GrpcDefines.h"
 #include "engine/core/Director.h"
 
 namespace {
@@ -42,6 +45,87 @@ ClubPushSubjectController& ClubPushSubjectController::getInstance() {
     eng::Director* director = eng::Director::getInstance();
     if (!director) throw std::logic_error("ClubPushSubjectController needs a director");
     return director->service<ClubPushSubjectController>();
+}
+
+const std::vector<std::string>& ClubPushSubjectController::CLUB_SBJS() {
+    namespace S = clubConsts::SUBJETS;
+    static const std::vector<std::string> list = {S::DEKS_INFO.SBJ,     S::CLUB_BRIEF.SBJ, S::PLAY_WAY.SBJ,
+                                                  S::CUSTOM_CONFIG.SBJ, S::JOIN_ASK.SBJ,   S::PRIVILEGE.SBJ,
+                                                  S::MEMBER.SBJ};
+    return list;
+}
+
+void ClubPushSubjectController::sendSwitch(const Json& clubId, const std::string& subject, bool on,
+                                           std::function<void()> onSuccess, bool noMask) {
+    const Json body{{"clubId", clubId}, {"subject", subject}, {"appId", ClubMessage::CLUB_APP_ID}, {"switchState", on}};
+    clubCreateSimpleGrpcRequest(
+        GrpcDefines::club_switchSubscribe, body,
+        [onSuccess = std::move(onSuccess)](const Json&) {
+            if (onSuccess) onSuccess();
+        },
+        noMask);
+}
+
+void ClubPushSubjectController::openClubSubscribes(const Json& request, Done done) {
+    if (!request.is_object() || !request.contains("clubId") || !request.value("subjects", Json()).is_array()) return;
+    std::vector<std::string> names;
+    for (const Json& s : request["subjects"]) {
+        if (s.is_string()) names.push_back(s.get<std::string>());
+    }
+    for (const std::string& name : names) closeClubSubscribe(Json{{"subject", name}});
+    // Only the count of successful answers matters; they may come in any order.
+    auto answered = std::make_shared<std::size_t>(0);
+    const std::size_t total = names.size();
+    for (const std::string& name : names) {
+        openClubSubscribe(Json{{"clubId", request["clubId"]}, {"subject", name}}, [answered, total, done] {
+            if (++*answered == total && done) done();
+        });
+    }
+}
+
+void ClubPushSubjectController::openClubSubscribe(const Json& request, Done done) {
+    if (!request.is_object() || !request.contains("clubId") || !request.value("subject", Json()).is_string()) return;
+    const Json clubId = request["clubId"];
+    const std::string subject = request["subject"].get<std::string>();
+    const auto open = subjects_.find(subject);
+    if (open == subjects_.end()) {
+        subjects_[subject] = clubId;
+        sendSwitch(clubId, subject, true, std::move(done), false);
+        return;
+    }
+    const Json before = open->second;
+    sendSwitch(
+        before, subject, false,
+        [this, clubId, subject, done = std::move(done)] {
+            subjects_[subject] = clubId;
+            sendSwitch(clubId, subject, true, done, false);
+        },
+        false);
+}
+
+void ClubPushSubjectController::closeClubSubscribes(const Json& request) {
+    if (!request.is_object() || !request.value("subjects", Json()).is_array()) return;
+    for (const Json& s : request["subjects"]) closeClubSubscribe(Json{{"subject", s}});
+}
+
+void ClubPushSubjectController::closeClubSubscribe(const Json& request) {
+    if (!request.is_object() || !request.value("subject", Json()).is_string()) return;
+    const std::string subject = request["subject"].get<std::string>();
+    const auto open = subjects_.find(subject);
+    if (open == subjects_.end()) return;
+    const Json clubId = open->second;
+    subjects_.erase(open);
+    sendSwitch(clubId, subject, false, {}, true);
+}
+
+void ClubPushSubjectController::closeAllSubscribes() {
+    subjects_.clear();
+    clubCreateSimpleGrpcRequest(GrpcDefines::club_closeMQ, Json{{"appId", ClubMessage::CLUB_APP_ID}}, {}, true);
+}
+
+Json ClubPushSubjectController::subjectClub(const std::string& subject) const {
+    const auto it = subjects_.find(subject);
+    return it == subjects_.end() ? Json() : it->second;
 }
 
 std::optional<ClubPushSubjectController::Push> ClubPushSubjectController::readPush(const Json& push) {

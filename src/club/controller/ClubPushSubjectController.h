@@ -1,17 +1,39 @@
 #pragma once
 
+#include <functional>
+#include <map>
+#include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "core/Json.h"
 
-// Applies the server's push-subject messages to the club records: the club list and each
+// Opens and closes the player's push subjects of a club (each subject open for one club at
+// a time) and applies the server's push-subject messages to the club records: the club list and each
 // club's floors, rule sets, desks and privileges, the member cache and the join-request
 // cache. It dispatches nothing itself; the record operations it calls raise the club events.
 // A push that is malformed, names an unknown subject or method, or names records the client
 // does not hold changes nothing. One per director; main thread only.
 class ClubPushSubjectController {
 public:
+    using Done = std::function<void()>;
+
     static ClubPushSubjectController& getInstance();
+    // The seven subjects opened for a club, in order.
+    static const std::vector<std::string>& CLUB_SBJS();
+
+    // {clubId, subjects}: closes the listed subjects that are open, opens each for the club
+    // and calls `done` once after every one of them was answered with success.
+    void openClubSubscribes(const Json& request, Done done = {});
+    // {clubId, subject}: opens one subject (switching it from another club when open).
+    void openClubSubscribe(const Json& request, Done done = {});
+    void closeClubSubscribes(const Json& request);
+    void closeClubSubscribe(const Json& request);
+    void closeAllSubscribes();
+    void cleanLocalSubjectsCache() { subjects_.clear(); }
+    // The club a subject is open for, or null when it is closed.
+    Json subjectClub(const std::string& subject) const;
 
     void processPushSubject(const Json& push);
 
@@ -30,4 +52,8 @@ private:
     void pushPrivilege(const Push& p, const Json& data);
     void pushMember(const Push& p, const Json& data);
     void pushJoinAsk(const Push& p, const Json& data);
+    static void sendSwitch(const Json& clubId, const std::string& subject, bool on, std::function<void()> onSuccess,
+                           bool noMask);
+
+    std::map<std::string, Json> subjects_;  // subject -> club id it is open for
 };

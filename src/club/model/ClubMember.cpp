@@ -2,6 +2,7 @@
 
 #include "club/config/ClubConsts.h"
 #include "club/config/ClubEventConfig.h"
+#include "club/controller/ClubManagerMemberController.h"
 #include "club/model/Club.h"
 #include "club/model/ClubLiveRefs.h"
 #include "common/controller/LoginController.h"
@@ -118,4 +119,31 @@ bool ClubMember::isGroupMember() const {
     const std::string me = LoginController::getInstance().getCurUserID();
     const Json parent = get("parentPartner");
     return !me.empty() && parent.is_object() && Club::idText(parent.value("guid", Json())) == me;
+}
+
+Json ClubMember::withIds(const Json& request) const {
+    Json body = request.is_object() ? request : Json::object();
+    body["clubId"] = clubId_;
+    body["code"] = get("code");
+    return body;
+}
+
+void ClubMember::sendBanOrUnBanGame(const Json& request) {
+    ClubManagerMemberController::getInstance().sendBanOrUnBanGame(withIds(request), shared_from_this());
+}
+
+void ClubMember::sendChangeMemberMark(const Json& request) {
+    ClubManagerMemberController::getInstance().sendChangeMemberMark(withIds(request), shared_from_this());
+}
+
+void ClubMember::sendSwitchVicePresident(const Json& request) {
+    ClubManagerMemberController::getInstance().sendSwitchVicePresident(withIds(request), shared_from_this());
+}
+
+void ClubMember::sendSetOrUnSetPartner(const Json& request) {
+    ClubManagerMemberController::getInstance().sendSetOrUnSetPartner(withIds(request), shared_from_this());
+}
+
+void ClubMember::sendChangePartner(const Json& request, const std::shared_ptr<ClubMember>& partner) {
+    ClubManagerMemberController::getInstance().sendChangePartner(withIds(request), partner, shared_from_this());
 }

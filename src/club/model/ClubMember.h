@@ -38,6 +38,13 @@ public:
     void updateUnbanGame() { updateRootWithKV("banGame", false); }
     void updateMark(const std::string& mark) { updateRootWithKV("mark", mark); }
 
+    // Fill `clubId` and `code` from the member and forward to the member controller.
+    void sendBanOrUnBanGame(const Json& request);
+    void sendChangeMemberMark(const Json& request);
+    void sendSwitchVicePresident(const Json& request);
+    void sendSetOrUnSetPartner(const Json& request);
+    void sendChangePartner(const Json& request, const std::shared_ptr<ClubMember>& partner);
+
     bool isOwner() const;
     bool isAdmin() const;
     bool isPartner() const;
@@ -50,6 +57,7 @@ private:
     bool hasLevel(int level) const;
     int levelIndex(const Json& level) const;
     void changed();
+    Json withIds(const Json& request) const;
 
     Json clubId_;
     Json root_;

@@ -8,6 +8,8 @@ namespace CMNEventConfig {
 
 // {isFirst}: after every accepted login, once the current user and the saved record are in place.
 inline constexpr const char* CMN_EVT_LOGINSUCESS = "CMN_EVT_LOGINSUCESS";
+// No data: the run's first automatic lobby entry after the first login is in place.
+inline constexpr const char* CMN_EVT_FIRSTLOGIN = "CMN_EVT_FIRSTLOGIN";
 // {callback}: one location fix for the caller.
 inline constexpr const char* CMN_EVT_ONCELOCATION = "CMN_EVT_ONCELOCATION";
 // {tableType, callback}: answered with {id, tableType}, the worn table cloth of that type.

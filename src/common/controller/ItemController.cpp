@@ -409,10 +409,11 @@ void ItemController::openBagPanel() {
     openPanel(kBagPanel);
 }
 
-void ItemController::openItemDetail(ItemData* item) {
+void ItemController::openItemDetail(ItemData* item, bool showReal) {
     if (!item || detailWaiting_) return;
     detailWaiting_ = true;
     detailItem_ = item;
+    detailShowReal_ = showReal;
     if (!item->isSynMergeData()) sendMergeList(*item);
     checkViewOpen();
 }
@@ -454,7 +455,9 @@ void ItemController::checkViewOpen() {
     }
     if (detailWaiting_ && detailItem_ && detailItem_->isSynMergeData()) {
         detailWaiting_ = false;
-        openPanel(kDetailPanel, itemArgs(detailItem_));
+        Json args = itemArgs(detailItem_);
+        args["showReal"] = detailShowReal_;
+        openPanel(kDetailPanel, std::move(args));
     }
     if (recycleWaiting_ && recycleItem_) {
         const std::optional<int> priceId = itemIdOf(recycleItem_->getRecycleInfo());
@@ -679,5 +682,6 @@ void ItemController::clear() {
     attireItems_.clear();
     configLoaded_ = bagWaiting_ = detailWaiting_ = recycleWaiting_ = false;
     detailItem_ = recycleItem_ = nullptr;
+    detailShowReal_ = false;
     phones_.clear();
 }

@@ -78,7 +78,8 @@ public:
 
     // Screens and their gates.
     void openBagPanel();
-    void openItemDetail(ItemData* item);
+    // `showReal`: the detail shows the instance's own amount, as an instance tile does.
+    void openItemDetail(ItemData* item, bool showReal = false);
     void openItemPlusPanel(ItemData* item);
     void openMergeList(ItemData* item);
     void openMergePanel(const ItemMergeData* recipe);
@@ -124,6 +125,7 @@ private:
     bool bagWaiting_ = false;
     bool detailWaiting_ = false;
     ItemData* detailItem_ = nullptr;
+    bool detailShowReal_ = false;
     bool recycleWaiting_ = false;
     ItemData* recycleItem_ = nullptr;
     std::vector<std::string> phones_;

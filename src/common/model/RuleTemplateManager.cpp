@@ -1,60 +1,379 @@
 #include "common/model/RuleTemplateManager.h"
 
+#include <algorithm>
 #include <map>
+#include <set>
+
+#include "common/model/ClubRuleTemplateConvert.h"
+#include "common/model/RuleFieldPath.h"
+#include "core/Global.h"
+#include "core/message/GrpcDefines.h"
+#include "sdk/NativeBridge.h"
 
 namespace {
 
-struct CacheKey {
-    int channel;
-    std::string clubId;
-    std::string templateId;
-    auto operator<=>(const CacheKey&) const = default;
-};
+constexpr const char* kTag = "RuleTemplateManager";
+using Type = RuleTemplateManager::RuleItemType;
+using Channel = RuleTemplateManager::CHANNEL;
 
-std::map<CacheKey, Json>& cache() {
-    static std::map<CacheKey, Json> templates;
-    return templates;
+// One cache per channel: CLUB, MATCH, and PRIVATE for every other value.
+int cacheOf(std::optional<int> channel) {
+    if (channel == Channel::CLUB) return Channel::CLUB;
+    if (channel == Channel::MATCH) return Channel::MATCH;
+    return Channel::PRIVATE;
 }
 
-std::string idText(const Json& id) {
+std::map<int, std::map<std::string, Json>>& caches() {
+    static std::map<int, std::map<std::string, Json>> byChannel;
+    return byChannel;
+}
+
+RuleTemplateManager::ClubLink& link() {
+    static RuleTemplateManager::ClubLink l;
+    return l;
+}
+
+const Json* find(int cache, const std::string& templateId) {
+    auto& c = caches()[cache];
+    const auto it = c.find(templateId);
+    return it == c.end() ? nullptr : &it->second;
+}
+
+const Json* lookUp(const std::string& templateId, std::optional<int> channel) {
+    if (channel) return find(cacheOf(channel), templateId);
+    if (const Json* club = find(Channel::CLUB, templateId)) return club;
+    return find(Channel::PRIVATE, templateId);
+}
+
+std::string channelText(std::optional<int> channel) {
+    return channel ? std::to_string(*channel) : "nil";
+}
+
+const Json* member(const Json& record, const char* key) {
+    if (!record.is_object()) return nullptr;
+    const auto it = record.find(key);
+    return it == record.end() || it->is_null() ? nullptr : &*it;
+}
+
+std::string text(const Json* v) {
+    if (!v) return "";
+    return v->is_string() ? v->get<std::string>() : v->dump();
+}
+
+// The member of a visibility or presentation map that a controlling value selects.
+const Json* mapMember(const Json& map, const Json* value) {
+    if (!value || !map.is_object()) return nullptr;
+    return member(map, text(value).c_str());
+}
+
+const Json* valueAt(const Json& config, const Json& item, const char* key = "field") {
+    const Json* field = member(item, key);
+    return field ? RuleFieldPath::find(config, RuleFieldPath::pathOf(*field)) : nullptr;
+}
+
+std::string choiceTitle(const Json& item, const Json* v) {
+    const Json* values = member(item, "values");
+    if (!v || !values || !values->is_array()) return "";
+    for (const Json& c : *values) {
+        const Json* cv = member(c, "value");
+        if (cv && *cv == *v) return text(member(c, "title"));
+    }
+    return "";
+}
+
+std::string costLine(const std::string& templateId, const Json& config, std::optional<int> channel, int64_t extra) {
+    const Json costs =
+        RuleTemplateManager::getCosts(templateId, config.value("totalRound", Json()),
+                                      config.value("maxPlayers", Json()), config.value("paymentType", Json()), channel);
+    if (costs.empty()) return "";
+    const Json& first = costs[0];
+    const int64_t amount = first.value("amount", Json(0)).is_number() ? first["amount"].get<int64_t>() : 0;
+    return formatString("%s*%lld", text(member(first, "name")).c_str(), static_cast<long long>(amount + extra));
+}
+
+bool isFalse(const Json* v) {
+    return !v || (v->is_boolean() && !v->get<bool>());
+}
+
+// The check-box lines of rule details.
+std::string checkBoxMsg(const Json& item, const Json& config, Json& line) {
+    static const Json noRows = Json::array();
+    const Json* rowsPtr = member(item, "rows");
+    const Json& rows = rowsPtr && rowsPtr->is_array() ? *rowsPtr : noRows;
+    std::vector<const Json*> entries;
+    for (const Json& row : rows) {
+        if (!row.is_array()) continue;
+        for (const Json& e : row) {
+            if (e.is_object()) entries.push_back(&e);
+        }
+    }
+    const bool single = rows.size() == 1 && rows[0].is_array() && rows[0].size() == 1 && entries.size() == 1;
+    const Json* v = valueAt(config, item);
+    if (member(item, "field")) {
+        if (single) {
+            const Json& box = *entries[0];
+            return v && box.value("value", Json()) == *v ? text(member(box, "title")) : "暂未实现";
+        }
+        std::vector<std::string> titles;
+        for (const Json* e : entries) {
+            const bool fixed = e->value("config", Json(true)) == Json(false);
+            const Json* ev = member(*e, "value");
+            const bool chosen = v && v->is_array() && ev && std::find(v->begin(), v->end(), *ev) != v->end();
+            if (fixed || chosen) titles.push_back(text(member(*e, "title")));
+        }
+        std::string out;
+        for (const std::string& t : titles) out += (out.empty() ? "" : ",") + t;
+        return titles.empty() ? "无" : out;
+    }
+    if (single) {
+        const Json& e = *entries[0];
+        if (text(member(item, "title")).empty()) line["title"] = e.value("title", Json(""));
+        const Json* ev = valueAt(config, e);
+        const Json* texts = member(e, "texts");
+        const bool hasTexts = texts && texts->is_array() && texts->size() >= 2;
+        const std::string title = text(member(e, "title"));
+        const bool equal = ev && e.value("value", Json()) == *ev;
+        if (!ev) return hasTexts ? text(&(*texts)[1]) : title;
+        if (equal) return hasTexts ? text(&(*texts)[0]) : title;
+        return hasTexts ? text(&(*texts)[1]) : "暂未实现";
+    }
+    std::vector<std::string> titles;
+    for (const Json* e : entries) {
+        const bool fixed = e->value("config", Json(true)) == Json(false);
+        if (fixed || !isFalse(valueAt(config, *e))) titles.push_back(text(member(*e, "title")));
+    }
+    std::string out;
+    for (const std::string& t : titles) out += (out.empty() ? "" : ",") + t;
+    return titles.empty() ? "无" : out;
+}
+
+std::string cascadeMsg(const Json& item, const Json& config) {
+    const Json* values = member(item, "values");
+    if (!values || !values->is_array()) return "";
+    const bool ownField = member(item, "field") != nullptr;
+    for (const Json& entry : *values) {
+        if (!entry.is_object()) continue;
+        const Json* v = ownField ? valueAt(config, item) : valueAt(config, entry);
+        if (!v) continue;
+        const Json* second = member(entry, "values");
+        if (second && second->is_array()) {
+            for (const Json& c : *second) {
+                if (c.is_object() && c.value("value", Json()) == *v)
+                    return text(member(entry, "title")) + text(member(c, "title"));
+            }
+        } else if (entry.value("value", Json()) == *v) {
+            return text(member(entry, "title"));
+        }
+    }
+    return "";
+}
+
+std::string radioMsg(const Json& item, const Json& config) {
+    std::string msg;
+    const Json* v = valueAt(config, item);
+    if (const Json* parent = member(item, "parent"); parent && parent->is_object()) {
+        const Json* controlling = valueAt(config, *parent);
+        const Json* shown = mapMember(*parent, controlling);
+        if (isFalse(shown)) msg = text(member(*parent, "title"));
+    }
+    const std::string chosen = choiceTitle(item, v);
+    return chosen.empty() ? msg : chosen;
+}
+
+std::string radioTextMsg(const Json& item, const Json& config) {
+    const Json* v = valueAt(config, item);
+    const Json* relative = member(item, "relative");
+    const Json* e = relative ? mapMember(*relative, valueAt(config, *relative)) : nullptr;
+    if (!v && e && e->is_object() && !member(*e, "value")) return text(member(*e, "title"));
+    return choiceTitle(item, v);
+}
+
+Json detailLine(const Json& item, const Json& config, const std::string& templateId, std::optional<int> channel) {
+    Json line{{"title", item.value("title", Json(""))}, {"msg", "暂未实现"}};
+    std::string msg;
+    const Json* v = valueAt(config, item);
+    switch (item.value("type", Json(0)).is_number_integer() ? item["type"].get<int>() : 0) {
+        case Type::RadioGroup:
+        case Type::PopRadioGroup:
+            msg = radioMsg(item, config);
+            break;
+        case Type::Text:
+            msg = text(member(item, "value"));
+            break;
+        case Type::Consumption:
+            msg = costLine(templateId, config, channel, v && v->is_number_integer() ? v->get<int64_t>() : 0);
+            break;
+        case Type::ConsumptionDisplay:
+            msg = costLine(templateId, config, channel, 0);
+            break;
+        case Type::InputNumber:
+            msg = v ? text(v) : "";
+            break;
+        case Type::CheckBoxGroup:
+            msg = checkBoxMsg(item, config, line);
+            break;
+        case Type::CascadeRadioGroup:
+            msg = cascadeMsg(item, config);
+            break;
+        case Type::RadioGroupText:
+            msg = radioTextMsg(item, config);
+            break;
+        default:
+            break;
+    }
+    if (!msg.empty()) line["msg"] = msg;
+    return line;
+}
+
+bool isConverted(const Json& t) {
+    return t.is_object() && t.contains("clientTemplate") && t["clientTemplate"].is_object();
+}
+
+}  // namespace
+
+std::string RuleTemplateManager::idText(const Json& id) {
     if (id.is_string()) return id.get<std::string>();
     if (id.is_null()) return "";
     return id.dump();
 }
 
-// Club templates are kept per club; the other channels share one cache each.
-CacheKey keyOf(int channel, const std::string& clubId, const std::string& templateId) {
-    return {channel, channel == RuleTemplateManager::CHANNEL::CLUB ? clubId : "", templateId};
+void RuleTemplateManager::setClubLink(ClubLink l) {
+    link() = std::move(l);
 }
-
-std::optional<Json> find(int channel, const std::string& clubId, const std::string& templateId) {
-    auto it = cache().find(keyOf(channel, clubId, templateId));
-    if (it == cache().end()) return std::nullopt;
-    return it->second;
-}
-
-}  // namespace
 
 std::optional<Json> RuleTemplateManager::get(const std::string& templateId, std::optional<int> channel,
                                              const std::string& clubId) {
-    if (templateId.empty()) return std::nullopt;
-    if (channel) return find(*channel, clubId, templateId);
-    if (auto club = find(CHANNEL::CLUB, clubId, templateId)) return club;
-    return find(CHANNEL::PRIVATE, clubId, templateId);
+    printLog(kTag, "==>> get templateId = %s, channel = %s, clubId = %s", templateId.c_str(),
+             channelText(channel).c_str(), clubId.c_str());
+    if (const Json* t = lookUp(templateId, channel)) return *t;
+    return std::nullopt;
+}
+
+void RuleTemplateManager::get(const std::string& templateId, TemplateCallback callback, std::optional<int> channel,
+                              const std::string& clubId) {
+    if (!callback) {
+        (void)get(templateId, channel, clubId);
+        return;
+    }
+    if (auto found = get(templateId, channel, clubId)) {
+        NativeBridge::getInstance().async([callback, t = std::move(*found)] { callback(t); });
+        return;
+    }
+    if (!link().sendWithCallback) return;
+    Json body{{"templateIds", Json::array({templateId})}};
+    const CallDescriptor* descriptor = &GrpcDefines::room_getConfigTemplates;
+    if (channel == CHANNEL::CLUB) {
+        descriptor = &GrpcDefines::club_getConfigTemplates;
+        body["appId"] = 2;
+        body["clubId"] = clubId;
+    } else if (channel == CHANNEL::MATCH) {
+        descriptor = &GrpcDefines::match_getConfigTemplates;
+    }
+    link().sendWithCallback(*descriptor, body, [templateId, channel, callback](const Json& reply) {
+        const Json* templates = member(reply, "templates");
+        if (!templates || !templates->is_array() || templates->empty() || !(*templates)[0].is_object()) {
+            callback(std::nullopt);
+            return;
+        }
+        Json t = (*templates)[0];
+        ClubRuleTemplateConvert::s2cTemplate(Json(templateId), t);
+        set(templateId, t, cacheOf(channel));
+        callback(t);
+    });
+}
+
+void RuleTemplateManager::set(const std::string& templateId, Json ruleTemplate, int channel) {
+    printLog(kTag, "==>> set templateId = %s, channel = %d", templateId.c_str(), channel);
+    if (templateId.empty() || !ruleTemplate.is_object()) return;
+    if (!isConverted(ruleTemplate)) ClubRuleTemplateConvert::s2cTemplate(Json(templateId), ruleTemplate);
+    caches()[cacheOf(channel)][templateId] = std::move(ruleTemplate);
 }
 
 void RuleTemplateManager::set(const Json& ruleTemplate, int channel, const std::string& clubId,
                               const std::string& templateId) {
     std::string id = templateId;
     if (id.empty() && ruleTemplate.is_object()) id = idText(ruleTemplate.value("_id", Json()));
-    if (id.empty()) return;
-    cache()[keyOf(channel, clubId, id)] = ruleTemplate;
+    set(id, ruleTemplate, channel);
 }
 
 void RuleTemplateManager::clear() {
-    cache().clear();
+    caches().clear();
 }
 
-Json RuleTemplateManager::getRuleDetails(const Json&, const std::string&, int, const std::string&) {
-    return Json::array();
+Json RuleTemplateManager::getCosts(const std::string& templateId, const Json& totalRound, const Json& maxPlayers,
+                                   const Json& paymentType, std::optional<int> channel) {
+    Json costs = Json::array();
+    const Json* t = lookUp(templateId, channel);
+    const Json* payments = t ? member(*t, "payments") : nullptr;
+    if (!payments || !payments->is_array()) return costs;
+    for (const Json& p : *payments) {
+        if (!p.is_object() || p.value("totalRound", Json()) != totalRound ||
+            p.value("maxPlayers", Json()) != maxPlayers || p.value("type", Json()) != paymentType)
+            continue;
+        const Json* list = member(p, "costs");
+        if (!list || !list->is_array() || list->empty()) continue;
+        const Json priority = p.value("priority", Json());
+        const int64_t at = priority.is_number_integer() ? priority.get<int64_t>() : 0;
+        if (at >= 1 && at <= static_cast<int64_t>(costs.size())) {
+            costs.insert(costs.begin() + (at - 1), (*list)[0]);
+        } else {
+            costs.push_back((*list)[0]);
+        }
+    }
+    return costs;
+}
+
+Json RuleTemplateManager::getRuleDetails(const Json& config, const std::string& templateId,
+                                         std::optional<int> channel) {
+    static const Json noConfig = Json::object();
+    const Json& cfg = config.is_object() ? config : noConfig;
+    const std::string id = templateId.empty() ? idText(cfg.value("templateId", Json())) : templateId;
+    printLog(kTag, "==>> getRuleDetails templateId = %s, channel = %s", id.c_str(), channelText(channel).c_str());
+    Json lines = Json::array();
+    const Json* t = lookUp(id, channel);
+    const Json* client = t ? member(*t, "clientTemplate") : nullptr;
+    const Json* blocks = client ? member(*client, "list") : nullptr;
+    if (!blocks || !blocks->is_array()) return lines;
+    for (const Json& block : *blocks) {
+        if (!block.is_array()) continue;
+        for (const Json& item : block) {
+            if (item.is_object()) lines.push_back(detailLine(item, cfg, id, channel));
+        }
+    }
+    return lines;
+}
+
+void RuleTemplateManager::checkPrivateConfigs() {
+    if (!link().getClientData || !link().privateTemplateIds) return;
+    // Only the ids the server listed count: templates still on their way must not read as
+    // withdrawn, and with no list received nothing is known to be gone.
+    const std::optional<std::vector<std::string>> listed = link().privateTemplateIds();
+    if (!listed || listed->empty()) {
+        printLog(kTag, "==>> no private templates listed yet; saved rules kept");
+        return;
+    }
+    const std::vector<std::string> current = *listed;
+    link().getClientData({PRIVATE_TEMPLATE_IDS}, [current](const Json& values) {
+        // A key the server never stored reads as an empty list.
+        const Json stored = values.is_object() && values.value(PRIVATE_TEMPLATE_IDS, Json()).is_string()
+                                ? Json::parse(values[PRIVATE_TEMPLATE_IDS].get<std::string>(), nullptr, false)
+                                : Json::array();
+        const std::set<std::string> now(current.begin(), current.end());
+        std::vector<std::string> gone;
+        if (stored.is_array()) {
+            for (const Json& id : stored) {
+                const std::string key = idText(id);
+                if (!key.empty() && !now.count(key)) gone.push_back(PRIVATE_FORM_PREFIX + key);
+            }
+        }
+        if (!gone.empty() && link().deleteClientData) {
+            std::string names;
+            for (const std::string& k : gone) names += (names.empty() ? "" : ", ") + k;
+            printLog(kTag, "==>> delete saved rules %s", names.c_str());
+            link().deleteClientData(gone);
+        }
+        Json ids = Json::array();
+        for (const std::string& id : current) ids.push_back(id);
+        if (link().setClientData) link().setClientData(PRIVATE_TEMPLATE_IDS, ids.dump());
+    });
 }

@@ -133,7 +133,11 @@ std::unique_ptr<eng::Sprite> DisplayUtils::getItemIcon(int itemId, std::optional
         return sprite;
     }
     if (config) {
-        return sized(res.loadSprite(itemUrlBase() + "icon_item_" + std::to_string(itemId) + ".png", options), iconSize);
+        const std::string icon = itemUrlBase() + "icon_item_" + std::to_string(itemId) + ".png";
+        // A local icon that is not there shows the default item picture, not an empty box.
+        const bool present = ResManager::isNetRes(icon) || director().service<eng::FileUtils>().isFileExist(icon) ||
+                             res.getResSize(icon);
+        return sized(res.loadSprite(present ? icon : itemPicture("item_default.png"), options), iconSize);
     }
 
     auto empty = std::make_unique<eng::Sprite>();

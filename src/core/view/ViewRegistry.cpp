@@ -78,6 +78,10 @@ bool ViewRegistry::hasPanel(const std::string& modulePath) {
     return registry().panels.count(modulePath) > 0;
 }
 
+bool ViewRegistry::hasScene(const std::string& modulePath) {
+    return registry().scenes.count(modulePath) > 0;
+}
+
 void ViewRegistry::requireModule(const std::string& modulePath) {
     auto it = registry().modules.find(modulePath);
     if (it == registry().modules.end()) throw std::runtime_error("module '" + modulePath + "' not found");

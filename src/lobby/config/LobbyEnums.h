@@ -40,18 +40,6 @@ inline constexpr int DISAGREE = 2;
 inline constexpr int WAIVER = 3;
 }  // namespace VoteType
 
-// The kinds of shared content.
-namespace ShareFuncType {
-inline constexpr int INVITE_JOIN_ROOM = 1;
-inline constexpr int SHARE_RECORD_TEXT = 2;
-inline constexpr int SHARE_RECORD_IMG = 3;
-inline constexpr int SHARE_GOLDRATE = 4;
-inline constexpr int SHARE_REPLAY = 5;
-inline constexpr int SHARE_FREE_WEB = 6;
-inline constexpr int SHARE_DOWNLOAD = 7;
-inline constexpr int SHARE_Timer = 8;
-}  // namespace ShareFuncType
-
 // The mall's regions.
 namespace EnterShopType {
 inline constexpr int GOLD = 1;
@@ -60,17 +48,52 @@ inline constexpr int YUANBAO = 3;
 inline constexpr int YUEKA = 4;
 }  // namespace EnterShopType
 
+// How a room was dismissed (`dismiss.type`).
+namespace DismissType {
+inline constexpr int VOTE = 1;         // the players agreed
+inline constexpr int OWNER = 2;        // the creator closed the waiting room
+inline constexpr int CLUBDISMISS = 3;  // a club owner or manager forced it
+inline constexpr int SYSDISMISS = 4;   // the system ended it
+}  // namespace DismissType
+
+// The wire game keys of a room's `config.game`.
+namespace GameAppType {
+inline constexpr const char* PHZ = "phz";
+inline constexpr const char* TOSK = "tosk";
+inline constexpr const char* PDK = "pdk";
+inline constexpr const char* HZMJ = "vxhzmj";
+inline constexpr const char* ZZMJ = "vxzzmj";
+inline constexpr const char* CSMJ = "csmj";
+inline constexpr const char* XQ = "xq";
+}  // namespace GameAppType
+
 // The display name of a game key; "" for a key without one.
-inline std::string GameAppName(const std::string& game) {
+inline std::string GameBaseAppName(const std::string& gameKey) {
     static const std::pair<const char*, const char*> names[] = {
-        {"phz", "跑胡子"},      {"tosk", "跑胡子"},   {"pdk", "跑得快"}, {"vxhzmj", "红中麻将"},
-        {"vxzzmj", "转转麻将"}, {"csmj", "长沙麻将"}, {"xq", "象棋"},
-    };
+        {GameAppType::PHZ, "跑胡子"},    {GameAppType::TOSK, "跑胡子"},   {GameAppType::PDK, "跑得快"},
+        {GameAppType::HZMJ, "红中麻将"}, {GameAppType::ZZMJ, "转转麻将"}, {GameAppType::CSMJ, "长沙麻将"},
+        {GameAppType::XQ, "象棋"}};
     for (const auto& [key, name] : names) {
-        if (game == key) return name;
+        if (gameKey == key) return name;
     }
     return "";
 }
+
+
+// The display name of a game key for shared texts: the same table.
+inline std::string GameAppName(const std::string& gameKey) { return GameBaseAppName(gameKey); }
+
+// The kinds of a share request; 1 is the share panel's default.
+namespace ShareFuncType {
+inline constexpr int INVITE_JOIN_ROOM = 1;
+inline constexpr int SHARE_RECORD_TEXT = 2;
+inline constexpr int SHARE_RECORD_IMG = 3;
+inline constexpr int SHARE_REPLAY = 4;
+inline constexpr int SHARE_FREE_WEB = 5;
+inline constexpr int SHARE_DOWNLOAD = 6;
+inline constexpr int SHARE_GOLDRATE = 7;
+inline constexpr int SHARE_Timer = 8;
+}  // namespace ShareFuncType
 
 // Activity jump descriptors as the server writes them: {jumpType, url} for a web page,
 // {jumpType MODEL, jumpModel, jumpLobby, ...} for a part of the client.

@@ -5,40 +5,59 @@
 namespace LobbyEventConfig {
 
 inline constexpr const char* LOBBY_EVT_ENTER_LOBBY_AUTO = "LOBBY_EVT_ENTER_LOBBY_AUTO";
+// {callback, keepPanel}: the private-room lobby; the callback runs once it is shown.
+inline constexpr const char* LOBBY_EVT_ENTERLOBBY = "LOBBY_EVT_ENTERLOBBY";
+// {callback, keepPanel, gameId}: the gold lobby.
+inline constexpr const char* LOBBY_EVT_ENTER_GOLD_LOBBY = "LOBBY_EVT_ENTER_GOLD_LOBBY";
 // Data optional {callback}.
 inline constexpr const char* LOBBY_EVT_GAME_BACK_TOLOBBY = "LOBBY_EVT_GAME_BACK_TOLOBBY";
+// {callback, gameId}: back from a gold table or a timed match.
+inline constexpr const char* LOBBY_EVT_GAME_BACK_TO_GOLD_LOBBY = "LOBBY_EVT_GAME_BACK_TO_GOLD_LOBBY";
+inline constexpr const char* LOBBY_EVT_GAME_BACK_TO_TIMER_LOBBY = "LOBBY_EVT_GAME_BACK_TO_TIMER_LOBBY";
+// A join or create reply, or a room record; without data the waiting room or the club's dialogs.
 inline constexpr const char* LOBBY_EVT_ENTERLOBBYROOM = "LOBBY_EVT_ENTERLOBBYROOM";
 // {code}
 inline constexpr const char* LOBBY_EVT_REQUEST_ROOM_SYNC = "LOBBY_EVT_REQUEST_ROOM_SYNC";
 inline constexpr const char* LOBBY_EVT_GAME_INIT = "LOBBY_EVT_GAME_INIT";
 // Data the ready flag.
 inline constexpr const char* LOBBY_EVT_READYGAME = "LOBBY_EVT_READYGAME";
-// {dismiss}
+inline constexpr const char* LOBBY_EVT_LEAVEROOM = "LOBBY_EVT_LEAVEROOM";
+inline constexpr const char* LOBBY_EVT_OPENGPSPANEL = "LOBBY_EVT_OPENGPSPANEL";
+inline constexpr const char* LOBBY_EVT_OPENROOMRESULT = "LOBBY_EVT_OPENROOMRESULT";
+// Optional {dismiss}.
 inline constexpr const char* LOBBY_EVT_GAME_CHECK_DISMISS = "LOBBY_EVT_GAME_CHECK_DISMISS";
+// The current room's record: a player who is not the creator left a room that goes on.
+inline constexpr const char* LOBBY_EVT_LEAVEROOM_NOT_CREATOR = "LOBBY_EVT_LEAVEROOM_NOT_CREATOR";
+// The current room's record: a leave ended the room.
+inline constexpr const char* LOBBY_EVT_ROOMDISMISS = "LOBBY_EVT_ROOMDISMISS";
 // Data a replay id.
 inline constexpr const char* LOBBY_EVT_REPLAY_GAME = "LOBBY_EVT_REPLAY_GAME";
+// {replayId, record}
+inline constexpr const char* LOBBY_EVT_REPLAY_GAME_BY_RECORD = "LOBBY_EVT_REPLAY_GAME_BY_RECORD";
 // {room, playGUid}
 inline constexpr const char* LOBBY_EVT_PLAYBACKROOMRESULT = "LOBBY_EVT_PLAYBACKROOMRESULT";
 // Optional {mallRegion} (a number): the mall opens at that region, else at its default one.
 inline constexpr const char* LOBBY_EVT_OPENSHOPPANEL = "LOBBY_EVT_OPENSHOPPANEL";
-// No data: the current room's players have new locations.
-inline constexpr const char* PLAYER_LOCATION = "PLAYER_LOCATION";
-// The seat events of the current room; data a player record ({guid, ...}) or, for a join, the list
-// of the players who sat down.
-inline constexpr const char* PLAYER_JOIN = "PLAYER_JOIN";
-inline constexpr const char* PLAYER_READY_STATUS = "PLAYER_READY_STATUS";
-inline constexpr const char* PLAYER_OFFLINE_STATUS = "PLAYER_OFFLINE_STATUS";
-inline constexpr const char* PLAYER_LEAVE = "PLAYER_LEAVE";
-// {callback, keepPanel}
-inline constexpr const char* LOBBY_EVT_ENTERLOBBY = "LOBBY_EVT_ENTERLOBBY";
-// {callback, keepPanel, gameId}
-inline constexpr const char* LOBBY_EVT_ENTER_GOLD_LOBBY = "LOBBY_EVT_ENTER_GOLD_LOBBY";
-// Raised by that literal by the gold-lobby entry while the gold lobby runs.
-inline constexpr const char* LOBBY_EVT_UPDATE_GOLD_BUTTON = "LOBBY_EVT_UPDATE_GOLD_BUTTON";
+// {goodsInfo, callback}
+inline constexpr const char* LOBBY_EVT_BUY_GOODS = "LOBBY_EVT_BUY_GOODS";
 // {shareFuncType, data}
 inline constexpr const char* LOBBY_EVT_SHARE = "LOBBY_EVT_SHARE";
+inline constexpr const char* LOBBY_EVT_OPENBINDPHONE = "LOBBY_EVT_OPENBINDPHONE";
+// Optional {isSync}.
+inline constexpr const char* LOBBY_EVT_WECAHT_BIND = "LOBBY_EVT_WECAHT_BIND";
+// The register panel closed.
+inline constexpr const char* LOBBY_EVT_REGISTER_CLOSE = "LOBBY_EVT_REGISTER_CLOSE";
+// Dispatched by this very text: the gold lobby redraws the selected game's button.
+inline constexpr const char* LOBBY_EVT_UPDATE_GOLD_BUTTON = "LOBBY_EVT_UPDATE_GOLD_BUTTON";
+
+// Raised by the private-room controller with RoomPlayerData: one player, a list for
+// PLAYER_JOIN, nothing for PLAYER_LOCATION (the current room's players have new locations).
+inline constexpr const char* PLAYER_READY_STATUS = "PLAYER_READY_STATUS";
+inline constexpr const char* PLAYER_OFFLINE_STATUS = "PLAYER_OFFLINE_STATUS";
+inline constexpr const char* PLAYER_JOIN = "PLAYER_JOIN";
+inline constexpr const char* PLAYER_LEAVE = "PLAYER_LEAVE";
+inline constexpr const char* PLAYER_LOCATION = "PLAYER_LOCATION";
 inline constexpr const char* LOBBY_EVT_UPDATEUSERINFO_HEAD = "LOBBY_EVT_UPDATEUSERINFO_HEAD";
-inline constexpr const char* LOBBY_EVT_OPENGPSPANEL = "LOBBY_EVT_OPENGPSPANEL";
 // Optional callback token.
 inline constexpr const char* LOBBY_EVT_PLAY_ENTER_ANIMATION = "LOBBY_EVT_PLAY_ENTER_ANIMATION";
 inline constexpr const char* LOBBY_EVT_UPDATE_GT_BUTTON = "LOBBY_EVT_UPDATE_GT_BUTTON";
@@ -59,5 +78,19 @@ inline constexpr const char* MATCH_EVT_ENTER_RATE_MATCH = "MATCH_EVT_ENTER_RATE_
 // {gameId}
 inline constexpr const char* MATCH_EVT_ENTER_TIMER_MATCH = "MATCH_EVT_ENTER_TIMER_MATCH";
 inline constexpr const char* MATCH_EVT_ENTER_RATE_RANK = "MATCH_EVT_ENTER_RATE_RANK";
+
+// Heard by the waiting room while it is open: redraw the seats and distances (after a
+// join refreshed the room), the buttons (after a sit-down); heard by the proposer's vote
+// panel: redraw every player's choice.
+inline constexpr const char* ROOM_PANEL_UPDATE_UI = "ROOM_PANEL_UPDATE_UI";
+inline constexpr const char* ROOM_PANEL_UPDATE_BTN = "ROOM_PANEL_UPDATE_BTN";
+inline constexpr const char* ROOM_VOTE_UPDATE = "ROOM_VOTE_UPDATE";
+
+// The daily tasks.
+// {sharePlatType, shareFuncType}
+inline constexpr const char* TASK_FINISH_SHARE = "TASK_FINISH_SHARE";
+inline constexpr const char* TASK_SHARE_FAILURE = "TASK_SHARE_FAILURE";
+// Optional {request}.
+inline constexpr const char* TASK_RECEIVE_AWARDS = "TASK_RECEIVE_AWARDS";
 
 }  // namespace LobbyEventConfig

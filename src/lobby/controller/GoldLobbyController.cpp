@@ -2,10 +2,14 @@
 
 #include <stdexcept>
 
+#include "core/Global.h"
 #include "core/event/EventUtils.h"
+#include "core/view/ViewRegistry.h"
 #include "engine/core/Director.h"
 #include "engine/services/KeyValueStore.h"
 #include "lobby/config/LobbyEventConfig.h"
+#include "lobby/controller/LobbyController.h"
+#include "match/config/MatchEventConfig.h"
 #include "platform/PlatformManager.h"
 
 GoldLobbyController& GoldLobbyController::getInstance() {
@@ -16,24 +20,36 @@ GoldLobbyController& GoldLobbyController::getInstance() {
 
 GoldLobbyController::GoldLobbyController(eng::Director& director) : director_(director) {
     if (director.findService<GoldLobbyController>()) throw std::logic_error("singleton mode");
-}
-
-int GoldLobbyController::getSelectGameId() const {
-    const int mainGame = PlatformManager::getInstance().getClientMainGameId();
-    return static_cast<int>(
-        director_.service<eng::KeyValueStore>().getIntegerForKey(LOBBY_KEY_LAST_GOLD_GAME, mainGame));
+    eng::KeyValueStore& store = director.service<eng::KeyValueStore>();
+    selectGameId_ = store.hasKey(LOBBY_KEY_LAST_GOLD_GAME)
+                        ? static_cast<int>(store.getIntegerForKey(LOBBY_KEY_LAST_GOLD_GAME))
+                        : PlatformManager::getInstance().getClientMainGameId();
 }
 
 void GoldLobbyController::setSelectGameId(int gameId) {
-    if (gameId == getSelectGameId()) return;
+    if (gameId == selectGameId_) return;
+    selectGameId_ = gameId;
     director_.service<eng::KeyValueStore>().setIntegerForKey(LOBBY_KEY_LAST_GOLD_GAME, gameId);
 }
 
 void GoldLobbyController::enterGoldRate() {
-    EventUtils::dispatchEvent(LobbyEventConfig::MATCH_EVT_ENTER_RATE_MATCH,
-                              {{"enter", true}, {"gameId", getSelectGameId()}});
+    EventUtils::dispatchEvent(MatchEventConfig::MATCH_EVT_ENTER_RATE_MATCH,
+                              {{"enter", true}, {"gameId", selectGameId_}});
 }
 
 void GoldLobbyController::enterTimerMatch() {
-    EventUtils::dispatchEvent(LobbyEventConfig::MATCH_EVT_ENTER_TIMER_MATCH, {{"gameId", getSelectGameId()}});
+    EventUtils::dispatchEvent(MatchEventConfig::MATCH_EVT_ENTER_TIMER_MATCH, {{"gameId", selectGameId_}});
+}
+
+void GoldLobbyController::enterGoldLobby(const Json& event) {
+    // A build without the gold-lobby screens keeps the player in the private-room lobby rather
+    // than on the screen they came from.
+    if (!ViewRegistry::hasScene(SCENE_PATH)) {
+        printLog("GoldLobbyController", "no gold lobby in this build: entering the private-room lobby");
+        LobbyController::getInstance().enterLobby(event);
+        return;
+    }
+    // Shown already: the scene only redraws the selected game's button.
+    LobbyController::enterHomeScene(event, "GoldLobbyScene", SCENE_PATH, BG_PATH,
+                                    [] { EventUtils::dispatchEvent(LobbyEventConfig::LOBBY_EVT_UPDATE_GOLD_BUTTON); });
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
+#include <vector>
 
 #include "common/views/DisplayUtils.h"
 #include "core/Json.h"
@@ -9,6 +11,11 @@
 #include "core/event/EventUtils.h"
 #include "lobby/config/LobbyEnums.h"
 #include "lobby/config/LobbyEventConfig.h"
+#include "lobby/controller/GoldLobbyController.h"
+#include "lobby/controller/LobbyRoomController.h"
+#include "match/controller/RateMatchController.h"
+#include "platform/PlatformConfig.h"
+#include "platform/PlatformManager.h"
 
 namespace {
 
@@ -52,7 +59,49 @@ int intField(const Json& jump, const char* key) {
     return value.is_number_integer() ? value.get<int>() : -1;
 }
 
+// The game a rated or timed jump names: the selected gold-lobby game unless `jumpLobby` names
+// another; the chess game has no client game id, so none is found for it.
+std::optional<int> jumpGame(const Json& jump) {
+    switch (intField(jump, "jumpLobby")) {
+        case LobbyEnums::jumpLobby::PHZ:
+            return PLT_CLIENT_GAME_ID_PHZ;
+        case LobbyEnums::jumpLobby::PDK:
+            return PLT_CLIENT_GAME_ID_PDK;
+        case LobbyEnums::jumpLobby::HZMJ:
+            return PLT_CLIENT_GAME_ID_MJ;
+        case LobbyEnums::jumpLobby::XQ:
+            return std::nullopt;
+        default:
+            return GoldLobbyController::getInstance().getSelectGameId();
+    }
+}
+
+// Selects the jump's game when the edition has it; false (nothing changed) otherwise.
+bool selectJumpGame(const Json& jump) {
+    const std::optional<int> game = jumpGame(jump);
+    if (!game || !JumpController::checkGameExist(*game)) return false;
+    GoldLobbyController::getInstance().setSelectGameId(*game);
+    return true;
+}
+
+void jumpToRated(const Json& jump) {
+    if (!selectJumpGame(jump)) return;
+    const int rate = std::max(0, intField(jump, "normalRate"));
+    if (intField(jump, "normalFastStart") == 1) {
+        RateMatchController::getInstance().jumpRateMatchRoom(rate, true);
+    } else if (rate == 0) {
+        GoldLobbyController::getInstance().enterGoldRate();
+    } else {
+        RateMatchController::getInstance().jumpRateMatchRoom(rate, false);
+    }
+}
+
 }  // namespace
+
+bool JumpController::checkGameExist(int gameId) {
+    const std::vector<int>& games = PlatformManager::getInstance().getClientGameList();
+    return std::find(games.begin(), games.end(), gameId) != games.end();
+}
 
 bool JumpController::isWebAddress(const std::string& url) {
     for (std::string_view scheme : {"http://", "https://"}) {
@@ -71,5 +120,20 @@ void JumpController::jumpToModel(const std::string& descriptor) {
         return;
     }
     if (type != LobbyEnums::jumpType::MODEL) return;
-    if (intField(jump, "jumpModel") == LobbyEnums::jumpModel::MALL) openMall(jump);
+    switch (intField(jump, "jumpModel")) {
+        case LobbyEnums::jumpModel::NORMAL:
+            jumpToRated(jump);
+            break;
+        case LobbyEnums::jumpModel::PERSONAL:
+            LobbyRoomController::getInstance().enterLobby({}, true);
+            break;
+        case LobbyEnums::jumpModel::MATCH:
+            if (selectJumpGame(jump)) GoldLobbyController::getInstance().enterTimerMatch();
+            break;
+        case LobbyEnums::jumpModel::MALL:
+            openMall(jump);
+            break;
+        default:
+            break;
+    }
 }

@@ -7,6 +7,8 @@
 class JumpController {
 public:
     static void jumpToModel(const std::string& descriptor);
+    // Whether the edition has that client game.
+    static bool checkGameExist(int gameId);
     // A server-given page opens only over http or https; any other scheme could reach local
     // files or run script in the web view.
     static bool isWebAddress(const std::string& url);

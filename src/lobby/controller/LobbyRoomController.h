@@ -4,38 +4,114 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "core/Json.h"
-#include "engine/core/NodeRef.h"
+#include "engine/core/TimerHandle.h"
 #include "lobby/model/RoomData.h"
+#include "lobby/model/RoomRoundData.h"
 
 namespace eng {
 class Director;
 }
 
-// The lobby's side of private rooms: the current room, its waiting room, its seat changes, its
-// dismissal vote and the players' locations in it. Seat events carry {guid} of the player (a
-// join the list of them), which the screens look up in the current room.
-// One per director (reached through getInstance), main thread only.
+// The lobby's owner of the private room the player is in: turns the room messages into changes
+// of the current room and into events for the waiting-room screens, opens the waiting room, the
+// distance panel, the score sheet and the rule sheet of a replay, brings the player back to a
+// running table after a reconnection, tells dismissals, runs the dismissal vote's dialogs and
+// the creator's kicks, and reports the player's location. One per director (getInstance); its
+// listeners are registered by `registerListeners` when the lobby starts. Main thread only.
+//
+// Player events (PLAYER_READY_STATUS, PLAYER_OFFLINE_STATUS, PLAYER_LEAVE) carry one player as
+// {guid, viewId, player} (`player` the player's record); PLAYER_JOIN a list of them.
 class LobbyRoomController {
 public:
-    static LobbyRoomController& getInstance();
-    explicit LobbyRoomController(eng::Director& director);
-    ~LobbyRoomController();
-
     static constexpr const char* TAG = "LobbyRoomController";
     static constexpr const char* ROOM_PANEL = "lobby.views.panel.room.RoomPanel";
     static constexpr const char* GPS_PANEL = "lobby.views.panel.room.GameRoomGPSPanel";
-    static constexpr const char* NO_ROOM_LOG = "room data is nil";
-    static constexpr const char* NOT_CREATOR_TEXT = "不是房主，无法踢人";
-    static constexpr const char* STARTED_TEXT = "游戏已经开始，无法离开房间";
-    static constexpr const char* COPIED_TEXT = "复制成功";
-    static constexpr const char* NO_GPS_ROOM_TEXT = "不在私人场中，无法查看定位";
+    static constexpr const char* RESULT_PANEL = "lobby.views.panel.roomResult.RoomResultPanel";
+    static constexpr const char* PLAYBACK_RULE_PANEL = "lobby.views.panel.roomResult.PlayBackRulePanel";
+    static constexpr const char* DISMISS_PANEL = "lobby.views.panel.dismissRoom.DismissPanel";
+    static constexpr const char* DISMISS_VOTE_PANEL = "lobby.views.panel.dismissRoom.DismissVotePanel";
+    static constexpr const char* KICKED_TEXT = "您已被房主踢出房间";
+    // A return to the club that the club never answers releases the way back after this long.
+    static constexpr float kClubReturnTimeout = 10.f;
 
+    static LobbyRoomController& getInstance();
+    explicit LobbyRoomController(eng::Director& director);
+    ~LobbyRoomController();
+    LobbyRoomController(const LobbyRoomController&) = delete;
+    LobbyRoomController& operator=(const LobbyRoomController&) = delete;
+
+    static void registerListeners();
+
+    // The current room, or nullptr.
     RoomData* getCurRoom() const { return curRoom_.get(); }
     void setCurRoom(std::unique_ptr<RoomData> room) { curRoom_ = std::move(room); }
+    // The current room while it still counts as the player's own: not after a push removed
+    // the local player from it.
+    RoomData* getOwnRoom() const { return removed_ ? nullptr : curRoom_.get(); }
 
+    // ---- messages ----
+    void processJoinRoomData(const Json& reply, std::optional<bool> isSync = std::nullopt,
+                             const std::string& requestId = "");
+    void processRoomInit(const Json& reply);
+    void processReadyGame(const Json& reply);
+    void processOfflineGame(const Json& reply);
+    void processSitDown(const Json& reply);
+    void processLeaveRoom(const Json& reply, const std::string& requestId);
+    void processRoomFinish(const Json& reply);
+    void processGameRoundsResult(const Json& reply);
+    void processEmojiError(const Json& reply);
+
+    // ---- operations ----
+    void sendRoomSync(const Json& code);
+    void readyGame(std::optional<bool> ready);
+    void leaveRoom();
+    void sendGetGameRounds();
+    void openGameRoomGPS();
+    void openPlayBackRulePanel(const Json& data);
+    void enterRoom(std::optional<int> type = std::nullopt);
+    void backFromRoom();
+    void copyRoomCode();
+    std::string getRoomShareText() const;
+    const std::optional<Json>& getRoomBackUp() const { return lastFinished_; }
+    const std::vector<std::shared_ptr<RoomRoundData>>& getRoundList() const { return rounds_; }
+
+    // ---- lobby entries ----
+    using Callback = std::function<void()>;
+    void enterLobby(Callback callback = {}, bool isAuto = false, bool keepPanel = false);
+    void enterGoldLobby(Callback callback = {}, bool isAuto = false, bool keepPanel = false,
+                        std::optional<int> gameId = std::nullopt);
+    void enterLobbyAuto();
+    void enterLobbyFromGame(const Json& event);
+    void enterGoldLobbyFromGame(const Json& event);
+
+    // ---- shared with the dismissal and the location handling ----
+    void openRoomPanel();
+    void openRoomResultPanel();
+    void closeRoomFromRoomLobby();
+    void backUpClubInfo();
+    bool isReturningToClub() const { return returningToClub_; }
+
+    // ---- dismissal, votes and kicking ----
+    void processVote(const Json& reply);
+    void voteDismiss(int idea);
+    // Whole seconds until the running vote ends; negative once it is over.
+    int64_t getVoteLeftTime() const;
+    void processDismiss(const Json& room, bool backToLobby);
+    void kickPlayer(const RoomPlayerData& player);
+    void processKickPlayer(const Json& reply);
+    void openDismissAlert(const RoomPlayerData& proposer, const std::string& gameKey);
+    void openVotePanel(const std::vector<RoomData::PlayerPtr>& players, const std::string& gameKey);
+    void updateVotePanel();
+    void closeDismissAlert();
+    void closeVotePanel();
+    const std::optional<Json>& getPendingDismiss() const { return pendingDismiss_; }
+
+    // ---- locations ----
     // Asks the location service for one fix, at most once per clock second.
     void gpsRun();
     void sendSetLocation(const Json& location);
@@ -48,46 +124,41 @@ public:
     // when the answer lacks the needed parts.
     static std::optional<Json> locationFromAnswer(const Json& answer, const std::string& platform);
 
-    // --- joining and the waiting room ---
-    // A join or create answer handed over by the club: a waiting private room becomes the
-    // current room and its waiting room opens.
-    void processJoinRoomData(const Json& reply);
-    void openRoomPanel();
-    void enterRoom(int enterRoomType);
-    void readyGame(bool ready);
-    void leaveRoom();
-    void backFromRoom();
-    void copyRoomCode();
-    void kickPlayer(const std::string& userId);
-    void closeRoomFromRoomLobby();
-    void openGameRoomGPS();
-    // The home lobbies; the callback runs once the lobby is shown.
-    void enterLobby(std::function<void()> callback = {}, bool isAuto = false, bool keepPanel = false);
-    void enterGoldLobby(std::function<void()> callback, bool isAuto, bool keepPanel, int gameId);
-
-    // --- seat pushes and replies ---
-    void processSitDown(const Json& reply);
-    void processReadyGame(const Json& reply);
-    void processOfflineGame(const Json& reply);
-    void processLeaveRoom(const Json& reply, const std::string& requestId);
-    void processKickPlayer(const Json& reply);
-    void processRoomInit(const Json& reply);
-
-    // --- the dismissal vote ---
-    void voteDismiss(int voteType);
-    // Seconds from the server's clock to the vote's end.
-    int64_t getVoteLeftTime() const;
-    void processVote(const Json& reply);
-    void closeDismissDialogs();
+    // The player record an event carries: {guid, viewId, player}.
+    static Json playerEventData(const RoomPlayerData& player);
 
 private:
-    bool isCurrent(const Json& room) const;
-    void openDismissAlert(const RoomData::PlayerPtr& proponent);
-    void openVotePanel();
+    bool isCurRoom(const Json& room) const;
+    void forgetRoom();
+    void takeJoinedRoom(const Json& room);
+    void syncRoom(const Json& reply, const Json& room, const std::string& requestId);
+    void openWaitingRoom();
+    void fetchRuleTemplate(std::function<void()> then);
+    void comeback(const std::string& event, const Json& reply);
+    void onSceneEnter(const Json& data);
+    void onLoginSuccess(const Json& data);
+    void onCheckDismiss(const Json& event);
+    void onNetError();
+    void tellLeftPlayers(const Json& room);
+    void finishOwnLeave();
+    void requestEnterClub(const Json& clubInfo, std::function<void()> onAnswer);
+    void setReturningToClub(bool on);
+    std::string dismissText(const Json& dismiss, bool& forced) const;
+    Json lobbyEntryCallback(Callback callback, bool isAuto);
 
+    eng::Director& director_;
     std::unique_ptr<RoomData> curRoom_;
+    // Set when a push removed the local player from the current room, which then stays (the
+    // dismissal check reads it) but no longer counts as the player's own.
+    bool removed_ = false;
+    std::optional<Json> lastFinished_;
+    std::vector<std::shared_ptr<RoomRoundData>> rounds_;
+    bool firstLogin_ = false;
+    Json clubToReturn_;
+    bool returningToClub_ = false;
+    eng::TimerHandle clubReturnTimer_;
+    std::optional<Json> pendingDismiss_;
+    std::set<std::string> ownSyncs_;
     int64_t voteEndTime_ = 0;
-    eng::NodeRef dismissPanel_;
-    eng::NodeRef votePanel_;
     int64_t lastLocationTime_ = 0;
 };

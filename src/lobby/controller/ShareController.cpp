@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "core/Global.h"
+#include "core/debug/LogManager.h"
 #include "engine/core/Director.h"
 #include "lobby/config/LobbyEnums.h"
 #include "lobby/views/panel/share/SharePanel.h"
@@ -17,8 +17,15 @@ ShareController::ShareController(eng::Director& director) {
     if (director.findService<ShareController>()) throw std::logic_error("singleton mode");
 }
 
-void ShareController::openSharePanel(int shareFuncType, const Json& data) {
-    SharePanel::open(shareFuncType, data);
+void ShareController::note(const std::string& operation) {
+    ++calls_[operation];
+    if (LogManager* logs = LogManager::getInstance()) logs->log("ShareController." + operation);
+}
+
+void ShareController::openSharePanel(const Json& shareFuncType, const Json& data) {
+    note("openSharePanel");
+    const int kind = shareFuncType.is_number_integer() ? shareFuncType.get<int>() : LobbyEnums::ShareFuncType::INVITE_JOIN_ROOM;
+    SharePanel::open(kind, data);
 }
 
 std::string ShareController::getTitleImgByType(int shareFuncType) {
@@ -29,5 +36,7 @@ std::string ShareController::getTitleImgByType(int shareFuncType) {
 }
 
 void ShareController::share(int channel, int shareFuncType, const Json&) {
-    printLog("ShareController", "share channel %d kind %d", channel, shareFuncType);
+    note("share");
+    if (LogManager* logs = LogManager::getInstance())
+        logs->log("ShareController share channel " + std::to_string(channel) + " kind " + std::to_string(shareFuncType));
 }

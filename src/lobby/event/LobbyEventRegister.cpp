@@ -1,77 +1,149 @@
 #include "lobby/event/LobbyEventRegister.h"
 
-#include "core/event/EventCallbacks.h"
+#include "common/controller/ReconnectController.h"
+#include "config/CoreEventDefines.h"
+#include "core/debug/LogManager.h"
 #include "core/event/EventUtils.h"
-#include "core/manager/SceneManager.h"
 #include "lobby/config/LobbyEventConfig.h"
+#include "lobby/controller/GoldLobbyController.h"
+#include "lobby/controller/LobbyController.h"
+#include "lobby/controller/LobbyRecordController.h"
 #include "lobby/controller/LobbyRoomController.h"
+#include "lobby/controller/LobbyTaskController.h"
+#include "lobby/controller/MallController.h"
 #include "lobby/controller/ShareController.h"
-#include "lobby/views/bg/GoldLobbyBg.h"
-#include "lobby/views/bg/LobbyBg.h"
-#include "lobby/views/scene/GoldLobbyScene.h"
-#include "lobby/views/scene/LobbyScene.h"
+#include "lobby/controller/UserInfoController.h"
+#include "lobby/model/JsonText.h"
 
 namespace {
 
-// Enters a home scene over its background and then runs the data's callback; while that scene
-// already runs, `already` runs before the callback instead.
-void enterHome(const Json& data, const char* scene, const char* clsName, const char* bg,
-               const std::function<void()>& already = {}) {
-    const Json callback = data.is_object() ? data.value("callback", Json()) : Json();
-    const bool keepPanel = data.is_object() && data.value("keepPanel", false) == true;
-    SceneManager& scenes = SceneManager::getInstance();
-    const BaseScene* running = scenes.getRunScene();
-    if (running && running->getClsName() == clsName && !scenes.isPreparing()) {
-        if (already) already();
-        EventCallbacks::getInstance().call(callback);
+namespace L = LobbyEventConfig;
+using Route = void (*)(const Json& event, const Json& data);
+
+// An event that needs data and arrives with none reads as if its data were empty.
+Json dataOf(const Json& event) {
+    const Json data = jsonValue(event, "data");
+    return data.is_null() ? Json::object() : data;
+}
+
+bool has(const Json& data, const char* key) {
+    return data.is_object() && data.contains(key) && !data[key].is_null();
+}
+
+EventListener listen(const char* name, Route fn) {
+    return EventUtils::createEventCustomListener(name, [fn](Json& e) { fn(e, dataOf(e)); });
+}
+
+void enterLobbyRoom(const Json& event, const Json& data) {
+    if (!event.contains("data")) {
+        LobbyRoomController::getInstance().enterRoom();
         return;
     }
-    scenes.enterScene(scene, bg, true, keepPanel,
-                      [callback](auto&&...) { EventCallbacks::getInstance().call(callback); });
+    // The reconnect controller learns of the room before the room controller takes it.
+    ReconnectController::getInstance().processRoomInit(data);
+    LobbyRoomController::getInstance().processJoinRoomData(data);
 }
 
-void enterLobby(const Json& data) {
-    enterHome(data, LobbyScene::MODULE_PATH, "LobbyScene", LobbyBg::MODULE_PATH);
+void replayByRecord(const Json&, const Json& data) {
+    if (!has(data, "replayId")) {
+        if (LogManager* logs = LogManager::getInstance()) logs->log("Lack data by LOBBY_EVT_REPLAY_GAME_BY_RECORD");
+        return;
+    }
+    LobbyRecordController::getInstance().sendReplayGame(data["replayId"], jsonValue(data, "record"));
 }
 
-// While the gold lobby runs, entering it again only refreshes it.
-void enterGoldLobby(const Json& data) {
-    enterHome(data, GoldLobbyScene::MODULE_PATH, "GoldLobbyScene", GoldLobbyBg::MODULE_PATH,
-              [] { EventUtils::dispatchEvent(LobbyEventConfig::LOBBY_EVT_UPDATE_GOLD_BUTTON); });
+std::vector<EventListener> navigationRoutes() {
+    return {
+        listen(L::LOBBY_EVT_ENTERLOBBY,
+               [](const Json& e, const Json&) { LobbyController::getInstance().enterLobby(e); }),
+        listen(L::LOBBY_EVT_ENTER_LOBBY_AUTO,
+               [](const Json&, const Json&) { LobbyRoomController::getInstance().enterLobbyAuto(); }),
+        listen(L::LOBBY_EVT_ENTER_GOLD_LOBBY,
+               [](const Json& e, const Json&) { GoldLobbyController::getInstance().enterGoldLobby(e); }),
+        listen(L::LOBBY_EVT_GAME_BACK_TOLOBBY,
+               [](const Json& e, const Json&) { LobbyRoomController::getInstance().enterLobbyFromGame(e); }),
+        listen(L::LOBBY_EVT_GAME_BACK_TO_GOLD_LOBBY,
+               [](const Json& e, const Json&) { LobbyRoomController::getInstance().enterGoldLobbyFromGame(e); }),
+        listen(L::LOBBY_EVT_GAME_BACK_TO_TIMER_LOBBY,
+               [](const Json& e, const Json&) { LobbyRoomController::getInstance().enterGoldLobbyFromGame(e); }),
+        listen(L::LOBBY_EVT_ENTERLOBBYROOM, enterLobbyRoom),
+    };
 }
 
-void openShare(const Json& data) {
-    if (!data.is_object()) return;
-    const Json kind = data.value("shareFuncType", Json());
-    ShareController::getInstance().openSharePanel(kind.is_number_integer() ? kind.get<int>() : 1,
-                                                  data.value("data", Json()));
+std::vector<EventListener> serviceRoutes() {
+    return {
+        listen(L::LOBBY_EVT_SHARE,
+               [](const Json&, const Json& d) {
+                   if (has(d, "shareFuncType"))
+                       ShareController::getInstance().openSharePanel(d["shareFuncType"], jsonValue(d, "data"));
+               }),
+        listen(
+            L::LOBBY_EVT_OPENSHOPPANEL,
+            [](const Json& e, const Json&) { MallController::getInstance().openMallByRegion(jsonValue(e, "data")); }),
+        listen(L::LOBBY_EVT_BUY_GOODS,
+               [](const Json&, const Json& d) {
+                   if (has(d, "goodsInfo"))
+                       MallController::getInstance().sendBuyAlert(d["goodsInfo"], nullptr, nullptr,
+                                                                  jsonValue(d, "callback"));
+               }),
+    };
+}
+
+std::vector<EventListener> roomRoutes() {
+    using R = LobbyRoomController;
+    return {
+        listen(L::LOBBY_EVT_READYGAME,
+               [](const Json& e, const Json&) {
+                   const Json flag = jsonValue(e, "data");
+                   R::getInstance().readyGame(flag.is_boolean() ? std::optional<bool>(flag.get<bool>()) : std::nullopt);
+               }),
+        listen(L::LOBBY_EVT_LEAVEROOM, [](const Json&, const Json&) { R::getInstance().leaveRoom(); }),
+        listen(L::LOBBY_EVT_OPENGPSPANEL, [](const Json&, const Json&) { R::getInstance().openGameRoomGPS(); }),
+        listen(L::LOBBY_EVT_OPENROOMRESULT, [](const Json&, const Json&) { R::getInstance().sendGetGameRounds(); }),
+        listen(L::LOBBY_EVT_PLAYBACKROOMRESULT,
+               [](const Json& e, const Json&) { R::getInstance().openPlayBackRulePanel(jsonValue(e, "data")); }),
+    };
+}
+
+std::vector<EventListener> playerRoutes() {
+    return {
+        listen(L::LOBBY_EVT_OPENBINDPHONE,
+               [](const Json&, const Json&) { UserInfoController::getInstance().openBindPhone(); }),
+        listen(L::LOBBY_EVT_REPLAY_GAME,
+               [](const Json& e, const Json&) {
+                   LobbyRecordController::getInstance().sendReplayGame(jsonValue(e, "data"));
+               }),
+        listen(L::LOBBY_EVT_REPLAY_GAME_BY_RECORD, replayByRecord),
+        listen(L::LOBBY_EVT_WECAHT_BIND,
+               [](const Json&, const Json& d) {
+                   UserInfoController::getInstance().openWechat(has(d, "isSync") && d["isSync"] == true);
+               }),
+    };
+}
+
+std::vector<EventListener> taskRoutes() {
+    using T = LobbyTaskController;
+    return {
+        listen(L::TASK_UPDATE_RED, [](const Json&, const Json&) { T::getInstance().isAllReceive(); }),
+        listen(L::TASK_FINISH_SHARE,
+               [](const Json&, const Json& d) {
+                   if (has(d, "sharePlatType") && has(d, "shareFuncType"))
+                       T::getInstance().finishShareTask(d["sharePlatType"], d["shareFuncType"]);
+               }),
+        listen(L::TASK_SHARE_FAILURE, [](const Json&, const Json&) { T::getInstance().cancelTaskFinish(); }),
+        listen(L::TASK_RECEIVE_AWARDS,
+               [](const Json&, const Json& d) { T::getInstance().requestGetAwards(jsonValue(d, "request")); }),
+        // No reply: the task list keeps the game it remembered.
+        listen(CORE_NEXT_DAY, [](const Json&, const Json&) { T::getInstance().updateAllTasks(); }),
+    };
 }
 
 }  // namespace
 
 void LobbyEventRegister::registerListeners() {
-    EventUtils::registeAllListeners(
-        TAG,
-        {
-            // The first entry after login: the home lobby.
-            EventUtils::createEventCustomListener(LobbyEventConfig::LOBBY_EVT_ENTER_LOBBY_AUTO,
-                                                  [](Json&) { enterLobby(nullptr); }),
-            EventUtils::createEventCustomListener(LobbyEventConfig::LOBBY_EVT_ENTERLOBBY,
-                                                  [](Json& e) { enterLobby(e.value("data", Json())); }),
-            EventUtils::createEventCustomListener(LobbyEventConfig::LOBBY_EVT_ENTER_GOLD_LOBBY,
-                                                  [](Json& e) { enterGoldLobby(e.value("data", Json())); }),
-            EventUtils::createEventCustomListener(LobbyEventConfig::LOBBY_EVT_SHARE,
-                                                  [](Json& e) { openShare(e.value("data", Json())); }),
-            EventUtils::createEventCustomListener(
-                LobbyEventConfig::LOBBY_EVT_ENTERLOBBYROOM,
-                [](Json& e) { LobbyRoomController::getInstance().processJoinRoomData(e.value("data", Json())); }),
-            EventUtils::createEventCustomListener(LobbyEventConfig::LOBBY_EVT_READYGAME,
-                                                  [](Json& e) {
-                                                      const Json ready = e.value("data", Json());
-                                                      LobbyRoomController::getInstance().readyGame(ready.is_boolean() &&
-                                                                                                   ready.get<bool>());
-                                                  }),
-            EventUtils::createEventCustomListener(LobbyEventConfig::LOBBY_EVT_OPENGPSPANEL,
-                                                  [](Json&) { LobbyRoomController::getInstance().openGameRoomGPS(); }),
-        });
+    std::vector<EventListener> all;
+    for (auto part : {navigationRoutes, serviceRoutes, roomRoutes, playerRoutes, taskRoutes}) {
+        for (EventListener& l : part()) all.push_back(std::move(l));
+    }
+    EventUtils::registeAllListeners(TAG, std::move(all));
 }

@@ -1,11 +1,10 @@
 #pragma once
 
-class MessageCenter;
-
-// Files the lobby's room messages with the message center under the handler group "lobby": the
-// seat, ready, leave, kick, vote, location and deal messages go to the room controller.
+// The lobby's server-message routes, registered once with the message center under the handler
+// group "lobby": each reply or push of a lobby path reaches the controller operation that takes
+// it. The routes decide nothing; status codes are the operations' business.
 class LobbyWatcher {
 public:
     static constexpr const char* GROUP = "lobby";
-    static void registerHandlers(MessageCenter& center);
+    static void registerHandlers();
 };

@@ -18,6 +18,13 @@ inline std::string jsonFieldText(const Json& object, const char* key) {
     return it == object.end() ? std::string() : jsonText(*it);
 }
 
+// A field of an object as it is; null when the object or the field is missing.
+inline Json jsonValue(const Json& object, const char* key) {
+    if (!object.is_object()) return nullptr;
+    auto it = object.find(key);
+    return it == object.end() ? Json() : *it;
+}
+
 // A field read as T, or the fallback when the object, the field or its type is missing.
 template <typename T>
 T jsonField(const Json& object, const char* key, T fallback) {

@@ -19,7 +19,11 @@
 #include "phz/PHZNamespace.h"
 #include "phz/constant/EventIndex.h"
 #include "phz/constant/PHZEnums.h"
+#include "phz/controller/PHZBattleController.h"
 #include "phz/controller/PHZMQController.h"
+#include "phz/controller/PHZRateController.h"
+#include "phz/controller/PHZSetController.h"
+#include "phz/controller/PHZTMatchController.h"
 #include "phz/controller/PHZTingController.h"
 #include "phz/views/bg/PHZGameBg.h"
 #include "phz/views/scene/PHZGameScene.h"
@@ -188,11 +192,23 @@ void PHZGameController::onRoomInit(const Json& push) {
         gameData_.setCardCount(static_cast<int>(cards->size()));
     enterGameScene([this] {
         PanelManager::getInstance().closeAllPanel();
+        openModeStart();
         cancelShowDecisions();
         printLog(TAG, "cur game type:%d >>", gameData_.getGameType());
         raiseRoomInitEvents();
         if (PHZMQController* mq = mqCtl()) mq->pause();
     });
+}
+
+// Each mode's hook tests the table mode itself; a comeback calls none of them.
+void PHZGameController::openModeStart() {
+    PHZNamespace* ns = PHZNamespace::find();
+    if (!ns) return;
+    if (ns->rateCtl) {
+        ns->rateCtl->openGameStart();
+        ns->rateCtl->openGameCoin();
+    }
+    if (ns->tMatchCtl) ns->tMatchCtl->onGameStart();
 }
 
 void PHZGameController::raiseRoomInitEvents() {
@@ -710,8 +726,18 @@ float PHZGameController::showDelayAdjust(int type) {
     }
 }
 
+double PHZGameController::engineTime() {
+    const eng::Director* director = eng::Director::getInstance();
+    return director ? director->getTotalTime() : 0.0;
+}
+
 void PHZGameController::processShowDecisions(const std::vector<Decision>& decisions) {
-    float t = 0.f;
+    // A batch that arrives while an earlier one is still being shown waits its turn: steps of
+    // two batches taken together would put cards on the desk out of order, or upgrade a group
+    // before it is there.
+    const double now = engineTime();
+    if (schShowDecision_.empty()) lastShowAt_ = 0;
+    float t = schShowDecision_.empty() ? 0.f : static_cast<float>(std::max(0.0, lastShowAt_ + kShowStepGap - now));
     for (std::size_t i = 0; i < decisions.size(); ++i) {
         const Decision& decision = decisions[i];
         const bool isLast = i + 1 == decisions.size();
@@ -723,6 +749,7 @@ void PHZGameController::processShowDecisions(const std::vector<Decision>& decisi
         if (decision.type == D::HU) settlementExt_["isHu"] = true;
         t = std::max(t + showDelayAdjust(decision.type), 0.f);
         scheduleShowStep(decision, isLast, t);
+        lastShowAt_ = std::max(lastShowAt_, now + t);
         if (isLast && decision.type != D::HU && decision.type != D::HUDIRECT) {
             ScheduleUtils::getInstance().performWithDelay(
                 [] {
@@ -875,9 +902,11 @@ void PHZGameController::onSettlementNewMatch(const Json& push) {
         printLog(TAG, "onSettlementNewMatch: isGetRoomData is nil.");
         return;
     }
-    settlementData_ = push;
+    // Kept only once it is known to be this room's: a late push of another room must not
+    // become the record the final result is built from.
     const Json* room = roomOfPush(push);
     if (!room) return;
+    settlementData_ = push;
     playingState_ = static_cast<int>(intOf(field(*room, "playingState"), 0));
     const Json* finish = field(*room, "finishInfo");
     if (!finish || finish->empty()) {
@@ -893,8 +922,12 @@ void PHZGameController::onSettlementNewMatch(const Json& push) {
     settlement_->setIsHuangZhuang(settlementExt_.value("isHuangZhuang", false));
     settlement_->setFlyType(flyType_);
     // The seats' scores change once the result is on the screen.
-    ScheduleUtils::getInstance().performWithDelay([this] { raise(E::EVENT_UPDATE_SCORE, gameRef(gameData_)); },
-                                                  kScoreUpdateDelay);
+    ScheduleUtils::getInstance().performWithDelay(
+        [this] {
+            raise(E::EVENT_UPDATE_SCORE, gameRef(gameData_));
+            if (PHZNamespace* ns = PHZNamespace::find(); ns && ns->rateCtl) ns->rateCtl->onSettlment();
+        },
+        kScoreUpdateDelay);
     PanelManager::getInstance().closeAllPanel();
     raise(E::EVENT_SETTLEMENT_A, gameRef(gameData_));
 }
@@ -909,7 +942,27 @@ void PHZGameController::checkGameResult() {
         printLog(TAG, "not big result.");
         return;
     }
-    printLog(TAG, "final result of mode %d >>", gameData_.getGameMode().value_or(0));
+    openModeResult();
+}
+
+void PHZGameController::openModeResult() {
+    PHZNamespace* ns = PHZNamespace::find();
+    if (!ns) return;
+    namespace G = enums::GAME_TYPE;
+    printLog(TAG, "final result of mode %d", gameData_.getGameMode().value_or(0));
+    switch (gameData_.getGameMode().value_or(0)) {
+        case G::RATE:
+            if (ns->rateCtl) ns->rateCtl->openRateResultView(settlementData_, flyType_);
+            break;
+        case G::TIME_MATCH:
+            if (ns->tMatchCtl) ns->tMatchCtl->onGameResult(settlementData_);
+            break;
+        case G::BATTLE:
+            if (ns->battleCtl) ns->battleCtl->openResultView(settlementData_);
+            break;
+        default:
+            printLog(TAG, "no table mode, no final result.");
+    }
 }
 
 template <class Fn>
@@ -1057,6 +1110,7 @@ void PHZGameController::onSceneReady() {
     ReadyCallback ready = std::move(entry_->ready);
     entry_.reset();
     PanelManager::getInstance().closeAllPanel();
+    if (PHZNamespace* ns = PHZNamespace::find(); ns && ns->setCtl) ns->setCtl->addEnterCount();
     if (PHZGameScene* scene = runningGameScene()) {
         scene->settlmentOut();
         if (const char* layer = modeLayerPath(gameData_.getGameMode().value_or(0))) scene->addUILayer(layer);

@@ -121,6 +121,8 @@ private:
     const Json* roomOfPush(const Json& push) const;
     bool acceptRoom(const Json& room, const char* what) const;
     void setModeFrom(const Json& room);
+    void openModeStart();
+    void openModeResult();
     void raiseRoomInitEvents();
     void raiseComebackEvents(const Json& room, bool forceHand);
     void finishComeback(const Json& room, bool forceHand);
@@ -129,6 +131,7 @@ private:
     void showCutDown(const Json& room, const std::string& turnGuid);
     void scheduleShowStep(const Decision& decision, bool isLast, float delay);
     static float showDelayAdjust(int type);
+    static double engineTime();
     // The offered record the request names, when it is still on offer; else nullptr.
     const Json* currentOffer(const Json& decision) const;
     bool offerTimedOut() const;
@@ -157,6 +160,7 @@ private:
     // Pending show steps by a running number, so that a step can drop its own handle.
     std::map<uint64_t, eng::ActionHandle> schShowDecision_;
     uint64_t nextShowStep_ = 0;
+    double lastShowAt_ = 0;  // engine time of the latest scheduled show step
     std::map<int, Json> offerMap_;
     std::vector<Json> ownOffers_;
     std::optional<int64_t> ownDeadline_;  // seconds of server time; absent without a limit

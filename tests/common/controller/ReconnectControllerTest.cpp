@@ -58,6 +58,9 @@ TEST_F(ReconnectControllerTest, ALaterLoginWithoutRoomsReturnsToTheKindOfTheLast
     startPeer();
     boot();
     loggedIn();
+    // What the reconnect controller raises, without the lobby's answers: the lobby entry that
+    // follows a return raises a timed-match check of its own and runs the callback itself.
+    EventUtils::removeAllListeners("LOBBY_CUSTOM_EVENT");
     struct Case {
         const char* what;
         Json lastRoom;      // null: none known

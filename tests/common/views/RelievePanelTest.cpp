@@ -69,10 +69,10 @@ TEST_F(RelievePanelTest, TheDialogShowsTheRulesAndClaimsOnce) {
     auto* line = dynamic_cast<RichText*>(panel()->layout()->getChildByName("richLine"));
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->getContentSize(), (eng::Size{400, 75}));
+    headless.advance(0.5);  // the open animation fades and scales the dialog in
     std::filesystem::create_directories("test-artifacts/items");
     EXPECT_TRUE(eng::NodeCapture::saveScreen(headless.director(), "test-artifacts/items/relieve_panel.png"));
 
-    headless.advance(0.5);
     headless.tap(eng::test::HeadlessDirector::centreOf(*panel()->layout()->getChildByName("btn_ok")));
     headless.advance(0.5);
     EXPECT_EQ(sent("player.getRelieve").size(), 1u);

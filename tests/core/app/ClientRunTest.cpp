@@ -199,7 +199,8 @@ TEST_F(ClientRunTest, TheDemoRunLogsInAgainstThePeerProgram) {
     if (listening(kEditionPort) || listening(kDemoStreamPort)) GTEST_SKIP() << "the demo's ports are taken";
     const std::string res = std::string(PHZ_SOURCE_DIR) + "/res/peer/";
     PeerProgram peer({"--address", "127.0.0.1", "--port", std::to_string(kDemoStreamPort), "--http-port",
-                      std::to_string(kEditionPort), "--scenario", res + "demo.json", res + "update.json"});
+                      std::to_string(kEditionPort), "--scenario", res + "demo.json", res + "update.json",
+                      res + "club.json"});
     ASSERT_TRUE(peer.waitUntilListening(kEditionPort)) << "the peer program did not start";
     const ClientRun r = run({"--frames", "600"});
     EXPECT_EQ(r.exitCode, 0) << r.errors;

@@ -39,6 +39,22 @@ protected:
     }
 };
 
+// The software renderer draws plain quads as blits and the rest as triangles; one batch of both
+// still comes out in drawing order.
+TEST_F(RenderTest, PlainAndBlendedQuadsOfOneBatchKeepTheirOrder) {
+    director().setClearColor(Color4B{0, 0, 0, 255});
+    layer(scene(), {255, 0, 0, 255}, Rect(0.f, 0.f, 1334.f, 750.f), 0);
+    layer(scene(), {0, 0, 255, 128}, Rect(100.f, 100.f, 400.f, 400.f), 1);
+    layer(scene(), {0, 255, 0, 255}, Rect(200.f, 200.f, 100.f, 100.f), 2);
+    director().getRenderer().resetDrawCallCount();
+    SurfacePtr s = director().captureFrame();
+    ASSERT_TRUE(s);
+    expectColor(pixel(s.get(), 125, 250), {0, 255, 0, 255});      // the green square over the blue
+    expectColor(pixel(s.get(), 75, 300), {127, 0, 128, 255}, 3);  // blue at half over red
+    expectColor(pixel(s.get(), 300, 75), {255, 0, 0, 255});       // red alone
+    EXPECT_LE(director().getRenderer().getDrawCallCount(), 2u);   // one batch (and at most the clear)
+}
+
 TEST_F(RenderTest, CaptureHasTheFrameSizeAndTheLayersWhereTheyAre) {
     director().setClearColor(Color4B{0, 0, 0, 255});
     layer(scene(), {255, 0, 0, 255}, Rect(0.f, 0.f, 1334.f, 750.f), -1);

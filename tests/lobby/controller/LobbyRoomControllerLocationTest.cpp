@@ -1,6 +1,12 @@
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "common/config/CMNEventConfig.h"
+#include "core/debug/LogManager.h"
 #include "core/event/EventCallbacks.h"
 #include "core/event/EventUtils.h"
 #include "core/util/TimeUtils.h"
@@ -104,6 +110,25 @@ TEST_F(LobbyRoomControllerLocationTest, RoomLocationsReachOnlyTheCurrentRoom) {
     rooms.processRoomLocation({{"room", {{"code", "123456"}, {"players", {{{"guid", "u2"}, {"location", noCity}}}}}}});
     EXPECT_FALSE(rooms.getCurRoom()->getPlayerByUid("u2")->isLocation());
     EXPECT_EQ(locationEvents, 2);
+}
+
+// The log file may be uploaded: a fix arriving and being reported leaves no coordinate in it.
+TEST_F(LobbyRoomControllerLocationTest, NoCoordinateReachesTheLogFile) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("phz_gpslog_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    {
+        LogManager logs(dir.string());
+        LobbyRoomController::getInstance().onLocationAnswer(
+            {{"city", "长沙"}, {"longitude", 112.987654}, {"latitude", 28.123456}});
+        logs.flush();
+        std::ifstream file(logs.getFilePath());
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        EXPECT_NE(text.find("gps fix received"), std::string::npos);
+        EXPECT_EQ(text.find("112.98"), std::string::npos);
+        EXPECT_EQ(text.find("28.12"), std::string::npos);
+    }
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -88,6 +88,21 @@ TEST_F(DecisionFlowTest, MadeDecisionsAreShownStaggeredByType) {
     }
 }
 
+TEST_F(DecisionFlowTest, ABatchArrivingWhileAnotherIsShownWaitsItsTurn) {
+    const double start = clock_;
+    make(Json::array({dec(1, D::PUTCARD, 1002, {3}), dec(2, D::DISCARD, 1002, {3}), dec(3, D::MOCARD, 1001, {7})}));
+    advance(0.2);
+    make(Json::array({dec(4, D::PUTCARD, 1001, {7}), dec(5, D::DISCARD, 1001, {7})}));
+    advance(3);
+    const auto done = named(E::EVENT_DOACTION);
+    ASSERT_EQ(done.size(), 5u);
+    const std::vector<double> offsets = {0, 0.5, 1.0, 1.5, 2.0};
+    for (std::size_t i = 0; i < done.size(); ++i)
+        EXPECT_NEAR(done[i]->at - start, offsets[i], 0.02) << "step " << i + 1;
+    EXPECT_EQ(data().getPlayerByGUid("1001")->getCardSetData()->getDiscardList(), std::vector<int>{7})
+        << "the own play lands after the draw it follows";
+}
+
 TEST_F(DecisionFlowTest, CancellingStopsEveryPendingStep) {
     make(Json::array({dec(1, D::PUTCARD, 1002, {3}), dec(2, D::DISCARD, 1002, {3})}));
     EXPECT_EQ(game().pendingShowSteps(), 2u);

@@ -2,15 +2,21 @@
 #include <gtest/gtest.h>
 
 #include "core/manager/ResManager.h"
+#include "engine/core/LayerColor.h"
+#include "engine/draw/Label.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/SpriteFrame.h"
+#include "engine/ui/particle/ParticleSystem.h"
 #include "phz/constant/PHZEnums.h"
 #include "phz/views/card/CardFactory.h"
 #include "phz/views/card/DeskCard.h"
+#include "phz/views/card/EatCard.h"
 #include "phz/views/card/HandCard.h"
 #include "phz/views/card/ShowCard.h"
+#include "phz/views/card/TingCard.h"
 #include "support/engine/HeadlessDirector.h"
 #include "support/engine/LogLines.h"
+#include "support/engine/ScreenPictures.h"
 
 namespace phz {
 namespace {
@@ -82,6 +88,183 @@ TEST_F(CardViewsTest, SmallAndLargeCardsShowTheirBacks) {
     EXPECT_TRUE(show->setCardVal(20));
     EXPECT_FALSE(show->setCardVal(-1));
     EXPECT_EQ(show->getCardVal(), 20);
+}
+
+// Atlas frames share one name space: with every card set loaded, each style still shows its
+// own face of a value.
+TEST_F(CardViewsTest, EveryStyleKeepsItsOwnFaceWithAllSetsLoaded) {
+    for (int round = 0; round < 2; ++round) {
+        auto eat = CardFactory::createEatCard(7);
+        auto show = CardFactory::createShowCard(7);
+        auto hand = CardFactory::createHandCard(7);
+        auto desk = CardFactory::createDeskCard(7);
+        auto deskBack = CardFactory::createDeskCard(0);
+        auto showBack = CardFactory::createShowCard(0);
+        EXPECT_EQ(desk->getChildByName("face")->getContentSize(), (eng::Size{38, 43}));
+        EXPECT_EQ(deskBack->getChildByName("face")->getContentSize(), (eng::Size{38, 43}));
+        EXPECT_EQ(eat->face().getContentSize(), (eng::Size{62, 84}));
+        EXPECT_EQ(show->getChildByName(ShowCard::FACE)->getContentSize(), (eng::Size{108, 150}));
+        EXPECT_EQ(showBack->getChildByName(ShowCard::FACE)->getContentSize(), (eng::Size{108, 150}));
+        EXPECT_EQ(hand->face().getContentSize(), (eng::Size{86, 256}));
+    }
+}
+
+TEST_F(CardViewsTest, DeskCardOverlaysAreAddedOnce) {
+    auto card = CardFactory::createDeskCard(7);
+    auto count = [&](const char* name) {
+        int n = 0;
+        for (const auto& c : card->getChildren()) n += c->getName() == name ? 1 : 0;
+        return n;
+    };
+    card->addBlueMask();
+    card->addBlueMask();
+    card->addBuleTagCount(3);
+    card->addBuleTagCount(5);
+    EXPECT_EQ(count(DeskCard::BLUE_MASK), 1);
+    EXPECT_EQ(count(DeskCard::COUNT_BG), 1);
+    const auto* label =
+        dynamic_cast<const eng::Label*>(card->getChildByName(DeskCard::COUNT_BG)->getChildByName(DeskCard::COUNT_LAB));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getString(), "5");
+    // The badge sits centred on the card's top-left corner; the mask covers the card.
+    EXPECT_EQ(card->getChildByName(DeskCard::COUNT_BG)->getPosition(), (eng::Vec2{0, card->getContentSize().height}));
+    EXPECT_EQ(card->getChildByName(DeskCard::BLUE_MASK)->getContentSize(), card->getContentSize());
+
+    card->removeHuMask();  // none yet: nothing happens
+    card->addHuMask();
+    card->addHuMask();
+    EXPECT_EQ(count(DeskCard::HU_MASK), 1);
+    card->removeHuMask();
+    card->removeBlueMaskAndTag();
+    hd_.stepFrames(1);
+    EXPECT_EQ(count(DeskCard::HU_MASK), 0);
+    EXPECT_EQ(count(DeskCard::BLUE_MASK), 0);
+    EXPECT_EQ(count(DeskCard::COUNT_BG), 0);
+    card->addBlueMask();
+    EXPECT_EQ(count(DeskCard::BLUE_MASK), 1);
+}
+
+TEST_F(CardViewsTest, TheLargeCardsGlowPulsesByTheTimeScale) {
+    namespace T = enums::SHOWCARD_TAG;
+    auto& card = hd_.scene().addChild(CardFactory::createShowCard(5));
+    EXPECT_FALSE(card.light().isVisible());
+    EXPECT_EQ(card.getContentSize(), card.light().getContentSize());
+    card.turnOnLight(2);
+    hd_.advance(1.0);
+    EXPECT_GE(card.light().getOpacity(), 245);
+    hd_.advance(1.0);
+    EXPECT_LE(card.light().getOpacity(), 10);
+    hd_.advance(1.0);
+    EXPECT_GE(card.light().getOpacity(), 245);
+    card.turnOffLight();
+    EXPECT_FALSE(card.light().isVisible());
+    EXPECT_EQ(card.light().getNumberOfRunningActions(), 0u);
+
+    for (auto [tag, shown] : {std::pair{T::DA, true}, std::pair{T::MO, true}, std::pair{T::NOTHING, false}}) {
+        card.showTag(tag);
+        EXPECT_EQ(card.tag().isVisible(), shown) << tag;
+    }
+}
+
+TEST_F(CardViewsTest, ChooserAndTingCards) {
+    auto hidden = CardFactory::createEatCard(0, 0.5f);
+    auto one = CardFactory::createEatCard(1);
+    EXPECT_EQ(hidden->getCardVal(), 1);
+    EXPECT_EQ(hidden->face().getSpriteFrame().get(), one->face().getSpriteFrame().get());
+    const eng::Size fs = one->face().getContentSize();
+    EXPECT_FLOAT_EQ(hidden->getContentSize().width, fs.width * 0.5f);
+    EXPECT_FLOAT_EQ(hidden->getContentSize().height, (fs.height - 6) * 0.5f);
+    one->addNotEdgeMask();
+    one->addNotEdgeMask();
+    EXPECT_EQ(one->getChildByName(EatCard::NOT_EDGE_MASK)->getPositionY(), one->getContentSize().height / 2 + 3);
+    EXPECT_EQ(one->getChildren().size(), 2u);
+
+    auto ting = CardFactory::createTingCard(12, 3);
+    EXPECT_FALSE(ting->setCardVal(0));
+    EXPECT_EQ(ting->getCardVal(), 12);
+    auto text = [&](const char* path) {
+        return dynamic_cast<const eng::Label*>(ting->root().getChildByPath(path))->getString();
+    };
+    EXPECT_EQ(text(TingCard::COUNT), "3");
+    EXPECT_FALSE(ting->root().getChildByName(TingCard::HU_TYPE_BG)->isVisible());
+    ting->setHuType("自摸");
+    EXPECT_TRUE(ting->root().getChildByName(TingCard::HU_TYPE_BG)->isVisible());
+    EXPECT_EQ(text("HuTypeBg/HuType"), "自摸");
+    ting->setHuType("");
+    EXPECT_FALSE(ting->root().getChildByName(TingCard::HU_TYPE_BG)->isVisible());
+    ting->setCardCount();
+    EXPECT_EQ(text(TingCard::COUNT), "0");
+    ting->setGray();
+    EXPECT_TRUE(ting->isGray());
+    ting->resetGray();
+    EXPECT_FALSE(ting->isGray());
+    // The box is the face's size, with the tile centred on it.
+    EXPECT_FLOAT_EQ(ting->getContentSize().height, TingCard::kHeight);
+    EXPECT_FLOAT_EQ(ting->root().getPositionX(), ting->getContentSize().width / 2);
+}
+
+TEST_F(CardViewsTest, HandCardSkirtIsMadeOnFirstUseAndResetHidesIt) {
+    auto& card = hd_.scene().addChild(CardFactory::createHandCard(4));
+    EXPECT_EQ(card.skirt(), nullptr);
+    card.hideSkirt();  // nothing to hide yet
+    card.showSkirt();
+    ASSERT_NE(card.skirt(), nullptr);
+    EXPECT_TRUE(card.skirt()->isVisible());
+    const eng::Size fs = card.face().getContentSize();
+    EXPECT_FLOAT_EQ(card.skirt()->getPositionX(), fs.width / 2);
+    EXPECT_FLOAT_EQ(card.skirt()->getPositionY(), -fs.height / 2 * 0.8f);
+    card.reset();
+    EXPECT_FALSE(card.skirt()->isVisible());
+}
+
+// Every card style and overlay on one screen, kept for looking at.
+TEST_F(CardViewsTest, CardStylesAreDrawn) {
+    hd_.scene().addChild(std::make_unique<eng::LayerColor>(eng::Color4B{30, 90, 60, 255}, 1334.f, 750.f), -1);
+    float x = 40;
+    for (int v : {1, 2, 7, 10, 11, 12, 17, 20, 0}) {
+        auto& desk = hd_.scene().addChild(CardFactory::createDeskCard(v));
+        desk.setPosition(x, 700);
+        auto& eat = hd_.scene().addChild(CardFactory::createEatCard(v));
+        eat.setPosition(x + 10, 610);
+        x += 70;
+    }
+    auto& xing = hd_.scene().addChild(CardFactory::createDeskCard(5));
+    xing.setPosition(700, 700);
+    xing.addBlueMask();
+    xing.addBuleTagCount(3);
+    auto& hu = hd_.scene().addChild(CardFactory::createDeskCard(15));
+    hu.setPosition(760, 700);
+    hu.addHuMask();
+    auto& own = hd_.scene().addChild(CardFactory::createDeskCard(8));
+    own.setPosition(820, 700);
+    own.showCardABack();
+    auto& key = hd_.scene().addChild(CardFactory::createEatCard(4));
+    key.setPosition(900, 610);
+    key.addNotEdgeMask();
+    auto& played = hd_.scene().addChild(CardFactory::createShowCard(17));
+    played.setPosition(120, 420);
+    played.showTag(enums::SHOWCARD_TAG::DA);
+    played.turnOnLight();
+    auto& drawn = hd_.scene().addChild(CardFactory::createShowCard(3));
+    drawn.setPosition(280, 420);
+    drawn.showTag(enums::SHOWCARD_TAG::MO);
+    hd_.scene().addChild(CardFactory::createShowCard(0)).setPosition(440, 420);
+    auto& ting = hd_.scene().addChild(CardFactory::createTingCard(12, 2));
+    ting.setPosition(600, 420);
+    ting.setHuType("自摸");
+    ting.setHuxi("2番");
+    auto& none = hd_.scene().addChild(CardFactory::createTingCard(9, 0));
+    none.setPosition(720, 420);
+    none.setGray();
+    auto& hand = hd_.scene().addChild(CardFactory::createHandCard(20));
+    hand.setPosition(900, 250);
+    hand.setTingTag(enums::TING_STATUS::JIAN);
+    hand.showSkirt();
+    auto& huHand = hd_.scene().addChild(CardFactory::createHandCard(6));
+    huHand.setPosition(1000, 250);
+    huHand.setHuMask(true);
+    hd_.stepFrames(20);
+    shootScreen(hd_.director(), std::filesystem::path("test-artifacts") / "table", "card_styles");
 }
 
 }  // namespace

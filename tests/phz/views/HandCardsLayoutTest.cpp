@@ -12,6 +12,7 @@
 #include "engine/core/LayerColor.h"
 #include "engine/draw/NodeCapture.h"
 #include "engine/draw/Sprite.h"
+#include "engine/ui/particle/ParticleSystem.h"
 #include "phz/constant/EventIndex.h"
 #include "phz/constant/PHZEnums.h"
 #include "phz/model/PHZCardSetData.h"
@@ -274,6 +275,118 @@ TEST_F(HandCardsLayoutTest, TheDealFadesColumnsInFromTheLeft) {
     EXPECT_FALSE(hand_->isTouchEnabled());
     hd_.advance(0.1);  // past 1.15 s
     EXPECT_TRUE(hand_->isTouchEnabled());
+}
+
+TEST_F(HandCardsLayoutTest, CardsLeavingForTheDeskVanishAndTheRestClosesUp) {
+    deal({{1, 2, 3}, {4, 5, 6}, {7, 8}});
+    std::vector<HandCard*> leaving(hand_->getCardSet()[1].begin(), hand_->getCardSet()[1].end());
+    hand_->handCardsFlyToPos({4, 5, 6}, {100, 600});
+    for (const HandCard* c : leaving) EXPECT_FALSE(c->isVisible());
+    EXPECT_EQ(modelColumns(), (Columns{{3, 2, 1}, {8, 7}}));
+    hd_.advance(0.15);  // still flying: the view keeps its three columns
+    EXPECT_EQ(hand_->getCardSet().size(), 3u);
+    hd_.advance(0.3);
+    EXPECT_EQ(viewColumns(), modelColumns());
+    EXPECT_FLOAT_EQ(hand_->getCardSet()[1][0]->getPositionX(), 45);
+    EXPECT_FLOAT_EQ(hand_->getMinWidth(), -90);
+
+    // Values the hand does not hold take nothing, and the hand still closes up.
+    hand_->handCardsFlyToPos({20}, {100, 600});
+    hd_.advance(0.3);
+    EXPECT_EQ(modelColumns(), (Columns{{3, 2, 1}, {8, 7}}));
+    EXPECT_EQ(viewColumns(), modelColumns());
+}
+
+TEST_F(HandCardsLayoutTest, TheOwnWinningCardJoinsTheHandWithItsMask) {
+    EXPECT_EQ(hand_->huCardAction(5), (eng::Vec2{0, 0}));  // no hand yet
+    deal({{1, 2, 3}, {4, 5}});
+    const eng::Vec2 top = hand_->getCardSet()[1][0]->getPosition();
+    const eng::Vec2 to = hand_->huCardAction(5);
+    EXPECT_FLOAT_EQ(to.x, worldX(top.x));
+    EXPECT_FLOAT_EQ(to.y, hand_->getPositionY() + 180);
+    // The round engine has put the winning card into the model by the time the delay ends.
+    model_.updateCardSet({{1, 2, 3}, {4, 5, 5}});
+    hd_.advance(0.25);
+    EXPECT_EQ(viewColumns(), modelColumns());
+    // Exactly one card wears the mask: the first 5, columns from the left, each from the top.
+    std::vector<int> masked;
+    for (const auto& col : hand_->getCardSet()) {
+        for (const HandCard* c : col) {
+            if (c->face().getChildByName(HandCard::HU_MASK)->isVisible()) masked.push_back(c->getCardVal());
+        }
+    }
+    EXPECT_EQ(masked, std::vector<int>{5});
+    const HandCard* first5 = nullptr;
+    for (const auto& col : hand_->getCardSet()) {
+        for (const HandCard* c : col) {
+            if (!first5 && c->getCardVal() == 5) first5 = c;
+        }
+    }
+    ASSERT_NE(first5, nullptr);
+    EXPECT_TRUE(first5->face().getChildByName(HandCard::HU_MASK)->isVisible());
+
+    // By a full last column the card stands one and a half steps to its right, at 90.
+    deal({{1, 2, 3}, {4, 4, 5, 6}});
+    const eng::Vec2 full = hand_->huCardAction(7);
+    EXPECT_FLOAT_EQ(full.x, worldX(hand_->getCardSet()[1][0]->getPositionX() + 135));
+    EXPECT_FLOAT_EQ(full.y, hand_->getPositionY() + 90);
+}
+
+TEST_F(HandCardsLayoutTest, TheDealersExtraCardWaitsHiddenUntilTheDangdiEnds) {
+    deal({{1, 2, 3}, {4, 5, 6}, {7, 8}});
+    const PHZCardSetData::DangDiInfo info = model_.handleDangDi(20);
+    const eng::Vec2 to = hand_->createDangdiCard(info.card, info.pos.x, info.pos.y);
+    EXPECT_FALSE(hand_->isTouchEnabled());
+    const int filled = static_cast<int>(modelColumns().size());
+    EXPECT_FLOAT_EQ(to.x, worldX(-45.f * filled + 90.f * (info.pos.x - 1) + 45));
+    EXPECT_FLOAT_EQ(to.y, hand_->getPositionY() + 90.f * info.pos.y);
+    const HandCard* extra = hand_->getCardSet()[info.pos.x - 1][info.pos.y - 1];
+    EXPECT_FALSE(extra->isVisible());
+    // No drag while it waits.
+    touch(eng::TouchPhase::Began, at(1, 1));
+    EXPECT_FALSE(hand_->getTouchCard()->isVisible());
+    touch(eng::TouchPhase::Ended, at(1, 1));
+    hand_->dangdiDone();
+    EXPECT_TRUE(hand_->isTouchEnabled());
+    EXPECT_EQ(viewColumns(), modelColumns());
+    for (const auto& col : hand_->getCardSet()) {
+        for (const HandCard* c : col) EXPECT_TRUE(c->isVisible());
+    }
+}
+
+TEST_F(HandCardsLayoutTest, UnmarkingTakesTheTingMarksOffWithoutMovingCards) {
+    namespace T = enums::TING_STATUS;
+    deal({{1, 2, 3}, {4, 5, 6}});
+    for (const auto& col : hand_->getCardSet()) {
+        for (HandCard* c : col) {
+            c->setTingTag(T::JIAN);
+            c->setGray();
+        }
+    }
+    // A card on its way out of the hand stays where it flies.
+    HandCard* flying = hand_->getCardSet()[1][0];
+    flying->setPosition(300, 400);
+    hand_->unMarkTingCard();
+    for (const auto& col : hand_->getCardSet()) {
+        for (const HandCard* c : col) {
+            EXPECT_EQ(c->getTingTag(), T::NOTHING);
+            EXPECT_FALSE(c->isGray());
+        }
+    }
+    EXPECT_FLOAT_EQ(flying->getPositionX(), 300);
+}
+
+TEST_F(HandCardsLayoutTest, TheDraggedCopyWearsItsSkirtOnlyWhileMoving) {
+    deal({{3, 2, 1}, {6, 5, 4}});
+    const HandCard* copy = hand_->getTouchCard();
+    touch(eng::TouchPhase::Began, at(1, 1));
+    EXPECT_TRUE(copy->skirt() == nullptr || !copy->skirt()->isVisible());
+    touch(eng::TouchPhase::Moved, {worldX(100), 200});
+    ASSERT_NE(copy->skirt(), nullptr);
+    EXPECT_TRUE(copy->skirt()->isVisible());
+    hand_->disableTouchCard();
+    EXPECT_FALSE(copy->skirt()->isVisible());
+    touch(eng::TouchPhase::Ended, {worldX(100), 200});
 }
 
 // Screens of a dealt hand at the three design sizes, kept for looking at.

@@ -18,6 +18,9 @@ TEST(ArtResolver, CardFoldersNameFacesAndBacks) {
         {"game/card/hand/tag.png", std::nullopt},
         {"common/demo/card_tail.png", std::nullopt},
         {"card/7.png", 7},
+        {"phz/game/card_desk/desk_7.png", 7},
+        {"phz/game/card_show/show_back.png", 0},
+        {"phz/game/cardfx/hu_type_bg.png", std::nullopt},
         {"12.png", std::nullopt},
     };
     for (const auto& [key, value] : cases) {

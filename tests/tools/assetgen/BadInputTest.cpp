@@ -190,6 +190,12 @@ TEST(BadInput, WronglyTypedFieldsAreProblemsNamingFileAndEntry) {
         {"x/Assets.json", R"({"particles": [5]})", R"(x/Assets.json: particles: an entry is not a text)"},
         {"x/Assets.json", R"({"skeletons": {"x/s.json": "walk"}})",
          R"(x/Assets.json: skeleton "x/s.json": is not a list of animation names)"},
+        {"x/Assets.json", R"({"effects": {"x/e.json": ["chi"]}})",
+         R"(x/Assets.json: effect "x/e.json": is not an object of animation captions)"},
+        {"x/Assets.json", R"({"effects": {"x/e.json": {"chi": 4}}})",
+         R"(x/Assets.json: effect "x/e.json": the caption of "chi" is not a text)"},
+        {"x/Assets.json", R"({"effects": {"../e.json": {"chi": "吃"}}})",
+         R"(x/Assets.json: "../e.json" is not a relative path inside the resource folder)"},
     };
     for (const auto& c : cases) {
         Scratch s;

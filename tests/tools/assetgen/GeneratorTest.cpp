@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -127,7 +128,7 @@ TEST_F(Generated, EveryMappedPictureHasItsDeclaredSizeAndFormat) {
         }
         ++checked;
     }
-    EXPECT_EQ(checked, 305);
+    EXPECT_EQ(checked, 319);
     EXPECT_GT(loadPicture(base() / "sheet.png").width(), 0);
 }
 
@@ -189,7 +190,7 @@ TEST_F(Generated, NineSlicePicturesStretchWithoutSmearing) {
         EXPECT_TRUE(in.y == 0 || inked > 0) << key;
         ++checked;
     }
-    EXPECT_EQ(checked, 27);
+    EXPECT_EQ(checked, 24);
 }
 
 TEST_F(Generated, EveryCardStyleGetsAllTwentyFacesWithRedCardsInRed) {
@@ -214,6 +215,16 @@ TEST_F(Generated, EveryCardStyleGetsAllTwentyFacesWithRedCardsInRed) {
         }
     }
     EXPECT_EQ(loadPicture(cards().dir / "game/card/hand/back.png").width(), 60);
+}
+
+// Atlas frames share one name space across atlases, so the table's card sets prefix their
+// files; the faces a set is completed with carry the same prefix.
+TEST_F(Generated, PrefixedCardSetsAreCompletedUnderTheirPrefix) {
+    const auto frames = plistFrames(readFile(shipped().dir / "phz/game/card_desk/card_desk.plist"));
+    for (int v = 1; v <= 20; ++v) {
+        EXPECT_EQ(frames.count("desk_" + std::to_string(v) + ".png"), 1u) << v;
+        EXPECT_EQ(frames.count(std::to_string(v) + ".png"), 0u) << v;
+    }
 }
 
 TEST_F(Generated, LayoutsGetTheirFontsSkeletonsParticlesAndSounds) {
@@ -259,6 +270,37 @@ TEST_F(Generated, LayoutsGetTheirFontsSkeletonsParticlesAndSounds) {
     const Color mid = table.at(table.width() / 2, table.height() / 2);
     EXPECT_GT(mid.g, mid.r + 30);
     EXPECT_GT(mid.g, mid.b + 30);
+}
+
+// Each announcing animation shows its own captioned plate, which slams in and fades out.
+TEST_F(Generated, AnnouncingSkeletonsShowOneCaptionedPlateEach) {
+    const fs::path dir = shipped().dir / "phz/game/effect";
+    const auto skeleton = nlohmann::json::parse(readFile(dir / "xpeffect.json"));
+    const std::string atlas = readFile(dir / "xpeffect.atlas");
+    std::set<std::string> plates;
+    for (const char* name : {"chi", "peng", "pao", "wei", "chouwei", "ti", "shoudi", "bakuai"}) {
+        ASSERT_TRUE(skeleton["animations"].contains(name)) << name;
+        const auto& anim = skeleton["animations"][name];
+        const std::string plate = anim["slots"]["caption"]["attachment"][0]["name"];
+        plates.insert(plate);
+        EXPECT_NE(atlas.find("\n" + plate + "\n"), std::string::npos) << name;
+        const auto& scale = anim["bones"]["plate"]["scale"];
+        EXPECT_GT(scale.front()["x"].get<double>(), 2 * scale.back()["x"].get<double>()) << name << " slams in";
+        EXPECT_EQ(anim["slots"]["caption"]["color"].back()["color"], "ffffff00") << name << " fades out";
+    }
+    EXPECT_EQ(plates.size(), 8u) << "a plate of its own for every animation";
+    // The plates hold their red faces and light captions.
+    const Canvas page = loadPicture(dir / "xpeffect.png");
+    int red = 0, light = 0;
+    for (int y = 200; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            const Color c = page.at(x, y);
+            red += c.a > 200 && c.r > 150 && c.g < 80;
+            light += c.a > 200 && c.r > 230 && c.g > 200 && c.b < 190;
+        }
+    }
+    EXPECT_GT(red, 10000);
+    EXPECT_GT(light, 3000);
 }
 
 TEST_F(Generated, KeysLeavingTheOutputFolderAreRefused) {

@@ -349,3 +349,54 @@ TEST(PeerRoomHostTest, RefusesBadRuleConfigurations) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the lobby asks of a waiting room: kicks by the creator alone, the room's rule template,
+// the players' locations told to the room, emoji limits and the answers for a room that is gone.
+TEST(PeerRoomHostTest, TheWaitingRoomsLobbyRequests) {
+    auto o = Table::options();
+    o.robotDelayMs = -1;
+    Table t(o);
+    const int code = createRoom(t, "10001", 3, 2);
+    ASSERT_EQ(t.ask("10002", "room.join", {{"code", code}}).status, 0);
+    ASSERT_EQ(t.ask("10003", "room.join", {{"code", code}}).status, 0);
+    EXPECT_EQ(t.ask("10009", "room.join", {{"code", 999999}}).status, 1136);
+
+    // The rule template of the room, by the id its configuration carries.
+    const auto created = t.ask("10001", "room.sync", {{"code", code}});
+    const Json templateId = created.body["config"]["templateId"];
+    const auto templates = t.ask("10002", "room.getConfigTemplates", {{"templateIds", {templateId, "unknown"}}});
+    ASSERT_EQ(templates.body["templates"].size(), 1u);
+    EXPECT_EQ(templates.body["templates"][0]["name"], "3人2局");
+
+    // A fix is told to the room a moment later, cut to the known fields.
+    ASSERT_EQ(t.ask("10002", "player.setUserLocation",
+                    {{"location", {{"city", "长沙"}, {"longitude", 112.9}, {"latitude", 28.2}, {"extra", "x"}}}})
+                  .status,
+              0);
+    EXPECT_TRUE(t.received("10001", "room.location").empty());
+    t.clock.advance(500);
+    const auto located = t.received("10001", "room.location");
+    ASSERT_EQ(located.size(), 1u);
+    EXPECT_EQ(located[0]["room"]["players"][0]["location"]["city"], "长沙");
+    EXPECT_FALSE(located[0]["room"]["players"][0]["location"].contains("extra"));
+
+    EXPECT_EQ(t.ask("10002", "room.sendEmoji", {{"code", code}, {"id", 0}}).status, 1142);
+    EXPECT_EQ(t.ask("10002", "room.sendEmoji", {{"code", code}, {"id", 3}}).status, 0);
+    EXPECT_EQ(t.ask("10002", "room.sendEmoji", {{"code", code}, {"id", 3}}).status, 1143);
+
+    // The creator is known by the login: a body naming the creator does not make one.
+    EXPECT_EQ(t.ask("10002", "room.kick", {{"code", code}, {"guid", "10003"}}).status, 1000);
+    ASSERT_EQ(t.ask("10001", "room.kick", {{"code", code}, {"guid", 10003}}).status, 0);
+    EXPECT_EQ(t.received("10003", "room.leave").back()["room"]["players"].size(), 2u) << "the kicked hear it";
+    EXPECT_EQ(t.received("10002", "room.leave").back()["room"]["players"].size(), 2u);
+
+    // The own leave's reply carries no room; a second one finds none.
+    const auto left = t.ask("10002", "room.leave", {{"code", code}});
+    ASSERT_EQ(left.status, 0);
+    EXPECT_FALSE(left.body.contains("room"));
+    EXPECT_EQ(t.ask("10002", "room.leave", {{"code", code}}).status, 1136);
+}
+
+}  // namespace

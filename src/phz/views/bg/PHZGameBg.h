@@ -2,10 +2,20 @@
 
 #include "core/view/BaseScene.h"
 
-// The table's background, entered with the table scene.
+// The table's background, entered with the table scene: the cloth of the chosen table theme
+// with the game tag, and in timed matches the match rate.
 class PHZGameBg : public BaseScene {
 public:
     static constexpr const char* MODULE_PATH = "phz.views.bg.PHZGameBg";
+    static constexpr const char* LAYOUT_PATH = "phz.layout.layout_game_bg";
+    static constexpr const char* EVENT_TAG = "PHZGameBg";
 
-    PHZGameBg() : BaseScene("PHZGameBg") {}
+    PHZGameBg();
+
+    void updateGameBg();
+    void updateGameRate();
+
+protected:
+    void onLoad() override;
+    void onDestroy() override;
 };

@@ -1,8 +1,10 @@
 #include "phz/views/card/HandCard.h"
 
 #include "core/manager/ResManager.h"
+#include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/draw/Sprite.h"
+#include "engine/ui/particle/ParticleSystem.h"
 #include "phz/constant/PHZEnums.h"
 #include "phz/constant/PHZResIndex.h"
 
@@ -108,6 +110,23 @@ void HandCard::resetTranslucent() {
     face_->setOpacity(255);
 }
 
+void HandCard::showSkirt() {
+    if (!skirt_) {
+        eng::Director* d = getDirector() ? getDirector() : eng::Director::getInstance();
+        if (!d) return;
+        skirt_ = &addChild(eng::ParticleSystem::create(*d, resIndex::CARD_SKIRT), -1, "skirt");
+        const eng::Size fs = face_->getContentSize();
+        skirt_->setPosition(fs.width * 0.5f, -fs.height * 0.5f * 0.8f);
+    }
+    skirt_->setVisible(true);
+}
+
+void HandCard::hideSkirt() {
+    if (!skirt_) return;
+    skirt_->resetSystem();
+    skirt_->setVisible(false);
+}
+
 void HandCard::reset() {
     setCascadeOpacityEnabled(true);
     setOpacity(255);
@@ -118,6 +137,7 @@ void HandCard::reset() {
     setScale(1);
     resetGray();
     resetTranslucent();
+    hideSkirt();
     unLock();
     stopAllActions();
     face_->stopAllActions();

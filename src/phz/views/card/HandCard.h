@@ -6,8 +6,9 @@
 #include "engine/core/Node.h"
 
 namespace eng {
+class ParticleSystem;
 class Sprite;
-}
+}  // namespace eng
 
 namespace phz {
 
@@ -46,6 +47,10 @@ public:
     bool isGray() const;
     void showTranslucent();
     void resetTranslucent();
+    // The particle under the card being dragged, made on first use.
+    void showSkirt();
+    void hideSkirt();
+    const eng::ParticleSystem* skirt() const { return skirt_; }
     void lock() { isLock_ = true; }
     void unLock() { isLock_ = false; }
     bool getIsLock() const { return isLock_; }
@@ -68,6 +73,7 @@ private:
     eng::Sprite* plate_ = nullptr;
     eng::Sprite* tag_ = nullptr;
     eng::Sprite* huMask_ = nullptr;
+    eng::ParticleSystem* skirt_ = nullptr;
     int cardValue_ = 0;
     int tingTag_ = -1;
     bool isLock_ = false;

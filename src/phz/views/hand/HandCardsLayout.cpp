@@ -13,6 +13,7 @@
 #include "engine/core/actions/FadeIn.h"
 #include "engine/core/actions/FadeOut.h"
 #include "engine/core/actions/MoveTo.h"
+#include "engine/core/actions/ScaleTo.h"
 #include "engine/core/actions/Sequence.h"
 #include "engine/core/actions/Spawn.h"
 #include "phz/PHZNamespace.h"
@@ -350,7 +351,129 @@ void HandCardsLayout::clearRemoveCard() {
 
 void HandCardsLayout::disableTouchCard() {
     log("disableTouchCard >>");
-    if (touchCard_) touchCard_->setVisible(false);
+    if (!touchCard_) return;
+    touchCard_->setVisible(false);
+    touchCard_->hideSkirt();
+}
+
+void HandCardsLayout::after(float seconds, std::function<void(HandCardsLayout&)> step) {
+    const eng::NodeRef self = getRef();
+    runAction(eng::Sequence::create(std::make_unique<eng::DelayTime>(seconds),
+                                    std::make_unique<eng::CallFunc>([self, step = std::move(step)] {
+                                        if (auto* view = static_cast<HandCardsLayout*>(self.get())) step(*view);
+                                    })));
+}
+
+// --- marks, cards leaving and joining ---
+
+void HandCardsLayout::unMarkTingCard() {
+    PHZCardSetData* m = model();
+    if (m && m->getTingCardMap()) m->cleanTingMap();
+    isTingLight_ = false;
+    for (auto& col : cardSet_) {
+        for (HandCard* card : col) {
+            card->resetGray();
+            card->setTingTag(enums::TING_STATUS::NOTHING);
+        }
+    }
+}
+
+void HandCardsLayout::handCardsFlyToPos(const std::vector<int>& values, eng::Vec2 world) {
+    disableTouchCard();
+    PHZCardSetData* m = model();
+    if (!m || !root_) return;
+    const auto positions = m->findCardsPos(values);
+    m->removeCards(values);
+    const eng::Vec2 to = root_->convertToNodeSpace(world);
+    const float d = kFlyTime * static_cast<float>(timeScale());
+    bool lastFlies = false;
+    for (size_t i = 0; i < positions.size(); ++i) {
+        const auto [x, y] = positions[i];
+        const bool last = i + 1 == positions.size();
+        if (x < 1 || x > static_cast<int>(cardSet_.size())) {
+            log("handCardsFlyToPos, not find group!");
+            continue;
+        }
+        auto& col = cardSet_[x - 1];
+        HandCard* card = y >= 1 && y <= static_cast<int>(col.size()) ? col[y - 1] : nullptr;
+        if (!card || card->slot().needRemove) {
+            log("removeCards fial! x: " + std::to_string(x) + ", y: " + std::to_string(y) + " >>");
+            continue;
+        }
+        card->slot().needRemove = true;
+        card->setVisible(false);
+        auto flight = eng::Spawn::create(std::make_unique<eng::MoveTo>(d, to), std::make_unique<eng::ScaleTo>(d, 1.f));
+        if (!last) {
+            card->runAction(std::move(flight));
+            continue;
+        }
+        lastFlies = true;
+        const eng::NodeRef self = getRef();
+        card->runAction(eng::Sequence::create(std::move(flight), std::make_unique<eng::CallFunc>([self] {
+                                                  if (auto* v = static_cast<HandCardsLayout*>(self.get()))
+                                                      v->closeUpAfterFlight();
+                                              })));
+    }
+    if (!lastFlies) closeUpAfterFlight();
+}
+
+void HandCardsLayout::closeUpAfterFlight() {
+    clearRemoveCard();
+    updateCardSet();
+    updateCardsPos(kCloseGapTime);
+}
+
+eng::Vec2 HandCardsLayout::huCardAction(int value, float delay) {
+    if (!root_ || cardSet_.empty() || cardSet_.back().empty()) return {0, 0};
+    const auto& last = cardSet_.back();
+    const eng::Vec2 top = last.front()->getPosition();
+    const eng::Vec2 at = last.size() >= static_cast<size_t>(kMaxInColumn) ? eng::Vec2{top.x + kStep * 1.5f, kStep}
+                                                                          : eng::Vec2{top.x, kStep * 2};
+    HandCard& temp = root_->addChild(CardFactory::createHandCard(value), cardOrder(kMaxColumns + 1, 0), "huCard");
+    temp.setVisible(false);
+    temp.setPosition(at);
+    const eng::NodeRef tempRef = temp.getRef();
+    after(delay * static_cast<float>(timeScale()), [value, tempRef](HandCardsLayout& v) {
+        if (eng::Node* t = tempRef.get()) t->removeFromParent();
+        v.createCards(false);
+        v.maskHuCard(value);
+    });
+    return root_->convertToWorldSpace(at);
+}
+
+void HandCardsLayout::maskHuCard(int value) {
+    for (auto& col : cardSet_) {
+        for (HandCard* card : col) {
+            if (card->getCardVal() == value) {
+                card->setHuMask(true);
+                return;
+            }
+        }
+    }
+}
+
+eng::Vec2 HandCardsLayout::createDangdiCard(std::optional<int> card, int x, int y) {
+    setEnableTouchCard(false);
+    PHZCardSetData* m = model();
+    if (!m || !root_ || x < 1) return {0, 0};
+    HandCard* c = takeCard(card.value_or(kDangdiDefault));
+    c->setVisible(false);
+    if (static_cast<int>(cardSet_.size()) < x) cardSet_.resize(x);
+    auto& col = cardSet_[x - 1];
+    col.insert(col.begin() + std::clamp(y - 1, 0, static_cast<int>(col.size())), c);
+    c->slot().group = x;
+    c->slot().index = y;
+    const eng::Vec2 at{-kHalfStep * filledColumns(*m) + kStep * (x - 1) + kHalfStep, kStep * y};
+    c->setPosition(at);
+    return root_->convertToWorldSpace(at);
+}
+
+void HandCardsLayout::dangdiDone() {
+    PHZNamespace* ns = PHZNamespace::find();
+    if (ns && ns->gameplayCtl) ns->gameplayCtl->onDangDiComplete();
+    setEnableTouchCard(true);
+    updateCardSet();
+    updateCardsPos();
 }
 
 HandCard* HandCardsLayout::getSelCard() const {
@@ -492,6 +615,7 @@ HandCard* HandCardsLayout::hitCard(eng::Vec2 world) const {
 void HandCardsLayout::followFinger(eng::Vec2 world) {
     const eng::Vec2 local = convertToNodeSpace(world);
     touchCard_->setPosition(local.x, local.y + touchCard_->getContentSize().height);
+    touchCard_->showSkirt();
 }
 
 bool HandCardsLayout::onTouchBegan(const eng::Touch& touch) {
@@ -502,6 +626,7 @@ bool HandCardsLayout::onTouchBegan(const eng::Touch& touch) {
     focus_ = hit->getRef();
     hit->showTranslucent();
     (void)touchCard_->setCardVal(hit->getCardVal());
+    touchCard_->hideSkirt();
     touchCard_->setVisible(true);
     const eng::Vec2 at = convertToNodeSpace(root_->convertToWorldSpace(hit->getPosition()));
     touchCard_->setPosition(at.x, at.y + touchCard_->getContentSize().height);
@@ -539,6 +664,7 @@ void HandCardsLayout::onTouchEnded(const eng::Touch& touch) {
         return;
     }
     touchCard_->setVisible(false);
+    touchCard_->hideSkirt();
     if (aboveLine(touch.getLocation()) && enablePlayCard_) {
         releasePlayCard_ = false;
         selCard_ = card->getRef();
@@ -557,6 +683,7 @@ void HandCardsLayout::onTouchCancelled(const eng::Touch&) {
     endTouchPanel();
     if (HandCard* card = focused()) card->resetTranslucent();
     touchCard_->setVisible(false);
+    touchCard_->hideSkirt();
     if (releasePlayCard_) {
         releasePlayCard_ = false;
         EventUtils::dispatchEvent(eventIdx::EVENT_RELEASE_PLAYCARD, Json{{"isReleasePlayCard", false}});

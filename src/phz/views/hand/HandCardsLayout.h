@@ -33,6 +33,10 @@ public:
     static constexpr float kLayoutTime = 0.2f;
     static constexpr float kMoveTime = 0.1f;
     static constexpr float kPlayTime = 0.1f;
+    static constexpr float kFlyTime = 0.2f;
+    static constexpr float kCloseGapTime = 0.1f;
+    static constexpr float kHuDelay = 0.2f;
+    static constexpr int kDangdiDefault = 20;
 
     // Where the model comes from: the own player's hand of the game record, or what a test holds.
     using ModelSource = std::function<PHZCardSetData*()>;
@@ -52,6 +56,19 @@ public:
     void disableTouchCard();
     // The confirmed play of `value`: its card flies to `world` and fades, then `done` runs.
     void playCard(int value, eng::Vec2 world, std::function<void()> done);
+    // Takes the ting marks off: the model's ting map is cleared, the light goes off and the
+    // cards lose their tags and grey where they stand, without a sync, so a card still flying
+    // out of the hand is left alone.
+    void unMarkTingCard();
+    // Takes those cards out of the hand; they fly to `world`, then the rest closes up.
+    void handCardsFlyToPos(const std::vector<int>& values, eng::Vec2 world);
+    // Shows the own winning card joining the hand; gives the world point the large card flies to.
+    eng::Vec2 huCardAction(int value, float delay = kHuDelay);
+    void maskHuCard(int value);
+    // The dealer's extra card, already in the model at column `x`, row `y`, added hidden; gives
+    // the world point the large card flies to. Dragging stays off until dangdiDone.
+    eng::Vec2 createDangdiCard(std::optional<int> card, int x, int y);
+    void dangdiDone();
     // Moves a card to view column `target` (0: a new column in front); false when refused.
     bool moveCardToGroup(HandCard* card, int target);
     // The drop column for x in the hand's space.
@@ -90,6 +107,9 @@ private:
     void finishDeal();
     void followMove(HandCard* card, int own, int target);
     void onEventUpdateCard(bool force);
+    void closeUpAfterFlight();
+    // A delayed step of the view: cancelled when the view goes.
+    void after(float seconds, std::function<void(HandCardsLayout&)> step);
 
     bool onTouchBegan(const eng::Touch& touch);
     void onTouchMoved(const eng::Touch& touch);

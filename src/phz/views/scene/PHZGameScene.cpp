@@ -5,8 +5,12 @@
 #include "core/view/BaseNode.h"
 #include "core/view/ViewRegistry.h"
 #include "engine/core/Director.h"
+#include "phz/PHZNamespace.h"
 #include "phz/constant/EventIndex.h"
+#include "phz/controller/PHZGameController.h"
 #include "phz/views/hand/HandCardsLayout.h"
+#include "phz/views/scene/PHZTableLayers.h"
+#include "phz/views/settlement/PHZSettlement.h"
 
 PHZGameScene::PHZGameScene() : BaseScene(CLS_NAME) {}
 
@@ -21,6 +25,7 @@ void PHZGameScene::onLoad() {
     EventUtils::registeAllListeners(
         GAME_EVENT,
         {EventUtils::createEventCustomListener(E::EVENT_SENDINFO, [this](Json&) { settlmentOut(); }),
+         EventUtils::createEventCustomListener(E::EVENT_SETTLEMENT_A, [this](Json&) { showSettlement(); }),
          EventUtils::createEventCustomListener(
              E::EVENT_NOTIFYPLAYCARD, hand([](phz::HandCardsLayout& h, const Json&) { h.setEnablePlayCard(true); })),
          EventUtils::createEventCustomListener(E::EVENT_ACTIONCOME, hand([](phz::HandCardsLayout& h, const Json&) {
@@ -31,15 +36,24 @@ void PHZGameScene::onLoad() {
                                                    if (d.is_object() && d.value("viewId", 0) == 1)
                                                        h.setEnablePlayCard(false);
                                                })),
-         EventUtils::createEventCustomListener(
-             E::EVENT_DOPLAYCARD, hand([](phz::HandCardsLayout& h, const Json&) { h.setEnablePlayCard(false); })),
+         EventUtils::createEventCustomListener(E::EVENT_DOPLAYCARD, hand([](phz::HandCardsLayout& h, const Json&) {
+                                                   h.setEnablePlayCard(false);
+                                                   h.unMarkTingCard();
+                                               })),
+         EventUtils::createEventCustomListener(E::EVENT_GAME_RESET,
+                                               hand([](phz::HandCardsLayout& h, const Json&) { h.unMarkTingCard(); })),
          EventUtils::createEventCustomListener(E::EVENT_TING_LIGHT, hand([](phz::HandCardsLayout& h, const Json& d) {
                                                    h.lihgtTingCard(d.is_boolean() && d.get<bool>());
                                                })),
          EventUtils::createEventCustomListener(E::EVENT_HANDCARD_SHOWTING,
                                                hand([](phz::HandCardsLayout& h, const Json& d) {
-                                                   if (d.is_object() && d.value("isShow", false)) h.markTingCard();
+                                                   if (d.is_object() && d.value("isShow", false)) {
+                                                       h.markTingCard();
+                                                   } else {
+                                                       h.unMarkTingCard();
+                                                   }
                                                }))});
+    phz::PHZTableLayers::build(*this);
 }
 
 // The own hand stands at the screen's horizontal centre, just below its bottom edge.
@@ -88,6 +102,14 @@ bool PHZGameScene::addReplayUI(const std::string& modulePath) {
 
 void PHZGameScene::removeReplayUI() {
     removeChildByName(REPLAY_UI);
+}
+
+void PHZGameScene::showSettlement() {
+    settlmentOut();
+    phz::PHZNamespace* ns = phz::PHZNamespace::find();
+    if (!ns || !ns->gameplayCtl) return;
+    auto overlay = std::make_unique<phz::PHZSettlement>(ns->gameplayCtl->getSettlementRecord());
+    addChild(std::move(overlay), SETTLEMENT_ORDER, SETTLEMENT);
 }
 
 void PHZGameScene::settlmentOut() {

@@ -37,6 +37,8 @@ public:
     void removeReplayUI();
     // Removes the round result overlay when one is shown.
     void settlmentOut();
+    // Shows the round result of the last finished round, in place of one still shown.
+    void showSettlement();
     // The own hand, made when the scene loads.
     phz::HandCardsLayout* getHand() const;
 

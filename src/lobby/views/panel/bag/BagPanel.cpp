@@ -4,8 +4,22 @@
 #include "core/event/EventUtils.h"
 #include "core/manager/PanelManager.h"
 #include "core/view/ViewRegistry.h"
+#include "engine/ui/ListView.h"
+#include "lobby/views/panel/bag/BagItem.h"
+#include "lobby/views/panel/bag/BagViewUtils.h"
 
-BagPanel::BagPanel() : BasePanel("BagPanel") {
+namespace {
+
+PanelOptions optionsFor() {
+    PanelOptions options;
+    options.layoutPath = BagPanel::LAYOUT_PATH;
+    options.panelType = PanelManager::PANEL_TYPE_LV_2;
+    return options;
+}
+
+}  // namespace
+
+BagPanel::BagPanel() : BasePanel("BagPanel", optionsFor()) {
     // Listed from the start: the store opens the bag only once its data is in.
     EventUtils::registeEventListener("BagPanel", std::string(ItemController::BAG_REFRESH) + "BagPanel",
                                      [this](Json&) { updateItemList(); });
@@ -22,6 +36,16 @@ void BagPanel::registerClass() {
         MODULE_PATH, [](const Json&) -> std::unique_ptr<BasePanel> { return std::make_unique<BagPanel>(); });
 }
 
+void BagPanel::onLoad() {
+    BagViewUtils::onClick(layout(), "close", [this] { destroy(); });
+    updateItemList();
+}
+
 void BagPanel::updateItemList() {
     shown_ = ItemController::getInstance().getItemList();
+    eng::Node* root = layout();
+    auto* list = root ? dynamic_cast<eng::ListView*>(root->getChildByName("list")) : nullptr;
+    if (!list) return;
+    BagItem::fillGrid(*list, shown_, false);
+    BagViewUtils::show(root, "noItem", shown_.empty());
 }

@@ -18,8 +18,7 @@ void RoomPlayerItem::onLoad() {
     if (auto* name = dynamic_cast<eng::Label*>(mark("name"))) name->setString(_data->getNickName());
     if (eng::Node* kill = mark("kill")) {
         kill->setVisible(!_data->isSelf() && _isCreator && !_isInGame);
-        NodeEx::addNodeClick(*kill,
-                             [uid = _data->getPlayerUid()] { LobbyRoomController::getInstance().kickPlayer(uid); });
+        NodeEx::addNodeClick(*kill, [player = _data] { LobbyRoomController::getInstance().kickPlayer(*player); });
     }
     if (eng::Node* head = mark("head")) LobbyHead::fill(*head, _data->getHead(), _data->getHeadFrame(), 122.f, 168.36f);
     updateReady();

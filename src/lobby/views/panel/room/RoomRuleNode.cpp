@@ -25,8 +25,7 @@ Json detailsOf(const RoomData& room) {
         config.is_object() && config.contains("templateId") && config["templateId"].is_string()
             ? config["templateId"].get<std::string>()
             : room.getRuleTemplate();
-    return RuleTemplateManager::getRuleDetails(config, templateId, room.getRuleChannel(),
-                                               room.getClubId().value_or(""));
+    return RuleTemplateManager::getRuleDetails(config, templateId, room.getRuleChannel());
 }
 
 std::string textOf(const Json& line, const char* key) {

@@ -1,0 +1,82 @@
+#include "club/views/ClubViewKit.h"
+
+#include "club/ClubLocalize.h"
+#include "club/config/ClubConsts.h"
+#include "club/config/ClubResConfig.h"
+#include "club/message/ClubMessage.h"
+#include "club/services/ClubWebViewService.h"
+#include "common/views/DisplayUtils.h"
+#include "core/Global.h"
+#include "core/manager/PanelManager.h"
+
+namespace {
+
+constexpr int kStatusQuiet = 1300;
+
+int64_t integerOf(const Json& value, int64_t otherwise) {
+    if (value.is_number_integer()) return value.get<int64_t>();
+    if (value.is_number()) return static_cast<int64_t>(value.get<double>());
+    return otherwise;
+}
+
+}  // namespace
+
+std::string ClubViewKit::failureText(const Json& reply) {
+    const Json& status = reply.is_object() ? reply.value("statusCode", Json(0)) : Json(-1);
+    const int64_t code = integerOf(status, -1);
+    if (code == 0) {
+        const Json& msg = reply.value("msg", Json(""));
+        return msg.is_string() ? msg.get<std::string>() : msg.dump();
+    }
+    if (code == kStatusQuiet) return "";
+    return "StatusCode: " + (status.is_string() ? status.get<std::string>() : std::to_string(code));
+}
+
+void clubShowLoading() {
+    DisplayUtils::showLoading(clubRes::CLUB_SHOW_LOADING_TEXT);
+}
+
+void clubHideLoading() {
+    DisplayUtils::hideLoading();
+}
+
+void clubShowError(int statusCode) {
+    DisplayUtils::openAlert(ClubLocalize::errorRoomText(statusCode));
+}
+
+std::function<void(const Json&)> clubCreateResponseCallback(std::function<void(const Json&)> onSuccess, bool noMask) {
+    return [onSuccess = std::move(onSuccess), noMask](const Json& reply) {
+        if (!noMask) clubHideLoading();
+        const bool ok = reply.is_object() && integerOf(reply.value("statusCode", Json(0)), -1) == 0 &&
+                        integerOf(reply.value("result", Json(0)), -1) == clubConsts::RESULT::OK;
+        if (ok) {
+            if (onSuccess) onSuccess(reply);
+            return;
+        }
+        const std::string text = ClubViewKit::failureText(reply);
+        if (!text.empty()) DisplayUtils::openAlert(text);
+    };
+}
+
+void clubCreateSimpleGrpcRequest(const CallDescriptor& descriptor, const Json& request,
+                                 std::function<void(const Json&)> onSuccess, bool noMask) {
+    if (!noMask) clubShowLoading();
+    clubSendWithCallback(descriptor, request.is_object() ? request : Json::object(),
+                         clubCreateResponseCallback(std::move(onSuccess), noMask));
+}
+
+void clubClosePanel(const std::string& classNameOrPath) {
+    const std::size_t dot = classNameOrPath.find_last_of('.');
+    const std::string name = dot == std::string::npos ? classNameOrPath : classNameOrPath.substr(dot + 1);
+    PanelManager& panels = PanelManager::getInstance();
+    if (panels.getPanel(name)) panels.closePanel(name);
+}
+
+bool clubOpenURL(const std::string& address) {
+    // Server text: only an absolute web address goes to the browser, never a file or script.
+    if (!ClubWebViewService::isWebAddress(address)) {
+        printLog("ClubViewKit", "Refused to open an address that is not an absolute http(s) address");
+        return false;
+    }
+    return DisplayUtils::openNormalWebview(address);
+}

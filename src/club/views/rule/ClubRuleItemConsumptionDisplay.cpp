@@ -1,0 +1,72 @@
+#include "club/views/rule/ClubRuleItemConsumptionDisplay.h"
+
+#include "club/config/ClubResConfig.h"
+#include "common/model/RuleFieldPath.h"
+#include "engine/draw/Label.h"
+
+ClubRuleItemConsumptionDisplay::ClubRuleItemConsumptionDisplay(const Json& ruleItem, bool separator,
+                                                               const Json& consumption)
+    : ClubRuleItemConsumptionDisplay(ruleItem, separator, consumption, OFFSET_X + 32) {}
+
+ClubRuleItemConsumptionDisplay::ClubRuleItemConsumptionDisplay(const Json& ruleItem, bool separator,
+                                                               const Json& consumption, float labelX)
+    : ClubRuleItemBase(ruleItem, separator), consumption_(consumption.is_object() ? consumption : Json::object()) {
+    const Json list = ruleItem_.value("value", Json::array());
+    if (list.is_array()) {
+        for (const Json& k : list) {
+            if (k.is_string()) keys_.push_back(k.get<std::string>());
+        }
+    }
+    const auto& c = clubRes::CLUB_RULE_ITEM_TEXT_COLOR;
+    costLabel_ = &addText("", labelX, CELL_HEIGHT / 2, c.r, c.g, c.b);
+    costLabel_->setName("cost");
+    costLabel_->setVisible(false);
+}
+
+void ClubRuleItemConsumptionDisplay::readKeys(const Json& config) {
+    for (const std::string& k : keys_) configs_[k] = valueAt(config, k);
+}
+
+void ClubRuleItemConsumptionDisplay::initWithUserRuleConfig(const Json& config) {
+    readKeys(config);
+    showCost();
+}
+
+Json ClubRuleItemConsumptionDisplay::cost() const {
+    const Json* level = &consumption_;
+    for (const std::string& k : keys_) {
+        const Json& v = configs_.value(k, Json());
+        const std::string key = v.is_string() ? v.get<std::string>() : v.dump();
+        if (v.is_null() || !level->is_object() || !level->contains(key)) return nullptr;
+        level = &(*level)[key];
+    }
+    if (!level->is_array() || level->empty() || !(*level)[0].is_object()) return nullptr;
+    return (*level)[0];
+}
+
+std::optional<int64_t> ClubRuleItemConsumptionDisplay::shownCount() const {
+    return shown_;
+}
+
+void ClubRuleItemConsumptionDisplay::showCost() {
+    const Json c = cost();
+    const Json count = c.is_object() ? c.value("count", Json()) : Json();
+    if (!count.is_number_integer()) {
+        shown_.reset();
+        costLabel_->setVisible(false);
+        return;
+    }
+    shown_ = count.get<int64_t>() + extra();
+    costLabel_->setString("*" + std::to_string(*shown_));
+    costLabel_->setVisible(true);
+}
+
+void ClubRuleItemConsumptionDisplay::onRuleItemChanged(const Json& event) {
+    const std::string changed = RuleFieldPath::pathOf(event.value("ruleItem", Json::object()).value("field", Json()));
+    for (const std::string& k : keys_) {
+        if (k != changed) continue;
+        configs_[k] = event.value("value", Json());
+        showCost();
+        return;
+    }
+}

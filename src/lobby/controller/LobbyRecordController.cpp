@@ -1,0 +1,37 @@
+#include "lobby/controller/LobbyRecordController.h"
+
+#include <stdexcept>
+
+#include "core/debug/LogManager.h"
+#include "engine/core/Director.h"
+
+LobbyRecordController& LobbyRecordController::getInstance() {
+    eng::Director* director = eng::Director::getInstance();
+    if (!director) throw std::logic_error("LobbyRecordController needs a director");
+    return director->service<LobbyRecordController>();
+}
+
+LobbyRecordController::LobbyRecordController(eng::Director& director) {
+    if (director.findService<LobbyRecordController>()) throw std::logic_error("singleton mode");
+}
+
+void LobbyRecordController::note(const std::string& operation) {
+    ++calls_[operation];
+    if (LogManager* logs = LogManager::getInstance()) logs->log("LobbyRecordController." + operation);
+}
+
+void LobbyRecordController::processLobbyRecord(const Json&) {
+    note("processLobbyRecord");
+}
+
+void LobbyRecordController::processReplayGame(const Json&) {
+    note("processReplayGame");
+}
+
+void LobbyRecordController::sendReplayGame(const Json&, const Json&) {
+    note("sendReplayGame");
+}
+
+void LobbyRecordController::openLobbyRecord() {
+    note("openLobbyRecord");
+}

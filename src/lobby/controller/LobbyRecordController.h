@@ -1,0 +1,32 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "core/Json.h"
+
+namespace eng {
+class Director;
+}
+
+// The lobby's record of finished rooms and their replays; built with the records issue, so its replies are only noted
+// for now. One per director (getInstance), main thread only.
+class LobbyRecordController {
+public:
+    static LobbyRecordController& getInstance();
+    explicit LobbyRecordController(eng::Director& director);
+
+    void processLobbyRecord(const Json& reply);
+    void processReplayGame(const Json& reply);
+    void sendReplayGame(const Json& replayId, const Json& record = nullptr);
+    void openLobbyRecord();
+
+    // The calls this controller has taken so far, by operation name (the lobby's routes
+    // reach it before its own screens exist).
+    int callsOf(const std::string& operation) const { return calls_.count(operation) ? calls_.at(operation) : 0; }
+
+private:
+    void note(const std::string& operation);
+
+    std::map<std::string, int> calls_;
+};

@@ -1,0 +1,54 @@
+#include "lobby/controller/LobbyTaskController.h"
+
+#include <stdexcept>
+
+#include "core/debug/LogManager.h"
+#include "engine/core/Director.h"
+
+LobbyTaskController& LobbyTaskController::getInstance() {
+    eng::Director* director = eng::Director::getInstance();
+    if (!director) throw std::logic_error("LobbyTaskController needs a director");
+    return director->service<LobbyTaskController>();
+}
+
+LobbyTaskController::LobbyTaskController(eng::Director& director) {
+    if (director.findService<LobbyTaskController>()) throw std::logic_error("singleton mode");
+}
+
+void LobbyTaskController::note(const std::string& operation) {
+    ++calls_[operation];
+    if (LogManager* logs = LogManager::getInstance()) logs->log("LobbyTaskController." + operation);
+}
+
+void LobbyTaskController::processGetTasks(const Json&) {
+    note("processGetTasks");
+}
+
+void LobbyTaskController::processGetAwards(const Json&) {
+    note("processGetAwards");
+}
+
+void LobbyTaskController::requestGetTasks() {
+    note("requestGetTasks");
+}
+
+bool LobbyTaskController::isAllReceive() {
+    note("isAllReceive");
+    return true;
+}
+
+void LobbyTaskController::finishShareTask(const Json&, const Json&) {
+    note("finishShareTask");
+}
+
+void LobbyTaskController::cancelTaskFinish() {
+    note("cancelTaskFinish");
+}
+
+void LobbyTaskController::requestGetAwards(const Json&) {
+    note("requestGetAwards");
+}
+
+void LobbyTaskController::updateAllTasks(const Json&) {
+    note("updateAllTasks");
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/Json.h"
+#include "core/view/BasePanel.h"
+
+class ItemData;
+
+// Every held instance of one item, the primary first, as instance tiles showing their own
+// amounts; each opens its own detail. Built again whenever the store refreshes it.
+class BagPlusPanel : public BasePanel {
+public:
+    static constexpr const char* MODULE_PATH = "lobby.views.panel.bag.BagPlusPanel";
+    static constexpr const char* LAYOUT_PATH = "lobby.layout.layout_bag_plus_panel";
+
+    // `args`: {itemId, userGoodsId} of the primary.
+    explicit BagPlusPanel(Json args);
+    ~BagPlusPanel() override;
+    static void registerClass();
+
+    void updateItemList();
+    ItemData* getData() const;
+
+protected:
+    void onLoad() override;
+
+private:
+    Json key_;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+namespace eng {
+class Director;
+}
+
+// The rated match of the selected game. Its rooms and screens come with the match issue; what
+// the lobby's jumps ask of it is taken here. One per director (getInstance), main thread only.
+class RateMatchController {
+public:
+    static RateMatchController& getInstance();
+    explicit RateMatchController(eng::Director& director);
+
+    // Enters the rated room of that base score whose entry section holds the player's gold;
+    // `fastStart` asks for a quick start in the default rated room instead.
+    void jumpRateMatchRoom(int baseScore, bool fastStart);
+
+    // The last room asked for, {baseScore, fastStart}; baseScore -1 before the first.
+    int lastBaseScore() const { return lastBaseScore_; }
+    bool lastFastStart() const { return lastFastStart_; }
+
+private:
+    int lastBaseScore_ = -1;
+    bool lastFastStart_ = false;
+};

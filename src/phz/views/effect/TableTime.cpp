@@ -1,0 +1,13 @@
+#include "phz/views/effect/TableTime.h"
+
+#include "phz/PHZNamespace.h"
+#include "phz/controller/PHZGameController.h"
+
+namespace phz {
+
+double TableTime::scale() {
+    PHZNamespace* ns = PHZNamespace::find();
+    return ns && ns->gameplayCtl ? ns->gameplayCtl->getTimeScale() : 1.0;
+}
+
+}  // namespace phz

@@ -1,0 +1,77 @@
+#include "phz/views/result/PHZSirenResultData.h"
+
+#include "core/util/StringUtil.h"
+#include "core/util/TimeUtils.h"
+#include "phz/constant/PHZEnums.h"
+#include "phz/model/PHZPlayerData.h"
+#include "phz/views/result/ResultText.h"
+
+namespace phz {
+namespace {
+
+constexpr int kRoomCodeChars = 10;
+
+const Json& nullJson() {
+    static const Json none;
+    return none;
+}
+
+const Json& member(const Json& record, const char* key) {
+    if (!record.is_object()) return nullJson();
+    auto it = record.find(key);
+    return it == record.end() ? nullJson() : *it;
+}
+
+}  // namespace
+
+PHZSirenResultData::PHZSirenResultData(Json record, std::vector<PHZSirenResultItemData> players)
+    : record_(record.is_object() ? std::move(record) : Json::object()), players_(std::move(players)) {
+    const std::string proponent = getDismissGUid();
+    if (proponent == "0") return;
+    for (PHZSirenResultItemData& item : players_) {
+        if (item.getGUid() == proponent) item.setDissmis(true);
+    }
+}
+
+std::string PHZSirenResultData::getRoomCode() const {
+    const Json& code = member(record_, "roomCode");
+    if (code.is_string()) return StringUtil::clipString(code.get<std::string>(), kRoomCodeChars);
+    if (code.is_number()) return StringUtil::clipString(numberText(code), kRoomCodeChars);
+    return "";
+}
+
+std::string PHZSirenResultData::getGame() const {
+    const Json& game = member(record_, "gameId");
+    return game.is_string() ? game.get<std::string>() : "跑胡子";
+}
+
+int PHZSirenResultData::getCurRound() const {
+    const Json& round = member(record_, "round");
+    return round.is_number() ? round.get<int>() : 0;
+}
+
+int PHZSirenResultData::getTotleRound() const {
+    const Json& total = member(member(getRoomFinish(), "config"), "totalRound");
+    return total.is_number() ? total.get<int>() : 0;
+}
+
+std::string PHZSirenResultData::getType() const {
+    const Json& type = member(record_, "paymentType");
+    return enums::PAYMENT_TYPE_CN(type.is_number() ? type.get<int>() : 0);
+}
+
+std::string PHZSirenResultData::getEndTime() const {
+    return TimeUtils::getServerTimeFormat();
+}
+
+std::string PHZSirenResultData::getDismissGUid() const {
+    const Json& proponent = member(member(record_, "dismiss"), "proponent");
+    if (proponent.is_null()) return "0";
+    return guidText(proponent);
+}
+
+const Json& PHZSirenResultData::getRoomFinish() const {
+    return member(record_, "roomFinish");
+}
+
+}  // namespace phz

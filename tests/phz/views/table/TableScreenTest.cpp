@@ -1,0 +1,276 @@
+// The table's layers in the game scene, driven by the round engine: the trustee overlay and the
+// choice bar talking to the peer over the real stream, and screenshots of the table kept under
+// test-artifacts/table for a look.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/message/GrpcDefines.h"
+#include "core/message/MessageCenter.h"
+#include "core/util/TimeUtils.h"
+#include "engine/draw/Image.h"
+#include "engine/draw/Sprite.h"
+#include "peer/PeerServer.h"
+#include "phz/constant/PHZEnums.h"
+#include "phz/controller/PHZWatcher.h"
+#include "phz/model/PHZCardSetData.h"
+#include "phz/model/PHZPlayerData.h"
+#include "phz/round/RoomRecords.h"
+#include "phz/round/RoundTestBed.h"
+#include "phz/views/action/ActionOptions.h"
+#include "phz/views/bar/TuoGuanLayout.h"
+#include "phz/views/card/DeskCard.h"
+#include "phz/views/card/HandCard.h"
+#include "phz/views/card/ShowCard.h"
+#include "phz/views/desk/CardInfoItem.h"
+#include "phz/views/desk/ShowCardsLayout.h"
+#include "phz/views/effect/EffectLayout.h"
+#include "phz/views/emoji/PHZExpressionLayer.h"
+#include "phz/views/hand/HandCardsLayout.h"
+#include "phz/views/panel/func/game/EatCardLv1.h"
+#include "phz/views/scene/PHZTableLayers.h"
+#include "support/engine/ScreenPictures.h"
+
+namespace {
+
+namespace E = phz::eventIdx;
+namespace D = phz::enums::DECISION_TYPE;
+constexpr long long kCode = 654321;
+
+Json dec(int id, int type, long long guid, std::vector<int> cards = {}, std::vector<int> keyCards = {}) {
+    return {{"id", id}, {"type", type}, {"guid", guid}, {"cards", cards}, {"keyCards", keyCards}};
+}
+
+class TableScreenTest : public RoundTestBed {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(peer.addScenario(
+            Json::parse(R"({"rules": [{"path": "auth.authToken", "reply": {"body": {"statusCode": 0}}}]})")));
+        ASSERT_TRUE(peer.start());
+        MessageCenter& center = MessageCenter::getInstance();
+        ASSERT_TRUE(center.setMetaDatas({"env"}, {"dev"}));
+        center.registerHandler("test", &GrpcDefines::auth_authToken,
+                               [this](int, const Json&, const Json&, const std::string&) { connected = true; });
+        center.createNetClient(
+            "127.0.0.1", peer.port(),
+            [](bool) {
+                MessageCenter::getInstance().sendMsg(&GrpcDefines::auth_authToken, {{"token", "t"}});
+            },
+            MessageCenter::NET_TYPE_GRPC);
+        ASSERT_TRUE(hd_.pumpUntil([this] { return connected; }));
+        phz::PHZWatcher::dispatch("room.init", {{"room", room_records::threeSeats(kCode)}});
+        ASSERT_TRUE(waitForTable());
+        scene = dynamic_cast<PHZGameScene*>(SceneManager::getInstance().getRunScene());
+        ASSERT_NE(scene, nullptr);
+        layers = phz::PHZTableLayers::of(*scene);
+        ASSERT_NE(layers, nullptr);
+        advance(3);  // the deal
+    }
+    ~TableScreenTest() override { peer.stop(); }
+
+    // The bodies of requests on `path` received since the last call, once `expected` are in.
+    std::vector<Json> sent(const std::string& path, std::size_t expected = 1) {
+        const auto bodies = [&] {
+            std::vector<Json> out;
+            for (const peer::PeerRecord& r : peer.received())
+                if (r.path == path) out.push_back(Json::parse(r.json));
+            return out;
+        };
+        hd_.pumpUntil([&] { return expected > 0 && bodies().size() >= expected; }, 1.f / 60, expected ? 600 : 100);
+        std::vector<Json> out = bodies();
+        peer.clearReceived();
+        return out;
+    }
+    void trustee(bool on) {
+        phz::PHZWatcher::dispatch("room.takenOver",
+                                  {{"room", {{"code", kCode}, {"players", {{{"guid", 1001}, {"takenOver", on}}}}}}});
+    }
+    void offer(const Json& offers) {
+        const long long now = TimeUtils::getServerTime() * 1000;
+        game().onPlayerObserve({{"room",
+                                 {{"code", kCode},
+                                  {"playingGuid", 1001},
+                                  {"makeStartTime", now},
+                                  {"makeTime", 15},
+                                  {"finalDecisions", Json::array()},
+                                  {"players",
+                                   {{{"guid", 1001}, {"decisions", offers}, {"takenOver", false}},
+                                    {{"guid", 1002}, {"decisions", Json::array()}},
+                                    {{"guid", 1003}, {"decisions", Json::array()}}}}}}});
+    }
+    // The chi chooser once it is on screen with its options.
+    phz::EatCardLv1* chooser() {
+        auto open = [] { return dynamic_cast<phz::EatCardLv1*>(PanelManager::getInstance().getPanel("EatCardLv1")); };
+        hd_.pumpUntil([&] { return open() && open()->getCard() != 0; }, 1.f / 60, 120);
+        return open() && open()->getCard() != 0 ? open() : nullptr;
+    }
+    eng::Image shoot(const std::string& name) {
+        hd_.stepFrames(1, 0.f);
+        return shootScreen(hd_.director(), std::filesystem::path("test-artifacts") / "table", name);
+    }
+
+    peer::PeerServer peer;
+    bool connected = false;
+    PHZGameScene* scene = nullptr;
+    phz::PHZTableLayers* layers = nullptr;
+};
+
+TEST_F(TableScreenTest, TheTrusteeOverlayTakesEveryTouchAndEndsTrustee) {
+    phz::TuoGuanLayout* overlay = layers->tuoguan();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_FALSE(overlay->isVisible());
+    trustee(true);
+    ASSERT_TRUE(overlay->isVisible());
+    EXPECT_TRUE(overlay->hasMask());
+    shoot("trustee_overlay");
+    (void)sent("room.takeOver", 0);
+
+    // A touch on the hand reaches nothing but the trustee request.
+    hd_.tap({667, 120});
+    const std::vector<Json> asked = sent("room.takeOver");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], (Json{{"takenOver", false}, {"code", kCode}}));
+    EXPECT_EQ(scene->getHand()->getTouchCard()->isVisible(), false);
+    // Until the answer comes every touch asks again; so does the button.
+    eng::Node* btn = overlay->layout()->getChildByPath("node/btn");
+    hd_.tap(eng::test::HeadlessDirector::centreOf(*btn));
+    EXPECT_EQ(sent("room.takeOver").size(), 1u);
+
+    trustee(false);
+    EXPECT_FALSE(overlay->isVisible());
+    EXPECT_FALSE(overlay->hasMask());
+    hd_.tap({667, 120});
+    EXPECT_TRUE(sent("room.takeOver", 0).empty());
+}
+
+TEST_F(TableScreenTest, TheChoiceBarSendsTheChosenOffer) {
+    phz::ActionOptions* bar = layers->options();
+    ASSERT_NE(bar, nullptr);
+    offer(Json::array({dec(31, D::EAT, 1001, {}, {7}), dec(32, D::DISCARD, 1001, {7})}));
+    ASSERT_TRUE(bar->isVisible());
+    EXPECT_FALSE(bar->button("BtnHu")->isVisible());
+    EXPECT_TRUE(bar->isEnabled("BtnChi"));
+    EXPECT_FALSE(bar->isEnabled("BtnPeng"));
+    EXPECT_TRUE(bar->isEnabled("BtnGuo"));
+    shoot("action_bar");
+
+    // A tap on the greyed Peng sends nothing and leaves the bar up.
+    (void)sent("room.make", 0);
+    hd_.tap(eng::test::HeadlessDirector::centreOf(*bar->button("BtnPeng")));
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_TRUE(sent("room.make", 0).empty());
+
+    // Chi opens the chooser; closing it brings the same bar back.
+    hd_.tap(eng::test::HeadlessDirector::centreOf(*bar->button("BtnChi")));
+    phz::EatCardLv1* open = chooser();
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->getCard(), 7);
+    EXPECT_FALSE(bar->isVisible());
+    open->closeByButton();
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_TRUE(bar->isEnabled("BtnChi"));
+
+    // Choosing down to a leaf sends one room_make with every chosen triple.
+    hd_.tap(eng::test::HeadlessDirector::centreOf(*bar->button("BtnChi")));
+    open = chooser();
+    ASSERT_NE(open, nullptr);
+    ASSERT_FALSE(open->levelShown().empty());
+    std::vector<int> chosen;
+    for (;;) {
+        const auto& level = open->levelShown();
+        chosen.insert(chosen.end(), level[0].eat.begin(), level[0].eat.end());
+        const bool leaf = level[0].xiahuo.empty();
+        open->choose(0);
+        if (leaf) break;
+    }
+    const std::vector<Json> made = sent("room.make");
+    ASSERT_EQ(made.size(), 1u);
+    std::vector<int> cards;
+    for (const Json& c : made[0]["decision"]["cards"])
+        if (c.get<int>() != 0) cards.push_back(c.get<int>());
+    EXPECT_EQ(cards, chosen);
+    EXPECT_FALSE(bar->isVisible());
+
+    // Another player's clock closes the bar and an open chooser, whose listener stays silent.
+    offer(Json::array({dec(33, D::EAT, 1001, {}, {7}), dec(34, D::DISCARD, 1001, {7})}));
+    hd_.tap(eng::test::HeadlessDirector::centreOf(*bar->button("BtnChi")));
+    ASSERT_NE(chooser(), nullptr);
+    EventUtils::dispatchEvent(E::EVENT_CUTDOWN, {{"player", {{"guid", "1002"}}}});
+    advance(0.5);
+    EXPECT_FALSE(PanelManager::getInstance().getPanel("EatCardLv1"));
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_TRUE(sent("room.make", 0).empty());
+}
+
+TEST_F(TableScreenTest, EverySeatShowsItsGroupsDiscardsAndHuXi) {
+    // The deal has come and gone beside the mode's screen, which stays.
+    EXPECT_EQ(scene->getUILayerClsName(), std::optional<std::string>("SirenGameUI"));
+    EXPECT_EQ(scene->getChildByName("SendCardAni"), nullptr);
+    for (const char* guid : {"1001", "1002", "1003"}) {
+        phz::PHZCardSetData* cards = data().getPlayerByGUid(guid)->getCardSetData();
+        cards->addShowCards({3, 4, 5}, D::EAT);
+        cards->addShowCards({9, 9, 9}, D::BUMP);
+        cards->addShowCards({12, 12, 12, 12}, D::OPEN_GEST_H);
+        cards->addShowCards(std::string(guid) == "1001" ? std::vector<int>{6, 6, 6} : std::vector<int>{0, 0, 0},
+                            D::SWEEP);
+        for (int v : {1, 11, 2, 17, 8, 10, 20}) cards->discardCard(v);
+    }
+    EventUtils::dispatchEvent(E::EVENT_SENDINFO, Json());
+    for (int view = 1; view <= 3; ++view) {
+        phz::CardInfoItem* a = layers->area(view);
+        ASSERT_NE(a, nullptr) << view;
+        EXPECT_EQ(a->cardNodes().size(), 4u);
+        EXPECT_EQ(a->discardNodes().size(), 7u);
+        EXPECT_EQ(a->huText(),
+                  std::to_string(data().getPlayerByViewId(view)->getCardSetData()->getTotalHuCount()) + "胡");
+        // The own wei shows translucent backs over its faces, the others' three backs.
+        const auto wei = a->groupCards(4);
+        ASSERT_EQ(wei.size(), 3u);
+        EXPECT_EQ(wei[0]->backLayer().getOpacity(), view == 1 ? 100 : 255);
+        EXPECT_EQ(wei[0]->getCardVal(), view == 1 ? 6 : 0);
+    }
+    layers->showCards()->showMoCard(14, {0, 375 - 215}, data().getMyPlayer(), true);
+    EXPECT_FLOAT_EQ(layers->showCards()->actionCard().getScale(), phz::ShowCardsLayout::kOwnScale);
+    shoot("desk_groups");
+}
+
+TEST_F(TableScreenTest, EachEffectAndEmojiMidMotion) {
+    struct Shot {
+        int view, kind;
+        const char* key;
+        const char* name;
+    };
+    const Shot shots[] = {
+        {1, phz::EffectLayout::NORMAL_EFF, "4", "chi"},
+        {2, phz::EffectLayout::NORMAL_EFF, "5", "peng"},
+        {3, phz::EffectLayout::NORMAL_EFF, "6", "pao"},
+        {1, phz::EffectLayout::NORMAL_EFF, "10", "wei"},
+        {2, phz::EffectLayout::NORMAL_EFF, "11", "chouwei"},
+        {3, phz::EffectLayout::NORMAL_EFF, "12", "ti"},
+        {1, phz::EffectLayout::NORMAL_EFF, "99", "shoudi"},
+        {2, phz::EffectLayout::CHONGZHAO_EFF, "", "bakuai"},
+        {3, phz::EffectLayout::HU_EFF, "1", "hu"},
+        {2, phz::EffectLayout::HU_EFF, "3", "zimo"},
+        {1, phz::EffectLayout::HU_EFF, "4", "slwk"},
+        {1, phz::EffectLayout::HU_EFF, "5", "tianhu"},
+        {1, phz::EffectLayout::HU_EFF, "6", "dihu"},
+        {3, phz::EffectLayout::FANGPAO_EFF, "", "fangpao"},
+        {1, phz::EffectLayout::HUANGZHUANG, "", "huangzhuang"},
+    };
+    const eng::Image before = shoot("table_idle");
+    for (const Shot& s : shots) {
+        layers->effects()->playEffectByName(s.view, s.kind, s.key);
+        advance(0.25);
+        const eng::Image mid = shoot(std::string("effect_") + s.name);
+        EXPECT_GT(changedPixels(before, mid, 0, 0, mid.width(), mid.height()), 2000) << s.name;
+        advance(5);
+    }
+    // A bomb thrown from the own seat to the right seat, through the round engine's push.
+    phz::PHZWatcher::dispatch("room.emoji",
+                              {{"room", {{"code", kCode}}}, {"id", 1}, {"sender", 1001}, {"receiver", 1002}});
+    advance(0.45);
+    EXPECT_GE(layers->emoji()->getChildrenCount(), 2u);
+    shoot("emoji_bomb");
+}
+
+}  // namespace

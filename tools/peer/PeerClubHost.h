@@ -1,0 +1,70 @@
+#pragma once
+
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace peer {
+
+// The peer's club side: push-subject subscriptions per stream, the per-user client data, the
+// month cards, goods and private-room rule templates a scenario gives, and club rule sets. The user is always the one
+// the stream logged in as; a request without a login is refused with status 1014, and a body naming another user is
+// refused too. What a client stores is bounded. Every method may be called from any thread.
+//
+// The scenario's "club" record: {"members": {"<clubId>": ["<guid>", ...]},
+//   "monthCards": [card, ...], "oneMonthCards": [{"itemId", "userGoodsId", "reply": {...}}],
+//   "goods": {"<mallId>": goodsInfo}, "privateTabs": [{name, templateIds}], "templates": [template]}
+class PeerClubHost {
+public:
+    using Json = nlohmann::json;
+    static constexpr int kStatusNoRight = 1014;
+    static constexpr std::size_t kMaxKeys = 256;
+    static constexpr std::size_t kMaxValueBytes = 64 * 1024;
+    static constexpr std::size_t kMaxUsers = 4096;
+
+    struct Reply {
+        int status = 0;
+        Json body = Json::object();
+    };
+    // A push that a request causes: to the streams subscribed to the club's subject.
+    struct SubjectPush {
+        std::string clubId;
+        std::string subject;
+        Json body;
+    };
+    struct Outcome {
+        Reply reply;
+        std::vector<SubjectPush> pushes;
+    };
+
+    static bool handles(const std::string& path);
+    // Whether a room creation's `config` is a priced combination of the scenario template it
+    // names; a config naming no scenario template is not judged here.
+    static bool isPriced(const Json& createBody, const Json& config);
+    Outcome request(int session, const std::string& guid, const std::string& path, const Json& body,
+                    const Json& config);
+    // The stream ended: its subscriptions go.
+    void forget(int session);
+    // The streams subscribed to that subject of the club.
+    std::vector<int> subscribers(const std::string& clubId, const std::string& subject) const;
+    // A push-subject body {dataFieldName, method, nowIndex, beforeIndex, data}.
+    static Json subjectBody(const std::string& subject, const std::string& method, int nowIndex, int beforeIndex,
+                            const Json& data);
+
+private:
+    Reply switchSubscribe(int session, const std::string& guid, const Json& body, const Json& config);
+    Reply setClientData(const std::string& guid, const Json& body);
+    Reply getClientData(const std::string& guid, const Json& body);
+    Reply deleteClientData(const std::string& guid, const Json& body);
+    Outcome customConfig(const std::string& guid, const Json& body, const Json& config, bool create);
+
+    mutable std::mutex mutex_;
+    std::map<int, std::map<std::string, std::string>> subscriptions_;       // session -> subject -> club
+    std::map<std::string, std::map<std::string, std::string>> clientData_;  // guid -> key -> value
+    long long nextConfigId_ = 9001;
+};
+
+}  // namespace peer
