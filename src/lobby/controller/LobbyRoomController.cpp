@@ -273,28 +273,29 @@ void LobbyRoomController::onLoginSuccess(const Json& data) {
 
 // ---- seat pushes ----
 
-void LobbyRoomController::processReadyGame(const Json& reply) {
+// A push about the current room's players: each one known changes and is told apart.
+void LobbyRoomController::updatePushedPlayers(const Json& reply,
+                                              const std::function<void(RoomPlayerData&, const Json&)>& update) {
     const Json& room = roomOf(reply);
     if (!isCurRoom(room) || !room.contains("players")) return;
     DisplayUtils::hideLoading();
     for (const Json& entry : room["players"]) {
-        auto player = curRoom_->getPlayerByUid(jsonFieldText(entry, "guid"));
-        if (!player) continue;
-        player->setPlayerReady(jsonField<bool>(entry, "ready", false));
-        raise(LobbyEventConfig::PLAYER_READY_STATUS, playerEventData(*player));
+        if (auto player = curRoom_->getPlayerByUid(jsonFieldText(entry, "guid"))) update(*player, entry);
     }
 }
 
+void LobbyRoomController::processReadyGame(const Json& reply) {
+    updatePushedPlayers(reply, [](RoomPlayerData& player, const Json& entry) {
+        player.setPlayerReady(jsonField<bool>(entry, "ready", false));
+        raise(LobbyEventConfig::PLAYER_READY_STATUS, playerEventData(player));
+    });
+}
+
 void LobbyRoomController::processOfflineGame(const Json& reply) {
-    const Json& room = roomOf(reply);
-    if (!isCurRoom(room) || !room.contains("players")) return;
-    DisplayUtils::hideLoading();
-    for (const Json& entry : room["players"]) {
-        auto player = curRoom_->getPlayerByUid(jsonFieldText(entry, "guid"));
-        if (!player) continue;
-        player->setPlayerOffline(jsonField<bool>(entry, "isOffline", false));
-        raise(LobbyEventConfig::PLAYER_OFFLINE_STATUS, playerEventData(*player));
-    }
+    updatePushedPlayers(reply, [](RoomPlayerData& player, const Json& entry) {
+        player.setPlayerOffline(jsonField<bool>(entry, "isOffline", false));
+        raise(LobbyEventConfig::PLAYER_OFFLINE_STATUS, playerEventData(player));
+    });
 }
 
 void LobbyRoomController::processSitDown(const Json& reply) {

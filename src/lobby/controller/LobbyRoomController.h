@@ -129,6 +129,7 @@ public:
 
 private:
     bool isCurRoom(const Json& room) const;
+    void updatePushedPlayers(const Json& reply, const std::function<void(RoomPlayerData&, const Json&)>& update);
     void forgetRoom();
     void takeJoinedRoom(const Json& room);
     void syncRoom(const Json& reply, const Json& room, const std::string& requestId);

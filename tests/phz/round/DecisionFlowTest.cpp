@@ -274,20 +274,7 @@ TEST_F(DecisionFlowTest, RoundEndRaisesTheResultAtOnceAndTheScoresTwoSecondsLate
 class DecisionRequestTest : public DecisionFlowTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(peer.addScenario(
-            Json::parse(R"({"rules": [{"path": "auth.authToken", "reply": {"body": {"statusCode": 0}}}]})")));
-        ASSERT_TRUE(peer.start());
-        MessageCenter& center = MessageCenter::getInstance();
-        ASSERT_TRUE(center.setMetaDatas({"env"}, {"dev"}));
-        center.registerHandler("test", &GrpcDefines::auth_authToken,
-                               [this](int, const Json&, const Json&, const std::string&) { connected = true; });
-        center.createNetClient(
-            "127.0.0.1", peer.port(),
-            [](bool) {
-                MessageCenter::getInstance().sendMsg(&GrpcDefines::auth_authToken, {{"token", "t"}});
-            },
-            MessageCenter::NET_TYPE_GRPC);
-        ASSERT_TRUE(hd_.pumpUntil([this] { return connected; }));
+        ASSERT_TRUE(connectTo(peer));
         DecisionFlowTest::SetUp();
     }
     ~DecisionRequestTest() override { peer.stop(); }
@@ -309,7 +296,6 @@ protected:
     static Json body(Json decision) { return {{"code", kCode}, {"decision", std::move(decision)}}; }
 
     peer::PeerServer peer;
-    bool connected = false;
 };
 
 TEST_F(DecisionRequestTest, EachRequestSendsTheOfferedRecord) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,11 +11,14 @@
 #include "core/manager/PanelManager.h"
 #include "core/manager/ResManager.h"
 #include "core/manager/SceneManager.h"
+#include "core/message/GrpcDefines.h"
+#include "core/message/MessageCenter.h"
 #include "core/util/ScheduleUtils.h"
 #include "core/view/BaseNode.h"
 #include "core/view/BasePanel.h"
 #include "core/view/ViewRegistry.h"
 #include "lobby/config/LobbyEventConfig.h"
+#include "peer/PeerServer.h"
 #include "phz/PHZNamespace.h"
 #include "phz/constant/EventIndex.h"
 #include "phz/controller/PHZGameController.h"
@@ -79,6 +83,27 @@ protected:
         auto* scene = dynamic_cast<PHZGameScene*>(SceneManager::getInstance().getRunScene());
         if (scene) scene->removeChildByName(PHZGameScene::HAND);
         return scene;
+    }
+
+    // Opens the client's stream to the peer, logged in by a token the peer accepts; true once the
+    // login's reply came.
+    bool connectTo(peer::PeerServer& peer) {
+        if (!peer.addScenario(
+                Json::parse(R"({"rules": [{"path": "auth.authToken", "reply": {"body": {"statusCode": 0}}}]})")) ||
+            !peer.start())
+            return false;
+        MessageCenter& center = MessageCenter::getInstance();
+        if (!center.setMetaDatas({"env"}, {"dev"})) return false;
+        auto connected = std::make_shared<bool>(false);
+        center.registerHandler("test", &GrpcDefines::auth_authToken,
+                               [connected](int, const Json&, const Json&, const std::string&) { *connected = true; });
+        center.createNetClient(
+            "127.0.0.1", peer.port(),
+            [](bool) {
+                MessageCenter::getInstance().sendMsg(&GrpcDefines::auth_authToken, {{"token", "t"}});
+            },
+            MessageCenter::NET_TYPE_GRPC);
+        return hd_.pumpUntil([connected] { return *connected; });
     }
 
     std::vector<std::string> names() const {

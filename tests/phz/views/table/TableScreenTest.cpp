@@ -44,20 +44,7 @@ Json dec(int id, int type, long long guid, std::vector<int> cards = {}, std::vec
 class TableScreenTest : public RoundTestBed {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(peer.addScenario(
-            Json::parse(R"({"rules": [{"path": "auth.authToken", "reply": {"body": {"statusCode": 0}}}]})")));
-        ASSERT_TRUE(peer.start());
-        MessageCenter& center = MessageCenter::getInstance();
-        ASSERT_TRUE(center.setMetaDatas({"env"}, {"dev"}));
-        center.registerHandler("test", &GrpcDefines::auth_authToken,
-                               [this](int, const Json&, const Json&, const std::string&) { connected = true; });
-        center.createNetClient(
-            "127.0.0.1", peer.port(),
-            [](bool) {
-                MessageCenter::getInstance().sendMsg(&GrpcDefines::auth_authToken, {{"token", "t"}});
-            },
-            MessageCenter::NET_TYPE_GRPC);
-        ASSERT_TRUE(hd_.pumpUntil([this] { return connected; }));
+        ASSERT_TRUE(connectTo(peer));
         phz::PHZWatcher::dispatch("room.init", {{"room", room_records::threeSeats(kCode)}});
         ASSERT_TRUE(waitForTable());
         scene = dynamic_cast<PHZGameScene*>(SceneManager::getInstance().getRunScene());
@@ -110,7 +97,6 @@ protected:
     }
 
     peer::PeerServer peer;
-    bool connected = false;
     PHZGameScene* scene = nullptr;
     phz::PHZTableLayers* layers = nullptr;
 };
