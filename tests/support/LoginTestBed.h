@@ -122,7 +122,9 @@ protected:
     bool waitForLobby() {
         return pumpUntil([] {
             SceneManager& scenes = SceneManager::getInstance();
-            return !scenes.isPreparing() && scenes.getRunScene() && scenes.getRunScene()->getClsName() == "LobbyScene";
+            if (scenes.isPreparing() || !scenes.getRunScene()) return false;
+            const std::string shown = scenes.getRunScene()->getClsName();
+            return shown == "LobbyScene" || shown == "GoldLobbyScene";
         });
     }
     void advance(double seconds) { hd_->advance(seconds); }

@@ -14,7 +14,8 @@ const std::set<std::string>& paths() {
     static const std::set<std::string> p = {
         "club.switchSubscribe",    "club.closeMQ",           "room.setClientData",   "room.getClientData",
         "room.deleteClientData",   "item.getUserMonthCards", "item.getOneMonthCard", "mall.getGoodsInfoById",
-        "club.createCustomConfig", "club.saveCustomConfig",  "room.getPrivateInfo",  "room.getConfigTemplates"};
+        "club.createCustomConfig", "club.saveCustomConfig",  "room.getPrivateInfo",  "room.getConfigTemplates",
+        "club.getConfigTemplates"};
     return p;
 }
 
@@ -104,8 +105,9 @@ PeerClubHost::Outcome PeerClubHost::request(int session, const std::string& guid
         return customConfig(guid, in, config, path == "club.createCustomConfig");
     const Json cfg = config.is_object() ? config : Json::object();
     if (path == "room.getPrivateInfo") return {ok(Json{{"tabs", cfg.value("privateTabs", Json::array())}}), {}};
-    if (path == "room.getConfigTemplates") {
-        // Only the templates asked for, in the order the scenario holds them.
+    if (path == "room.getConfigTemplates" || path == "club.getConfigTemplates") {
+        // Only the templates asked for, in the order the scenario holds them; a club without
+        // templates answers an empty list.
         Json found = Json::array();
         const Json all = cfg.value("templates", Json::array());
         const Json ids = in.value("templateIds", Json::array());

@@ -79,9 +79,10 @@ inline std::string GameBaseAppName(const std::string& gameKey) {
     return "";
 }
 
-
 // The display name of a game key for shared texts: the same table.
-inline std::string GameAppName(const std::string& gameKey) { return GameBaseAppName(gameKey); }
+inline std::string GameAppName(const std::string& gameKey) {
+    return GameBaseAppName(gameKey);
+}
 
 // The kinds of a share request; 1 is the share panel's default.
 namespace ShareFuncType {

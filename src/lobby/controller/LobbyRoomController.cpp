@@ -29,6 +29,8 @@
 #include "lobby/config/LobbyEventConfig.h"
 #include "lobby/controller/GoldLobbyController.h"
 #include "lobby/model/JsonText.h"
+#include "lobby/views/panel/dismissRoom/DismissPanel.h"
+#include "lobby/views/panel/dismissRoom/DismissVotePanel.h"
 #include "phz/constant/EventIndex.h"
 #include "platform/PlatformConfig.h"
 #include "platform/PlatformManager.h"
@@ -679,7 +681,7 @@ void LobbyRoomController::processVote(const Json& reply) {
         if (me == proposer) {
             openVotePanel(curRoom_->getOtherPlayers(), gameKey);
         } else if (me->getVoteType() == LobbyEnums::VoteType::THINKING) {
-            openDismissAlert(*proposer, gameKey);
+            openDismissAlert(proposer, gameKey);
         } else {
             closeDismissAlert();
         }
@@ -707,31 +709,38 @@ int64_t LobbyRoomController::getVoteLeftTime() const {
     return voteEndTime_ - TimeUtils::getServerTime();
 }
 
-void LobbyRoomController::openDismissAlert(const RoomPlayerData& proposer, const std::string& gameKey) {
-    if (openPanel(ViewRegistry::className(DISMISS_PANEL))) return;
-    createPanel(DISMISS_PANEL, {{"proposer", playerEventData(proposer)}, {"gameKey", gameKey}});
+// The two dialogs live on the exit-alert layer, outside the panel stack; one that closed itself
+// (its countdown ran out) leaves its handle empty and counts as none.
+void LobbyRoomController::openDismissAlert(const RoomData::PlayerPtr& proposer, const std::string& gameKey) {
+    if (dismissAlert_.get()) return;
+    auto alert = std::make_unique<DismissPanel>(proposer, gameKey);
+    dismissAlert_ = alert->getRef();
+    // Without the layer the dialog is built but not shown.
+    if (eng::Node* layer = SceneManager::getInstance().getExitAlertNode()) layer->addChild(std::move(alert));
 }
 
 void LobbyRoomController::openVotePanel(const std::vector<RoomData::PlayerPtr>& players, const std::string& gameKey) {
-    if (openPanel(ViewRegistry::className(DISMISS_VOTE_PANEL))) {
+    if (votePanel_.get()) {
         updateVotePanel();
         return;
     }
-    Json list = Json::array();
-    for (const auto& player : players) list.push_back(playerEventData(*player));
-    createPanel(DISMISS_VOTE_PANEL, {{"players", list}, {"gameKey", gameKey}});
+    auto panel = std::make_unique<DismissVotePanel>(players, gameKey);
+    votePanel_ = panel->getRef();
+    if (eng::Node* layer = SceneManager::getInstance().getExitAlertNode()) layer->addChild(std::move(panel));
 }
 
 void LobbyRoomController::updateVotePanel() {
-    if (openPanel(ViewRegistry::className(DISMISS_VOTE_PANEL))) raise(LobbyEventConfig::ROOM_VOTE_UPDATE);
+    if (auto* panel = dynamic_cast<DismissVotePanel*>(votePanel_.get())) panel->updateInfo();
 }
 
 void LobbyRoomController::closeDismissAlert() {
-    closePanel(ViewRegistry::className(DISMISS_PANEL));
+    if (auto* alert = dynamic_cast<DismissPanel*>(dismissAlert_.get())) alert->destroy();
+    dismissAlert_ = {};
 }
 
 void LobbyRoomController::closeVotePanel() {
-    closePanel(ViewRegistry::className(DISMISS_VOTE_PANEL));
+    if (auto* panel = dynamic_cast<DismissVotePanel*>(votePanel_.get())) panel->destroy();
+    votePanel_ = {};
 }
 
 // ---- told dismissals ----

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Json.h"
+#include "engine/core/NodeRef.h"
 #include "engine/core/TimerHandle.h"
 #include "lobby/model/RoomData.h"
 #include "lobby/model/RoomRoundData.h"
@@ -104,7 +105,7 @@ public:
     void processDismiss(const Json& room, bool backToLobby);
     void kickPlayer(const RoomPlayerData& player);
     void processKickPlayer(const Json& reply);
-    void openDismissAlert(const RoomPlayerData& proposer, const std::string& gameKey);
+    void openDismissAlert(const RoomData::PlayerPtr& proposer, const std::string& gameKey);
     void openVotePanel(const std::vector<RoomData::PlayerPtr>& players, const std::string& gameKey);
     void updateVotePanel();
     void closeDismissAlert();
@@ -161,5 +162,7 @@ private:
     std::optional<Json> pendingDismiss_;
     std::set<std::string> ownSyncs_;
     int64_t voteEndTime_ = 0;
+    eng::NodeRef dismissAlert_;
+    eng::NodeRef votePanel_;
     int64_t lastLocationTime_ = 0;
 };

@@ -24,7 +24,8 @@ void ShareController::note(const std::string& operation) {
 
 void ShareController::openSharePanel(const Json& shareFuncType, const Json& data) {
     note("openSharePanel");
-    const int kind = shareFuncType.is_number_integer() ? shareFuncType.get<int>() : LobbyEnums::ShareFuncType::INVITE_JOIN_ROOM;
+    const int kind =
+        shareFuncType.is_number_integer() ? shareFuncType.get<int>() : LobbyEnums::ShareFuncType::INVITE_JOIN_ROOM;
     SharePanel::open(kind, data);
 }
 
@@ -38,5 +39,6 @@ std::string ShareController::getTitleImgByType(int shareFuncType) {
 void ShareController::share(int channel, int shareFuncType, const Json&) {
     note("share");
     if (LogManager* logs = LogManager::getInstance())
-        logs->log("ShareController share channel " + std::to_string(channel) + " kind " + std::to_string(shareFuncType));
+        logs->log("ShareController share channel " + std::to_string(channel) + " kind " +
+                  std::to_string(shareFuncType));
 }

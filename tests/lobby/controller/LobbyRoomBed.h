@@ -26,6 +26,8 @@
 #include "core/view/ViewRegistry.h"
 #include "lobby/controller/LobbyRoomController.h"
 #include "lobby/run.h"
+#include "lobby/views/panel/dismissRoom/DismissPanel.h"
+#include "lobby/views/panel/dismissRoom/DismissVotePanel.h"
 #include "platform/grpc/GrpcService.h"
 #include "support/FakeGrpcHub.h"
 #include "support/engine/HeadlessDirector.h"
@@ -62,8 +64,7 @@ protected:
         club::run();
         for (const char* path :
              {LobbyRoomController::ROOM_PANEL, LobbyRoomController::GPS_PANEL, LobbyRoomController::RESULT_PANEL,
-              LobbyRoomController::PLAYBACK_RULE_PANEL, LobbyRoomController::DISMISS_PANEL,
-              LobbyRoomController::DISMISS_VOTE_PANEL, "club.views.panel.ClubLobbyPanel"}) {
+              LobbyRoomController::PLAYBACK_RULE_PANEL, "club.views.panel.ClubLobbyPanel"}) {
             const std::string p = path;
             PanelManager::createPanelClass(p, [this, p](const Json& args) {
                 opened.push_back({p, args});
@@ -123,9 +124,21 @@ protected:
         for (const Opened& o : opened) n += o.path == path;
         return n;
     }
+    // A panel, or one of the dismissal dialogs, which stand on the exit-alert layer instead.
     static bool isOpen(const std::string& clsName) {
+        if (clsName == "DismissPanel") return onExitLayer<DismissPanel>();
+        if (clsName == "DismissVotePanel") return onExitLayer<DismissVotePanel>();
         BasePanel* p = PanelManager::getInstance().getPanel(clsName);
         return p && !p->isClosing();
+    }
+    template <class T>
+    static bool onExitLayer() {
+        eng::Node* layer = SceneManager::getInstance().getExitAlertNode();
+        if (!layer) return false;
+        for (const auto& child : layer->getChildren()) {
+            if (dynamic_cast<T*>(child.get())) return true;
+        }
+        return false;
     }
     std::vector<std::string> alertTexts() const {
         std::vector<std::string> out;

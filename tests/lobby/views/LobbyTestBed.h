@@ -5,19 +5,26 @@
 #include <filesystem>
 #include <string>
 
+#include "club/run.h"
 #include "core/manager/SceneManager.h"
 #include "core/view/BasePanel.h"
+#include "core/view/ViewRegistry.h"
 #include "engine/draw/Label.h"
 #include "lobby/views/common/LobbyPanels.h"
+#include "platform/PlatformConfig.h"
 #include "support/LoginTestBed.h"
 #include "support/engine/ScreenPictures.h"
 
 class LobbyTestBed : public LoginTestBed {
 protected:
-    // `edition` changes the shipped edition's fields before the start.
-    void enterLobby(const Json& edition = Json::object()) {
+    // `edition` changes the shipped edition's fields before the start. Without a lobby kind of
+    // its own the client is one that opens in the private-room lobby.
+    void enterLobby(Json edition = Json::object()) {
+        if (!edition.contains("clientId")) edition["clientId"] = PLT_CLIENT_RM_PLT_LOBBY;
         startPeer(scenarioFile("lobby_room.json")["rules"]);
         boot(edition);
+        // Started by the login: the club's message layer carries the rule-template fetches.
+        ViewRegistry::registerModule("club.run", &club::run);
         loginByAccount();
         ASSERT_TRUE(waitForLobby());
         advance(0.5);

@@ -84,7 +84,7 @@ TEST_F(DismissVotes, AnOpenAlertIsKeptOnAFurtherPushAndClosesOnTheOwnVote) {
     tapNode(first->layout()->getChildByName("btn_agree"));
     tapNode(first->layout()->getChildByName("btn_agree"));
     ASSERT_TRUE(pumpUntil([this] { return receivedOn("room.vote").size() == 2; })) << "each tap votes";
-    EXPECT_EQ(bodyOf(receivedOn("room.vote")[0]), (Json{{"idea", V::AGREE}, {"code", "123456"}}));
+    EXPECT_EQ(bodyOf(receivedOn("room.vote")[0]), (Json{{"idea", V::AGREE}, {"code", 123456}}));
     EXPECT_EQ(dialog<DismissPanel>(), first) << "a vote sent does not close the alert";
     push("2", {{"2", V::AGREE}, {kMe, V::THINKING}, {"3", V::AGREE}});
     EXPECT_EQ(dialog<DismissPanel>(), first) << "kept, not replaced";

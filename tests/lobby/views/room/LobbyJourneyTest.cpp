@@ -4,8 +4,10 @@
 #include <filesystem>
 
 #include "club/controller/ClubSetRulesPanelController.h"
+#include "club/run.h"
 #include "club/views/panels/ClubJoinClubPanel.h"
 #include "core/manager/SceneManager.h"
+#include "core/view/ViewRegistry.h"
 #include "engine/draw/Label.h"
 #include "lobby/controller/LobbyRoomController.h"
 #include "lobby/views/common/LobbyPanels.h"
@@ -14,6 +16,7 @@
 #include "lobby/views/panel/room/RoomPlayerNode.h"
 #include "phz/run.h"
 #include "phz/views/scene/PHZGameScene.h"
+#include "platform/PlatformConfig.h"
 #include "support/LoginTestBed.h"
 #include "support/engine/ScreenPictures.h"
 
@@ -23,7 +26,9 @@ class LobbyJourney : public LoginTestBed {
 protected:
     void SetUp() override {
         startPeer(scenarioFile("lobby_room.json")["rules"]);
-        boot();
+        // A client whose home is the private-room lobby, with its join button.
+        boot({{"clientId", PLT_CLIENT_RM_PLT_LOBBY}});
+        ViewRegistry::registerModule("club.run", &club::run);
         phz::run();
         loginByAccount();
         ASSERT_TRUE(waitForLobby());
@@ -106,7 +111,7 @@ TEST_F(LobbyJourney, SixDigitsOnTheKeypadLeadIntoTheWaitingRoomAndReadyStartsThe
     ASSERT_TRUE(ready && ready->isVisible());
     tapNode(ready);
     ASSERT_TRUE(pumpUntil([this] { return !receivedOn("room.ready").empty(); }));
-    EXPECT_EQ(bodyOf(receivedOn("room.ready")[0]), (Json{{"code", "123456"}, {"ready", true}}));
+    EXPECT_EQ(bodyOf(receivedOn("room.ready")[0]), (Json{{"code", 123456}, {"ready", true}}));
     ASSERT_TRUE(pumpUntil([] { return dynamic_cast<PHZGameScene*>(SceneManager::getInstance().getRunScene()); }));
     advance(0.2);
     EXPECT_EQ(room(), nullptr) << "the table takes the waiting room's place";
@@ -134,7 +139,7 @@ TEST_F(LobbyJourney, ACreatedRoomIsHandedOverAlikeAndItsCreatorMayDismissIt) {
     EXPECT_TRUE(roomNode("top/btn_diss")->isVisible());
     tapNode(roomNode("top/btn_diss"));
     ASSERT_TRUE(pumpUntil([this] { return !receivedOn("room.leave").empty(); })) << "the creator's leave dismisses";
-    EXPECT_EQ(bodyOf(receivedOn("room.leave")[0]), (Json{{"code", "234567"}}));
+    EXPECT_EQ(bodyOf(receivedOn("room.leave")[0]), (Json{{"code", 234567}}));
     ASSERT_TRUE(pumpUntil([this] { return room() == nullptr; }));
 }
 

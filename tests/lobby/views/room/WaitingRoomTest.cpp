@@ -142,7 +142,7 @@ TEST_F(WaitingRoom, OnlyTheCreatorSeesDismissAndKickAndTheTopBarClosesUpForOther
     ASSERT_TRUE(kill->isVisible());
     tapNode(kill);
     ASSERT_TRUE(pumpUntil([this] { return !receivedOn("room.kick").empty(); }));
-    EXPECT_EQ(bodyOf(receivedOn("room.kick")[0]), (Json{{"code", "123456"}, {"guid", "2"}}));
+    EXPECT_EQ(bodyOf(receivedOn("room.kick")[0]), (Json{{"code", 123456}, {"guid", "2"}}));
 }
 
 TEST_F(WaitingRoom, ReadyAndCancelSwapInTheShownGroupOnTheOwnReadyOnly) {
@@ -162,7 +162,7 @@ TEST_F(WaitingRoom, ReadyAndCancelSwapInTheShownGroupOnTheOwnReadyOnly) {
     EXPECT_TRUE(node("bottomRight/normal/btn_cancel")->isVisible());
     tapNode(node("bottomRight/normal/btn_cancel"));
     ASSERT_TRUE(pumpUntil([this] { return !receivedOn("room.ready").empty(); }));
-    EXPECT_EQ(bodyOf(receivedOn("room.ready")[0]), (Json{{"code", "123456"}, {"ready", false}}));
+    EXPECT_EQ(bodyOf(receivedOn("room.ready")[0]), (Json{{"code", 123456}, {"ready", false}}));
 }
 
 TEST_F(WaitingRoom, AClubRoomInvitesClubMembersAndNeverShowsTheOtherWays) {

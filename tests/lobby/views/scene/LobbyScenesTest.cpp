@@ -27,8 +27,9 @@ eng::Vec2 slot(int i) {
 
 class LobbyScenes : public LobbyTestBed {
 protected:
-    // An edition with both lobbies and the PHZ and PDK games.
-    static Json twoLobbies() { return {{"clientId", PLT_CLIENT_HP_PLT_LOBBY}, {"gameList", {1001, 1002}}}; }
+    // An edition with both lobbies and the PHZ and PDK games, opening in the private-room lobby so
+    // that a test can set the store before the gold lobby is built.
+    static Json twoLobbies() { return {{"clientId", PLT_CLIENT_RM_PLT_LOBBY}, {"gameList", {1001, 1002}}}; }
 
     void enterGoldLobby() {
         LobbyRoomController::getInstance().enterGoldLobby({}, false, false, PLT_CLIENT_GAME_ID_PHZ);
