@@ -50,24 +50,22 @@ void DeskLayout::onEnter() {
     };
     EventUtils::registeAllListeners(
         EVENT_TAG,
-        {EventUtils::createEventCustomListener(
-             E::EVENT_JOINROOM, on([](DeskLayout& d, const Json& added) { d.onJoinRoom(added); })),
-         EventUtils::createEventCustomListener(
-             E::EVENT_UPDATE_DEALER,
-             on([](DeskLayout& d, const Json&) {
-                 d.eachSeat("DeskLayout:updateDealer", [](int, PlayerBase& seat) { seat.updateDealer(); });
-             })),
+        {EventUtils::createEventCustomListener(E::EVENT_JOINROOM,
+                                               on([](DeskLayout& d, const Json& added) { d.onJoinRoom(added); })),
+         EventUtils::createEventCustomListener(E::EVENT_UPDATE_DEALER, on([](DeskLayout& d, const Json&) {
+                                                   d.eachSeat("DeskLayout:updateDealer",
+                                                              [](int, PlayerBase& seat) { seat.updateDealer(); });
+                                               })),
          // The gold table's seats show no score.
          EventUtils::createEventCustomListener(E::EVENT_UPDATE_SCORE, on([](DeskLayout& d, const Json&) {
                                                    d.eachSeat("DeskLayout:updateCurrency", [](int, PlayerBase& seat) {
                                                        if (seat.style().hasScore) seat.updateCurrency();
                                                    });
                                                })),
-         EventUtils::createEventCustomListener(
-             E::EVENT_OFFLINE,
-             on([](DeskLayout& d, const Json&) {
-                 d.eachSeat("DeskLayout:setOnlineStatus", [](int, PlayerBase& seat) { seat.setOnlineStatus(); });
-             })),
+         EventUtils::createEventCustomListener(E::EVENT_OFFLINE, on([](DeskLayout& d, const Json&) {
+                                                   d.eachSeat("DeskLayout:setOnlineStatus",
+                                                              [](int, PlayerBase& seat) { seat.setOnlineStatus(); });
+                                               })),
          EventUtils::createEventCustomListener(E::EVENT_LOCALTION, on([](DeskLayout& d, const Json&) {
                                                    d.eachSeat("DeskLayout:updateLocation", [](int, PlayerBase& seat) {
                                                        printLog("DeskLayout", "playerUI update location.");

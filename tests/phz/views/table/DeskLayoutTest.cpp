@@ -43,7 +43,7 @@ protected:
         scene = dynamic_cast<PHZGameScene*>(SceneManager::getInstance().getRunScene());
         phz::DeskLayout* desk = scene ? phz::PHZTableLayers::of(*scene)->desk() : nullptr;
         if (!desk) throw std::runtime_error("no desk layer");
-        advance(3);  // the deal
+        advance(3);     // the deal
         (void)table();  // the own hand is not this test's
         return *desk;
     }

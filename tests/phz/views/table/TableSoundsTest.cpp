@@ -37,7 +37,9 @@ TEST_F(TableSoundsTest, EachTableMomentPlaysItsSound) {
         {E::EVENT_DOPLAYCARD, {{"player", p2}, {"cardVal", 17}}, "phz/sound/dialect/M_17.mp3"},
         {E::EVENT_MOCARD, {{"player", p2}, {"cardVal", 0}}, nullptr},  // a hidden card
         {E::EVENT_DOACTION, {{"player", p2}, {"actionId", D::BUMP}}, "phz/sound/dialect/M_Peng.mp3"},
-        {E::EVENT_HU, {{"player", p2}, {"data", {{"huType", phz::enums::HUSUBTYPE::ZIMO}}}}, "phz/sound/dialect/M_ZiMo.mp3"},
+        {E::EVENT_HU,
+         {{"player", p2}, {"data", {{"huType", phz::enums::HUSUBTYPE::ZIMO}}}},
+         "phz/sound/dialect/M_ZiMo.mp3"},
         {E::EVENT_DOACTION, {{"player", p2}, {"actionId", D::PUTCARD}}, nullptr},  // a play has no line
         {E::EVENT_EMOJI, {{"id", 3}, {"sender", 1002}, {"receiver", 1002}}, "phz/sound/emoji/exp_3.mp3"},
     };

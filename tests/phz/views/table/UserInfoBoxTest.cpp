@@ -48,7 +48,7 @@ protected:
     void enter(Json room) {
         phz::PHZWatcher::dispatch("room.init", {{"room", std::move(room)}});
         ASSERT_TRUE(waitForTable());
-        advance(3);  // the deal
+        advance(3);     // the deal
         (void)table();  // the own hand is not this test's
     }
     phz::PHZTableLayers& layers() {
@@ -151,7 +151,8 @@ TEST_F(UserInfoBoxTest, TheCooldownGreysTheButtonsAndCountsDown) {
         advance(s.after - at);
         at = s.after;
         SCOPED_TRACE(s.after);
-        for (const char* b : {"boomBg", "KissBg", "floweredBg", "hammerBg"}) EXPECT_EQ(box->button(b)->isEnabled(), s.enabled) << b;
+        for (const char* b : {"boomBg", "KissBg", "floweredBg", "hammerBg"})
+            EXPECT_EQ(box->button(b)->isEnabled(), s.enabled) << b;
         EXPECT_EQ(shown(*box, "countDown"), s.line != nullptr);
         if (s.line) EXPECT_EQ(text(*box, "countDown"), s.line);
         EXPECT_EQ(box->isCdRunning(), s.line != nullptr);
@@ -180,12 +181,14 @@ TEST_F(UserInfoBoxTest, AThrownPropIsRelayedByThePeerAndPlayed) {
                            [&](int, const Json&, const Json&, const std::string&) { loggedIn = true; });
     center.registerHandler("test", &GrpcDefines::room_create,
                            [](int, const Json& reply, const Json&, const std::string&) {
-                               MessageCenter::getInstance().sendMsg(
-                                   &GrpcDefines::room_ready, {{"code", reply["room"]["code"]}, {"ready", true}});
+                               MessageCenter::getInstance().sendMsg(&GrpcDefines::room_ready,
+                                                                    {{"code", reply["room"]["code"]}, {"ready", true}});
                            });
     center.createNetClient(
         "127.0.0.1", peer.port(),
-        [](bool) { MessageCenter::getInstance().sendMsg(&GrpcDefines::auth_authToken, {{"token", "t"}}); },
+        [](bool) {
+            MessageCenter::getInstance().sendMsg(&GrpcDefines::auth_authToken, {{"token", "t"}});
+        },
         MessageCenter::NET_TYPE_GRPC);
     ASSERT_TRUE(hd_.pumpUntil([&] { return loggedIn; }, 1.f / 60, 600));
     center.sendMsg(&GrpcDefines::room_create, {{"config", {{"maxPlayers", 2}, {"totalRound", 1}}}});
@@ -204,7 +207,8 @@ TEST_F(UserInfoBoxTest, AThrownPropIsRelayedByThePeerAndPlayed) {
         return false;
     };
     ASSERT_TRUE(hd_.pumpUntil(played, 1.f / 60, 600)) << "no room_emoji came back";
-    const auto emoji = std::find_if(raised.begin(), raised.end(), [](const Raised& r) { return r.name == E::EVENT_EMOJI; });
+    const auto emoji =
+        std::find_if(raised.begin(), raised.end(), [](const Raised& r) { return r.name == E::EVENT_EMOJI; });
     EXPECT_EQ(emoji->data["id"], 1);
     EXPECT_EQ(emoji->data["sender"].dump(), "1001");
     EXPECT_EQ(emoji->data["receiver"].dump(), robot);

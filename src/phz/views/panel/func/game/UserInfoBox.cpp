@@ -90,7 +90,8 @@ eng::Node* UserInfoBox::node(const char* path) const {
 
 eng::Button* UserInfoBox::button(const char* name) const {
     for (const Slot& s : kSlots) {
-        if (std::string(s.node) == name) return dynamic_cast<eng::Button*>(node((std::string(s.group) + "/" + name).c_str()));
+        if (std::string(s.node) == name)
+            return dynamic_cast<eng::Button*>(node((std::string(s.group) + "/" + name).c_str()));
     }
     return nullptr;
 }
