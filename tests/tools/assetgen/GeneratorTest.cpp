@@ -128,7 +128,7 @@ TEST_F(Generated, EveryMappedPictureHasItsDeclaredSizeAndFormat) {
         }
         ++checked;
     }
-    EXPECT_EQ(checked, 319);
+    EXPECT_EQ(checked, 336);
     EXPECT_GT(loadPicture(base() / "sheet.png").width(), 0);
 }
 

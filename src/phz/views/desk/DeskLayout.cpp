@@ -1,6 +1,7 @@
 #include "phz/views/desk/DeskLayout.h"
 
 #include <memory>
+#include <optional>
 
 #include "core/Global.h"
 #include "core/event/EventUtils.h"

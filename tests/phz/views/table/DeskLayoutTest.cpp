@@ -116,8 +116,8 @@ TEST_F(DeskLayoutTest, LateSeatsJoinAndAResetClearsThem) {
     EXPECT_EQ(desk.getChildrenCount(), 0u);
 }
 
-// The turn clock runs on one seat at a time; once it ran out it stays up at "00". An offline
-// player's seat says so, on a gold table too, whose seats are the gold table's.
+// The turn clock runs on one seat at a time; once it ran out it stays up at "00". The offline
+// mark and the location follow their pushes.
 TEST_F(DeskLayoutTest, OneClockRunsAtATimeAndStaysUpWhenItRunsOut) {
     phz::DeskLayout& desk = enter(room_records::threeSeats(kCode));
     phz::PlayerBase& own = *desk.getPlayer(1);
@@ -130,9 +130,18 @@ TEST_F(DeskLayoutTest, OneClockRunsAtATimeAndStaysUpWhenItRunsOut) {
 
     phz::PHZWatcher::dispatch("room.offline",
                               {{"room", {{"code", kCode}, {"players", {{{"guid", 1003}, {"isOffline", true}}}}}}});
-    advance(0.2);
+    phz::PHZWatcher::dispatch(
+        "room.location",
+        {{"room",
+          {{"code", kCode},
+           {"players",
+            {{{"guid", 1002},
+              {"location", {{"city", "长沙"}, {"district", "岳麓"}, {"longitude", 112.9}, {"latitude", 28.2}}}}}}}}});
+    advance(0.3);
     EXPECT_TRUE(shown(*desk.getPlayer(3), "avatarNode/offline"));
     EXPECT_FALSE(shown(right, "avatarNode/offline"));
+    EXPECT_EQ(text(right, "location"), "长沙-岳麓");
+    EXPECT_EQ(text(own, "location"), "未授权定位");
     advance(2);
     shoot("desk_3_players_clock_offline");
 
