@@ -61,16 +61,18 @@ void drawGeometry(SDL_Renderer* sdl, SDL_Texture* texture, const std::vector<Ver
     }
 }
 
-// The rectangle that fills the quad of six indices exactly as its triangles would, if any: an
-// opaque one-colour quad standing upright on whole pixels.
-std::optional<PixelRect> plainRectOf(const std::vector<Vertex>& vertices, const int* idx) {
+// The rectangle that fills the quad of six indices exactly as its triangles would, if any: a
+// one-colour quad standing upright on whole pixels, opaque, or of any opacity when `blended`
+// (the software renderer's blended fill gives the same pixels as its blended triangles).
+std::optional<PixelRect> plainRectOf(const std::vector<Vertex>& vertices, const int* idx, bool blended) {
     // The pattern drawQuad submits: corners 0 1 2 / 2 1 3.
     if (idx[2] != idx[3] || idx[1] != idx[4]) return std::nullopt;
     const Vertex* v[4] = {&vertices[idx[0]], &vertices[idx[1]], &vertices[idx[2]], &vertices[idx[5]]};
     if (v[0]->y != v[1]->y || v[2]->y != v[3]->y || v[0]->x != v[2]->x || v[1]->x != v[3]->x) return std::nullopt;
     const Color4B c = v[0]->color;
     for (const Vertex* p : v) {
-        if (p->color.r != c.r || p->color.g != c.g || p->color.b != c.b || p->color.a != 255) return std::nullopt;
+        if (p->color.r != c.r || p->color.g != c.g || p->color.b != c.b) return std::nullopt;
+        if (p->color.a != (blended ? c.a : 255)) return std::nullopt;
         if (p->x != std::round(p->x) || p->y != std::round(p->y)) return std::nullopt;
     }
     const float x0 = std::min(v[0]->x, v[1]->x), x1 = std::max(v[0]->x, v[1]->x);
@@ -81,14 +83,15 @@ std::optional<PixelRect> plainRectOf(const std::vector<Vertex>& vertices, const 
 
 // The software renderer fills untextured triangles pixel by pixel, many times slower than a
 // filled rectangle (a full-screen backdrop took 9 ms a frame as triangles, under 1 ms as a
-// rectangle). Plain quads go as rectangles, which cover the same pixels; everything else stays
-// geometry, in the batch's order. (Textured quads are left to SDL, which already copies the
-// upright ones.)
-void fillUntextured(SDL_Renderer* sdl, const std::vector<Vertex>& vertices, const std::vector<int>& indices) {
+// rectangle; so did the dark veil behind a full-screen win). Plain quads go as rectangles,
+// which cover the same pixels; everything else stays geometry, in the batch's order. (Textured
+// quads are left to SDL, which already copies the upright ones.)
+void fillUntextured(SDL_Renderer* sdl, const std::vector<Vertex>& vertices, const std::vector<int>& indices,
+                    bool blended) {
     const int n = static_cast<int>(indices.size());
     int pending = 0;  // first index not yet drawn
     for (int i = 0; i + 6 <= n; i += 6) {
-        const std::optional<PixelRect> rect = plainRectOf(vertices, &indices[i]);
+        const std::optional<PixelRect> rect = plainRectOf(vertices, &indices[i], blended);
         if (!rect) continue;
         drawGeometry(sdl, nullptr, vertices, indices.data() + pending, i - pending);
         const Color4B c = vertices[indices[i]].color;
@@ -168,6 +171,20 @@ void Renderer::drawTriangles(std::span<const Vertex> vertices, std::span<const i
                        });
     assert(valid);
     if (!valid) return;
+    // Blended or added, a triangle whose corners are all fully transparent leaves the target as
+    // it is, yet the software renderer would walk its every pixel: such triangles are left out
+    // (a faded-out layer, a spent particle, an attachment keyed to alpha 0).
+    const bool dropClear = blend == BlendMode::Blend || blend == BlendMode::Add;
+    auto clear = [&](std::size_t t) {
+        return vertices[indices[t]].color.a == 0 && vertices[indices[t + 1]].color.a == 0 &&
+               vertices[indices[t + 2]].color.a == 0;
+    };
+    std::size_t shown = indices.size();
+    if (dropClear) {
+        shown = 0;
+        for (std::size_t t = 0; t < indices.size(); t += 3) shown += clear(t) ? 0 : 3;
+        if (shown == 0) return;
+    }
     if (texture != batchTexture_ || blend != batchBlend_) {
         flush();
         batchTexture_ = texture;
@@ -175,7 +192,10 @@ void Renderer::drawTriangles(std::span<const Vertex> vertices, std::span<const i
     }
     const int base = static_cast<int>(batchVertices_.size());
     for (const Vertex& v : vertices) batchVertices_.push_back(toPixels(v));
-    for (int i : indices) batchIndices_.push_back(base + i);
+    for (std::size_t t = 0; t < indices.size(); t += 3) {
+        if (shown != indices.size() && clear(t)) continue;
+        batchIndices_.insert(batchIndices_.end(), {base + indices[t], base + indices[t + 1], base + indices[t + 2]});
+    }
 }
 
 void Renderer::drawQuad(const Vertex (&corners)[4], SDL_Texture* texture, BlendMode blend) {
@@ -211,7 +231,7 @@ void Renderer::flush() {
         SDL_SetRenderDrawBlendMode(sdl_, mode);
     }
     if (batchTexture_ == nullptr && isSoftware(sdl_)) {
-        fillUntextured(sdl_, batchVertices_, batchIndices_);
+        fillUntextured(sdl_, batchVertices_, batchIndices_, mode == SDL_BLENDMODE_BLEND);
     } else {
         drawGeometry(sdl_, batchTexture_, batchVertices_, batchIndices_.data(), static_cast<int>(batchIndices_.size()));
     }

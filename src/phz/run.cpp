@@ -22,6 +22,7 @@
 #include "phz/views/gametable/ui/PHZReplayGameUI.h"
 #include "phz/views/panel/func/debug/DebugPanel.h"
 #include "phz/views/panel/func/game/EatCardLv1.h"
+#include "phz/views/panel/func/game/UserInfoBox.h"
 #include "phz/views/scene/PHZGameScene.h"
 #include "platform/PlatformManager.h"
 
@@ -48,6 +49,7 @@ void registerViews() {
     ViewRegistry::registerNode(PHZReplayGameUI::MODULE_PATH,
                                [](const Json&) { return std::make_unique<PHZReplayGameUI>(); });
     DebugPanel::registerClass();
+    UserInfoBox::registerClass();
 }
 
 void loadTextures() {

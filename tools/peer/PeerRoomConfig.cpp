@@ -31,6 +31,24 @@ Json PeerRoomConfig::defaultPatterns() {
     ])");
 }
 
+Json PeerRoomConfig::tableEmojis() {
+    return Json::parse(R"([
+      {"id": 1, "type": 1, "cdTime": 5000}, {"id": 2, "type": 1, "cdTime": 5000},
+      {"id": 5, "type": 1, "cdTime": 5000}, {"id": 6, "type": 1, "cdTime": 5000},
+      {"id": 3, "type": 2, "cdTime": 3000}, {"id": 4, "type": 2, "cdTime": 3000},
+      {"id": 7, "type": 2, "cdTime": 3000}, {"id": 8, "type": 2, "cdTime": 3000}
+    ])");
+}
+
+bool PeerRoomConfig::hasEmoji(const Json& config, const Json& id) {
+    const Json list = config.is_object() ? config.value("emojis", Json::array()) : Json::array();
+    if (!id.is_number_integer() || !list.is_array()) return false;
+    for (const Json& e : list) {
+        if (e.is_object() && e.value("id", Json()) == id) return true;
+    }
+    return false;
+}
+
 bool PeerRoomConfig::apply(const Json& body, PeerRoom& room, std::string& error) {
     try {
         // The configuration may come whole under `config` or as the request itself.
@@ -61,7 +79,7 @@ bool PeerRoomConfig::apply(const Json& body, PeerRoom& room, std::string& error)
                        {"makeTime", makeTime},
                        {"baseScore", 1},
                        {"scoreLimit", Json::array()},
-                       {"emojis", Json::array()},
+                       {"emojis", tableEmojis()},
                        {"ziPai",
                         {{"fanXingType", bounded(ziPaiIn, "fanXingType", 0, 0, 7)},
                          {"huCountLine", line},

@@ -15,6 +15,11 @@ public:
     static bool apply(const Json& body, PeerRoom& room, std::string& error);
     // The patterns a room plays when its configuration names none.
     static Json defaultPatterns();
+    // The emojis every table offers: props thrown at another player and own emotes, each with
+    // its cooldown in milliseconds.
+    static Json tableEmojis();
+    // Whether `id` is one of the table's emojis in `config`.
+    static bool hasEmoji(const Json& config, const Json& id);
 };
 
 }  // namespace peer

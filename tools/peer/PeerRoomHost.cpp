@@ -430,8 +430,11 @@ PeerRoomHost::Reply PeerRoomHost::recordRounds(const std::string& guid, const Js
 PeerRoomHost::Reply PeerRoomHost::sendEmoji(const std::string& guid, const Json& body) {
     PeerRoom* room = memberRoom(guid, body);
     if (!room) return noRoom();
+    // Only the table's own emojis, at a player of the room: the push goes to everybody.
     const Json id = body.value("id", Json());
-    if (!id.is_number_integer() || id.get<std::int64_t>() <= 0) {
+    const Json receiver = body.value("receiver", Json());
+    const std::string to = receiver.is_string() ? receiver.get<std::string>() : receiver.dump();
+    if (!PeerRoomConfig::hasEmoji(room->config, id) || (!receiver.is_null() && !room->isMember(to))) {
         return {kEmojiRefused, "表情发送失败", {{"statusCode", kEmojiRefused}}};
     }
     PeerPlayer& sender = room->players.at(guid);
@@ -442,7 +445,7 @@ PeerRoomHost::Reply PeerRoomHost::sendEmoji(const std::string& guid, const Json&
     sender.lastEmojiMs = now;
     const Json push = {{"id", body.value("id", 0)},
                        {"sender", PeerRoomJson::guid(guid)},
-                       {"receiver", body.value("receiver", Json(0))},
+                       {"receiver", receiver.is_null() ? Json(0) : receiver},
                        {"room", {{"code", room->code}}}};
     pushAll(*room, "room.emoji", [&](const std::string&) { return push; });
     return ok();

@@ -79,6 +79,8 @@ inline constexpr const char* EXPRESSION_JSON = "phz/game/emoji/expression.json";
 inline constexpr const char* EXPRESSION_ATLAS = "phz/game/emoji/expression.atlas";
 inline constexpr const char* EXP_SELF_JSON = "phz/game/emoji/exp_self.json";
 inline constexpr const char* EXP_SELF_ATLAS = "phz/game/emoji/exp_self.atlas";
+// The sound of an emoji, by its id.
+inline constexpr const char* AUDIO_EXP = "phz/sound/emoji/exp_%d.mp3";
 
 // The folders of the spoken voice lines, one per voice language.
 inline constexpr const char* AUDIO_DIALECT_DIR = "phz/sound/dialect";

@@ -90,6 +90,11 @@ void PHZSoundController::effectSound(const PHZPlayerData* player, const std::str
     playGameSound(player, name);
 }
 
+void PHZSoundController::emojiSound(int emojiId) const {
+    const std::string path = resIndex::cardKey(resIndex::AUDIO_EXP, emojiId);
+    tryCall([&] { AudioManager::playEffect(path); });
+}
+
 void PHZSoundController::playGameSound(const PHZPlayerData* player, const std::string& name) const {
     const std::optional<std::string> path = soundPath(player, name, currentLanguage());
     if (path) tryCall([&] { AudioManager::playEffect(*path); });

@@ -17,6 +17,8 @@ public:
     void actionSound(const PHZPlayerData* player, int decisionType) const;
     void huSound(const PHZPlayerData* player, int huSubType) const;
     void effectSound(const PHZPlayerData* player, const std::string& name) const;
+    // The sound of the emoji of that id, once; a sound that cannot play is passed over.
+    void emojiSound(int emojiId) const;
     // Plays the line `name` once as a sound effect; nothing without a player or a name.
     void playGameSound(const PHZPlayerData* player, const std::string& name) const;
 

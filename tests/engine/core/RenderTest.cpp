@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "engine/core/LayerColor.h"
 #include "support/engine/HeadlessDirectorTest.h"
@@ -126,6 +127,57 @@ TEST_F(RenderTest, RenderTargetsStackAndBatchingJoinsLikeDraws) {
     r.fillRect(Rect(0.f, 0.f, 5.f, 5.f), AffineTransform::identity(), Color4B{1, 2, 3, 255}, BlendMode::Add);
     r.flush();
     EXPECT_EQ(r.getDrawCallCount(), 2u);  // ten joined, the different blend mode apart
+}
+
+// A translucent one-colour rectangle comes out of the software renderer's blended fill exactly
+// as its two triangles would, over a background of many colours: the renderer may fill such
+// quads as rectangles. (Added and modulated fills round otherwise, so those stay triangles.)
+TEST(SoftwareFillTest, BlendedRectanglesMatchTheirTriangles) {
+    auto draw = [](SDL_BlendMode mode, SDL_Color c, bool asRect) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 48, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+        for (int y = 0; y < 48; ++y) {
+            for (int x = 0; x < 64; ++x) {
+                SDL_SetRenderDrawColor(r, static_cast<Uint8>(x * 4), static_cast<Uint8>(y * 5),
+                                       static_cast<Uint8>((x * y) % 256), 255);
+                SDL_RenderDrawPoint(r, x, y);
+            }
+        }
+        SDL_SetRenderDrawBlendMode(r, mode);
+        if (asRect) {
+            SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+            const SDL_Rect dst{5, 7, 40, 30};
+            SDL_RenderFillRect(r, &dst);
+        } else {
+            const SDL_Vertex v[4] = {
+                {{5, 37}, c, {0, 0}}, {{45, 37}, c, {0, 0}}, {{5, 7}, c, {0, 0}}, {{45, 7}, c, {0, 0}}};
+            const int idx[6] = {0, 1, 2, 2, 1, 3};
+            SDL_RenderGeometry(r, nullptr, v, 4, idx, 6);
+        }
+        SDL_RenderPresent(r);
+        std::vector<Uint32> px(static_cast<const Uint32*>(s->pixels), static_cast<const Uint32*>(s->pixels) + 64 * 48);
+        SDL_DestroyRenderer(r);
+        SDL_FreeSurface(s);
+        return px;
+    };
+    for (SDL_Color c : {SDL_Color{0, 0, 0, 150}, SDL_Color{255, 200, 40, 77}, SDL_Color{10, 250, 130, 1},
+                        SDL_Color{90, 90, 90, 254}}) {
+        EXPECT_EQ(draw(SDL_BLENDMODE_BLEND, c, true), draw(SDL_BLENDMODE_BLEND, c, false)) << "alpha " << int(c.a);
+    }
+}
+
+// A fully transparent layer leaves the frame as it is and costs no drawing at all; one of the
+// faintest opacity is still drawn.
+TEST_F(RenderTest, FullyTransparentQuadsAreLeftOut) {
+    director().setClearColor(Color4B{0, 0, 0, 255});
+    LayerColor& veil = layer(scene(), {0, 0, 0, 255}, Rect(0.f, 0.f, 1334.f, 750.f), 1);
+    for (uint8_t opacity : {uint8_t{0}, uint8_t{1}}) {
+        veil.setOpacity(opacity);
+        director().getRenderer().resetDrawCallCount();
+        SurfacePtr s = director().captureFrame();
+        ASSERT_TRUE(s);
+        EXPECT_EQ(director().getRenderer().getDrawCallCount(), opacity == 0 ? 0u : 1u) << int(opacity);
+    }
 }
 
 }  // namespace

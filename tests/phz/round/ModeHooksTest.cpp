@@ -49,6 +49,16 @@ protected:
             });
         }
     }
+    // The view registry outlives the fixture: later tests of the program get stand-ins that
+    // hold nothing of this one.
+    ~ModeHooksTest() override {
+        for (const char* path : {phz::PHZBattleController::RESULT_PANEL, phz::PHZRateController::RESULT_PANEL}) {
+            const std::string cls = ViewRegistry::className(path);
+            PanelManager::createPanelClass(path, [cls](const Json&) { return std::make_unique<BasePanel>(cls); });
+        }
+        ViewRegistry::registerNode(phz::PHZRateController::CARD_BOX,
+                                   [](const Json&) { return std::make_unique<BaseNode>("PHZResultCardBox"); });
+    }
     void init(const Json& room) {
         phz::PHZWatcher::dispatch("room.init", {{"room", room}});
         ASSERT_TRUE(waitForTable());

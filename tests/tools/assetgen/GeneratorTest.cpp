@@ -128,7 +128,7 @@ TEST_F(Generated, EveryMappedPictureHasItsDeclaredSizeAndFormat) {
         }
         ++checked;
     }
-    EXPECT_EQ(checked, 445);
+    EXPECT_EQ(checked, 462);
     EXPECT_GT(loadPicture(base() / "sheet.png").width(), 0);
 }
 

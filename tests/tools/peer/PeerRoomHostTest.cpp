@@ -382,7 +382,15 @@ TEST(PeerRoomHostTest, TheWaitingRoomsLobbyRequests) {
     EXPECT_EQ(located[0]["room"]["players"][0]["location"]["city"], "长沙");
     EXPECT_FALSE(located[0]["room"]["players"][0]["location"].contains("extra"));
 
-    EXPECT_EQ(t.ask("10002", "room.sendEmoji", {{"code", code}, {"id", 0}}).status, 1142);
+    // Only the table's own emojis, and only at a player of the room.
+    EXPECT_EQ(t.ask("10001", "room.sync", {{"code", code}}).body["config"]["emojis"].size(), 8u);
+    for (const Json& refused : {Json{{"code", code}, {"id", 0}}, Json{{"code", code}, {"id", 9}},
+                                Json{{"code", code}, {"id", 1}, {"receiver", 10009}}}) {
+        EXPECT_EQ(t.ask("10002", "room.sendEmoji", refused).status, 1142) << refused.dump();
+    }
+    ASSERT_EQ(t.ask("10002", "room.sendEmoji", {{"code", code}, {"id", 1}, {"receiver", 10003}}).status, 0);
+    EXPECT_EQ(t.received("10001", "room.emoji").back()["receiver"], 10003) << "the room hears it";
+    t.clock.advance(1000);
     EXPECT_EQ(t.ask("10002", "room.sendEmoji", {{"code", code}, {"id", 3}}).status, 0);
     EXPECT_EQ(t.ask("10002", "room.sendEmoji", {{"code", code}, {"id", 3}}).status, 1143);
 

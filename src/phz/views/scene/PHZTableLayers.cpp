@@ -10,6 +10,7 @@
 #include "phz/constant/EventIndex.h"
 #include "phz/constant/PHZEnums.h"
 #include "phz/controller/PHZGameController.h"
+#include "phz/controller/PHZSoundController.h"
 #include "phz/model/PHZCardSetData.h"
 #include "phz/model/PHZGameData.h"
 #include "phz/model/PHZPlayerData.h"
@@ -18,6 +19,7 @@
 #include "phz/views/bar/PHZVoiceLayout.h"
 #include "phz/views/bar/TuoGuanLayout.h"
 #include "phz/views/desk/CardInfoItem.h"
+#include "phz/views/desk/DeskLayout.h"
 #include "phz/views/desk/HandcardBox.h"
 #include "phz/views/desk/SendCardAni.h"
 #include "phz/views/desk/ShowCardsLayout.h"
@@ -36,6 +38,7 @@ namespace E = eventIdx;
 namespace D = enums::DECISION_TYPE;
 namespace S = enums::CARD_SHOWTYPE;
 constexpr const char* NAME = "PHZTableLayers";
+constexpr int DESK_LAYER_ORDER = 0;
 constexpr int BOTTOM_ORDER = 2;
 constexpr int DESK_ORDER = 3;
 constexpr int EFFECT_ORDER = 4;
@@ -127,7 +130,9 @@ PHZTableLayers& PHZTableLayers::build(PHZGameScene& scene) {
                              E::EVENT_SETTLEMENT_A,
                              E::EVENT_GAME_RESET,
                              E::EVENT_SHOW_HANDCARDBOX,
-                             E::EVENT_UPDATE_HANDCARDBOX}) {
+                             E::EVENT_UPDATE_HANDCARDBOX,
+                             E::EVENT_TIMEUP,
+                             E::EVENT_DOACTION}) {
         listeners.push_back(EventUtils::createEventCustomListener(name, [self, name](Json& e) {
             if (auto* l = static_cast<PHZTableLayers*>(self.get()))
                 l->onEvent(name, e.contains("data") ? e["data"] : Json());
@@ -150,6 +155,7 @@ void PHZTableLayers::makeLayers() {
         node->setPosition(centre + offset);
         scene_.addChild(std::move(node), order, name);
     };
+    place(std::make_unique<DeskLayout>(), DESK_LAYER_ORDER, DeskLayout::NAME);
     place(std::make_unique<PHZBottomBox>(), BOTTOM_ORDER, BOTTOM);
     place(std::make_unique<ShowCardsLayout>(), DESK_ORDER, SHOW_CARDS);
     place(std::make_unique<EffectLayout>(), EFFECT_ORDER, EFFECTS);
@@ -180,6 +186,9 @@ EffectLayout* PHZTableLayers::effects() const {
 }
 TuoGuanLayout* PHZTableLayers::tuoguan() const {
     return childAs<TuoGuanLayout>(scene_, TUOGUAN);
+}
+DeskLayout* PHZTableLayers::desk() const {
+    return childAs<DeskLayout>(scene_, DeskLayout::NAME);
 }
 PHZExpressionLayer* PHZTableLayers::emoji() const {
     return childAs<PHZExpressionLayer>(scene_, EMOJI);
@@ -227,6 +236,7 @@ void PHZTableLayers::onSendInfo() {
     }
     rebuildBoxes(*game);
     if (ShowCardsLayout* sc = showCards()) sc->clearLast();
+    if (DeskLayout* seats = desk()) seats->onSendInfo();
     if (ActionOptions* o = options()) o->hideNotifySelect();
 }
 
@@ -282,6 +292,8 @@ void PHZTableLayers::onEvent(const char* name, const Json& d) {
     ActionOptions* opts = options();
     EffectLayout* fx = effects();
     const std::string n = name;
+    onSeatEvent(n, d);
+    onSoundEvent(n, d);
     if (n == E::EVENT_SENDINFO) return onSendInfo();
     // The deal plays at the screen layer's order beside the mode's screen, which must stay.
     if (n == E::EVENT_SENDHANDCARD) {
@@ -340,6 +352,41 @@ void PHZTableLayers::onEvent(const char* name, const Json& d) {
     if (n == E::EVENT_GAME_RESET) return showCards() ? showCards()->clearLast() : void();
     if (n == E::EVENT_SHOW_HANDCARDBOX) return showBoxes(d.is_boolean() && d.get<bool>());
     if (n == E::EVENT_UPDATE_HANDCARDBOX) return updateBox(d);
+}
+
+// The seats' clocks: the turn's clock runs on its seat alone, stops when decisions come or the
+// round ends, and stays up at "00" once it ran out; a reset takes the seats away.
+void PHZTableLayers::onSeatEvent(const std::string& n, const Json& d) {
+    DeskLayout* seats = desk();
+    if (!seats) return;
+    if (n == E::EVENT_CUTDOWN) {
+        const Json deadline = d.is_object() ? d.value("deadTime", Json(0)) : Json(0);
+        seats->showCutDownByAgentId(intOf(d, "agentId", 0), deadline.is_number() ? deadline.get<int64_t>() : 0);
+    } else if (n == E::EVENT_ACTIONCOME || n == E::EVENT_HU || n == E::EVENT_HUANGZHUANG) {
+        seats->stopAllCutDownClock();
+    } else if (n == E::EVENT_TIMEUP) {
+        seats->showClockByTimeOut(intOf(d, "agentId", 0));
+    } else if (n == E::EVENT_GAME_RESET) {
+        seats->clear();
+    }
+}
+
+// The voice lines of drawn and played cards, claimed actions and wins, in the acting player's
+// voice; a hidden card (value 0) has no line.
+void PHZTableLayers::onSoundEvent(const std::string& n, const Json& d) {
+    PHZNamespace* ns = PHZNamespace::find();
+    const PHZSoundController* sound = ns ? ns->soundPlayCtl.get() : nullptr;
+    if (!sound || !d.is_object()) return;
+    const int card = intOf(d, "cardVal", 0);
+    if ((n == E::EVENT_MOCARD || n == E::EVENT_DOPLAYCARD) && card > 0) {
+        sound->cardSound(player(d), card);
+    } else if (n == E::EVENT_DANGDI_START && card > 0) {
+        sound->cardSound(player({{"player", d.value("dealer", Json())}}), card);
+    } else if (n == E::EVENT_DOACTION) {
+        sound->actionSound(player(d), intOf(d, "actionId", 0));
+    } else if (n == E::EVENT_HU) {
+        sound->huSound(player(d), intOf(d.value("data", Json::object()), "huType", enums::HUSUBTYPE::DEFAULT));
+    }
 }
 
 void PHZTableLayers::onPlay(const Json& d) {
@@ -475,7 +522,10 @@ void PHZTableLayers::onEmoji(const Json& d) {
         const PHZPlayerData* p = game->getPlayerByGUid(g.is_string() ? g.get<std::string>() : g.dump());
         return p ? viewOf(*p) : 0;
     };
-    const int expression = enums::IDTOEXPRESSION(intOf(d, "id", 0));
+    const int id = intOf(d, "id", 0);
+    // The sound plays also for an emoji the layer has no animation for.
+    if (PHZNamespace* ns = PHZNamespace::find(); ns && ns->soundPlayCtl) ns->soundPlayCtl->emojiSound(id);
+    const int expression = enums::IDTOEXPRESSION(id);
     if (expression == 0) return;
     layer->playExpression(expression, viewOfGuid(d.value("sender", Json())), viewOfGuid(d.value("receiver", Json())));
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "core/Json.h"
 #include "engine/core/Node.h"
@@ -13,6 +14,7 @@ namespace phz {
 
 class ActionOptions;
 class CardInfoItem;
+class DeskLayout;
 class EffectLayout;
 class PHZExpressionLayer;
 class PHZGameData;
@@ -50,6 +52,7 @@ public:
     EffectLayout* effects() const;
     TuoGuanLayout* tuoguan() const;
     PHZExpressionLayer* emoji() const;
+    DeskLayout* desk() const;
 
     void onSendInfo();
     void onEvent(const char* name, const Json& data);
@@ -65,6 +68,8 @@ private:
     void rebuildBoxes(const PHZGameData& game);
     void showBoxes(bool on);
     void updateBox(const Json& ref);
+    void onSeatEvent(const std::string& n, const Json& d);
+    void onSoundEvent(const std::string& n, const Json& d);
     void onPlay(const Json& d);
     void onDiscard(const Json& d);
     void onNewGroup(const Json& d, int showType, bool effect);

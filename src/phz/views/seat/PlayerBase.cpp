@@ -242,7 +242,7 @@ void PlayerBase::makeAvatarTappable() {
         if (type != eng::Widget::TouchEventType::ENDED) return;
         const PHZPlayerData* p = player();
         if (!p) return;
-        // A singleton pop-up already open stays; the panel manager hands it back as it is.
+        // Every tap makes a new box; while one is open its mask takes the touches.
         PanelManager::getInstance().createPanel(USER_INFO_BOX, {}, true, false, playerRef(*p));
     });
 }

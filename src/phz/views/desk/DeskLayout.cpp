@@ -1,0 +1,196 @@
+#include "phz/views/desk/DeskLayout.h"
+
+#include <memory>
+#include <optional>
+
+#include "core/Global.h"
+#include "core/event/EventUtils.h"
+#include "phz/PHZNamespace.h"
+#include "phz/constant/EventIndex.h"
+#include "phz/controller/PHZGameController.h"
+#include "phz/model/PHZGameData.h"
+#include "phz/model/PHZPlayerData.h"
+#include "phz/views/gametable/GameTableUIConfig.h"
+#include "phz/views/seat/PlayerBase.h"
+#include "phz/views/seat/SeatClass.h"
+
+namespace phz {
+
+namespace {
+
+namespace E = eventIdx;
+
+const PHZGameData* controllerRecord() {
+    PHZNamespace* ns = PHZNamespace::find();
+    return ns && ns->gameplayCtl ? &ns->gameplayCtl->getGameData() : nullptr;
+}
+
+std::string guidOf(const Json& ref) {
+    const Json guid = ref.is_object() ? ref.value("guid", Json()) : ref;
+    return guid.is_string() ? guid.get<std::string>() : guid.dump();
+}
+
+}  // namespace
+
+DeskLayout::DeskLayout(GameSource game) : game_(game ? std::move(game) : GameSource(controllerRecord)) {
+    setName(NAME);
+}
+
+const PHZGameData* DeskLayout::game() const {
+    return game_();
+}
+
+void DeskLayout::onEnter() {
+    const eng::NodeRef self = getRef();
+    // Every listener reaches the layer through its checked reference, so one that fires while
+    // the layer goes away does nothing.
+    auto on = [self](void (*fn)(DeskLayout&, const Json&)) {
+        return [self, fn](Json& e) {
+            if (auto* desk = static_cast<DeskLayout*>(self.get())) fn(*desk, e.contains("data") ? e["data"] : Json());
+        };
+    };
+    EventUtils::registeAllListeners(
+        EVENT_TAG,
+        {EventUtils::createEventCustomListener(E::EVENT_JOINROOM,
+                                               on([](DeskLayout& d, const Json& added) { d.onJoinRoom(added); })),
+         EventUtils::createEventCustomListener(E::EVENT_UPDATE_DEALER, on([](DeskLayout& d, const Json&) {
+                                                   d.eachSeat("DeskLayout:updateDealer",
+                                                              [](int, PlayerBase& seat) { seat.updateDealer(); });
+                                               })),
+         // The gold table's seats show no score.
+         EventUtils::createEventCustomListener(E::EVENT_UPDATE_SCORE, on([](DeskLayout& d, const Json&) {
+                                                   d.eachSeat("DeskLayout:updateCurrency", [](int, PlayerBase& seat) {
+                                                       if (seat.style().hasScore) seat.updateCurrency();
+                                                   });
+                                               })),
+         EventUtils::createEventCustomListener(E::EVENT_OFFLINE, on([](DeskLayout& d, const Json&) {
+                                                   d.eachSeat("DeskLayout:setOnlineStatus",
+                                                              [](int, PlayerBase& seat) { seat.setOnlineStatus(); });
+                                               })),
+         EventUtils::createEventCustomListener(E::EVENT_LOCALTION, on([](DeskLayout& d, const Json&) {
+                                                   d.eachSeat("DeskLayout:updateLocation", [](int, PlayerBase& seat) {
+                                                       printLog("DeskLayout", "playerUI update location.");
+                                                       seat.updateLocation();
+                                                   });
+                                               }))});
+}
+
+void DeskLayout::onExit() {
+    EventUtils::removeAllListeners(EVENT_TAG);
+}
+
+// --- seating ---
+
+void DeskLayout::onSendInfo() {
+    clear();
+    const PHZGameData* g = game();
+    if (!g) return;
+    const int count = g->getNumType();
+    if (!GameTableUIConfig::get().playerPos(count, 1)) {
+        printLog("DeskLayout", "not support num type:%d", count);
+        return;
+    }
+    for (const auto& p : g->getPlayers()) _addPlayer(*p);
+}
+
+void DeskLayout::_addPlayer(const PHZPlayerData& player) {
+    const PHZGameData* g = game();
+    const std::optional<int> view = player.getViewId();
+    const GameTableUIConfig::PlayerPos* place =
+        g && view ? GameTableUIConfig::get().playerPos(g->getNumType(), *view) : nullptr;
+    if (!place) return;
+    // The seat reads its player from the layer's record by guid, so it never holds a record
+    // that a later room push replaced.
+    PlayerBase::PlayerSource source = [game = game_, guid = player.getGUid()]() -> const PHZPlayerData* {
+        const PHZGameData* record = game();
+        return record ? record->getPlayerByGUid(guid) : nullptr;
+    };
+    std::unique_ptr<PlayerBase> seat = SeatClass::create(g->getGameType(), std::move(source), place->name);
+    removeChildByName(place->name);
+    seat->setPosition(place->pos);
+    PlayerBase& added = addChild(std::move(seat), 0, place->name);
+    players_[std::to_string(player.getAgentId())] = added.getRef();
+}
+
+void DeskLayout::onJoinRoom(const Json& added) {
+    const PHZGameData* g = game();
+    if (!g || !added.is_array()) return;
+    for (const Json& ref : added) {
+        if (const PHZPlayerData* p = g->getPlayerByGUid(guidOf(ref))) _addPlayer(*p);
+    }
+}
+
+void DeskLayout::clear() {
+    printLog("DeskLayout", "清理玩家形象 >>");
+    for (const auto& [agent, ref] : players_) {
+        if (eng::Node* seat = ref.get()) seat->removeFromParent();
+    }
+    players_.clear();
+}
+
+PlayerBase* DeskLayout::getPlayer(int agentId) const {
+    const auto it = players_.find(std::to_string(agentId));
+    return it == players_.end() ? nullptr : static_cast<PlayerBase*>(it->second.get());
+}
+
+void DeskLayout::eachSeat(const char* what, const std::function<void(int, PlayerBase&)>& fn) const {
+    for (const auto& [agent, ref] : players_) {
+        const int agentId = std::stoi(agent);
+        if (auto* seat = static_cast<PlayerBase*>(ref.get())) {
+            fn(agentId, *seat);
+            continue;
+        }
+        printLog("DeskLayout", "[%d] has error!", agentId);
+        dump(Json{{"agentId", agentId}}, what);
+    }
+}
+
+// --- clocks ---
+
+void DeskLayout::showCutDownByAgentId(int agentId, int64_t deadline) {
+    stopAllCutDownClock();
+    if (PlayerBase* seat = getPlayer(agentId)) seat->setCutDownClock(deadline);
+}
+
+void DeskLayout::stopAllCutDownClock() {
+    eachSeat("DeskLayout:stopCutDownClock", [](int, PlayerBase& seat) { seat.stopCutDownClock(); });
+}
+
+void DeskLayout::showClockByTimeOut(int agentId) {
+    if (PlayerBase* seat = getPlayer(agentId)) seat->setClockVisible(true);
+}
+
+// --- scores and moods ---
+
+void DeskLayout::onUpdatePlayer(const PHZPlayerData& player) {
+    if (PlayerBase* seat = getPlayer(player.getAgentId()); seat && seat->style().hasScore) seat->updateCurrency();
+}
+
+void DeskLayout::setMoods(const PHZPlayerData* player, const char* mood, const char* others) const {
+    const int acting = player ? player->getAgentId() : -1;
+    eachSeat("DeskLayout:setAvaterMainAnimation", [acting, mood, others](int agentId, PlayerBase& seat) {
+        seat.setAvaterMainAnimation(agentId == acting ? mood : others);
+    });
+}
+
+void DeskLayout::updatePlayerDoCardAction(const PHZPlayerData& player) {
+    setMoods(&player, MOOD_IDLE, MOOD_THINKING);
+}
+
+void DeskLayout::updatePlayerDoAction(const PHZPlayerData& player) {
+    setMoods(&player, MOOD_THINKING, MOOD_IDLE);
+}
+
+void DeskLayout::updatePlayerMoCardAction() {
+    setMoods(nullptr, MOOD_THINKING, MOOD_THINKING);
+}
+
+void DeskLayout::updatePlayerDiscardAction() {
+    setMoods(nullptr, MOOD_IDLE, MOOD_IDLE);
+}
+
+void DeskLayout::updatePlayerHuAction(const PHZPlayerData& player) {
+    setMoods(&player, MOOD_WON, MOOD_LOST);
+}
+
+}  // namespace phz

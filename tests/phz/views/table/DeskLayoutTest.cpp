@@ -1,0 +1,184 @@
+// The desk layer on the game scene: seats by view id for two and three players, the dealer and
+// offline marks, players sitting down later, one turn clock at a time, and screenshots of the
+// seated desk kept under test-artifacts/desk.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/util/StringUtil.h"
+#include "core/util/TimeUtils.h"
+#include "engine/draw/Label.h"
+#include "phz/constant/PHZEnums.h"
+#include "phz/controller/PHZWatcher.h"
+#include "phz/model/PHZGameData.h"
+#include "phz/model/PHZPlayerData.h"
+#include "phz/round/RoomRecords.h"
+#include "phz/round/RoundTestBed.h"
+#include "phz/views/desk/DeskLayout.h"
+#include "phz/views/gametable/GameTableUIConfig.h"
+#include "phz/views/scene/PHZTableLayers.h"
+#include "phz/views/seat/BattlePlayer.h"
+#include "phz/views/seat/PlayerBase.h"
+#include "phz/views/seat/RatePlayer.h"
+#include "support/engine/ScreenPictures.h"
+
+namespace {
+
+namespace E = phz::eventIdx;
+constexpr long long kCode = 654321;
+constexpr int64_t kStart = 1'800'000'000;
+
+class DeskLayoutTest : public RoundTestBed {
+protected:
+    // Server time follows the virtual clock.
+    DeskLayoutTest() {
+        TimeUtils::setDeviceClock([this] { return kStart + static_cast<int64_t>(hd_.director().getTotalTime()); });
+        TimeUtils::setServerTime(kStart);
+    }
+    ~DeskLayoutTest() override { TimeUtils::setDeviceClock(nullptr); }
+
+    phz::DeskLayout& enter(Json room) {
+        phz::PHZWatcher::dispatch("room.init", {{"room", std::move(room)}});
+        EXPECT_TRUE(waitForTable());
+        scene = dynamic_cast<PHZGameScene*>(SceneManager::getInstance().getRunScene());
+        phz::DeskLayout* desk = scene ? phz::PHZTableLayers::of(*scene)->desk() : nullptr;
+        if (!desk) throw std::runtime_error("no desk layer");
+        advance(3);     // the deal
+        (void)table();  // the own hand is not this test's
+        return *desk;
+    }
+    static bool shown(const phz::PlayerBase& seat, const char* path) {
+        const eng::Node* n = seat.node(path);
+        return n && n->isVisible();
+    }
+    static std::string text(const phz::PlayerBase& seat, const char* path) {
+        const auto* l = dynamic_cast<const eng::Label*>(seat.node(path));
+        return l ? l->getString() : "<none>";
+    }
+    void shoot(const std::string& name) {
+        hd_.stepFrames(1, 0.f);
+        (void)shootScreen(hd_.director(), std::filesystem::path("test-artifacts") / "desk", name);
+    }
+    void cutDown(int agentId, int64_t deadline) {
+        EventUtils::dispatchEvent(E::EVENT_CUTDOWN, {{"agentId", agentId}, {"deadTime", deadline}});
+    }
+
+    PHZGameScene* scene = nullptr;
+};
+
+// Each view id sits at its place of the table positions, under its place's name, and the
+// dealer (the first seat of these rooms) alone shows the dealer mark.
+TEST_F(DeskLayoutTest, EveryPlayerSitsAtTheSeatOfItsViewId) {
+    struct Case {
+        Json room;
+        std::vector<const char*> names;
+    };
+    const Case cases[] = {{room_records::twoSeats(kCode), {"LEFT_BOTTOM", "RIGHT_TOP"}},
+                          {room_records::threeSeats(kCode, 2), {"LEFT_BOTTOM", "RIGHT_TOP", "LEFT_TOP"}}};
+    for (const Case& c : cases) {
+        phz::DeskLayout& desk = enter(c.room);
+        const int count = static_cast<int>(c.names.size());
+        ASSERT_EQ(desk.getPlayerCount(), c.names.size());
+        for (int view = 1; view <= count; ++view) {
+            const phz::PHZPlayerData* p = data().getPlayerByViewId(view);
+            ASSERT_NE(p, nullptr);
+            const phz::PlayerBase* seat = desk.getPlayer(p->getAgentId());
+            ASSERT_NE(seat, nullptr) << view;
+            EXPECT_NE(dynamic_cast<const phz::BattlePlayer*>(seat), nullptr);
+            EXPECT_EQ(seat->getName(), c.names[view - 1]);
+            EXPECT_EQ(seat->getPosition(), phz::GameTableUIConfig::get().playerPos(count, view)->pos);
+            EXPECT_EQ(shown(*seat, "declarer"), p->getIsDealer()) << view;
+            EXPECT_EQ(text(*seat, "avatarNode/nickName"), StringUtil::clipString(p->getNickName(), 4));
+        }
+        EXPECT_EQ(desk.getChildrenCount(), c.names.size()) << "a rebuild leaves no seat of the last table";
+        shoot("desk_" + std::to_string(count) + "_players");
+    }
+}
+
+// A player who sits down later gets a seat; a reset takes every seat away.
+TEST_F(DeskLayoutTest, LateSeatsJoinAndAResetClearsThem) {
+    Json room = room_records::threeSeats(kCode);
+    const Json third = room["players"][2];
+    room["players"].erase(2);
+    phz::DeskLayout& desk = enter(room);
+    ASSERT_EQ(desk.getPlayerCount(), 2u);
+    Json sitDown = room;
+    sitDown["players"] = Json::array({third});
+    game().onSitDown({{"room", sitDown}});
+    ASSERT_EQ(desk.getPlayerCount(), 3u);
+    const phz::PlayerBase* late = desk.getPlayer(3);
+    ASSERT_NE(late, nullptr);
+    EXPECT_EQ(late->getName(), "LEFT_TOP");
+
+    EventUtils::dispatchEvent(E::EVENT_GAME_RESET, Json());
+    EXPECT_EQ(desk.getPlayerCount(), 0u);
+    hd_.stepFrames(1, 0.f);
+    EXPECT_EQ(desk.getChildrenCount(), 0u);
+}
+
+// The turn clock runs on one seat at a time; once it ran out it stays up at "00". The offline
+// mark and the location follow their pushes.
+TEST_F(DeskLayoutTest, OneClockRunsAtATimeAndStaysUpWhenItRunsOut) {
+    phz::DeskLayout& desk = enter(room_records::threeSeats(kCode));
+    phz::PlayerBase& own = *desk.getPlayer(1);
+    phz::PlayerBase& right = *desk.getPlayer(2);
+    const int64_t now = TimeUtils::getServerTime();
+    cutDown(2, now + 12);
+    EXPECT_TRUE(shown(right, "clock"));
+    EXPECT_EQ(text(right, "clock/txt"), "12");
+    EXPECT_FALSE(shown(own, "clock"));
+
+    phz::PHZWatcher::dispatch("room.offline",
+                              {{"room", {{"code", kCode}, {"players", {{{"guid", 1003}, {"isOffline", true}}}}}}});
+    phz::PHZWatcher::dispatch(
+        "room.location",
+        {{"room",
+          {{"code", kCode},
+           {"players",
+            {{{"guid", 1002},
+              {"location", {{"city", "长沙"}, {"district", "岳麓"}, {"longitude", 112.9}, {"latitude", 28.2}}}}}}}}});
+    advance(0.3);
+    EXPECT_TRUE(shown(*desk.getPlayer(3), "avatarNode/offline"));
+    EXPECT_FALSE(shown(right, "avatarNode/offline"));
+    EXPECT_EQ(text(right, "location"), "长沙-岳麓");
+    EXPECT_EQ(text(own, "location"), "未授权定位");
+    advance(2);
+    shoot("desk_3_players_clock_offline");
+
+    // The next turn stops the running clock; a clock that runs out stays up at "00".
+    cutDown(1, TimeUtils::getServerTime() + 2);
+    EXPECT_FALSE(shown(right, "clock"));
+    EXPECT_TRUE(shown(own, "clock"));
+    advance(2.6);
+    EXPECT_TRUE(shown(own, "clock"));
+    EXPECT_EQ(text(own, "clock/txt"), "00");
+    // Decisions coming stop every clock.
+    EventUtils::dispatchEvent(E::EVENT_ACTIONCOME, Json());
+    EXPECT_FALSE(shown(own, "clock"));
+}
+
+TEST_F(DeskLayoutTest, AGoldTableSeatsGoldTableSeats) {
+    Json room = room_records::twoSeats(kCode);
+    room["type"] = phz::enums::ROOM_TYPE::MIX;
+    room["config"]["type"] = phz::enums::MATCH_TYPE::GOLD;
+    phz::DeskLayout& desk = enter(room);
+    ASSERT_EQ(desk.getPlayerCount(), 2u);
+    EXPECT_NE(dynamic_cast<phz::RatePlayer*>(desk.getPlayer(1)), nullptr);
+    // A score refresh passes over seats that show no score.
+    EventUtils::dispatchEvent(E::EVENT_UPDATE_SCORE, Json());
+    EXPECT_EQ(desk.getPlayer(1)->node("avatarNode/count"), nullptr);
+}
+
+// A table of a player count without positions seats nobody.
+TEST(DeskLayoutAlone, ARecordOfAnUnknownPlayerCountSeatsNobody) {
+    eng::test::HeadlessDirector hd;
+    phz::PHZGameData four;
+    Json room = room_records::room({"1001", "1002", "1003", "1004"});
+    four.processGameData(room, "1001", false);
+    ASSERT_EQ(four.getNumType(), 4);
+    phz::DeskLayout& desk = hd.scene().addChild(std::make_unique<phz::DeskLayout>([&four] { return &four; }));
+    desk.onSendInfo();
+    EXPECT_EQ(desk.getPlayerCount(), 0u);
+}
+
+}  // namespace
