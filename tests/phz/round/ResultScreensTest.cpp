@@ -167,7 +167,8 @@ TEST_F(ResultScreensTest, PrivateRoomFinalResultOfTwoAndThreePlayers) {
           scoreLine(1002, -24, {{"pingHu", 1}, {"ziMo", 0}, {"dianPao", 3}})},
          {{"1001", 1}, {"1002", 3}, {"1003", 1}},
          {{"proponent", 1002}},
-         {{"平胡:    3", "自摸:    2", "点炮:    0"}, {"自摸:    1", "点炮:    1", "红胡:    2"},
+         {{"平胡:    3", "自摸:    2", "点炮:    0"},
+          {"自摸:    1", "点炮:    1", "红胡:    2"},
           {"平胡:    1", "自摸:    0", "点炮:    3"}},
          {"+24", "+24", "-48"}},
     };
@@ -209,9 +210,8 @@ TEST_F(ResultScreensTest, PrivateRoomFinalResultOfTwoAndThreePlayers) {
 
 TEST_F(ResultScreensTest, PrivateRoomButtonsGoBackToTheLobbyAndShareTextAndPicture) {
     init(room_records::twoSeats());
-    game().onSettlementNewMatch(privateFinal(room_records::twoSeats(),
-                                             {scoreLine(1001, 5, {}), scoreLine(1002, -5, {})},
-                                             {{"1001", 1}, {"1002", 2}}));
+    game().onSettlementNewMatch(privateFinal(
+        room_records::twoSeats(), {scoreLine(1001, 5, {}), scoreLine(1002, -5, {})}, {{"1001", 1}, {"1002", 2}}));
     auto* panel = opened<PHZSirenResult>(PHZSirenResult::CLS_NAME);
     ASSERT_NE(panel, nullptr);
     eng::Node* root = panel->layout();
@@ -243,7 +243,8 @@ TEST_F(ResultScreensTest, PrivateRoomButtonsGoBackToTheLobbyAndShareTextAndPictu
 TEST_F(ResultScreensTest, ADismissalBeforeAnyScoreListShowsNoCardsAndStillChecksTheDismissal) {
     init(room_records::threeSeats());
     raised.clear();
-    game().onSettlementNewMatch(privateFinal(room_records::threeSeats(), nullptr, Json::object(), {{"proponent", 1002}}));
+    game().onSettlementNewMatch(
+        privateFinal(room_records::threeSeats(), nullptr, Json::object(), {{"proponent", 1002}}));
     auto* panel = opened<PHZSirenResult>(PHZSirenResult::CLS_NAME);
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->cards().empty());
@@ -294,7 +295,8 @@ std::size_t huMasks(eng::Node* part) {
     std::size_t n = 0;
     for (const auto& column : part->getChildren())
         for (const auto& c : column->getChildren())
-            n += c->getChildByName(phz::DeskCard::HU_MASK) != nullptr && c->getChildByName(phz::DeskCard::HU_MASK)->isVisible();
+            n += c->getChildByName(phz::DeskCard::HU_MASK) != nullptr &&
+                 c->getChildByName(phz::DeskCard::HU_MASK)->isVisible();
     return n;
 }
 
@@ -320,10 +322,9 @@ protected:
 
 TEST_F(GoldResultTest, AWonTwoPlayerGameListsTheOtherFirstAndShowsTheOwnCardsAndGold) {
     const Json mingTangs = {{{"name", "红胡"}, {"settlementScore", 4}}};
-    const Json agents = {
-        agent(1001, {{5, 5, 5}, {2, 7, 10}, {3, 5}}, {{12, 12, 12}}, 5,
-              {{"scoreChange", 24}, {"huShu", 18}, {"ziMo", 1}, {"dao", 2}, {"mingTangs", mingTangs}}),
-        agent(1002, {{1, 1}, {3, 4}}, {{11, 11, 11}, {14, 15, 16}}, 0, {{"scoreChange", -24}})};
+    const Json agents = {agent(1001, {{5, 5, 5}, {2, 7, 10}, {3, 5}}, {{12, 12, 12}}, 5,
+                               {{"scoreChange", 24}, {"huShu", 18}, {"ziMo", 1}, {"dao", 2}, {"mingTangs", mingTangs}}),
+                         agent(1002, {{1, 1}, {3, 4}}, {{11, 11, 11}, {14, 15, 16}}, 0, {{"scoreChange", -24}})};
     const Json rates = {{{"guid", 1001}, {"changeGold", 3600}, {"changeAbilityScore", 12}}};
     PHZRateResult* panel = open(2, agents, rates, {{"1001", 24}, {"1002", -24}});
     ASSERT_NE(panel, nullptr);
@@ -373,8 +374,8 @@ TEST_F(GoldResultTest, AWonTwoPlayerGameListsTheOtherFirstAndShowsTheOwnCardsAnd
     raised.clear();
     tap(root->getChildByPath("centerBottom/btn_backLobby"));
     tap(root->getChildByPath("centerBottom/btn_next"));
-    ASSERT_EQ(names(), (std::vector<std::string>{CMNEventConfig::MATCH_EVT_BACK_RATE_FROM_GAME,
-                                                 M::MATCH_EVT_AGAIN_RATE_GAME}));
+    ASSERT_EQ(names(),
+              (std::vector<std::string>{CMNEventConfig::MATCH_EVT_BACK_RATE_FROM_GAME, M::MATCH_EVT_AGAIN_RATE_GAME}));
     for (const Raised& r : raised) EXPECT_EQ(r.data["data"]["matchId"], 7) << r.name;
 
     raised.clear();

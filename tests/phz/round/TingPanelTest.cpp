@@ -72,7 +72,8 @@ protected:
             for (const Group& g : *groups)
                 for (int c : g.cards) ++seen[c];
         std::vector<std::pair<int, int>> out;  // (card, unseen)
-        for (const phz::TingEntry& e : search.checkTing(in)) out.emplace_back(e.tingCard, std::max(0, 4 - seen[e.tingCard]));
+        for (const phz::TingEntry& e : search.checkTing(in))
+            out.emplace_back(e.tingCard, std::max(0, 4 - seen[e.tingCard]));
         std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
             auto weight = [](const auto& p) { return p.second == 0 ? 0 : 100 + p.second; };
             return weight(a) > weight(b);
@@ -103,11 +104,7 @@ TEST_F(TingPanelTest, ListsTheRulesCoresCardsWithTheirUnseenCopiesExhaustedLast)
         std::size_t cards;
     };
     const std::vector<Case> cases = {
-        {"one card, two of its copies in the own hand",
-         {2, 7, 10, 3, 3},
-         {{D::EAT, {11, 12, 13}}},
-         {},
-         1},
+        {"one card, two of its copies in the own hand", {2, 7, 10, 3, 3}, {{D::EAT, {11, 12, 13}}}, {}, 1},
         {"two cards, every 6 already on the other player's desk",
          {2, 7, 10, 4, 5},
          {{D::EAT, {11, 12, 13}}, {D::BUMP, {18, 18, 18}}},

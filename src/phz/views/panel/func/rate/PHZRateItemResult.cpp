@@ -116,9 +116,11 @@ void PHZRateItemResult::fillRows() {
     rows_.clear();
     const auto& seq = record_->getListSeq();
     for (std::size_t i = 0; i < seq.size(); ++i) {
-        auto& row = static_cast<PHZRateUserItem&>(list->pushBackCustomItem(std::make_unique<PHZRateUserItem>(record_, i)));
+        auto& row =
+            static_cast<PHZRateUserItem&>(list->pushBackCustomItem(std::make_unique<PHZRateUserItem>(record_, i)));
         row.setShowLine(i + 1 < seq.size());
-        NodeEx::addNodeClick(row, [this, i] { selectRow(i); }, true);
+        NodeEx::addNodeClick(
+            row, [this, i] { selectRow(i); }, true);
         rows_.push_back(&row);
     }
 }
@@ -197,8 +199,8 @@ void PHZRateItemResult::drawColumns(eng::Node& part, const Json& columns, const 
                 if (c.is_number()) count = c.get<int>();
                 if (c.is_object() && c.contains("huXi") && c["huXi"].is_number()) count = c["huXi"].get<int>();
             }
-            auto label = eng::Label::createWithTTF(*director, std::to_string(count), resIndex::TTF_GENERAL1,
-                                                   kHuXiFontSize);
+            auto label =
+                eng::Label::createWithTTF(*director, std::to_string(count), resIndex::TTF_GENERAL1, kHuXiFontSize);
             label->setTextColor(record_->getIsWin() ? kWonHuXi : kLostHuXi);
             label->setPosition(w * 0.5f, -kLabelGap);
             column->addChild(std::move(label), 100, "huXi");
@@ -251,12 +253,10 @@ void PHZRateItemResult::showLines(const std::string& guid) {
 }
 
 void PHZRateItemResult::showOutcome(const std::string& guid) {
-    static constexpr const char* tips[2][3] = {
-        {K::RATE_LOSE_WONTIP, K::RATE_LOSE_PINGTIP, K::RATE_LOSE_LOSETIP},
-        {K::RATE_WON_WONTIP, K::RATE_WON_PINGTIP, K::RATE_WON_LOSETIP}};
-    static constexpr const char* bigs[2][3] = {
-        {K::RATE_LOSE_BIGWON, K::RATE_LOSE_BIGPING, K::RATE_LOSE_BIGLOSE},
-        {K::RATE_WON_BIGWON, K::RATE_WON_BIGPING, K::RATE_WON_BIGLOSE}};
+    static constexpr const char* tips[2][3] = {{K::RATE_LOSE_WONTIP, K::RATE_LOSE_PINGTIP, K::RATE_LOSE_LOSETIP},
+                                               {K::RATE_WON_WONTIP, K::RATE_WON_PINGTIP, K::RATE_WON_LOSETIP}};
+    static constexpr const char* bigs[2][3] = {{K::RATE_LOSE_BIGWON, K::RATE_LOSE_BIGPING, K::RATE_LOSE_BIGLOSE},
+                                               {K::RATE_WON_BIGWON, K::RATE_WON_BIGPING, K::RATE_WON_BIGLOSE}};
     const double score = record_->getFinalscoreByGUid(guid);
     const int theme = record_->getIsWin() ? 1 : 0;
     const int o = outcomeIndex(outcomeOf(score));
@@ -266,7 +266,8 @@ void PHZRateItemResult::showOutcome(const std::string& guid) {
     const PHZPlayerData* player = record_->getPlayerDataByGUid(guid);
     const std::optional<int> slot = seatSlot(record_->getPlayerNum(), player ? player->getViewId().value_or(0) : 0);
     Kit::showIf(part("scoreTipBg/tag"), slot.has_value());
-    if (slot) Kit::setPicture(part("scoreTipBg/tag"), (theme ? kWonSeats : kLostSeats)[static_cast<std::size_t>(*slot)]);
+    if (slot)
+        Kit::setPicture(part("scoreTipBg/tag"), (theme ? kWonSeats : kLostSeats)[static_cast<std::size_t>(*slot)]);
 }
 
 }  // namespace phz

@@ -101,8 +101,9 @@ void PHZRateResult::share() {
     const eng::NodeRef self = getRef();
     DisplayUtils::clipScreenToImage(LobbySettings::LOBBY_SHARE_IMAGE_NAME, [self](bool ok) {
         auto* panel = dynamic_cast<PHZRateResult*>(self.get());
-        if (ok) EventUtils::dispatchEvent(LobbyEventConfig::LOBBY_EVT_SHARE,
-                                          {{"shareFuncType", LobbyEnums::ShareFuncType::SHARE_GOLDRATE}});
+        if (ok)
+            EventUtils::dispatchEvent(LobbyEventConfig::LOBBY_EVT_SHARE,
+                                      {{"shareFuncType", LobbyEnums::ShareFuncType::SHARE_GOLDRATE}});
         if (panel) panel->showButtons(true);
     });
 }

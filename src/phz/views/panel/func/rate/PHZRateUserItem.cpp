@@ -59,11 +59,11 @@ eng::Node* PHZRateUserItem::part(const char* path) const {
 void PHZRateUserItem::onLoad() {
     const PHZPlayerData* player = record_->getPlayerDataByGUid(guid_);
     Kit::setText(part("nick"), StringUtil::clipString(player ? player->getNickName() : std::string(), kNickChars));
-    Kit::setText(part("location"),
-                 StringUtil::clipString(player ? player->getLocationFormat() : std::string("未授权定位"),
-                                        kLocationChars));
-    const std::optional<int> slot = PHZRateItemResult::seatSlot(record_->getPlayerNum(),
-                                                                player ? player->getViewId().value_or(0) : 0);
+    Kit::setText(
+        part("location"),
+        StringUtil::clipString(player ? player->getLocationFormat() : std::string("未授权定位"), kLocationChars));
+    const std::optional<int> slot =
+        PHZRateItemResult::seatSlot(record_->getPlayerNum(), player ? player->getViewId().value_or(0) : 0);
     Kit::showIf(part("infoposbg"), slot.has_value());
     if (slot) Kit::setPicture(part("infoposbg/tag"), kSeatTags[static_cast<std::size_t>(*slot)]);
     if (eng::Node* root = part("avatarRoot")) {

@@ -110,7 +110,8 @@ void PHZSirenResult::sharePicture() {
     showButtons(false);
     const eng::NodeRef self = getRef();
     DisplayUtils::clipScreenToImage(LobbySettings::LOBBY_SHARE_IMAGE_NAME, [self](bool ok) {
-        if (ok) EventUtils::dispatchEvent(LobbyEventConfig::LOBBY_EVT_SHARE, {{"shareFuncType", Share::SHARE_RECORD_IMG}});
+        if (ok)
+            EventUtils::dispatchEvent(LobbyEventConfig::LOBBY_EVT_SHARE, {{"shareFuncType", Share::SHARE_RECORD_IMG}});
         if (auto* panel = dynamic_cast<PHZSirenResult*>(self.get())) panel->showButtons(true);
     });
 }

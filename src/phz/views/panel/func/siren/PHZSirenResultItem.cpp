@@ -74,7 +74,8 @@ void PHZSirenResultItem::onLoad() {
     Kit::setText(part("nick"), StringUtil::clipString(nick.empty() ? kNoNick : nick, kNickChars));
     if (auto* list = dynamic_cast<eng::ListView*>(part("pointList"))) {
         list->removeAllItems();
-        for (const std::string& text : pointLines(line_)) list->pushBackCustomItem(std::make_unique<resultPoint>(text, winner_));
+        for (const std::string& text : pointLines(line_))
+            list->pushBackCustomItem(std::make_unique<resultPoint>(text, winner_));
     }
 }
 
