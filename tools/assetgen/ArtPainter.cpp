@@ -89,7 +89,7 @@ Canvas ArtPainter::paint(const ArtRequest& r) {
     }
     Canvas c(r.width, r.height);
     if (BoardPainter::paints(r.spec.kind)) {
-        BoardPainter::paint(c, r);
+        BoardPainter::paint(text_, c, r);
         return c;
     }
     if (BadgePainter::paints(r.spec.kind)) {

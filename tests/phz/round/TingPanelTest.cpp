@@ -135,6 +135,8 @@ TEST_F(TingPanelTest, ListsTheRulesCoresCardsWithTheirUnseenCopiesExhaustedLast)
             width += cards[i]->getContentSize().width + PHZTingPanel::kCardGap;
         }
         EXPECT_FLOAT_EQ(panel->getPanelWidth(), std::max(width, PHZTingPanel::kMinWidth));
+        EXPECT_FLOAT_EQ(panel->layout()->getPositionY(), PHZTingPanel::kRaise);
+        EXPECT_FLOAT_EQ(panel->layout()->getPositionX(), -panel->getPanelWidth() / 2) << "the row centred";
         EXPECT_FLOAT_EQ(panel->layout()->getChildByName("Bg")->getContentSize().width, panel->getPanelWidth());
         const auto* lab = dynamic_cast<eng::Label*>(panel->layout()->getChildByPath("TingLabBg/TingLab"));
         ASSERT_NE(lab, nullptr);

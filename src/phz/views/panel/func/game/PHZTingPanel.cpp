@@ -53,7 +53,8 @@ void PHZTingPanel::updateTing(const Json& list) {
     if (!list.is_array()) return;
     float width = kStartWidth + (list.size() >= 2 ? kSecondCardWidth : 0.f);
     int total = 0;
-    float x = width;
+    // The row starts after the column of the total, whatever the number of cards.
+    float x = kStartWidth + kSecondCardWidth;
     for (const Json& entry : list) {
         const int card = entry.is_object() ? intOf(entry, "tingCard") : 0;
         if (card <= 0) continue;
