@@ -16,6 +16,7 @@
 #include "lobby/config/LobbySettings.h"
 #include "match/config/MatchEventConfig.h"
 #include "phz/constant/PHZEnums.h"
+#include "phz/constant/PHZResultResIndex.h"
 #include "phz/controller/PHZWatcher.h"
 #include "phz/views/card/DeskCard.h"
 #include "phz/views/panel/func/rate/PHZRateItemResult.h"
@@ -202,6 +203,8 @@ TEST_F(ResultScreensTest, PrivateRoomFinalResultOfTwoAndThreePlayers) {
             EXPECT_EQ(labelText(card.layout()->getChildByName("nick")), "p" + guid);
             EXPECT_FLOAT_EQ(card.getPositionX() - panel->cards()[0]->getPositionX(), 400.f * static_cast<float>(i));
         }
+        EXPECT_STREQ(PHZSirenResult::resultSound(0), phz::resIndex::AUDIO_RESULT_LOSE) << "the own 0 is no win";
+        EXPECT_STREQ(PHZSirenResult::resultSound(1), phz::resIndex::AUDIO_RESULT_WIN);
         EXPECT_FLOAT_EQ(panel->cards().front()->getPositionX() + panel->cards().back()->getPositionX(), 0.f)
             << "the row is centred";
         shoot("private_final_" + std::to_string(c.seats) + "p");
@@ -407,6 +410,28 @@ TEST_F(GoldResultTest, ALostThreePlayerGameHasNoShareAndShowsTheDrawWithTheWider
     shoot("gold_result_lost_3p");
     tap(body.rows()[2]);
     EXPECT_EQ(huXiLabels(at(body, "cardBox/handRoot")), 2u) << "the winner, seen from a loser's screen";
+}
+
+TEST_F(GoldResultTest, TheCardPoolKeepsAtMostThirtyViewsAndFeedsTheNextPlayerFirst) {
+    Json hand = Json::array(), desk = Json::array();
+    for (int c = 1; c <= 7; ++c) hand.push_back({c, c, c});
+    for (int c = 11; c <= 15; ++c) desk.push_back({c, c, c, c});
+    const Json agents = {agent(1001, hand, desk, 0, {{"scoreChange", 9}}),
+                         agent(1002, {{4, 5, 6}}, Json::array(), 0, {{"scoreChange", -9}})};
+    PHZRateResult* panel = open(2, agents, Json::array(), {{"1001", 9}, {"1002", -9}});
+    ASSERT_NE(panel, nullptr);
+    PHZRateItemResult& body = *panel->body();
+    eng::Node* handRoot = at(body, "cardBox/handRoot");
+    eng::Node* deskRoot = at(body, "cardBox/deskRoot");
+    ASSERT_EQ(deskCards(handRoot) + deskCards(deskRoot), 41u);
+    tap(body.rows()[0]);
+    EXPECT_EQ(deskCards(handRoot) + deskCards(deskRoot), 3u);
+    // The hand gives back 21 and takes its 3 from them, then the desk gives back 20 of which
+    // the pool keeps what fits.
+    EXPECT_EQ(body.poolSize(), PHZRateItemResult::kPoolLimit);
+    tap(body.rows()[1]);
+    EXPECT_EQ(deskCards(handRoot) + deskCards(deskRoot), 41u);
+    EXPECT_EQ(body.poolSize(), 0u) << "all 30 reused before new views were made";
 }
 
 TEST_F(GoldResultTest, StoreReviewHidesTheShareEvenAfterAWin) {

@@ -80,9 +80,12 @@ void PHZSirenResult::addCards() {
         card.setPosition(first + kCardStep * static_cast<float>(i), 0);
         cards_.push_back(&card);
         const PHZPlayerData* player = line.getPlayerInfo();
-        if (player && player->getIsSelf())
-            AudioManager::playEffect(line.getScore() > 0 ? resIndex::AUDIO_RESULT_WIN : resIndex::AUDIO_RESULT_LOSE);
+        if (player && player->getIsSelf()) AudioManager::playEffect(resultSound(line.getScore()));
     }
+}
+
+const char* PHZSirenResult::resultSound(double score) {
+    return score > 0 ? resIndex::AUDIO_RESULT_WIN : resIndex::AUDIO_RESULT_LOSE;
 }
 
 void PHZSirenResult::bindButtons() {

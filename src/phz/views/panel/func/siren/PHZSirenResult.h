@@ -23,6 +23,9 @@ public:
     // `result`: the private-room hook's record.
     explicit PHZSirenResult(const Json& result);
 
+    // The sound of the own player's line: the win only for a score above 0.
+    static const char* resultSound(double score);
+
     const PHZSirenResultData& record() const { return *record_; }
     const std::vector<PHZSirenResultItem*>& cards() const { return cards_; }
     void shareText();
