@@ -47,12 +47,11 @@ std::vector<std::string> listTexts(eng::Node* list) {
     std::vector<std::string> out;
     auto* view = dynamic_cast<eng::ListView*>(list);
     if (!view) return out;
+    // A line is a label itself, or a row whose layout holds "item/txt".
     for (eng::Node* item : view->getItems()) {
-        const eng::Node* label = dynamic_cast<eng::Label*>(item) ? item : item->getChildByPath("layout/item/txt");
-        if (!label) {
-            for (const auto& c : item->getChildren())
-                if (eng::Node* t = c->getChildByPath("item/txt")) label = t;
-        }
+        const eng::Node* label = dynamic_cast<eng::Label*>(item) ? item : nullptr;
+        if (auto* row = dynamic_cast<BaseNode*>(item); row && row->layout())
+            label = row->layout()->getChildByPath("item/txt");
         out.push_back(labelText(label));
     }
     return out;

@@ -37,7 +37,7 @@ std::shared_ptr<const PHZRateResultData> recordOf(const Json& result) {
     const Json room = result.is_object() ? result.value("room", Json::object()) : Json::object();
     const Json own = result.is_object() ? result.value("myGUid", Json()) : Json();
     const Json fly = result.is_object() ? result.value("flyType", Json(-1)) : Json(-1);
-    return std::make_shared<const PHZRateResultData>(room, own.is_string() ? own.get<std::string>() : guidText(own),
+    return std::make_shared<const PHZRateResultData>(room, guidText(own),
                                                      fly.is_number_integer() ? fly.get<int>() : -1);
 }
 
