@@ -22,7 +22,11 @@
 #include "phz/views/gametable/ui/PHZReplayGameUI.h"
 #include "phz/views/panel/func/debug/DebugPanel.h"
 #include "phz/views/panel/func/game/EatCardLv1.h"
+#include "phz/views/panel/func/game/PHZNotHuPanel.h"
+#include "phz/views/panel/func/game/PHZTingPanel.h"
 #include "phz/views/panel/func/game/UserInfoBox.h"
+#include "phz/views/panel/func/rate/PHZRateResult.h"
+#include "phz/views/panel/func/siren/PHZSirenResult.h"
 #include "phz/views/scene/PHZGameScene.h"
 #include "platform/PlatformManager.h"
 
@@ -40,6 +44,18 @@ void coreInit() {
     });
 }
 
+// The ting panels and the two final results, opened by their controllers with their records.
+void registerResultPanels() {
+    PanelManager::createPanelClass(PHZTingPanel::MODULE_PATH,
+                                   [](const Json& list) { return std::make_unique<PHZTingPanel>(list); });
+    PanelManager::createPanelClass(PHZNotHuPanel::MODULE_PATH,
+                                   [](const Json&) { return std::make_unique<PHZNotHuPanel>(); });
+    PanelManager::createPanelClass(PHZRateResult::MODULE_PATH,
+                                   [](const Json& result) { return std::make_unique<PHZRateResult>(result); });
+    PanelManager::createPanelClass(PHZSirenResult::MODULE_PATH,
+                                   [](const Json& result) { return std::make_unique<PHZSirenResult>(result); });
+}
+
 void registerViews() {
     SceneManager::createSceneClass(PHZGameScene::MODULE_PATH,
                                    [](const Json&) { return std::make_unique<PHZGameScene>(); });
@@ -50,6 +66,7 @@ void registerViews() {
                                [](const Json&) { return std::make_unique<PHZReplayGameUI>(); });
     DebugPanel::registerClass();
     UserInfoBox::registerClass();
+    registerResultPanels();
 }
 
 void loadTextures() {

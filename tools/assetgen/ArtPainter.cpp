@@ -1,6 +1,7 @@
 #include "assetgen/ArtPainter.h"
 
 #include "assetgen/BadgePainter.h"
+#include "assetgen/BoardPainter.h"
 #include "assetgen/CardPainter.h"
 #include "assetgen/IconPainter.h"
 #include "assetgen/TablePainter.h"
@@ -87,6 +88,10 @@ Canvas ArtPainter::paint(const ArtRequest& r) {
         return CardPainter::back(r.spec.cardStyle, r.width, r.height);
     }
     Canvas c(r.width, r.height);
+    if (BoardPainter::paints(r.spec.kind)) {
+        BoardPainter::paint(text_, c, r);
+        return c;
+    }
     if (BadgePainter::paints(r.spec.kind)) {
         BadgePainter::paint(text_, c, r);
         return c;

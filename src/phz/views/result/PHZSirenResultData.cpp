@@ -3,6 +3,7 @@
 #include "core/util/StringUtil.h"
 #include "core/util/TimeUtils.h"
 #include "phz/constant/PHZEnums.h"
+#include "phz/model/PHZGameData.h"
 #include "phz/model/PHZPlayerData.h"
 #include "phz/views/result/ResultText.h"
 
@@ -31,6 +32,26 @@ PHZSirenResultData::PHZSirenResultData(Json record, std::vector<PHZSirenResultIt
     for (PHZSirenResultItemData& item : players_) {
         if (item.getGUid() == proponent) item.setDissmis(true);
     }
+}
+
+PHZSirenResultData PHZSirenResultData::fromResult(const Json& result, const PHZGameData* game) {
+    std::vector<PHZSirenResultItemData> lines;
+    const Json& players = member(result, "players");
+    if (players.is_array()) {
+        for (const Json& item : players) {
+            if (!item.is_object()) continue;
+            auto player = std::make_shared<PHZPlayerData>(member(item, "playerInfo"));
+            const PHZPlayerData* seated = game ? game->getPlayerByGUid(guidText(member(item, "guid"))) : nullptr;
+            if (seated) {
+                player->setIsSelf(seated->getIsSelf());
+                player->setIsOwner(seated->getIsOwner());
+                player->setViewId(seated->getViewId());
+            }
+            const Json& base = member(item, "baseScore");
+            lines.emplace_back(item, std::move(player), base.is_number() ? base.get<double>() : 1.0);
+        }
+    }
+    return PHZSirenResultData(result, std::move(lines));
 }
 
 std::string PHZSirenResultData::getRoomCode() const {

@@ -8,12 +8,18 @@
 
 namespace phz {
 
+class PHZGameData;
+
 // A private room's final result: the record the private-room controller assembles (`gameId`,
 // `dismiss`, `roomCode`, `round`, `paymentType`, `roomFinish`) and one item per player in the
 // order of the final score list. The player who proposed the dismissal is marked on its item.
 class PHZSirenResultData {
 public:
     PHZSirenResultData(Json record, std::vector<PHZSirenResultItemData> players);
+    // From the private-room hook's record, whose `players` carry each line's `playerInfo` and
+    // `baseScore`: the lines get copies of the players, with the own and owner flags and the
+    // view id of the table's player of that guid when `game` seats one.
+    static PHZSirenResultData fromResult(const Json& result, const PHZGameData* game);
 
     // The room code cut to 10 characters, "..." added when it was longer; "" without one.
     std::string getRoomCode() const;

@@ -15,8 +15,13 @@ double PHZSirenResultItemData::getScore() const {
 }
 
 int PHZSirenResultItemData::count(const char* key) const {
+    return countOf(key).value_or(0);
+}
+
+std::optional<int> PHZSirenResultItemData::countOf(const char* key) const {
     auto it = entry_.find(key);
-    return it != entry_.end() && it->is_number() ? it->get<int>() : 0;
+    if (it == entry_.end() || !it->is_number()) return std::nullopt;
+    return it->get<int>();
 }
 
 Json PHZSirenResultItemData::getMingTangs() const {

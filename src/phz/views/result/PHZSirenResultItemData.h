@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/Json.h"
@@ -22,6 +23,8 @@ public:
     int getDianPao() const { return count("dianPao"); }
     int getChongtun() const { return count("chongTun"); }
     int getDao() const { return count("dao"); }
+    // A count as the score record holds it; none when the record lacks the field.
+    std::optional<int> countOf(const char* key) const;
     // {name, counts} entries; an empty list when the entry has none.
     Json getMingTangs() const;
     std::string getGUid() const;

@@ -43,6 +43,14 @@ constexpr int kScoreOrder = 2;
 
 namespace X = enums::XING_TYPE;
 
+// The side seats' score cards stand between the screen's edge and the pile panel in the
+// middle (780 points wide), which would otherwise cover them: a card (its details plate at
+// most this wide) sits this far in from its edge.
+constexpr float kScoreCardWidth = 220.f;
+constexpr float kSideScoreInset = 40.f;
+// The own card stands left of the own card box (580 points wide at the bottom centre).
+constexpr float kOwnScoreInset = 120.f;
+
 // Where a seat's card box and score card stand, from the safe edges of the screen.
 struct Placement {
     eng::Vec2 box;
@@ -55,17 +63,18 @@ std::optional<Placement> placementOf(int viewId) {
     const ScreenMetrics& d = display;
     switch (viewId) {
         case 1:
-            return Placement{{0, d.c_safe_bottom + 40}, {0.5f, 0}, 1.2f, {d.c_safe_left + 250, d.c_safe_bottom + 175}};
+            return Placement{
+                {0, d.c_safe_bottom + 40}, {0.5f, 0}, 1.2f, {d.c_safe_left + kOwnScoreInset, d.c_safe_bottom + 175}};
         case 2:
             return Placement{{d.c_safe_right - 360, d.c_safe_top - 265},
                              {0.5f, 0.5f},
                              0.9f,
-                             {d.c_safe_right - 170, d.c_safe_top - 405}};
+                             {d.c_safe_right - kSideScoreInset - kScoreCardWidth, d.c_safe_top - 405}};
         case 3:
             return Placement{{d.c_safe_left + 360, d.c_safe_top - 265},
                              {0.5f, 0.5f},
                              0.9f,
-                             {d.c_safe_left + 250, d.c_safe_top - 405}};
+                             {d.c_safe_left + kSideScoreInset, d.c_safe_top - 405}};
         default:
             return std::nullopt;
     }

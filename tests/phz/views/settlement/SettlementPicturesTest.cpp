@@ -1,5 +1,6 @@
 // Pictures of the round result at its end, for two and three seats, kept as test artefacts.
 #include "SettlementBed.h"
+#include "core/ext/NodeEx.h"
 
 namespace {
 
@@ -27,6 +28,17 @@ TEST_F(SettlementPicturesTest, RoundResultAtItsEnd) {
         if (seats == 2) settle["agentInfo"].erase(2);
         show(finishRoom(settle, 30, 15));
         advance(16);
+        // Every score card reads: inside the screen and clear of the pile panel.
+        const eng::Rect pile = NodeEx::getCascadeBoundingBox(*at("Center/DiCardBg")).world;
+        for (int view = 1; view <= seats; ++view) {
+            SCOPED_TRACE(view);
+            const eng::Node* card = overlay_->getChildByName("score" + std::to_string(view));
+            ASSERT_NE(card, nullptr);
+            const eng::Rect box = NodeEx::getCascadeBoundingBox(*card).world;
+            EXPECT_FALSE(box.intersectsRect(pile)) << "under the pile panel";
+            EXPECT_GE(box.getMinX(), 0.f);
+            EXPECT_LE(box.getMaxX(), 1334.f);
+        }
         const eng::Image picture = shoot("round_result_" + std::to_string(seats) + "p");
         // The score cards dim the table: the backdrop's green is darker than drawn.
         const auto p = picture.at(20, 740);
