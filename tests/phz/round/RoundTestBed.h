@@ -74,8 +74,13 @@ protected:
     }
     // Runs frames of no time until the table scene is up.
     bool waitForTable() {
-        return hd_.pumpUntil([] { return dynamic_cast<PHZGameScene*>(SceneManager::getInstance().getRunScene()); },
-                             0.f);
+        // Up once its entry is over: the scene is shown and no longer loading.
+        return hd_.pumpUntil(
+            [] {
+                SceneManager& scenes = SceneManager::getInstance();
+                return !scenes.isPreparing() && dynamic_cast<PHZGameScene*>(scenes.getRunScene());
+            },
+            0.f);
     }
     // The table, without its own hand: the bed runs the round engine without the table views, so
     // the end of the deal is the test's to report (onSendCardComplete), not the hand's.
