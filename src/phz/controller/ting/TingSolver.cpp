@@ -238,8 +238,8 @@ std::int16_t TingSolver::solveUsed(std::uint64_t key) {
 // The moves at the anchor once the wildcard is spent: the anchor's count alone decides which
 // patterns can take their cards. `step` receives the state each move leads to and its hu-xi.
 template <class Step>
-void TingSolver::forEachUsedMove(std::uint64_t key, Step&& step) const {
-    const Anchor anchor(key, frontKan_);
+void TingSolver::forEachUsedMove(std::uint64_t key, const std::array<bool, 21>& frontKan, Step&& step) {
+    const Anchor anchor(key, frontKan);
     const int a = anchor.value;
     const int c = anchor.count;
     const bool big = anchor.big;
@@ -261,7 +261,7 @@ void TingSolver::forEachUsedMove(std::uint64_t key, Step&& step) const {
 
 int TingSolver::usedMoves(std::uint64_t key, Moves& out) const {
     int n = 0;
-    forEachUsedMove(key, [&](std::uint64_t next, int huXi) {
+    forEachUsedMove(key, frontKan_, [&](std::uint64_t next, int huXi) {
         out[static_cast<std::size_t>(n++)] = {next, static_cast<std::int8_t>(huXi), 0};
     });
     return n;
@@ -269,7 +269,7 @@ int TingSolver::usedMoves(std::uint64_t key, Moves& out) const {
 
 std::int16_t TingSolver::expandUsed(std::uint64_t key) {
     std::int16_t best = kDead;
-    forEachUsedMove(key, [&](std::uint64_t next, int huXi) {
+    forEachUsedMove(key, frontKan_, [&](std::uint64_t next, int huXi) {
         best = std::max(best, static_cast<std::int16_t>(solveUsed(next) + huXi));
     });
     return best;
@@ -281,8 +281,8 @@ std::int16_t TingSolver::expandUsed(std::uint64_t key) {
 // three or four of their value); one value that cannot be taken is filled by the wildcard.
 // `real` receives the moves that take only cards, `wild` those that use the wildcard.
 template <class Real, class Wild>
-void TingSolver::expandFree(std::uint64_t key, Real&& real, Wild&& wild) const {
-    const Anchor anchor(key, frontKan_);
+void TingSolver::expandFree(std::uint64_t key, const std::array<bool, 21>& frontKan, Real&& real, Wild&& wild) {
+    const Anchor anchor(key, frontKan);
     const int a = anchor.value;
     const int c = anchor.count;
     const bool big = anchor.big;
@@ -359,7 +359,7 @@ void TingSolver::solveFree(std::uint64_t key, Row& out) {
     ++statesSolved_;
     Row child;
     expandFree(
-        key,
+        key, frontKan_,
         [&](std::uint64_t next, int huXi) {
             solveFree(next, child);
             for (std::size_t i = 0; i < out.size(); ++i) {
@@ -376,7 +376,7 @@ void TingSolver::solveFree(std::uint64_t key, Row& out) {
 int TingSolver::freeMoves(std::uint64_t key, Moves& out) const {
     int n = 0;
     expandFree(
-        key,
+        key, frontKan_,
         [&](std::uint64_t next, int huXi) {
             out[static_cast<std::size_t>(n++)] = {next, static_cast<std::int8_t>(huXi), 0};
         },
@@ -447,6 +447,54 @@ int TingSolver::huXiCeiling(const Counts& counts) const {
     // A card of 2 or 12 counted in both its sequences only raises the ceiling.
     const int sequences = 3 * runs(1, 2, 3) + 3 * runs(2, 7, 10) + 6 * runs(11, 12, 13) + 6 * runs(12, 17, 20);
     return fixed + sequences + kWildcardMost;
+}
+
+namespace {
+
+// States the walk of mayBeReady visits before it gives up and leaves the answer to the search.
+constexpr int kReachBudget = 4096;
+
+}  // namespace
+
+bool TingSolver::mayBeReady(const Counts& counts, const std::array<bool, 21>& frontKan, std::uint32_t discards) {
+    int budget = kReachBudget;
+    return reaches(keyOf(counts), frontKan, true, discards, budget);
+}
+
+// While a discard is pending (`discards` not 0) the counts hold one card more than the hand will:
+// every group the hand could form is still open, and one more single card may be the one that
+// goes, so the dead-end tests allow one card more.
+bool TingSolver::reaches(std::uint64_t key, const std::array<bool, 21>& frontKan, bool wildcardFree,
+                         std::uint32_t discards, int& budget) {
+    if ((key & kCountMask) == 0) return accepted(key) && !wildcardFree && discards == 0;
+    if (--budget < 0) return true;
+    const bool pending = discards != 0;
+    if (cannotBalance(key, wildcardFree)) return false;
+    const int unsupported = std::popcount(unsupportedSingles(key));
+    if (wildcardFree) {
+        const int isolated = std::popcount(isolatedSingles(key));
+        if (isolated >= (pending ? 3 : 2) || unsupported >= (pending ? 4 : 3)) return false;
+    } else if (unsupported >= (pending ? 2 : 1)) {
+        return false;
+    }
+    bool found = false;
+    if (pending) {
+        const int a = std::countr_zero(key & kCountMask) / kBits + 1;
+        if (((discards >> a) & 1) != 0 && takeableOnce(key, a)) {
+            found = reaches(key - unit(a), frontKan, wildcardFree, 0, budget);
+        }
+    }
+    const auto onward = [&](std::uint64_t next, bool free) {
+        if (!found) found = reaches(next, frontKan, free, discards, budget);
+    };
+    if (wildcardFree) {
+        expandFree(
+            key, frontKan, [&](std::uint64_t next, int) { onward(next, true); },
+            [&](std::uint64_t next, int, int) { onward(next, false); });
+    } else {
+        forEachUsedMove(key, frontKan, [&](std::uint64_t next, int) { onward(next, false); });
+    }
+    return found;
 }
 
 TingSolver::Best TingSolver::solve(const Counts& counts) {

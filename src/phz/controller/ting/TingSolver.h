@@ -65,6 +65,15 @@ public:
     // hand far from ready skips the searches of most or all of its discards.
     static std::uint32_t hopefulDiscards(const Counts& counts);
 
+    // False only when no discard of a value whose bit (1 << v) is set in `discards` leaves a hand
+    // that one more card completes into any split at all, whatever its hu-xi (`discards` 0: the
+    // hand as it is, with no discard). The discard is searched as one more move at the anchor, so
+    // one walk answers for every discard; it keeps no memo and gives up (true) past a fixed
+    // number of states, so it stays cheap from cold. Most hands far from ready end here.
+    // frontKan as for begin; the answer does not depend on it. Needs no begin: it reads nothing
+    // of a solver, so a call that ends here touches only the caller's data.
+    static bool mayBeReady(const Counts& counts, const std::array<bool, 21>& frontKan, std::uint32_t discards);
+
     // Counts the calls to begin: a memo is only valid for the call that filled it.
     std::uint64_t generation() const { return generation_; }
     // States solved since begin (for measurements).
@@ -85,15 +94,18 @@ private:
     static constexpr int kMaxMoves = 12;
     using Moves = std::array<Move, kMaxMoves>;
 
+    // frontKan: as given to begin; it decides only the hu-xi of the moves.
     template <class Step>
-    void forEachUsedMove(std::uint64_t key, Step&& step) const;
+    static void forEachUsedMove(std::uint64_t key, const std::array<bool, 21>& frontKan, Step&& step);
     template <class Real, class Wild>
-    void expandFree(std::uint64_t key, Real&& real, Wild&& wild) const;
+    static void expandFree(std::uint64_t key, const std::array<bool, 21>& frontKan, Real&& real, Wild&& wild);
     // The moves listed once, in search order, for the walks that build the answer: a call runs
     // with its code no longer cached, and a walk step inlined at every pattern costs more missed
     // lines than the list. The solve itself keeps its steps inline, where they are small.
     int usedMoves(std::uint64_t key, Moves& out) const;
     int freeMoves(std::uint64_t key, Moves& out) const;
+    static bool reaches(std::uint64_t key, const std::array<bool, 21>& frontKan, bool wildcardFree,
+                        std::uint32_t discards, int& budget);
     std::int16_t solveUsed(std::uint64_t key);
     std::int16_t expandUsed(std::uint64_t key);
     void solveFree(std::uint64_t key, Row& out);

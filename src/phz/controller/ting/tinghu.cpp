@@ -64,6 +64,23 @@ void tinghu::trace(const TingSolver::Counts& counts, const std::vector<TingEntry
     }
 }
 
+bool tinghu::countHeld(const Input& in, TingSolver::Counts& counts, std::array<bool, 21>& frontKan) {
+    if (!addCards(counts, in.hand)) return false;
+    for (const auto& g : in.frontGroups) {
+        if ((g.size() == 3 || g.size() == 4) && g.allEqual()) {
+            if (!addCards(counts, g)) return false;
+            frontKan[static_cast<std::size_t>(g.front())] = true;
+        }
+    }
+    for (const auto& g : in.backGroups) {
+        // A sweep counts as its size of its first card.
+        if (g.empty()) return false;
+        const std::array<int, CardGroup::kCapacity> same{g.front(), g.front(), g.front(), g.front()};
+        if (!addCards(counts, std::span<const int>(same.data(), g.size()))) return false;
+    }
+    return true;
+}
+
 bool tinghu::prepare(const Input& in) {
     solution_.reset();
     desk_.counts = {};
@@ -72,27 +89,29 @@ bool tinghu::prepare(const Input& in) {
     desk_.frontHuXi = 0;
     desk_.front.clear();
     TingDesk& desk = desk_;
-    if (!addCards(desk.counts, in.hand)) return false;
+    if (!countHeld(in, desk.counts, desk.frontKan)) return false;
     for (auto g : in.frontGroups) {
         g.sortAscending();
         if (g.size() == 3 && ToskRule::isSpecialShun(g)) desk.frontHuXi += g.front() > 10 ? 6 : 3;
-        if ((g.size() == 3 || g.size() == 4) && g.allEqual()) {
-            if (!addCards(desk.counts, g)) return false;
-            desk.frontKan[static_cast<std::size_t>(g.front())] = true;
-        }
         desk.front.push_back(std::move(g));
     }
-    for (const auto& g : in.backGroups) {
-        // A sweep counts as its size of its first card.
-        if (g.empty()) return false;
-        const std::array<int, CardGroup::kCapacity> same{g.front(), g.front(), g.front(), g.front()};
-        if (!addCards(desk.counts, std::span<const int>(same.data(), g.size()))) return false;
-        desk.back[static_cast<std::size_t>(g.front())] = true;
-    }
+    for (const auto& g : in.backGroups) desk.back[static_cast<std::size_t>(g.front())] = true;
     markExhausted(desk);
     desk.line = in.line;
     solver_->begin(desk.frontKan);
     return true;
+}
+
+// Most hands are far from ready. They are told from their counts alone, worked out on the stack,
+// before the call touches its working state: from cold, every table and line of code a call
+// reaches costs it more than the whole test.
+bool tinghu::mayBeReady(const Input& in, bool withDiscard) {
+    TingSolver::Counts counts{};
+    std::array<bool, 21> frontKan{};
+    if (!countHeld(in, counts, frontKan)) return false;
+    const std::uint32_t discards = withDiscard ? TingSolver::hopefulDiscards(counts) : 0;
+    if (withDiscard && discards == 0) return false;
+    return TingSolver::mayBeReady(counts, frontKan, discards);
 }
 
 // The counts already hold the hand, the desk triples and fours and the sweeps; the eaten runs and
@@ -116,13 +135,13 @@ TingSolver::Best tinghu::solveRaw(int discard) {
 }
 
 std::vector<TingEntry> tinghu::checkTing(const Input& in) {
-    if (!prepare(in)) return {};
+    if (!mayBeReady(in, false) || !prepare(in)) return {};
     return entriesOf(in, 0, desk_.counts);
 }
 
 std::map<int, std::vector<TingEntry>> tinghu::checkTingForPutCard(const Input& in) {
     std::map<int, std::vector<TingEntry>> result;
-    if (!prepare(in)) return result;
+    if (!mayBeReady(in, true) || !prepare(in)) return result;
     const TingSolver::Counts& held = desk_.counts;
     // Three or four equal cards are never discarded, nor is a card whose discard surely leaves
     // no ting.

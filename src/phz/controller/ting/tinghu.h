@@ -47,6 +47,11 @@ public:
     TingSolver::Best solveRaw(int discard);
 
 private:
+    // The counts of the hand, the front triples and fours and the sweeps, and the values of the
+    // front triples and fours; false when the cards are not a hand.
+    static bool countHeld(const Input& in, TingSolver::Counts& counts, std::array<bool, 21>& frontKan);
+    // False when surely no discard (withDiscard) or not the hand as it is leaves a ting card.
+    static bool mayBeReady(const Input& in, bool withDiscard);
     std::vector<TingEntry> entriesOf(const Input& in, int discard, const TingSolver::Counts& counts);
     static void markExhausted(TingDesk& desk);
     static void trace(const TingSolver::Counts& counts, const std::vector<TingEntry>& entries);
