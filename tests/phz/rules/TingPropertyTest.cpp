@@ -167,40 +167,41 @@ TEST(TingProperty, SkippedDiscardsLeaveNoSplitWithAnyCard) {
     EXPECT_GT(skipped, 100) << "the skipping should be common among random hands";
 }
 
-// The walk that answers "surely not ready" before any search: whenever it does, the reference
-// finds no split with a ting card for any discard, nor for the hand as it is, at any line. Random
-// hands one card over and full 21-card hands, most of which it turns away.
+// The walk that answers "surely not ready" before any search: for the hand as it is and for every
+// discard it turns away, the reference finds no split with a ting card at any line. Random hands
+// one card over and full 21-card hands, most of whose discards it turns away.
 TEST(TingProperty, HandsTurnedAwayEarlyHaveNoSplitWithAnyCard) {
     reference::DealMaker maker(31337);
     int turnedAway = 0;
-    int kept = 0;
+    int keptDiscards = 0;
     for (int i = 0; i < 3000; ++i) {
         auto deal = maker.next();
         maker.randomHand(deal.hand, i % 2 == 0 ? static_cast<int>(deal.hand.size()) + 1 : 21);
         const TingSolver::Counts counts = searchedCounts(deal);
         const auto kan = frontKanOf(deal);
-        if (!TingSolver::mayBeReady(counts, kan, 0)) {
-            ++turnedAway;
+        if (TingSolver::mayBeReady(counts, kan, 0) == 0) {
             ASSERT_TRUE(noTingAtAll(reference::bruteForceTing(deal.hand, deal.front, deal.back, -1000)))
                 << "as it is: " << describe(deal);
         }
         const std::uint32_t hopeful = TingSolver::hopefulDiscards(counts);
-        if (hopeful == 0 || TingSolver::mayBeReady(counts, kan, hopeful)) {
-            ++kept;
-            continue;
-        }
-        ++turnedAway;
+        const std::uint32_t kept = hopeful == 0 ? 0 : TingSolver::mayBeReady(counts, kan, hopeful);
+        ASSERT_EQ(kept & ~hopeful, 0u) << describe(deal);
         for (int v = 1; v <= 20; ++v) {
             const int n = counts[static_cast<std::size_t>(v)];
             if (n != 1 && n != 2) continue;
+            if (((kept >> v) & 1) != 0) {
+                ++keptDiscards;
+                continue;
+            }
+            ++turnedAway;
             auto rest = deal.hand;
             rest.erase(std::find(rest.begin(), rest.end(), v));  // held once or twice: in the hand
             ASSERT_TRUE(noTingAtAll(reference::bruteForceTing(rest, deal.front, deal.back, -1000, v)))
                 << "discard " << v << " of " << describe(deal);
         }
     }
-    EXPECT_GT(turnedAway, 1000);
-    EXPECT_GT(kept, 300);
+    EXPECT_GT(turnedAway, 10000);
+    EXPECT_GT(keptDiscards, 1000);
 }
 
 // Full 21-card hands of the shapes with the most splits.

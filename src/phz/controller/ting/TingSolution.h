@@ -36,6 +36,12 @@ public:
     TingSolution(const TingSolution&) = delete;
     TingSolution& operator=(const TingSolution&) = delete;
 
+    // Starts over for another call, as if made anew, keeping the memory: only for a solution that
+    // no entry holds any more. A search from cold pays for every line it writes or frees, and the
+    // copies of the desk and the patterns fit in place.
+    void reset(const TingDesk& desk, const CardGroups& backGroups, const std::vector<MingTangConfig>& patterns,
+               std::shared_ptr<TingSolver> search);
+
     // discard 0: the hand as it is; `tings` has the bit (1 << t) of every ting card t.
     void addDiscard(int discard, const TingSolver::Counts& counts, std::uint32_t tings);
     // The winning hand of a ting card of a discard given before, or nothing.
@@ -56,11 +62,13 @@ private:
     CardGroups backGroups_;
     std::vector<MingTangConfig> patterns_;
     std::array<Discard, 21> discards_{};
+    std::uint32_t added_ = 0;  // bit (1 << discard) of every discard given since the last reset
     TingSolver& solver();
 
     std::shared_ptr<TingSolver> search_;
     std::uint64_t searchGeneration_ = 0;
     std::unique_ptr<TingSolver> own_;
+    bool ownBegun_ = false;  // own_ has begun on this desk
     std::unique_ptr<TingSolver::Paths> paths_;
 };
 

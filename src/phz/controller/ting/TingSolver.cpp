@@ -456,40 +456,57 @@ constexpr int kReachBudget = 4096;
 
 }  // namespace
 
-bool TingSolver::mayBeReady(const Counts& counts, const std::array<bool, 21>& frontKan, std::uint32_t discards) {
+std::uint32_t TingSolver::mayBeReady(const Counts& counts, const std::array<bool, 21>& frontKan,
+                                     std::uint32_t discards) {
     int budget = kReachBudget;
     return reaches(keyOf(counts), frontKan, true, discards, budget);
 }
 
 // While a discard is pending (`discards` not 0) the counts hold one card more than the hand will:
 // every group the hand could form is still open, and one more single card may be the one that
-// goes, so the dead-end tests allow one card more.
-bool TingSolver::reaches(std::uint64_t key, const std::array<bool, 21>& frontKan, bool wildcardFree,
-                         std::uint32_t discards, int& budget) {
-    if ((key & kCountMask) == 0) return accepted(key) && !wildcardFree && discards == 0;
-    if (--budget < 0) return true;
+// goes, so the dead-end tests allow one card more. A discard found is not looked for again.
+std::uint32_t TingSolver::reaches(std::uint64_t key, const std::array<bool, 21>& frontKan, bool wildcardFree,
+                                  std::uint32_t discards, int& budget) {
+    constexpr std::uint32_t kSplits = 1;  // the answer with no discard pending
     const bool pending = discards != 0;
-    if (cannotBalance(key, wildcardFree)) return false;
+    if ((key & kCountMask) == 0) return accepted(key) && !wildcardFree && !pending ? kSplits : 0;
+    if (--budget < 0) return pending ? discards : kSplits;
+    if (cannotBalance(key, wildcardFree)) return 0;
     const int unsupported = std::popcount(unsupportedSingles(key));
     if (wildcardFree) {
         const int isolated = std::popcount(isolatedSingles(key));
-        if (isolated >= (pending ? 3 : 2) || unsupported >= (pending ? 4 : 3)) return false;
+        if (isolated >= (pending ? 3 : 2) || unsupported >= (pending ? 4 : 3)) return 0;
     } else if (unsupported >= (pending ? 2 : 1)) {
-        return false;
+        return 0;
     }
-    bool found = false;
-    if (pending) {
-        const int a = std::countr_zero(key & kCountMask) / kBits + 1;
-        if (((discards >> a) & 1) != 0 && takeableOnce(key, a)) {
-            found = reaches(key - unit(a), frontKan, wildcardFree, 0, budget);
-        }
+    std::uint32_t found = 0;
+    const int anchor = std::countr_zero(key & kCountMask) / kBits + 1;
+    if (pending && ((discards >> anchor) & 1) != 0 && takeableOnce(key, anchor) &&
+        reaches(key - unit(anchor), frontKan, wildcardFree, 0, budget) != 0) {
+        found = 1u << anchor;
     }
+    const std::uint32_t wanted = pending ? discards : kSplits;
     const auto onward = [&](std::uint64_t next, bool free) {
-        if (!found) found = reaches(next, frontKan, free, discards, budget);
+        const std::uint32_t open = wanted & ~found;
+        if (open != 0) found |= reaches(next, frontKan, free, pending ? open : 0, budget);
+    };
+    // A card of a value that may still go is taken while it is held, where the hand without it
+    // would have the wildcard stand for it: that split is walked too, the wildcard standing for
+    // that card of the group and the card left for its discard at its anchor.
+    const auto standIn = [&](std::uint64_t next) {
+        const std::uint64_t taken = (key & kCountMask) - (next & kCountMask);
+        for (std::uint64_t fields = taken & kLowBits; fields != 0; fields &= fields - 1) {
+            const int v = std::countr_zero(fields) / kBits + 1;
+            if (v != anchor && ((discards >> v) & 1) != 0) onward(next + unit(v), false);
+        }
     };
     if (wildcardFree) {
         expandFree(
-            key, frontKan, [&](std::uint64_t next, int) { onward(next, true); },
+            key, frontKan,
+            [&](std::uint64_t next, int) {
+                onward(next, true);
+                if (pending) standIn(next);
+            },
             [&](std::uint64_t next, int, int) { onward(next, false); });
     } else {
         forEachUsedMove(key, frontKan, [&](std::uint64_t next, int) { onward(next, false); });

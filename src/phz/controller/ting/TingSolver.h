@@ -65,14 +65,15 @@ public:
     // hand far from ready skips the searches of most or all of its discards.
     static std::uint32_t hopefulDiscards(const Counts& counts);
 
-    // False only when no discard of a value whose bit (1 << v) is set in `discards` leaves a hand
-    // that one more card completes into any split at all, whatever its hu-xi (`discards` 0: the
-    // hand as it is, with no discard). The discard is searched as one more move at the anchor, so
-    // one walk answers for every discard; it keeps no memo and gives up (true) past a fixed
-    // number of states, so it stays cheap from cold. Most hands far from ready end here.
-    // frontKan as for begin; the answer does not depend on it. Needs no begin: it reads nothing
-    // of a solver, so a call that ends here touches only the caller's data.
-    static bool mayBeReady(const Counts& counts, const std::array<bool, 21>& frontKan, std::uint32_t discards);
+    // The discards of `discards` (bit 1 << v) that may leave a hand one more card completes into
+    // any split at all, whatever its hu-xi; every other one surely leaves none. `discards` 0: the
+    // hand as it is, answered as 1 when it may be so completed, else 0. The discard is searched as
+    // one more move at the anchor, so one walk answers for every discard; it keeps no memo and
+    // past a fixed number of states gives up, answering every discard still open, so it stays
+    // cheap from cold. Most hands far from ready end here, and most ready ones keep one or two
+    // discards to search. frontKan as for begin (the answer does not depend on it); it needs no
+    // begin and reads nothing of a solver, so a call that ends here touches only its own data.
+    static std::uint32_t mayBeReady(const Counts& counts, const std::array<bool, 21>& frontKan, std::uint32_t discards);
 
     // Counts the calls to begin: a memo is only valid for the call that filled it.
     std::uint64_t generation() const { return generation_; }
@@ -104,8 +105,8 @@ private:
     // lines than the list. The solve itself keeps its steps inline, where they are small.
     int usedMoves(std::uint64_t key, Moves& out) const;
     int freeMoves(std::uint64_t key, Moves& out) const;
-    static bool reaches(std::uint64_t key, const std::array<bool, 21>& frontKan, bool wildcardFree,
-                        std::uint32_t discards, int& budget);
+    static std::uint32_t reaches(std::uint64_t key, const std::array<bool, 21>& frontKan, bool wildcardFree,
+                                 std::uint32_t discards, int& budget);
     std::int16_t solveUsed(std::uint64_t key);
     std::int16_t expandUsed(std::uint64_t key);
     void solveFree(std::uint64_t key, Row& out);

@@ -82,7 +82,7 @@ bool tinghu::countHeld(const Input& in, TingSolver::Counts& counts, std::array<b
 }
 
 bool tinghu::prepare(const Input& in) {
-    solution_.reset();
+    solutionReady_ = false;
     desk_.counts = {};
     desk_.frontKan = {};
     desk_.back = {};
@@ -105,13 +105,15 @@ bool tinghu::prepare(const Input& in) {
 // Most hands are far from ready. They are told from their counts alone, worked out on the stack,
 // before the call touches its working state: from cold, every table and line of code a call
 // reaches costs it more than the whole test.
-bool tinghu::mayBeReady(const Input& in, bool withDiscard) {
+std::uint32_t tinghu::mayLeaveTing(const Input& in, bool withDiscard) {
     TingSolver::Counts counts{};
     std::array<bool, 21> frontKan{};
-    if (!countHeld(in, counts, frontKan)) return false;
-    const std::uint32_t discards = withDiscard ? TingSolver::hopefulDiscards(counts) : 0;
-    if (withDiscard && discards == 0) return false;
-    return TingSolver::mayBeReady(counts, frontKan, discards);
+    if (!countHeld(in, counts, frontKan)) return 0;
+    if (!withDiscard) return TingSolver::mayBeReady(counts, frontKan, 0);
+    // Three or four equal cards are never discarded, nor is a card whose discard surely leaves
+    // no ting.
+    const std::uint32_t hopeful = TingSolver::hopefulDiscards(counts);
+    return hopeful == 0 ? 0 : TingSolver::mayBeReady(counts, frontKan, hopeful);
 }
 
 // The counts already hold the hand, the desk triples and fours and the sweeps; the eaten runs and
@@ -135,17 +137,16 @@ TingSolver::Best tinghu::solveRaw(int discard) {
 }
 
 std::vector<TingEntry> tinghu::checkTing(const Input& in) {
-    if (!mayBeReady(in, false) || !prepare(in)) return {};
+    if (mayLeaveTing(in, false) == 0 || !prepare(in)) return {};
     return entriesOf(in, 0, desk_.counts);
 }
 
 std::map<int, std::vector<TingEntry>> tinghu::checkTingForPutCard(const Input& in) {
     std::map<int, std::vector<TingEntry>> result;
-    if (!mayBeReady(in, true) || !prepare(in)) return result;
+    const std::uint32_t discards = mayLeaveTing(in, true);
+    if (discards == 0 || !prepare(in)) return result;
     const TingSolver::Counts& held = desk_.counts;
-    // Three or four equal cards are never discarded, nor is a card whose discard surely leaves
-    // no ting.
-    for (std::uint32_t bits = TingSolver::hopefulDiscards(held); bits != 0; bits &= bits - 1) {
+    for (std::uint32_t bits = discards; bits != 0; bits &= bits - 1) {
         const int v = std::countr_zero(bits);
         TingSolver::Counts counts = held;
         --counts[static_cast<std::size_t>(v)];
@@ -153,6 +154,17 @@ std::map<int, std::vector<TingEntry>> tinghu::checkTingForPutCard(const Input& i
         if (!entries.empty()) result.emplace(v, std::move(entries));
     }
     return result;
+}
+
+// The solution of the last call is taken over when no entry holds it any more: the entries of a
+// turn are usually dropped before the next search.
+void tinghu::openSolution(const Input& in) {
+    if (solution_ && solution_.use_count() == 1) {
+        solution_->reset(desk_, in.backGroups, in.patterns, solver_);
+    } else {
+        solution_ = std::make_shared<TingSolution>(desk_, in.backGroups, in.patterns, solver_);
+    }
+    solutionReady_ = true;
 }
 
 std::vector<TingEntry> tinghu::entriesOf(const Input& in, int discard, const TingSolver::Counts& counts) {
@@ -170,7 +182,7 @@ std::vector<TingEntry> tinghu::entriesOf(const Input& in, int discard, const Tin
         if (reaches(t) && !desk.exhausted[static_cast<std::size_t>(t)]) tings |= 1u << t;
     }
     if (tings == 0) return entries;
-    if (!solution_) solution_ = std::make_shared<TingSolution>(desk_, in.backGroups, in.patterns, solver_);
+    if (!solutionReady_) openSolution(in);
     entries.reserve(static_cast<std::size_t>(std::popcount(tings)));
     for (std::uint32_t bits = tings; bits != 0; bits &= bits - 1) {
         const int t = std::countr_zero(bits);
