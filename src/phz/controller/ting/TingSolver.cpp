@@ -259,9 +259,9 @@ void TingSolver::forEachUsedMove(std::uint64_t key, const std::array<bool, 21>& 
     if (c == 2 && (key & kPairBit) == 0) step((key - 2 * unit(a)) | kPairBit, 0);
 }
 
-int TingSolver::usedMoves(std::uint64_t key, Moves& out) const {
+int TingSolver::usedMoves(std::uint64_t key, const std::array<bool, 21>& frontKan, Moves& out) {
     int n = 0;
-    forEachUsedMove(key, frontKan_, [&](std::uint64_t next, int huXi) {
+    forEachUsedMove(key, frontKan, [&](std::uint64_t next, int huXi) {
         out[static_cast<std::size_t>(n++)] = {next, static_cast<std::int8_t>(huXi), 0};
     });
     return n;
@@ -373,10 +373,10 @@ void TingSolver::solveFree(std::uint64_t key, Row& out) {
     tables_->free.store(key, out);
 }
 
-int TingSolver::freeMoves(std::uint64_t key, Moves& out) const {
+int TingSolver::freeMoves(std::uint64_t key, const std::array<bool, 21>& frontKan, Moves& out) {
     int n = 0;
     expandFree(
-        key, frontKan_,
+        key, frontKan,
         [&](std::uint64_t next, int huXi) {
             out[static_cast<std::size_t>(n++)] = {next, static_cast<std::int8_t>(huXi), 0};
         },
@@ -490,26 +490,21 @@ std::uint32_t TingSolver::reaches(std::uint64_t key, const std::array<bool, 21>&
         const std::uint32_t open = wanted & ~found;
         if (open != 0) found |= reaches(next, frontKan, free, pending ? open : 0, budget);
     };
-    // A card of a value that may still go is taken while it is held, where the hand without it
-    // would have the wildcard stand for it: that split is walked too, the wildcard standing for
-    // that card of the group and the card left for its discard at its anchor.
-    const auto standIn = [&](std::uint64_t next) {
-        const std::uint64_t taken = (key & kCountMask) - (next & kCountMask);
-        for (std::uint64_t fields = taken & kLowBits; fields != 0; fields &= fields - 1) {
+    Moves moves;
+    const int n = wildcardFree ? freeMoves(key, frontKan, moves) : usedMoves(key, frontKan, moves);
+    for (int m = 0; m < n && (wanted & ~found) != 0; ++m) {
+        const Move& move = moves[static_cast<std::size_t>(m)];
+        const bool stillFree = wildcardFree && move.replaced == 0;
+        onward(move.next, stillFree);
+        if (!stillFree || !pending) continue;
+        // A card of a value that may still go is taken while it is held, where the hand without
+        // it would have the wildcard stand for it: that split is walked too, the wildcard
+        // standing for that card of the group and the card left for its discard at its anchor.
+        const std::uint64_t taken = (key & kCountMask) - (move.next & kCountMask);
+        for (std::uint64_t fields = (taken | (taken >> 1)) & kLowBits; fields != 0; fields &= fields - 1) {
             const int v = std::countr_zero(fields) / kBits + 1;
-            if (v != anchor && ((discards >> v) & 1) != 0) onward(next + unit(v), false);
+            if (v != anchor && ((discards >> v) & 1) != 0) onward(move.next + unit(v), false);
         }
-    };
-    if (wildcardFree) {
-        expandFree(
-            key, frontKan,
-            [&](std::uint64_t next, int) {
-                onward(next, true);
-                if (pending) standIn(next);
-            },
-            [&](std::uint64_t next, int, int) { onward(next, false); });
-    } else {
-        forEachUsedMove(key, frontKan, [&](std::uint64_t next, int) { onward(next, false); });
     }
     return found;
 }
@@ -590,7 +585,7 @@ std::uint32_t TingSolver::walkFree(std::uint64_t key, const Row& row, std::uint3
     Row child;
     const int depth = walk_.count;
     Moves moves;
-    const int n = freeMoves(key, moves);
+    const int n = freeMoves(key, frontKan_, moves);
     for (int m = 0; m < n && open != 0; ++m) {
         const Move& move = moves[static_cast<std::size_t>(m)];
         if (move.replaced == 0) {
@@ -625,7 +620,7 @@ std::uint32_t TingSolver::walkFree(std::uint64_t key, const Row& row, std::uint3
 bool TingSolver::walkUsed(std::uint64_t key, int remaining) {
     while ((key & kCountMask) != 0 && walk_.count < kMaxGroups) {
         Moves moves;
-        const int n = usedMoves(key, moves);
+        const int n = usedMoves(key, frontKan_, moves);
         int m = 0;
         int rest = kDead;
         for (; m < n; ++m) {

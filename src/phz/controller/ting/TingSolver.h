@@ -100,11 +100,12 @@ private:
     static void forEachUsedMove(std::uint64_t key, const std::array<bool, 21>& frontKan, Step&& step);
     template <class Real, class Wild>
     static void expandFree(std::uint64_t key, const std::array<bool, 21>& frontKan, Real&& real, Wild&& wild);
-    // The moves listed once, in search order, for the walks that build the answer: a call runs
+    // The moves listed once, in search order, for the walks (the one that builds the answer and
+    // the one before any search): a call runs
     // with its code no longer cached, and a walk step inlined at every pattern costs more missed
     // lines than the list. The solve itself keeps its steps inline, where they are small.
-    int usedMoves(std::uint64_t key, Moves& out) const;
-    int freeMoves(std::uint64_t key, Moves& out) const;
+    static int usedMoves(std::uint64_t key, const std::array<bool, 21>& frontKan, Moves& out);
+    static int freeMoves(std::uint64_t key, const std::array<bool, 21>& frontKan, Moves& out);
     static std::uint32_t reaches(std::uint64_t key, const std::array<bool, 21>& frontKan, bool wildcardFree,
                                  std::uint32_t discards, int& budget);
     std::int16_t solveUsed(std::uint64_t key);

@@ -183,14 +183,28 @@ std::vector<TingEntry> tinghu::entriesOf(const Input& in, int discard, const Tin
     }
     if (tings == 0) return entries;
     if (!solutionReady_) openSolution(in);
-    entries.reserve(static_cast<std::size_t>(std::popcount(tings)));
+    // The cards ordered before the entries are made: a few small values sort in a handful of
+    // instructions, where sorting the entries themselves runs kilobytes of code not yet cached.
+    std::array<std::int8_t, 20> order{};
+    int n = 0;
+    const auto before = [&](int a, int b) {
+        const auto ha = best[static_cast<std::size_t>(a)];
+        const auto hb = best[static_cast<std::size_t>(b)];
+        return ha != hb ? ha > hb : a < b;
+    };
     for (std::uint32_t bits = tings; bits != 0; bits &= bits - 1) {
         const int t = std::countr_zero(bits);
+        int at = n++;
+        for (; at > 0 && before(t, order[static_cast<std::size_t>(at - 1)]); --at) {
+            order[static_cast<std::size_t>(at)] = order[static_cast<std::size_t>(at - 1)];
+        }
+        order[static_cast<std::size_t>(at)] = static_cast<std::int8_t>(t);
+    }
+    entries.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const int t = order[static_cast<std::size_t>(i)];
         entries.emplace_back(t, best[static_cast<std::size_t>(t)] + desk.frontHuXi, solution_, discard);
     }
-    std::sort(entries.begin(), entries.end(), [](const TingEntry& a, const TingEntry& b) {
-        return a.huXi != b.huXi ? a.huXi > b.huXi : a.tingCard < b.tingCard;
-    });
     solution_->addDiscard(discard, counts, tings);
     if (traceOn() && RuleLog::enabled()) trace(counts, entries);
     return entries;
