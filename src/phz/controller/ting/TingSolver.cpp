@@ -451,14 +451,18 @@ int TingSolver::huXiCeiling(const Counts& counts) const {
 
 namespace {
 
-// States the walk of mayBeReady visits before it gives up and leaves the answer to the search.
-constexpr int kReachBudget = 4096;
+// States the walk of mayBeReady visits before it gives up and leaves the answer to the search:
+// enough for nearly every hand with no ting card.
+constexpr int kReachStates = 600;
+// Discards found before the walk stops and names every one still open: a hand with that many is
+// one the searches are there for, and each further one would cost the walk a few dozen states.
+constexpr int kReachFinds = 3;
 
 }  // namespace
 
 std::uint32_t TingSolver::mayBeReady(const Counts& counts, const std::array<bool, 21>& frontKan,
                                      std::uint32_t discards) {
-    int budget = kReachBudget;
+    Budget budget{kReachStates, kReachFinds};
     return reaches(keyOf(counts), frontKan, true, discards, budget);
 }
 
@@ -466,11 +470,11 @@ std::uint32_t TingSolver::mayBeReady(const Counts& counts, const std::array<bool
 // every group the hand could form is still open, and one more single card may be the one that
 // goes, so the dead-end tests allow one card more. A discard found is not looked for again.
 std::uint32_t TingSolver::reaches(std::uint64_t key, const std::array<bool, 21>& frontKan, bool wildcardFree,
-                                  std::uint32_t discards, int& budget) {
+                                  std::uint32_t discards, Budget& budget) {
     constexpr std::uint32_t kSplits = 1;  // the answer with no discard pending
     const bool pending = discards != 0;
     if ((key & kCountMask) == 0) return accepted(key) && !wildcardFree && !pending ? kSplits : 0;
-    if (--budget < 0) return pending ? discards : kSplits;
+    if (--budget.states < 0) return pending ? discards : kSplits;
     if (cannotBalance(key, wildcardFree)) return 0;
     const int unsupported = std::popcount(unsupportedSingles(key));
     if (wildcardFree) {
@@ -484,6 +488,7 @@ std::uint32_t TingSolver::reaches(std::uint64_t key, const std::array<bool, 21>&
     if (pending && ((discards >> anchor) & 1) != 0 && takeableOnce(key, anchor) &&
         reaches(key - unit(anchor), frontKan, wildcardFree, 0, budget) != 0) {
         found = 1u << anchor;
+        if (--budget.finds == 0) budget.states = 0;
     }
     const std::uint32_t wanted = pending ? discards : kSplits;
     const auto onward = [&](std::uint64_t next, bool free) {

@@ -69,10 +69,10 @@ public:
     // any split at all, whatever its hu-xi; every other one surely leaves none. `discards` 0: the
     // hand as it is, answered as 1 when it may be so completed, else 0. The discard is searched as
     // one more move at the anchor, so one walk answers for every discard; it keeps no memo and
-    // past a fixed number of states gives up, answering every discard still open, so it stays
-    // cheap from cold. Most hands far from ready end here, and most ready ones keep one or two
-    // discards to search. frontKan as for begin (the answer does not depend on it); it needs no
-    // begin and reads nothing of a solver, so a call that ends here touches only its own data.
+    // past a fixed number of states, or of discards found, gives up, answering every discard
+    // still open, so it stays cheap from cold. Most hands far from ready end here, and most with
+    // one or two ready discards keep only those to search. frontKan as for begin (the answer does not depend on it); it
+    // needs no begin and reads nothing of a solver, so a call that ends here touches only its own data.
     static std::uint32_t mayBeReady(const Counts& counts, const std::array<bool, 21>& frontKan, std::uint32_t discards);
 
     // Counts the calls to begin: a memo is only valid for the call that filled it.
@@ -106,8 +106,13 @@ private:
     // lines than the list. The solve itself keeps its steps inline, where they are small.
     static int usedMoves(std::uint64_t key, const std::array<bool, 21>& frontKan, Moves& out);
     static int freeMoves(std::uint64_t key, const std::array<bool, 21>& frontKan, Moves& out);
+    // What the walk may still spend: states to visit, discards to find.
+    struct Budget {
+        int states;
+        int finds;
+    };
     static std::uint32_t reaches(std::uint64_t key, const std::array<bool, 21>& frontKan, bool wildcardFree,
-                                 std::uint32_t discards, int& budget);
+                                 std::uint32_t discards, Budget& budget);
     std::int16_t solveUsed(std::uint64_t key);
     std::int16_t expandUsed(std::uint64_t key);
     void solveFree(std::uint64_t key, Row& out);
