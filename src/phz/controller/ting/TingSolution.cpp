@@ -45,17 +45,17 @@ std::string huTypeOf(const TingHand& h, int huXi, int line) {
 
 }  // namespace
 
-TingSolution::TingSolution(const TingDesk& desk, const CardGroups& backGroups,
-                           const std::vector<MingTangConfig>& patterns, std::shared_ptr<TingSolver> search) {
-    reset(desk, backGroups, patterns, std::move(search));
+TingSolution::TingSolution(const TingDesk& desk, const CardGroups& backGroups, Patterns patterns,
+                           std::shared_ptr<TingSolver> search) {
+    reset(desk, backGroups, std::move(patterns), std::move(search));
 }
 TingSolution::~TingSolution() = default;
 
-void TingSolution::reset(const TingDesk& desk, const CardGroups& backGroups,
-                         const std::vector<MingTangConfig>& patterns, std::shared_ptr<TingSolver> search) {
+void TingSolution::reset(const TingDesk& desk, const CardGroups& backGroups, Patterns patterns,
+                         std::shared_ptr<TingSolver> search) {
     desk_ = desk;
     backGroups_ = backGroups;
-    patterns_ = patterns;
+    patterns_ = std::move(patterns);
     for (std::uint32_t bits = added_; bits != 0; bits &= bits - 1) {
         auto& d = discards_[static_cast<std::size_t>(std::countr_zero(bits))];
         d.built = false;
@@ -94,7 +94,7 @@ void TingSolution::build(Discard& d) {
     for (int t = 1; t <= 20; ++t) {
         if (((found >> t) & 1) != 0) d.hands.push_back(handOf((*paths_)[static_cast<std::size_t>(t)], t));
     }
-    mingtang::checkMingtang(d.hands, patterns_);
+    if (patterns_) mingtang::checkMingtang(d.hands, *patterns_);
 }
 
 TingSolver& TingSolution::solver() {

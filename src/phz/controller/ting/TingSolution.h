@@ -30,7 +30,10 @@ struct TingDesk {
 class TingSolution {
 public:
     // `search` is the searcher of the call, in the call it is running now.
-    TingSolution(const TingDesk& desk, const CardGroups& backGroups, const std::vector<MingTangConfig>& patterns,
+    // The scoring patterns of a room, shared by the solutions of every call that plays them.
+    using Patterns = std::shared_ptr<const std::vector<MingTangConfig>>;
+
+    TingSolution(const TingDesk& desk, const CardGroups& backGroups, Patterns patterns,
                  std::shared_ptr<TingSolver> search);
     ~TingSolution();
     TingSolution(const TingSolution&) = delete;
@@ -38,8 +41,8 @@ public:
 
     // Starts over for another call, as if made anew, keeping the memory: only for a solution that
     // no entry holds any more. A search from cold pays for every line it writes or frees, and the
-    // copies of the desk and the patterns fit in place.
-    void reset(const TingDesk& desk, const CardGroups& backGroups, const std::vector<MingTangConfig>& patterns,
+    // copy of the desk fits in place.
+    void reset(const TingDesk& desk, const CardGroups& backGroups, Patterns patterns,
                std::shared_ptr<TingSolver> search);
 
     // discard 0: the hand as it is; `tings` has the bit (1 << t) of every ting card t.
@@ -60,7 +63,7 @@ private:
 
     TingDesk desk_;
     CardGroups backGroups_;
-    std::vector<MingTangConfig> patterns_;
+    Patterns patterns_;
     std::array<Discard, 21> discards_{};
     std::uint32_t added_ = 0;  // bit (1 << discard) of every discard given since the last reset
     TingSolver& solver();

@@ -159,10 +159,14 @@ std::map<int, std::vector<TingEntry>> tinghu::checkTingForPutCard(const Input& i
 // The solution of the last call is taken over when no entry holds it any more: the entries of a
 // turn are usually dropped before the next search.
 void tinghu::openSolution(const Input& in) {
+    // A room keeps its patterns for many turns: compared, they need no copy.
+    if (!patterns_ || *patterns_ != in.patterns) {
+        patterns_ = std::make_shared<const std::vector<MingTangConfig>>(in.patterns);
+    }
     if (solution_ && solution_.use_count() == 1) {
-        solution_->reset(desk_, in.backGroups, in.patterns, solver_);
+        solution_->reset(desk_, in.backGroups, patterns_, solver_);
     } else {
-        solution_ = std::make_shared<TingSolution>(desk_, in.backGroups, in.patterns, solver_);
+        solution_ = std::make_shared<TingSolution>(desk_, in.backGroups, patterns_, solver_);
     }
     solutionReady_ = true;
 }

@@ -66,7 +66,8 @@ private:
     // What the current call leaves for its entries; set up with the first entry, so a call that
     // finds none allocates nothing.
     std::shared_ptr<TingSolution> solution_;
-    bool solutionReady_ = false;  // solution_ belongs to the current call
+    TingSolution::Patterns patterns_;  // those of the last call that found an entry
+    bool solutionReady_ = false;       // solution_ belongs to the current call
 };
 
 }  // namespace phz
