@@ -56,6 +56,13 @@ constexpr bool twoOrMore(std::uint64_t bits) {
     return (bits & (bits - 1)) != 0;
 }
 
+// At least n bits set, for small n. std::popcount is a library call on the base instruction set,
+// in code of its own that a call from cold has to fetch.
+constexpr bool atLeast(std::uint64_t bits, int n) {
+    for (int i = 1; i < n && bits != 0; ++i) bits &= bits - 1;
+    return bits != 0;
+}
+
 // The fields of single cards that cannot complete a group of three from the cards present: no
 // two run partners in their size, not the other two of 2-7-10 or 12-17-20, no twin held twice.
 // Without the wildcard such a card has no group at all; the wildcard can rescue the cards of one
@@ -418,11 +425,9 @@ std::uint32_t TingSolver::hopefulDiscards(const Counts& counts) {
     std::uint32_t hopeful = valuesOf((x ^ (x >> 1)) & ~(x >> 2) & kLowBits);  // held once or twice
     const std::uint64_t isolated = isolatedSingles(key);
     const std::uint64_t unsupported = unsupportedSingles(key);
-    const int isolatedCount = std::popcount(isolated);
-    const int unsupportedCount = std::popcount(unsupported);
-    if (isolatedCount >= 3 || unsupportedCount >= 4) return 0;
-    if (isolatedCount == 2) hopeful &= valuesOf(isolated);
-    if (unsupportedCount == 3) hopeful &= valuesOf(unsupported);
+    if (atLeast(isolated, 3) || atLeast(unsupported, 4)) return 0;
+    if (atLeast(isolated, 2)) hopeful &= valuesOf(isolated);
+    if (atLeast(unsupported, 3)) hopeful &= valuesOf(unsupported);
     return hopeful;
 }
 
@@ -453,7 +458,7 @@ namespace {
 
 // States the walk of mayBeReady visits before it gives up and leaves the answer to the search:
 // enough for nearly every hand with no ting card.
-constexpr int kReachStates = 600;
+constexpr int kReachStates = 300;
 // Discards found before the walk stops and names every one still open: a hand with that many is
 // one the searches are there for, and each further one would cost the walk a few dozen states.
 constexpr int kReachFinds = 3;
@@ -476,11 +481,11 @@ std::uint32_t TingSolver::reaches(std::uint64_t key, const std::array<bool, 21>&
     if ((key & kCountMask) == 0) return accepted(key) && !wildcardFree && !pending ? kSplits : 0;
     if (--budget.states < 0) return pending ? discards : kSplits;
     if (cannotBalance(key, wildcardFree)) return 0;
-    const int unsupported = std::popcount(unsupportedSingles(key));
+    const std::uint64_t unsupported = unsupportedSingles(key);
     if (wildcardFree) {
-        const int isolated = std::popcount(isolatedSingles(key));
-        if (isolated >= (pending ? 3 : 2) || unsupported >= (pending ? 4 : 3)) return 0;
-    } else if (unsupported >= (pending ? 2 : 1)) {
+        const std::uint64_t isolated = isolatedSingles(key);
+        if (atLeast(isolated, pending ? 3 : 2) || atLeast(unsupported, pending ? 4 : 3)) return 0;
+    } else if (atLeast(unsupported, pending ? 2 : 1)) {
         return 0;
     }
     std::uint32_t found = 0;
