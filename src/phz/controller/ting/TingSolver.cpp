@@ -467,19 +467,25 @@ constexpr int kReachFinds = 3;
 
 std::uint32_t TingSolver::mayBeReady(const Counts& counts, const std::array<bool, 21>& frontKan,
                                      std::uint32_t discards) {
-    Budget budget{kReachStates, kReachFinds};
-    return reaches(keyOf(counts), frontKan, true, discards, budget);
+    Walk walk;  // its dead ends are set as found
+    walk.states = kReachStates;
+    walk.finds = kReachFinds;
+    return reaches(keyOf(counts), frontKan, true, discards, walk);
 }
 
 // While a discard is pending (`discards` not 0) the counts hold one card more than the hand will:
 // every group the hand could form is still open, and one more single card may be the one that
 // goes, so the dead-end tests allow one card more. A discard found is not looked for again.
 std::uint32_t TingSolver::reaches(std::uint64_t key, const std::array<bool, 21>& frontKan, bool wildcardFree,
-                                  std::uint32_t discards, Budget& budget) {
+                                  std::uint32_t discards, Walk& walk) {
     constexpr std::uint32_t kSplits = 1;  // the answer with no discard pending
     const bool pending = discards != 0;
     if ((key & kCountMask) == 0) return accepted(key) && !wildcardFree && !pending ? kSplits : 0;
-    if (--budget.states < 0) return pending ? discards : kSplits;
+    // Past the discard the answer depends on the state alone; the wildcard takes the top bit.
+    const std::uint64_t state = key | (wildcardFree ? std::uint64_t{1} << 63 : 0);
+    const auto slot = static_cast<std::size_t>((state * 0x9E3779B97F4A7C15ull) >> (64 - Walk::kDeadBits));
+    if (!pending && walk.deadSet[slot] != 0 && walk.dead[slot] == state) return 0;
+    if (--walk.states < 0) return pending ? discards : kSplits;
     if (cannotBalance(key, wildcardFree)) return 0;
     const std::uint64_t unsupported = unsupportedSingles(key);
     if (wildcardFree) {
@@ -491,14 +497,14 @@ std::uint32_t TingSolver::reaches(std::uint64_t key, const std::array<bool, 21>&
     std::uint32_t found = 0;
     const int anchor = std::countr_zero(key & kCountMask) / kBits + 1;
     if (pending && ((discards >> anchor) & 1) != 0 && takeableOnce(key, anchor) &&
-        reaches(key - unit(anchor), frontKan, wildcardFree, 0, budget) != 0) {
+        reaches(key - unit(anchor), frontKan, wildcardFree, 0, walk) != 0) {
         found = 1u << anchor;
-        if (--budget.finds == 0) budget.states = 0;
+        if (--walk.finds == 0) walk.states = 0;
     }
     const std::uint32_t wanted = pending ? discards : kSplits;
     const auto onward = [&](std::uint64_t next, bool free) {
         const std::uint32_t open = wanted & ~found;
-        if (open != 0) found |= reaches(next, frontKan, free, pending ? open : 0, budget);
+        if (open != 0) found |= reaches(next, frontKan, free, pending ? open : 0, walk);
     };
     Moves moves;
     const int n = wildcardFree ? freeMoves(key, frontKan, moves) : usedMoves(key, frontKan, moves);
@@ -515,6 +521,11 @@ std::uint32_t TingSolver::reaches(std::uint64_t key, const std::array<bool, 21>&
             const int v = std::countr_zero(fields) / kBits + 1;
             if (v != anchor && ((discards >> v) & 1) != 0) onward(move.next + unit(v), false);
         }
+    }
+    // Nothing found means every move was walked to its end: a proof, kept for the next visit.
+    if (!pending && found == 0) {
+        walk.deadSet[slot] = 1;
+        walk.dead[slot] = state;
     }
     return found;
 }

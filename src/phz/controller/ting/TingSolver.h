@@ -106,13 +106,18 @@ private:
     // lines than the list. The solve itself keeps its steps inline, where they are small.
     static int usedMoves(std::uint64_t key, const std::array<bool, 21>& frontKan, Moves& out);
     static int freeMoves(std::uint64_t key, const std::array<bool, 21>& frontKan, Moves& out);
-    // What the walk may still spend: states to visit, discards to find.
-    struct Budget {
+    // What the early walk may still spend (states to visit, discards to find), and the states
+    // past the discard it found dead, which other splits reach again: a small table on the
+    // caller's stack, of which only a few lines are cleared.
+    struct Walk {
+        static constexpr int kDeadBits = 7;
         int states;
         int finds;
+        std::array<std::uint8_t, std::size_t{1} << kDeadBits> deadSet{};
+        std::array<std::uint64_t, std::size_t{1} << kDeadBits> dead;  // read only where deadSet
     };
     static std::uint32_t reaches(std::uint64_t key, const std::array<bool, 21>& frontKan, bool wildcardFree,
-                                 std::uint32_t discards, Budget& budget);
+                                 std::uint32_t discards, Walk& walk);
     std::int16_t solveUsed(std::uint64_t key);
     std::int16_t expandUsed(std::uint64_t key);
     void solveFree(std::uint64_t key, Row& out);
