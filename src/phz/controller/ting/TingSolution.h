@@ -29,10 +29,10 @@ struct TingDesk {
 // call. Main thread only: the first ask fills the hands in place.
 class TingSolution {
 public:
-    // `search` is the searcher of the call, in the call it is running now.
     // The scoring patterns of a room, shared by the solutions of every call that plays them.
     using Patterns = std::shared_ptr<const std::vector<MingTangConfig>>;
 
+    // `search` is the searcher of the call, in the call it is running now.
     TingSolution(const TingDesk& desk, const CardGroups& backGroups, Patterns patterns,
                  std::shared_ptr<TingSolver> search);
     ~TingSolution();

@@ -68,11 +68,12 @@ public:
     // The discards of `discards` (bit 1 << v) that may leave a hand one more card completes into
     // any split at all, whatever its hu-xi; every other one surely leaves none. `discards` 0: the
     // hand as it is, answered as 1 when it may be so completed, else 0. The discard is searched as
-    // one more move at the anchor, so one walk answers for every discard; it keeps no memo and
-    // past a fixed number of states, or of discards found, gives up, answering every discard
-    // still open, so it stays cheap from cold. Most hands far from ready end here, and most with
-    // one or two ready discards keep only those to search. frontKan as for begin (the answer does not depend on it); it
-    // needs no begin and reads nothing of a solver, so a call that ends here touches only its own data.
+    // one more move at the anchor, so one walk answers for every discard. It keeps only a small
+    // table on the stack and gives up past a fixed number of states, or of discards found,
+    // answering every discard still open, so it stays cheap from cold. Most hands far from ready
+    // end here, and most with one or two ready discards keep only those to search. frontKan as
+    // for begin (the answer does not depend on it); it needs no begin and reads nothing of a
+    // solver, so a call that ends here touches only its own data.
     static std::uint32_t mayBeReady(const Counts& counts, const std::array<bool, 21>& frontKan, std::uint32_t discards);
 
     // Counts the calls to begin: a memo is only valid for the call that filled it.
@@ -101,9 +102,9 @@ private:
     template <class Real, class Wild>
     static void expandFree(std::uint64_t key, const std::array<bool, 21>& frontKan, Real&& real, Wild&& wild);
     // The moves listed once, in search order, for the walks (the one that builds the answer and
-    // the one before any search): a call runs
-    // with its code no longer cached, and a walk step inlined at every pattern costs more missed
-    // lines than the list. The solve itself keeps its steps inline, where they are small.
+    // the one before any search): a call runs with its code no longer cached, and a walk step
+    // inlined at every pattern costs more missed lines than the list. The solve itself keeps its
+    // steps inline, where they are small.
     static int usedMoves(std::uint64_t key, const std::array<bool, 21>& frontKan, Moves& out);
     static int freeMoves(std::uint64_t key, const std::array<bool, 21>& frontKan, Moves& out);
     // What the early walk may still spend (states to visit, discards to find), and the states

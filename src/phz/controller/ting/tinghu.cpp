@@ -16,6 +16,27 @@ bool addCards(TingSolver::Counts& counts, std::span<const int> cards) {
     return true;
 }
 
+// The ting cards of `tings` into `order` by descending hu-xi, equal hu-xi by ascending card; their
+// number. The cards are ordered before the entries are made: a few small values sort in a handful
+// of instructions, where sorting the entries themselves runs kilobytes of code not yet cached.
+int orderTings(const TingSolver::Best& best, std::uint32_t tings, std::array<std::int8_t, 20>& order) {
+    const auto before = [&](int a, int b) {
+        const auto ha = best[static_cast<std::size_t>(a)];
+        const auto hb = best[static_cast<std::size_t>(b)];
+        return ha != hb ? ha > hb : a < b;
+    };
+    int n = 0;
+    for (std::uint32_t bits = tings; bits != 0; bits &= bits - 1) {
+        const int t = std::countr_zero(bits);
+        int at = n++;
+        for (; at > 0 && before(t, order[static_cast<std::size_t>(at - 1)]); --at) {
+            order[static_cast<std::size_t>(at)] = order[static_cast<std::size_t>(at - 1)];
+        }
+        order[static_cast<std::size_t>(at)] = static_cast<std::int8_t>(t);
+    }
+    return n;
+}
+
 constexpr const char* kTag = "tinghu";
 
 bool& traceOn() {
@@ -187,23 +208,8 @@ std::vector<TingEntry> tinghu::entriesOf(const Input& in, int discard, const Tin
     }
     if (tings == 0) return entries;
     if (!solutionReady_) openSolution(in);
-    // The cards ordered before the entries are made: a few small values sort in a handful of
-    // instructions, where sorting the entries themselves runs kilobytes of code not yet cached.
     std::array<std::int8_t, 20> order{};
-    int n = 0;
-    const auto before = [&](int a, int b) {
-        const auto ha = best[static_cast<std::size_t>(a)];
-        const auto hb = best[static_cast<std::size_t>(b)];
-        return ha != hb ? ha > hb : a < b;
-    };
-    for (std::uint32_t bits = tings; bits != 0; bits &= bits - 1) {
-        const int t = std::countr_zero(bits);
-        int at = n++;
-        for (; at > 0 && before(t, order[static_cast<std::size_t>(at - 1)]); --at) {
-            order[static_cast<std::size_t>(at)] = order[static_cast<std::size_t>(at - 1)];
-        }
-        order[static_cast<std::size_t>(at)] = static_cast<std::int8_t>(t);
-    }
+    const int n = orderTings(best, tings, order);
     entries.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
         const int t = order[static_cast<std::size_t>(i)];

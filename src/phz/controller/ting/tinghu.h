@@ -54,6 +54,7 @@ private:
     // none; without: 0 when the hand as it is surely has none.
     static std::uint32_t mayLeaveTing(const Input& in, bool withDiscard);
     std::vector<TingEntry> entriesOf(const Input& in, int discard, const TingSolver::Counts& counts);
+    void openSolution(const Input& in);
     static void markExhausted(TingDesk& desk);
     static void trace(const TingSolver::Counts& counts, const std::vector<TingEntry>& entries);
 
@@ -61,8 +62,6 @@ private:
     // no later call has started.
     std::shared_ptr<TingSolver> solver_ = std::make_shared<TingSolver>();
     TingDesk desk_;
-    void openSolution(const Input& in);
-
     // What the current call leaves for its entries; set up with the first entry, so a call that
     // finds none allocates nothing.
     std::shared_ptr<TingSolution> solution_;
