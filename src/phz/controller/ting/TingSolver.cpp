@@ -461,7 +461,8 @@ namespace {
 constexpr int kReachStates = 300;
 // Discards found before the walk stops and names every one still open: a hand with that many is
 // one the searches are there for, and each further one would cost the walk a few dozen states.
-constexpr int kReachFinds = 3;
+// Two keeps the hands with one ready discard searching that one alone.
+constexpr int kReachFinds = 2;
 
 }  // namespace
 
