@@ -46,6 +46,34 @@ std::array<int, 21> copiesHeld(const reference::Deal& d) {
     return held;
 }
 
+// The counts the search splits: the hand and the desk's triples and fours.
+TingSolver::Counts searchedCounts(const reference::Deal& d) {
+    TingSolver::Counts counts{};
+    for (int c : d.hand) ++counts[static_cast<std::size_t>(c)];
+    for (const auto* part : {&d.front, &d.back}) {
+        for (const auto& g : *part) {
+            if (g.size() >= 3 && std::count(g.begin(), g.end(), g.front()) == static_cast<long>(g.size()))
+                counts[static_cast<std::size_t>(g.front())] += static_cast<std::int8_t>(g.size());
+        }
+    }
+    return counts;
+}
+
+std::array<bool, 21> frontKanOf(const reference::Deal& d) {
+    std::array<bool, 21> kan{};
+    for (const auto& g : d.front) {
+        if (g.size() >= 3 && std::count(g.begin(), g.end(), g.front()) == static_cast<long>(g.size()))
+            kan[static_cast<std::size_t>(g.front())] = true;
+    }
+    return kan;
+}
+
+// No split of the hand with the ting card in it, whatever the line (a hand already complete has
+// no entries either way).
+bool noTingAtAll(const reference::TingReference& r) {
+    return r.complete || (r.best.empty() && r.noCopyLeft.empty());
+}
+
 tinghu::Input inputOf(const reference::Deal& d) {
     return {d.hand, toCardGroups(d.front), toCardGroups(d.back), d.line, {}};
 }
@@ -122,14 +150,7 @@ TEST(TingProperty, SkippedDiscardsLeaveNoSplitWithAnyCard) {
     deals.push_back({{1, 2, 4, 7, 7, 8, 16, 17}, {{3, 3, 3}}, {}, 0});
     int skipped = 0;
     for (const auto& deal : deals) {
-        TingSolver::Counts counts{};
-        for (int c : deal.hand) ++counts[static_cast<std::size_t>(c)];
-        for (const auto* part : {&deal.front, &deal.back}) {
-            for (const auto& g : *part) {
-                if (g.size() >= 3 && std::count(g.begin(), g.end(), g.front()) == static_cast<long>(g.size()))
-                    counts[static_cast<std::size_t>(g.front())] += static_cast<std::int8_t>(g.size());
-            }
-        }
+        const TingSolver::Counts counts = searchedCounts(deal);
         const std::uint32_t hopeful = TingSolver::hopefulDiscards(counts);
         for (int v = 1; v <= 20; ++v) {
             const int n = counts[static_cast<std::size_t>(v)];
@@ -144,6 +165,43 @@ TEST(TingProperty, SkippedDiscardsLeaveNoSplitWithAnyCard) {
         }
     }
     EXPECT_GT(skipped, 100) << "the skipping should be common among random hands";
+}
+
+// The walk that answers "surely not ready" before any search: for the hand as it is and for every
+// discard it turns away, the reference finds no split with a ting card at any line. Random hands
+// one card over and full 21-card hands, most of whose discards it turns away.
+TEST(TingProperty, HandsTurnedAwayEarlyHaveNoSplitWithAnyCard) {
+    reference::DealMaker maker(31337);
+    int turnedAway = 0;
+    int keptDiscards = 0;
+    for (int i = 0; i < 3000; ++i) {
+        auto deal = maker.next();
+        maker.randomHand(deal.hand, i % 2 == 0 ? static_cast<int>(deal.hand.size()) + 1 : 21);
+        const TingSolver::Counts counts = searchedCounts(deal);
+        const auto kan = frontKanOf(deal);
+        if (TingSolver::mayBeReady(counts, kan, 0) == 0) {
+            ASSERT_TRUE(noTingAtAll(reference::bruteForceTing(deal.hand, deal.front, deal.back, -1000)))
+                << "as it is: " << describe(deal);
+        }
+        const std::uint32_t hopeful = TingSolver::hopefulDiscards(counts);
+        const std::uint32_t kept = hopeful == 0 ? 0 : TingSolver::mayBeReady(counts, kan, hopeful);
+        ASSERT_EQ(kept & ~hopeful, 0u) << describe(deal);
+        for (int v = 1; v <= 20; ++v) {
+            const int n = counts[static_cast<std::size_t>(v)];
+            if (n != 1 && n != 2) continue;
+            if (((kept >> v) & 1) != 0) {
+                ++keptDiscards;
+                continue;
+            }
+            ++turnedAway;
+            auto rest = deal.hand;
+            rest.erase(std::find(rest.begin(), rest.end(), v));  // held once or twice: in the hand
+            ASSERT_TRUE(noTingAtAll(reference::bruteForceTing(rest, deal.front, deal.back, -1000, v)))
+                << "discard " << v << " of " << describe(deal);
+        }
+    }
+    EXPECT_GT(turnedAway, 10000);
+    EXPECT_GT(keptDiscards, 1000);
 }
 
 // Full 21-card hands of the shapes with the most splits.

@@ -145,6 +145,28 @@ TEST(TingSearch, EntriesBuildTheirHandsAfterLaterCalls) {
     EXPECT_EQ(copy[0].mingTangs(), (std::vector<MingTangHit>{{4, "点胡"}}));
 }
 
+// One searcher serves rooms of different patterns in turn: each call's entries are scored with
+// the patterns of that call, whether the entries of the call before are still held or dropped.
+TEST(TingSearch, EachCallScoresWithItsOwnPatterns) {
+    const tinghu::Input hand{{11, 12, 13, 15, 15}, {}, {}, 10, {{3, "点胡", 4, false}}};
+    tinghu::Input other = hand;
+    other.patterns = {{5, "乌胡", 6, false}, {10, "听胡", 6, false}};
+    const std::vector<MingTangHit> first{{4, "点胡"}};
+    const std::vector<MingTangHit> second{{6, "听胡"}};
+    tinghu search;
+    const auto held = search.checkTing(hand);
+    const auto next = search.checkTing(other);
+    ASSERT_EQ(held.size(), 1u);
+    ASSERT_EQ(next.size(), 1u);
+    EXPECT_EQ(held[0].mingTangs(), first);
+    EXPECT_EQ(next[0].mingTangs(), second);
+    for (const tinghu::Input* in : std::initializer_list<const tinghu::Input*>{&hand, &other, &other, &hand}) {
+        const auto dropped = search.checkTing(*in);  // the last call's entries are gone by now
+        ASSERT_EQ(dropped.size(), 1u);
+        EXPECT_EQ(dropped[0].mingTangs(), in == &hand ? first : second);
+    }
+}
+
 TEST(TingSearch, ReformedFourReplacesOnlyItsOwnTriple) {
     tinghu search;
     const auto entries = search.checkTing({{11, 12, 13, 5, 5}, {{8, 8, 8}, {18, 18, 18}, {6, 7, 8}}, {}, 0, {}});

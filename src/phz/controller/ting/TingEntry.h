@@ -20,6 +20,7 @@ struct MingTangConfig {
 
     // Missing or mistyped fields keep their defaults.
     static MingTangConfig fromJson(const nlohmann::json& item);
+    bool operator==(const MingTangConfig&) const = default;
 };
 
 struct MingTangHit {

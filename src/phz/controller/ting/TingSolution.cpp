@@ -3,6 +3,7 @@
 #include "phz/controller/ting/mingtang.h"
 
 #include <algorithm>
+#include <bit>
 #include <iterator>
 #include <span>
 
@@ -44,24 +45,40 @@ std::string huTypeOf(const TingHand& h, int huXi, int line) {
 
 }  // namespace
 
-TingSolution::TingSolution(const TingDesk& desk, const CardGroups& backGroups,
-                           const std::vector<MingTangConfig>& patterns, std::shared_ptr<TingSolver> search)
-    : desk_(desk),
-      backGroups_(backGroups),
-      patterns_(patterns),
-      search_(std::move(search)),
-      searchGeneration_(search_ ? search_->generation() : 0) {}
+TingSolution::TingSolution(const TingDesk& desk, const CardGroups& backGroups, Patterns patterns,
+                           std::shared_ptr<TingSolver> search) {
+    reset(desk, backGroups, std::move(patterns), std::move(search));
+}
 TingSolution::~TingSolution() = default;
+
+void TingSolution::reset(const TingDesk& desk, const CardGroups& backGroups, Patterns patterns,
+                         std::shared_ptr<TingSolver> search) {
+    desk_ = desk;
+    backGroups_ = backGroups;
+    patterns_ = std::move(patterns);
+    for (std::uint32_t bits = added_; bits != 0; bits &= bits - 1) {
+        auto& d = discards_[static_cast<std::size_t>(std::countr_zero(bits))];
+        d.built = false;
+        d.hands.clear();
+    }
+    added_ = 0;
+    search_ = std::move(search);
+    searchGeneration_ = search_ ? search_->generation() : 0;
+    ownBegun_ = false;
+}
 
 void TingSolution::addDiscard(int discard, const TingSolver::Counts& counts, std::uint32_t tings) {
     if (discard < 0 || discard > 20) return;
     auto& d = discards_[static_cast<std::size_t>(discard)];
     d.counts = counts;
     d.tings = tings;
+    d.built = false;
+    d.hands.clear();
+    added_ |= 1u << discard;
 }
 
 const TingHand* TingSolution::hand(int discard, int tingCard) {
-    if (discard < 0 || discard > 20) return nullptr;
+    if (discard < 0 || discard > 20 || ((added_ >> discard) & 1) == 0) return nullptr;
     auto& d = discards_[static_cast<std::size_t>(discard)];
     if (!d.built) build(d);
     const auto it =
@@ -77,16 +94,17 @@ void TingSolution::build(Discard& d) {
     for (int t = 1; t <= 20; ++t) {
         if (((found >> t) & 1) != 0) d.hands.push_back(handOf((*paths_)[static_cast<std::size_t>(t)], t));
     }
-    mingtang::checkMingtang(d.hands, patterns_);
+    if (patterns_) mingtang::checkMingtang(d.hands, *patterns_);
 }
 
 TingSolver& TingSolution::solver() {
     if (search_ && search_->generation() == searchGeneration_) return *search_;
     search_.reset();
-    if (!own_) {
-        // One searcher for every discard still to build: the states they share are solved once.
-        own_ = std::make_unique<TingSolver>();
+    // One searcher for every discard still to build: the states they share are solved once.
+    if (!own_) own_ = std::make_unique<TingSolver>();
+    if (!ownBegun_) {
         own_->begin(desk_.frontKan);
+        ownBegun_ = true;
     }
     return *own_;
 }

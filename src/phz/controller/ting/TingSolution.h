@@ -29,12 +29,21 @@ struct TingDesk {
 // call. Main thread only: the first ask fills the hands in place.
 class TingSolution {
 public:
+    // The scoring patterns of a room, shared by the solutions of every call that plays them.
+    using Patterns = std::shared_ptr<const std::vector<MingTangConfig>>;
+
     // `search` is the searcher of the call, in the call it is running now.
-    TingSolution(const TingDesk& desk, const CardGroups& backGroups, const std::vector<MingTangConfig>& patterns,
+    TingSolution(const TingDesk& desk, const CardGroups& backGroups, Patterns patterns,
                  std::shared_ptr<TingSolver> search);
     ~TingSolution();
     TingSolution(const TingSolution&) = delete;
     TingSolution& operator=(const TingSolution&) = delete;
+
+    // Starts over for another call, as if made anew, keeping the memory: only for a solution that
+    // no entry holds any more. A search from cold pays for every line it writes or frees, and the
+    // copy of the desk fits in place.
+    void reset(const TingDesk& desk, const CardGroups& backGroups, Patterns patterns,
+               std::shared_ptr<TingSolver> search);
 
     // discard 0: the hand as it is; `tings` has the bit (1 << t) of every ting card t.
     void addDiscard(int discard, const TingSolver::Counts& counts, std::uint32_t tings);
@@ -54,13 +63,15 @@ private:
 
     TingDesk desk_;
     CardGroups backGroups_;
-    std::vector<MingTangConfig> patterns_;
+    Patterns patterns_;
     std::array<Discard, 21> discards_{};
+    std::uint32_t added_ = 0;  // bit (1 << discard) of every discard given since the last reset
     TingSolver& solver();
 
     std::shared_ptr<TingSolver> search_;
     std::uint64_t searchGeneration_ = 0;
     std::unique_ptr<TingSolver> own_;
+    bool ownBegun_ = false;  // own_ has begun on this desk
     std::unique_ptr<TingSolver::Paths> paths_;
 };
 

@@ -56,6 +56,13 @@ constexpr bool twoOrMore(std::uint64_t bits) {
     return (bits & (bits - 1)) != 0;
 }
 
+// At least n bits set, for small n. std::popcount is a library call on the base instruction set,
+// in code of its own that a call from cold has to fetch.
+constexpr bool atLeast(std::uint64_t bits, int n) {
+    for (int i = 1; i < n && bits != 0; ++i) bits &= bits - 1;
+    return bits != 0;
+}
+
 // The fields of single cards that cannot complete a group of three from the cards present: no
 // two run partners in their size, not the other two of 2-7-10 or 12-17-20, no twin held twice.
 // Without the wildcard such a card has no group at all; the wildcard can rescue the cards of one
@@ -238,8 +245,8 @@ std::int16_t TingSolver::solveUsed(std::uint64_t key) {
 // The moves at the anchor once the wildcard is spent: the anchor's count alone decides which
 // patterns can take their cards. `step` receives the state each move leads to and its hu-xi.
 template <class Step>
-void TingSolver::forEachUsedMove(std::uint64_t key, Step&& step) const {
-    const Anchor anchor(key, frontKan_);
+void TingSolver::forEachUsedMove(std::uint64_t key, const std::array<bool, 21>& frontKan, Step&& step) {
+    const Anchor anchor(key, frontKan);
     const int a = anchor.value;
     const int c = anchor.count;
     const bool big = anchor.big;
@@ -259,9 +266,9 @@ void TingSolver::forEachUsedMove(std::uint64_t key, Step&& step) const {
     if (c == 2 && (key & kPairBit) == 0) step((key - 2 * unit(a)) | kPairBit, 0);
 }
 
-int TingSolver::usedMoves(std::uint64_t key, Moves& out) const {
+int TingSolver::usedMoves(std::uint64_t key, const std::array<bool, 21>& frontKan, Moves& out) {
     int n = 0;
-    forEachUsedMove(key, [&](std::uint64_t next, int huXi) {
+    forEachUsedMove(key, frontKan, [&](std::uint64_t next, int huXi) {
         out[static_cast<std::size_t>(n++)] = {next, static_cast<std::int8_t>(huXi), 0};
     });
     return n;
@@ -269,7 +276,7 @@ int TingSolver::usedMoves(std::uint64_t key, Moves& out) const {
 
 std::int16_t TingSolver::expandUsed(std::uint64_t key) {
     std::int16_t best = kDead;
-    forEachUsedMove(key, [&](std::uint64_t next, int huXi) {
+    forEachUsedMove(key, frontKan_, [&](std::uint64_t next, int huXi) {
         best = std::max(best, static_cast<std::int16_t>(solveUsed(next) + huXi));
     });
     return best;
@@ -281,8 +288,8 @@ std::int16_t TingSolver::expandUsed(std::uint64_t key) {
 // three or four of their value); one value that cannot be taken is filled by the wildcard.
 // `real` receives the moves that take only cards, `wild` those that use the wildcard.
 template <class Real, class Wild>
-void TingSolver::expandFree(std::uint64_t key, Real&& real, Wild&& wild) const {
-    const Anchor anchor(key, frontKan_);
+void TingSolver::expandFree(std::uint64_t key, const std::array<bool, 21>& frontKan, Real&& real, Wild&& wild) {
+    const Anchor anchor(key, frontKan);
     const int a = anchor.value;
     const int c = anchor.count;
     const bool big = anchor.big;
@@ -359,7 +366,7 @@ void TingSolver::solveFree(std::uint64_t key, Row& out) {
     ++statesSolved_;
     Row child;
     expandFree(
-        key,
+        key, frontKan_,
         [&](std::uint64_t next, int huXi) {
             solveFree(next, child);
             for (std::size_t i = 0; i < out.size(); ++i) {
@@ -373,10 +380,10 @@ void TingSolver::solveFree(std::uint64_t key, Row& out) {
     tables_->free.store(key, out);
 }
 
-int TingSolver::freeMoves(std::uint64_t key, Moves& out) const {
+int TingSolver::freeMoves(std::uint64_t key, const std::array<bool, 21>& frontKan, Moves& out) {
     int n = 0;
     expandFree(
-        key,
+        key, frontKan,
         [&](std::uint64_t next, int huXi) {
             out[static_cast<std::size_t>(n++)] = {next, static_cast<std::int8_t>(huXi), 0};
         },
@@ -418,11 +425,9 @@ std::uint32_t TingSolver::hopefulDiscards(const Counts& counts) {
     std::uint32_t hopeful = valuesOf((x ^ (x >> 1)) & ~(x >> 2) & kLowBits);  // held once or twice
     const std::uint64_t isolated = isolatedSingles(key);
     const std::uint64_t unsupported = unsupportedSingles(key);
-    const int isolatedCount = std::popcount(isolated);
-    const int unsupportedCount = std::popcount(unsupported);
-    if (isolatedCount >= 3 || unsupportedCount >= 4) return 0;
-    if (isolatedCount == 2) hopeful &= valuesOf(isolated);
-    if (unsupportedCount == 3) hopeful &= valuesOf(unsupported);
+    if (atLeast(isolated, 3) || atLeast(unsupported, 4)) return 0;
+    if (atLeast(isolated, 2)) hopeful &= valuesOf(isolated);
+    if (atLeast(unsupported, 3)) hopeful &= valuesOf(unsupported);
     return hopeful;
 }
 
@@ -447,6 +452,83 @@ int TingSolver::huXiCeiling(const Counts& counts) const {
     // A card of 2 or 12 counted in both its sequences only raises the ceiling.
     const int sequences = 3 * runs(1, 2, 3) + 3 * runs(2, 7, 10) + 6 * runs(11, 12, 13) + 6 * runs(12, 17, 20);
     return fixed + sequences + kWildcardMost;
+}
+
+namespace {
+
+// States the walk of mayBeReady visits before it gives up and leaves the answer to the search:
+// enough for nearly every hand with no ting card.
+constexpr int kReachStates = 300;
+// Discards found before the walk stops and names every one still open: a hand with that many is
+// one the searches are there for, and each further one would cost the walk a few dozen states.
+// Two keeps the hands with one ready discard searching that one alone.
+constexpr int kReachFinds = 2;
+
+}  // namespace
+
+std::uint32_t TingSolver::mayBeReady(const Counts& counts, const std::array<bool, 21>& frontKan,
+                                     std::uint32_t discards) {
+    Walk walk;  // its dead ends are set as found
+    walk.states = kReachStates;
+    walk.finds = kReachFinds;
+    return reaches(keyOf(counts), frontKan, true, discards, walk);
+}
+
+// While a discard is pending (`discards` not 0) the counts hold one card more than the hand will:
+// every group the hand could form is still open, and one more single card may be the one that
+// goes, so the dead-end tests allow one card more. A discard found is not looked for again.
+std::uint32_t TingSolver::reaches(std::uint64_t key, const std::array<bool, 21>& frontKan, bool wildcardFree,
+                                  std::uint32_t discards, Walk& walk) {
+    constexpr std::uint32_t kSplits = 1;  // the answer with no discard pending
+    const bool pending = discards != 0;
+    if ((key & kCountMask) == 0) return accepted(key) && !wildcardFree && !pending ? kSplits : 0;
+    // Past the discard the answer depends on the state alone; the wildcard takes the top bit.
+    const std::uint64_t state = key | (wildcardFree ? std::uint64_t{1} << 63 : 0);
+    const auto slot = static_cast<std::size_t>((state * 0x9E3779B97F4A7C15ull) >> (64 - Walk::kDeadBits));
+    if (!pending && walk.deadSet[slot] != 0 && walk.dead[slot] == state) return 0;
+    if (--walk.states < 0) return pending ? discards : kSplits;
+    if (cannotBalance(key, wildcardFree)) return 0;
+    const std::uint64_t unsupported = unsupportedSingles(key);
+    if (wildcardFree) {
+        const std::uint64_t isolated = isolatedSingles(key);
+        if (atLeast(isolated, pending ? 3 : 2) || atLeast(unsupported, pending ? 4 : 3)) return 0;
+    } else if (atLeast(unsupported, pending ? 2 : 1)) {
+        return 0;
+    }
+    std::uint32_t found = 0;
+    const int anchor = std::countr_zero(key & kCountMask) / kBits + 1;
+    if (pending && ((discards >> anchor) & 1) != 0 && takeableOnce(key, anchor) &&
+        reaches(key - unit(anchor), frontKan, wildcardFree, 0, walk) != 0) {
+        found = 1u << anchor;
+        if (--walk.finds == 0) walk.states = 0;
+    }
+    const std::uint32_t wanted = pending ? discards : kSplits;
+    const auto onward = [&](std::uint64_t next, bool free) {
+        const std::uint32_t open = wanted & ~found;
+        if (open != 0) found |= reaches(next, frontKan, free, pending ? open : 0, walk);
+    };
+    Moves moves;
+    const int n = wildcardFree ? freeMoves(key, frontKan, moves) : usedMoves(key, frontKan, moves);
+    for (int m = 0; m < n && (wanted & ~found) != 0; ++m) {
+        const Move& move = moves[static_cast<std::size_t>(m)];
+        const bool stillFree = wildcardFree && move.replaced == 0;
+        onward(move.next, stillFree);
+        if (!stillFree || !pending) continue;
+        // A card of a value that may still go is taken while it is held, where the hand without
+        // it would have the wildcard stand for it: that split is walked too, the wildcard
+        // standing for that card of the group and the card left for its discard at its anchor.
+        const std::uint64_t taken = (key & kCountMask) - (move.next & kCountMask);
+        for (std::uint64_t fields = (taken | (taken >> 1)) & kLowBits; fields != 0; fields &= fields - 1) {
+            const int v = std::countr_zero(fields) / kBits + 1;
+            if (v != anchor && ((discards >> v) & 1) != 0) onward(move.next + unit(v), false);
+        }
+    }
+    // Nothing found means every move was walked to its end: a proof, kept for the next visit.
+    if (!pending && found == 0) {
+        walk.deadSet[slot] = 1;
+        walk.dead[slot] = state;
+    }
+    return found;
 }
 
 TingSolver::Best TingSolver::solve(const Counts& counts) {
@@ -525,7 +607,7 @@ std::uint32_t TingSolver::walkFree(std::uint64_t key, const Row& row, std::uint3
     Row child;
     const int depth = walk_.count;
     Moves moves;
-    const int n = freeMoves(key, moves);
+    const int n = freeMoves(key, frontKan_, moves);
     for (int m = 0; m < n && open != 0; ++m) {
         const Move& move = moves[static_cast<std::size_t>(m)];
         if (move.replaced == 0) {
@@ -560,7 +642,7 @@ std::uint32_t TingSolver::walkFree(std::uint64_t key, const Row& row, std::uint3
 bool TingSolver::walkUsed(std::uint64_t key, int remaining) {
     while ((key & kCountMask) != 0 && walk_.count < kMaxGroups) {
         Moves moves;
-        const int n = usedMoves(key, moves);
+        const int n = usedMoves(key, frontKan_, moves);
         int m = 0;
         int rest = kDead;
         for (; m < n; ++m) {

@@ -65,6 +65,17 @@ public:
     // hand far from ready skips the searches of most or all of its discards.
     static std::uint32_t hopefulDiscards(const Counts& counts);
 
+    // The discards of `discards` (bit 1 << v) that may leave a hand one more card completes into
+    // any split at all, whatever its hu-xi; every other one surely leaves none. `discards` 0: the
+    // hand as it is, answered as 1 when it may be so completed, else 0. The discard is searched as
+    // one more move at the anchor, so one walk answers for every discard. It keeps only a small
+    // table on the stack and gives up past a fixed number of states, or of discards found,
+    // answering every discard still open, so it stays cheap from cold. Most hands far from ready
+    // end here, and most with one or two ready discards keep only those to search. frontKan as
+    // for begin (the answer does not depend on it); it needs no begin and reads nothing of a
+    // solver, so a call that ends here touches only its own data.
+    static std::uint32_t mayBeReady(const Counts& counts, const std::array<bool, 21>& frontKan, std::uint32_t discards);
+
     // Counts the calls to begin: a memo is only valid for the call that filled it.
     std::uint64_t generation() const { return generation_; }
     // States solved since begin (for measurements).
@@ -85,15 +96,29 @@ private:
     static constexpr int kMaxMoves = 12;
     using Moves = std::array<Move, kMaxMoves>;
 
+    // frontKan: as given to begin; it decides only the hu-xi of the moves.
     template <class Step>
-    void forEachUsedMove(std::uint64_t key, Step&& step) const;
+    static void forEachUsedMove(std::uint64_t key, const std::array<bool, 21>& frontKan, Step&& step);
     template <class Real, class Wild>
-    void expandFree(std::uint64_t key, Real&& real, Wild&& wild) const;
-    // The moves listed once, in search order, for the walks that build the answer: a call runs
-    // with its code no longer cached, and a walk step inlined at every pattern costs more missed
-    // lines than the list. The solve itself keeps its steps inline, where they are small.
-    int usedMoves(std::uint64_t key, Moves& out) const;
-    int freeMoves(std::uint64_t key, Moves& out) const;
+    static void expandFree(std::uint64_t key, const std::array<bool, 21>& frontKan, Real&& real, Wild&& wild);
+    // The moves listed once, in search order, for the walks (the one that builds the answer and
+    // the one before any search): a call runs with its code no longer cached, and a walk step
+    // inlined at every pattern costs more missed lines than the list. The solve itself keeps its
+    // steps inline, where they are small.
+    static int usedMoves(std::uint64_t key, const std::array<bool, 21>& frontKan, Moves& out);
+    static int freeMoves(std::uint64_t key, const std::array<bool, 21>& frontKan, Moves& out);
+    // What the early walk may still spend (states to visit, discards to find), and the states
+    // past the discard it found dead, which other splits reach again: a small table on the
+    // caller's stack, of which only a few lines are cleared.
+    struct Walk {
+        static constexpr int kDeadBits = 7;
+        int states;
+        int finds;
+        std::array<std::uint8_t, std::size_t{1} << kDeadBits> deadSet{};
+        std::array<std::uint64_t, std::size_t{1} << kDeadBits> dead;  // read only where deadSet
+    };
+    static std::uint32_t reaches(std::uint64_t key, const std::array<bool, 21>& frontKan, bool wildcardFree,
+                                 std::uint32_t discards, Walk& walk);
     std::int16_t solveUsed(std::uint64_t key);
     std::int16_t expandUsed(std::uint64_t key);
     void solveFree(std::uint64_t key, Row& out);

@@ -16,6 +16,27 @@ bool addCards(TingSolver::Counts& counts, std::span<const int> cards) {
     return true;
 }
 
+// The ting cards of `tings` into `order` by descending hu-xi, equal hu-xi by ascending card; their
+// number. The cards are ordered before the entries are made: a few small values sort in a handful
+// of instructions, where sorting the entries themselves runs kilobytes of code not yet cached.
+int orderTings(const TingSolver::Best& best, std::uint32_t tings, std::array<std::int8_t, 20>& order) {
+    const auto before = [&](int a, int b) {
+        const auto ha = best[static_cast<std::size_t>(a)];
+        const auto hb = best[static_cast<std::size_t>(b)];
+        return ha != hb ? ha > hb : a < b;
+    };
+    int n = 0;
+    for (std::uint32_t bits = tings; bits != 0; bits &= bits - 1) {
+        const int t = std::countr_zero(bits);
+        int at = n++;
+        for (; at > 0 && before(t, order[static_cast<std::size_t>(at - 1)]); --at) {
+            order[static_cast<std::size_t>(at)] = order[static_cast<std::size_t>(at - 1)];
+        }
+        order[static_cast<std::size_t>(at)] = static_cast<std::int8_t>(t);
+    }
+    return n;
+}
+
 constexpr const char* kTag = "tinghu";
 
 bool& traceOn() {
@@ -64,35 +85,56 @@ void tinghu::trace(const TingSolver::Counts& counts, const std::vector<TingEntry
     }
 }
 
+bool tinghu::countHeld(const Input& in, TingSolver::Counts& counts, std::array<bool, 21>& frontKan) {
+    if (!addCards(counts, in.hand)) return false;
+    for (const auto& g : in.frontGroups) {
+        if ((g.size() == 3 || g.size() == 4) && g.allEqual()) {
+            if (!addCards(counts, g)) return false;
+            frontKan[static_cast<std::size_t>(g.front())] = true;
+        }
+    }
+    for (const auto& g : in.backGroups) {
+        // A sweep counts as its size of its first card.
+        if (g.empty()) return false;
+        const std::array<int, CardGroup::kCapacity> same{g.front(), g.front(), g.front(), g.front()};
+        if (!addCards(counts, std::span<const int>(same.data(), g.size()))) return false;
+    }
+    return true;
+}
+
 bool tinghu::prepare(const Input& in) {
-    solution_.reset();
+    solutionReady_ = false;
     desk_.counts = {};
     desk_.frontKan = {};
     desk_.back = {};
     desk_.frontHuXi = 0;
     desk_.front.clear();
     TingDesk& desk = desk_;
-    if (!addCards(desk.counts, in.hand)) return false;
+    if (!countHeld(in, desk.counts, desk.frontKan)) return false;
     for (auto g : in.frontGroups) {
         g.sortAscending();
         if (g.size() == 3 && ToskRule::isSpecialShun(g)) desk.frontHuXi += g.front() > 10 ? 6 : 3;
-        if ((g.size() == 3 || g.size() == 4) && g.allEqual()) {
-            if (!addCards(desk.counts, g)) return false;
-            desk.frontKan[static_cast<std::size_t>(g.front())] = true;
-        }
         desk.front.push_back(std::move(g));
     }
-    for (const auto& g : in.backGroups) {
-        // A sweep counts as its size of its first card.
-        if (g.empty()) return false;
-        const std::array<int, CardGroup::kCapacity> same{g.front(), g.front(), g.front(), g.front()};
-        if (!addCards(desk.counts, std::span<const int>(same.data(), g.size()))) return false;
-        desk.back[static_cast<std::size_t>(g.front())] = true;
-    }
+    for (const auto& g : in.backGroups) desk.back[static_cast<std::size_t>(g.front())] = true;
     markExhausted(desk);
     desk.line = in.line;
     solver_->begin(desk.frontKan);
     return true;
+}
+
+// Most hands are far from ready. They are told from their counts alone, worked out on the stack,
+// before the call touches its working state: from cold, every table and line of code a call
+// reaches costs it more than the whole test.
+std::uint32_t tinghu::mayLeaveTing(const Input& in, bool withDiscard) {
+    TingSolver::Counts counts{};
+    std::array<bool, 21> frontKan{};
+    if (!countHeld(in, counts, frontKan)) return 0;
+    if (!withDiscard) return TingSolver::mayBeReady(counts, frontKan, 0);
+    // Three or four equal cards are never discarded, nor is a card whose discard surely leaves
+    // no ting.
+    const std::uint32_t hopeful = TingSolver::hopefulDiscards(counts);
+    return hopeful == 0 ? 0 : TingSolver::mayBeReady(counts, frontKan, hopeful);
 }
 
 // The counts already hold the hand, the desk triples and fours and the sweeps; the eaten runs and
@@ -116,17 +158,16 @@ TingSolver::Best tinghu::solveRaw(int discard) {
 }
 
 std::vector<TingEntry> tinghu::checkTing(const Input& in) {
-    if (!prepare(in)) return {};
+    if (mayLeaveTing(in, false) == 0 || !prepare(in)) return {};
     return entriesOf(in, 0, desk_.counts);
 }
 
 std::map<int, std::vector<TingEntry>> tinghu::checkTingForPutCard(const Input& in) {
     std::map<int, std::vector<TingEntry>> result;
-    if (!prepare(in)) return result;
+    const std::uint32_t discards = mayLeaveTing(in, true);
+    if (discards == 0 || !prepare(in)) return result;
     const TingSolver::Counts& held = desk_.counts;
-    // Three or four equal cards are never discarded, nor is a card whose discard surely leaves
-    // no ting.
-    for (std::uint32_t bits = TingSolver::hopefulDiscards(held); bits != 0; bits &= bits - 1) {
+    for (std::uint32_t bits = discards; bits != 0; bits &= bits - 1) {
         const int v = std::countr_zero(bits);
         TingSolver::Counts counts = held;
         --counts[static_cast<std::size_t>(v)];
@@ -134,6 +175,21 @@ std::map<int, std::vector<TingEntry>> tinghu::checkTingForPutCard(const Input& i
         if (!entries.empty()) result.emplace(v, std::move(entries));
     }
     return result;
+}
+
+// The solution of the last call is taken over when no entry holds it any more: the entries of a
+// turn are usually dropped before the next search.
+void tinghu::openSolution(const Input& in) {
+    // A room keeps its patterns for many turns: compared, they need no copy.
+    if (!patterns_ || *patterns_ != in.patterns) {
+        patterns_ = std::make_shared<const std::vector<MingTangConfig>>(in.patterns);
+    }
+    if (solution_ && solution_.use_count() == 1) {
+        solution_->reset(desk_, in.backGroups, patterns_, solver_);
+    } else {
+        solution_ = std::make_shared<TingSolution>(desk_, in.backGroups, patterns_, solver_);
+    }
+    solutionReady_ = true;
 }
 
 std::vector<TingEntry> tinghu::entriesOf(const Input& in, int discard, const TingSolver::Counts& counts) {
@@ -151,15 +207,14 @@ std::vector<TingEntry> tinghu::entriesOf(const Input& in, int discard, const Tin
         if (reaches(t) && !desk.exhausted[static_cast<std::size_t>(t)]) tings |= 1u << t;
     }
     if (tings == 0) return entries;
-    if (!solution_) solution_ = std::make_shared<TingSolution>(desk_, in.backGroups, in.patterns, solver_);
-    entries.reserve(static_cast<std::size_t>(std::popcount(tings)));
-    for (std::uint32_t bits = tings; bits != 0; bits &= bits - 1) {
-        const int t = std::countr_zero(bits);
+    if (!solutionReady_) openSolution(in);
+    std::array<std::int8_t, 20> order{};
+    const int n = orderTings(best, tings, order);
+    entries.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const int t = order[static_cast<std::size_t>(i)];
         entries.emplace_back(t, best[static_cast<std::size_t>(t)] + desk.frontHuXi, solution_, discard);
     }
-    std::sort(entries.begin(), entries.end(), [](const TingEntry& a, const TingEntry& b) {
-        return a.huXi != b.huXi ? a.huXi > b.huXi : a.tingCard < b.tingCard;
-    });
     solution_->addDiscard(discard, counts, tings);
     if (traceOn() && RuleLog::enabled()) trace(counts, entries);
     return entries;

@@ -47,7 +47,14 @@ public:
     TingSolver::Best solveRaw(int discard);
 
 private:
+    // The counts of the hand, the front triples and fours and the sweeps, and the values of the
+    // front triples and fours; false when the cards are not a hand.
+    static bool countHeld(const Input& in, TingSolver::Counts& counts, std::array<bool, 21>& frontKan);
+    // withDiscard: the discards (bit 1 << v) that may leave a ting card, all others surely leave
+    // none; without: 0 when the hand as it is surely has none.
+    static std::uint32_t mayLeaveTing(const Input& in, bool withDiscard);
     std::vector<TingEntry> entriesOf(const Input& in, int discard, const TingSolver::Counts& counts);
+    void openSolution(const Input& in);
     static void markExhausted(TingDesk& desk);
     static void trace(const TingSolver::Counts& counts, const std::vector<TingEntry>& entries);
 
@@ -55,9 +62,11 @@ private:
     // no later call has started.
     std::shared_ptr<TingSolver> solver_ = std::make_shared<TingSolver>();
     TingDesk desk_;
-    // What the current call leaves for its entries; made with the first entry, so a call that
+    // What the current call leaves for its entries; set up with the first entry, so a call that
     // finds none allocates nothing.
     std::shared_ptr<TingSolution> solution_;
+    TingSolution::Patterns patterns_;  // those of the last call that found an entry
+    bool solutionReady_ = false;       // solution_ belongs to the current call
 };
 
 }  // namespace phz
