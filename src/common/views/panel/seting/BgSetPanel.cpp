@@ -32,9 +32,8 @@ BgSetPanel::BgSetPanel(const Json& args) : BasePanel("BgSetPanel", optionsFor())
 
 void BgSetPanel::registerClass() {
     if (ViewRegistry::hasPanel(MODULE_PATH)) return;
-    PanelManager::createPanelClass(MODULE_PATH, [](const Json& args) -> std::unique_ptr<BasePanel> {
-        return std::make_unique<BgSetPanel>(args);
-    });
+    PanelManager::createPanelClass(
+        MODULE_PATH, [](const Json& args) -> std::unique_ptr<BasePanel> { return std::make_unique<BgSetPanel>(args); });
 }
 
 void BgSetPanel::onLoad() {
