@@ -44,7 +44,8 @@ void press(TapState& st, eng::Node& node, bool down) {
 }
 
 bool began(TapState& st, eng::Node& node, eng::Vec2 at) {
-    if (!NodeEx::isVisible(node) || st.latch || st.cooling || !insideParent(st, at) || !insideOf(node, at)) return false;
+    if (!NodeEx::isVisible(node) || st.latch || st.cooling || !insideParent(st, at) || !insideOf(node, at))
+        return false;
     st.latch = at;
     press(st, node, true);
     return true;
@@ -69,9 +70,12 @@ void ended(const std::shared_ptr<TapState>& st, eng::Node& node, eng::Vec2 at) {
     if (!insideParent(*st, at) || !insideOf(node, at)) return;
     AudioManager::playEffect(ResConfig::BUTTON_CLICK_EFF, false, 0.7f);
     st->cooling = true;
-    NodeEx::performWithDelay(node, [weak = std::weak_ptr<TapState>(st)] {
-        if (auto alive = weak.lock()) alive->cooling = false;
-    }, ClubAddClickNoSwallowComponent::LATCH_SECONDS);
+    NodeEx::performWithDelay(
+        node,
+        [weak = std::weak_ptr<TapState>(st)] {
+            if (auto alive = weak.lock()) alive->cooling = false;
+        },
+        ClubAddClickNoSwallowComponent::LATCH_SECONDS);
     // The listener may remove the node: it runs last.
     std::function<void()> listener = st->listener;
     if (listener) tryCall(listener);

@@ -38,7 +38,8 @@ void ClubPopRadioGroupPanel::onLoad() {
     eng::Node* frame = root ? root->getChildByName("bg") : nullptr;
     if (!frame) return;
     if (eng::Node* close = frame->getChildByName("btnCancel")) {
-        ClubAddClickNoSwallowComponent::run(*close, nullptr, [this] { destroy(); }, true);
+        ClubAddClickNoSwallowComponent::run(
+            *close, nullptr, [this] { destroy(); }, true);
     }
     eng::Node* inner = frame->getChildByName("bg2");
     if (!inner) return;

@@ -72,7 +72,7 @@ void ClubRuleItemPopRadioGroup::onPick(int index) {
 // while it exists.
 void ClubRuleItemPopRadioGroup::openPanel() {
     ClubPopRadioGroupPanel::registerClass();
-    BasePanel* opened = PanelManager::getInstance().createPanel(ClubPopRadioGroupPanel::MODULE_PATH, {}, false, false,
+    BasePanel* opened = PanelManager::getInstance().createPanel(ClubPopRadioGroupPanel::MODULE_PATH, {}, true, false,
                                                                 {{"choices", choices_}, {"value", value_}});
     auto* grid = dynamic_cast<ClubPopRadioGroupPanel*>(opened);
     if (!grid) return;

@@ -12,10 +12,12 @@ InputNumber::InputNumber(int64_t value, std::optional<int64_t> min, std::optiona
     setContentSize({WIDTH, HEIGHT});
     if (eng::Node* root = layout()) {
         if (eng::Node* minus = root->getChildByName("btnMinus")) {
-            ClubAddClickNoSwallowComponent::run(*minus, clipView, [this] { step(-1); }, true);
+            ClubAddClickNoSwallowComponent::run(
+                *minus, clipView, [this] { step(-1); }, true);
         }
         if (eng::Node* add = root->getChildByName("btnAdd")) {
-            ClubAddClickNoSwallowComponent::run(*add, clipView, [this] { step(1); }, true);
+            ClubAddClickNoSwallowComponent::run(
+                *add, clipView, [this] { step(1); }, true);
         }
     }
     setValue(value);

@@ -45,8 +45,8 @@ void UIRadioButton::show(bool on) {
     selected_ = on;
     if (on_) on_->setVisible(on);
     if (off_) off_->setVisible(!on);
-    const auto& c = on ? clubRes::CLUB_RULE_ITEM_RADIO_TEXT_SELECTED_COLOR
-                       : clubRes::CLUB_RULE_ITEM_RADIO_TEXT_UNSELECTED_COLOR;
+    const auto& c =
+        on ? clubRes::CLUB_RULE_ITEM_RADIO_TEXT_SELECTED_COLOR : clubRes::CLUB_RULE_ITEM_RADIO_TEXT_UNSELECTED_COLOR;
     caption_->setTextColor({c.r, c.g, c.b, 255});
 }
 
