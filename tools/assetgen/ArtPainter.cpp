@@ -3,6 +3,7 @@
 #include "assetgen/BadgePainter.h"
 #include "assetgen/CardPainter.h"
 #include "assetgen/IconPainter.h"
+#include "assetgen/RuleMarkPainter.h"
 #include "assetgen/TablePainter.h"
 #include "assetgen/TextRenderer.h"
 
@@ -89,6 +90,10 @@ Canvas ArtPainter::paint(const ArtRequest& r) {
     Canvas c(r.width, r.height);
     if (BadgePainter::paints(r.spec.kind)) {
         BadgePainter::paint(text_, c, r);
+        return c;
+    }
+    if (RuleMarkPainter::paints(r.spec.kind)) {
+        RuleMarkPainter::paint(c, r);
         return c;
     }
     auto it = kinds.find(r.spec.kind);

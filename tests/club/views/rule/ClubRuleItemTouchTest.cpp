@@ -30,6 +30,7 @@
 #include "engine/core/Touch.h"
 #include "engine/ui/ScrollView.h"
 #include "support/engine/HeadlessDirector.h"
+#include "support/engine/ScreenPictures.h"
 
 namespace {
 
@@ -214,6 +215,7 @@ TEST_F(ClubRuleItemTouchTest, ThePopUpGridPicksOrClosesWithoutAPick) {
     ASSERT_NE(grid()->group(), nullptr);
     ASSERT_EQ(grid()->group()->buttons().size(), 2u);
     EXPECT_TRUE(grid()->group()->buttons()[1]->isSelected()) << "the current value";
+    shootScreen(headless.director(), std::filesystem::path("test-artifacts") / "club", "rule_item_pop_grid");
     tap(*gridNode(grid(), "bg/btnCancel"));
     ASSERT_TRUE(headless.pumpUntil([this] { return grid() == nullptr; }));
     EXPECT_EQ(pay.getValue(false), 30) << "closed without a pick";
