@@ -20,6 +20,7 @@
 #include "club/views/rule/UIRadioButton.h"
 #include "club/views/rule/UIRadioButtonGroup.h"
 #include "common/model/ClubRuleTemplateConvert.h"
+#include "common/views/common/ToastNode.h"
 #include "config/AppConfig.h"
 #include "core/event/EventUtils.h"
 #include "core/manager/PanelManager.h"
@@ -99,6 +100,15 @@ protected:
         return panel && panel->layout() ? panel->layout()->getChildByPath(path) : nullptr;
     }
 
+    static std::vector<std::string> toastsUnder(eng::Node& node) {
+        std::vector<std::string> out;
+        if (auto* toast = dynamic_cast<ToastNode*>(&node)) out.push_back(toast->text);
+        for (const auto& child : node.getChildren()) {
+            for (std::string& t : toastsUnder(*child)) out.push_back(std::move(t));
+        }
+        return out;
+    }
+
     static constexpr const char* kTag = "ClubRuleItemTouchTest";
     // The build's resource folders: the widgets' pictures and layouts are the real ones.
     HeadlessDirector headless;
@@ -160,6 +170,18 @@ TEST_F(ClubRuleItemTouchTest, ACheckBoxTapFlipsItsStateWithoutRaisingAChange) {
     }
     EXPECT_EQ(changes.size(), before);
     EXPECT_EQ(list->getUserRuleConfigToServer()["ziPai"]["piao"], (Json{{"score", 2}}));
+}
+
+TEST_F(ClubRuleItemTouchTest, ABoxWithTipsShowsThemOnATapOfItsHelpMark) {
+    list->scrollView().jumpToBottom();
+    headless.advance(0.1);
+    auto& rules = widget<ClubRuleItemCheckBoxGroup>("ziPai.rules");
+    eng::Node* help = rules.getChildByName("tips");
+    ASSERT_NE(help, nullptr) << "only 自摸翻倍 has tips";
+    const Json before = rules.getValue(true);
+    tap(*help);
+    EXPECT_EQ(toastsUnder(headless.scene()), (std::vector<std::string>{"自摸时胡息翻倍"}));
+    EXPECT_EQ(rules.getValue(true), before) << "the help mark flips no box";
 }
 
 TEST_F(ClubRuleItemTouchTest, SteppersMoveByOneWithinTheirRangeAndRaiseTheChangeAtABound) {
