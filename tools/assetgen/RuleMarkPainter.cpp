@@ -37,14 +37,15 @@ void RuleMarkPainter::radio(Canvas& c, const ArtRequest& r, bool on) {
     c.strokeRoundRect(ring, ring.w / 2, 2.f, on ? r.spec.tone.darker(0.2f) : Color{182, 150, 118, 255});
     if (!on) return;
     const RectF dot = disc(r, ring.w * 0.27f + 2);
-    c.fillRoundRect(dot, dot.w / 2, vertical(r.spec.tone.lighter(0.2f), r.spec.tone.darker(0.1f), dot.y, dot.y + dot.h));
+    c.fillRoundRect(dot, dot.w / 2,
+                    vertical(r.spec.tone.lighter(0.2f), r.spec.tone.darker(0.1f), dot.y, dot.y + dot.h));
 }
 
 // A round button in the tone with a light bar across its middle.
 void RuleMarkPainter::minusButton(Canvas& c, const ArtRequest& r) {
     const RectF face = disc(r, 2);
-    c.fillRoundRect(face, face.w / 2, vertical(r.spec.tone.lighter(0.15f), r.spec.tone.darker(0.2f), face.y,
-                                               face.y + face.h));
+    c.fillRoundRect(face, face.w / 2,
+                    vertical(r.spec.tone.lighter(0.15f), r.spec.tone.darker(0.2f), face.y, face.y + face.h));
     c.strokeRoundRect(face, face.w / 2, 2.f, r.spec.tone.darker(0.45f));
     const float barH = std::max(3.f, face.h * 0.12f);
     const RectF bar{face.x + face.w * 0.25f, face.y + (face.h - barH) / 2, face.w * 0.5f, barH};
