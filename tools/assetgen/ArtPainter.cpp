@@ -4,6 +4,7 @@
 #include "assetgen/BoardPainter.h"
 #include "assetgen/CardPainter.h"
 #include "assetgen/IconPainter.h"
+#include "assetgen/RuleMarkPainter.h"
 #include "assetgen/TablePainter.h"
 #include "assetgen/TextRenderer.h"
 
@@ -94,6 +95,10 @@ Canvas ArtPainter::paint(const ArtRequest& r) {
     }
     if (BadgePainter::paints(r.spec.kind)) {
         BadgePainter::paint(text_, c, r);
+        return c;
+    }
+    if (RuleMarkPainter::paints(r.spec.kind)) {
+        RuleMarkPainter::paint(c, r);
         return c;
     }
     auto it = kinds.find(r.spec.kind);

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "common/model/RuleTemplateManager.h"
 #include "core/Global.h"
@@ -31,6 +32,15 @@ std::optional<int> groupOf(const Json& entry) {
     return static_cast<int>(*n);
 }
 
+// The member under the key, or a null value: read in place, as copying server records is what
+// a conversion spends its time on.
+const Json& at(const Json& record, std::string_view key) {
+    static const Json none;
+    if (!record.is_object()) return none;
+    const auto it = record.find(key);
+    return it == record.end() ? none : *it;
+}
+
 void copyIf(const Json& from, const char* key, Json& to, const char* as = nullptr) {
     const auto it = from.find(key);
     if (it != from.end()) to[as ? as : key] = *it;
@@ -57,7 +67,10 @@ Json choicesOf(const Json& value) {
     if (!value.is_array()) return list;
     for (const Json& c : value) {
         if (!c.is_object()) continue;
-        list.push_back(Json{{"title", c.value("name", Json())}, {"value", c.value("value", Json())}});
+        Json choice = Json::object();
+        choice["title"] = at(c, "name");
+        choice["value"] = at(c, "value");
+        list.push_back(std::move(choice));
     }
     return list;
 }
@@ -73,9 +86,10 @@ Json rowsOf(const Json& value) {
             continue;
         }
         while (static_cast<int>(rows.size()) < *row) rows.push_back(Json::array());
-        Json box{{"title", e.value("name", Json())},
-                 {"field", e.value("field", Json())},
-                 {"config", !(e.value("fixed", Json(false)) == Json(true))}};
+        Json box = Json::object();
+        box["title"] = at(e, "name");
+        box["field"] = at(e, "field");
+        box["config"] = at(e, "fixed") != Json(true);
         for (const char* k : {"defaultValue", "tips", "extraValues", "texts", "value"}) copyIf(e, k, box);
         rows[*row - 1].push_back(std::move(box));
     }
@@ -87,9 +101,10 @@ Json cascadeOf(const Json& value) {
     if (!value.is_array()) return list;
     for (const Json& e : value) {
         if (!e.is_object()) continue;
-        Json entry{{"title", e.value("name", Json())}};
+        Json entry = Json::object();
+        entry["title"] = at(e, "name");
         for (const char* k : {"defaultValue", "interval", "field"}) copyIf(e, k, entry);
-        const Json v = e.value("value", Json());
+        const Json& v = at(e, "value");
         if (v.is_array()) {
             entry["values"] = choicesOf(v);
         } else {
@@ -101,12 +116,14 @@ Json cascadeOf(const Json& value) {
 }
 
 Json ruleItemOf(const Json& e) {
-    const int type = ClubRuleTemplateConvert::itemTypeOf(e.value("present", Json()));
-    Json item{{"type", type}, {"title", e.value("name", Json())}};
+    const int type = ClubRuleTemplateConvert::itemTypeOf(at(e, "present"));
+    Json item = Json::object();
+    item["type"] = type;
+    item["title"] = at(e, "name");
     copyIf(e, "field", item);
-    const Json value = e.value("value", Json());
+    const Json& value = at(e, "value");
     const auto range = [&] {
-        const Json limit = e.value("limit", Json());
+        const Json& limit = at(e, "limit");
         if (limit.is_array() && limit.size() >= 2) item["range"] = Json{{"min", limit[0]}, {"max", limit[1]}};
     };
     switch (type) {
@@ -153,14 +170,17 @@ Json ruleItemOf(const Json& e) {
     return item;
 }
 
-// The entries as objects: text entries decoded, anything that does not decode to an object
-// dropped.
-Json decodedFields(const Json& fields) {
+// The entries as objects, in place: text entries decoded, anything that does not decode to an
+// object dropped.
+void decodeFields(Json& fields) {
+    if (!fields.is_array()) {
+        fields = Json::array();
+        return;
+    }
     Json list = Json::array();
-    if (!fields.is_array()) return list;
-    for (const Json& f : fields) {
+    for (Json& f : fields) {
         if (f.is_object()) {
-            list.push_back(f);
+            list.push_back(std::move(f));
         } else if (f.is_string()) {
             Json decoded = Json::parse(f.get<std::string>(), nullptr, false);
             if (decoded.is_object()) {
@@ -170,7 +190,7 @@ Json decodedFields(const Json& fields) {
             }
         }
     }
-    return list;
+    fields = std::move(list);
 }
 
 std::string keyText(const Json& v) {
@@ -221,7 +241,7 @@ Json ClubRuleTemplateConvert::s2cFields(const Json& fields) {
         while (static_cast<int>(blocks.size()) < *group) blocks.push_back(Json::array());
         Json& block = blocks[*group - 1];
         Json item = ruleItemOf(e);
-        const auto order = wholeOf(e.value("order", Json()));
+        const auto order = wholeOf(at(e, "order"));
         if (order && *order >= 1 && *order <= static_cast<int64_t>(block.size())) {
             block.insert(block.begin() + (*order - 1), std::move(item));
         } else {
@@ -236,18 +256,19 @@ Json ClubRuleTemplateConvert::s2cPayments(const Json& payments) {
     if (!payments.is_array()) return table;
     for (const Json& p : payments) {
         if (!p.is_object()) continue;
-        const Json costs = p.value("costs", Json());
+        const Json& costs = at(p, "costs");
         if (!costs.is_array() || costs.empty() || !costs[0].is_object()) continue;
         const Json& cost = costs[0];
-        Json& list = table[keyText(p.value("totalRound", Json()))][keyText(p.value("maxPlayers", Json()))]
-                          [keyText(p.value("type", Json()))];
+        Json& list = table[keyText(at(p, "totalRound"))][keyText(at(p, "maxPlayers"))][keyText(at(p, "type"))];
         if (!list.is_array()) list = Json::array();
-        const Json entry{{"itemId", cost.value("itemId", Json())}, {"count", cost.value("amount", Json())}};
-        const auto priority = wholeOf(p.value("priority", Json()));
+        Json entry = Json::object();
+        entry["itemId"] = at(cost, "itemId");
+        entry["count"] = at(cost, "amount");
+        const auto priority = wholeOf(at(p, "priority"));
         if (priority && *priority >= 1 && *priority <= static_cast<int64_t>(list.size())) {
-            list.insert(list.begin() + (*priority - 1), entry);
+            list.insert(list.begin() + (*priority - 1), std::move(entry));
         } else {
-            list.push_back(entry);
+            list.push_back(std::move(entry));
         }
     }
     return table;
@@ -258,10 +279,12 @@ Json ClubRuleTemplateConvert::s2cTemplate(const Json& templateId, Json& serverTe
     serverTemplate.erase("clientTemplate");
     Json client = Json::object();
     for (const char* k : {"name", "game", "present", "faq"}) copyIf(serverTemplate, k, client);
-    client["type"] = templateId.is_null() ? serverTemplate.value("_id", Json()) : templateId;
-    client["consumption"] = s2cPayments(serverTemplate.value("payments", Json()));
-    serverTemplate["fields"] = decodedFields(serverTemplate.value("fields", Json()));
+    client["type"] = templateId.is_null() ? at(serverTemplate, "_id") : templateId;
+    client["consumption"] = s2cPayments(at(serverTemplate, "payments"));
+    decodeFields(serverTemplate["fields"]);
     client["list"] = s2cFields(serverTemplate["fields"]);
+    // Each side holds the other as a record of its own, not a link: the server form's client
+    // form carries the server form as it was before the link.
     client["serverTemplate"] = serverTemplate;
     serverTemplate["clientTemplate"] = client;
     return client;

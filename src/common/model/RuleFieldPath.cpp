@@ -1,5 +1,6 @@
 #include "common/model/RuleFieldPath.h"
 
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -22,14 +23,21 @@ bool isEmptyContainer(const Json& v) {
 
 }  // namespace
 
+// Walks the names in place: rule details look up every item's path on each call.
 const Json* RuleFieldPath::find(const Json& config, const std::string& path) {
     if (path.empty()) return nullptr;
     const Json* at = &config;
-    for (const std::string& name : split(path)) {
+    const std::string_view whole(path);
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t dot = whole.find('.', start);
+        const std::string_view name = whole.substr(start, dot == std::string_view::npos ? whole.npos : dot - start);
         if (!at->is_object()) return nullptr;
         const auto it = at->find(name);
         if (it == at->end()) return nullptr;
         at = &*it;
+        if (dot == std::string_view::npos) break;
+        start = dot + 1;
     }
     return at->is_null() ? nullptr : at;
 }

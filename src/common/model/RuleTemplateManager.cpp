@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <string_view>
 
 #include "common/model/ClubRuleTemplateConvert.h"
 #include "common/model/RuleFieldPath.h"
@@ -49,7 +50,7 @@ std::string channelText(std::optional<int> channel) {
     return channel ? std::to_string(*channel) : "nil";
 }
 
-const Json* member(const Json& record, const char* key) {
+const Json* member(const Json& record, std::string_view key) {
     if (!record.is_object()) return nullptr;
     const auto it = record.find(key);
     return it == record.end() || it->is_null() ? nullptr : &*it;
@@ -63,7 +64,7 @@ std::string text(const Json* v) {
 // The member of a visibility or presentation map that a controlling value selects.
 const Json* mapMember(const Json& map, const Json* value) {
     if (!value || !map.is_object()) return nullptr;
-    return member(map, text(value).c_str());
+    return member(map, text(value));
 }
 
 const Json* valueAt(const Json& config, const Json& item, const char* key = "field") {
@@ -91,12 +92,18 @@ std::string costLine(const std::string& templateId, const Json& config, std::opt
     return formatString("%s*%lld", text(member(first, "name")).c_str(), static_cast<long long>(amount + extra));
 }
 
+// A check-box entry the player cannot change.
+bool isFixed(const Json& entry) {
+    const Json* config = member(entry, "config");
+    return config && config->is_boolean() && !config->get<bool>();
+}
+
 bool isFalse(const Json* v) {
     return !v || (v->is_boolean() && !v->get<bool>());
 }
 
 // The check-box lines of rule details.
-std::string checkBoxMsg(const Json& item, const Json& config, Json& line) {
+std::string checkBoxMsg(const Json& item, const Json& config, const Json* v, Json& line) {
     static const Json noRows = Json::array();
     const Json* rowsPtr = member(item, "rows");
     const Json& rows = rowsPtr && rowsPtr->is_array() ? *rowsPtr : noRows;
@@ -108,15 +115,15 @@ std::string checkBoxMsg(const Json& item, const Json& config, Json& line) {
         }
     }
     const bool single = rows.size() == 1 && rows[0].is_array() && rows[0].size() == 1 && entries.size() == 1;
-    const Json* v = valueAt(config, item);
     if (member(item, "field")) {
         if (single) {
             const Json& box = *entries[0];
-            return v && box.value("value", Json()) == *v ? text(member(box, "title")) : "暂未实现";
+            const Json* boxValue = member(box, "value");
+            return v && boxValue && *boxValue == *v ? text(member(box, "title")) : "暂未实现";
         }
         std::vector<std::string> titles;
         for (const Json* e : entries) {
-            const bool fixed = e->value("config", Json(true)) == Json(false);
+            const bool fixed = isFixed(*e);
             const Json* ev = member(*e, "value");
             const bool chosen = v && v->is_array() && ev && std::find(v->begin(), v->end(), *ev) != v->end();
             if (fixed || chosen) titles.push_back(text(member(*e, "title")));
@@ -132,45 +139,44 @@ std::string checkBoxMsg(const Json& item, const Json& config, Json& line) {
         const Json* texts = member(e, "texts");
         const bool hasTexts = texts && texts->is_array() && texts->size() >= 2;
         const std::string title = text(member(e, "title"));
-        const bool equal = ev && e.value("value", Json()) == *ev;
+        const Json* own = member(e, "value");
+        const bool equal = ev && own && *own == *ev;
         if (!ev) return hasTexts ? text(&(*texts)[1]) : title;
         if (equal) return hasTexts ? text(&(*texts)[0]) : title;
         return hasTexts ? text(&(*texts)[1]) : "暂未实现";
     }
     std::vector<std::string> titles;
     for (const Json* e : entries) {
-        const bool fixed = e->value("config", Json(true)) == Json(false);
-        if (fixed || !isFalse(valueAt(config, *e))) titles.push_back(text(member(*e, "title")));
+        if (isFixed(*e) || !isFalse(valueAt(config, *e))) titles.push_back(text(member(*e, "title")));
     }
     std::string out;
     for (const std::string& t : titles) out += (out.empty() ? "" : ",") + t;
     return titles.empty() ? "无" : out;
 }
 
-std::string cascadeMsg(const Json& item, const Json& config) {
+std::string cascadeMsg(const Json& item, const Json& config, const Json* own) {
     const Json* values = member(item, "values");
     if (!values || !values->is_array()) return "";
     const bool ownField = member(item, "field") != nullptr;
     for (const Json& entry : *values) {
         if (!entry.is_object()) continue;
-        const Json* v = ownField ? valueAt(config, item) : valueAt(config, entry);
+        const Json* v = ownField ? own : valueAt(config, entry);
         if (!v) continue;
         const Json* second = member(entry, "values");
         if (second && second->is_array()) {
             for (const Json& c : *second) {
-                if (c.is_object() && c.value("value", Json()) == *v)
-                    return text(member(entry, "title")) + text(member(c, "title"));
+                const Json* cv = member(c, "value");
+                if (cv && *cv == *v) return text(member(entry, "title")) + text(member(c, "title"));
             }
-        } else if (entry.value("value", Json()) == *v) {
+        } else if (const Json* own = member(entry, "value"); own && *own == *v) {
             return text(member(entry, "title"));
         }
     }
     return "";
 }
 
-std::string radioMsg(const Json& item, const Json& config) {
+std::string radioMsg(const Json& item, const Json& config, const Json* v) {
     std::string msg;
-    const Json* v = valueAt(config, item);
     if (const Json* parent = member(item, "parent"); parent && parent->is_object()) {
         const Json* controlling = valueAt(config, *parent);
         const Json* shown = mapMember(*parent, controlling);
@@ -180,8 +186,7 @@ std::string radioMsg(const Json& item, const Json& config) {
     return chosen.empty() ? msg : chosen;
 }
 
-std::string radioTextMsg(const Json& item, const Json& config) {
-    const Json* v = valueAt(config, item);
+std::string radioTextMsg(const Json& item, const Json& config, const Json* v) {
     const Json* relative = member(item, "relative");
     const Json* e = relative ? mapMember(*relative, valueAt(config, *relative)) : nullptr;
     if (!v && e && e->is_object() && !member(*e, "value")) return text(member(*e, "title"));
@@ -189,13 +194,17 @@ std::string radioTextMsg(const Json& item, const Json& config) {
 }
 
 Json detailLine(const Json& item, const Json& config, const std::string& templateId, std::optional<int> channel) {
-    Json line{{"title", item.value("title", Json(""))}, {"msg", "暂未实现"}};
+    Json line = Json::object();
+    const Json* title = member(item, "title");
+    line["title"] = title ? *title : Json("");
+    line["msg"] = "暂未实现";
     std::string msg;
     const Json* v = valueAt(config, item);
-    switch (item.value("type", Json(0)).is_number_integer() ? item["type"].get<int>() : 0) {
+    const Json* type = member(item, "type");
+    switch (type && type->is_number_integer() ? type->get<int>() : 0) {
         case Type::RadioGroup:
         case Type::PopRadioGroup:
-            msg = radioMsg(item, config);
+            msg = radioMsg(item, config, v);
             break;
         case Type::Text:
             msg = text(member(item, "value"));
@@ -210,13 +219,13 @@ Json detailLine(const Json& item, const Json& config, const std::string& templat
             msg = v ? text(v) : "";
             break;
         case Type::CheckBoxGroup:
-            msg = checkBoxMsg(item, config, line);
+            msg = checkBoxMsg(item, config, v, line);
             break;
         case Type::CascadeRadioGroup:
-            msg = cascadeMsg(item, config);
+            msg = cascadeMsg(item, config, v);
             break;
         case Type::RadioGroupText:
-            msg = radioTextMsg(item, config);
+            msg = radioTextMsg(item, config, v);
             break;
         default:
             break;
@@ -306,9 +315,14 @@ Json RuleTemplateManager::getCosts(const std::string& templateId, const Json& to
     const Json* t = lookUp(templateId, channel);
     const Json* payments = t ? member(*t, "payments") : nullptr;
     if (!payments || !payments->is_array()) return costs;
+    // Absent members read as null, as the asked values may be.
+    const auto same = [](const Json& p, const char* key, const Json& wanted) {
+        const auto it = p.find(key);
+        return it == p.end() ? wanted.is_null() : *it == wanted;
+    };
     for (const Json& p : *payments) {
-        if (!p.is_object() || p.value("totalRound", Json()) != totalRound ||
-            p.value("maxPlayers", Json()) != maxPlayers || p.value("type", Json()) != paymentType)
+        if (!p.is_object() || !same(p, "totalRound", totalRound) || !same(p, "maxPlayers", maxPlayers) ||
+            !same(p, "type", paymentType))
             continue;
         const Json* list = member(p, "costs");
         if (!list || !list->is_array() || list->empty()) continue;

@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "common/config/AttiredEnums.h"
+#include "common/views/panel/seting/GameSetPanel.h"
+#include "common/views/panel/seting/GoldGameSetPanel.h"
 #include "core/Global.h"
 #include "core/event/EventCallbacks.h"
 #include "core/event/EventUtils.h"
@@ -88,6 +90,8 @@ void PHZSetController::openGameSetPanel() {
     PHZNamespace* ns = PHZNamespace::find();
     const int mode = ns && ns->gameplayCtl ? ns->gameplayCtl->getGameData().getGameType() : enums::GAME_TYPE::BATTLE;
     const bool gold = mode == enums::GAME_TYPE::RATE || mode == enums::GAME_TYPE::TIME_MATCH;
+    GameSetPanel::registerClass();
+    GoldGameSetPanel::registerClass();
     PanelManager::getInstance().createPanel(gold ? GOLD_GAME_SET_PANEL : GAME_SET_PANEL, {}, true, false,
                                             {{"tableType", CMNEnums::AttiredTableType::ZIPAI}});
 }

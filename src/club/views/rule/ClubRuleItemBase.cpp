@@ -2,6 +2,7 @@
 
 #include "club/config/ClubEventConfig.h"
 #include "club/config/ClubResConfig.h"
+#include "club/views/components/ClubAddClickNoSwallowComponent.h"
 #include "common/model/RuleFieldPath.h"
 #include "common/model/RuleTemplateManager.h"
 #include "core/event/EventUtils.h"
@@ -18,8 +19,9 @@ int64_t nextSerial() {
 
 }  // namespace
 
-ClubRuleItemBase::ClubRuleItemBase(const Json& ruleItem, bool separator)
+ClubRuleItemBase::ClubRuleItemBase(const Json& ruleItem, bool separator, eng::Node* clipView)
     : ruleItem_(ruleItem.is_object() ? ruleItem : Json::object()), serial_(nextSerial()) {
+    if (clipView) clip_ = clipView->getRef();
     setAnchorPoint({0, 0});
     setRows(1);
     const auto& c = clubRes::CLUB_RULE_ITEM_TITLE_COLOR;
@@ -52,6 +54,10 @@ void ClubRuleItemBase::initWithUserRuleConfig(const Json& config) {}
 bool ClubRuleItemBase::isAfterInitUserRuleConfig() const {
     return field().empty() ||
            ruleItem_.value("type", Json(0)) == Json(RuleTemplateManager::RuleItemType::RadioGroupText);
+}
+
+void ClubRuleItemBase::onTap(eng::Node& node, std::function<void()> callback, bool tint) const {
+    ClubAddClickNoSwallowComponent::run(node, clip_.get(), std::move(callback), tint);
 }
 
 void ClubRuleItemBase::setSeparatorVisible(bool visible) {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "core/Json.h"
 #include "engine/core/Node.h"
+#include "engine/core/NodeRef.h"
 
 namespace eng {
 class Label;
@@ -21,7 +23,8 @@ public:
     static constexpr float CELL_HEIGHT = 80;
     static constexpr float OFFSET_X = 150;
 
-    ClubRuleItemBase(const Json& ruleItem, bool separator);
+    // `clipView`: the list's scroll view; the widget's taps count only inside its visible area.
+    ClubRuleItemBase(const Json& ruleItem, bool separator, eng::Node* clipView = nullptr);
 
     const Json& ruleItem() const { return ruleItem_; }
     int64_t serial() const { return serial_; }
@@ -41,6 +44,9 @@ public:
 
 protected:
     void setRows(int rows);
+    eng::Node* clipView() const { return clip_.get(); }
+    // A tap on one of the widget's nodes, recognised without taking the touch from the list.
+    void onTap(eng::Node& node, std::function<void()> callback, bool tint = false) const;
     void dispatch(const Json& data = Json::object());
     // Labels in the club font at 24 points.
     eng::Label& addText(const std::string& text, float x, float y, uint8_t r, uint8_t g, uint8_t b);
@@ -52,5 +58,6 @@ protected:
 
 private:
     int64_t serial_;
+    eng::NodeRef clip_;
     eng::Sprite* separator_ = nullptr;
 };

@@ -1,9 +1,17 @@
 #include "club/views/rule/ClubRuleItemCascadeRadioGroup.h"
 
+#include "club/views/rule/UIRadioButton.h"
+#include "club/views/rule/UIRadioButtonGroup.h"
 #include "common/model/RuleFieldPath.h"
 
-ClubRuleItemCascadeRadioGroup::ClubRuleItemCascadeRadioGroup(const Json& ruleItem, bool separator)
-    : ClubRuleItemBase(ruleItem, separator) {
+namespace {
+
+constexpr float kSpacing = 200;
+
+}  // namespace
+
+ClubRuleItemCascadeRadioGroup::ClubRuleItemCascadeRadioGroup(const Json& ruleItem, bool separator, eng::Node* clipView)
+    : ClubRuleItemBase(ruleItem, separator, clipView) {
     entries_ = ruleItem_.value("values", Json::array());
     if (!entries_.is_array()) entries_ = Json::array();
     Json kept = Json::array();
@@ -12,6 +20,37 @@ ClubRuleItemCascadeRadioGroup::ClubRuleItemCascadeRadioGroup(const Json& ruleIte
     }
     entries_ = std::move(kept);
     setRows(2);
+    const Json interval = ruleItem_.value("interval", Json());
+    const float spacing = interval.is_number() && interval.get<float>() > 0 ? interval.get<float>() : kSpacing;
+    firstGroup_ = &addChild(makeGroup(entries_, spacing, CELL_HEIGHT * 1.5f));
+    firstGroup_->addEventListener([this](int position, UIRadioButton&) { chooseFirst(position - 1); });
+}
+
+// One line of buttons from the value column, vertically centred on `centre`.
+std::unique_ptr<UIRadioButtonGroup> ClubRuleItemCascadeRadioGroup::makeGroup(const Json& choices, float spacing,
+                                                                             float centre) const {
+    auto group = std::make_unique<UIRadioButtonGroup>();
+    float x = OFFSET_X;
+    for (const Json& choice : choices) {
+        UIRadioButton& button = group->addRadioButton(std::make_unique<UIRadioButton>(choice, clipView()));
+        button.setPosition(x, centre - button.getContentSize().height / 2);
+        x += spacing;
+    }
+    return group;
+}
+
+// The second line shows the entry's own choices; it is made again only when the entry changes,
+// so a tap on one of its buttons never removes the button under the finger.
+void ClubRuleItemCascadeRadioGroup::showSecond(int first) {
+    if (secondGroup_ && shownFirst_ == first) return;
+    if (secondGroup_) secondGroup_->removeFromParent();
+    secondGroup_ = nullptr;
+    shownFirst_ = first;
+    if (!hasSecond(entry(first))) return;
+    const Json interval = entry(first).value("interval", Json());
+    const float spacing = interval.is_number() && interval.get<float>() > 0 ? interval.get<float>() : kSpacing;
+    secondGroup_ = &addChild(makeGroup(entry(first)["values"], spacing, CELL_HEIGHT / 2));
+    secondGroup_->addEventListener([this](int position, UIRadioButton&) { chooseSecond(position - 1); });
 }
 
 bool ClubRuleItemCascadeRadioGroup::hasSecond(const Json& entry) {
@@ -37,13 +76,16 @@ void ClubRuleItemCascadeRadioGroup::selectIndex(int first, std::optional<int> se
     first_ = first;
     second_ = hasSecond(entry(first)) ? second : std::nullopt;
     if (second_) remembered_[first] = *second_;
+    firstGroup_->selectIndex(first + 1);
+    showSecond(first);
+    if (secondGroup_ && second_) secondGroup_->selectIndex(*second_ + 1);
 }
 
 void ClubRuleItemCascadeRadioGroup::chooseFirst(int index) {
     if (index < 0 || index >= static_cast<int>(entries_.size())) return;
     const auto it = remembered_.find(index);
     selectIndex(index, it != remembered_.end() ? std::optional<int>(it->second) : defaultSecond(entry(index)));
-    dispatch({{"selectedIdx", index}});
+    dispatch({{"selectedIdx", index + 1}});
 }
 
 void ClubRuleItemCascadeRadioGroup::chooseSecond(int index) {

@@ -3,7 +3,9 @@
 #include <cctype>
 
 #include "club/config/ClubResConfig.h"
+#include "club/views/rule/ClubRuleItemCheckBox.h"
 #include "common/model/RuleFieldPath.h"
+#include "common/views/DisplayUtils.h"
 #include "engine/draw/Label.h"
 
 namespace {
@@ -12,14 +14,17 @@ bool isFixed(const Json& e) {
     return e.value("config", Json(true)) == Json(false);
 }
 
+constexpr float kElementGap = 32;
+constexpr float kTipsGap = 6;
+
 bool stateOf(const Json& v) {
     return v.is_boolean() ? v.get<bool>() : !v.is_null();
 }
 
 }  // namespace
 
-ClubRuleItemCheckBoxGroup::ClubRuleItemCheckBoxGroup(const Json& ruleItem, bool separator)
-    : ClubRuleItemBase(ruleItem, separator) {
+ClubRuleItemCheckBoxGroup::ClubRuleItemCheckBoxGroup(const Json& ruleItem, bool separator, eng::Node* clipView)
+    : ClubRuleItemBase(ruleItem, separator, clipView) {
     rows_ = ruleItem_.value("rows", Json::array());
     if (!rows_.is_array()) rows_ = Json::array();
     setRows(static_cast<int>(rows_.size()));
@@ -36,14 +41,58 @@ ClubRuleItemCheckBoxGroup::ClubRuleItemCheckBoxGroup(const Json& ruleItem, bool 
             }
         }
     }
+    for (std::size_t r = 0; r < rows_.size(); ++r) buildRow(static_cast<int>(r));
+    showStates();
+}
+
+// A run of fixed entries is one text; each configurable entry a box of its own. Elements stand
+// left to right with 32 points between them, vertically centred in the row's cell.
+void ClubRuleItemCheckBoxGroup::buildRow(int row) {
     const auto& c = clubRes::CLUB_RULE_ITEM_TEXT_COLOR;
-    const float top = getContentSize().height - CELL_HEIGHT / 2;
-    for (std::size_t r = 0; r < rows_.size(); ++r) {
-        float x = OFFSET_X;
-        for (const std::string& text : rowTexts(static_cast<int>(r))) {
-            eng::Label& label = addText(text, x, top - r * CELL_HEIGHT, c.r, c.g, c.b);
-            x += label.getContentSize().width + 60 + 32;
+    const float centre = getContentSize().height - row * CELL_HEIGHT - CELL_HEIGHT / 2;
+    float x = OFFSET_X;
+    std::string fixedRun;
+    auto flushRun = [&] {
+        if (fixedRun.empty()) return;
+        eng::Label& label = addText(std::exchange(fixedRun, ""), x, centre, c.r, c.g, c.b);
+        x += label.getContentSize().width + kElementGap;
+    };
+    int index = 0;
+    for (const Json& e : rows_[row]) {
+        if (!e.is_object()) continue;
+        if (isFixed(e)) {
+            fixedRun += (fixedRun.empty() ? "" : ", ") + titleOf(e);
+            continue;
         }
+        flushRun();
+        auto box = std::make_unique<ClubRuleItemCheckBox>(e, titleOf(e));
+        box->setPosition(x, centre - box->getContentSize().height / 2);
+        ClubRuleItemCheckBox& placed = addChild(std::move(box));
+        onTap(placed, [this, row, index] { tap(row, index); });
+        boxes_.push_back(&placed);
+        x += placed.getContentSize().width + addTips(e, x + placed.getContentSize().width, centre) + kElementGap;
+        ++index;
+    }
+    flushRun();
+}
+
+// A help mark 6 points right of a box whose entry has tips; a tap shows the tip as a toast.
+// Gives the width it takes.
+float ClubRuleItemCheckBoxGroup::addTips(const Json& entry, float x, float centre) {
+    const Json tips = entry.value("tips", Json());
+    if (!tips.is_object() || !tips.value("message", Json()).is_string()) return 0;
+    const std::string message = tips["message"].get<std::string>();
+    const auto& c = clubRes::CLUB_RULE_ITEM_TITLE_COLOR;
+    eng::Label& help = addText("(?)", x + kTipsGap, centre, c.r, c.g, c.b);
+    help.setName("tips");
+    onTap(help, [message] { DisplayUtils::showToast(message); });
+    return kTipsGap + help.getContentSize().width;
+}
+
+void ClubRuleItemCheckBoxGroup::showStates() {
+    for (ClubRuleItemCheckBox* box : boxes_) {
+        const std::string key = keyOf(box->item());
+        box->setSelected(!key.empty() && value_.value(key, Json(false)) == Json(true));
     }
 }
 
@@ -107,7 +156,8 @@ void ClubRuleItemCheckBoxGroup::tap(int row, int index) {
     const Json& e = entryAt(row, index);
     const std::string key = e.is_object() ? keyOf(e) : "";
     if (key.empty()) return;
-    value_[key] = !value_.value(key, Json(false)).get<bool>();
+    value_[key] = value_.value(key, Json(false)) != Json(true);
+    showStates();
 }
 
 bool ClubRuleItemCheckBoxGroup::isChecked(int row, int index) const {
@@ -125,6 +175,7 @@ void ClubRuleItemCheckBoxGroup::initWithUserRuleConfig(const Json& config) {
         if (states.is_object()) {
             for (const auto& [key, v] : states.items()) apply(key, v);
         }
+        showStates();
         return;
     }
     for (const Json& row : rows_) {
@@ -133,6 +184,7 @@ void ClubRuleItemCheckBoxGroup::initWithUserRuleConfig(const Json& config) {
             if (e.is_object()) apply(keyOf(e), valueAt(config, keyOf(e)));
         }
     }
+    showStates();
 }
 
 bool ClubRuleItemCheckBoxGroup::single() const {

@@ -5,12 +5,14 @@
 #include "engine/draw/Label.h"
 
 ClubRuleItemConsumptionDisplay::ClubRuleItemConsumptionDisplay(const Json& ruleItem, bool separator,
-                                                               const Json& consumption)
-    : ClubRuleItemConsumptionDisplay(ruleItem, separator, consumption, OFFSET_X + 32) {}
+                                                               const Json& consumption, eng::Node* clipView)
+    : ClubRuleItemConsumptionDisplay(ruleItem, separator, consumption, OFFSET_X + 32, clipView) {}
 
 ClubRuleItemConsumptionDisplay::ClubRuleItemConsumptionDisplay(const Json& ruleItem, bool separator,
-                                                               const Json& consumption, float labelX)
-    : ClubRuleItemBase(ruleItem, separator), consumption_(consumption.is_object() ? consumption : Json::object()) {
+                                                               const Json& consumption, float labelX,
+                                                               eng::Node* clipView)
+    : ClubRuleItemBase(ruleItem, separator, clipView),
+      consumption_(consumption.is_object() ? consumption : Json::object()) {
     const Json list = ruleItem_.value("value", Json::array());
     if (list.is_array()) {
         for (const Json& k : list) {

@@ -14,7 +14,8 @@ class Label;
 // hides the cost. Adds nothing to either form.
 class ClubRuleItemConsumptionDisplay : public ClubRuleItemBase {
 public:
-    ClubRuleItemConsumptionDisplay(const Json& ruleItem, bool separator, const Json& consumption);
+    ClubRuleItemConsumptionDisplay(const Json& ruleItem, bool separator, const Json& consumption,
+                                   eng::Node* clipView = nullptr);
 
     void initWithUserRuleConfig(const Json& config) override;
     Json getValue(bool) const override { return nullptr; }
@@ -25,7 +26,8 @@ public:
     std::optional<int64_t> shownCount() const;
 
 protected:
-    ClubRuleItemConsumptionDisplay(const Json& ruleItem, bool separator, const Json& consumption, float labelX);
+    ClubRuleItemConsumptionDisplay(const Json& ruleItem, bool separator, const Json& consumption, float labelX,
+                                   eng::Node* clipView);
     virtual int64_t extra() const { return 0; }
     void readKeys(const Json& config);
     void showCost();

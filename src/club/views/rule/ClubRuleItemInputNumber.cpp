@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "club/config/ClubResConfig.h"
-#include "engine/draw/Label.h"
+#include "club/views/rule/InputNumber.h"
 
 namespace {
 
@@ -15,12 +15,21 @@ std::optional<int64_t> whole(const Json& v) {
 
 }  // namespace
 
-ClubRuleItemInputNumber::ClubRuleItemInputNumber(const Json& ruleItem, bool separator)
-    : ClubRuleItemBase(ruleItem, separator) {
-    const auto& c = clubRes::CLUB_RULE_ITEM_TEXT_COLOR;
-    label_ = &addText("0", OFFSET_X + 80, CELL_HEIGHT / 2, c.r, c.g, c.b);
-    label_->setName("label");
+ClubRuleItemInputNumber::ClubRuleItemInputNumber(const Json& ruleItem, bool separator, eng::Node* clipView)
+    : ClubRuleItemBase(ruleItem, separator, clipView) {
     value_ = 0;
+    const Json range = ruleItem_.value("range", Json::object());
+    const Json none;
+    auto stepper = std::make_unique<InputNumber>(0, whole(range.is_object() ? range.value("min", none) : none),
+                                                 whole(range.is_object() ? range.value("max", none) : none), clipView);
+    stepper->setPosition(OFFSET_X, (CELL_HEIGHT - InputNumber::HEIGHT) / 2);
+    stepper->setName("stepper");
+    stepper->addEventListener([this](int64_t v) {
+        value_ = v;
+        onStepped();
+        dispatch();
+    });
+    stepper_ = &addChild(std::move(stepper));
 }
 
 int64_t ClubRuleItemInputNumber::clamp(int64_t v) const {
@@ -38,13 +47,14 @@ void ClubRuleItemInputNumber::initWithUserRuleConfig(const Json& config) {
     show();
 }
 
-void ClubRuleItemInputNumber::step(int by) {
-    value_ = clamp(number() + by);
-    show();
-    onStepped();
-    dispatch();
+void ClubRuleItemInputNumber::show() {
+    stepper_->setValue(number());
 }
 
-void ClubRuleItemInputNumber::show() {
-    label_->setString(std::to_string(number()));
+void ClubRuleItemInputNumber::tapMinus() {
+    stepper_->minus();
+}
+
+void ClubRuleItemInputNumber::tapAdd() {
+    stepper_->plus();
 }

@@ -2,9 +2,7 @@
 
 #include "club/views/rule/ClubRuleItemBase.h"
 
-namespace eng {
-class Label;
-}
+class InputNumber;
 
 // A number stepper within the item's range: minus and plus by 1, not past the bounds; every
 // tap raises the change, also when a bound kept the value. A configured number outside the
@@ -12,11 +10,12 @@ class Label;
 // bound, or 0.
 class ClubRuleItemInputNumber : public ClubRuleItemBase {
 public:
-    ClubRuleItemInputNumber(const Json& ruleItem, bool separator);
+    ClubRuleItemInputNumber(const Json& ruleItem, bool separator, eng::Node* clipView = nullptr);
 
     void initWithUserRuleConfig(const Json& config) override;
-    void tapMinus() { step(-1); }
-    void tapAdd() { step(1); }
+    // What a tap on the stepper's minus and plus does.
+    void tapMinus();
+    void tapAdd();
     int64_t number() const { return value_.is_number_integer() ? value_.get<int64_t>() : 0; }
 
 protected:
@@ -25,8 +24,7 @@ protected:
     void show();
 
 private:
-    void step(int by);
     int64_t clamp(int64_t v) const;
 
-    eng::Label* label_ = nullptr;
+    InputNumber* stepper_ = nullptr;
 };

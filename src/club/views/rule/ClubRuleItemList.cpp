@@ -84,25 +84,25 @@ ClubRuleItemList::~ClubRuleItemList() {
 std::unique_ptr<ClubRuleItemBase> ClubRuleItemList::makeWidget(const Json& item) const {
     switch (typeOf(item)) {
         case Type::RadioGroup:
-            return std::make_unique<ClubRuleItemRadioGroup>(item, false);
+            return std::make_unique<ClubRuleItemRadioGroup>(item, false, scroll_);
         case Type::Text:
-            return std::make_unique<ClubRuleItemText>(item, false);
+            return std::make_unique<ClubRuleItemText>(item, false, scroll_);
         case Type::InputNumber:
-            return std::make_unique<ClubRuleItemInputNumber>(item, false);
+            return std::make_unique<ClubRuleItemInputNumber>(item, false, scroll_);
         case Type::Consumption:
-            return std::make_unique<ClubRuleItemConsumption>(item, false, consumption_);
+            return std::make_unique<ClubRuleItemConsumption>(item, false, consumption_, scroll_);
         case Type::ConsumptionDisplay:
-            return std::make_unique<ClubRuleItemConsumptionDisplay>(item, false, consumption_);
+            return std::make_unique<ClubRuleItemConsumptionDisplay>(item, false, consumption_, scroll_);
         case Type::CheckBoxGroup:
-            return std::make_unique<ClubRuleItemCheckBoxGroup>(item, false);
+            return std::make_unique<ClubRuleItemCheckBoxGroup>(item, false, scroll_);
         case Type::CascadeRadioGroup:
-            return std::make_unique<ClubRuleItemCascadeRadioGroup>(item, false);
+            return std::make_unique<ClubRuleItemCascadeRadioGroup>(item, false, scroll_);
         case Type::PopRadioGroup:
-            return std::make_unique<ClubRuleItemPopRadioGroup>(item, false);
+            return std::make_unique<ClubRuleItemPopRadioGroup>(item, false, scroll_);
         case Type::RadioGroupText:
-            return std::make_unique<ClubRuleItemRadioGroupText>(item, false);
+            return std::make_unique<ClubRuleItemRadioGroupText>(item, false, scroll_);
         default:
-            return std::make_unique<ClubRuleItemBase>(item, false);
+            return std::make_unique<ClubRuleItemBase>(item, false, scroll_);
     }
 }
 

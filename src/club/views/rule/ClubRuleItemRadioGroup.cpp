@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "club/config/ClubResConfig.h"
-#include "engine/draw/Label.h"
+#include "club/views/rule/UIRadioButton.h"
+#include "club/views/rule/UIRadioButtonGroup.h"
 
 namespace {
 
@@ -12,27 +12,34 @@ constexpr float kCaptionGap = 20;
 
 }  // namespace
 
-ClubRuleItemRadioGroup::ClubRuleItemRadioGroup(const Json& ruleItem, bool separator)
-    : ClubRuleItemBase(ruleItem, separator) {
+ClubRuleItemRadioGroup::ClubRuleItemRadioGroup(const Json& ruleItem, bool separator, eng::Node* clipView)
+    : ClubRuleItemBase(ruleItem, separator, clipView) {
     choices_ = ruleItem_.value("values", Json::array());
     if (!choices_.is_array()) choices_ = Json::array();
     const Json col = ruleItem_.value("colNum", Json());
     colNum_ = col.is_number_integer() && col.get<int>() >= 1 ? std::min(col.get<int>(), 32) : 4;
-    setRows(lineCount());
-    // The spacing grows to the widest caption so far plus a gap, and never shrinks again.
     const Json interval = ruleItem_.value("interval", Json());
-    float spacing = interval.is_number() && interval.get<float>() > 0 ? interval.get<float>() : kSpacing;
-    const float top = getContentSize().height - CELL_HEIGHT / 2;
-    for (std::size_t i = 0; i < choices_.size(); ++i) {
-        const Json title = choices_[i].is_object() ? choices_[i].value("title", Json("")) : Json("");
-        const auto& c = clubRes::CLUB_RULE_ITEM_RADIO_TEXT_UNSELECTED_COLOR;
+    interval_ = interval.is_number() && interval.get<float>() > 0 ? interval.get<float>() : kSpacing;
+    setRows(lineCount());
+    auto group = std::make_unique<UIRadioButtonGroup>();
+    group->setName("group");
+    for (const Json& choice : choices_) group->addRadioButton(std::make_unique<UIRadioButton>(choice, clipView));
+    group->addEventListener([this](int position, UIRadioButton&) { onTapped(position); });
+    group_ = &addChild(std::move(group));
+    placeButtons(getContentSize().height);
+}
+
+// Button i stands in column (i mod colNum) of its line, lines from the top, vertically centred
+// in the line. The spacing grows past a wider button before it, plus a gap, and never shrinks.
+void ClubRuleItemRadioGroup::placeButtons(float top) {
+    float spacing = interval_;
+    const std::vector<UIRadioButton*>& buttons = group_->buttons();
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        if (i > 0) spacing = std::max(spacing, buttons[i - 1]->getContentSize().width + kCaptionGap);
         const int col = static_cast<int>(i) % colNum_;
         const int line = static_cast<int>(i) / colNum_;
-        eng::Label& caption = addText(title.is_string() ? title.get<std::string>() : title.dump(), 0,
-                                      top - line * CELL_HEIGHT, c.r, c.g, c.b);
-        if (i > 0) spacing = std::max(spacing, captions_.back()->getContentSize().width + kCaptionGap);
-        caption.setPositionX(OFFSET_X + col * spacing);
-        captions_.push_back(&caption);
+        const float centre = top - line * CELL_HEIGHT - CELL_HEIGHT / 2;
+        buttons[i]->setPosition(OFFSET_X + col * spacing, centre - buttons[i]->getContentSize().height / 2);
     }
 }
 
@@ -43,7 +50,7 @@ int ClubRuleItemRadioGroup::lineCount() const {
 
 std::vector<eng::Vec2> ClubRuleItemRadioGroup::captionPositions() const {
     std::vector<eng::Vec2> out;
-    for (const eng::Label* c : captions_) out.push_back(c->getPosition());
+    for (const UIRadioButton* b : group_->buttons()) out.push_back(b->getPosition());
     return out;
 }
 
@@ -51,11 +58,7 @@ void ClubRuleItemRadioGroup::selectIndex(int index) {
     if (index < 0 || index >= static_cast<int>(choices_.size())) return;
     selectedIdx_ = index;
     value_ = choices_[index].is_object() ? choices_[index].value("value", Json()) : Json();
-    for (std::size_t i = 0; i < captions_.size(); ++i) {
-        const auto& c = static_cast<int>(i) == index ? clubRes::CLUB_RULE_ITEM_RADIO_TEXT_SELECTED_COLOR
-                                                     : clubRes::CLUB_RULE_ITEM_RADIO_TEXT_UNSELECTED_COLOR;
-        captions_[i]->setTextColor({c.r, c.g, c.b, 255});
-    }
+    group_->selectIndex(index + 1);
 }
 
 bool ClubRuleItemRadioGroup::selectValue(const Json& value) {
@@ -69,8 +72,17 @@ bool ClubRuleItemRadioGroup::selectValue(const Json& value) {
 }
 
 void ClubRuleItemRadioGroup::choose(int index) {
+    if (index < 0 || index >= static_cast<int>(choices_.size())) return;
+    group_->selectIndex(index + 1);
+    onTapped(index + 1);
+}
+
+// The group has selected the tapped button already; the change carries its position from 1.
+void ClubRuleItemRadioGroup::onTapped(int position) {
+    const int index = position - 1;
     selectIndex(index);
-    dispatch({{"selectedIdx", index}});
+    if (listener_) listener_(index);
+    dispatch({{"selectedIdx", position}});
 }
 
 void ClubRuleItemRadioGroup::initWithUserRuleConfig(const Json& config) {
@@ -80,5 +92,5 @@ void ClubRuleItemRadioGroup::initWithUserRuleConfig(const Json& config) {
 }
 
 void ClubRuleItemRadioGroup::setButtonsVisible(bool visible) {
-    for (eng::Label* c : captions_) c->setVisible(visible);
+    group_->setVisible(visible);
 }

@@ -4,8 +4,8 @@
 #include "common/model/RuleFieldPath.h"
 #include "engine/draw/Label.h"
 
-ClubRuleItemRadioGroupText::ClubRuleItemRadioGroupText(const Json& ruleItem, bool separator)
-    : ClubRuleItemRadioGroup(ruleItem, separator) {
+ClubRuleItemRadioGroupText::ClubRuleItemRadioGroupText(const Json& ruleItem, bool separator, eng::Node* clipView)
+    : ClubRuleItemRadioGroup(ruleItem, separator, clipView) {
     relative_ = ruleItem_.value("relative", Json::object());
     if (!relative_.is_object()) relative_ = Json::object();
     const auto& c = clubRes::CLUB_RULE_ITEM_TEXT_COLOR;

@@ -6,7 +6,7 @@
 // entry {title, value} of the presentation map; the item then holds the entry's value.
 class ClubRuleItemRadioGroupText : public ClubRuleItemRadioGroup {
 public:
-    ClubRuleItemRadioGroupText(const Json& ruleItem, bool separator);
+    ClubRuleItemRadioGroupText(const Json& ruleItem, bool separator, eng::Node* clipView = nullptr);
 
     void initWithUserRuleConfig(const Json& config) override;
     Json getValue(bool toClient) const override;

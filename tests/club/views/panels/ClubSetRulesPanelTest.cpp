@@ -10,8 +10,8 @@
 #include "club/views/rule/ClubRuleItemRadioGroup.h"
 #include "common/model/RuleTemplateManager.h"
 #include "core/view/ViewRegistry.h"
-#include "engine/draw/NodeCapture.h"
 #include "support/LoginTestBed.h"
+#include "support/engine/ScreenPictures.h"
 
 namespace {
 
@@ -43,6 +43,19 @@ protected:
         peer->club().request(0, kUserId, "room.setClientData", {{"clientData", {{{"key", key}, {"value", value}}}}},
                              {});
     }
+    // Once the panel has grown in and the start's network alert is put away: the picture
+    // shows the panel as the player reads it.
+    void shootOpened(const std::string& name) {
+        advance(0.5);
+        PanelManager& panels = PanelManager::getInstance();
+        for (const std::string& index : panels.getStackPanels()) {
+            if (auto* alert = dynamic_cast<AlertClose*>(panels.getPanel(index)); alert && !alert->isClosing()) {
+                alert->destroy(true, true);
+            }
+        }
+        advance(0.2);
+        shootScreen(director(), std::filesystem::path("test-artifacts") / "club", name);
+    }
     std::optional<std::string> serverValue(const std::string& key) {
         const auto r = peer->club().request(0, kUserId, "room.getClientData", {{"keys", {key}}}, {});
         const Json& list = r.reply.body["clientData"];
@@ -59,7 +72,7 @@ TEST_F(ClubSetRulesPanelTest, CreateARoomWithChosenRules) {
     auto* rounds = dynamic_cast<ClubRuleItemRadioGroup*>(p.ruleList()->findByField("totalRound"));
     ASSERT_NE(rounds, nullptr);
     rounds->choose(1);
-    eng::NodeCapture::saveScreen(director(), std::string(PHZ_SOURCE_DIR) + "/build/test/set_rules_panel.png");
+    shootOpened("set_rules_panel");
     p.confirm();
     ASSERT_TRUE(pumpUntil([this] { return !receivedOn("room.create").empty(); }));
     const Json body = bodyOf(receivedOn("room.create")[0]);

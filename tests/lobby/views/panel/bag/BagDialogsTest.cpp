@@ -106,6 +106,8 @@ TEST_F(BagDialogsTest, ThePhoneIsCheckedBeforeAnyRequestAndTheCountdownRunsSixty
     ASSERT_FALSE(dropDown->getItemList().empty());
     EXPECT_EQ(dropDown->getItemList().front(), "13800138000") << "the number just saved comes first";
     advance(0.5);  // its drop-in animation
+    // The two refusals' toasts would cover the list in the picture.
+    ASSERT_TRUE(pumpUntil([this] { return toastTexts().empty(); }));
     shoot("item_drop_down");
     auto* list = dynamic_cast<eng::ListView*>(at(dropDown, "bg/list/listView"));
     ASSERT_NE(list, nullptr);
