@@ -10,6 +10,7 @@
 #include "phz/constant/EventIndex.h"
 #include "phz/constant/PHZEnums.h"
 #include "phz/controller/PHZGameController.h"
+#include "phz/controller/PHZTingController.h"
 #include "phz/model/PHZCardSetData.h"
 #include "phz/model/PHZGameData.h"
 #include "phz/model/PHZPlayerData.h"
@@ -488,8 +489,12 @@ void PHZTableLayers::onSettlement() {
             auto* l = static_cast<PHZTableLayers*>(self.get());
             if (!l) return;
             if (TuoGuanLayout* t = l->tuoguan()) t->hideTuoguan();
+            HandCardsLayout* hand = l->scene_.getHand();
+            if (hand) hand->unMarkTingCard();
+            if (PHZNamespace* ns = PHZNamespace::find(); ns && ns->tingCtl) ns->tingCtl->closeTingPanel();
             if (!l->marks_->roundShown) return;
             if (ShowCardsLayout* sc = l->showCards()) sc->clearLast();
+            if (hand) hand->clearCards();
             for (int view = 1; view <= 3; ++view) {
                 if (CardInfoItem* a = l->area(view)) a->clearDeskcard();
             }
