@@ -52,12 +52,15 @@ std::string PHZModeGameUI::cardBgOf(int themeIndex) {
 }
 
 void PHZModeGameUI::onLoad() {
+    // Named, so a node of the screen has a path from the scene that others can look up.
+    if (eng::Node* root = layout(); root && root->getName().empty()) root->setName(LAYOUT_ROOT);
     registerListeners();
     if (eng::Node* b = node(places_.setting)) NodeEx::addNodeClick(*b, [this] { onSeting(); });
     bindTing();
     // The badge answers a tap with its press feedback only.
     if (eng::Node* badge = node(kCardBg)) NodeEx::addNodeClick(*badge, [] {});
-    NodeEx::performWithDelay(*this, [this] { updateCardBg(); }, 0.f);
+    NodeEx::performWithDelay(
+        *this, [this] { updateCardBg(); }, 0.f);
     updateCardCount(nullptr);
     loadMode();
     if (eng::Node* g = node(kGuidance)) g->setVisible(false);

@@ -15,6 +15,7 @@ namespace phz {
 class PHZModeGameUI : public BaseNode {
 public:
     static constexpr const char* LISTENER_TAG = "PHZ_SIREN_GAMEUI";
+    static constexpr const char* LAYOUT_ROOT = "layoutRoot";
     static constexpr const char* DEFAULT_CARD_BG = "phz/game/gametable/cardnum1.png";
 
     struct Places {

@@ -18,7 +18,8 @@ constexpr const char* kNoName = "富豪场";
 
 }  // namespace
 
-RateGameUI::RateGameUI() : PHZModeGameUI(CLS_NAME, "layout_rate_gameui", {"LeftTop/BtnSeting", "RightBottom/BtnTing"}) {}
+RateGameUI::RateGameUI()
+    : PHZModeGameUI(CLS_NAME, "layout_rate_gameui", {"LeftTop/BtnSeting", "RightBottom/BtnTing"}) {}
 
 std::string RateGameUI::pathFromScene(const eng::Node& n) const {
     const eng::Node* scene = SceneManager::getInstance().getRunScene();
@@ -31,7 +32,8 @@ std::string RateGameUI::pathFromScene(const eng::Node& n) const {
 void RateGameUI::loadMode() {
     if (eng::Node* root = node(TASK_ROOT))
         EventUtils::dispatchEvent(MatchEventConfig::MATCH_CREATE_TASK_BUTTON, {{"parent", pathFromScene(*root)}});
-    if (eng::Node* rule = node("LeftTop/RoundInfoBg")) NodeEx::addNodeClick(*rule, [] {
+    if (eng::Node* rule = node("LeftTop/RoundInfoBg"))
+        NodeEx::addNodeClick(*rule, [] {
             if (PHZNamespace* ns = PHZNamespace::find(); ns && ns->rateCtl) ns->rateCtl->openGoldRule();
         });
     updateRoomType();
@@ -46,7 +48,8 @@ void RateGameUI::updateRoomType() {
     PHZNamespace* ns = PHZNamespace::find();
     const Json info = ns && ns->gameplayCtl ? ns->gameplayCtl->getGameData().getRateRoomInfo() : Json();
     const Json name = info.is_object() ? info.value("name", Json()) : Json();
-    setText("LeftTop/RoomType", name.is_string() && !name.get<std::string>().empty() ? name.get<std::string>() : kNoName);
+    setText("LeftTop/RoomType",
+            name.is_string() && !name.get<std::string>().empty() ? name.get<std::string>() : kNoName);
 }
 
 }  // namespace phz

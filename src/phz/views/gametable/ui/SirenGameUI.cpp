@@ -33,12 +33,14 @@ std::string clock() {
 
 }  // namespace
 
-SirenGameUI::SirenGameUI() : PHZModeGameUI(CLS_NAME, "layout_siren_gameui", {"RightTop/BtnSeting", "RightBottom/root/BtnTing"}) {}
+SirenGameUI::SirenGameUI()
+    : PHZModeGameUI(CLS_NAME, "layout_siren_gameui", {"RightTop/BtnSeting", "RightBottom/root/BtnTing"}) {}
 
 void SirenGameUI::loadMode() {
     if (eng::Node* b = node("RightTop/BtnRule")) NodeEx::addNodeClick(*b, [this] { onRule(); });
     updateRoomId();
-    NodeEx::schedule(*this, [this] { updateRound(); }, kRoundInterval);
+    NodeEx::schedule(
+        *this, [this] { updateRound(); }, kRoundInterval);
 }
 
 std::string SirenGameUI::roomIdText(const std::string& code) {
