@@ -36,14 +36,12 @@ protected:
     };
     // The chooser on screen with these options for the card 7.
     EatCardLv1* open(std::vector<EatOption> options) {
-        PanelManager::getInstance().createPanel(EatCardLv1::MODULE_PATH,
-                                                [this, options = std::move(options)](BasePanel& p) mutable {
-                                                    dynamic_cast<EatCardLv1&>(p).init(
-                                                        std::move(options), 7,
-                                                        [this](int event, const std::vector<int>& cards) {
-                                                            reports.push_back({event, cards});
-                                                        });
-                                                });
+        PanelManager::getInstance().createPanel(EatCardLv1::MODULE_PATH, [this, options = std::move(options)](
+                                                                             BasePanel& p) mutable {
+            dynamic_cast<EatCardLv1&>(p).init(std::move(options), 7, [this](int event, const std::vector<int>& cards) {
+                reports.push_back({event, cards});
+            });
+        });
         hd_.pumpUntil([] { return chooser() && chooser()->getCard() != 0; }, 1.f / 60, 120);
         return chooser();
     }
@@ -170,8 +168,8 @@ TEST_F(ChiChooserTest, TapsOutsideSpreadOverMoreThanThreeSecondsDoNotAddUp) {
 }
 
 TEST_F(ChiChooserTest, ATapOutsideOnTheFirstLevelOrNoOptionsClosesWithClose) {
-    for (std::vector<EatOption> options : {std::vector<EatOption>{leaf(7, 8, 9), leaf(7, 6, 8)},
-                                           std::vector<EatOption>{}}) {
+    for (std::vector<EatOption> options :
+         {std::vector<EatOption>{leaf(7, 8, 9), leaf(7, 6, 8)}, std::vector<EatOption>{}}) {
         reports.clear();
         EatCardLv1* c = open(options);
         ASSERT_NE(c, nullptr);

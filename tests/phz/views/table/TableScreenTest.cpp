@@ -260,3 +260,32 @@ TEST_F(TableScreenTest, EachEffectAndEmojiMidMotion) {
 }
 
 }  // namespace
+
+namespace {
+
+// At every replay speed the discard appears when the flying card lands, never before it.
+TEST_F(TableScreenTest, TheRevealAfterACardFlightFollowsTheFlightsTimeScale) {
+    phz::CardInfoItem* area = layers->area(2);
+    phz::ShowCardsLayout* shown = layers->showCards();
+    ASSERT_TRUE(area && shown);
+    int discards = 0;
+    for (double scale : {2.0, 1.0, 0.25}) {
+        data().setTimeScale(scale);
+        const phz::PHZPlayerData* other = data().getPlayerByGUid("1002");
+        shown->showPlayCard(9, {0, 0}, {0, 0}, other, true);
+        EventUtils::dispatchEvent(E::EVENT_NOTIFYDISCARD, {{"player", {{"guid", "1002"}}}, {"cardVal", 9}});
+        ++discards;
+        ASSERT_EQ(area->discardNodes().size(), static_cast<std::size_t>(discards));
+        const phz::DeskCard& card = *area->discardNodes().back();
+        const double flight = phz::PHZTableLayers::kShowDelay * scale;
+        advance(flight - 2.0 / 60);
+        EXPECT_FALSE(card.isVisible()) << "scale " << scale << ": the card is still in the air";
+        EXPECT_TRUE(shown->actionCard().isVisible()) << "scale " << scale;
+        advance(3.0 / 60);
+        EXPECT_TRUE(card.isVisible()) << "scale " << scale << ": shown as the card lands";
+        EXPECT_FALSE(shown->actionCard().isVisible()) << "scale " << scale;
+    }
+    data().setTimeScale(1);
+}
+
+}  // namespace
