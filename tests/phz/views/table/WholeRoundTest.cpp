@@ -45,9 +45,9 @@ protected:
     static constexpr double kTouchPause = 0.3;
 
     WholeRoundTest() {
-        for (const char* name : {E::EVENT_NOTIFYSELECT, E::EVENT_NOTIFYPLAYCARD, E::EVENT_EATCARD, E::EVENT_BUMP,
-                                 E::EVENT_KAIZHAO, E::EVENT_SAO_ACTION, E::EVENT_HU, E::EVENT_HUANGZHUANG,
-                                 E::EVENT_SETTLEMENT_A, E::EVENT_DANGDI_END})
+        for (const char* name :
+             {E::EVENT_NOTIFYSELECT, E::EVENT_NOTIFYPLAYCARD, E::EVENT_EATCARD, E::EVENT_BUMP, E::EVENT_KAIZHAO,
+              E::EVENT_SAO_ACTION, E::EVENT_HU, E::EVENT_HUANGZHUANG, E::EVENT_SETTLEMENT_A, E::EVENT_DANGDI_END})
             record(name);
     }
     ~WholeRoundTest() override { peer.stop(); }
@@ -55,7 +55,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(peer.addScenario(
             {{"rules", Json::array()},
-             {"rooms", {{"seed", GetParam().seed}, {"robotDelayMs", 50}, {"robotThinkMs", 0}, {"finishDelayMs", 1500}}}}));
+             {"rooms",
+              {{"seed", GetParam().seed}, {"robotDelayMs", 50}, {"robotThinkMs", 0}, {"finishDelayMs", 1500}}}}));
         ASSERT_TRUE(connectTo(peer));
         folder = std::filesystem::path("test-artifacts") / "round" / caseName({GetParam(), 0});
     }
@@ -223,11 +224,11 @@ TEST_P(WholeRoundTest, ARoundIsPlayedByTouchesFromTheDealToTheFinalResult) {
     for (const std::string& action : GetParam().actions) EXPECT_TRUE(seen(action)) << action;
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, WholeRoundTest,
-                         ::testing::Values(Case{2, 1, {E::EVENT_EATCARD, E::EVENT_BUMP, E::EVENT_KAIZHAO, E::EVENT_SAO_ACTION,
-                                                               E::EVENT_DANGDI_END}},
-                                                 Case{3, 1, {E::EVENT_EATCARD, E::EVENT_BUMP, E::EVENT_KAIZHAO,
-                                                             E::EVENT_DANGDI_END}}),
-                         caseName);
+INSTANTIATE_TEST_SUITE_P(
+    Seeds, WholeRoundTest,
+    ::testing::Values(
+        Case{2, 1, {E::EVENT_EATCARD, E::EVENT_BUMP, E::EVENT_KAIZHAO, E::EVENT_SAO_ACTION, E::EVENT_DANGDI_END}},
+        Case{3, 1, {E::EVENT_EATCARD, E::EVENT_BUMP, E::EVENT_KAIZHAO, E::EVENT_DANGDI_END}}),
+    caseName);
 
 }  // namespace
