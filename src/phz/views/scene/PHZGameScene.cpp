@@ -119,6 +119,7 @@ void PHZGameScene::showSettlement() {
     phz::PHZNamespace* ns = phz::PHZNamespace::find();
     if (!ns || !ns->gameplayCtl) return;
     auto overlay = std::make_unique<phz::PHZSettlement>(ns->gameplayCtl->getSettlementRecord());
+    overlay->setPosition(screenCentre());
     addChild(std::move(overlay), SETTLEMENT_ORDER, SETTLEMENT);
 }
 

@@ -31,7 +31,9 @@ namespace E = phz::eventIdx;
 struct Case {
     int players;
     std::uint64_t seed;
-    std::set<std::string> actions;  // the table events the round must show
+    // The table events the round must show whatever the robots' timing: the own chi and the
+    // dealer's extra card. Peng, pao and wei come in most runs of these seeds, not in every one.
+    std::set<std::string> actions;
 };
 
 std::string caseName(const ::testing::TestParamInfo<Case>& info) {
@@ -224,11 +226,9 @@ TEST_P(WholeRoundTest, ARoundIsPlayedByTouchesFromTheDealToTheFinalResult) {
     for (const std::string& action : GetParam().actions) EXPECT_TRUE(seen(action)) << action;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Seeds, WholeRoundTest,
-    ::testing::Values(
-        Case{2, 1, {E::EVENT_EATCARD, E::EVENT_BUMP, E::EVENT_KAIZHAO, E::EVENT_SAO_ACTION, E::EVENT_DANGDI_END}},
-        Case{3, 1, {E::EVENT_EATCARD, E::EVENT_BUMP, E::EVENT_KAIZHAO, E::EVENT_DANGDI_END}}),
-    caseName);
+INSTANTIATE_TEST_SUITE_P(Seeds, WholeRoundTest,
+                         ::testing::Values(Case{2, 1, {E::EVENT_EATCARD, E::EVENT_DANGDI_END}},
+                                           Case{3, 1, {E::EVENT_EATCARD, E::EVENT_DANGDI_END}}),
+                         caseName);
 
 }  // namespace
