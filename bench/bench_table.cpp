@@ -1,22 +1,39 @@
 // The table's own hand: a sync and layout pass over 21 cards, and a whole drawn frame of a
 // dealt table in the software renderer, with and without the seats and a running clock; the
 // worst drawn frame while the deal animation plays and while a full-screen win plays with its
-// sparks.
+// sparks; the frames of a whole private-room round against the peer's round host, and the
+// main thread's time from a "room.observe" push to the choice bar drawn.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 
 #include "BenchStats.h"
+#include "config/AppConfig.h"
+#include "core/event/EventUtils.h"
 #include "core/manager/ResManager.h"
+#include "core/manager/SceneManager.h"
+#include "core/message/GrpcDefines.h"
+#include "core/message/MessageCenter.h"
+#include "core/util/ScheduleUtils.h"
 #include "core/util/TimeUtils.h"
 #include "engine/core/LayerColor.h"
 #include "engine/draw/Label.h"
+#include "peer/PeerServer.h"
+#include "phz/PHZNamespace.h"
+#include "phz/constant/EventIndex.h"
+#include "phz/controller/PHZGameController.h"
+#include "phz/controller/PHZWatcher.h"
 #include "phz/model/PHZCardSetData.h"
 #include "phz/model/PHZPlayerData.h"
+#include "phz/run.h"
+#include "phz/views/action/ActionOptions.h"
 #include "phz/views/desk/SendCardAni.h"
 #include "phz/views/effect/EffectLayout.h"
 #include "phz/views/gametable/GameTableUIConfig.h"
 #include "phz/views/hand/HandCardsLayout.h"
+#include "phz/views/scene/PHZGameScene.h"
+#include "phz/views/scene/PHZTableLayers.h"
 #include "phz/views/seat/BattlePlayer.h"
 #include "support/engine/HeadlessDirector.h"
 
@@ -141,6 +158,138 @@ void BM_TableFrameWithSeats(benchmark::State& state) {
         static_cast<double>(eng::Label::rasterizationCount() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_TableFrameWithSeats)->Unit(benchmark::kMillisecond);
+
+// The program's table on a headless screen with the game started, talking to a peer whose robots
+// fill the other seats and whose trustee plays the own seat.
+struct LiveTable {
+    eng::test::HeadlessDirector hd;
+    peer::PeerServer peer;
+
+    LiveTable() {
+        AppConfig::applyDesignResolution(hd.director());
+        ResManager::getInstance().addResMap("common.TextureMap");
+        SceneManager::getInstance().init(&hd.scene());
+        ScheduleUtils::getInstance().init(hd.scene());
+        phz::run();
+    }
+    ~LiveTable() { peer.stop(); }
+    bool connect(const Json& rooms) {
+        Json scenario = Json::parse(R"({"rules": [{"path": "auth.authToken", "reply": {"body": {"statusCode": 0}}}]})");
+        scenario["rooms"] = rooms;
+        if (!peer.addScenario(scenario) || !peer.start()) return false;
+        MessageCenter& center = MessageCenter::getInstance();
+        if (!center.setMetaDatas({"env"}, {"dev"})) return false;
+        auto up = std::make_shared<bool>(false);
+        center.registerHandler("bench", &GrpcDefines::auth_authToken,
+                               [up](int, const Json&, const Json&, const std::string&) { *up = true; });
+        center.createNetClient(
+            "127.0.0.1", peer.port(),
+            [](bool) {
+                MessageCenter::getInstance().sendMsg(&GrpcDefines::auth_authToken, {{"token", "t"}});
+            },
+            MessageCenter::NET_TYPE_GRPC);
+        return hd.pumpUntil([up] { return *up; });
+    }
+    PHZGameScene* scene() const { return dynamic_cast<PHZGameScene*>(SceneManager::getInstance().getRunScene()); }
+};
+
+// Every drawn frame from the deal to the room's end; the own seat is under trustee from the
+// start, so the round runs at the robots' pace. Work posted by the stream runs between frames.
+void BM_WholeRoundFrames(benchmark::State& state) {
+    std::vector<double> all;
+    for (auto _ : state) {
+        LiveTable t;
+        if (!t.connect({{"seed", 1u}, {"robotDelayMs", 50}, {"robotThinkMs", 0}, {"finishDelayMs", 1500}})) {
+            state.SkipWithError("the peer did not answer");
+            return;
+        }
+        auto code = std::make_shared<Json>();
+        MessageCenter& center = MessageCenter::getInstance();
+        center.registerHandler("bench", &GrpcDefines::room_create,
+                               [code](int, const Json& reply, const Json&, const std::string&) {
+                                   if (reply.contains("room")) *code = reply["room"]["code"];
+                               });
+        center.sendMsg(&GrpcDefines::room_create,
+                       {{"config", {{"game", "phz"}, {"maxPlayers", 3}, {"totalRound", 1}}}});
+        t.hd.pumpUntil([code] { return !code->is_null(); });
+        center.sendMsg(&GrpcDefines::room_ready, {{"code", *code}, {"ready", true}});
+        center.sendMsg(&GrpcDefines::room_takeOver, {{"code", *code}, {"takenOver", true}});
+        auto over = std::make_shared<bool>(false);
+        EventUtils::registeEventListener("bench", phz::eventIdx::EVENT_SETTLEMENT_A, [over](Json&) { *over = true; });
+        t.hd.pumpUntil([&t] { return t.scene() != nullptr; });
+        // The result stands 7 s, until the room's end is asked for.
+        for (int after = 0; after < 7 * 60 && all.size() < 200000;) {
+            t.hd.pumpUntil([] { return false; }, 0.f, 1);
+            const auto start = std::chrono::steady_clock::now();
+            t.hd.stepFrames(1);
+            all.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            if (*over) ++after;
+        }
+        EventUtils::removeAllListeners("bench");
+    }
+    state.counters["frames"] = static_cast<double>(all.size());
+    state.counters["worst_ms"] = bench::percentile(all, 1.0);
+    state.counters["p99_ms"] = bench::percentile(all, 0.99);
+    state.counters["median_ms"] = bench::median(all);
+}
+BENCHMARK(BM_WholeRoundFrames)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The main thread's work from an observe push offering the own player a chi to the frame that
+// draws the choice bar: the handler, the push queue's turn, the bar and one drawn frame.
+void BM_ObserveToChoiceBarDrawn(benchmark::State& state) {
+    LiveTable t;
+    Json room = {{"code", 654321},
+                 {"type", 1},
+                 {"round", 1},
+                 {"dealer", 1001},
+                 {"owner", 1001},
+                 {"seats", {1001, 1002}},
+                 {"cards", std::vector<int>(40, 0)},
+                 {"config", {{"game", "phz"}, {"type", 1}, {"maxPlayers", 2}, {"totalRound", 8}, {"makeTime", 15}}}};
+    room["players"] = {
+        {{"guid", 1001}, {"nickname", "p1"}, {"score", 0}, {"cards", {1,  1,  2,  3,  4,  5,  6,  7,  8,  9,
+                                                                      10, 11, 12, 13, 14, 15, 16, 17, 18, 19}}},
+        {{"guid", 1002}, {"nickname", "p2"}, {"score", 0}, {"cards", std::vector<int>(20, 0)}}};
+    phz::PHZWatcher::dispatch("room.init", {{"room", room}});
+    t.hd.pumpUntil([&t] { return t.scene() != nullptr; }, 0.f);
+    t.hd.advance(4);
+    phz::ActionOptions* bar = phz::PHZTableLayers::of(*t.scene())->options();
+    std::vector<double> all, logic, draw;
+    int id = 100;
+    for (auto _ : state) {
+        state.PauseTiming();
+        bar->hideNotifySelect();
+        const Json offers =
+            Json::array({{{"id", ++id}, {"type", 4}, {"guid", 1001}, {"cards", Json::array()}, {"keyCards", {7}}},
+                         {{"id", ++id}, {"type", 3}, {"guid", 1001}, {"cards", Json::array()}, {"keyCards", {7}}}});
+        const Json push = {
+            {"room",
+             {{"code", 654321},
+              {"playingGuid", 1001},
+              {"makeStartTime", 0},
+              {"makeTime", 15},
+              {"finalDecisions", Json::array()},
+              {"players", {{{"guid", 1001}, {"decisions", offers}}, {{"guid", 1002}, {"decisions", Json::array()}}}}}}};
+        t.hd.advance(0.2);
+        state.ResumeTiming();
+        using Clock = std::chrono::steady_clock;
+        const auto start = Clock::now();
+        phz::PHZWatcher::dispatch("room.observe", push);
+        for (int i = 0; i < 30 && !bar->isVisible(); ++i) t.hd.advance(0.1, 0.1f);
+        const auto shown = Clock::now();
+        t.hd.stepFrames(1, 0.f);
+        const auto drawn = Clock::now();
+        all.push_back(std::chrono::duration<double, std::milli>(drawn - start).count());
+        logic.push_back(std::chrono::duration<double, std::milli>(shown - start).count());
+        draw.push_back(std::chrono::duration<double, std::milli>(drawn - shown).count());
+    }
+    state.counters["worst_ms"] = bench::percentile(all, 1.0);
+    state.counters["median_ms"] = bench::median(all);
+    // The push's handling up to the bar shown, and the frame that draws it.
+    state.counters["logic_median_ms"] = bench::median(logic);
+    state.counters["draw_median_ms"] = bench::median(draw);
+}
+BENCHMARK(BM_ObserveToChoiceBarDrawn)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 }  // namespace
 

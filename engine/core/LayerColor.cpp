@@ -15,6 +15,9 @@ LayerColor::LayerColor(Color4B color, float width, float height) : LayerColor() 
 void LayerColor::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     const Size s = getContentSize();
     if (s.isEmpty()) return;
+    // A clear layer (a touch catcher) blended or added changes no pixel: the software renderer
+    // would still walk every one of them.
+    if (getDisplayedOpacity() == 0 && (blend_ == BlendMode::Blend || blend_ == BlendMode::Add)) return;
     renderer.fillRect(Rect(0.f, 0.f, s.width, s.height), nodeToWorld,
                       Color4B(getDisplayedColor(), getDisplayedOpacity()), blend_);
 }

@@ -20,6 +20,9 @@
 #include "phz/views/bg/PHZGameBg.h"
 #include "phz/views/desk/SendCardAni.h"
 #include "phz/views/gametable/ui/PHZReplayGameUI.h"
+#include "phz/views/gametable/ui/PHZTimeMatchGameUI.h"
+#include "phz/views/gametable/ui/RateGameUI.h"
+#include "phz/views/gametable/ui/SirenGameUI.h"
 #include "phz/views/panel/func/debug/DebugPanel.h"
 #include "phz/views/panel/func/game/EatCardLv1.h"
 #include "phz/views/panel/func/game/PHZNotHuPanel.h"
@@ -28,6 +31,7 @@
 #include "phz/views/panel/func/rate/PHZRateResult.h"
 #include "phz/views/panel/func/siren/PHZSirenResult.h"
 #include "phz/views/scene/PHZGameScene.h"
+#include "phz/views/settlement/PHZResultCardBox.h"
 #include "platform/PlatformManager.h"
 
 namespace phz {
@@ -64,6 +68,15 @@ void registerViews() {
     PanelManager::createPanelClass(EatCardLv1::MODULE_PATH, [](const Json&) { return std::make_unique<EatCardLv1>(); });
     ViewRegistry::registerNode(PHZReplayGameUI::MODULE_PATH,
                                [](const Json&) { return std::make_unique<PHZReplayGameUI>(); });
+    ViewRegistry::registerNode(SirenGameUI::MODULE_PATH, [](const Json&) { return std::make_unique<SirenGameUI>(); });
+    ViewRegistry::registerNode(RateGameUI::MODULE_PATH, [](const Json&) { return std::make_unique<RateGameUI>(); });
+    ViewRegistry::registerNode(PHZTimeMatchGameUI::MODULE_PATH,
+                               [](const Json&) { return std::make_unique<PHZTimeMatchGameUI>(); });
+    // The recorded hand the card-box event draws into another screen's node.
+    ViewRegistry::registerNode(PHZResultCardBox::MODULE_PATH, [](const Json& args) {
+        return std::make_unique<PHZResultCardBox>(args.is_object() ? args.value("data", Json::object())
+                                                                   : Json::object());
+    });
     DebugPanel::registerClass();
     UserInfoBox::registerClass();
     registerResultPanels();

@@ -29,6 +29,9 @@ struct PeerRoomOptions {
     int robotDelayMs = 3000;
     // How long robots (and seats under trustee) take to answer; 0 answers at once.
     int robotThinkMs = 600;
+    // How long after the round's last decisions its end ("room.finish") follows, as a server
+    // lets the table show the hu first; 0 sends both at once.
+    int finishDelayMs = 0;
     // Replays kept, the oldest dropped first.
     std::size_t replaysKept = 500;
 };
@@ -90,6 +93,7 @@ struct PeerRoom {
     Json dismiss;                   // set when a vote ended the room
     std::int64_t replayId = 0;      // of the round in play
     Json rounds = Json::array();    // per finished round: {round, replayId, endTime, players}
+    bool finishing = false;         // the round's end is on its way
     std::uint64_t pushedTurn = 0;   // the last turn the seats were told of
     std::uint64_t robotTurn = 0;    // the last turn robots were set to answer
     std::uint64_t roundSerial = 0;  // tells a late timer of an earlier round from the current one

@@ -133,6 +133,8 @@ bool PeerRoomHost::readOptions(const Json& in, PeerRoomOptions& options, std::st
         options.robotDelayMs =
             PeerInput::intField(in, "robotDelayMs", options.robotDelayMs, -1, PeerInput::kMaxDelayMs);
         options.robotThinkMs = PeerInput::intField(in, "robotThinkMs", options.robotThinkMs, 0, PeerInput::kMaxDelayMs);
+        options.finishDelayMs =
+            PeerInput::intField(in, "finishDelayMs", options.finishDelayMs, 0, PeerInput::kMaxDelayMs);
         return true;
     } catch (const std::exception& e) {
         if (error) *error = e.what();
@@ -649,6 +651,7 @@ PeerRoomHost::Reply PeerRoomHost::make(const std::string& guid, const Json& body
 }
 
 void PeerRoomHost::finishRound(PeerRoom& room) {
+    if (room.finishing) return;
     PeerRound& r = *room.current;
     PeerSettlement::score(room, r);
     Json scores = Json::array();
@@ -665,6 +668,20 @@ void PeerRoomHost::finishRound(PeerRoom& room) {
     };
     pushAll(room, "room.make", makeBody);
     record(room, "room.make", makeBody(""));
+    if (options_.finishDelayMs > 0) {
+        room.finishing = true;
+        later(options_.finishDelayMs, room.code, room.roundSerial, [this](PeerRoom& rr) {
+            rr.finishing = false;
+            if (rr.current) closeRound(rr);
+        });
+        return;
+    }
+    closeRound(room);
+}
+
+// The round's end after its last decisions: the result, and the next round or the room's end.
+void PeerRoomHost::closeRound(PeerRoom& room) {
+    PeerRound& r = *room.current;
     const bool last = room.round >= room.totalRound;
     const Json finishInfo = PeerSettlement::finishInfo(room, r, clock_.nowMs());
     room.dealerSeat = r.result().winner >= 0 ? r.result().winner : (room.dealerSeat + 1) % r.seatCount();

@@ -36,7 +36,8 @@ public:
 
     PeerRoomHost(PeerRoomOptions options, PeerClock& clock, Sink sink);
 
-    // Overlays the fields an options object gives ({"seed", "robotDelayMs", "robotThinkMs"});
+    // Overlays the fields an options object gives ({"seed", "robotDelayMs", "robotThinkMs",
+    // "finishDelayMs"});
     // false (and `error` set) when one is of the wrong type or out of range.
     static bool readOptions(const Json& in, PeerRoomOptions& options, std::string* error = nullptr);
     // The request paths the host answers.
@@ -88,6 +89,7 @@ private:
     void scheduleRobots(PeerRoom& room);
     void scheduleTrustee(PeerRoom& room);
     void finishRound(PeerRoom& room);
+    void closeRound(PeerRoom& room);
     // The room's last "room.finish", with the final scores; the room is closed after it.
     void endRoom(PeerRoom& room, int playingState, const Json& finishInfo = Json());
     void pushTakenOver(PeerRoom& room);

@@ -22,6 +22,13 @@ inline constexpr const char* MATCH_EVT_OPEN_TIMER_GAME_START = "MATCH_EVT_OPEN_T
 // {data = the "room.finish" push}: a timed-match game is over.
 inline constexpr const char* MATCH_EVT_OPEN_TIMER_END = "MATCH_EVT_OPEN_TIMER_END";
 
+// {parent = the path of the node from the running scene}: the gold table's match task button
+// is put into that node.
+inline constexpr const char* MATCH_CREATE_TASK_BUTTON = "MATCH_CREATE_TASK_BUTTON";
+// {matchRoomDataId, callback}: the timed match's desk info for the table's information line;
+// the callback gets {types, rank, playerCount, rankAtTable, name}.
+inline constexpr const char* MATCH_EVT_GET_TIMER_INFO = "MATCH_EVT_GET_TIMER_INFO";
+
 // {enter, gameId}: the rated match of that game; `enter` false only asks for its online count.
 inline constexpr const char* MATCH_EVT_ENTER_RATE_MATCH = "MATCH_EVT_ENTER_RATE_MATCH";
 // {gameId}: the timed-match hall of that game.

@@ -23,6 +23,10 @@ inline constexpr const char* HUTAG_33 = "phz/game/ting/hu_tag.png";
 inline constexpr const char* XINGCARD_MASK = "phz/game/cardfx/xing_mask.png";
 inline constexpr const char* BLUE_POINT_26 = "phz/game/cardfx/blue_point.png";
 inline constexpr const char* CARDMASK_NOTEDGE = "phz/game/cardfx/key_mask.png";
+// The chi chooser: the give-down label on its plate and the marker of a triple that needs more.
+inline constexpr const char* EATLAB_BG = "phz/game/eatcard/eatlab_bg.png";
+inline constexpr const char* XIAHUO_LAB = "phz/game/eatcard/xiahuo_lab.png";
+inline constexpr const char* EAT_SELECT_POINT = "phz/game/eatcard/select_point.png";
 inline constexpr const char* SHOWCARD_LIGHT = "phz/game/cardfx/show_light.png";
 inline constexpr const char* SHOWCARD_DA = "phz/game/cardfx/show_da.png";
 inline constexpr const char* SHOWCARD_MO = "phz/game/cardfx/show_mo.png";

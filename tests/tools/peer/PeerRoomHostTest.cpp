@@ -51,7 +51,10 @@ struct Table {
         return o;
     }
     void take(const std::vector<peer::PeerPush>& pushes) {
-        for (const peer::PeerPush& p : pushes) inbox[p.guid].push_back(p);
+        for (const peer::PeerPush& p : pushes) {
+            inbox[p.guid].push_back(p);
+            arrived[p.guid].push_back(clock.nowMs());
+        }
     }
     peer::PeerRoomHost::Reply ask(const std::string& guid, const std::string& path, const Json& body) {
         auto o = host.request(guid, path, body);
@@ -88,6 +91,7 @@ struct Table {
     ManualClock clock;
     peer::PeerRoomHost host;
     std::map<std::string, std::vector<peer::PeerPush>> inbox;
+    std::map<std::string, std::vector<std::int64_t>> arrived;  // the clock's time of each push
     std::set<std::int64_t> answered;
 };
 
@@ -405,6 +409,44 @@ TEST(PeerRoomHostTest, TheWaitingRoomsLobbyRequests) {
     ASSERT_EQ(left.status, 0);
     EXPECT_FALSE(left.body.contains("room"));
     EXPECT_EQ(t.ask("10002", "room.leave", {{"code", code}}).status, 1136);
+}
+
+}  // namespace
+
+namespace {
+
+// With a finish delay the round's last decisions go out first and its end follows that much
+// later, once; a request in between neither ends the round again nor starts another.
+TEST(PeerRoomHostTest, TheRoundsEndFollowsItsLastDecisionsAfterTheFinishDelay) {
+    peer::PeerRoomOptions o = Table::options();
+    o.finishDelayMs = 1500;
+    Table t(o);
+    const int code = createRoom(t, "10001", 2, 1);
+    t.clock.advance(1000);
+    ASSERT_EQ(t.ask("10001", "room.ready", {{"code", code}, {"ready", true}}).status, 0);
+    ASSERT_TRUE(t.playRound("10001", code));
+    const auto& pushes = t.inbox["10001"];
+    std::int64_t lastMake = -1, finish = -1;
+    int finishes = 0;
+    for (std::size_t i = 0; i < pushes.size(); ++i) {
+        if (pushes[i].path == "room.make") lastMake = t.arrived["10001"][i];
+        if (pushes[i].path == "room.finish") {
+            finish = t.arrived["10001"][i];
+            ++finishes;
+            EXPECT_GE(finish - lastMake, 1500) << "the end waited after the last decisions";
+        }
+    }
+    EXPECT_EQ(finishes, 1);
+    EXPECT_GE(lastMake, 0);
+}
+
+TEST(PeerRoomHostTest, TheFinishDelayIsReadFromTheRoomOptions) {
+    peer::PeerRoomOptions o;
+    EXPECT_TRUE(peer::PeerRoomHost::readOptions({{"finishDelayMs", 800}}, o));
+    EXPECT_EQ(o.finishDelayMs, 800);
+    std::string error;
+    EXPECT_FALSE(peer::PeerRoomHost::readOptions({{"finishDelayMs", -1}}, o, &error));
+    EXPECT_FALSE(error.empty());
 }
 
 }  // namespace

@@ -52,6 +52,7 @@ public:
     void markTingCard();
     void lihgtTingCard(bool on);
     void setEnablePlayCard(bool on) { enablePlayCard_ = on; }
+    bool isPlayEnabled() const { return enablePlayCard_; }
     void setEnableTouchCard(bool on) { enableTouch_ = on; }
     void disableTouchCard();
     // The confirmed play of `value`: its card flies to `world` and fades, then `done` runs.

@@ -56,14 +56,22 @@ void PHZGameScene::onLoad() {
     phz::PHZTableLayers::build(*this);
 }
 
-// The own hand stands at the screen's horizontal centre, just below its bottom edge.
+// The own hand stands at the screen's horizontal centre, just below its bottom edge. The scene
+// sits under the scene manager's root, whose origin is the screen's centre, so screen points
+// are taken into the scene's space.
 void PHZGameScene::makeHand() {
     if (getHand()) return;
     auto view = std::make_unique<phz::HandCardsLayout>();
     const eng::Director* d = getDirector() ? getDirector() : eng::Director::getInstance();
     const float width = d ? d->getVisibleSize().width : 0.f;
-    view->setPosition(width * 0.5f, -phz::HandCardsLayout::kBelowBottom);
+    view->setPosition(convertToNodeSpace({width * 0.5f, -phz::HandCardsLayout::kBelowBottom}));
     addChild(std::move(view), HAND_ORDER, HAND);
+}
+
+eng::Vec2 PHZGameScene::screenCentre() const {
+    const eng::Director* d = getDirector() ? getDirector() : eng::Director::getInstance();
+    const eng::Size s = d ? d->getVisibleSize() : eng::Size{};
+    return convertToNodeSpace({s.width / 2, s.height / 2});
 }
 
 phz::HandCardsLayout* PHZGameScene::getHand() const {
@@ -77,6 +85,8 @@ void PHZGameScene::onDestroy() {
 bool PHZGameScene::addLayer(const std::string& modulePath, const char* name, int order) {
     std::unique_ptr<BaseNode> layer = ViewRegistry::createNode(modulePath);
     if (!layer) return false;
+    // Screen layers lay themselves out around the screen's centre.
+    layer->setPosition(screenCentre());
     removeChildByName(name);
     addChild(std::move(layer), order, name);
     return true;
@@ -109,6 +119,7 @@ void PHZGameScene::showSettlement() {
     phz::PHZNamespace* ns = phz::PHZNamespace::find();
     if (!ns || !ns->gameplayCtl) return;
     auto overlay = std::make_unique<phz::PHZSettlement>(ns->gameplayCtl->getSettlementRecord());
+    overlay->setPosition(screenCentre());
     addChild(std::move(overlay), SETTLEMENT_ORDER, SETTLEMENT);
 }
 

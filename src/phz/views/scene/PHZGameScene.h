@@ -41,6 +41,8 @@ public:
     void showSettlement();
     // The own hand, made when the scene loads.
     phz::HandCardsLayout* getHand() const;
+    // The screen's centre in the scene's space.
+    eng::Vec2 screenCentre() const;
 
 protected:
     void onLoad() override;

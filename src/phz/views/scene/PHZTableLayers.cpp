@@ -11,6 +11,7 @@
 #include "phz/constant/PHZEnums.h"
 #include "phz/controller/PHZGameController.h"
 #include "phz/controller/PHZSoundController.h"
+#include "phz/controller/PHZTingController.h"
 #include "phz/model/PHZCardSetData.h"
 #include "phz/model/PHZGameData.h"
 #include "phz/model/PHZPlayerData.h"
@@ -326,7 +327,7 @@ void PHZTableLayers::onEvent(const char* name, const Json& d) {
         const PHZPlayerData* p = player(d);
         if (p && fx) fx->playEffectByName(viewOf(*p), EffectLayout::NORMAL_EFF, std::to_string(D::SWEEP_ALL_H));
         if (p && !listOf(d, "findList").empty())
-            onNewGroup(d, p->getIsSelf() ? S::SHOW1_ONLY_SELF : S::SHOW1_ONLY, false);
+            onNewGroup(d, p->getIsSelf() ? S::SHOW1_ONLY_SELF : S::SHOW1_ONLY, false, false);
         return;
     }
     if (n == E::EVENT_CHONGZHAO_ACTION) {
@@ -419,14 +420,17 @@ void PHZTableLayers::onDiscard(const Json& d) {
 }
 
 // The acting player's newest desk group joins the area while the large card flies to it.
-void PHZTableLayers::onNewGroup(const Json& d, int showType, bool effect) {
+void PHZTableLayers::onNewGroup(const Json& d, int showType, bool effect, bool fly) {
     const PHZPlayerData* p = player(d);
     const PHZCardSetData* model = p ? p->getCardSetData() : nullptr;
     CardInfoItem* a = p ? area(viewOf(*p)) : nullptr;
     const CardList* last = model ? model->getLastShowCard() : nullptr;
     if (!a || !last) return;
     const int index = a->addCardGroup(last->getCardList(), showType);
-    if (ShowCardsLayout* sc = showCards()) sc->cardFlyToPos(a->getGroupPos(index), kShowDelay);
+    if (ShowCardsLayout* sc = showCards(); sc && fly) sc->cardFlyToPos(a->getGroupPos(index), kShowDelay);
+    // The own cards of the group leave the hand for it.
+    if (HandCardsLayout* hand = p->getIsSelf() ? scene_.getHand() : nullptr)
+        hand->handCardsFlyToPos(listOf(d, "findList"), a->getGroupPos(index));
     const int hu = model->getTotalHuCount();
     later(*a, [a, index, hu] {
         a->showGroupByIndex(index);
@@ -511,7 +515,18 @@ void PHZTableLayers::onDangDiEnd(const Json& d) {
     ShowCardsLayout* sc = showCards();
     if (!dealer || !sc) return;
     if (EffectLayout* fx = effects()) fx->playDangDiAction(viewOf(*dealer));
-    sc->showDangDi(intOf(d, "card", 0), playPoint(*dealer), {});
+    const int card = intOf(d, "card", 0);
+    HandCardsLayout* hand = scene_.getHand();
+    if (!dealer->getIsSelf() || !hand) return sc->showDangDi(card, playPoint(*dealer), {});
+    // The own extra card takes its slot hidden and the hand stays untouchable until it landed.
+    const Json info = d.value("dangDiInfo", Json());
+    const Json pos = info.is_object() ? info.value("pos", Json::object()) : Json::object();
+    const int infoCard = intOf(info, "card", card);
+    const eng::Vec2 world = hand->createDangdiCard(infoCard, intOf(pos, "x", 0), intOf(pos, "y", 0));
+    const eng::NodeRef handRef = hand->getRef();
+    sc->showDangDi(card, sc->convertToNodeSpace(world), [handRef] {
+        if (auto* h = static_cast<HandCardsLayout*>(handRef.get())) h->dangdiDone();
+    });
 }
 
 void PHZTableLayers::onEmoji(const Json& d) {
@@ -538,8 +553,12 @@ void PHZTableLayers::onSettlement() {
             auto* l = static_cast<PHZTableLayers*>(self.get());
             if (!l) return;
             if (TuoGuanLayout* t = l->tuoguan()) t->hideTuoguan();
+            HandCardsLayout* hand = l->scene_.getHand();
+            if (hand) hand->unMarkTingCard();
+            if (PHZNamespace* ns = PHZNamespace::find(); ns && ns->tingCtl) ns->tingCtl->closeTingPanel();
             if (!l->marks_->roundShown) return;
             if (ShowCardsLayout* sc = l->showCards()) sc->clearLast();
+            if (hand) hand->clearCards();
             for (int view = 1; view <= 3; ++view) {
                 if (CardInfoItem* a = l->area(view)) a->clearDeskcard();
             }

@@ -72,7 +72,8 @@ private:
     void onSoundEvent(const std::string& n, const Json& d);
     void onPlay(const Json& d);
     void onDiscard(const Json& d);
-    void onNewGroup(const Json& d, int showType, bool effect);
+    // `fly`: the large card flies to the new group (a chongzhao's group comes from the hand only).
+    void onNewGroup(const Json& d, int showType, bool effect, bool fly = true);
     void onGrowGroup(const Json& d);
     void onSao(const Json& d);
     void onHu(const Json& d);

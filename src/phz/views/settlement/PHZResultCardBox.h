@@ -15,6 +15,7 @@ class DeskCard;
 // appearance. Drawn at 0.8 scale, centred on its position.
 class PHZResultCardBox : public BaseNode {
 public:
+    static constexpr const char* MODULE_PATH = "phz.views.settlement.PHZResultCardBox";
     static constexpr float kMinWidth = 370.f;
     static constexpr float kSideRoom = 110.f;
     static constexpr float kScale = 0.8f;

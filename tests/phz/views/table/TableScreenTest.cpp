@@ -29,6 +29,7 @@
 #include "phz/views/hand/HandCardsLayout.h"
 #include "phz/views/panel/func/game/EatCardLv1.h"
 #include "phz/views/scene/PHZTableLayers.h"
+#include "phz/views/settlement/PHZResultCardBox.h"
 #include "support/engine/ScreenPictures.h"
 
 namespace {
@@ -257,6 +258,79 @@ TEST_F(TableScreenTest, EachEffectAndEmojiMidMotion) {
     advance(0.45);
     EXPECT_GE(layers->emoji()->getChildrenCount(), 2u);
     shoot("emoji_bomb");
+}
+
+}  // namespace
+
+namespace {
+
+// At every replay speed the discard appears when the flying card lands, never before it.
+TEST_F(TableScreenTest, TheRevealAfterACardFlightFollowsTheFlightsTimeScale) {
+    phz::CardInfoItem* area = layers->area(2);
+    phz::ShowCardsLayout* shown = layers->showCards();
+    ASSERT_TRUE(area && shown);
+    int discards = 0;
+    for (double scale : {2.0, 1.0, 0.25}) {
+        data().setTimeScale(scale);
+        const phz::PHZPlayerData* other = data().getPlayerByGUid("1002");
+        shown->showPlayCard(9, {0, 0}, {0, 0}, other, true);
+        EventUtils::dispatchEvent(E::EVENT_NOTIFYDISCARD, {{"player", {{"guid", "1002"}}}, {"cardVal", 9}});
+        ++discards;
+        ASSERT_EQ(area->discardNodes().size(), static_cast<std::size_t>(discards));
+        const phz::DeskCard& card = *area->discardNodes().back();
+        const double flight = phz::PHZTableLayers::kShowDelay * scale;
+        advance(flight - 2.0 / 60);
+        EXPECT_FALSE(card.isVisible()) << "scale " << scale << ": the card is still in the air";
+        EXPECT_TRUE(shown->actionCard().isVisible()) << "scale " << scale;
+        advance(3.0 / 60);
+        EXPECT_TRUE(card.isVisible()) << "scale " << scale << ": shown as the card lands";
+        EXPECT_FALSE(shown->actionCard().isVisible()) << "scale " << scale;
+    }
+    data().setTimeScale(1);
+}
+
+}  // namespace
+
+namespace {
+
+// A round's result after its hu clears the hand, the ting marks and the desk groups on the next
+// frame, keeps the discards and takes the trustee overlay down; without a hu or a draw since the
+// table was built the table stays as it is under the result.
+TEST_F(TableScreenTest, TheRoundResultClearsTheTableOnTheNextFrameOnlyAfterAHuOrADraw) {
+    for (bool hu : {false, true}) {
+        phz::PHZWatcher::dispatch("room.init", {{"room", room_records::threeSeats(kCode)}});
+        advance(3);
+        phz::CardInfoItem* area = layers->area(2);
+        ASSERT_NE(area, nullptr);
+        data().getPlayerByGUid("1002")->getCardSetData()->addShowCards({9, 9, 9}, D::BUMP);
+        EventUtils::dispatchEvent(E::EVENT_BUMP,
+                                  {{"player", {{"guid", "1002"}}}, {"findList", {9, 9}}, {"actionId", D::BUMP}});
+        area->addDiscard(5);
+        trustee(true);
+        advance(0.5);
+        ASSERT_EQ(area->cardNodes().size(), 1u);
+        if (hu) EventUtils::dispatchEvent(E::EVENT_HU, {{"player", {{"guid", "1002"}}}, {"data", {{"huType", 1}}}});
+        EventUtils::dispatchEvent(E::EVENT_SETTLEMENT_A, Json::object());
+        EXPECT_FALSE(scene->getHand()->getCardSet().empty()) << "nothing changes in the same frame";
+        hd_.stepFrames(2);
+        EXPECT_FALSE(layers->tuoguan()->isVisible());
+        EXPECT_EQ(scene->getHand()->getCardSet().empty(), hu) << "hu " << hu;
+        EXPECT_EQ(area->cardNodes().empty(), hu) << "hu " << hu;
+        EXPECT_EQ(area->discardNodes().size(), 1u) << "the discards stay";
+        trustee(false);
+    }
+}
+
+// The card-box event draws the recorded hand into the node its path names.
+TEST_F(TableScreenTest, TheCardBoxEventDrawsTheRecordedHandIntoItsParent) {
+    eng::Node& parent = scene->addChild(std::make_unique<eng::Node>(), 9, "boxParent");
+    const Json hand = {{"handCards", {{1, 2, 3}}}, {"deskCards", {{11, 12, 13}}}, {"huCard", 2}};
+    EventUtils::dispatchEvent(E::EVENT_SHOW_CARDBOX, {{"data", hand.dump()}, {"parent", "boxParent"}});
+    hd_.stepFrames(1);
+    ASSERT_EQ(parent.getChildren().size(), 1u);
+    EXPECT_NE(dynamic_cast<phz::PHZResultCardBox*>(parent.getChildren().front().get()), nullptr);
+    EventUtils::dispatchEvent(E::EVENT_SHOW_CARDBOX, {{"data", "not json"}, {"parent", "boxParent"}});
+    EXPECT_EQ(parent.getChildren().size(), 1u) << "a text that does not decode draws nothing";
 }
 
 }  // namespace

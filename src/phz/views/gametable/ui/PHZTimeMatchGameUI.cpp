@@ -1,0 +1,58 @@
+#include "phz/views/gametable/ui/PHZTimeMatchGameUI.h"
+
+#include "core/event/EventCallbacks.h"
+#include "core/event/EventUtils.h"
+#include "match/config/MatchEventConfig.h"
+#include "phz/PHZNamespace.h"
+#include "phz/controller/PHZGameController.h"
+#include "phz/model/PHZGameData.h"
+
+namespace phz {
+
+namespace {
+
+constexpr const char* kTitle = "CenterTop/MatchTitle";
+
+const PHZGameData* record() {
+    PHZNamespace* ns = PHZNamespace::find();
+    return ns && ns->gameplayCtl ? &ns->gameplayCtl->getGameData() : nullptr;
+}
+
+std::string text(const Json& desk, const char* key) {
+    const Json v = desk.value(key, Json());
+    if (v.is_string()) return v.get<std::string>();
+    return v.is_number() ? v.dump() : std::string();
+}
+
+}  // namespace
+
+PHZTimeMatchGameUI::PHZTimeMatchGameUI()
+    : PHZModeGameUI(CLS_NAME, "layout_timematch_gameui", {"RightTop/BtnSeting", "RightBottom/root/BtnTing"}) {}
+
+void PHZTimeMatchGameUI::updateRound() {
+    const PHZGameData* game = record();
+    const eng::NodeRef self = getRef();
+    const int64_t token = EventCallbacks::getInstance().stash([self](const Json& desk) {
+        if (auto* v = dynamic_cast<PHZTimeMatchGameUI*>(self.get())) v->onDeskInfo(desk);
+    });
+    EventUtils::dispatchEvent(MatchEventConfig::MATCH_EVT_GET_TIMER_INFO,
+                              {{"matchRoomDataId", game ? game->getMatchRoomDataId() : Json()}, {"callback", token}});
+}
+
+void PHZTimeMatchGameUI::onDeskInfo(const Json& desk) {
+    if (!desk.is_object()) return;
+    const PHZGameData* game = record();
+    const Json types = desk.value("types", Json());
+    const int type = types.is_number_integer() ? types.get<int>() : 0;
+    std::string info;
+    if (type == LIMITSCORE) {
+        info = "本桌:" + text(desk, "rankAtTable") + "/" + std::to_string(game ? game->getPlayerNum() : 0) + ",局数" +
+               std::to_string(game ? game->getCurRound() : 0) + "/" + std::to_string(game ? game->getTotalRound() : 0);
+    } else if (type == QUICK) {
+        info = "排名:" + text(desk, "rank") + "/" + text(desk, "playerCount");
+    }
+    setText("LeftTop/Info", info);
+    setText(kTitle, text(desk, "name"));
+}
+
+}  // namespace phz

@@ -1,0 +1,234 @@
+// A whole private-room round at the table against the peer's round host, headless: the room is
+// made and readied over the stream, robots take the other seats, the deal comes, and every own
+// decision is a touch on the real widgets (the choice bar, the chi chooser, a hand card dragged
+// up to play it) until the hu, the round result and the room's end. Screenshots of the deal,
+// a chi choice, the hu and the result are kept under test-artifacts/round.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+#include "core/manager/PanelManager.h"
+#include "core/message/GrpcDefines.h"
+#include "core/message/MessageCenter.h"
+#include "engine/core/Touch.h"
+#include "peer/PeerServer.h"
+#include "phz/controller/PHZBattleController.h"
+#include "phz/round/RoundTestBed.h"
+#include "phz/views/action/ActionOptions.h"
+#include "phz/views/bar/TuoGuanLayout.h"
+#include "phz/views/card/HandCard.h"
+#include "phz/views/hand/HandCardsLayout.h"
+#include "phz/views/panel/func/game/EatCardLv1.h"
+#include "phz/views/scene/PHZTableLayers.h"
+#include "support/engine/ScreenPictures.h"
+
+namespace {
+
+namespace E = phz::eventIdx;
+
+struct Case {
+    int players;
+    std::uint64_t seed;
+    // The table events the round must show whatever the robots' timing: the own chi and the
+    // dealer's extra card. Peng, pao and wei come in most runs of these seeds, not in every one.
+    std::set<std::string> actions;
+};
+
+std::string caseName(const ::testing::TestParamInfo<Case>& info) {
+    return std::to_string(info.param.players) + "Players_Seed" + std::to_string(info.param.seed);
+}
+
+class WholeRoundTest : public RoundTestBed, public ::testing::WithParamInterface<Case> {
+protected:
+    static constexpr float kFrame = 1.f / 60;
+    // Virtual seconds between two own touches, so each lands on a settled screen.
+    static constexpr double kTouchPause = 0.3;
+
+    WholeRoundTest() {
+        for (const char* name :
+             {E::EVENT_NOTIFYSELECT, E::EVENT_NOTIFYPLAYCARD, E::EVENT_EATCARD, E::EVENT_BUMP, E::EVENT_KAIZHAO,
+              E::EVENT_SAO_ACTION, E::EVENT_HU, E::EVENT_HUANGZHUANG, E::EVENT_SETTLEMENT_A, E::EVENT_DANGDI_END})
+            record(name);
+    }
+    ~WholeRoundTest() override { peer.stop(); }
+
+    void SetUp() override {
+        ASSERT_TRUE(peer.addScenario(
+            {{"rules", Json::array()},
+             {"rooms",
+              {{"seed", GetParam().seed}, {"robotDelayMs", 50}, {"robotThinkMs", 0}, {"finishDelayMs", 1500}}}}));
+        ASSERT_TRUE(connectTo(peer));
+        folder = std::filesystem::path("test-artifacts") / "round" / caseName({GetParam(), 0});
+    }
+
+    // Makes the room over the stream and readies in it; the robots fill the other seats.
+    void openRoom() {
+        auto code = std::make_shared<Json>();
+        MessageCenter& center = MessageCenter::getInstance();
+        center.registerHandler("test", &GrpcDefines::room_create,
+                               [code](int, const Json& reply, const Json&, const std::string&) {
+                                   if (reply.contains("room")) *code = reply["room"]["code"];
+                               });
+        center.sendMsg(&GrpcDefines::room_create,
+                       {{"config", {{"game", "phz"}, {"maxPlayers", GetParam().players}, {"totalRound", 1}}}});
+        ASSERT_TRUE(hd_.pumpUntil([code] { return !code->is_null(); }));
+        center.sendMsg(&GrpcDefines::room_ready, {{"code", *code}, {"ready", true}});
+        // The server's own view of the hand, so that a drag takes a card the server will take.
+        center.registerHandler("test", &GrpcDefines::room_observe,
+                               [this](int, const Json& push, const Json&, const std::string&) {
+                                   const Json room = push.value("room", Json::object());
+                                   for (const Json& p : room.value("players", Json::array()))
+                                       if (p.value("cards", Json::array()).size() > 0 && p["cards"][0] != 0)
+                                           serverHand = p["cards"].get<std::vector<int>>();
+                               });
+    }
+    bool playable(int value) const {
+        const auto n = std::count(serverHand.begin(), serverHand.end(), value);
+        return n == 1 || n == 2;
+    }
+
+    void step() {
+        hd_.pumpUntil([] { return false; }, kFrame, 1);
+        clock_ += kFrame;
+    }
+    PHZGameScene* scene() const { return dynamic_cast<PHZGameScene*>(SceneManager::getInstance().getRunScene()); }
+    bool seen(const std::string& name) const {
+        for (const Raised& r : raised)
+            if (r.name == name) return true;
+        return false;
+    }
+    void shoot(const std::string& name) {
+        hd_.stepFrames(1, 0.f);
+        shootScreen(hd_.director(), folder, name);
+        shots.insert(name);
+    }
+    static phz::EatCardLv1* chooser() {
+        auto* p = dynamic_cast<phz::EatCardLv1*>(PanelManager::getInstance().getPanel(phz::EatCardLv1::CLS_NAME));
+        return p && !p->isClosing() && p->getCard() != 0 ? p : nullptr;
+    }
+    void tap(const eng::Node& n) {
+        hd_.tap(eng::test::HeadlessDirector::centreOf(n));
+        ++touches;
+    }
+    // Drags a hand card above the middle of the screen; the cards are tried in turn, since a
+    // card of a three of a kind cannot leave the hand.
+    void dragACard(phz::HandCardsLayout& hand) {
+        std::vector<phz::HandCard*> cards;
+        for (const auto& column : hand.getCardSet())
+            if (!column.empty() && playable(column.back()->getCardVal())) cards.push_back(column.back());
+        if (cards.empty()) return;
+        phz::HandCard* card = cards[dragTry++ % cards.size()];
+        const eng::Vec2 at = eng::test::HeadlessDirector::centreOf(*card);
+        eng::Director& d = hd_.director();
+        d.dispatchTouch(eng::TouchPhase::Began, 0, at);
+        d.dispatchTouch(eng::TouchPhase::Moved, 0, {at.x, at.y + 150});
+        d.dispatchTouch(eng::TouchPhase::Moved, 0, {at.x, 520});
+        d.dispatchTouch(eng::TouchPhase::Ended, 0, {at.x, 520});
+        ++touches;
+    }
+    // One own move when the screen asks for one: the chooser's first triple, the best choice of
+    // the bar (hu, peng, chi, pass), or a card to play.
+    void act() {
+        if (clock_ < nextTouch) return;
+        PHZGameScene* table = scene();
+        phz::PHZTableLayers* layers = table ? phz::PHZTableLayers::of(*table) : nullptr;
+        if (!layers) return;
+        nextTouch = clock_ + kTouchPause;
+        // Trustee took the seat over (a late answer): a touch on its overlay takes it back.
+        if (phz::TuoGuanLayout* t = layers->tuoguan(); t && t->isVisible() && t->hasMask()) {
+            hd_.tap({667, 200});
+            ++touches;
+            return;
+        }
+        phz::ActionOptions* bar = layers->options();
+        if (!chooser() && (!bar || !bar->isVisible())) skipChi = false;
+        if (phz::EatCardLv1* c = chooser()) {
+            if (!shots.count("chi_choice")) shoot("chi_choice");
+            // A triple the server's hand can give, the triples of the chain taken out first.
+            std::vector<int> left = serverHand;
+            auto take = [&left](int v) {
+                const auto it = std::find(left.begin(), left.end(), v);
+                if (it == left.end()) return false;
+                left.erase(it);
+                return true;
+            };
+            for (const phz::EatOption& o : c->chain()) take(o.eat[1]), take(o.eat[2]);
+            const auto& level = c->levelShown();
+            for (std::size_t i = 0; i < level.size(); ++i) {
+                std::vector<int> keep = left;
+                if (take(level[i].eat[1]) && take(level[i].eat[2])) return tap(*c->optionColumn(i));
+                left = std::move(keep);
+            }
+            skipChi = true;
+            return tap(*c->layout()->getChildByName("BtnClose"));
+        }
+        if (bar && bar->isVisible()) {
+            for (const char* name : {"BtnHu", "BtnPeng", "BtnChi", "BtnGuo"}) {
+                if (skipChi && std::string(name) == "BtnChi") continue;
+                if (bar->isEnabled(name)) return tap(*bar->button(name));
+            }
+        }
+        phz::HandCardsLayout* hand = table->getHand();
+        if (hand && hand->isPlayEnabled() && hand->isTouchEnabled()) return dragACard(*hand);
+        nextTouch = clock_;
+    }
+    // Plays on until `done` holds or `seconds` of virtual time have passed.
+    bool playUntil(const std::function<bool()>& done, double seconds) {
+        for (const double end = clock_ + seconds; clock_ < end;) {
+            if (done()) return true;
+            step();
+            act();
+            // The hu stands on the screen a moment after it came.
+            if (huAt < 0 && seen(E::EVENT_HU)) huAt = clock_;
+            if (huAt >= 0 && clock_ >= huAt + 0.6 && !shots.count("hu")) shoot("hu");
+        }
+        return done();
+    }
+
+    peer::PeerServer peer;
+    std::filesystem::path folder;
+    std::set<std::string> shots;
+    double nextTouch = 0;
+    int touches = 0;
+    std::size_t dragTry = 0;
+    std::vector<int> serverHand;
+    bool skipChi = false;
+    double huAt = -1;  // the chooser offered no triple the server's hand can give
+};
+
+TEST_P(WholeRoundTest, ARoundIsPlayedByTouchesFromTheDealToTheFinalResult) {
+    openRoom();
+    ASSERT_TRUE(playUntil([this] { return scene() != nullptr; }, 30)) << "the room's deal enters the table";
+    ASSERT_TRUE(playUntil(
+        [this] {
+            phz::HandCardsLayout* hand = scene()->getHand();
+            return !scene()->getChildByName("SendCardAni") && hand && !hand->getCardSet().empty();
+        },
+        10));
+    EXPECT_EQ(scene()->getUILayerClsName(), std::optional<std::string>("SirenGameUI"));
+    EXPECT_EQ(data().getPlayerNum(), GetParam().players);
+    shoot("deal");
+
+    ASSERT_TRUE(playUntil([this] { return seen(E::EVENT_SETTLEMENT_A); }, 900)) << "the round reaches its result";
+    playUntil([] { return false; }, 1.5);
+    EXPECT_NE(scene()->getChildByName(PHZGameScene::SETTLEMENT), nullptr);
+    shoot("settlement");
+    // The result overlay asks for the room's end 6 s on; a one-round room is then over.
+    playUntil([] { return false; }, 7);
+    shoot("final_result");
+    const Json& result = phz::PHZNamespace::find()->battleCtl->getResultData();
+    ASSERT_TRUE(result.is_object()) << "the final result was asked for";
+    EXPECT_EQ(result.value("gameId", std::string()), "跑胡子");
+
+    EXPECT_GT(touches, 0);
+    for (const std::string& action : GetParam().actions) EXPECT_TRUE(seen(action)) << action;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, WholeRoundTest,
+                         ::testing::Values(Case{2, 1, {E::EVENT_EATCARD, E::EVENT_DANGDI_END}},
+                                           Case{3, 1, {E::EVENT_EATCARD, E::EVENT_DANGDI_END}}),
+                         caseName);
+
+}  // namespace
