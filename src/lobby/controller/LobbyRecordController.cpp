@@ -210,12 +210,14 @@ void LobbyRecordController::processLobbyRecord(const Json& reply, const std::str
 
 void LobbyRecordController::fileRecords(int kind, const Json& reply) {
     PageState& page = pages_[kind];
-    const Json records = jsonValue(reply, "records");
     const Json wanted = kind == QUREY_TYPE::PLAYBACK && page.query ? jsonValue(*page.query, "selReplayCode") : Json();
     int received = 0;
-    if (records.is_array()) {
-        for (const Json& raw : records) {
-            auto record = std::make_shared<const RoomRecordData>(raw);
+    const auto list = reply.is_object() ? reply.find("records") : reply.end();
+    if (reply.is_object() && list != reply.end() && list->is_array()) {
+        // One copy of the page; each record and round shares its part.
+        auto pageRecords = std::make_shared<const Json>(*list);
+        for (const Json& raw : *pageRecords) {
+            auto record = std::make_shared<const RoomRecordData>(std::shared_ptr<const Json>(pageRecords, &raw));
             ++received;
             for (const auto& round : record->getRounds()) {
                 const std::string code = jsonText(round->getReplayId());

@@ -139,6 +139,10 @@ TEST(LobbyRecordQueries, QueriesCompareFieldByFieldAndListsWithoutOrder) {
 
 TEST_F(LobbyRecordsTest, APlaybackSearchByReplayCodeKeepsOnlyThatRound) {
     records().openPlaybackPanel({});
+    ASSERT_TRUE(pumpUntil([] {
+        BasePanel* panel = PanelManager::getInstance().getPanel(R::PLAYBACK_PANEL_NAME);
+        return panel && panel->isActive();
+    })) << "the list is open before the search";
     records().sendGetLobbyRecord(query({{"selReplayCode", 1735000000012}}), R::QUREY_TYPE::PLAYBACK);
     ASSERT_TRUE(answered(1));
     EXPECT_EQ(recordRequests()[0]["replayId"], 1735000000012);
