@@ -84,6 +84,9 @@ inline std::string GameAppName(const std::string& gameKey) {
     return GameBaseAppName(gameKey);
 }
 
+// The app's display name: the title of shared links and the flag of a QQ share.
+inline constexpr const char* ShareAppName = "跑胡子";
+
 // The kinds of a share request; 1 is the share panel's default.
 namespace ShareFuncType {
 inline constexpr int INVITE_JOIN_ROOM = 1;

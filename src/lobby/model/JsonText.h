@@ -1,13 +1,22 @@
 #pragma once
 
+#include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "core/Json.h"
 
-// Ids, codes and replay codes arrive as numbers or texts; they compare by their text form.
+// Ids, codes and replay codes arrive as numbers or texts; they compare by their text form. A
+// whole number written with a decimal point (a code that went through a floating-point field)
+// reads as the integer, every digit kept: 1234567890123.0 is "1234567890123".
 inline std::string jsonText(const Json& value) {
     if (value.is_string()) return value.get<std::string>();
     if (value.is_null()) return "";
+    if (value.is_number_float()) {
+        const double d = value.get<double>();
+        // 2^53: beyond it a double no longer holds every integer.
+        if (std::trunc(d) == d && std::fabs(d) < 9007199254740992.0) return std::to_string(static_cast<int64_t>(d));
+    }
     return value.dump();
 }
 

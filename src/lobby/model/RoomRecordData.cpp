@@ -68,13 +68,15 @@ std::vector<RecordResultLine> linesOf(const Json& stats, std::span<const StatLab
 // A statistics field is a JSON text; one that does not decode is skipped.
 Json decodeStats(const Json& value) {
     if (!value.is_string()) return value.is_null() ? Json() : value;
-    Json decoded = Json::parse(value.get<std::string>(), nullptr, false);
+    Json decoded = Json::parse(value.get_ref<const std::string&>(), nullptr, false);
     return decoded.is_discarded() ? Json() : decoded;
 }
 
 // A list of per-player objects, or the list held under `key` of a wrapping object.
-Json listOrField(const Json& value, const char* key) {
-    if (value.is_object() && value.contains(key)) return value[key];
+const Json& listOrField(const Json& value, const char* key) {
+    if (value.is_object()) {
+        if (auto it = value.find(key); it != value.end()) return *it;
+    }
     return value;
 }
 
@@ -118,7 +120,7 @@ void RoomRecordData::buildRounds() {
         const int number = jsonField<int>(round, "round", 0);
         if (std::find(seen.begin(), seen.end(), number) != seen.end()) continue;
         seen.push_back(number);
-        rounds_.push_back(std::make_unique<RoomRoundData>(round, this));
+        rounds_.push_back(std::make_unique<RoomRoundData>(std::shared_ptr<const Json>(serverData_, &round), this));
         roundMap_[jsonText(rounds_.back()->getReplayId())] = rounds_.back().get();
     }
 }
@@ -143,10 +145,14 @@ void RoomRecordData::buildPlayers() {
 void RoomRecordData::buildStatistics() {
     const Json& finalInfo = field("finalInfo");
     if (players_.empty() || !finalInfo.is_object()) return;
-    auto source = [&finalInfo](const char* key) { return decodeStats(finalInfo.value(key, Json())); };
+    auto source = [&finalInfo](const char* key) {
+        auto it = finalInfo.find(key);
+        return it == finalInfo.end() ? Json() : decodeStats(*it);
+    };
     auto find = [this](const std::string& userId) { return playerByUid(userId); };
     addFromList(source("scoreInfo"), kDefaultLabels, find);
-    addFromList(listOrField(source("settleInfo"), "data"), kDefaultLabels, find);
+    const Json settle = source("settleInfo");
+    addFromList(listOrField(settle, "data"), kDefaultLabels, find);
     const Json favour = source("favourCountsByGuid");
     if (favour.is_object()) {
         const Json noEntry = {{"pingHu", 0}, {"ziMo", 0}};
@@ -155,7 +161,8 @@ void RoomRecordData::buildStatistics() {
             player->addResultLines(linesOf(entry == favour.end() ? noEntry : *entry, kFavourLabels));
         }
     }
-    addFromList(listOrField(source("xq"), "players"), kChessLabels, find);
+    const Json chess = source("xq");
+    addFromList(listOrField(chess, "players"), kChessLabels, find);
 }
 
 RoomRecordPlayerData* RoomRecordData::playerByUid(const std::string& userId) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "core/Json.h"
@@ -12,22 +13,24 @@ class RoomRecordData;
 class RoomRoundData {
 public:
     explicit RoomRoundData(Json round, const RoomRecordData* record = nullptr);
+    // A round of a record shares the record's JSON instead of copying it.
+    RoomRoundData(std::shared_ptr<const Json> round, const RoomRecordData* record);
 
-    const Json& serverData() const { return serverData_; }
+    const Json& serverData() const { return *serverData_; }
     const RoomRecordData* getRecord() const { return record_; }
     int getRound() const;
     // The replay code as the server wrote it (a number or a text); "" without a round.
     Json getReplayId() const;
     std::string getReplayIdDes() const;
-    const Json& getPlayers() const { return players_; }
+    // The round's player list, in its order (an empty list without one).
+    const Json& getPlayers() const;
     // That user's score in this round, or the text "error" when the round has none for them.
     Json getScoreByUid(const std::string& userId) const;
     std::string getEndTime() const;
     std::string getEndTimeDes() const;
 
 private:
-    Json serverData_;
+    std::shared_ptr<const Json> serverData_;
     const RoomRecordData* record_;
-    Json players_ = Json::array();
     std::map<std::string, Json> scores_;
 };
