@@ -23,6 +23,7 @@
 #include "lobby/views/panel/login/LoginPanel.h"
 #include "lobby/views/panel/login/LoginPhonePanel.h"
 #include "lobby/views/panel/moreGame/MoreGamePanel.h"
+#include "lobby/views/panel/records/SelectGamePanel.h"
 #include "lobby/views/panel/room/GameRoomGPSPanel.h"
 #include "lobby/views/panel/room/RoomPanel.h"
 #include "lobby/views/panel/roomResult/PlayBackRulePanel.h"
@@ -69,6 +70,7 @@ void registerViews() {
     RoomResultPanel::registerClass();
     PlayBackRulePanel::registerClass();
     SelectCalendarPanel::registerClass();
+    SelectGamePanel::registerClass();
 }
 
 }  // namespace

@@ -11,6 +11,15 @@ LobbyRecordController& LobbyRecordController::getInstance() {
     return director->service<LobbyRecordController>();
 }
 
+const Json LobbyRecordController::SHOW_TYPE = Json::array({
+    {{"name", "所有战绩"}, {"games", {"tosk", "phz", "pdk", "vxhzmj", "vxzzmj", "csmj", "xq"}}},
+    {{"name", "跑胡子"}, {"games", {"phz", "tosk"}}},
+    {{"name", "跑得快"}, {"games", {"pdk"}}},
+    {{"name", "红中麻将"}, {"games", {"vxhzmj"}}},
+    {{"name", "转转麻将"}, {"games", {"vxzzmj"}}},
+    {{"name", "象棋"}, {"games", {"xq"}}},
+});
+
 LobbyRecordController::LobbyRecordController(eng::Director& director) {
     if (director.findService<LobbyRecordController>()) throw std::logic_error("singleton mode");
 }

@@ -13,6 +13,11 @@ class Director;
 // for now. One per director (getInstance), main thread only.
 class LobbyRecordController {
 public:
+    // The record lists' game filters, in their order: {name (shown), games (the keys sent)}.
+    static const Json SHOW_TYPE;
+    // How many days before today the record lists reach back.
+    static constexpr int LIMIT_DAYS = 30;
+
     static LobbyRecordController& getInstance();
     explicit LobbyRecordController(eng::Director& director);
 

@@ -23,8 +23,13 @@ Json room(const std::vector<std::string>& guids, int maxPlayers, const std::stri
         players.push_back({{"guid", guids[i]}, {"nickname", i == 0 ? firstName : "p" + guids[i]}});
         seats.push_back(guids[i]);
     }
-    Json data = {{"code", 654321},      {"type", 1},    {"playingState", 2}, {"round", 3},
-                 {"owner", guids[0]},   {"seats", seats}, {"players", players},
+    Json data = {{"code", 654321},
+                 {"type", 1},
+                 {"playingState", 2},
+                 {"round", 3},
+                 {"owner", guids[0]},
+                 {"seats", seats},
+                 {"players", players},
                  {"config", {{"game", "phz"}, {"maxPlayers", maxPlayers}, {"totalRound", 10}, {"templateId", "t"}}}};
     if (!recordId.empty()) data["recordId"] = recordId;
     return data;
@@ -145,14 +150,19 @@ TEST_F(RoomResult, FourPlayersKeepTheLaidOutColumns) {
         EXPECT_TRUE(total(i)->isVisible());
         EXPECT_FLOAT_EQ(total(i)->getPositionX(), kLaidOutX[i - 1]) << i;
         EXPECT_FLOAT_EQ(row(1)->layout()->getChildByName("score_" + std::to_string(i))->getPositionX(),
-                        kLaidOutX[i - 1] + 400) << "cells stand under their totals";
+                        kLaidOutX[i - 1] + 400)
+            << "cells stand under their totals";
     }
 }
 
 TEST_F(RoomResult, RuleLinesStackFirstOnTopAndALineWithoutMessageIsLeftOut) {
     const Json lines = Json::array({{{"title", "人数"}, {"msg", "3人"}},
                                     {{"title", "局数"}},
-                                    {{"title", "", }, {"msg", "x"}},
+                                    {{
+                                         "title",
+                                         "",
+                                     },
+                                     {"msg", "x"}},
                                     {{"title", "胡息"}, {"msg", "15胡息起胡"}}});
     std::unique_ptr<eng::Node> block = RoomResultInfoItem::makeRuleBlock(lines);
     ASSERT_EQ(block->getChildrenCount(), 2u);

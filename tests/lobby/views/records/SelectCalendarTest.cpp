@@ -9,7 +9,9 @@
 
 namespace {
 
-Json date(int y, int m, int d) { return {{"year", y}, {"month", m}, {"day", d}}; }
+Json date(int y, int m, int d) {
+    return {{"year", y}, {"month", m}, {"day", d}};
+}
 
 TEST(CalendarGrid, SixWeeksSundayFirstAcrossMonthAndYearEnds) {
     struct Case {
@@ -18,10 +20,10 @@ TEST(CalendarGrid, SixWeeksSundayFirstAcrossMonthAndYearEnds) {
         Json first, last;
     };
     const Case cases[] = {
-        {2026, 3, 0, date(2026, 3, 1), date(2026, 4, 11)},    // starts on a Sunday: no lead-in
-        {2024, 2, 4, date(2024, 1, 28), date(2024, 3, 9)},    // leap February, 29 days
-        {2025, 1, 3, date(2024, 12, 29), date(2025, 2, 8)},   // lead-in from the year before
-        {2025, 12, 1, date(2025, 11, 30), date(2026, 1, 10)}, // tail into the year after
+        {2026, 3, 0, date(2026, 3, 1), date(2026, 4, 11)},     // starts on a Sunday: no lead-in
+        {2024, 2, 4, date(2024, 1, 28), date(2024, 3, 9)},     // leap February, 29 days
+        {2025, 1, 3, date(2024, 12, 29), date(2025, 2, 8)},    // lead-in from the year before
+        {2025, 12, 1, date(2025, 11, 30), date(2026, 1, 10)},  // tail into the year after
     };
     for (const Case& c : cases) {
         const Json grid = SelectCalendarPanel::monthGrid(c.year, c.month);
@@ -55,14 +57,12 @@ protected:
 
     SelectCalendarPanel* open(Json params) {
         results.clear();
-        SelectCalendarPanel* panel =
-            SelectCalendarPanel::open(params, [this](const Json& result) { results.push_back(result); }, false);
+        SelectCalendarPanel* panel = SelectCalendarPanel::open(
+            params, [this](const Json& result) { results.push_back(result); }, false);
         advance(0.5);
         return panel;
     }
-    static AsynListView* grid() {
-        return dynamic_cast<AsynListView*>(panelNode("SelectCalendarPanel", "list/grid"));
-    }
+    static AsynListView* grid() { return dynamic_cast<AsynListView*>(panelNode("SelectCalendarPanel", "list/grid")); }
     // The cell of grid position `index` (from 1).
     static SelectCalendarItem* cell(int index) {
         AsynListView* view = grid();
@@ -117,7 +117,8 @@ TEST_F(Calendar, ConfirmReportsTheOpeningDayOrTodayInPlaceOfOneOutOfReach) {
         Json reported;
     };
     const Case cases[] = {
-        {{{"year", 2025}, {"month", 3}, {"day", 10}, {"hour", 8}}, {{"year", 2025}, {"month", 3}, {"day", 10}, {"hour", 8}}},
+        {{{"year", 2025}, {"month", 3}, {"day", 10}, {"hour", 8}},
+         {{"year", 2025}, {"month", 3}, {"day", 10}, {"hour", 8}}},
         {date(2025, 2, 19), date(2025, 3, 31)},  // 40 days back
         {date(2025, 4, 2), date(2025, 3, 31)},   // ahead of today
     };
@@ -127,7 +128,8 @@ TEST_F(Calendar, ConfirmReportsTheOpeningDayOrTodayInPlaceOfOneOutOfReach) {
         advance(0.5);
         EXPECT_EQ(LobbyPanels::find("SelectCalendarPanel"), nullptr);
         ASSERT_EQ(results.size(), 1u) << c.opening;
-        for (const char* key : {"year", "month", "day"}) EXPECT_EQ(results[0]["selTimeObj"][key], c.reported[key]) << c.opening;
+        for (const char* key : {"year", "month", "day"})
+            EXPECT_EQ(results[0]["selTimeObj"][key], c.reported[key]) << c.opening;
         if (c.opening.contains("hour")) EXPECT_EQ(results[0]["selTimeObj"]["hour"], 8) << "other fields carried along";
     }
 }

@@ -28,7 +28,8 @@ SelectCalendarItem::SelectCalendarItem(Json date, bool forbidden, Callback callb
 
 void SelectCalendarItem::onLoad() {
     if (eng::Node* item = layout() ? layout()->getChildByName("item") : nullptr) {
-        NodeEx::addNodeClick(*item, [this] { tapped(); }, true);
+        NodeEx::addNodeClick(
+            *item, [this] { tapped(); }, true);
     }
     refresh();
 }

@@ -26,11 +26,13 @@ int fieldOf(const Json& date, const char* key) {
 }
 
 Json dateRecord(const DateTable& t) {
-    return {{"year", t.year}, {"month", t.month}, {"day", t.day}, {"hour", t.hour}, {"min", t.min},
+    return {{"year", t.year}, {"month", t.month}, {"day", t.day},   {"hour", t.hour},  {"min", t.min},
             {"sec", t.sec},   {"wday", t.wday},   {"yday", t.yday}, {"isdst", t.isdst}};
 }
 
-Json day(int year, int month, int d) { return {{"year", year}, {"month", month}, {"day", d}}; }
+Json day(int year, int month, int d) {
+    return {{"year", year}, {"month", month}, {"day", d}};
+}
 
 bool isDate(const Json& date) {
     const int month = fieldOf(date, "month"), d = fieldOf(date, "day");
@@ -97,9 +99,9 @@ Json SelectCalendarPanel::monthGrid(int year, int month) {
 
 int SelectCalendarPanel::dayOffset(const Json& date) const {
     // Rounded: a day across a daylight-saving change is 23 or 25 hours long.
-    return static_cast<int>(std::lround(TimeUtils::getOffsetByTwoDate(
-        fieldOf(date, "year"), fieldOf(date, "month"), fieldOf(date, "day"), fieldOf(today_, "year"),
-        fieldOf(today_, "month"), fieldOf(today_, "day"))));
+    return static_cast<int>(std::lround(
+        TimeUtils::getOffsetByTwoDate(fieldOf(date, "year"), fieldOf(date, "month"), fieldOf(date, "day"),
+                                      fieldOf(today_, "year"), fieldOf(today_, "month"), fieldOf(today_, "day"))));
 }
 
 bool SelectCalendarPanel::isSelectable(const Json& date) const {
@@ -152,8 +154,8 @@ void SelectCalendarPanel::makeGridView(eng::Node& holder) {
     grid->setTouchEnabled(false);
     grid->setBounceable(false);
     grid->setCreateItemFunc([this](const Json& date, int) -> std::unique_ptr<eng::Node> {
-        auto cell = std::make_unique<SelectCalendarItem>(date, !isSelectable(date),
-                                                         [this](SelectCalendarItem& tapped) { onCellSelected(tapped); });
+        auto cell = std::make_unique<SelectCalendarItem>(
+            date, !isSelectable(date), [this](SelectCalendarItem& tapped) { onCellSelected(tapped); });
         cells_.push_back(cell->getRef());
         return cell;
     });
@@ -184,7 +186,9 @@ void SelectCalendarPanel::showNextMonth() {
     buildGrid();
 }
 
-void SelectCalendarPanel::confirm() { destroy(); }
+void SelectCalendarPanel::confirm() {
+    destroy();
+}
 
 Json SelectCalendarPanel::result() const {
     const int y = fieldOf(selected_, "year"), m = fieldOf(selected_, "month"), d = fieldOf(selected_, "day");

@@ -53,8 +53,8 @@ std::unique_ptr<eng::Node> RoomResultInfoItem::makeRuleBlock(const Json& lines) 
         }
         auto text = std::make_unique<RichText>(director, eng::Size{RULE_WIDTH, kMinLine}, RULE_FONT_SIZE,
                                                eng::Color3B::white(), LobbyResConfig::LOBBY_BOLD_FONT);
-        text->setStringByTable(Json::array({{{"str", title + "："}, {"color", kTitleColour}},
-                                            {{"str", msg}, {"color", kMsgColour}}}));
+        text->setStringByTable(
+            Json::array({{{"str", title + "："}, {"color", kTitleColour}}, {{"str", msg}, {"color", kMsgColour}}}));
         const float height = std::max(kMinLine, text->getContentSize().height);
         text->setAnchorPoint({0, 0});
         text->setPosition({0, y});

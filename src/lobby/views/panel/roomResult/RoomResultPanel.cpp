@@ -38,7 +38,8 @@ void RoomResultPanel::onLoad() {
     if (!root) return;
     if (eng::Node* close = root->getChildByName("close")) NodeEx::addNodeClick(*close, [this] { destroy(); });
     if (!room_) return;
-    if (eng::Node* holder = root->getChildByName("roomNode")) holder->addChild(std::make_unique<RoomResultInfoItem>(room_), 0, "info");
+    if (eng::Node* holder = root->getChildByName("roomNode"))
+        holder->addChild(std::make_unique<RoomResultInfoItem>(room_), 0, "info");
     if (eng::Node* holder = root->getChildByName("playerNode"))
         holder->addChild(std::make_unique<RoomPlayerInfoNode>(room_, rounds_), 0, "players");
 }
