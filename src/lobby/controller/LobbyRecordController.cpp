@@ -44,3 +44,7 @@ void LobbyRecordController::sendReplayGame(const Json&, const Json&) {
 void LobbyRecordController::openLobbyRecord() {
     note("openLobbyRecord");
 }
+
+void LobbyRecordController::openPlaybackPanel(const RoomRecordData&) {
+    note("openPlaybackPanel");
+}

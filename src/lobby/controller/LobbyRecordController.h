@@ -8,6 +8,7 @@
 namespace eng {
 class Director;
 }
+class RoomRecordData;
 
 // The lobby's record of finished rooms and their replays; built with the records issue, so its replies are only noted
 // for now. One per director (getInstance), main thread only.
@@ -25,6 +26,8 @@ public:
     void processReplayGame(const Json& reply);
     void sendReplayGame(const Json& replayId, const Json& record = nullptr);
     void openLobbyRecord();
+    // Opens the playback list of one record's rounds (a record row's "牌局回放").
+    void openPlaybackPanel(const RoomRecordData& record);
 
     // The calls this controller has taken so far, by operation name (the lobby's routes
     // reach it before its own screens exist).
