@@ -18,8 +18,7 @@ void setText(eng::Node& root, const char* name, const std::string& text) {
 
 }  // namespace
 
-RoomRecordItem::RoomRecordItem(std::shared_ptr<const RoomRecordData> record)
-    : BaseNode("RoomRecordItem", LAYOUT_PATH) {
+RoomRecordItem::RoomRecordItem(std::shared_ptr<const RoomRecordData> record) : BaseNode("RoomRecordItem", LAYOUT_PATH) {
     setAnchorPoint({0.5f, 0.5f});
     setContentSize({WIDTH, HEIGHT});
     if (eng::Node* root = layout()) wireButtons(*root);
