@@ -26,7 +26,9 @@ void setText(eng::Node& root, const char* name, const std::string& text) {
     if (eng::Label* label = labelOf(root, name)) label->setString(text);
 }
 
-bool hasReplayId(const Json& id) { return !(id.is_null() || (id.is_string() && id.get<std::string>().empty())); }
+bool hasReplayId(const Json& id) {
+    return !(id.is_null() || (id.is_string() && id.get<std::string>().empty()));
+}
 
 }  // namespace
 
