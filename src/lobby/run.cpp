@@ -19,11 +19,15 @@
 #include "lobby/views/panel/bag/MergeItemPanel.h"
 #include "lobby/views/panel/bag/MergeListPanel.h"
 #include "lobby/views/panel/bag/MergeSuccessPanel.h"
+#include "lobby/views/panel/calendar/SelectCalendarPanel.h"
 #include "lobby/views/panel/login/LoginPanel.h"
 #include "lobby/views/panel/login/LoginPhonePanel.h"
 #include "lobby/views/panel/moreGame/MoreGamePanel.h"
+#include "lobby/views/panel/records/SelectGamePanel.h"
 #include "lobby/views/panel/room/GameRoomGPSPanel.h"
 #include "lobby/views/panel/room/RoomPanel.h"
+#include "lobby/views/panel/roomResult/PlayBackRulePanel.h"
+#include "lobby/views/panel/roomResult/RoomResultPanel.h"
 #include "lobby/views/panel/share/SharePanel.h"
 #include "lobby/views/panel/update/UpdatePanel.h"
 #include "lobby/views/scene/GoldLobbyScene.h"
@@ -63,6 +67,10 @@ void registerViews() {
     MergeItemPanel::registerClass();
     MergeSuccessPanel::registerClass();
     MergeFailPanel::registerClass();
+    RoomResultPanel::registerClass();
+    PlayBackRulePanel::registerClass();
+    SelectCalendarPanel::registerClass();
+    SelectGamePanel::registerClass();
 }
 
 }  // namespace

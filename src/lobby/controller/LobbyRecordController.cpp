@@ -103,6 +103,7 @@ LobbyRecordController& LobbyRecordController::getInstance() {
     return director->service<LobbyRecordController>();
 }
 
+
 LobbyRecordController::LobbyRecordController(eng::Director& director) {
     if (director.findService<LobbyRecordController>()) throw std::logic_error("singleton mode");
 }
@@ -253,6 +254,7 @@ void LobbyRecordController::updatePlayBackPanel(const RoundList& rounds) {
 }
 
 void LobbyRecordController::openPlaybackPanel(RoundList rounds) {
+    note("openPlaybackPanel");
     const std::optional<Json>& result = pages_[QUREY_TYPE::RESULT].query;
     pages_[QUREY_TYPE::PLAYBACK].query = result ? *result : defaultQuery();
     PanelManager::getInstance().createPanel(
@@ -351,4 +353,12 @@ void LobbyRecordController::handOverReplay(const Json& reply) {
         DisplayUtils::hideLoading();
     }
     EventUtils::dispatchEvent(phz::eventIdx::PHZ_EVENT_REPLAY, std::move(event));
+}
+
+// A record row's "牌局回放": the record's rounds, each keeping the record alive.
+void LobbyRecordController::openPlaybackPanel(const RecordPtr& record) {
+    if (!record) return;
+    RoundList rounds;
+    for (const auto& round : record->getRounds()) rounds.push_back(RoundPtr(record, round.get()));
+    openPlaybackPanel(std::move(rounds));
 }

@@ -14,6 +14,7 @@
 namespace eng {
 class Director;
 }
+class RoomRecordData;
 
 // The lobby's side of finished private rooms: asks the server for the player's records of one
 // day (filtered by game, players, room code or replay code), pages them thirty at a time into
@@ -89,6 +90,7 @@ public:
     void updateRecordPanel();
     void updatePlayBackPanel(const RoundList& rounds);
     void openPlaybackPanel(RoundList rounds);
+    void openPlaybackPanel(const RecordPtr& record);
     void checkOpenViews();
 
     void sendReplayGame(const Json& replayId, const Json& record = nullptr);

@@ -18,10 +18,14 @@
 class LobbyTestBed : public LoginTestBed {
 protected:
     // `edition` changes the shipped edition's fields before the start. Without a lobby kind of
-    // its own the client is one that opens in the private-room lobby.
-    void enterLobby(Json edition = Json::object()) {
+    // its own the client is one that opens in the private-room lobby. `firstRules` win over the
+    // lobby scenario's.
+    void enterLobby(Json edition = Json::object(), const Json& firstRules = Json::array()) {
         if (!edition.contains("clientId")) edition["clientId"] = PLT_CLIENT_RM_PLT_LOBBY;
-        startPeer(scenarioFile("lobby_room.json")["rules"]);
+        Json rules = firstRules;
+        const Json lobby = scenarioFile("lobby_room.json");
+        for (const Json& rule : lobby["rules"]) rules.push_back(rule);
+        startPeer(rules);
         boot(edition);
         // Started by the login: the club's message layer carries the rule-template fetches.
         ViewRegistry::registerModule("club.run", &club::run);

@@ -8,6 +8,7 @@
 #include "engine/core/Director.h"
 #include "engine/draw/Label.h"
 #include "engine/draw/Sprite.h"
+#include "engine/ui/EditBox.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/skeleton/SkeletonAnimation.h"
 #include "support/engine/HeadlessDirector.h"
@@ -82,6 +83,16 @@ TEST_F(LobbyLayouts, NamedNodesHaveTheirKindsAndSizes) {
         {"layout_lobby_room_info_item", "gameRound", Kind::Label},
         {"layout_lobby_room_playerInfo_item", "player_4", Kind::Node},
         {"layout_lobby_room_playback_result", "node/roomNode", Kind::Node},
+        {"layout_lobby_calendar_panel", "list", Kind::Node, 448, 384},
+        {"layout_lobby_room_record_panel", "show/list", Kind::Node, 1274, 544},
+        {"layout_lobby_room_record_panel", "btn_search/gray/txt", Kind::Label},
+        {"layout_lobby_room_record_item", "btn_shareText/txt", Kind::Label},
+        {"layout_lobby_room_record_item", "player_4", Kind::Node},
+        {"layout_lobby_room_record_player_item", "head", Kind::Node, 98, 98},
+        {"layout_lobby_room_result_panel", "playerNode", Kind::Node},
+        {"layout_lobby_room_score_item", "score_4", Kind::Label},
+        {"layout_room_playback_panel", "codeEdit", Kind::Node},
+        {"layout_room_playback_item", "btn_share/txt", Kind::Label},
         {"layout_share_panel", "title/txt", Kind::Label},
         {"layout_share_panel_portrait", "btn_quillo", Kind::Sprite},
         {"layout_club_join_club", "NOBG/label", Kind::Label},
@@ -138,3 +149,32 @@ TEST_F(LobbyLayouts, TheTrailingBlankAndTheDoubledExtensionResolveAsTheyStand) {
 }
 
 }  // namespace
+
+TEST_F(LobbyLayouts, RecordFiltersTakeTheirInputModesLengthsAndHints) {
+    struct Row {
+        const char* layout;
+        const char* box;
+        int mode, length;
+        const char* hint;
+    };
+    const Row rows[] = {
+        {"layout_lobby_room_record_panel", "roomEdit", 2, 6, "输入房间号"},
+        {"layout_lobby_room_record_panel", "playuidEdit", 0, 16, "请输入玩家ID或昵称"},
+        {"layout_lobby_room_record_panel", "checkEdit", 2, 13, "请输入回放码"},
+        {"layout_room_playback_panel", "roomEdit", 2, 6, "输入房间号"},
+        {"layout_room_playback_panel", "codeEdit", 2, 13, "请输入回放码"},
+    };
+    for (const Row& row : rows) {
+        auto root = build(row.layout);
+        ASSERT_NE(root, nullptr) << row.layout;
+        auto* box = dynamic_cast<eng::EditBox*>(root->getChildByName(row.box));
+        ASSERT_NE(box, nullptr) << row.layout << " " << row.box;
+        EXPECT_EQ(static_cast<int>(box->getInputMode()), row.mode) << row.box;
+        EXPECT_EQ(static_cast<int>(box->getInputFlag()), 5) << row.box;
+        EXPECT_EQ(box->getMaxLength(), row.length) << row.box;
+        EXPECT_EQ(box->getPlaceHolder(), row.hint) << row.box;
+    }
+    auto panel = build("layout_lobby_room_record_panel");
+    EXPECT_FALSE(panel->getChildByName("show")->isVisible()) << "shown once records arrive";
+    EXPECT_FALSE(panel->getChildByPath("btn_search/gray")->isVisible());
+}

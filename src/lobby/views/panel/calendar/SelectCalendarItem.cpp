@@ -1,0 +1,77 @@
+#include "lobby/views/panel/calendar/SelectCalendarItem.h"
+
+#include "common/views/DisplayUtils.h"
+#include "core/Global.h"
+#include "core/ext/NodeEx.h"
+#include "engine/draw/Label.h"
+#include "lobby/views/common/LobbyPicture.h"
+
+namespace {
+
+const eng::Color3B kSelectedColour{187, 54, 21};
+const eng::Color3B kPlainColour{182, 129, 85};
+
+int fieldOf(const Json& date, const char* key) {
+    return date.is_object() && date.contains(key) && date[key].is_number_integer() ? date[key].get<int>() : 0;
+}
+
+}  // namespace
+
+SelectCalendarItem::SelectCalendarItem(Json date, bool forbidden, Callback callback)
+    : BaseNode("SelectCalendarItem", LAYOUT_PATH),
+      data_(std::move(date)),
+      forbidden_(forbidden),
+      callback_(std::move(callback)) {
+    setAnchorPoint({0.5f, 0.5f});
+    setContentSize({SIZE, SIZE});
+}
+
+void SelectCalendarItem::onLoad() {
+    if (eng::Node* item = layout() ? layout()->getChildByName("item") : nullptr) {
+        NodeEx::addNodeClick(
+            *item, [this] { tapped(); }, true);
+    }
+    refresh();
+}
+
+void SelectCalendarItem::updateData(const Json& date, bool forbidden) {
+    data_ = date;
+    forbidden_ = forbidden;
+    selected_ = false;
+    refresh();
+}
+
+void SelectCalendarItem::select(bool selected) {
+    if (forbidden_) return;
+    selected_ = selected;
+    refresh();
+}
+
+void SelectCalendarItem::tapped() {
+    if (forbidden_) {
+        DisplayUtils::showToast("不在可选日期范围");
+        return;
+    }
+    select(true);
+    if (callback_) tryCall(callback_, *this);
+}
+
+void SelectCalendarItem::refresh() {
+    eng::Node* item = layout() ? layout()->getChildByName("item") : nullptr;
+    if (!item) return;
+    const bool marked = selected_ && !forbidden_;
+    if (eng::Node* back = item->getChildByName("back1")) back->setVisible(!marked && !forbidden_);
+    if (eng::Node* back = item->getChildByName("back2")) back->setVisible(forbidden_);
+    if (eng::Node* sel = item->getChildByName("sel")) sel->setVisible(marked);
+    const eng::Color3B colour = marked ? kSelectedColour : kPlainColour;
+    const int day = fieldOf(data_, "day");
+    if (auto* label = dynamic_cast<eng::Label*>(item->getChildByName("day"))) {
+        label->setString(std::to_string(day));
+        LobbyPicture::paint(*label, colour);
+    }
+    if (auto* label = dynamic_cast<eng::Label*>(item->getChildByName("month"))) {
+        label->setVisible(day == 1);
+        label->setString(std::to_string(fieldOf(data_, "month")));
+        LobbyPicture::paint(*label, colour);
+    }
+}
