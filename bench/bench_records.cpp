@@ -54,7 +54,9 @@ Json page() {
         for (int r = 1; r <= kRounds; ++r) {
             Json scores = Json::array();
             for (int p = 0; p < kPlayers; ++p) scores.push_back({{"guid", guid(p)}, {"score", (r + p) % 5 - 2}});
-            rounds.push_back({{"round", r}, {"replayId", 1735000000000 + i * 100 + r}, {"endTime", 1766894400000 + r},
+            rounds.push_back({{"round", r},
+                              {"replayId", 1735000000000 + i * 100 + r},
+                              {"endTime", 1766894400000 + r},
                               {"players", scores}});
         }
         records.push_back({{"_id", "rec" + std::to_string(i)},

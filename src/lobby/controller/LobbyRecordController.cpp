@@ -103,7 +103,6 @@ LobbyRecordController& LobbyRecordController::getInstance() {
     return director->service<LobbyRecordController>();
 }
 
-
 LobbyRecordController::LobbyRecordController(eng::Director& director) {
     if (director.findService<LobbyRecordController>()) throw std::logic_error("singleton mode");
 }

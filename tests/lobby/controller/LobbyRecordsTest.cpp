@@ -138,7 +138,7 @@ TEST(LobbyRecordQueries, QueriesCompareFieldByFieldAndListsWithoutOrder) {
 }
 
 TEST_F(LobbyRecordsTest, APlaybackSearchByReplayCodeKeepsOnlyThatRound) {
-    records().openPlaybackPanel({});
+    records().openPlaybackPanel(R::RoundList{});
     ASSERT_TRUE(pumpUntil([] {
         BasePanel* panel = PanelManager::getInstance().getPanel(R::PLAYBACK_PANEL_NAME);
         return panel && panel->isActive();

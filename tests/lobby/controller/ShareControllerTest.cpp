@@ -11,8 +11,8 @@
 #include "engine/services/UrlOpener.h"
 #include "lobby/config/LobbyEnums.h"
 #include "lobby/config/LobbyEventConfig.h"
-#include "lobby/controller/LobbyRoomController.h"
 #include "lobby/config/LobbyResConfig.h"
+#include "lobby/controller/LobbyRoomController.h"
 #include "lobby/controller/ShareController.h"
 #include "sdk/quillo/QuilloUtils.h"
 #include "sdk/rn/RNAppConfigs.h"
@@ -50,7 +50,9 @@ protected:
         phone->provide(kQuillo, "share");
         for (const char* name : {L::TASK_FINISH_SHARE, L::TASK_SHARE_FAILURE}) {
             const std::string n = name;
-            EventUtils::registeEventListener(kTag, n, [this, n](Json& e) { events.push_back({n, e.value("data", Json())}); });
+            EventUtils::registeEventListener(kTag, n, [this, n](Json& e) {
+                events.push_back({n, e.value("data", Json())});
+            });
         }
     }
     SC& shares() { return SC::getInstance(); }
@@ -152,7 +154,8 @@ TEST_F(ShareControllerTest, QQTextSwapsTheIconAndTheDownloadPageByPlatformAndCou
             startOn(c.platform);
         }
         shares().share(SC::SHARE_QQ, S::SHARE_RECORD_TEXT, finishedRecord());
-        const ScriptedNativeSide::Call* call = phone->lastCall(c.platform == std::string("ios") ? "ShareSDKUtils" : kShareSdk, "share");
+        const ScriptedNativeSide::Call* call =
+            phone->lastCall(c.platform == std::string("ios") ? "ShareSDKUtils" : kShareSdk, "share");
         ASSERT_NE(call, nullptr);
         const Json& p = call->params();
         EXPECT_EQ(p["platformType"], 24);
@@ -171,7 +174,7 @@ TEST_F(ShareControllerTest, QQTextSwapsTheIconAndTheDownloadPageByPlatformAndCou
 }
 
 TEST_F(ShareControllerTest, EveryChannelCountsASuccessfulShareOnce) {
-    startOn("android", true);  // the chat app is there this time
+    startOn("android", true);                             // the chat app is there this time
     shares().openSharePanel(S::SHARE_DOWNLOAD, nullptr);  // learns that the chat app is installed
     advance(0.1);
     struct Case {

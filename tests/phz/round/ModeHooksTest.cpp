@@ -38,13 +38,6 @@ Json finalPush(const Json& room, Json finalInfo) {
 
 class ModeHooksTest : public RoundTestBed {
 protected:
-    // The panel registry outlives the test: leave stand-ins that do not refer to it.
-    ~ModeHooksTest() override {
-        for (const char* path : {phz::PHZBattleController::RESULT_PANEL, phz::PHZRateController::RESULT_PANEL}) {
-            const std::string cls = ViewRegistry::className(path);
-            PanelManager::createPanelClass(path, [cls](const Json&) { return std::make_unique<BasePanel>(cls); });
-        }
-    }
     ModeHooksTest() {
         for (const char* name : kMatchEvents) record(name);
         // The result panels are the table screens'; plain panels stand in for them here.

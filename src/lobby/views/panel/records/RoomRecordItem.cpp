@@ -27,9 +27,7 @@ RoomRecordItem::RoomRecordItem(std::shared_ptr<const RoomRecordData> record) : B
 
 void RoomRecordItem::wireButtons(eng::Node& root) {
     if (eng::Node* button = root.getChildByName("btn_playback")) {
-        NodeEx::addNodeClick(*button, [this] {
-            LobbyRecordController::getInstance().openPlaybackPanel(record_);
-        });
+        NodeEx::addNodeClick(*button, [this] { LobbyRecordController::getInstance().openPlaybackPanel(record_); });
     }
     if (eng::Node* button = root.getChildByName("btn_shareImg"))
         NodeEx::addNodeClick(*button, [this] { share(LobbyEnums::ShareFuncType::SHARE_RECORD_IMG); });
