@@ -416,6 +416,7 @@ void BM_EnterLobbySceneToFirstFrame(benchmark::State& state) {
         draw.push_back(std::chrono::duration<double, std::micro>(drawn - shown).count());
     }
     state.counters["median_ms"] = bench::median(us) / 1000;
+    state.counters["worst_ms"] = bench::percentile(us, 1.0) / 1000;
     state.counters["enter_ms"] = bench::median(enter) / 1000;
     state.counters["pump_ms"] = bench::median(pump) / 1000;
     state.counters["draw_ms"] = bench::median(draw) / 1000;

@@ -81,13 +81,57 @@ std::optional<PixelRect> plainRectOf(const std::vector<Vertex>& vertices, const 
     return PixelRect{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
 }
 
+// SDL's software renderer blends a fill into a 32-bit RGBA target through its generic per-pixel
+// path, some 5 ms for a full-screen veil (the dark layer behind a win or a dialog). Large fills
+// into such a target are blended here instead, in place over the target's pixels, with SDL's own
+// arithmetic so that the pixels come out the same. False leaves the fill to SDL.
+constexpr int kOwnBlendMinPixels = 256 * 256;
+
+void blendPixels(std::vector<Uint32>& pixels, Color4B c) {
+    const unsigned a = c.a, inva = 255u - a;
+    const unsigned r = c.r * a / 255u, g = c.g * a / 255u, b = c.b * a / 255u;
+    for (Uint32& p : pixels) {
+        // RGBA32: red in the lowest byte, alpha in the highest.
+        const unsigned pr = inva * (p & 0xffu) / 255u + r;
+        const unsigned pg = inva * ((p >> 8) & 0xffu) / 255u + g;
+        const unsigned pb = inva * ((p >> 16) & 0xffu) / 255u + b;
+        const unsigned pa = inva * (p >> 24) / 255u + a;
+        p = pr | (pg << 8) | (pb << 16) | (pa << 24);
+    }
+}
+
+bool blendFillInPlace(SDL_Renderer* sdl, const SDL_Rect& dst, Color4B c, std::vector<Uint32>& scratch) {
+    if (dst.w * dst.h < kOwnBlendMinPixels) return false;
+    SDL_Texture* target = SDL_GetRenderTarget(sdl);
+    Uint32 format = 0;
+    int w = 0, h = 0;
+    if (target == nullptr || SDL_QueryTexture(target, &format, nullptr, &w, &h) != 0 ||
+        format != SDL_PIXELFORMAT_RGBA32) {
+        return false;
+    }
+    SDL_Rect bounds{0, 0, w, h};
+    if (SDL_RenderIsClipEnabled(sdl) == SDL_TRUE) {
+        SDL_Rect clip{};
+        SDL_RenderGetClipRect(sdl, &clip);
+        if (SDL_IntersectRect(&bounds, &clip, &bounds) == SDL_FALSE) return true;
+    }
+    SDL_Rect area{};
+    if (SDL_IntersectRect(&dst, &bounds, &area) == SDL_FALSE) return true;
+    scratch.resize(static_cast<std::size_t>(area.w) * static_cast<std::size_t>(area.h));
+    const int pitch = area.w * 4;
+    if (SDL_RenderReadPixels(sdl, &area, SDL_PIXELFORMAT_RGBA32, scratch.data(), pitch) != 0) return false;
+    blendPixels(scratch, c);
+    if (SDL_UpdateTexture(target, &area, scratch.data(), pitch) != 0) logSdlError("blend fill");
+    return true;
+}
+
 // The software renderer fills untextured triangles pixel by pixel, many times slower than a
 // filled rectangle (a full-screen backdrop took 9 ms a frame as triangles, under 1 ms as a
 // rectangle; so did the dark veil behind a full-screen win). Plain quads go as rectangles,
 // which cover the same pixels; everything else stays geometry, in the batch's order. (Textured
 // quads are left to SDL, which already copies the upright ones.)
 void fillUntextured(SDL_Renderer* sdl, const std::vector<Vertex>& vertices, const std::vector<int>& indices,
-                    bool blended) {
+                    bool blended, std::vector<Uint32>& scratch) {
     const int n = static_cast<int>(indices.size());
     int pending = 0;  // first index not yet drawn
     for (int i = 0; i + 6 <= n; i += 6) {
@@ -96,8 +140,10 @@ void fillUntextured(SDL_Renderer* sdl, const std::vector<Vertex>& vertices, cons
         drawGeometry(sdl, nullptr, vertices, indices.data() + pending, i - pending);
         const Color4B c = vertices[indices[i]].color;
         const SDL_Rect dst{rect->x, rect->y, rect->w, rect->h};
-        SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, c.a);
-        if (SDL_RenderFillRect(sdl, &dst) != 0) logSdlError("fill");
+        if (!blended || c.a == 255 || !blendFillInPlace(sdl, dst, c, scratch)) {
+            SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, c.a);
+            if (SDL_RenderFillRect(sdl, &dst) != 0) logSdlError("fill");
+        }
         pending = i + 6;
     }
     drawGeometry(sdl, nullptr, vertices, indices.data() + pending, n - pending);
@@ -231,7 +277,7 @@ void Renderer::flush() {
         SDL_SetRenderDrawBlendMode(sdl_, mode);
     }
     if (batchTexture_ == nullptr && isSoftware(sdl_)) {
-        fillUntextured(sdl_, batchVertices_, batchIndices_, mode == SDL_BLENDMODE_BLEND);
+        fillUntextured(sdl_, batchVertices_, batchIndices_, mode == SDL_BLENDMODE_BLEND, blendScratch_);
     } else {
         drawGeometry(sdl_, batchTexture_, batchVertices_, batchIndices_.data(), static_cast<int>(batchIndices_.size()));
     }

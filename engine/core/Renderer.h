@@ -143,6 +143,7 @@ private:
     std::vector<Target> targets_;
     std::vector<Vertex> batchVertices_;  // in target pixels
     std::vector<int> batchIndices_;
+    std::vector<uint32_t> blendScratch_;  // pixels of a large translucent fill, blended in place
     SDL_Texture* batchTexture_ = nullptr;
     BlendMode batchBlend_ = BlendMode::Blend;
     uint64_t drawCalls_ = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
+#include "engine/draw/PrescaledCache.h"
 #include "engine/draw/Texture2D.h"
 #include "engine/draw/TexturedQuad.h"
 
@@ -26,7 +27,7 @@ std::uint64_t PrescaledTexture::mix(std::uint64_t key, double value) {
 
 bool PrescaledTexture::draw(Renderer& renderer, const AffineTransform& nodeToWorld, const Rect& local,
                             float pixelsPerPoint, Size unscaled, std::uint64_t content, Color4B color, BlendMode blend,
-                            const Make& make) {
+                            const Make& make, bool shared) {
     const Vec2 lo = nodeToWorld.apply(local.origin);
     const Vec2 hi = nodeToWorld.apply(Vec2{local.getMaxX(), local.getMaxY()});
     const float x0 = std::round(lo.x * pixelsPerPoint), y0 = std::round(lo.y * pixelsPerPoint);
@@ -36,7 +37,7 @@ bool PrescaledTexture::draw(Renderer& renderer, const AffineTransform& nodeToWor
         texture_.reset();
         return false;
     }
-    Texture2D* texture = get(content, w, h, make);
+    Texture2D* texture = get(content, w, h, make, shared);
     if (!texture) return false;
     const Rect world(x0 / pixelsPerPoint, y0 / pixelsPerPoint, w / pixelsPerPoint, h / pixelsPerPoint);
     TexturedQuad::draw(renderer, AffineTransform::identity(), world, *texture, color, blend);
@@ -61,10 +62,15 @@ void PrescaledTexture::drawOver(Renderer& renderer, const AffineTransform& nodeT
     TexturedQuad::draw(renderer, nodeToWorld, local, texture, color);
 }
 
-Texture2D* PrescaledTexture::get(std::uint64_t content, int width, int height, const Make& make) {
+Texture2D* PrescaledTexture::get(std::uint64_t content, int width, int height, const Make& make, bool shared) {
     if (width <= 0 || height <= 0) return nullptr;
     if (!texture_ || content != content_ || width != width_ || height != height_) {
-        texture_ = std::make_shared<Texture2D>(make(width, height), "prescaled");
+        PrescaledCache& cache = PrescaledCache::instance();
+        texture_ = shared ? cache.find(content, width, height) : nullptr;
+        if (!texture_) {
+            texture_ = std::make_shared<Texture2D>(make(width, height), "prescaled");
+            if (shared) cache.put(content, texture_);
+        }
         content_ = content;
         width_ = width;
         height_ = height;

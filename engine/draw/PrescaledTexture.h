@@ -30,9 +30,12 @@ public:
     // Draws `local` (node space) snapped to whole pixels with the copy for `content`
     // (any value naming what is shown), made by `make` at the covered pixel size when
     // the cached one differs. False, with nothing drawn, when the covered size is empty
-    // or equals `unscaled` (then the original draws at its own size anyway).
+    // or equals `unscaled` (then the original draws at its own size anyway). A `shared` copy
+    // comes from, and goes to, the cache of copies every node shares: only for a `content`
+    // key that changes whenever the pixels shown change.
     bool draw(Renderer& renderer, const AffineTransform& nodeToWorld, const Rect& local, float pixelsPerPoint,
-              Size unscaled, std::uint64_t content, Color4B color, BlendMode blend, const Make& make);
+              Size unscaled, std::uint64_t content, Color4B color, BlendMode blend, const Make& make,
+              bool shared = false);
     // A whole texture with CPU pixels over the node's content size, in the node's
     // displayed colour and opacity: resized on the software renderer, else stretched.
     void drawOver(Renderer& renderer, const AffineTransform& nodeToWorld, const Node& node, Texture2D& texture);
@@ -42,7 +45,7 @@ public:
     static std::uint64_t mix(std::uint64_t key, double value);
 
 private:
-    Texture2D* get(std::uint64_t content, int width, int height, const Make& make);
+    Texture2D* get(std::uint64_t content, int width, int height, const Make& make, bool shared);
 
     std::shared_ptr<Texture2D> texture_;
     std::uint64_t content_ = 0;

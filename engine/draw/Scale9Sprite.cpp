@@ -101,8 +101,10 @@ Scale9Sprite::Slices Scale9Sprite::slicesFor(Size size) const {
 bool Scale9Sprite::drawPrescaled(Renderer& renderer, const AffineTransform& nodeToWorld, Texture2D& source,
                                  const Slices& slices, Color4B color) {
     const Rect region = getSpriteFrame()->drawable().rect();
-    std::uint64_t key = PrescaledTexture::mix(source.id(), region.origin.x);
+    std::uint64_t key = PrescaledTexture::mix(source.id(), static_cast<double>(source.revision()));
+    key = PrescaledTexture::mix(key, region.origin.x);
     key = PrescaledTexture::mix(PrescaledTexture::mix(key, region.origin.y), region.size.width);
+    key = PrescaledTexture::mix(PrescaledTexture::mix(key, region.size.height), slices.pys[0]);
     for (int i = 0; i < 4; ++i) key = PrescaledTexture::mix(PrescaledTexture::mix(key, slices.xs[i]), slices.ys[i]);
     key = PrescaledTexture::mix(PrescaledTexture::mix(key, slices.pxs[1]), slices.pys[1]);
     key = PrescaledTexture::mix(PrescaledTexture::mix(key, slices.pxs[2]), slices.pys[2]);
@@ -128,7 +130,7 @@ bool Scale9Sprite::drawPrescaled(Renderer& renderer, const AffineTransform& node
         return out;
     };
     return prescaled().draw(renderer, nodeToWorld, Rect(Vec2(), size), pixelsPerPoint(), Size(-1, -1), key, color,
-                            getBlendFunc().toBlendMode(), make);
+                            getBlendFunc().toBlendMode(), make, true);
 }
 
 }  // namespace eng

@@ -106,16 +106,16 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     const Rect region = frame_->drawable().rect();
     if (!flippedX_ && !flippedY_ && source->image() &&
         PrescaledTexture::wanted(renderer.getSdlRenderer(), nodeToWorld)) {
-        std::uint64_t key = PrescaledTexture::mix(source->id(), region.origin.x);
-        key = PrescaledTexture::mix(PrescaledTexture::mix(key, region.origin.y), region.size.width);
-        key = PrescaledTexture::mix(key, region.size.height);
+        std::uint64_t key = PrescaledTexture::mix(source->id(), static_cast<double>(source->revision()));
+        key = PrescaledTexture::mix(PrescaledTexture::mix(key, region.origin.x), region.origin.y);
+        key = PrescaledTexture::mix(PrescaledTexture::mix(key, region.size.width), region.size.height);
         auto make = [&](int w, int h) {
             return source->image()->resampled(static_cast<int>(region.origin.x), static_cast<int>(region.origin.y),
                                               static_cast<int>(region.size.width), static_cast<int>(region.size.height),
                                               w, h);
         };
         if (prescaled_.draw(renderer, nodeToWorld, trimmed, pixelsPerPoint(), region.size, key, color,
-                            blend_.toBlendMode(), make))
+                            blend_.toBlendMode(), make, true))
             return;
     }
     SDL_Texture* texture = source->sdlTexture(renderer);

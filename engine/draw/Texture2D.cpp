@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <atomic>
 
 namespace eng {
@@ -54,7 +55,18 @@ void Texture2D::setImage(Image image) {
     width_ = image_->width();
     height_ = image_->height();
     dirty_ = true;
+    ++revision_;
+    opaque_.reset();
     derived_.clear();
+}
+
+bool Texture2D::isOpaque() const {
+    if (!opaque_) {
+        const Image::Pixel* p = image_ ? image_->data() : nullptr;
+        const std::size_t n = image_ ? static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) : 0;
+        opaque_ = p != nullptr && n > 0 && std::all_of(p, p + n, [](const Image::Pixel& px) { return px.a == 255; });
+    }
+    return *opaque_;
 }
 
 void Texture2D::releaseSdlTexture() {

@@ -35,12 +35,17 @@ public:
     const std::string& key() const { return key_; }
     PixelFormat format() const { return format_; }
     std::uint64_t id() const { return id_; }
+    // Counts the times the pixels were replaced: id and revision together name what is shown.
+    std::uint64_t revision() const { return revision_; }
     // The memory this texture is accounted for: pixels times the declared format's bits.
     std::size_t memoryBytes() const;
     static std::size_t memoryBytes(int width, int height, PixelFormat format);
 
     // The CPU pixels, when the texture has them (decoded files, derived textures).
     const Image* image() const { return image_ ? &*image_ : nullptr; }
+    // True when the CPU pixels are all fully opaque (checked once per picture): blending such
+    // a picture at full opacity gives its own pixels, so it may be copied instead.
+    bool isOpaque() const;
     // Replaces the pixels (text rasterised again); the renderer texture follows on next draw.
     void setImage(Image image);
 
@@ -76,11 +81,13 @@ private:
     int width_ = 0;
     int height_ = 0;
     std::uint64_t id_;
+    std::uint64_t revision_ = 0;
     SDL_Texture* sdl_ = nullptr;
     Renderer::Lifetime owner_;     // of the renderer that made sdl_
     Renderer::Lifetime admitted_;  // of the renderer whose budget admitted a paced texture
     bool paced_ = false;
     bool dirty_ = true;
+    mutable std::optional<bool> opaque_;
     bool ownsPixelsOnly_ = true;
     std::vector<Derived> derived_;
 };

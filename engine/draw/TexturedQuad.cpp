@@ -18,6 +18,8 @@ void TexturedQuad::draw(Renderer& renderer, const AffineTransform& nodeToWorld, 
         Vec2 world = nodeToWorld.apply(corners[i]);
         quad[i] = {world.x, world.y, color, uv[i][0], uv[i][1]};
     }
+    // The software renderer copies an opaque picture several times faster than it blends one.
+    if (blend == BlendMode::Blend && color.a == 255 && texture.isOpaque()) blend = BlendMode::None;
     renderer.drawQuad(quad, sdl, blend);
 }
 

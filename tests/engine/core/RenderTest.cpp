@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -164,6 +165,63 @@ TEST(SoftwareFillTest, BlendedRectanglesMatchTheirTriangles) {
                         SDL_Color{90, 90, 90, 254}}) {
         EXPECT_EQ(draw(SDL_BLENDMODE_BLEND, c, true), draw(SDL_BLENDMODE_BLEND, c, false)) << "alpha " << int(c.a);
     }
+}
+
+// Large translucent fills into an RGBA target are blended by the renderer itself: the pixels are
+// those of SDL's own blended fill, over opaque and translucent pixels, inside the clip only and
+// cut at the target's edges.
+TEST(SoftwareFillTest, LargeBlendedFillsMatchSdlsFill) {
+    constexpr int kW = 400, kH = 300;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(sdl, nullptr);
+    std::vector<Uint32> backdrop(kW * kH);
+    for (std::size_t i = 0; i < backdrop.size(); ++i) backdrop[i] = static_cast<Uint32>(i * 2654435761u);
+    auto target = [&] {
+        SDL_Texture* t = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, kW, kH);
+        SDL_UpdateTexture(t, nullptr, backdrop.data(), kW * 4);
+        return TexturePtr(t);
+    };
+    auto pixels = [&] {
+        std::vector<Uint32> px(kW * kH);
+        SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), kW * 4);
+        return px;
+    };
+    struct Case {
+        Color4B color;
+        SDL_Rect rect;  // target pixels, y down
+        std::optional<SDL_Rect> clip;
+    };
+    const Case cases[] = {
+        {{0, 0, 0, 150}, {0, 0, kW, kH}, std::nullopt},
+        {{255, 200, 40, 77}, {-30, 20, 350, 300}, std::nullopt},
+        {{10, 250, 130, 1}, {20, 10, 300, 250}, SDL_Rect{50, 40, 200, 100}},
+        {{90, 90, 90, 254}, {0, 0, kW, kH}, SDL_Rect{300, 200, 500, 500}},
+    };
+    for (const Case& c : cases) {
+        TexturePtr mine = target(), sdls = target();
+        {
+            Renderer r(sdl);
+            r.setFrameTarget(mine.get(), kW, kH, Rect(0.f, 0.f, kW, kH));
+            if (c.clip) {
+                r.pushClipRect(Rect(c.clip->x, kH - c.clip->y - c.clip->h, c.clip->w, c.clip->h));
+            }
+            r.fillRect(Rect(c.rect.x, kH - c.rect.y - c.rect.h, c.rect.w, c.rect.h), AffineTransform::identity(),
+                       c.color);
+            r.flush();
+            const std::vector<Uint32> got = pixels();
+            SDL_SetRenderTarget(sdl, sdls.get());
+            SDL_RenderSetClipRect(sdl, c.clip ? &*c.clip : nullptr);
+            SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(sdl, c.color.r, c.color.g, c.color.b, c.color.a);
+            SDL_RenderFillRect(sdl, &c.rect);
+            EXPECT_EQ(got, pixels()) << "alpha " << int(c.color.a);
+            EXPECT_NE(got, backdrop) << "alpha " << int(c.color.a);
+        }
+        SDL_SetRenderTarget(sdl, nullptr);
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
 }
 
 // A fully transparent layer leaves the frame as it is and costs no drawing at all; one of the

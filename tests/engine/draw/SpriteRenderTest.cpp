@@ -4,6 +4,7 @@
 #include "engine/core/LayerColor.h"
 #include "engine/draw/DrawNode.h"
 #include "engine/draw/DrawServices.h"
+#include "engine/draw/PrescaledCache.h"
 #include "engine/draw/Scale9Sprite.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/SpriteFrame.h"
@@ -77,6 +78,32 @@ TEST_F(SpriteRenderTest, RotatedAndTrimmedFramesLandWhereAnUprightCopyWould) {
             else
                 EXPECT_EQ(samples[y * 4 + x], rgba(0, 0, 0)) << x << "," << y;  // the black clear colour
         }
+}
+
+// Stretched sprites of one picture at one size share one resized copy, and a sprite made after
+// the picture's pixels were replaced shows the new pixels, not the copy of the old ones.
+TEST_F(SpriteRenderTest, ResizedCopiesAreSharedButNeverOutliveThePixels) {
+    auto texture = std::make_shared<Texture2D>(Image(2, 2, rgba(255, 0, 0)), "shared");
+    auto stretched = [&](float x) -> Sprite& {
+        auto& sprite = scene().addChild(Sprite::createWithTexture(texture));
+        sprite.setAnchorPoint({0, 0});
+        sprite.setPosition(x, 10);
+        sprite.setContentSize({40, 40});
+        return sprite;
+    };
+    Sprite& first = stretched(10);
+    EXPECT_EQ(probe(30, 30), rgba(255, 0, 0));
+    const std::size_t kept = PrescaledCache::instance().bytes();
+    ASSERT_GT(kept, 0u);
+    stretched(60);
+    redraw();
+    EXPECT_EQ(probe(80, 30), rgba(255, 0, 0));
+    EXPECT_EQ(PrescaledCache::instance().bytes(), kept) << "the second sprite made a copy of its own";
+    first.removeFromParent();
+    texture->setImage(Image(2, 2, rgba(0, 0, 255)));
+    stretched(10);
+    redraw();
+    EXPECT_EQ(probe(30, 30), rgba(0, 0, 255));
 }
 
 TEST_F(SpriteRenderTest, AContentSizeStretchesThePicture) {
