@@ -17,15 +17,34 @@ constexpr int kPresident = 2;
 constexpr int kPartner = 4;
 
 const std::set<std::string>& paths() {
-    static const std::set<std::string> p = {
-        "club.getDefaultSetting", "club.getClubList",     "club.isProxy",         "club.create",
-        "club.getBriefById",      "club.getClubInfo",     "club.getDeskInfos",    "club.createPlayWay",
-        "club.deletePlayWay",     "club.savePlayWay",     "club.changeClubName",  "club.exitClub",
-        "club.getVerifyCode",     "club.dismissClub",     "club.joinClub",        "club.getApproveList",
-        "club.approveJoinClub",   "club.kickMember",      "club.switchVicePresident",
-        "club.setOrUnSetPartner", "club.changeMemberMark", "club.banOrUnBanGame", "club.getMemberList",
-        "club.getPartnerTabs",    "club.useMonthCard",    "club.getRecord",       "club.getRedDot",
-        "club.deleteCustomConfig"};
+    static const std::set<std::string> p = {"club.getDefaultSetting",
+                                            "club.getClubList",
+                                            "club.isProxy",
+                                            "club.create",
+                                            "club.getBriefById",
+                                            "club.getClubInfo",
+                                            "club.getDeskInfos",
+                                            "club.createPlayWay",
+                                            "club.deletePlayWay",
+                                            "club.savePlayWay",
+                                            "club.changeClubName",
+                                            "club.exitClub",
+                                            "club.getVerifyCode",
+                                            "club.dismissClub",
+                                            "club.joinClub",
+                                            "club.getApproveList",
+                                            "club.approveJoinClub",
+                                            "club.kickMember",
+                                            "club.switchVicePresident",
+                                            "club.setOrUnSetPartner",
+                                            "club.changeMemberMark",
+                                            "club.banOrUnBanGame",
+                                            "club.getMemberList",
+                                            "club.getPartnerTabs",
+                                            "club.useMonthCard",
+                                            "club.getRecord",
+                                            "club.getRedDot",
+                                            "club.deleteCustomConfig"};
     return p;
 }
 
@@ -67,7 +86,8 @@ bool PeerClubStore::handles(const std::string& path) {
 
 long long PeerClubStore::codeOf(const std::string& guid, const Json& config) {
     const Json users = config.is_object() ? config.value("users", Json::object()) : Json::object();
-    if (users.is_object() && users.contains(guid) && users[guid].is_number_integer()) return users[guid].get<long long>();
+    if (users.is_object() && users.contains(guid) && users[guid].is_number_integer())
+        return users[guid].get<long long>();
     // Without a table the user code is the guid's own number.
     long long code = 0;
     for (char c : guid) {
@@ -246,7 +266,8 @@ PeerClubStore::Outcome PeerClubStore::handle(const std::string& guid, const std:
         }
         if (path == "club.dismissClub") {
             const auto issued = verifyCodes_.find(guid);
-            if (issued == verifyCodes_.end() || idText(body.value("verifyCode", Json())) != std::to_string(issued->second))
+            if (issued == verifyCodes_.end() ||
+                idText(body.value("verifyCode", Json())) != std::to_string(issued->second))
                 return failed(1, "验证码错误");
             verifyCodes_.erase(issued);
             clubs_.erase(club->clubId);
@@ -268,9 +289,9 @@ PeerClubStore::Outcome PeerClubStore::handle(const std::string& guid, const std:
         const Json gone{{"guid", it->guid}, {"code", it->code}};
         club->members.erase(it);
         Outcome o = ok();
-        o.subjects.push_back({idText(clubId), "member",
-                              PeerClubHost::subjectBody("member", "$pull", -1, -1,
-                                                        Json{{"clubId", clubId}, {"member", gone}})});
+        o.subjects.push_back(
+            {idText(clubId), "member",
+             PeerClubHost::subjectBody("member", "$pull", -1, -1, Json{{"clubId", clubId}, {"member", gone}})});
         return o;
     }
     return floors(guid, *club, path, body);
@@ -321,9 +342,9 @@ PeerClubStore::Outcome PeerClubStore::joinClub(const std::string& guid, const Js
     club->joinAsks.push_back(ask);
     Outcome o = ok();
     const std::string clubId = std::to_string(club->clubId);
-    o.subjects.push_back({clubId, "joinAsk",
-                          PeerClubHost::subjectBody("joinAsk", "$push", -1, -1,
-                                                    Json{{"clubId", club->clubId}, {"joinAsk", ask}})});
+    o.subjects.push_back(
+        {clubId, "joinAsk",
+         PeerClubHost::subjectBody("joinAsk", "$push", -1, -1, Json{{"clubId", club->clubId}, {"joinAsk", ask}})});
     for (const std::string& admin : adminsOf(*club)) {
         o.users.push_back({admin, "club.pushRedDot", Json{{"dotType", 0}, {"show", true}}});
         o.users.push_back({admin, "club.pushRedDot", Json{{"dotType", 1}, {"show", true}}});
@@ -341,9 +362,9 @@ PeerClubStore::Outcome PeerClubStore::approve(const std::string& guid, Club& clu
     club.joinAsks.erase(it);
     Outcome o = ok();
     const std::string clubId = std::to_string(club.clubId);
-    o.subjects.push_back({clubId, "joinAsk",
-                          PeerClubHost::subjectBody("joinAsk", "$pull", -1, -1,
-                                                    Json{{"clubId", club.clubId}, {"joinAsk", ask}})});
+    o.subjects.push_back(
+        {clubId, "joinAsk",
+         PeerClubHost::subjectBody("joinAsk", "$pull", -1, -1, Json{{"clubId", club.clubId}, {"joinAsk", ask}})});
     if (body.value("agree", false) == true) {
         const std::string joiner = idText(ask.value("guid", Json()));
         club.members.push_back({joiner, ask.value("code", Json(0)).get<long long>(), {}, nullptr});
@@ -384,9 +405,9 @@ PeerClubStore::Outcome PeerClubStore::floors(const std::string& guid, Club& club
         Json shown = floor;
         shown.erase("deskInfos");
         Outcome o = ok(Json{{"playWay", shown}});
-        o.subjects.push_back({clubId, "playWay",
-                              PeerClubHost::subjectBody("playWay", "$push", -1, -1,
-                                                        Json{{"clubId", club.clubId}, {"playWay", shown}})});
+        o.subjects.push_back(
+            {clubId, "playWay",
+             PeerClubHost::subjectBody("playWay", "$push", -1, -1, Json{{"clubId", club.clubId}, {"playWay", shown}})});
         return o;
     }
     const std::string floorId = idText(body.value("playWayId", Json()));
@@ -417,9 +438,9 @@ PeerClubStore::Outcome PeerClubStore::deskPage(Club& club, const Json& body) con
     const std::string floorId = idText(body.value("playWayId", Json()));
     for (const Json& floor : club.playWays) {
         if (idText(floor.value("playWayId", Json())) != floorId) continue;
-        return ok(Json{{"deskInfos", slice(floor.value("deskInfos", Json::array()),
-                                           intOf(body.value("index", Json(-1)), -1),
-                                           intOf(body.value("num", Json(20)), 20))}});
+        return ok(
+            Json{{"deskInfos", slice(floor.value("deskInfos", Json::array()), intOf(body.value("index", Json(-1)), -1),
+                                     intOf(body.value("num", Json(20)), 20))}});
     }
     return failed(1, "楼层不存在");
 }
