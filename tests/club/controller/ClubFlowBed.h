@@ -43,8 +43,9 @@ protected:
     };
 
     static Json card(const std::string& userGoodsId, int64_t itemId = 12064) {
-        return Json{{"itemId", itemId},      {"userGoodsId", userGoodsId}, {"itemName", "初级月卡"},
-                    {"expireTime", 4102444800000LL}, {"isNew", false}, {"level", 1},
+        return Json{{"itemId", itemId},       {"userGoodsId", userGoodsId},
+                    {"itemName", "初级月卡"}, {"expireTime", 4102444800000LL},
+                    {"isNew", false},         {"level", 1},
                     {"maxMembers", 500}};
     }
     // The store's scenario: both logins' codes, and the owner's month cards.
@@ -54,9 +55,10 @@ protected:
         return Json{{"club", club}};
     }
 
-    void startClub(const Json& scenario) {
+    // `firstRules` win over the login scenario's.
+    void startClub(const Json& scenario, const Json& firstRules = Json::array()) {
         peerClubConfig = scenario["club"];
-        startPeer();
+        startPeer(firstRules);
         ASSERT_TRUE(peer->addScenario(scenario));
         boot();
         for (const char* cls :
@@ -104,10 +106,10 @@ protected:
     Json otherAsks(const std::string& path, const Json& body) { return peer->clubRequestAs(kOther, path, body).body; }
     // A club of the owner made on the store directly.
     int64_t storeClub(const std::string& name, int mode = 1) {
-        const Json reply = peer->club()
-                               .request(-1, kUserId, "club.create", {{"clubName", name}, {"operationMode", mode}},
-                                        peerClubConfig)
-                               .reply.body;
+        const Json reply =
+            peer->club()
+                .request(-1, kUserId, "club.create", {{"clubName", name}, {"operationMode", mode}}, peerClubConfig)
+                .reply.body;
         return reply.value("clubId", int64_t{0});
     }
 

@@ -3,6 +3,7 @@
 #include "club/ClubEventsRegister.h"
 #include "club/config/ClubEventConfig.h"
 #include "club/controller/ClubCreateClubController.h"
+#include "club/controller/ClubFlowBed.h"
 #include "club/controller/ClubJoinClubController.h"
 #include "club/controller/ClubLobbyController.h"
 #include "club/controller/ClubManagerClubController.h"
@@ -11,7 +12,6 @@
 #include "club/model/Club.h"
 #include "club/model/ClubApproveManager.h"
 #include "club/views/panels/ClubJoinClubPanel.h"
-#include "club/controller/ClubFlowBed.h"
 #include "common/views/common/LoadingFrame.h"
 #include "common/views/common/LoadingNode.h"
 #include "core/event/EventCallbacks.h"
@@ -30,13 +30,15 @@ protected:
         return out;
     }
     void listen(const std::string& name) {
-        EventUtils::registeEventListener("ClubFlowsStreamTest", name,
-                                         [this, name](Json& e) { clubEvents.push_back({name, e.value("data", Json())}); });
+        EventUtils::registeEventListener("ClubFlowsStreamTest", name, [this, name](Json& e) {
+            clubEvents.push_back({name, e.value("data", Json())});
+        });
     }
     // Enters a club through the event the lobby raises, and waits for the entry's outcome.
     std::optional<bool> enter(const Json& payload = nullptr) {
         std::optional<bool> outcome;
-        const int64_t token = EventCallbacks::getInstance().stash([&outcome](const Json& r) { outcome = r.get<bool>(); });
+        const int64_t token =
+            EventCallbacks::getInstance().stash([&outcome](const Json& r) { outcome = r.get<bool>(); });
         Json data = payload.is_object() ? payload : Json::object();
         data["enterClubCallback"] = token;
         EventUtils::dispatchEvent(CLUB_EVENT_REQUEST_ENTER_CLUB, data);
@@ -149,20 +151,22 @@ TEST_F(ClubFlowsStreamTest, ExpiredMonthCardClubs) {
         otherAsks("club.create", {{"clubName", "别人的馆"}, {"operationMode", 2}});  // the other login has the card too
     ASSERT_EQ(made["result"], 0);
     const int64_t theirs = made["clubId"];
-    EXPECT_EQ(peer->club().request(-1, kUserId, "club.joinClub", {{"clubId", theirs}}, peerClubConfig).reply.body["result"],
-              0);
+    EXPECT_EQ(
+        peer->club().request(-1, kUserId, "club.joinClub", {{"clubId", theirs}}, peerClubConfig).reply.body["result"],
+        0);
     otherAsks("club.approveJoinClub", {{"clubId", theirs}, {"code", kOwnerCode}, {"agree", true}});
     EXPECT_EQ(enter({{"clubId", theirs}}), std::optional<bool>(false));
-    EXPECT_TRUE(alertShown("竞技馆: 别人的馆(ID: " + std::to_string(theirs) +
-                           ")\n月卡已过期，无法进入。\n请联系馆长续费。"));
+    EXPECT_TRUE(
+        alertShown("竞技馆: 别人的馆(ID: " + std::to_string(theirs) + ")\n月卡已过期，无法进入。\n请联系馆长续费。"));
 }
 
 TEST_F(ClubFlowsStreamTest, FailedRefreshEndsTheEntryWithFalseAndHidesTheMask) {
     startClub(clubScenario(Json::array()));
     // The peer refuses the next club list.
-    ASSERT_TRUE(peer->addScenario(Json{{"rules", {{{"path", "club.getClubList"},
-                                                   {"reply", {{"body", {{"statusCode", 0}, {"result", 1},
-                                                                        {"msg", "服务繁忙"}}}}}}}}}));
+    ASSERT_TRUE(
+        peer->addScenario(Json{{"rules",
+                                {{{"path", "club.getClubList"},
+                                  {"reply", {{"body", {{"statusCode", 0}, {"result", 1}, {"msg", "服务繁忙"}}}}}}}}}));
     std::optional<bool> outcome;
     int calls = 0;
     clubs().enterClub(nullptr, nullptr, [&](bool arrived) {
@@ -195,7 +199,8 @@ TEST_F(ClubFlowsStreamTest, CreateRefusedNameAndCostMode) {
 }
 
 TEST_F(ClubFlowsStreamTest, MonthCardPathWithoutCardsOrWithTwo) {
-    startClub(clubScenario(Json::array(), {{"setting", {{"operationModes", {2}}, {"maxClubs", 3}, {"maxJoinNum", 1}}}}));
+    startClub(
+        clubScenario(Json::array(), {{"setting", {{"operationModes", {2}}, {"maxClubs", 3}, {"maxJoinNum", 1}}}}));
     ClubCreateClubController::getInstance().openCreateClub();
     ASSERT_TRUE(pumpUntil([this] { return alertTexts().size() == 1; }));
     EXPECT_EQ(alertTexts()[0].rfind("创建竞技馆需要持有未被装备的竞技馆月卡", 0), 0u);
@@ -216,7 +221,8 @@ TEST_F(ClubFlowsStreamTest, TwoCardsOpenTheEquipDialog) {
 }
 
 TEST_F(ClubFlowsStreamTest, JoinByNumber) {
-    startClub(clubScenario(Json::array(), {{"setting", {{"operationModes", {1}}, {"maxClubs", 3}, {"maxJoinNum", 1}}}}));
+    startClub(
+        clubScenario(Json::array(), {{"setting", {{"operationModes", {1}}, {"maxClubs", 3}, {"maxJoinNum", 1}}}}));
     const Json made = otherAsks("club.create", {{"clubName", "他馆"}, {"operationMode", 1}});
     const std::string id = std::to_string(made["clubId"].get<int64_t>());
 
@@ -257,14 +263,15 @@ TEST_F(ClubFlowsStreamTest, RightsComeFromTheLoginNotTheBody) {
     ASSERT_TRUE(pumpUntil([this, id] { return manager().findClub(id) != nullptr; }));
     clubs().sendGetApproveList({{"clubId", id}});
     ASSERT_TRUE(pumpUntil([id] { return ClubApproveManager::getInstance().getJoinsList(id).size() == 1; }));
-    ClubManagerMemberController::getInstance().sendApproveJoinClub({{"clubId", id}, {"code", kOtherCode}, {"agree", true}});
+    ClubManagerMemberController::getInstance().sendApproveJoinClub(
+        {{"clubId", id}, {"code", kOtherCode}, {"agree", true}});
     ASSERT_TRUE(pumpUntil([id] { return ClubApproveManager::getInstance().getJoinsList(id).empty(); }));
 
     // A plain member may not kick, name or dismiss, whatever the body says.
     for (const char* path : {"club.kickMember", "club.changeClubName", "club.dismissClub", "club.createPlayWay",
                              "club.switchVicePresident"}) {
-        const auto r = peer->clubRequestAs(kOther, path,
-                                           {{"clubId", id}, {"code", kOwnerCode}, {"clubName", "x"}, {"userId", kUserId}});
+        const auto r = peer->clubRequestAs(
+            kOther, path, {{"clubId", id}, {"code", kOwnerCode}, {"clubName", "x"}, {"userId", kUserId}});
         EXPECT_EQ(r.status, peer::PeerClubHost::kStatusNoRight) << path;
     }
 
