@@ -8,8 +8,8 @@
 #include "club/controller/ClubManagerMemberController.h"
 #include "club/controller/ClubRecordController.h"
 #include "club/model/Club.h"
-#include "club/model/ClubMemberManager.h"
 #include "club/model/ClubMember.h"
+#include "club/model/ClubMemberManager.h"
 #include "engine/core/Node.h"
 
 namespace {
@@ -17,8 +17,9 @@ namespace {
 class ClubControllersStreamTest : public ClubFlowBed {
 protected:
     void listen(const std::string& name) {
-        EventUtils::registeEventListener("ClubControllersStreamTest", name,
-                                         [this, name](Json& e) { heard.push_back({name, e.value("data", Json())}); });
+        EventUtils::registeEventListener("ClubControllersStreamTest", name, [this, name](Json& e) {
+            heard.push_back({name, e.value("data", Json())});
+        });
     }
     std::vector<Json> raised(const std::string& name) const {
         std::vector<Json> out;
@@ -30,8 +31,8 @@ protected:
     int64_t clubWithTwoMembers() {
         const int64_t id = storeClub("两人馆");
         otherAsks("club.joinClub", {{"clubId", id}});
-        peer->club().request(-1, kUserId, "club.approveJoinClub", {{"clubId", id}, {"code", kOtherCode}, {"agree", true}},
-                             peerClubConfig);
+        peer->club().request(-1, kUserId, "club.approveJoinClub",
+                             {{"clubId", id}, {"code", kOtherCode}, {"agree", true}}, peerClubConfig);
         ClubManagerClubController::getInstance().sendGetClubList();
         EXPECT_TRUE(pumpUntil([id] { return ClubManager::getInstance().findClub(id) != nullptr; }));
         return id;
@@ -88,7 +89,8 @@ TEST_F(ClubControllersStreamTest, MembersPagesRolesAndKick) {
     // Granting vice-president twice leaves one privilege of that level.
     const auto other = ClubMemberManager::getInstance().getMemberWithCode(id, kOtherCode);
     ASSERT_TRUE(other);
-    for (int i = 0; i < 2; ++i) members.sendSwitchVicePresident({{"clubId", id}, {"code", kOtherCode}, {"switchState", true}}, other);
+    for (int i = 0; i < 2; ++i)
+        members.sendSwitchVicePresident({{"clubId", id}, {"code", kOtherCode}, {"switchState", true}}, other);
     ASSERT_TRUE(pumpUntil([this] { return receivedOn("club.switchVicePresident").size() == 2; }));
     ASSERT_TRUE(pumpUntil([other] { return other->isAdmin(); }));
     advance(0.2);
@@ -130,13 +132,22 @@ TEST_F(ClubControllersStreamTest, SeatedPlayersAreOfferedTheirTableInsteadOfANew
 }
 
 TEST_F(ClubControllersStreamTest, RecordsAreFetchedOnce) {
-    const Json record{{"_id", "r1"}, {"code", "123456"}, {"game", "phz"}, {"endTime", 30},
+    const Json record{{"_id", "r1"},
+                      {"code", "123456"},
+                      {"game", "phz"},
+                      {"endTime", 30},
                       {"config", {{"totalRound", 3}}},
                       {"players", {{{"guid", "a"}}, {{"guid", "b"}}, {{"guid", "c"}}}},
                       {"rounds",
-                       {{{"replayId", "x1"}, {"endTime", 10}, {"players", {{{"guid", "a"}, {"score", 5}}, {{"guid", "b"}, {"score", -5}}}}},
-                        {{"replayId", "x2"}, {"endTime", 30}, {"players", {{{"guid", "a"}, {"score", 1}}, {{"guid", "c"}, {"score", -1}}}}},
-                        {{"replayId", "x3"}, {"endTime", 20}, {"players", {{{"guid", "b"}, {"score", 2}}, {{"guid", "c"}, {"score", -2}}}}}}}};
+                       {{{"replayId", "x1"},
+                         {"endTime", 10},
+                         {"players", {{{"guid", "a"}, {"score", 5}}, {{"guid", "b"}, {"score", -5}}}}},
+                        {{"replayId", "x2"},
+                         {"endTime", 30},
+                         {"players", {{{"guid", "a"}, {"score", 1}}, {{"guid", "c"}, {"score", -1}}}}},
+                        {{"replayId", "x3"},
+                         {"endTime", 20},
+                         {"players", {{{"guid", "b"}, {"score", 2}}, {{"guid", "c"}, {"score", -2}}}}}}}};
     startClub(clubScenario(Json::array(), {{"records", {{"r1", record}}}}));
     const int64_t id = storeClub("战绩馆");
     ClubRecordController& records = ClubRecordController::getInstance();
@@ -187,8 +198,7 @@ TEST_F(ClubControllersStreamTest, RedDotsLobbyChecksAndTheInvitationCard) {
 
     // The invitation's free-text values travel URL-encoded.
     const auto club = ClubManager::getInstance().findClub(6);
-    const Json cardJson = ClubLobbyController::inviteCard(
-        *club, {{"inviteUrl", "https://invite.example.com/club"}});
+    const Json cardJson = ClubLobbyController::inviteCard(*club, {{"inviteUrl", "https://invite.example.com/club"}});
     const std::string url = cardJson["url"];
     EXPECT_EQ(url.rfind("https://invite.example.com/club?teaHouseId=6&iconUrl=", 0), 0u) << url;
     EXPECT_NE(url.find("&nickName=robot7&referenceId=884213"), std::string::npos) << url;
