@@ -123,8 +123,8 @@ void ClubLayout::fillBackground(eng::Node& node) {
 
 void ClubLayout::applyCCCWidget(eng::Node& node, const eng::Node* parent) {
     const NodeExtras* extras = NodeExtras::find(node);
-    const Json* widget = extras && extras->ccc.is_object() && extras->ccc.contains("widget") ? &extras->ccc["widget"]
-                                                                                          : nullptr;
+    const Json* widget =
+        extras && extras->ccc.is_object() && extras->ccc.contains("widget") ? &extras->ccc["widget"] : nullptr;
     if (widget && widget->is_object()) {
         const eng::Size ref = parent ? parent->getContentSize() : eng::Size{display.width, display.height};
         const auto top = number(*widget, "top");
