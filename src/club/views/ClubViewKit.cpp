@@ -6,6 +6,7 @@
 #include "club/config/ClubResConfig.h"
 #include "club/message/ClubMessage.h"
 #include "club/services/ClubWebViewService.h"
+#include "club/views/ClubLayout.h"
 #include "common/views/DisplayUtils.h"
 #include "core/Global.h"
 #include "core/manager/PanelManager.h"
@@ -146,4 +147,12 @@ std::string clubFormatWeixinHeadUrl(const std::string& address, int size) {
     const std::size_t slash = address.find_last_of('/');
     if (address.empty() || slash == std::string::npos) return address;
     return address.substr(0, slash + 1) + std::to_string(size);
+}
+
+void clubFillBackground(eng::Node& node) {
+    ClubLayout::fillBackground(node);
+}
+
+float CLUB_LAYOUT_OFFSET_X() {
+    return ClubLayout::getInstance().offsetX();
 }

@@ -60,3 +60,7 @@ void clubHintTableViewAllReload();
 // The head address with its last path segment replaced by the size; an address ending in "/"
 // gets the size appended; an empty address or one without "/" stays as it is.
 std::string clubFormatWeixinHeadUrl(const std::string& address, int size);
+// Scales the node uniformly until it covers the display.
+void clubFillBackground(eng::Node& node);
+// The side inset club screens keep clear.
+float CLUB_LAYOUT_OFFSET_X();

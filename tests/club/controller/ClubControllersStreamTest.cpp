@@ -3,6 +3,7 @@
 #include "club/ClubEventsRegister.h"
 #include "club/config/ClubEventConfig.h"
 #include "club/controller/ClubFlowBed.h"
+#include "club/controller/ClubInviteJoinRoomController.h"
 #include "club/controller/ClubLobbyController.h"
 #include "club/controller/ClubManagerClubController.h"
 #include "club/controller/ClubManagerMemberController.h"
@@ -129,6 +130,19 @@ TEST_F(ClubControllersStreamTest, SeatedPlayersAreOfferedTheirTableInsteadOfANew
     ASSERT_TRUE(pumpUntil([this] { return !receivedOn("room.sync").empty(); }));
     EXPECT_EQ(bodyOf(receivedOn("room.sync")[0])["code"], "613002");
     EXPECT_TRUE(receivedOn("club.createDesk").empty());
+
+    // An invitation that comes while seated offers no join.
+    const Json push{{"roomInfo", {{"code", "700001"}}}, {"clubInfo", {{"clubId", 1}}}};
+    ClubInviteJoinRoomController::getInstance().showPushInvite(push);
+    ASSERT_TRUE(pumpUntil([this] { return !openedAs("ClubPushInviteJoinRoomPanel").empty(); }));
+    EXPECT_EQ(openedAs("ClubPushInviteJoinRoomPanel")[0].params, (Json{{"pushInviteGame", push}, {"isGaming", true}}));
+}
+
+TEST_F(ClubControllersStreamTest, AnInvitationWhileFreeOffersTheJoin) {
+    startClub(clubScenario(Json::array()));
+    ClubInviteJoinRoomController::getInstance().showPushInvite({{"roomInfo", {{"code", "700001"}}}});
+    ASSERT_TRUE(pumpUntil([this] { return !openedAs("ClubPushInviteJoinRoomPanel").empty(); }));
+    EXPECT_EQ(openedAs("ClubPushInviteJoinRoomPanel")[0].params["isGaming"], false);
 }
 
 TEST_F(ClubControllersStreamTest, RecordsAreFetchedOnce) {

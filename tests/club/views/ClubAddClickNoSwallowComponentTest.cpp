@@ -26,12 +26,11 @@ protected:
         hooks_ = std::make_shared<ClubAddClickNoSwallowComponent::PressHooks>();
         hooks_->onPress = [this] { ++presses_; };
         hooks_->onRelease = [this] { ++releases_; };
-        ClubAddClickNoSwallowComponent::run(*row_, list_, [this] { ++taps_; }, false, hooks_);
+        ClubAddClickNoSwallowComponent::run(
+            *row_, list_, [this] { ++taps_; }, false, hooks_);
         headless_.stepFrames(1);
     }
-    void touch(TouchPhase phase, eng::Vec2 at) {
-        headless_.director().getTouchDispatcher().dispatch(phase, 0, at);
-    }
+    void touch(TouchPhase phase, eng::Vec2 at) { headless_.director().getTouchDispatcher().dispatch(phase, 0, at); }
     // Began at the row's point (20, 30), the given moves, then `last` at the final point.
     void gesture(std::initializer_list<eng::Vec2> moves, TouchPhase last = TouchPhase::Ended) {
         eng::Vec2 at{120, 230};

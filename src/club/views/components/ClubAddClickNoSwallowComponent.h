@@ -26,8 +26,8 @@ public:
     ClubAddClickNoSwallowComponent(eng::Node& node, eng::Node* scrollParent, std::function<void()> listener,
                                    bool forceSwallow = false, std::shared_ptr<PressHooks> hooks = nullptr);
     void start();
-    static void run(eng::Node& node, eng::Node* scrollParent, std::function<void()> listener,
-                    bool forceSwallow = false, std::shared_ptr<PressHooks> hooks = nullptr);
+    static void run(eng::Node& node, eng::Node* scrollParent, std::function<void()> listener, bool forceSwallow = false,
+                    std::shared_ptr<PressHooks> hooks = nullptr);
 
 private:
     eng::Node& node_;
