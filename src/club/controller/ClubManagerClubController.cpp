@@ -97,7 +97,7 @@ void ClubManagerClubController::sendIsProxy(Callback done, Callback failed) {
         true, std::move(failed));
 }
 
-void ClubManagerClubController::initEnter(Callback done) {
+void ClubManagerClubController::initEnter(Callback done, Callback failed) {
     clubShowLoading();
     auto left = std::make_shared<int>(2);
     auto bothDone = [left, done] {
@@ -105,14 +105,14 @@ void ClubManagerClubController::initEnter(Callback done) {
         clubHideLoading();
         if (done) done();
     };
-    // A refused refresh ends the entry at once: whoever waits on it is told once, and the mask
-    // goes instead of waiting for its own time-out.
+    // A refused refresh hides the mask at once instead of at its own time-out, and whoever
+    // waits on the refresh hears of it once.
     auto refused = std::make_shared<bool>(false);
-    auto onRefusal = [this, refused] {
+    auto onRefusal = [refused, failed] {
         if (*refused) return;
         *refused = true;
         clubHideLoading();
-        runEnterClubCallback(false);
+        if (failed) failed();
     };
     sendGetClubList(bothDone, onRefusal);
     sendIsProxy(bothDone, onRefusal);
@@ -129,25 +129,28 @@ void ClubManagerClubController::runEnterClubCallback(bool arrived) {
 void ClubManagerClubController::enterClub(const Json& clubId, const Json& playWayId, EnterCallback callback) {
     ClubLobbyController::getInstance().isOpenClubLobbyPanel = true;
     enterCallback_ = std::move(callback);
-    initEnter([this, clubId, playWayId] {
-        ClubManager& manager = ClubManager::getInstance();
-        if (!manager.isInit()) {
-            DisplayUtils::openAlert(ClubLocalize::format("正在初始化${clubAlias}数据"));
-            runEnterClubCallback(false);
-            return;
-        }
-        if (manager.getAllClubCount() == 0) {
-            if (manager.isCanCreateClub()) {
-                clubCreatePanel(panelPath("ClubHintCreateClubPanel"));
-            } else {
-                clubCreatePanel(panelPath("ClubHintJoinClubPanel"),
-                                Json{{"wxCustomer", field(manager.getProxy(), "wxCustomer")}});
+    auto stopped = [this] { runEnterClubCallback(false); };
+    initEnter(
+        [this, clubId, playWayId] {
+            ClubManager& manager = ClubManager::getInstance();
+            if (!manager.isInit()) {
+                DisplayUtils::openAlert(ClubLocalize::format("正在初始化${clubAlias}数据"));
+                runEnterClubCallback(false);
+                return;
             }
-            runEnterClubCallback(false);
-            return;
-        }
-        enterClubWithEasy(clubId, playWayId, std::move(enterCallback_));
-    });
+            if (manager.getAllClubCount() == 0) {
+                if (manager.isCanCreateClub()) {
+                    clubCreatePanel(panelPath("ClubHintCreateClubPanel"));
+                } else {
+                    clubCreatePanel(panelPath("ClubHintJoinClubPanel"),
+                                    Json{{"wxCustomer", field(manager.getProxy(), "wxCustomer")}});
+                }
+                runEnterClubCallback(false);
+                return;
+            }
+            enterClubWithEasy(clubId, playWayId, std::move(enterCallback_));
+        },
+        stopped);
 }
 
 void ClubManagerClubController::enterClubWithEasy(const Json& clubId, const Json& playWayId, EnterCallback callback) {

@@ -23,8 +23,9 @@ public:
     // `failed` runs after a refusal's alert.
     void sendGetClubList(Callback done = {}, Callback failed = {});
     void sendIsProxy(Callback done = {}, Callback failed = {});
-    // Both refreshes with the loading mask; `done` once both answered with success.
-    void initEnter(Callback done);
+    // Both refreshes with the loading mask; `done` once both answered with success, `failed`
+    // once at the first refusal (the mask hides then too).
+    void initEnter(Callback done, Callback failed = {});
     void enterClub(const Json& clubId = nullptr, const Json& playWayId = nullptr, EnterCallback callback = {});
     void enterClubWithEasy(const Json& clubId = nullptr, const Json& playWayId = nullptr, EnterCallback callback = {});
     // callback(result, month cards); results other than INVALID and SUCCESS of an owner wait
