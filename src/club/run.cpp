@@ -18,6 +18,7 @@
 #include "club/model/ClubManager.h"
 #include "club/model/ClubMemberManager.h"
 #include "club/services/ClubWebViewService.h"
+#include "club/views/ClubLayout.h"
 #include "club/views/ClubScene.h"
 #include "club/views/panels/setRules/ClubSetRulesPanel.h"
 #include "common/model/RuleTemplateManager.h"
@@ -88,6 +89,8 @@ void run() {
     SceneManager::createSceneClass(ClubScene::MODULE_PATH, [](const Json&) { return std::make_unique<ClubScene>(); });
     ClubSetRulesPanel::registerClass();
     ClubMsgRegister::registerAll();
+    // The view kit: the side inset is the display's safe edge until a native answer says more.
+    ClubLayout::getInstance().init();
     linkRuleTemplates();
     ClubWebViewService::getInstance().registerListener();
     ClubEventsRegister::registerListeners();

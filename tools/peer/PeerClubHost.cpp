@@ -34,7 +34,7 @@ Reply failed(const std::string& msg) {
     return {0, Json{{"result", 1}, {"msg", msg}}};
 }
 
-bool isMember(const Json& config, const std::string& clubId, const std::string& guid) {
+bool isScenarioMember(const Json& config, const std::string& clubId, const std::string& guid) {
     const Json members = config.is_object() ? config.value("members", Json::object()) : Json::object();
     if (!members.is_object() || !members.contains(clubId) || !members[clubId].is_array()) return false;
     for (const Json& g : members[clubId]) {
@@ -56,7 +56,11 @@ std::vector<std::string> keysOf(const Json& body) {
 }  // namespace
 
 bool PeerClubHost::handles(const std::string& path) {
-    return paths().count(path) > 0;
+    return paths().count(path) > 0 || PeerClubStore::handles(path);
+}
+
+bool PeerClubHost::isMember(const Json& config, const std::string& clubId, const std::string& guid) const {
+    return isScenarioMember(config, clubId, guid) || store_.isMember(clubId, guid);
 }
 
 bool PeerClubHost::isPriced(const Json& createBody, const Json& config) {
@@ -92,6 +96,13 @@ PeerClubHost::Outcome PeerClubHost::request(int session, const std::string& guid
                                             const Json& body, const Json& config) {
     if (guid.empty()) return {{kStatusNoRight, Json::object()}, {}};
     const Json in = body.is_object() ? body : Json::object();
+    if (PeerClubStore::handles(path)) {
+        PeerClubStore::Outcome s = store_.request(guid, path, in, config);
+        Outcome o{{s.status, std::move(s.body)}, {}, std::move(s.users)};
+        for (PeerClubStore::SubjectPush& p : s.subjects)
+            o.pushes.push_back({std::move(p.clubId), std::move(p.subject), std::move(p.body)});
+        return o;
+    }
     if (path == "club.switchSubscribe") return {switchSubscribe(session, guid, in, config), {}};
     if (path == "club.closeMQ") {
         std::lock_guard lock(mutex_);

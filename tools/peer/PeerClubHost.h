@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "peer/PeerClubStore.h"
+
 namespace peer {
 
 // The peer's club side: push-subject subscriptions per stream, the per-user client data, the
@@ -14,6 +16,7 @@ namespace peer {
 // the stream logged in as; a request without a login is refused with status 1014, and a body naming another user is
 // refused too. What a client stores is bounded. Every method may be called from any thread.
 //
+// The clubs themselves live in the store, which every login shares.
 // The scenario's "club" record: {"members": {"<clubId>": ["<guid>", ...]},
 //   "monthCards": [card, ...], "oneMonthCards": [{"itemId", "userGoodsId", "reply": {...}}],
 //   "goods": {"<mallId>": goodsInfo}, "privateTabs": [{name, templateIds}], "templates": [template]}
@@ -35,9 +38,12 @@ public:
         std::string subject;
         Json body;
     };
+    // A push to every stream of one login.
+    using UserPush = PeerClubStore::UserPush;
     struct Outcome {
         Reply reply;
         std::vector<SubjectPush> pushes;
+        std::vector<UserPush> userPushes;
     };
 
     static bool handles(const std::string& path);
@@ -60,6 +66,14 @@ private:
     Reply getClientData(const std::string& guid, const Json& body);
     Reply deleteClientData(const std::string& guid, const Json& body);
     Outcome customConfig(const std::string& guid, const Json& body, const Json& config, bool create);
+    bool isMember(const Json& config, const std::string& clubId, const std::string& guid) const;
+
+public:
+    // The clubs shared by every login.
+    PeerClubStore& store() { return store_; }
+
+private:
+    PeerClubStore store_;
 
     mutable std::mutex mutex_;
     std::map<int, std::map<std::string, std::string>> subscriptions_;       // session -> subject -> club

@@ -434,7 +434,38 @@ void PeerServer::clubRequest(const std::shared_ptr<PeerSession>& session, const 
     reply.status = o.reply.status;
     reply.body = std::move(o.reply.body);
     sendFrame(session, reply, request.requestid(), "");
+    sendClubPushes(o);
+}
+
+void PeerServer::sendClubPushes(const PeerClubHost::Outcome& o) {
     for (const PeerClubHost::SubjectPush& p : o.pushes) pushSubject(p.clubId, p.subject, p.body);
+    if (silent_) return;
+    for (const PeerClubHost::UserPush& p : o.userPushes) {
+        int id = -1;
+        {
+            std::lock_guard lock(mutex_);
+            const auto it = guidSessions_.find(p.guid);
+            if (it == guidSessions_.end()) continue;
+            id = it->second;
+        }
+        std::shared_ptr<PeerSession> s = findSession(id);
+        if (!s) continue;
+        PeerFrame f;
+        f.path = p.path;
+        f.body = p.body;
+        sendFrame(s, f, "", "");
+    }
+}
+
+PeerClubHost::Reply PeerServer::clubRequestAs(const std::string& guid, const std::string& path, const Json& body) {
+    Json config;
+    {
+        std::lock_guard lock(mutex_);
+        config = scenario_.club();
+    }
+    PeerClubHost::Outcome o = club_.request(-1, guid, path, body, config);
+    sendClubPushes(o);
+    return o.reply;
 }
 
 void PeerServer::pushSubject(const std::string& clubId, const std::string& subject, const Json& body) {

@@ -96,6 +96,9 @@ public:
     // A "club.pushSubject" push to the streams subscribed to that subject of the club.
     void pushSubject(const std::string& clubId, const std::string& subject, const Json& body);
     PeerClubHost& club() { return club_; }
+    // A club request of another login that has no stream here, with the pushes it causes sent
+    // to the streams that should see them.
+    PeerClubHost::Reply clubRequestAs(const std::string& guid, const std::string& path, const Json& body);
 
 private:
     class Service;
@@ -117,6 +120,7 @@ private:
     void roomRequest(const std::shared_ptr<PeerSession>& session, const ConnectRequest& request);
     void deliverPushes(const std::vector<PeerPush>& pushes);
     void clubRequest(const std::shared_ptr<PeerSession>& session, const ConnectRequest& request);
+    void sendClubPushes(const PeerClubHost::Outcome& o);
     std::string guidOf(PeerSession& session);
 
     PeerOptions options_;

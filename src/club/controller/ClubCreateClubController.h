@@ -1,10 +1,24 @@
 #pragma once
 
+#include <functional>
+
 #include "core/Json.h"
 
-// Creating a club.
-// One per director; main thread only.
+// Creating a club: opens the create dialog in the mode the server allows, sends the creation
+// and follows it up by equipping a month card to the new club or asking for its data. One per
+// director; main thread only.
 class ClubCreateClubController {
 public:
+    static constexpr const char* CREATE_PANEL = "club.views.panels.ClubCreateClubPanel";
+
     static ClubCreateClubController& getInstance();
+
+    void openCreateClub(std::function<void()> opened = {});
+    // request {clubName, operationMode}; the month cards offered in the dialog.
+    void sendCreate(const Json& request, const Json& monthCards);
+
+private:
+    static void openMonthCardPath(const std::function<void()>& opened);
+    static void openCostPath(const std::function<void()>& opened);
+    static void afterMonthCardCreate(const Json& reply, const Json& monthCards);
 };

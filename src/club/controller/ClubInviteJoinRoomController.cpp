@@ -2,14 +2,10 @@
 
 #include <stdexcept>
 
-#include "core/Global.h"
+#include "club/message/ClubMessage.h"
+#include "club/views/ClubViewKit.h"
+#include "core/message/GrpcDefines.h"
 #include "engine/core/Director.h"
-
-namespace {
-
-constexpr const char* kTag = "ClubInviteJoinRoomController";
-
-}  // namespace
 
 ClubInviteJoinRoomController& ClubInviteJoinRoomController::getInstance() {
     eng::Director* director = eng::Director::getInstance();
@@ -18,5 +14,9 @@ ClubInviteJoinRoomController& ClubInviteJoinRoomController::getInstance() {
 }
 
 void ClubInviteJoinRoomController::showPushInvite(const Json& push) {
-    printLog(kTag, "==>> showPushInvite not yet handled");
+    // A player still seated elsewhere sees the invitation without the join button.
+    clubSendWithCallback(GrpcDefines::room_getPlayingRooms, Json::object(), [push](const Json& reply) {
+        const Json rooms = reply.is_object() ? reply.value("playingRooms", Json()) : Json();
+        clubCreatePanel(PANEL, Json{{"pushInviteGame", push}, {"isGaming", rooms.is_array() && !rooms.empty()}});
+    });
 }

@@ -2,10 +2,12 @@
 
 #include "core/Json.h"
 
-// Room invitations inside a club.
-// One per director; main thread only.
+// Shows a pushed invitation into a club room, telling the dialog whether the player still
+// sits in a room. Holds no state. One per director; main thread only.
 class ClubInviteJoinRoomController {
 public:
+    static constexpr const char* PANEL = "club.views.panels.ClubPushInviteJoinRoomPanel";
+
     static ClubInviteJoinRoomController& getInstance();
 
     void showPushInvite(const Json& push);

@@ -4,8 +4,9 @@
 
 #include "core/Json.h"
 
-// Creating and joining clubs and rooms by number: the join reply hands the room to the lobby; the club join request is
-// filled in by the club screens. One per director; main thread only.
+// Joining clubs and rooms by number. Every room join of the client goes through `sendJoin`; a
+// joined room goes to the lobby. A club join sends the request, which the club's owner
+// approves later. One per director; main thread only.
 class ClubJoinClubController {
 public:
     // The room keypad, which closes once a join by number has succeeded.
@@ -17,5 +18,10 @@ public:
     void openJoinRoom();
     void sendJoin(const std::string& code);
     void processJoin(const Json& reply);
+    // Refreshes the club data first and checks the join limit.
+    void openJoinClub();
+    // From inside a club: the keypad at once, with no limit check.
+    void openJoinClubInClub();
+    void sendJoinClub(const std::string& clubId);
     void processJoinClub(const Json& reply);
 };

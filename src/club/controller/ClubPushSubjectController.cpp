@@ -56,17 +56,17 @@ const std::vector<std::string>& ClubPushSubjectController::CLUB_SBJS() {
 }
 
 void ClubPushSubjectController::sendSwitch(const Json& clubId, const std::string& subject, bool on,
-                                           std::function<void()> onSuccess, bool noMask) {
+                                           std::function<void()> onSuccess, bool noMask, Done failed) {
     const Json body{{"clubId", clubId}, {"subject", subject}, {"appId", ClubMessage::CLUB_APP_ID}, {"switchState", on}};
     clubCreateSimpleGrpcRequest(
         GrpcDefines::club_switchSubscribe, body,
         [onSuccess = std::move(onSuccess)](const Json&) {
             if (onSuccess) onSuccess();
         },
-        noMask);
+        noMask, std::move(failed));
 }
 
-void ClubPushSubjectController::openClubSubscribes(const Json& request, Done done) {
+void ClubPushSubjectController::openClubSubscribes(const Json& request, Done done, Done failed) {
     if (!request.is_object() || !request.contains("clubId") || !request.value("subjects", Json()).is_array()) return;
     std::vector<std::string> names;
     for (const Json& s : request["subjects"]) {
@@ -75,32 +75,41 @@ void ClubPushSubjectController::openClubSubscribes(const Json& request, Done don
     for (const std::string& name : names) closeClubSubscribe(Json{{"subject", name}});
     // Only the count of successful answers matters; they may come in any order.
     auto answered = std::make_shared<std::size_t>(0);
+    auto refused = std::make_shared<bool>(false);
     const std::size_t total = names.size();
+    Done onRefusal = [refused, failed] {
+        if (*refused) return;
+        *refused = true;
+        if (failed) failed();
+    };
     for (const std::string& name : names) {
-        openClubSubscribe(Json{{"clubId", request["clubId"]}, {"subject", name}}, [answered, total, done] {
-            if (++*answered == total && done) done();
-        });
+        openClubSubscribe(
+            Json{{"clubId", request["clubId"]}, {"subject", name}},
+            [answered, total, done] {
+                if (++*answered == total && done) done();
+            },
+            onRefusal);
     }
 }
 
-void ClubPushSubjectController::openClubSubscribe(const Json& request, Done done) {
+void ClubPushSubjectController::openClubSubscribe(const Json& request, Done done, Done failed) {
     if (!request.is_object() || !request.contains("clubId") || !request.value("subject", Json()).is_string()) return;
     const Json clubId = request["clubId"];
     const std::string subject = request["subject"].get<std::string>();
     const auto open = subjects_.find(subject);
     if (open == subjects_.end()) {
         subjects_[subject] = clubId;
-        sendSwitch(clubId, subject, true, std::move(done), false);
+        sendSwitch(clubId, subject, true, std::move(done), false, std::move(failed));
         return;
     }
     const Json before = open->second;
     sendSwitch(
         before, subject, false,
-        [this, clubId, subject, done = std::move(done)] {
+        [this, clubId, subject, done = std::move(done), failed] {
             subjects_[subject] = clubId;
-            sendSwitch(clubId, subject, true, done, false);
+            sendSwitch(clubId, subject, true, done, false, failed);
         },
-        false);
+        false, failed);
 }
 
 void ClubPushSubjectController::closeClubSubscribes(const Json& request) {

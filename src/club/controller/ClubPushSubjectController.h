@@ -24,10 +24,11 @@ public:
     static const std::vector<std::string>& CLUB_SBJS();
 
     // {clubId, subjects}: closes the listed subjects that are open, opens each for the club
-    // and calls `done` once after every one of them was answered with success.
-    void openClubSubscribes(const Json& request, Done done = {});
+    // and calls `done` once after every one of them was answered with success; `failed` once
+    // at the first refusal.
+    void openClubSubscribes(const Json& request, Done done = {}, Done failed = {});
     // {clubId, subject}: opens one subject (switching it from another club when open).
-    void openClubSubscribe(const Json& request, Done done = {});
+    void openClubSubscribe(const Json& request, Done done = {}, Done failed = {});
     void closeClubSubscribes(const Json& request);
     void closeClubSubscribe(const Json& request);
     void closeAllSubscribes();
@@ -53,7 +54,7 @@ private:
     void pushMember(const Push& p, const Json& data);
     void pushJoinAsk(const Push& p, const Json& data);
     static void sendSwitch(const Json& clubId, const std::string& subject, bool on, std::function<void()> onSuccess,
-                           bool noMask);
+                           bool noMask, Done failed = {});
 
     std::map<std::string, Json> subjects_;  // subject -> club id it is open for
 };

@@ -1,13 +1,19 @@
 #include "club/views/ClubViewKit.h"
 
+#include <cctype>
 #include "club/ClubLocalize.h"
 #include "club/config/ClubConsts.h"
 #include "club/config/ClubResConfig.h"
 #include "club/message/ClubMessage.h"
 #include "club/services/ClubWebViewService.h"
+#include "club/views/ClubLayout.h"
 #include "common/views/DisplayUtils.h"
 #include "core/Global.h"
 #include "core/manager/PanelManager.h"
+
+#include "core/util/StringUtil.h"
+#include "core/view/BasePanel.h"
+#include "engine/core/Node.h"
 
 namespace {
 
@@ -44,8 +50,9 @@ void clubShowError(int statusCode) {
     DisplayUtils::openAlert(ClubLocalize::errorRoomText(statusCode));
 }
 
-std::function<void(const Json&)> clubCreateResponseCallback(std::function<void(const Json&)> onSuccess, bool noMask) {
-    return [onSuccess = std::move(onSuccess), noMask](const Json& reply) {
+std::function<void(const Json&)> clubCreateResponseCallback(std::function<void(const Json&)> onSuccess, bool noMask,
+                                                            std::function<void()> onFailure) {
+    return [onSuccess = std::move(onSuccess), noMask, onFailure = std::move(onFailure)](const Json& reply) {
         if (!noMask) clubHideLoading();
         const bool ok = reply.is_object() && integerOf(reply.value("statusCode", Json(0)), -1) == 0 &&
                         integerOf(reply.value("result", Json(0)), -1) == clubConsts::RESULT::OK;
@@ -55,14 +62,16 @@ std::function<void(const Json&)> clubCreateResponseCallback(std::function<void(c
         }
         const std::string text = ClubViewKit::failureText(reply);
         if (!text.empty()) DisplayUtils::openAlert(text);
+        if (onFailure) onFailure();
     };
 }
 
 void clubCreateSimpleGrpcRequest(const CallDescriptor& descriptor, const Json& request,
-                                 std::function<void(const Json&)> onSuccess, bool noMask) {
+                                 std::function<void(const Json&)> onSuccess, bool noMask,
+                                 std::function<void()> onFailure) {
     if (!noMask) clubShowLoading();
     clubSendWithCallback(descriptor, request.is_object() ? request : Json::object(),
-                         clubCreateResponseCallback(std::move(onSuccess), noMask));
+                         clubCreateResponseCallback(std::move(onSuccess), noMask, std::move(onFailure)));
 }
 
 void clubClosePanel(const std::string& classNameOrPath) {
@@ -79,4 +88,71 @@ bool clubOpenURL(const std::string& address) {
         return false;
     }
     return DisplayUtils::openNormalWebview(address);
+}
+
+BasePanel* clubCreatePanel(const std::string& modulePath, const Json& params) {
+    const std::size_t dot = modulePath.find_last_of('.');
+    const std::string cls = dot == std::string::npos ? modulePath : modulePath.substr(dot + 1);
+    PanelManager& panels = PanelManager::getInstance();
+    if (BasePanel* open = panels.getPanel(cls)) return open;
+    return panels.createPanel(modulePath, {}, false, false, params);
+}
+
+BasePanel* clubCreatePanelWithForceSub(const std::string& modulePath, const Json& params) {
+    return PanelManager::getInstance().createPanel(modulePath, {}, false, true, params);
+}
+
+bool clubCallPanel(BasePanel& panel, const std::string& method, const Json& args) {
+    auto* commands = dynamic_cast<ClubPanelCommands*>(&panel);
+    if (!commands) return false;
+    commands->clubCommand(method, args);
+    return true;
+}
+
+eng::Node* clubGetChildByRoute(eng::Node* root, const std::string& route) {
+    eng::Node* node = root;
+    std::string name;
+    auto step = [&node, &name]() {
+        if (name.empty() || !node) return;
+        node = node->getChildByName(name);
+        name.clear();
+    };
+    for (const char c : route) {
+        if (std::isalnum(static_cast<unsigned char>(c))) {
+            name.push_back(c);
+        } else {
+            step();
+        }
+    }
+    step();
+    return node;
+}
+
+bool clubIsVisible(const eng::Node* node) {
+    for (const eng::Node* n = node; n; n = n->getParent()) {
+        if (!n->isVisible()) return false;
+    }
+    return node != nullptr;
+}
+
+std::string clubClipNickName(const std::string& text, int length) {
+    return StringUtil::clipString(text, length);
+}
+
+void clubHintTableViewAllReload() {
+    DisplayUtils::showToast("数据有更新，已返回首条，请重新查看");
+}
+
+std::string clubFormatWeixinHeadUrl(const std::string& address, int size) {
+    const std::size_t slash = address.find_last_of('/');
+    if (address.empty() || slash == std::string::npos) return address;
+    return address.substr(0, slash + 1) + std::to_string(size);
+}
+
+void clubFillBackground(eng::Node& node) {
+    ClubLayout::fillBackground(node);
+}
+
+float CLUB_LAYOUT_OFFSET_X() {
+    return ClubLayout::getInstance().offsetX();
 }

@@ -11,10 +11,11 @@ namespace {
 // A player's location record is as private as a credential: the log file may be uploaded.
 constexpr std::array<std::string_view, 5> kSecretKeys = {"token", "password", "msgCode", "accessToken", "location"};
 // Top-level fields that are secret only in the body of one message: the code of a WeChat
-// login and the SMS verification code of a phone top-up.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kSecretTopKeys = {{
+// login, the SMS verification code of a phone top-up and the phone code that dismisses a club.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kSecretTopKeys = {{
     {"auth.authWeChat", "code"},
     {"item.usePhoneRechargeItem", "messages"},
+    {"club.dismissClub", "verifyCode"},
 }};
 
 std::string_view topSecretOf(const std::string& path) {

@@ -53,6 +53,8 @@ TEST_F(ClubStreamTest, RepliesFindTheirOwnCallbackAndPushesOnlyTheFixedHandler) 
     clubSetClientData("k1", "one");
     clubSetClientData("k2", "two");
     settle();
+    // The club's own requests after the login (settings, club list, proxy) are answered first.
+    ASSERT_TRUE(pumpUntil([this] { return messages().pendingCount() == 0; }));
     std::vector<std::string> got(2);
     clubSendWithCallback(GrpcDefines::room_getClientData, {{"keys", {"k2"}}},
                          [&got](const Json& r) { got[1] = r["clientData"][0]["value"]; });

@@ -1,22 +1,40 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 namespace eng {
 class Node;
 }
 
-// A tap recogniser that lets the touch through to the list beneath, so a row of widgets inside
-// a scrolling list still scrolls under the finger. A tap counts only inside the node's own
-// rectangle and, with a scroll parent, inside the parent's visible rectangle: a widget
-// scrolled out of sight takes no taps. A move of 6 points or more ends the tap, and a second
-// tap within 0.1 s of one is refused. With `tint` the node is greyed while pressed.
-// The recogniser lives and ends with the node. Main thread only.
+// A tap on a row of a scrolling list that lets the touch through to the list, so the list still
+// scrolls. A touch counts only while it stays inside the node (and the scroll parent's visible
+// rectangle) and moves less than 6 points; a second tap within 0.1 s is refused. A touch that
+// is cancelled (the list took it, a dialog opened) taps nothing. Everything lives on the
+// node's touch listener and ends with the node. Main thread only.
 class ClubAddClickNoSwallowComponent {
 public:
     static constexpr float MOVED_CANCEL_DISTANCE = 6;
-    static constexpr float LATCH_SECONDS = 0.1f;
+    static constexpr float TAP_LATCH_SECONDS = 0.1f;
 
-    static void run(eng::Node& node, eng::Node* scrollParent, std::function<void()> listener, bool tint = false,
-                    bool forceSwallow = false);
+    // The pressed look, read at touch time so it may be set after the component starts.
+    struct PressHooks {
+        std::function<void()> onPress;
+        std::function<void()> onRelease;
+    };
+
+    ClubAddClickNoSwallowComponent(eng::Node& node, eng::Node* scrollParent, std::function<void()> listener,
+                                   bool forceSwallow = false, std::shared_ptr<PressHooks> hooks = nullptr);
+    void start();
+    static void run(eng::Node& node, eng::Node* scrollParent, std::function<void()> listener, bool forceSwallow = false,
+                    std::shared_ptr<PressHooks> hooks = nullptr);
+    // The pressed look of the rule widgets: the node greyed while pressed.
+    static std::shared_ptr<PressHooks> greyWhilePressed(eng::Node& node);
+
+private:
+    eng::Node& node_;
+    eng::Node* scrollParent_;
+    std::function<void()> listener_;
+    bool forceSwallow_;
+    std::shared_ptr<PressHooks> hooks_;
 };

@@ -39,7 +39,7 @@ void ClubPopRadioGroupPanel::onLoad() {
     if (!frame) return;
     if (eng::Node* close = frame->getChildByName("btnCancel")) {
         ClubAddClickNoSwallowComponent::run(
-            *close, nullptr, [this] { destroy(); }, true);
+            *close, nullptr, [this] { destroy(); }, false, ClubAddClickNoSwallowComponent::greyWhilePressed(*close));
     }
     eng::Node* inner = frame->getChildByName("bg2");
     if (!inner) return;

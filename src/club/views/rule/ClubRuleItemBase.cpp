@@ -57,7 +57,8 @@ bool ClubRuleItemBase::isAfterInitUserRuleConfig() const {
 }
 
 void ClubRuleItemBase::onTap(eng::Node& node, std::function<void()> callback, bool tint) const {
-    ClubAddClickNoSwallowComponent::run(node, clip_.get(), std::move(callback), tint);
+    ClubAddClickNoSwallowComponent::run(node, clip_.get(), std::move(callback), false,
+                                        tint ? ClubAddClickNoSwallowComponent::greyWhilePressed(node) : nullptr);
 }
 
 void ClubRuleItemBase::setSeparatorVisible(bool visible) {

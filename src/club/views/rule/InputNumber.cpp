@@ -13,11 +13,12 @@ InputNumber::InputNumber(int64_t value, std::optional<int64_t> min, std::optiona
     if (eng::Node* root = layout()) {
         if (eng::Node* minus = root->getChildByName("btnMinus")) {
             ClubAddClickNoSwallowComponent::run(
-                *minus, clipView, [this] { step(-1); }, true);
+                *minus, clipView, [this] { step(-1); }, false,
+                ClubAddClickNoSwallowComponent::greyWhilePressed(*minus));
         }
         if (eng::Node* add = root->getChildByName("btnAdd")) {
             ClubAddClickNoSwallowComponent::run(
-                *add, clipView, [this] { step(1); }, true);
+                *add, clipView, [this] { step(1); }, false, ClubAddClickNoSwallowComponent::greyWhilePressed(*add));
         }
     }
     setValue(value);

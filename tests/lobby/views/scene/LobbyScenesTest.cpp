@@ -1,6 +1,7 @@
 // The two home scenes after a login against the peer: counts, binding slots, the club and chat
 // buttons, the gold lobby with its picker and the store-review mode.
 #include "club/config/ClubEventConfig.h"
+#include "club/model/ClubManager.h"
 #include "common/controller/FuncOpenCheck.h"
 #include "common/controller/ItemController.h"
 #include "common/controller/LoginController.h"
@@ -101,6 +102,9 @@ TEST_F(LobbyScenes, CountsFollowTheGoldAndScoreItemsOnly) {
 
 TEST_F(LobbyScenes, TheClubButtonWaitsForTheClubList) {
     enterLobby();
+    // The club asks for its list after the login; until an answer holds it the button waits.
+    ClubManager::getInstance().uninitClubList();
+    EventUtils::dispatchEvent(CLUB_EVENT_GET_CLUB_LIST);
     int entered = 0;
     EventUtils::registeEventListener("test", CLUB_EVENT_REQUEST_ENTER_CLUB, [&](Json&) { ++entered; });
     EXPECT_EQ(textOf(sceneNode("center/btn_tea/clubName")), "数据加载中");

@@ -1,0 +1,119 @@
+#pragma once
+
+// The client logged in against the peer's club store, with the club module loaded and every
+// club panel that later screens bring replaced by a stand-in that records what it was opened
+// with and what it was told. A second login talks to the store through the peer directly.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "club/model/ClubManager.h"
+#include "club/run.h"
+#include "club/views/ClubViewKit.h"
+#include "common/model/RuleTemplateManager.h"
+#include "core/view/ViewRegistry.h"
+#include "support/LoginTestBed.h"
+
+class ClubFlowBed : public LoginTestBed {
+protected:
+    static constexpr const char* kOther = "200777-1";
+    static constexpr int64_t kOwnerCode = 884213;
+    static constexpr int64_t kOtherCode = 200777;
+
+    struct Opened {
+        std::string cls;
+        Json params;
+    };
+    struct Command {
+        std::string cls;
+        std::string method;
+        Json args;
+    };
+
+    class StandIn : public BasePanel, public ClubPanelCommands {
+    public:
+        StandIn(ClubFlowBed& bed, std::string cls) : BasePanel(cls), bed_(bed), cls_(std::move(cls)) {}
+        void clubCommand(const std::string& method, const Json& args) override {
+            bed_.commands.push_back({cls_, method, args});
+        }
+
+    private:
+        ClubFlowBed& bed_;
+        std::string cls_;
+    };
+
+    static Json card(const std::string& userGoodsId, int64_t itemId = 12064) {
+        return Json{{"itemId", itemId},       {"userGoodsId", userGoodsId},
+                    {"itemName", "初级月卡"}, {"expireTime", 4102444800000LL},
+                    {"isNew", false},         {"level", 1},
+                    {"maxMembers", 500}};
+    }
+    // The store's scenario: both logins' codes, and the owner's month cards.
+    static Json clubScenario(const Json& cards, const Json& more = Json::object()) {
+        Json club{{"users", {{kUserId, kOwnerCode}, {kOther, kOtherCode}}}, {"monthCards", cards}, {"floorDesks", 25}};
+        for (const auto& [k, v] : more.items()) club[k] = v;
+        return Json{{"club", club}};
+    }
+
+    // `firstRules` win over the login scenario's.
+    void startClub(const Json& scenario, const Json& firstRules = Json::array()) {
+        peerClubConfig = scenario["club"];
+        startPeer(firstRules);
+        ASSERT_TRUE(peer->addScenario(scenario));
+        boot();
+        for (const char* cls :
+             {"ClubLobbyPanel", "ClubHintCreateClubPanel", "ClubHintJoinClubPanel", "ClubCreateClubPanel",
+              "ClubEquipMonthCardPanel", "ClubEquipMonthCardInBagPanel", "ClubSelectEquipMonthCardClub",
+              "ClubPlayWayPanel", "ClubRecordPanel", "ClubReplayListPanel", "ClubPushInviteJoinRoomPanel",
+              "ClubInviteJoinRoomPanel", "ClubDismissClubSuccessPanel", "ClubPartnerGroupPanel", "ClubMemberInfoPanel",
+              "ClubLobbyRuleListStartPanel", "ClubCreatePlayWayPanel", "ClubClubInfoPanel"}) {
+            const std::string c = cls;
+            PanelManager::createPanelClass("club.views.panels." + c, [this, c](const Json& args) {
+                opened.push_back({c, args});
+                return std::make_unique<StandIn>(*this, c);
+            });
+        }
+        ViewRegistry::registerModule("club.run", &club::run);
+        loginByAccount();
+        ASSERT_TRUE(pumpUntil([] { return ClubManager::getInstance().isInit(); }));
+    }
+    void TearDown() override { RuleTemplateManager::clear(); }
+
+    std::vector<Opened> openedAs(const std::string& cls) const {
+        std::vector<Opened> out;
+        for (const Opened& o : opened) {
+            if (o.cls == cls) out.push_back(o);
+        }
+        return out;
+    }
+    bool isOpen(const std::string& cls) const { return PanelManager::getInstance().getPanel(cls) != nullptr; }
+    AlertClose* alertWith(const std::string& text) const {
+        PanelManager& panels = PanelManager::getInstance();
+        for (const std::string& index : panels.getStackPanels()) {
+            auto* alert = dynamic_cast<AlertClose*>(panels.getPanel(index));
+            if (alert && !alert->isClosing() && alert->tipTxt == text) return alert;
+        }
+        return nullptr;
+    }
+    // Presses the alert's first (ok) or second button.
+    void press(const std::string& text, bool ok = true) {
+        AlertClose* alert = alertWith(text);
+        ASSERT_NE(alert, nullptr) << text;
+        AlertClose::Callback fn = ok ? alert->okFunc : alert->cancelFunc;
+        alert->destroy(true, true);
+        if (fn) fn();
+    }
+    Json otherAsks(const std::string& path, const Json& body) { return peer->clubRequestAs(kOther, path, body).body; }
+    // A club of the owner made on the store directly.
+    int64_t storeClub(const std::string& name, int mode = 1) {
+        const Json reply =
+            peer->club()
+                .request(-1, kUserId, "club.create", {{"clubName", name}, {"operationMode", mode}}, peerClubConfig)
+                .reply.body;
+        return reply.value("clubId", int64_t{0});
+    }
+
+    Json peerClubConfig;
+    std::vector<Opened> opened;
+    std::vector<Command> commands;
+};

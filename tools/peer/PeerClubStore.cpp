@@ -1,0 +1,463 @@
+#include "peer/PeerClubStore.h"
+
+#include <algorithm>
+
+#include "peer/PeerClubHost.h"
+
+namespace peer {
+
+namespace {
+
+using Json = PeerClubStore::Json;
+using Outcome = PeerClubStore::Outcome;
+
+constexpr int kNoRight = 1014;
+constexpr int kVice = 1;
+constexpr int kPresident = 2;
+constexpr int kPartner = 4;
+
+const std::set<std::string>& paths() {
+    static const std::set<std::string> p = {"club.getDefaultSetting",
+                                            "club.getClubList",
+                                            "club.isProxy",
+                                            "club.create",
+                                            "club.getBriefById",
+                                            "club.getClubInfo",
+                                            "club.getDeskInfos",
+                                            "club.createPlayWay",
+                                            "club.deletePlayWay",
+                                            "club.savePlayWay",
+                                            "club.changeClubName",
+                                            "club.exitClub",
+                                            "club.getVerifyCode",
+                                            "club.dismissClub",
+                                            "club.joinClub",
+                                            "club.getApproveList",
+                                            "club.approveJoinClub",
+                                            "club.kickMember",
+                                            "club.switchVicePresident",
+                                            "club.setOrUnSetPartner",
+                                            "club.changeMemberMark",
+                                            "club.banOrUnBanGame",
+                                            "club.getMemberList",
+                                            "club.getPartnerTabs",
+                                            "club.useMonthCard",
+                                            "club.getRecord",
+                                            "club.getRedDot",
+                                            "club.deleteCustomConfig"};
+    return p;
+}
+
+std::string idText(const Json& v) {
+    if (v.is_string()) return v.get<std::string>();
+    if (v.is_number_integer()) return std::to_string(v.get<long long>());
+    return "";
+}
+
+Outcome ok(Json body = Json::object()) {
+    body["result"] = 0;
+    return {0, std::move(body), {}, {}};
+}
+
+Outcome failed(int result, const std::string& msg) {
+    return {0, Json{{"result", result}, {"msg", msg}}, {}, {}};
+}
+
+Outcome noRight() {
+    return {kNoRight, Json::object(), {}, {}};
+}
+
+int intOf(const Json& v, int otherwise) {
+    return v.is_number_integer() ? v.get<int>() : otherwise;
+}
+
+Json slice(const Json& list, int index, int num) {
+    Json out = Json::array();
+    const int from = std::max(index + 1, 0);
+    for (int i = from; i < static_cast<int>(list.size()) && i < from + std::max(num, 0); ++i) out.push_back(list[i]);
+    return out;
+}
+
+}  // namespace
+
+bool PeerClubStore::handles(const std::string& path) {
+    return paths().count(path) > 0;
+}
+
+long long PeerClubStore::codeOf(const std::string& guid, const Json& config) {
+    const Json users = config.is_object() ? config.value("users", Json::object()) : Json::object();
+    if (users.is_object() && users.contains(guid) && users[guid].is_number_integer())
+        return users[guid].get<long long>();
+    // Without a table the user code is the guid's own number.
+    long long code = 0;
+    for (char c : guid) {
+        if (c >= '0' && c <= '9') code = (code * 10 + (c - '0')) % 100000000;
+    }
+    return code;
+}
+
+PeerClubStore::Club* PeerClubStore::findClub(const Json& clubId) {
+    const std::string id = idText(clubId);
+    for (auto& [key, club] : clubs_) {
+        if (std::to_string(key) == id) return &club;
+    }
+    return nullptr;
+}
+
+const PeerClubStore::Club* PeerClubStore::findClub(const std::string& clubId) const {
+    for (const auto& [key, club] : clubs_) {
+        if (std::to_string(key) == clubId) return &club;
+    }
+    return nullptr;
+}
+
+const PeerClubStore::Member* PeerClubStore::memberOf(const Club& club, const std::string& guid) {
+    for (const Member& m : club.members) {
+        if (m.guid == guid) return &m;
+    }
+    return nullptr;
+}
+
+bool PeerClubStore::isOwner(const Club& club, const std::string& guid) {
+    const Member* m = memberOf(club, guid);
+    return m && m->levels.count(kPresident);
+}
+
+bool PeerClubStore::isAdmin(const Club& club, const std::string& guid) {
+    const Member* m = memberOf(club, guid);
+    return m && (m->levels.count(kPresident) || m->levels.count(kVice));
+}
+
+bool PeerClubStore::isMember(const std::string& clubId, const std::string& guid) const {
+    std::lock_guard lock(mutex_);
+    const Club* club = findClub(clubId);
+    return club && memberOf(*club, guid);
+}
+
+std::vector<std::string> PeerClubStore::adminsOf(const Club& club) const {
+    std::vector<std::string> out;
+    for (const Member& m : club.members) {
+        if (m.levels.count(kPresident) || m.levels.count(kVice)) out.push_back(m.guid);
+    }
+    return out;
+}
+
+Json PeerClubStore::brief(const Club& club, const std::string& guid) const {
+    Json privileges = Json::array();
+    if (const Member* m = memberOf(club, guid)) {
+        for (int level : m->levels) privileges.push_back(Json{{"level", level}, {"time", m->time}});
+    }
+    long long president = 0;
+    for (const Member& m : club.members) {
+        if (m.levels.count(kPresident)) president = m.code;
+    }
+    Json b{{"clubId", club.clubId},
+           {"clubName", club.name},
+           {"presidentId", president},
+           {"operationMode", club.operationMode},
+           {"state", club.operationMode == 2 && !club.monthCard.is_object() ? 2 : 0},
+           {"nowMember", static_cast<int>(club.members.size())},
+           {"privileges", privileges}};
+    if (club.monthCard.is_object()) b["monthCard"] = club.monthCard;
+    return b;
+}
+
+Json PeerClubStore::info(const Club& club, const std::string& guid) const {
+    Json record = brief(club, guid);
+    Json floors = Json::array();
+    // The club data carries each floor without its desks: those come page by page.
+    for (Json floor : club.playWays) {
+        floor.erase("deskInfos");
+        floors.push_back(floor);
+    }
+    record["playWays"] = floors;
+    return record;
+}
+
+Json PeerClubStore::clubInfoOf(const std::string& clubId, const std::string& playWayId) const {
+    std::lock_guard lock(mutex_);
+    const Club* club = findClub(clubId);
+    if (!club) return nullptr;
+    return Json{{"clubId", club->clubId}, {"clubName", club->name}, {"playWayId", playWayId}};
+}
+
+Json PeerClubStore::cardsOf(const std::string& guid, const Json& config) const {
+    const Json cfg = config.is_object() ? config : Json::object();
+    Json cards = cfg.value("cardsOf", Json::object()).value(guid, cfg.value("monthCards", Json::array()));
+    Json out = Json::array();
+    if (!cards.is_array()) return out;
+    for (const Json& c : cards) {
+        if (c.is_object() && !usedCards_.count(idText(c.value("userGoodsId", Json())))) out.push_back(c);
+    }
+    return out;
+}
+
+PeerClubStore::Outcome PeerClubStore::request(const std::string& guid, const std::string& path, const Json& body,
+                                              const Json& config) {
+    if (guid.empty()) return noRight();
+    std::lock_guard lock(mutex_);
+    return handle(guid, path, body.is_object() ? body : Json::object(), config.is_object() ? config : Json::object());
+}
+
+PeerClubStore::Outcome PeerClubStore::handle(const std::string& guid, const std::string& path, const Json& body,
+                                             const Json& config) {
+    if (path == "club.getDefaultSetting") {
+        const Json setting = config.value("setting", Json{{"operationModes", {1, 2}},
+                                                          {"maxJoinNum", 5},
+                                                          {"maxClubs", 3},
+                                                          {"inviteUrl", "https://invite.example.com/club"},
+                                                          {"gameFlags", Json::array()}});
+        return ok(Json{{"setting", setting}});
+    }
+    if (path == "club.getClubList") {
+        if (config.value("listWithoutBriefsOnce", false) && listedWithoutBriefs_.insert(guid).second) return ok();
+        Json briefs = Json::array();
+        for (const auto& [id, club] : clubs_) {
+            if (memberOf(club, guid)) briefs.push_back(brief(club, guid));
+        }
+        return ok(Json{{"clubBriefs", briefs}});
+    }
+    if (path == "club.isProxy") return ok(config.value("proxy", Json{{"isProxy", true}, {"wxCustomer", "kefu01"}}));
+    if (path == "club.create") return create(guid, body, config);
+    if (path == "club.joinClub") return joinClub(guid, body, config);
+    if (path == "club.getVerifyCode") {
+        verifyCodes_[guid] = nextVerifyCode_++;
+        return ok();
+    }
+    if (path == "club.getRedDot") {
+        bool asks = false;
+        for (const auto& [id, club] : clubs_) asks = asks || (isAdmin(club, guid) && !club.joinAsks.empty());
+        return ok(Json{{"dotType", intOf(body.value("dotType", Json(0)), 0)}, {"show", asks}});
+    }
+    Club* club = findClub(body.value("clubId", Json()));
+    if (!club) return failed(1, "竞技馆不存在");
+    if (!memberOf(*club, guid)) return failed(1, "您不是该竞技馆成员");
+    const Json clubId = club->clubId;
+    if (path == "club.getBriefById") return ok(Json{{"clubBrief", brief(*club, guid)}});
+    if (path == "club.getClubInfo") return ok(Json{{"clubInfo", info(*club, guid)}});
+    if (path == "club.getDeskInfos") return deskPage(*club, body);
+    if (path == "club.getPartnerTabs") return ok(Json{{"partnerTabs", {{{"name", "全部"}, {"type", 0}}}}});
+    if (path == "club.getMemberList") {
+        Json list = Json::array();
+        for (const Member& m : club->members) list.push_back(Json{{"guid", m.guid}, {"code", m.code}});
+        return ok(Json{{"members", slice(list, intOf(body.value("index", Json(-1)), -1),
+                                         intOf(body.value("num", Json(20)), 20))}});
+    }
+    if (path == "club.getRecord") {
+        const Json records = config.value("records", Json::object());
+        const std::string id = idText(body.value("recordId", Json()));
+        if (!records.is_object() || !records.contains(id)) return failed(1, "战绩不存在");
+        return ok(Json{{"record", records[id]}});
+    }
+    if (path == "club.exitClub") {
+        if (isOwner(*club, guid)) return failed(1, "馆长不能退出");
+        club->members.erase(std::remove_if(club->members.begin(), club->members.end(),
+                                           [&guid](const Member& m) { return m.guid == guid; }),
+                            club->members.end());
+        return ok();
+    }
+    if (path == "club.useMonthCard") return useMonthCard(guid, *club, body, config);
+    if (path == "club.changeClubName" || path == "club.dismissClub" || path == "club.switchVicePresident" ||
+        path == "club.setOrUnSetPartner") {
+        if (!isOwner(*club, guid)) return noRight();
+        if (path == "club.changeClubName") {
+            club->name = idText(body.value("clubName", Json("")));
+            return ok();
+        }
+        if (path == "club.dismissClub") {
+            const auto issued = verifyCodes_.find(guid);
+            if (issued == verifyCodes_.end() ||
+                idText(body.value("verifyCode", Json())) != std::to_string(issued->second))
+                return failed(1, "验证码错误");
+            verifyCodes_.erase(issued);
+            clubs_.erase(club->clubId);
+            return ok();
+        }
+        return memberRole(guid, *club, path, body);
+    }
+    // What is left changes the club's floors, rule sets, requests or members: admins only.
+    if (!isAdmin(*club, guid)) return noRight();
+    if (path == "club.getApproveList") return ok(Json{{"joinAsks", club->joinAsks}});
+    if (path == "club.approveJoinClub") return approve(guid, *club, body, config);
+    if (path == "club.changeMemberMark" || path == "club.banOrUnBanGame") return ok();
+    if (path == "club.kickMember") {
+        const long long code = body.value("code", Json(0)).is_number_integer() ? body["code"].get<long long>() : 0;
+        auto it = std::find_if(club->members.begin(), club->members.end(),
+                               [code](const Member& m) { return m.code == code; });
+        if (it == club->members.end()) return failed(1, "成员不存在");
+        if (it->levels.count(kPresident)) return noRight();
+        const Json gone{{"guid", it->guid}, {"code", it->code}};
+        club->members.erase(it);
+        Outcome o = ok();
+        o.subjects.push_back(
+            {idText(clubId), "member",
+             PeerClubHost::subjectBody("member", "$pull", -1, -1, Json{{"clubId", clubId}, {"member", gone}})});
+        return o;
+    }
+    return floors(guid, *club, path, body);
+}
+
+PeerClubStore::Outcome PeerClubStore::create(const std::string& guid, const Json& body, const Json& config) {
+    const std::string name = idText(body.value("clubName", Json("")));
+    const int mode = intOf(body.value("operationMode", Json(1)), 1);
+    if (name.empty() || (mode != 1 && mode != 2)) return failed(3, "参数错误");
+    for (const auto& [id, club] : clubs_) {
+        if (club.name == name) return failed(4, "该名称已被使用");
+    }
+    if (mode == 2 && cardsOf(guid, config).empty()) return failed(9, "没有可用的月卡");
+    Club club;
+    club.clubId = nextClubId_++;
+    club.name = name;
+    club.operationMode = mode;
+    club.members.push_back({guid, codeOf(guid, config), {kPresident}, nullptr});
+    Json desks = Json::array();
+    const std::string floorId = "pw" + std::to_string(nextFloorId_++);
+    for (int i = 0; i < intOf(config.value("floorDesks", Json(0)), 0); ++i) {
+        desks.push_back(Json{{"clubId", club.clubId},
+                             {"playWayId", floorId},
+                             {"code", std::to_string(nextDesk_++)},
+                             {"round", 0},
+                             {"status", 0},
+                             {"players", Json::array()}});
+    }
+    club.playWays.push_back(Json{{"playWayId", floorId},
+                                 {"playWayName", "一楼"},
+                                 {"notice", ""},
+                                 {"customConfigs", Json::array()},
+                                 {"deskInfos", desks}});
+    const long long id = club.clubId;
+    clubs_[id] = std::move(club);
+    return ok(Json{{"clubId", id}, {"clubName", name}});
+}
+
+PeerClubStore::Outcome PeerClubStore::joinClub(const std::string& guid, const Json& body, const Json& config) {
+    Club* club = findClub(body.value("clubId", Json()));
+    if (!club) return failed(1, "竞技馆不存在");
+    if (memberOf(*club, guid)) return failed(1, "您已是该竞技馆成员");
+    const long long code = codeOf(guid, config);
+    for (const Json& ask : club->joinAsks) {
+        if (ask.value("code", Json()) == Json(code)) return failed(1, "已申请, 请等待审核");
+    }
+    const Json ask{{"code", code}, {"guid", guid}, {"nickName", "玩家" + std::to_string(code)}};
+    club->joinAsks.push_back(ask);
+    Outcome o = ok();
+    const std::string clubId = std::to_string(club->clubId);
+    o.subjects.push_back(
+        {clubId, "joinAsk",
+         PeerClubHost::subjectBody("joinAsk", "$push", -1, -1, Json{{"clubId", club->clubId}, {"joinAsk", ask}})});
+    for (const std::string& admin : adminsOf(*club)) {
+        o.users.push_back({admin, "club.pushRedDot", Json{{"dotType", 0}, {"show", true}}});
+        o.users.push_back({admin, "club.pushRedDot", Json{{"dotType", 1}, {"show", true}}});
+    }
+    return o;
+}
+
+PeerClubStore::Outcome PeerClubStore::approve(const std::string& guid, Club& club, const Json& body,
+                                              const Json& config) {
+    const Json code = body.value("code", Json());
+    auto it = std::find_if(club.joinAsks.begin(), club.joinAsks.end(),
+                           [&code](const Json& a) { return idText(a.value("code", Json())) == idText(code); });
+    if (it == club.joinAsks.end()) return failed(1, "申请不存在");
+    const Json ask = *it;
+    club.joinAsks.erase(it);
+    Outcome o = ok();
+    const std::string clubId = std::to_string(club.clubId);
+    o.subjects.push_back(
+        {clubId, "joinAsk",
+         PeerClubHost::subjectBody("joinAsk", "$pull", -1, -1, Json{{"clubId", club.clubId}, {"joinAsk", ask}})});
+    if (body.value("agree", false) == true) {
+        const std::string joiner = idText(ask.value("guid", Json()));
+        club.members.push_back({joiner, ask.value("code", Json(0)).get<long long>(), {}, nullptr});
+        o.subjects.push_back({clubId, "member",
+                              PeerClubHost::subjectBody("member", "$push", -1, -1,
+                                                        Json{{"clubId", club.clubId},
+                                                             {"member", {{"guid", joiner}, {"code", ask["code"]}}}})});
+    }
+    return o;
+}
+
+PeerClubStore::Outcome PeerClubStore::memberRole(const std::string& guid, Club& club, const std::string& path,
+                                                 const Json& body) {
+    const std::string code = idText(body.value("code", Json()));
+    auto it = std::find_if(club.members.begin(), club.members.end(),
+                           [&code](const Member& m) { return std::to_string(m.code) == code; });
+    if (it == club.members.end()) return failed(1, "成员不存在");
+    const int level = path == "club.switchVicePresident" ? kVice : kPartner;
+    if (body.value("switchState", false) == true) {
+        it->levels.insert(level);
+        it->time = 1700000000000LL;
+        return ok(Json{{"time", it->time}});
+    }
+    it->levels.erase(level);
+    return ok();
+}
+
+PeerClubStore::Outcome PeerClubStore::floors(const std::string& guid, Club& club, const std::string& path,
+                                             const Json& body) {
+    const std::string clubId = std::to_string(club.clubId);
+    if (path == "club.createPlayWay") {
+        const Json floor{{"playWayId", "pw" + std::to_string(nextFloorId_++)},
+                         {"playWayName", body.value("playWayName", Json(""))},
+                         {"notice", ""},
+                         {"customConfigs", Json::array()},
+                         {"deskInfos", Json::array()}};
+        club.playWays.push_back(floor);
+        Json shown = floor;
+        shown.erase("deskInfos");
+        Outcome o = ok(Json{{"playWay", shown}});
+        o.subjects.push_back(
+            {clubId, "playWay",
+             PeerClubHost::subjectBody("playWay", "$push", -1, -1, Json{{"clubId", club.clubId}, {"playWay", shown}})});
+        return o;
+    }
+    const std::string floorId = idText(body.value("playWayId", Json()));
+    auto it = std::find_if(club.playWays.begin(), club.playWays.end(),
+                           [&floorId](const Json& f) { return idText(f.value("playWayId", Json())) == floorId; });
+    if (it == club.playWays.end()) return failed(1, "楼层不存在");
+    if (path == "club.deletePlayWay") {
+        club.playWays.erase(it);
+        return ok();
+    }
+    if (path == "club.savePlayWay") {
+        (*it)["playWayName"] = body.value("playWayName", (*it)["playWayName"]);
+        (*it)["notice"] = body.value("notice", (*it)["notice"]);
+        return ok();
+    }
+    if (path == "club.deleteCustomConfig") {
+        Json& configs = (*it)["customConfigs"];
+        const Json configId = body.value("configId", Json());
+        configs.erase(std::remove_if(configs.begin(), configs.end(),
+                                     [&configId](const Json& c) { return c.value("configId", Json()) == configId; }),
+                      configs.end());
+        return ok();
+    }
+    return noRight();
+}
+
+PeerClubStore::Outcome PeerClubStore::deskPage(Club& club, const Json& body) const {
+    const std::string floorId = idText(body.value("playWayId", Json()));
+    for (const Json& floor : club.playWays) {
+        if (idText(floor.value("playWayId", Json())) != floorId) continue;
+        return ok(
+            Json{{"deskInfos", slice(floor.value("deskInfos", Json::array()), intOf(body.value("index", Json(-1)), -1),
+                                     intOf(body.value("num", Json(20)), 20))}});
+    }
+    return failed(1, "楼层不存在");
+}
+
+PeerClubStore::Outcome PeerClubStore::useMonthCard(const std::string& guid, Club& club, const Json& body,
+                                                   const Json& config) {
+    if (!isOwner(club, guid)) return noRight();
+    // Only a card of the login's own, and each copy only once.
+    for (const Json& card : cardsOf(guid, config)) {
+        if (card.value("itemId", Json()) != body.value("itemId", Json()) ||
+            idText(card.value("userGoodsId", Json())) != idText(body.value("userGoodsId", Json())))
+            continue;
+        usedCards_.insert(idText(card.value("userGoodsId", Json())));
+        club.monthCard = card;
+        return ok();
+    }
+    return failed(1, "月卡不可用");
+}
+
+}  // namespace peer

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace peer {
+
+// The peer's clubs, shared by every login: clubs with their members, roles, floors, rule sets,
+// desks and join requests, each login's month cards and phone codes. The acting user is always
+// the stream's login; rights follow from that user's role in the club, never from the body:
+// admins (owner, vice-presidents) for floors, rule sets, requests and kicks; the owner for roles,
+// the name and dismissal; members for the club's data. Every method may be called from any thread.
+//
+// The scenario's "club" record may give: {"users": {"<guid>": code}, "setting": {...},
+//   "proxy": {isProxy, wxCustomer}, "monthCards": [card] (the first login's, by guid in
+//   "cardsOf": {"<guid>": [card]}), "floorDesks": desks on a new club's first floor,
+//   "listWithoutBriefsOnce": true, "records": {"<recordId>": record}}
+class PeerClubStore {
+public:
+    using Json = nlohmann::json;
+
+    struct SubjectPush {
+        std::string clubId;
+        std::string subject;
+        Json body;
+    };
+    struct UserPush {
+        std::string guid;
+        std::string path;
+        Json body;
+    };
+    struct Outcome {
+        int status = 0;
+        Json body = Json::object();
+        std::vector<SubjectPush> subjects;
+        std::vector<UserPush> users;
+    };
+
+    static bool handles(const std::string& path);
+    Outcome request(const std::string& guid, const std::string& path, const Json& body, const Json& config);
+    // Whether the user is a member of that club (subscriptions and the room host ask).
+    bool isMember(const std::string& clubId, const std::string& guid) const;
+    // The club's record the way a desk's room carries it, or null.
+    Json clubInfoOf(const std::string& clubId, const std::string& playWayId) const;
+
+private:
+    struct Member {
+        std::string guid;
+        long long code = 0;
+        std::set<int> levels;  // 1 vice-president, 2 president, 4 partner
+        Json time;
+    };
+    struct Club {
+        long long clubId = 0;
+        std::string name;
+        int operationMode = 1;
+        Json monthCard;
+        std::vector<Member> members;
+        Json playWays = Json::array();
+        Json joinAsks = Json::array();
+    };
+
+    Outcome handle(const std::string& guid, const std::string& path, const Json& body, const Json& config);
+    Outcome create(const std::string& guid, const Json& body, const Json& config);
+    Outcome joinClub(const std::string& guid, const Json& body, const Json& config);
+    Outcome approve(const std::string& guid, Club& club, const Json& body, const Json& config);
+    Outcome memberRole(const std::string& guid, Club& club, const std::string& path, const Json& body);
+    Outcome floors(const std::string& guid, Club& club, const std::string& path, const Json& body);
+    Outcome deskPage(Club& club, const Json& body) const;
+    Outcome useMonthCard(const std::string& guid, Club& club, const Json& body, const Json& config);
+
+    static long long codeOf(const std::string& guid, const Json& config);
+    Club* findClub(const Json& clubId);
+    const Club* findClub(const std::string& clubId) const;
+    static const Member* memberOf(const Club& club, const std::string& guid);
+    static bool isAdmin(const Club& club, const std::string& guid);
+    static bool isOwner(const Club& club, const std::string& guid);
+    Json brief(const Club& club, const std::string& guid) const;
+    Json info(const Club& club, const std::string& guid) const;
+    Json cardsOf(const std::string& guid, const Json& config) const;
+    std::vector<std::string> adminsOf(const Club& club) const;
+
+    mutable std::mutex mutex_;
+    std::map<long long, Club> clubs_;
+    std::map<std::string, int> verifyCodes_;     // guid -> the code last issued
+    std::set<std::string> usedCards_;            // userGoodsId of cards already equipped
+    std::set<std::string> listedWithoutBriefs_;  // logins that had their one answer without briefs
+    long long nextClubId_ = 1000001;
+    long long nextFloorId_ = 1;
+    long long nextDesk_ = 300001;
+    int nextVerifyCode_ = 482913;
+};
+
+}  // namespace peer
