@@ -24,6 +24,8 @@ constexpr std::int64_t kEmojiGapMs = 1000;
 constexpr int kVoteMs = 60000;
 // Rounds in a row start this long after the last one when only robots and trustee seats play.
 constexpr int kNextRoundMs = 3000;
+// A client shows made decisions one after another, this far apart.
+constexpr int kShowStepMs = 500;
 
 PeerRoomHost::Reply refused(const std::string& why) {
     return {kRefused, why, {{"statusCode", kRefused}, {"error", why}}};
@@ -661,8 +663,12 @@ void PeerRoomHost::finishRound(PeerRoom& room) {
     room.rounds.push_back(
         {{"round", room.round}, {"replayId", room.replayId}, {"endTime", clock_.nowMs()}, {"players", scores}});
     const std::vector<phz::Decision> made = r.takeMade();
+    const Json lastSeat = PeerRoomJson::guid(room.seats[r.turnSeat()]);
     auto makeBody = [&](const std::string& viewer) {
         Json j = PeerRoomJson::room(room, viewer, clock_.nowMs(), false);
+        // A client shows made decisions only from a push naming the seat at play: the round's
+        // last ones (the hu, or the draw game) name the seat that ended it.
+        j["playingGuid"] = lastSeat;
         j["finalDecisions"] = PeerRoomJson::decisions(made, viewer);
         return Json{{"room", j}};
     };
@@ -670,7 +676,10 @@ void PeerRoomHost::finishRound(PeerRoom& room) {
     record(room, "room.make", makeBody(""));
     if (options_.finishDelayMs > 0) {
         room.finishing = true;
-        later(options_.finishDelayMs, room.code, room.roundSerial, [this](PeerRoom& rr) {
+        // The end waits until the clients have shown the last decisions: a long run of draws
+        // nobody claimed comes in one batch.
+        const int showMs = kShowStepMs * static_cast<int>(made.size());
+        later(options_.finishDelayMs + showMs, room.code, room.roundSerial, [this](PeerRoom& rr) {
             rr.finishing = false;
             if (rr.current) closeRound(rr);
         });

@@ -297,6 +297,22 @@ TEST_F(HandCardsLayoutTest, CardsLeavingForTheDeskVanishAndTheRestClosesUp) {
     EXPECT_EQ(viewColumns(), modelColumns());
 }
 
+TEST_F(HandCardsLayoutTest, AChiAndItsExtraTripleLeaveTheHandTogether) {
+    // The chi's triples come one right after another, the first still flying when the next
+    // leaves: the view must send off the cards of each, not look them up by the model's
+    // positions, which no longer hold the first triple.
+    deal({{1, 2, 3}, {4, 5, 6}, {7, 8, 9}});
+    std::vector<HandCard*> leaving;
+    for (int c : {0, 1}) leaving.insert(leaving.end(), hand_->getCardSet()[c].begin(), hand_->getCardSet()[c].end());
+    hand_->handCardsFlyToPos({1, 2, 3}, {100, 600});
+    hand_->handCardsFlyToPos({4, 5, 6}, {100, 600});
+    for (const HandCard* c : leaving) EXPECT_FALSE(c->isVisible()) << c->getCardVal();
+    for (const HandCard* c : hand_->getCardSet()[2]) EXPECT_TRUE(c->isVisible()) << c->getCardVal();
+    EXPECT_EQ(modelColumns(), (Columns{{9, 8, 7}}));
+    hd_.advance(0.5);
+    EXPECT_EQ(viewColumns(), modelColumns());
+}
+
 TEST_F(HandCardsLayoutTest, TheOwnWinningCardJoinsTheHandWithItsMask) {
     EXPECT_EQ(hand_->huCardAction(5), (eng::Vec2{0, 0}));  // no hand yet
     deal({{1, 2, 3}, {4, 5}});

@@ -426,6 +426,9 @@ TEST(PeerRoomHostTest, TheRoundsEndFollowsItsLastDecisionsAfterTheFinishDelay) {
     ASSERT_EQ(t.ask("10001", "room.ready", {{"code", code}, {"ready", true}}).status, 0);
     ASSERT_TRUE(t.playRound("10001", code));
     const auto& pushes = t.inbox["10001"];
+    // The clients are given time to show the last decisions, 0.5 s each, before the end.
+    const std::int64_t showMs =
+        500 * static_cast<std::int64_t>(t.received("10001", "room.make").back()["room"]["finalDecisions"].size());
     std::int64_t lastMake = -1, finish = -1;
     int finishes = 0;
     for (std::size_t i = 0; i < pushes.size(); ++i) {
@@ -433,11 +436,19 @@ TEST(PeerRoomHostTest, TheRoundsEndFollowsItsLastDecisionsAfterTheFinishDelay) {
         if (pushes[i].path == "room.finish") {
             finish = t.arrived["10001"][i];
             ++finishes;
-            EXPECT_GE(finish - lastMake, 1500) << "the end waited after the last decisions";
+            EXPECT_GE(finish - lastMake, 1500 + showMs) << "the end waited after the last decisions";
         }
     }
     EXPECT_EQ(finishes, 1);
     EXPECT_GE(lastMake, 0);
+
+    // The last decisions name the seat that ended the round, or a client would not show them.
+    const Json made = t.received("10001", "room.make").back()["room"];
+    ASSERT_FALSE(made.value("finalDecisions", Json::array()).empty());
+    const Json& last = made["finalDecisions"].back();
+    ASSERT_TRUE(made.contains("playingGuid"));
+    auto text = [](const Json& g) { return g.is_string() ? g.get<std::string>() : g.dump(); };
+    EXPECT_EQ(text(made["playingGuid"]), text(last["guid"]));
 }
 
 TEST(PeerRoomHostTest, TheFinishDelayIsReadFromTheRoomOptions) {

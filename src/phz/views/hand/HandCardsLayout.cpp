@@ -378,43 +378,49 @@ void HandCardsLayout::unMarkTingCard() {
     }
 }
 
+// The cards that leave are picked among the cards on show, not by the model's positions: the
+// triples of one chi come one after another, and while the first triple's cards still fly the
+// model no longer holds them, so its positions would name other cards of the view.
+std::vector<HandCard*> HandCardsLayout::shownCardsOf(const std::vector<int>& values) const {
+    std::vector<HandCard*> found;
+    std::vector<int> request = values;
+    for (auto col = cardSet_.rbegin(); col != cardSet_.rend() && !request.empty(); ++col) {
+        for (HandCard* card : *col) {
+            if (card->slot().needRemove) continue;
+            const auto it = std::find(request.begin(), request.end(), card->getCardVal());
+            if (it == request.end()) continue;
+            request.erase(it);
+            found.push_back(card);
+        }
+    }
+    return found;
+}
+
 void HandCardsLayout::handCardsFlyToPos(const std::vector<int>& values, eng::Vec2 world) {
     disableTouchCard();
     PHZCardSetData* m = model();
     if (!m || !root_) return;
-    const auto positions = m->findCardsPos(values);
+    const std::vector<HandCard*> cards = shownCardsOf(values);
+    if (cards.size() < values.size()) log("handCardsFlyToPos, not find group!");
     m->removeCards(values);
     const eng::Vec2 to = root_->convertToNodeSpace(world);
     const float d = kFlyTime * static_cast<float>(timeScale());
-    bool lastFlies = false;
-    for (size_t i = 0; i < positions.size(); ++i) {
-        const auto [x, y] = positions[i];
-        const bool last = i + 1 == positions.size();
-        if (x < 1 || x > static_cast<int>(cardSet_.size())) {
-            log("handCardsFlyToPos, not find group!");
-            continue;
-        }
-        auto& col = cardSet_[x - 1];
-        HandCard* card = y >= 1 && y <= static_cast<int>(col.size()) ? col[y - 1] : nullptr;
-        if (!card || card->slot().needRemove) {
-            log("removeCards fial! x: " + std::to_string(x) + ", y: " + std::to_string(y) + " >>");
-            continue;
-        }
+    for (size_t i = 0; i < cards.size(); ++i) {
+        HandCard* card = cards[i];
         card->slot().needRemove = true;
         card->setVisible(false);
         auto flight = eng::Spawn::create(std::make_unique<eng::MoveTo>(d, to), std::make_unique<eng::ScaleTo>(d, 1.f));
-        if (!last) {
+        if (i + 1 < cards.size()) {
             card->runAction(std::move(flight));
             continue;
         }
-        lastFlies = true;
         const eng::NodeRef self = getRef();
         card->runAction(eng::Sequence::create(std::move(flight), std::make_unique<eng::CallFunc>([self] {
                                                   if (auto* v = static_cast<HandCardsLayout*>(self.get()))
                                                       v->closeUpAfterFlight();
                                               })));
     }
-    if (!lastFlies) closeUpAfterFlight();
+    if (cards.empty()) closeUpAfterFlight();
 }
 
 void HandCardsLayout::closeUpAfterFlight() {

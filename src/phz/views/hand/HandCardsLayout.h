@@ -109,6 +109,7 @@ private:
     void followMove(HandCard* card, int own, int target);
     void onEventUpdateCard(bool force);
     void closeUpAfterFlight();
+    std::vector<HandCard*> shownCardsOf(const std::vector<int>& values) const;
     // A delayed step of the view: cancelled when the view goes.
     void after(float seconds, std::function<void(HandCardsLayout&)> step);
 

@@ -31,8 +31,9 @@ namespace E = phz::eventIdx;
 struct Case {
     int players;
     std::uint64_t seed;
-    // The table events the round must show whatever the robots' timing: the own chi and the
-    // dealer's extra card. Peng, pao and wei come in most runs of these seeds, not in every one.
+    // The table events the round must show whatever the robots' timing: the own chi, the
+    // dealer's extra card and, where the seed ends in one, the hu. Peng, pao and wei come in most runs of these seeds,
+    // not in every one.
     std::set<std::string> actions;
 };
 
@@ -222,13 +223,17 @@ TEST_P(WholeRoundTest, ARoundIsPlayedByTouchesFromTheDealToTheFinalResult) {
     ASSERT_TRUE(result.is_object()) << "the final result was asked for";
     EXPECT_EQ(result.value("gameId", std::string()), "跑胡子");
 
+    // The round's last decisions, the hu or the draw game, reach the table, a hu long enough to
+    // be seen on the screen.
+    EXPECT_TRUE(seen(E::EVENT_HU) || seen(E::EVENT_HUANGZHUANG));
+    if (seen(E::EVENT_HU)) EXPECT_TRUE(shots.count("hu"));
     EXPECT_GT(touches, 0);
     for (const std::string& action : GetParam().actions) EXPECT_TRUE(seen(action)) << action;
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, WholeRoundTest,
                          ::testing::Values(Case{2, 1, {E::EVENT_EATCARD, E::EVENT_DANGDI_END}},
-                                           Case{3, 1, {E::EVENT_EATCARD, E::EVENT_DANGDI_END}}),
+                                           Case{3, 1, {E::EVENT_EATCARD, E::EVENT_DANGDI_END, E::EVENT_HU}}),
                          caseName);
 
 }  // namespace
