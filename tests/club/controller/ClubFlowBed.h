@@ -76,6 +76,8 @@ protected:
         ViewRegistry::registerModule("club.run", &club::run);
         loginByAccount();
         ASSERT_TRUE(pumpUntil([] { return ClubManager::getInstance().isInit(); }));
+        // Entering the lobby closes every panel: the tests open theirs once it is shown.
+        ASSERT_TRUE(waitForLobby());
     }
     void TearDown() override { RuleTemplateManager::clear(); }
 

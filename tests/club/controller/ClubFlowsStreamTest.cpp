@@ -15,9 +15,7 @@
 #include "common/views/common/LoadingFrame.h"
 #include "common/views/common/LoadingNode.h"
 #include "core/event/EventCallbacks.h"
-#include "core/manager/PanelManager.h"
 #include "core/message/MessageLogMask.h"
-#include "core/view/BasePanel.h"
 
 namespace {
 
@@ -231,11 +229,7 @@ TEST_F(ClubFlowsStreamTest, JoinByNumber) {
     // A room number the server does not know: the keypad stays for another try.
     ClubJoinClubController& join = ClubJoinClubController::getInstance();
     join.openJoinRoom();
-    // Loaded before anything closes it: a keypad closed while still loading is gone only later.
-    ASSERT_TRUE(pumpUntil([] {
-        BasePanel* keypad = PanelManager::getInstance().getPanel("ClubJoinClubPanel");
-        return keypad && keypad->isActive();
-    }));
+    ASSERT_TRUE(pumpUntil([this] { return isOpen("ClubJoinClubPanel"); }));
     join.processJoin({{"statusCode", 1136}});
     EXPECT_TRUE(alertShown("房间不存在"));
     EXPECT_TRUE(isOpen("ClubJoinClubPanel"));
