@@ -3,6 +3,7 @@
 // The client logged in against the peer's club store, with the club module loaded and every
 // club panel that later screens bring replaced by a stand-in that records what it was opened
 // with and what it was told. A second login talks to the store through the peer directly.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,8 +77,12 @@ protected:
         ViewRegistry::registerModule("club.run", &club::run);
         loginByAccount();
         ASSERT_TRUE(pumpUntil([] { return ClubManager::getInstance().isInit(); }));
-        // Entering the lobby closes every panel: the tests open theirs once it is shown.
-        ASSERT_TRUE(waitForLobby());
+        // Entering the lobby closes every panel: the tests open theirs once it is shown. A login
+        // with a room in play (a scripted answer for the playing rooms) goes back to the room.
+        const bool roomInPlay = std::any_of(firstRules.begin(), firstRules.end(), [](const Json& rule) {
+            return rule.value("path", std::string()) == "room.getPlayingRooms";
+        });
+        if (!roomInPlay) ASSERT_TRUE(waitForLobby());
     }
     void TearDown() override { RuleTemplateManager::clear(); }
 
