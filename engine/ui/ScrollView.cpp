@@ -171,6 +171,10 @@ void ScrollView::endDrag() {
     wasAutoScrolling_ = isAutoScrolling();
 }
 
+void ScrollView::cancelDrag() {
+    endDrag();
+}
+
 void ScrollView::onDragEnded() {
     ax_.endDrag();
     ay_.endDrag();

@@ -81,6 +81,9 @@ public:
     void scrollToPercentHorizontal(float percent, float seconds);
 
     bool isDragging() const { return ax_.dragging() || ay_.dragging(); }
+    // Ends the drag in progress as if the finger had lifted; the rest of that touch no longer
+    // moves the content. Nothing without a drag.
+    void cancelDrag();
     // Inertia, bounce or an animated move under way.
     bool isAutoScrolling() const { return ax_.moving() || ay_.moving(); }
 

@@ -90,7 +90,7 @@ void run() {
     ClubSetRulesPanel::registerClass();
     ClubMsgRegister::registerAll();
     // The view kit: the side inset is the display's safe edge until a native answer says more.
-    ClubLayout::getInstance().init();
+    ClubLayout::getInstance().initForPlatform();
     linkRuleTemplates();
     ClubWebViewService::getInstance().registerListener();
     ClubEventsRegister::registerListeners();

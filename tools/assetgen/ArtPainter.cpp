@@ -3,6 +3,7 @@
 #include "assetgen/BadgePainter.h"
 #include "assetgen/BoardPainter.h"
 #include "assetgen/CardPainter.h"
+#include "assetgen/ClubListPainter.h"
 #include "assetgen/IconPainter.h"
 #include "assetgen/RuleMarkPainter.h"
 #include "assetgen/TablePainter.h"
@@ -99,6 +100,10 @@ Canvas ArtPainter::paint(const ArtRequest& r) {
     }
     if (RuleMarkPainter::paints(r.spec.kind)) {
         RuleMarkPainter::paint(c, r);
+        return c;
+    }
+    if (ClubListPainter::paints(r.spec.kind)) {
+        ClubListPainter::paint(c, r);
         return c;
     }
     auto it = kinds.find(r.spec.kind);

@@ -8,6 +8,8 @@
 #include "core/util/ScreenMetrics.h"
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
+#include "sdk/NativeBridge.h"
+#include "sdk/general/NativeUtils.h"
 
 namespace {
 
@@ -45,6 +47,26 @@ void ClubLayout::init(std::optional<float> offsetX) {
     offsetX_ = offsetX.value_or(display.safe_left);
     increment_ = display.width > DESIGN_WIDTH ? display.width - DESIGN_WIDTH - 2 * offsetX_ : 0;
     incrementHeight_ = display.height > DESIGN_HEIGHT ? display.height - DESIGN_HEIGHT : 0;
+}
+
+void ClubLayout::initForPlatform() {
+    if (!NativeBridge::getInstance().isIOS()) {
+        init();
+        return;
+    }
+    offsetX_ = display.safe_left;
+    increment_ = incrementHeight_ = 0;
+    NativeParams params;
+    params.callback = [](const Json& retValue, const Json&) {
+        const bool special = retValue.is_object() && retValue.value("isSpecial", Json(false)) == Json(true);
+        ClubLayout& layout = ClubLayout::getInstance();
+        if (special) {
+            layout.init(SPECIAL_SCREEN_OFFSET_X);
+        } else {
+            layout.init();
+        }
+    };
+    NativeUtils::isSpecialScreen(std::move(params));
 }
 
 float ClubLayout::rightEdgeX() const {

@@ -23,6 +23,10 @@ public:
 
     // Settles the inset (the display's safe left edge unless given) and the increments.
     void init(std::optional<float> offsetX = std::nullopt);
+    // The start-up of the inset: at once off iOS; on iOS once the native layer answers whether
+    // the screen is notched (44 points then). Until that answer the inset is the safe left
+    // edge and the increments stay 0.
+    void initForPlatform();
     float offsetX() const { return offsetX_; }
     float increment() const { return increment_; }
     float incrementHeight() const { return incrementHeight_; }

@@ -3,17 +3,24 @@
 #include <cctype>
 #include "club/ClubLocalize.h"
 #include "club/config/ClubConsts.h"
+#include "club/config/ClubEventConfig.h"
 #include "club/config/ClubResConfig.h"
 #include "club/message/ClubMessage.h"
 #include "club/services/ClubWebViewService.h"
 #include "club/views/ClubLayout.h"
 #include "common/views/DisplayUtils.h"
 #include "core/Global.h"
+#include "core/event/EventUtils.h"
 #include "core/manager/PanelManager.h"
+#include "core/manager/ResManager.h"
+#include "core/manager/ShaderManager.h"
 
 #include "core/util/StringUtil.h"
 #include "core/view/BasePanel.h"
 #include "engine/core/Node.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/TextureEffect.h"
+#include "sdk/NativeBridge.h"
 
 namespace {
 
@@ -82,12 +89,16 @@ void clubClosePanel(const std::string& classNameOrPath) {
 }
 
 bool clubOpenURL(const std::string& address) {
-    // Server text: only an absolute web address goes to the browser, never a file or script.
+    // Server text: only an absolute web address goes out, never a file or script.
     if (!ClubWebViewService::isWebAddress(address)) {
         printLog("ClubViewKit", "Refused to open an address that is not an absolute http(s) address");
         return false;
     }
-    return DisplayUtils::openNormalWebview(address);
+    if (NativeBridge::getInstance().isDesktop()) return DisplayUtils::openNormalWebview(address);
+    // On a phone the page opens in the app's own web view.
+    EventUtils::dispatchEvent(clubEventConfig::NAVI_TO_SERVICE,
+                              Json{{"serviceType", clubServiceType::HINT_ANYTHING}, {"params", address}});
+    return true;
 }
 
 BasePanel* clubCreatePanel(const std::string& modulePath, const Json& params) {
@@ -147,6 +158,15 @@ std::string clubFormatWeixinHeadUrl(const std::string& address, int size) {
     const std::size_t slash = address.find_last_of('/');
     if (address.empty() || slash == std::string::npos) return address;
     return address.substr(0, slash + 1) + std::to_string(size);
+}
+
+std::unique_ptr<eng::Sprite> clubCreateRectRoundHead(const std::string& picture, float size, bool grey) {
+    ResManager::SpriteOptions options;
+    options.size = eng::Size{size, size};
+    std::unique_ptr<eng::Sprite> head = ResManager::getInstance().loadSprite(picture, options);
+    const char* program = grey ? ShaderManager::DIV_CIRCLE_ROUND_BOX_GRAY : ShaderManager::DIV_CIRCLE_ROUND_BOX;
+    if (const eng::TextureEffect* mask = ShaderManager::getProgram(program)) head->setEffect(*mask);
+    return head;
 }
 
 void clubFillBackground(eng::Node& node) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "core/Json.h"
@@ -9,7 +10,8 @@ struct CallDescriptor;
 class BasePanel;
 namespace eng {
 class Node;
-}
+class Sprite;
+}  // namespace eng
 
 // A club panel that the controllers talk to while it is open (the lobby's refresh, its club
 // switcher): the method by name with its arguments.
@@ -42,7 +44,8 @@ void clubCreateSimpleGrpcRequest(const CallDescriptor& descriptor, const Json& r
                                  std::function<void()> onFailure = {});
 // Closes the open panel whose class name is the route's last name ("a.b.ClubX" or "ClubX").
 void clubClosePanel(const std::string& classNameOrPath);
-// Opens a web address in the system browser; only absolute http(s) addresses go out.
+// Opens a web address: in the system browser on the desktop, in the app's web view (the help
+// service's free address) on a phone. Only absolute http(s) addresses go out.
 bool clubOpenURL(const std::string& address);
 // Opens the panel of that module path with its parameters at once; an open panel of its class
 // stays as it is. Gives the panel, or null for an unknown path.
@@ -60,6 +63,9 @@ void clubHintTableViewAllReload();
 // The head address with its last path segment replaced by the size; an address ending in "/"
 // gets the size appended; an empty address or one without "/" stays as it is.
 std::string clubFormatWeixinHeadUrl(const std::string& address, int size);
+// A sprite of the picture (a path or a web address) at size by size points, drawn through the
+// rounded-square mask, greyed when `grey`.
+std::unique_ptr<eng::Sprite> clubCreateRectRoundHead(const std::string& picture, float size, bool grey = false);
 // Scales the node uniformly until it covers the display.
 void clubFillBackground(eng::Node& node);
 // The side inset club screens keep clear.

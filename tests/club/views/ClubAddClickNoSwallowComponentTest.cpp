@@ -1,9 +1,11 @@
 // Taps on list rows that let the touch through: moves, leaving the row, the latch, hidden
-// rows, rows scrolled out of the list and cancelled touches.
+// rows, rows scrolled out of the list and cancelled touches; the default pressed look.
 #include "club/views/components/ClubAddClickNoSwallowComponent.h"
 
 #include <gtest/gtest.h>
 
+#include "club/views/components/ClubAddOnPressAndOnReleaseComponent.h"
+#include "core/gui/NodeExtras.h"
 #include "engine/core/Director.h"
 #include "engine/core/TouchDispatcher.h"
 #include "support/engine/HeadlessDirector.h"
@@ -23,11 +25,10 @@ protected:
         row_->setContentSize({400, 60});
         row_->setAnchorPoint({0, 0});
         row_->setPosition(0, 100);
-        hooks_ = std::make_shared<ClubAddClickNoSwallowComponent::PressHooks>();
-        hooks_->onPress = [this] { ++presses_; };
-        hooks_->onRelease = [this] { ++releases_; };
-        ClubAddClickNoSwallowComponent::run(
-            *row_, list_, [this] { ++taps_; }, false, hooks_);
+        ClubAddClickNoSwallowComponent::run(*row_, list_, [this] { ++taps_; });
+        // The pressed look is looked up at touch time, so it may come after the recogniser.
+        NodeExtras::of(*row_).onPress = [this] { ++presses_; };
+        NodeExtras::of(*row_).onRelease = [this] { ++releases_; };
         headless_.stepFrames(1);
     }
     void touch(TouchPhase phase, eng::Vec2 at) { headless_.director().getTouchDispatcher().dispatch(phase, 0, at); }
@@ -44,7 +45,6 @@ protected:
     eng::test::HeadlessDirector headless_;
     eng::Node* list_ = nullptr;
     eng::Node* row_ = nullptr;
-    std::shared_ptr<ClubAddClickNoSwallowComponent::PressHooks> hooks_;
     int taps_ = 0, presses_ = 0, releases_ = 0;
 };
 
@@ -106,6 +106,34 @@ TEST_F(ClubClickTest, HiddenOrScrolledOutRowsTakeNoTouch) {
     gesture({});
     EXPECT_EQ(taps_, 0);
     EXPECT_EQ(presses_, 0);
+}
+
+TEST(ClubPressedLook, TintsWhilePressedAndLeavesANodesOwnHooks) {
+    eng::test::HeadlessDirector headless;
+    eng::Node& plain = headless.scene().addChild(std::make_unique<eng::Node>());
+    eng::Node& own = headless.scene().addChild(std::make_unique<eng::Node>());
+    int ownPresses = 0;
+    NodeExtras::of(own).onPress = [&ownPresses] { ++ownPresses; };
+    for (eng::Node* n : {&plain, &own}) {
+        n->setContentSize({100, 100});
+        n->setAnchorPoint({0, 0});
+        ClubAddOnPressAndOnReleaseComponent::run(*n);
+    }
+    own.setPosition(200, 0);
+    auto& touches = headless.director().getTouchDispatcher();
+    ClubAddClickNoSwallowComponent::run(plain, nullptr, [] {});
+    ClubAddClickNoSwallowComponent::run(own, nullptr, [] {});
+
+    touches.dispatch(TouchPhase::Began, 0, {50, 50});
+    EXPECT_EQ(plain.getColor(), (eng::Color3B{128, 128, 128}));
+    touches.dispatch(TouchPhase::Moved, 0, {60, 50});  // 10 points: no tap, the look goes
+    EXPECT_EQ(plain.getColor(), (eng::Color3B{255, 255, 255}));
+    touches.dispatch(TouchPhase::Ended, 0, {60, 50});
+
+    touches.dispatch(TouchPhase::Began, 1, {250, 50});
+    EXPECT_EQ(ownPresses, 1) << "the node's own press hook stays";
+    EXPECT_EQ(own.getColor(), (eng::Color3B{255, 255, 255})) << "and no default tint is added over it";
+    touches.dispatch(TouchPhase::Ended, 1, {250, 50});
 }
 
 }  // namespace

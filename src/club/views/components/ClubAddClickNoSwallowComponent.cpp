@@ -5,6 +5,7 @@
 
 #include "club/views/ClubViewKit.h"
 #include "common/config/ResConfig.h"
+#include "core/gui/NodeExtras.h"
 #include "core/manager/AudioManager.h"
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
@@ -27,32 +28,25 @@ bool inside(const eng::Node& node, eng::Vec2 world) {
     return p.x >= 0 && p.y >= 0 && p.x <= s.width && p.y <= s.height;
 }
 
+// The node's pressed-look hook of that name, when it has one. A copy runs, so a hook that
+// replaces the node's hooks does not destroy itself while it runs.
+void callHook(const eng::NodeRef& node, std::function<void()> NodeExtras::*hook) {
+    const eng::Node* n = node.get();
+    const NodeExtras* extras = n ? NodeExtras::find(*n) : nullptr;
+    if (!extras || !(extras->*hook)) return;
+    const std::function<void()> run = extras->*hook;
+    run();
+}
+
 }  // namespace
 
 ClubAddClickNoSwallowComponent::ClubAddClickNoSwallowComponent(eng::Node& node, eng::Node* scrollParent,
-                                                               std::function<void()> listener, bool forceSwallow,
-                                                               std::shared_ptr<PressHooks> hooks)
-    : node_(node),
-      scrollParent_(scrollParent),
-      listener_(std::move(listener)),
-      forceSwallow_(forceSwallow),
-      hooks_(std::move(hooks)) {}
+                                                               std::function<void()> listener, bool forceSwallow)
+    : node_(node), scrollParent_(scrollParent), listener_(std::move(listener)), forceSwallow_(forceSwallow) {}
 
 void ClubAddClickNoSwallowComponent::run(eng::Node& node, eng::Node* scrollParent, std::function<void()> listener,
-                                         bool forceSwallow, std::shared_ptr<PressHooks> hooks) {
-    ClubAddClickNoSwallowComponent(node, scrollParent, std::move(listener), forceSwallow, std::move(hooks)).start();
-}
-
-std::shared_ptr<ClubAddClickNoSwallowComponent::PressHooks> ClubAddClickNoSwallowComponent::greyWhilePressed(
-    eng::Node& node) {
-    const eng::NodeRef target = node.getRef();
-    const auto paint = [target](eng::Color3B colour) {
-        if (eng::Node* n = target.get()) n->setColor(colour);
-    };
-    auto hooks = std::make_shared<PressHooks>();
-    hooks->onPress = [paint] { paint({128, 128, 128}); };
-    hooks->onRelease = [paint] { paint({255, 255, 255}); };
-    return hooks;
+                                         bool forceSwallow) {
+    ClubAddClickNoSwallowComponent(node, scrollParent, std::move(listener), forceSwallow).start();
 }
 
 void ClubAddClickNoSwallowComponent::start() {
@@ -60,13 +54,8 @@ void ClubAddClickNoSwallowComponent::start() {
     eng::NodeRef self = node_.getRef();
     eng::NodeRef parent = scrollParent_ ? scrollParent_->getRef() : eng::NodeRef();
     const bool hasParent = scrollParent_ != nullptr;
-    auto hooks = hooks_;
-    auto press = [hooks] {
-        if (hooks && hooks->onPress) hooks->onPress();
-    };
-    auto release = [hooks] {
-        if (hooks && hooks->onRelease) hooks->onRelease();
-    };
+    auto press = [self] { callHook(self, &NodeExtras::onPress); };
+    auto release = [self] { callHook(self, &NodeExtras::onRelease); };
     // Inside the node and, when there is one, inside the scroll parent's visible rectangle.
     auto within = [self, parent, hasParent](eng::Vec2 world) {
         if (!self) return false;

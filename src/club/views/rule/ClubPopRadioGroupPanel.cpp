@@ -1,6 +1,7 @@
 #include "club/views/rule/ClubPopRadioGroupPanel.h"
 
 #include "club/views/components/ClubAddClickNoSwallowComponent.h"
+#include "club/views/components/ClubAddOnPressAndOnReleaseComponent.h"
 #include "club/views/rule/UIRadioButton.h"
 #include "club/views/rule/UIRadioButtonGroup.h"
 #include "core/manager/PanelManager.h"
@@ -38,8 +39,8 @@ void ClubPopRadioGroupPanel::onLoad() {
     eng::Node* frame = root ? root->getChildByName("bg") : nullptr;
     if (!frame) return;
     if (eng::Node* close = frame->getChildByName("btnCancel")) {
-        ClubAddClickNoSwallowComponent::run(
-            *close, nullptr, [this] { destroy(); }, false, ClubAddClickNoSwallowComponent::greyWhilePressed(*close));
+        ClubAddOnPressAndOnReleaseComponent::run(*close);
+        ClubAddClickNoSwallowComponent::run(*close, nullptr, [this] { destroy(); });
     }
     eng::Node* inner = frame->getChildByName("bg2");
     if (!inner) return;

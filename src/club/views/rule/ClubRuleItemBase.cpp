@@ -3,6 +3,7 @@
 #include "club/config/ClubEventConfig.h"
 #include "club/config/ClubResConfig.h"
 #include "club/views/components/ClubAddClickNoSwallowComponent.h"
+#include "club/views/components/ClubAddOnPressAndOnReleaseComponent.h"
 #include "common/model/RuleFieldPath.h"
 #include "common/model/RuleTemplateManager.h"
 #include "core/event/EventUtils.h"
@@ -57,8 +58,8 @@ bool ClubRuleItemBase::isAfterInitUserRuleConfig() const {
 }
 
 void ClubRuleItemBase::onTap(eng::Node& node, std::function<void()> callback, bool tint) const {
-    ClubAddClickNoSwallowComponent::run(node, clip_.get(), std::move(callback), false,
-                                        tint ? ClubAddClickNoSwallowComponent::greyWhilePressed(node) : nullptr);
+    if (tint) ClubAddOnPressAndOnReleaseComponent::run(node);
+    ClubAddClickNoSwallowComponent::run(node, clip_.get(), std::move(callback));
 }
 
 void ClubRuleItemBase::setSeparatorVisible(bool visible) {

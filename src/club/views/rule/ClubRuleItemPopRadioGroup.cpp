@@ -1,7 +1,6 @@
 #include "club/views/rule/ClubRuleItemPopRadioGroup.h"
 
-#include "club/config/ClubResConfig.h"
-#include "club/views/ClubViewKit.h"
+#include "club/views/components/ClubRuleDetailsComponent.h"
 #include "club/views/rule/ClubPopRadioGroupPanel.h"
 #include "core/manager/PanelManager.h"
 #include "core/view/BaseNode.h"
@@ -19,16 +18,8 @@ ClubRuleItemPopRadioGroup::ClubRuleItemPopRadioGroup(const Json& ruleItem, bool 
     if (eng::Node* field = popButton())
         onTap(
             *field, [this] { openPanel(); }, true);
-    const Json details = ruleItem_.value("details", Json());
-    if (details.is_object() && details.value("url", Json()).is_string()) {
-        const auto& c = clubRes::CLUB_RULE_ITEM_TITLE_COLOR;
-        addText("规则详情", 780, CELL_HEIGHT / 2, c.r, c.g, c.b).setName("detailsText");
-        eng::Label& help = addText("?", 900, CELL_HEIGHT / 2, c.r, c.g, c.b);
-        help.setName("detailsButton");
-        const std::string url = details["url"].get<std::string>();
-        // Only an absolute http(s) address leaves the program.
-        onTap(help, [url] { clubOpenURL(url); });
-    }
+    // "规则详情" with its icon on the right of the row; only an absolute http(s) address opens.
+    ClubRuleDetailsComponent::run(*this, ruleItem_.value("details", Json()), clipView);
 }
 
 eng::Node* ClubRuleItemPopRadioGroup::popButton() const {

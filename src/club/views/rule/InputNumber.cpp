@@ -4,6 +4,7 @@
 #include <string>
 
 #include "club/views/components/ClubAddClickNoSwallowComponent.h"
+#include "club/views/components/ClubAddOnPressAndOnReleaseComponent.h"
 #include "engine/draw/Label.h"
 
 InputNumber::InputNumber(int64_t value, std::optional<int64_t> min, std::optional<int64_t> max, eng::Node* clipView)
@@ -12,13 +13,12 @@ InputNumber::InputNumber(int64_t value, std::optional<int64_t> min, std::optiona
     setContentSize({WIDTH, HEIGHT});
     if (eng::Node* root = layout()) {
         if (eng::Node* minus = root->getChildByName("btnMinus")) {
-            ClubAddClickNoSwallowComponent::run(
-                *minus, clipView, [this] { step(-1); }, false,
-                ClubAddClickNoSwallowComponent::greyWhilePressed(*minus));
+            ClubAddOnPressAndOnReleaseComponent::run(*minus);
+            ClubAddClickNoSwallowComponent::run(*minus, clipView, [this] { step(-1); });
         }
         if (eng::Node* add = root->getChildByName("btnAdd")) {
-            ClubAddClickNoSwallowComponent::run(
-                *add, clipView, [this] { step(1); }, false, ClubAddClickNoSwallowComponent::greyWhilePressed(*add));
+            ClubAddOnPressAndOnReleaseComponent::run(*add);
+            ClubAddClickNoSwallowComponent::run(*add, clipView, [this] { step(1); });
         }
     }
     setValue(value);
