@@ -51,8 +51,7 @@ void ClubListPainter::dropFrame(Canvas& c, const ArtRequest& r) {
 // A soft band in the tone, lighter at its top, with a thin edge.
 void ClubListPainter::rowHighlight(Canvas& c, const ArtRequest& r) {
     const RectF band = whole(r).inset(3);
-    c.fillRoundRect(band, 8,
-                    vertical(r.spec.tone.lighter(0.7f), r.spec.tone.lighter(0.45f), band.y, band.y + band.h));
+    c.fillRoundRect(band, 8, vertical(r.spec.tone.lighter(0.7f), r.spec.tone.lighter(0.45f), band.y, band.y + band.h));
     c.strokeRoundRect(band, 8, 1.5f, r.spec.tone.lighter(0.2f));
 }
 
@@ -76,8 +75,8 @@ void ClubListPainter::tab(Canvas& c, const ArtRequest& r, bool on) {
         c.strokeRoundRect(plate.inset(4), 9, 1.5f, r.spec.tone.lighter(0.7f).withAlpha(200));
         c.fillRoundRect({plate.x + 8, plate.y + plate.h * 0.3f, 6, plate.h * 0.4f}, 3, solid(kCream));
     } else {
-        c.fillRoundRect(plate, 12, vertical(r.spec.tone.lighter(0.5f), r.spec.tone.lighter(0.3f), plate.y,
-                                            plate.y + plate.h));
+        c.fillRoundRect(plate, 12,
+                        vertical(r.spec.tone.lighter(0.5f), r.spec.tone.lighter(0.3f), plate.y, plate.y + plate.h));
         c.strokeRoundRect(plate, 12, 1.5f, r.spec.tone.darker(0.1f));
     }
 }
@@ -87,8 +86,8 @@ void ClubListPainter::redDot(Canvas& c, const ArtRequest& r) {
     const float radius = std::min(fw(r.width), fw(r.height)) / 2;
     const float cx = fw(r.width) / 2, cy = fw(r.height) / 2;
     c.fillCircle(cx, cy, radius - 0.5f, solid({255, 255, 255, 255}));
-    c.fillCircle(cx, cy, radius - 2.5f, radial(r.spec.tone.lighter(0.3f), r.spec.tone.darker(0.15f), cx - 2, cy - 2,
-                                                radius));
+    c.fillCircle(cx, cy, radius - 2.5f,
+                 radial(r.spec.tone.lighter(0.3f), r.spec.tone.darker(0.15f), cx - 2, cy - 2, radius));
 }
 
 }  // namespace assetgen

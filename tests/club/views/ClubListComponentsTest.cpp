@@ -114,7 +114,8 @@ TEST_F(ClubListComponentsTest, TabsStartOnTheirDefaultWithoutTellingTheListener)
     for (const Case& c : cases) {
         eng::ListView& list = tabList(layer());
         int calls = 0;
-        ClubListTabComponent::run(list, tabItems(), [&calls](const Json&) { ++calls; }, c.defaultValue);
+        ClubListTabComponent::run(
+            list, tabItems(), [&calls](const Json&) { ++calls; }, c.defaultValue);
         EXPECT_EQ(selection(list), c.selected) << (c.defaultValue ? c.defaultValue->dump() : "none");
         EXPECT_EQ(calls, 0);
         list.removeFromParent();
@@ -124,7 +125,8 @@ TEST_F(ClubListComponentsTest, TabsStartOnTheirDefaultWithoutTellingTheListener)
 TEST_F(ClubListComponentsTest, ATapSwitchesTabsOnlyToAnotherTabAndTheRedDotStaysTheCallers) {
     eng::ListView& list = tabList(layer());
     std::vector<Json> picked;
-    ClubListTabComponent::run(list, tabItems(), [&picked](const Json& item) { picked.push_back(item); }, Json(3));
+    ClubListTabComponent::run(
+        list, tabItems(), [&picked](const Json& item) { picked.push_back(item); }, Json(3));
     headless.stepFrames(1);
     ASSERT_EQ(list.getItems().size(), 3u);
     const eng::Node* row = list.getItem(0);

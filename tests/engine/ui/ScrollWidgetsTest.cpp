@@ -103,6 +103,28 @@ TEST_F(ScrollWidgets, ReportsScrollingAndReachingEachEndOnce) {
     EXPECT_EQ(std::count(events.begin(), events.end(), E::SCROLL_TO_BOTTOM), 1);
 }
 
+TEST_F(ScrollWidgets, ACancelledDragLeavesTheRestOfItsTouchAlone) {
+    auto& view = scene().addChild(std::make_unique<ScrollView>());
+    view.setContentSize({100, 100});
+    view.setInnerContainerSize({100, 400});
+    view.setInertiaScrollEnabled(false);  // so that only the finger could move it
+    headless.stepFrames(1);
+    touch(TouchPhase::Began, {50, 50});
+    touch(TouchPhase::Moved, {50, 70});
+    ASSERT_TRUE(view.isDragging());
+    const float held = view.getContentOffset().y;
+    view.cancelDrag();
+    EXPECT_FALSE(view.isDragging());
+    touch(TouchPhase::Moved, {50, 90});
+    touch(TouchPhase::Ended, {50, 90});
+    headless.stepFrames(30);
+    EXPECT_FLOAT_EQ(view.getContentOffset().y, held) << "the finger no longer moves the content";
+    touch(TouchPhase::Began, {50, 50});
+    touch(TouchPhase::Moved, {50, 60});
+    EXPECT_TRUE(view.isDragging()) << "the next touch drags again";
+    touch(TouchPhase::Ended, {50, 60});
+}
+
 TEST_F(ScrollWidgets, PageViewSnapsToPages) {
     auto& pages = scene().addChild(std::make_unique<PageView>());
     pages.setContentSize({100, 100});

@@ -28,7 +28,8 @@ void ClubAddTipsButtonComponent::start() {
     const Json message = tips_.is_object() ? tips_.value("message", Json()) : Json();
     if (!message.is_string()) return;
     const eng::Size size = node_.getContentSize();
-    eng::Node& icon = addIcon(node_, scrollParent_, [text = message.get<std::string>()] { DisplayUtils::showToast(text); });
+    eng::Node& icon =
+        addIcon(node_, scrollParent_, [text = message.get<std::string>()] { DisplayUtils::showToast(text); });
     icon.setName("tips");
     const eng::Size iconSize = icon.getContentSize();
     icon.setAnchorPoint({0.5f, 0.5f});

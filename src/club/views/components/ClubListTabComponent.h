@@ -26,7 +26,8 @@ public:
     ClubListTabComponent(eng::ListView& list, Json items, Listener listener,
                          std::optional<Json> defaultValue = std::nullopt);
     void start();
-    static void run(eng::ListView& list, Json items, Listener listener, std::optional<Json> defaultValue = std::nullopt);
+    static void run(eng::ListView& list, Json items, Listener listener,
+                    std::optional<Json> defaultValue = std::nullopt);
 
     // The red dot of the tab at that position (from 0), for callers that show pending work.
     static eng::Node* hintOf(const eng::ListView& list, std::size_t index);

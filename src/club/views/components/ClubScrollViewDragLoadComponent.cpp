@@ -54,14 +54,14 @@ void ClubScrollViewDragLoadComponent::start() {
     if (!view || dynamic_cast<eng::ListView*>(view) || dynamic_cast<eng::PageView*>(view)) return;
     const bool sideways = direction_ == LOAD_DIRECTION::LEFT || direction_ == LOAD_DIRECTION::RIGHT;
     const float threshold = sideways ? HORIZONTAL_THRESHOLD : VERTICAL_THRESHOLD;
-    view->addEventListener([direction = direction_, threshold, listener = listener_](eng::ScrollView& v,
-                                                                                    eng::ScrollView::EventType type) {
-        if (type != eng::ScrollView::EventType::SCROLLING || !v.isDragging()) return;
-        const std::optional<Pull> pull = pulledEnd(v, direction, threshold);
-        if (!pull) return;
-        // Ending the drag makes this pull count once, however far the finger goes on.
-        v.cancelDrag();
-        v.setContentOffset(pull->restore);
-        if (listener) listener(pull->end);
-    });
+    view->addEventListener(
+        [direction = direction_, threshold, listener = listener_](eng::ScrollView& v, eng::ScrollView::EventType type) {
+            if (type != eng::ScrollView::EventType::SCROLLING || !v.isDragging()) return;
+            const std::optional<Pull> pull = pulledEnd(v, direction, threshold);
+            if (!pull) return;
+            // Ending the drag makes this pull count once, however far the finger goes on.
+            v.cancelDrag();
+            v.setContentOffset(pull->restore);
+            if (listener) listener(pull->end);
+        });
 }
