@@ -22,10 +22,9 @@ struct TapState {
     eng::TimerHandle release;
 };
 
-bool inside(const eng::Node& node, eng::Vec2 world) {
+bool inside(const eng::Node& node, eng::Size size, eng::Vec2 world) {
     const eng::Vec2 p = node.convertToNodeSpace(world);
-    const eng::Size s = node.getContentSize();
-    return p.x >= 0 && p.y >= 0 && p.x <= s.width && p.y <= s.height;
+    return p.x >= 0 && p.y >= 0 && p.x <= size.width && p.y <= size.height;
 }
 
 // The node's pressed-look hook of that name, when it has one. A copy runs, so a hook that
@@ -57,10 +56,12 @@ void ClubAddClickNoSwallowComponent::start() {
     auto press = [self] { callHook(self, &NodeExtras::onPress); };
     auto release = [self] { callHook(self, &NodeExtras::onRelease); };
     // Inside the node and, when there is one, inside the scroll parent's visible rectangle.
-    auto within = [self, parent, hasParent](eng::Vec2 world) {
+    // The node's rectangle is the one it has now: what grows it later (a tips icon beside an
+    // option) is not part of its tap. The list's visible rectangle follows the list.
+    auto within = [self, parent, hasParent, size = node_.getContentSize()](eng::Vec2 world) {
         if (!self) return false;
-        if (hasParent && (!parent || !inside(*parent.get(), world))) return false;
-        return inside(*self.get(), world);
+        if (hasParent && (!parent || !inside(*parent.get(), parent.get()->getContentSize(), world))) return false;
+        return inside(*self.get(), size, world);
     };
     eng::TouchListener l;
     l.swallowTouches = forceSwallow_;

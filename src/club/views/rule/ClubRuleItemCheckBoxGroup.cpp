@@ -3,9 +3,9 @@
 #include <cctype>
 
 #include "club/config/ClubResConfig.h"
+#include "club/views/components/ClubAddTipsButtonComponent.h"
 #include "club/views/rule/ClubRuleItemCheckBox.h"
 #include "common/model/RuleFieldPath.h"
-#include "common/views/DisplayUtils.h"
 #include "engine/draw/Label.h"
 
 namespace {
@@ -15,7 +15,6 @@ bool isFixed(const Json& e) {
 }
 
 constexpr float kElementGap = 32;
-constexpr float kTipsGap = 6;
 
 bool stateOf(const Json& v) {
     return v.is_boolean() ? v.get<bool>() : !v.is_null();
@@ -69,24 +68,13 @@ void ClubRuleItemCheckBoxGroup::buildRow(int row) {
         box->setPosition(x, centre - box->getContentSize().height / 2);
         ClubRuleItemCheckBox& placed = addChild(std::move(box));
         onTap(placed, [this, row, index] { tap(row, index); });
+        // After the box's own tap: the help icon widens the box but flips nothing.
+        ClubAddTipsButtonComponent::run(placed, e.value("tips", Json()), clipView());
         boxes_.push_back(&placed);
-        x += placed.getContentSize().width + addTips(e, x + placed.getContentSize().width, centre) + kElementGap;
+        x += placed.getContentSize().width + kElementGap;
         ++index;
     }
     flushRun();
-}
-
-// A help mark 6 points right of a box whose entry has tips; a tap shows the tip as a toast.
-// Gives the width it takes.
-float ClubRuleItemCheckBoxGroup::addTips(const Json& entry, float x, float centre) {
-    const Json tips = entry.value("tips", Json());
-    if (!tips.is_object() || !tips.value("message", Json()).is_string()) return 0;
-    const std::string message = tips["message"].get<std::string>();
-    const auto& c = clubRes::CLUB_RULE_ITEM_TITLE_COLOR;
-    eng::Label& help = addText("(?)", x + kTipsGap, centre, c.r, c.g, c.b);
-    help.setName("tips");
-    onTap(help, [message] { DisplayUtils::showToast(message); });
-    return kTipsGap + help.getContentSize().width;
 }
 
 void ClubRuleItemCheckBoxGroup::showStates() {

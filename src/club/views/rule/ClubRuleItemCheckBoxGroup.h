@@ -29,7 +29,6 @@ public:
 
 private:
     void buildRow(int row);
-    float addTips(const Json& entry, float x, float centre);
     void showStates();
     static std::string keyOf(const Json& entry);
     bool single() const;

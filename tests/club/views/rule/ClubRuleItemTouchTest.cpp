@@ -176,12 +176,22 @@ TEST_F(ClubRuleItemTouchTest, ABoxWithTipsShowsThemOnATapOfItsHelpMark) {
     list->scrollView().jumpToBottom();
     headless.advance(0.1);
     auto& rules = widget<ClubRuleItemCheckBoxGroup>("ziPai.rules");
-    eng::Node* help = rules.getChildByName("tips");
-    ASSERT_NE(help, nullptr) << "only 自摸翻倍 has tips";
+    ClubRuleItemCheckBox* owner = nullptr;
+    eng::Node* help = nullptr;
+    for (ClubRuleItemCheckBox* box : rules.boxes()) {
+        if (eng::Node* icon = box->getChildByName("tips")) {
+            EXPECT_EQ(help, nullptr) << "only 自摸翻倍 has tips";
+            owner = box;
+            help = icon;
+        }
+    }
+    ASSERT_NE(help, nullptr);
     const Json before = rules.getValue(true);
     tap(*help);
     EXPECT_EQ(toastsUnder(headless.scene()), (std::vector<std::string>{"自摸时胡息翻倍"}));
-    EXPECT_EQ(rules.getValue(true), before) << "the help mark flips no box";
+    EXPECT_EQ(rules.getValue(true), before) << "the help mark flips no box, though it widens it";
+    tap(*owner->getChildByName("caption"));
+    EXPECT_NE(rules.getValue(true), before) << "the box itself still flips";
 }
 
 TEST_F(ClubRuleItemTouchTest, SteppersMoveByOneWithinTheirRangeAndRaiseTheChangeAtABound) {
