@@ -21,7 +21,7 @@ constexpr Color kCream{252, 244, 228, 255};
 
 bool ClubListPainter::paints(const std::string& kind) {
     return kind == "drop_frame" || kind == "row_highlight" || kind == "hairline" || kind == "tab_on" ||
-           kind == "tab_off" || kind == "red_dot";
+           kind == "tab_off" || kind == "red_dot" || kind == "help_mark";
 }
 
 void ClubListPainter::paint(Canvas& c, const ArtRequest& r) {
@@ -34,6 +34,8 @@ void ClubListPainter::paint(Canvas& c, const ArtRequest& r) {
         hairline(c, r);
     } else if (kind == "red_dot") {
         redDot(c, r);
+    } else if (kind == "help_mark") {
+        helpMark(c, r);
     } else {
         tab(c, r, kind == "tab_on");
     }
@@ -88,6 +90,32 @@ void ClubListPainter::redDot(Canvas& c, const ArtRequest& r) {
     c.fillCircle(cx, cy, radius - 0.5f, solid({255, 255, 255, 255}));
     c.fillCircle(cx, cy, radius - 2.5f,
                  radial(r.spec.tone.lighter(0.3f), r.spec.tone.darker(0.15f), cx - 2, cy - 2, radius));
+}
+
+// A disc in the tone with a light rim and a question mark drawn from strokes: the hook of the
+// mark as short segments along an arc, its stem and its dot.
+void ClubListPainter::helpMark(Canvas& c, const ArtRequest& r) {
+    const float s = std::min(fw(r.width), fw(r.height));
+    const float cx = fw(r.width) / 2, cy = fw(r.height) / 2, radius = s / 2 - 1;
+    c.fillCircle(cx, cy, radius, solid(r.spec.tone.darker(0.3f)));
+    c.fillCircle(
+        cx, cy, radius - s * 0.06f,
+        radial(r.spec.tone.lighter(0.35f), r.spec.tone, cx - radius * 0.3f, cy - radius * 0.3f, radius * 1.4f));
+    const Color ink{255, 255, 255, 255};
+    const float stroke = s * 0.11f;
+    const float hookR = s * 0.17f, hookY = cy - s * 0.12f;
+    constexpr float kPi = 3.14159265f;
+    // From the left, over the top, round to the right and down towards the middle.
+    float px = cx - hookR, py = hookY;
+    for (int i = 1; i <= 8; ++i) {
+        const float a = kPi + kPi * 1.35f * static_cast<float>(i) / 8;
+        const float x = cx + hookR * std::cos(a), y = hookY + hookR * std::sin(a);
+        c.line(px, py, x, y, stroke, ink);
+        px = x;
+        py = y;
+    }
+    c.line(px, py, cx, cy + s * 0.1f, stroke, ink);
+    c.fillCircle(cx, cy + s * 0.27f, stroke * 0.65f, solid(ink));
 }
 
 }  // namespace assetgen
