@@ -1,8 +1,13 @@
 #include "club/views/rule/ClubRuleItemConsumptionDisplay.h"
 
-#include "club/config/ClubResConfig.h"
+#include "club/views/ClubIconLabel.h"
 #include "common/model/RuleFieldPath.h"
-#include "engine/draw/Label.h"
+
+namespace {
+
+constexpr float kIconHalfWidth = 18;
+
+}  // namespace
 
 ClubRuleItemConsumptionDisplay::ClubRuleItemConsumptionDisplay(const Json& ruleItem, bool separator,
                                                                const Json& consumption, eng::Node* clipView)
@@ -19,10 +24,11 @@ ClubRuleItemConsumptionDisplay::ClubRuleItemConsumptionDisplay(const Json& ruleI
             if (k.is_string()) keys_.push_back(k.get<std::string>());
         }
     }
-    const auto& c = clubRes::CLUB_RULE_ITEM_TEXT_COLOR;
-    costLabel_ = &addText("", labelX, CELL_HEIGHT / 2, c.r, c.g, c.b);
-    costLabel_->setName("cost");
-    costLabel_->setVisible(false);
+    // The icon is centred on the label's origin; its left edge starts where the text would.
+    auto cost = std::make_unique<ClubIconLabel>();
+    cost->setPosition(labelX + kIconHalfWidth, CELL_HEIGHT / 2);
+    cost->setVisible(false);
+    cost_ = &addChild(std::move(cost), 0, "cost");
 }
 
 void ClubRuleItemConsumptionDisplay::readKeys(const Json& config) {
@@ -55,12 +61,12 @@ void ClubRuleItemConsumptionDisplay::showCost() {
     const Json count = c.is_object() ? c.value("count", Json()) : Json();
     if (!count.is_number_integer()) {
         shown_.reset();
-        costLabel_->setVisible(false);
+        cost_->setVisible(false);
         return;
     }
     shown_ = count.get<int64_t>() + extra();
-    costLabel_->setString("*" + std::to_string(*shown_));
-    costLabel_->setVisible(true);
+    cost_->setItemConfig({{"itemId", c.value("itemId", Json())}, {"count", *shown_}});
+    cost_->setVisible(true);
 }
 
 void ClubRuleItemConsumptionDisplay::onRuleItemChanged(const Json& event) {

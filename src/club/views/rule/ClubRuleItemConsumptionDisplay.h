@@ -5,9 +5,7 @@
 
 #include "club/views/rule/ClubRuleItemBase.h"
 
-namespace eng {
-class Label;
-}
+class ClubIconLabel;
 
 // The cost of the current combination of the cost keys (rounds, seats, payment type), read
 // from the template's cost table and followed as those items change. An unpriced combination
@@ -24,6 +22,8 @@ public:
     Json cost() const;
     // The count shown, or none while the cost is hidden.
     std::optional<int64_t> shownCount() const;
+    // The item's icon with "*" and the count.
+    const ClubIconLabel& costLabel() const { return *cost_; }
 
 protected:
     ClubRuleItemConsumptionDisplay(const Json& ruleItem, bool separator, const Json& consumption, float labelX,
@@ -36,6 +36,6 @@ private:
     Json consumption_;
     std::vector<std::string> keys_;
     Json configs_ = Json::object();
-    eng::Label* costLabel_ = nullptr;
+    ClubIconLabel* cost_ = nullptr;
     std::optional<int64_t> shown_;
 };

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "club/config/ClubEventConfig.h"
+#include "club/views/ClubIconLabel.h"
 #include "club/views/rule/ClubPopRadioGroupPanel.h"
 #include "club/views/rule/ClubRuleItemCascadeRadioGroup.h"
 #include "club/views/rule/ClubRuleItemCheckBox.h"
@@ -29,6 +30,7 @@
 #include "core/view/BaseNode.h"
 #include "engine/core/Director.h"
 #include "engine/core/Touch.h"
+#include "engine/draw/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "support/engine/HeadlessDirector.h"
 #include "support/engine/ScreenPictures.h"
@@ -214,8 +216,10 @@ TEST_F(ClubRuleItemTouchTest, SteppersMoveByOneWithinTheirRangeAndRaiseTheChange
         tap(*row.button);
         EXPECT_EQ(extra.getValue(false), row.value);
         EXPECT_EQ(extra.shownCount(), *base + row.value) << "the cost label follows";
+        EXPECT_EQ(extra.costLabel().label().getString(), "*" + std::to_string(*base + row.value));
         EXPECT_EQ(changes.size(), before + 1);
     }
+    EXPECT_NE(extra.costLabel().icon(), nullptr) << "the cost's item shows beside it";
     EXPECT_EQ(list->getUserRuleConfigToServer()["extraCostAmount"], 4);
 }
 
