@@ -108,6 +108,15 @@ TEST_F(ClubClickTest, HiddenOrScrolledOutRowsTakeNoTouch) {
     EXPECT_EQ(presses_, 0);
 }
 
+TEST_F(ClubClickTest, WhatGrowsTheRowLaterIsNoPartOfItsTap) {
+    row_->setContentSize({400, 120});  // a tips icon widening an option, say
+    touch(TouchPhase::Began, {120, 290});
+    touch(TouchPhase::Ended, {120, 290});
+    EXPECT_EQ(presses_, 0);
+    gesture({});
+    EXPECT_EQ(taps_, 1) << "the row as it was still taps";
+}
+
 TEST(ClubPressedLook, TintsWhilePressedAndLeavesANodesOwnHooks) {
     eng::test::HeadlessDirector headless;
     eng::Node& plain = headless.scene().addChild(std::make_unique<eng::Node>());
