@@ -109,8 +109,8 @@ TEST_F(Playback, ARoundOfThreeShowsThreeScoresAndAMissingScoreStillBinds) {
         eng::Color3B colour;
     };
     // Round 2 holds no score for the second player: two players in it, the second "error".
-    const Cell cells[] = {{1, 1, "1", kRed}, {1, 2, "0", kGreen}, {1, 3, "-1", kGreen},
-                          {2, 1, "1", kRed}, {2, 2, "error", kGreen}};
+    const Cell cells[] = {
+        {1, 1, "1", kRed}, {1, 2, "0", kGreen}, {1, 3, "-1", kGreen}, {2, 1, "1", kRed}, {2, 2, "error", kGreen}};
     for (const Cell& c : cells) {
         eng::Node* score = inRow(c.round, "score_" + std::to_string(c.seat));
         EXPECT_TRUE(score->isVisible()) << c.round << " " << c.seat;

@@ -34,8 +34,7 @@ protected:
 
     // A finished room; each round gives every seat one point less than the seat before, and
     // the round numbered `shortRound` leaves the second seat out.
-    static Json finishedRoom(const std::string& code, const std::vector<Seat>& seats, int rounds,
-                             int shortRound = 0) {
+    static Json finishedRoom(const std::string& code, const std::vector<Seat>& seats, int rounds, int shortRound = 0) {
         Json players = Json::array(), list = Json::array();
         for (size_t i = 0; i < seats.size(); ++i) {
             players.push_back({{"guid", seats[i].guid},
@@ -77,8 +76,9 @@ protected:
         Json rules = Json::array(
             {recordsRule({{"nicknames", {kNickname}}},
                          Json::array({finishedRoom("300001", {{"100234-3", kNickname, 0}, {"500002", "阿亮", 1}}, 1)})),
-             recordsRule({{"code", kThreeRoom}},
-                         Json::array({finishedRoom(kThreeRoom, {{"a", "一", 2}, {"b", "二", 0}, {"c", "三", -2}}, 6, 2)})),
+             recordsRule(
+                 {{"code", kThreeRoom}},
+                 Json::array({finishedRoom(kThreeRoom, {{"a", "一", 2}, {"b", "二", 0}, {"c", "三", -2}}, 6, 2)})),
              recordsRule({{"games", {"phz", "tosk"}}}, group)});
         const Json scenario = scenarioFile("records.json");
         for (const Json& rule : scenario["rules"]) rules.push_back(rule);

@@ -91,6 +91,7 @@ TEST_F(RecordList, FieldsSetTheirFiltersAndOnlyValidValuesTurnSearchOn) {
         {"a room number with letters", "roomEdit", "12a4", nullptr, nullptr, nullptr, true, false},
         {"letters", "playuidEdit", "abc", nullptr, {"abc"}, nullptr, false, true},
         {"a user code", "playuidEdit", std::to_string(myCode), {myUid}, nullptr, nullptr, false, true},
+        {"digits that are no user's code", "playuidEdit", "12", nullptr, {"12"}, nullptr, false, true},
         {"the player field cleared", "playuidEdit", "", nullptr, nullptr, nullptr, false, true},
         {"a room number", "roomEdit", "222333", nullptr, nullptr, "222333", false, true},
     };
@@ -101,8 +102,8 @@ TEST_F(RecordList, FieldsSetTheirFiltersAndOnlyValidValuesTurnSearchOn) {
         EXPECT_EQ(mode.value("selUids", Json()), c.uids) << c.what;
         EXPECT_EQ(mode.value("selNickNames", Json()), c.nicknames) << c.what;
         EXPECT_EQ(mode.value("selRoomCode", Json()), c.room) << c.what;
-        EXPECT_EQ(toastTexts(), c.toast ? std::vector<std::string>{RoomRecordPanel::BAD_ROOM_TEXT}
-                                        : std::vector<std::string>{})
+        EXPECT_EQ(toastTexts(),
+                  c.toast ? std::vector<std::string>{RoomRecordPanel::BAD_ROOM_TEXT} : std::vector<std::string>{})
             << c.what;
         EXPECT_EQ(searchEnabled(kRecordPanel), c.enabled) << c.what;
     }

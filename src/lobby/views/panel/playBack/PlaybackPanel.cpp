@@ -29,10 +29,9 @@ PlaybackPanel::PlaybackPanel(const Json& query) : RecordQueryPanel("PlaybackPane
 
 void PlaybackPanel::registerClass() {
     if (ViewRegistry::hasPanel(LobbyRecordController::PLAYBACK_PANEL)) return;
-    PanelManager::createPanelClass(LobbyRecordController::PLAYBACK_PANEL,
-                                   [](const Json& query) -> std::unique_ptr<BasePanel> {
-                                       return std::make_unique<PlaybackPanel>(query);
-                                   });
+    PanelManager::createPanelClass(
+        LobbyRecordController::PLAYBACK_PANEL,
+        [](const Json& query) -> std::unique_ptr<BasePanel> { return std::make_unique<PlaybackPanel>(query); });
 }
 
 std::optional<int64_t> PlaybackPanel::replayCodeOf(const std::string& text) {

@@ -25,10 +25,9 @@ RoomRecordPanel::RoomRecordPanel(const Json& query) : RecordQueryPanel("RoomReco
 
 void RoomRecordPanel::registerClass() {
     if (ViewRegistry::hasPanel(LobbyRecordController::RECORD_PANEL)) return;
-    PanelManager::createPanelClass(LobbyRecordController::RECORD_PANEL,
-                                   [](const Json& query) -> std::unique_ptr<BasePanel> {
-                                       return std::make_unique<RoomRecordPanel>(query);
-                                   });
+    PanelManager::createPanelClass(
+        LobbyRecordController::RECORD_PANEL,
+        [](const Json& query) -> std::unique_ptr<BasePanel> { return std::make_unique<RoomRecordPanel>(query); });
 }
 
 void RoomRecordPanel::onLoad() {
@@ -61,8 +60,7 @@ void RoomRecordPanel::onSearch() {
 
 // The next page, quietly: with everything held nothing goes out and nothing is said.
 void RoomRecordPanel::onListBottom() {
-    LobbyRecordController::getInstance().sendGetLobbyRecord(selected_, LobbyRecordController::QUREY_TYPE::RESULT,
-                                                            true);
+    LobbyRecordController::getInstance().sendGetLobbyRecord(selected_, LobbyRecordController::QUREY_TYPE::RESULT, true);
 }
 
 std::optional<std::string> RoomRecordPanel::userIdOfCode(const std::string& code) {
