@@ -23,9 +23,11 @@
 #include "lobby/views/panel/login/LoginPanel.h"
 #include "lobby/views/panel/login/LoginPhonePanel.h"
 #include "lobby/views/panel/moreGame/MoreGamePanel.h"
-#include "lobby/views/panel/records/SelectGamePanel.h"
+#include "lobby/views/panel/playBack/PlaybackPanel.h"
 #include "lobby/views/panel/room/GameRoomGPSPanel.h"
 #include "lobby/views/panel/room/RoomPanel.h"
+#include "lobby/views/panel/roomRecord/RoomRecordPanel.h"
+#include "lobby/views/panel/roomRecord/SelectGamePanel.h"
 #include "lobby/views/panel/roomResult/PlayBackRulePanel.h"
 #include "lobby/views/panel/roomResult/RoomResultPanel.h"
 #include "lobby/views/panel/share/SharePanel.h"
@@ -71,6 +73,8 @@ void registerViews() {
     PlayBackRulePanel::registerClass();
     SelectCalendarPanel::registerClass();
     SelectGamePanel::registerClass();
+    RoomRecordPanel::registerClass();
+    PlaybackPanel::registerClass();
 }
 
 }  // namespace

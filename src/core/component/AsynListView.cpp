@@ -112,6 +112,21 @@ void AsynListView::pushData(const Json& list) {
     keepPosReloadData();
 }
 
+void AsynListView::rebindData(const Json& list) {
+    if (!list.is_array() || list.size() != data_.size()) {
+        resetData(list, true);
+        return;
+    }
+    data_ = list;
+    if (!itemAdd_) return;
+    for (int dataIndex = 1; dataIndex <= static_cast<int>(data_.size()); ++dataIndex) {
+        eng::Node* item = getItemByDataIndex(dataIndex);
+        if (!item) continue;
+        const int column = (dataIndex - 1) % rowCount_ + 1;
+        tryCall(itemAdd_, *item, data_[static_cast<size_t>(dataIndex - 1)], dataIndex, column);
+    }
+}
+
 size_t AsynListView::cellCount() const {
     const size_t rows = static_cast<size_t>(rowCount_);
     return (data_.size() + rows - 1) / rows;

@@ -71,6 +71,10 @@ public:
     // not show until the next reset.
     void resetData(const Json& list, bool keepPosition = false);
     void pushData(const Json& list);
+    // New data of the same length: the items in view are bound to it again where they stand,
+    // without a reload (a month of days after another). Any other length is a keep-position
+    // reset. Rows out of view take the new data when they come into view.
+    void rebindData(const Json& list);
     void reloadData();
     void keepPosReloadData();
 

@@ -119,6 +119,25 @@ TEST_F(AsynListViewTest, ANewCreatorNeverShowsAnOldItem) {
     }
 }
 
+TEST_F(AsynListViewTest, RebindingDataOfTheSameLengthBindsTheItemsInViewWhereTheyStand) {
+    AsynListView& list = makeList({400, 300}, 2);
+    list.resetData(numbers(1, 10));
+    eng::Node* first = list.getItemByDataIndex(1);
+    const eng::Vec2 at = first->getPosition();
+    const int made = created;
+    list.rebindData(numbers(101, 110));
+    EXPECT_EQ(list.getItemByDataIndex(1), first) << "no reload";
+    EXPECT_EQ(first->getPosition(), at);
+    EXPECT_EQ(created, made);
+    for (int d = 1; d <= 6; ++d) EXPECT_EQ(shown(list.getItemByDataIndex(d)), 100 + d) << d;
+    // Rows out of view take the new data as they come in.
+    list.getTableView().jumpToBottom();
+    EXPECT_EQ(shown(list.getItemByDataIndex(10)), 110);
+    list.rebindData(numbers(1, 3));
+    EXPECT_EQ(list.getData().size(), 3u) << "another length resets";
+    EXPECT_EQ(shown(list.getItemByDataIndex(3)), 3);
+}
+
 TEST_F(AsynListViewTest, ResetDataCopiesTheCallersList) {
     AsynListView& list = makeList();
     Json data = numbers(1, 3);

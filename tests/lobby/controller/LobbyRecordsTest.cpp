@@ -139,10 +139,9 @@ TEST(LobbyRecordQueries, QueriesCompareFieldByFieldAndListsWithoutOrder) {
 
 TEST_F(LobbyRecordsTest, APlaybackSearchByReplayCodeKeepsOnlyThatRound) {
     records().openPlaybackPanel(R::RoundList{});
-    ASSERT_TRUE(pumpUntil([] {
-        BasePanel* panel = PanelManager::getInstance().getPanel(R::PLAYBACK_PANEL_NAME);
-        return panel && panel->isActive();
-    })) << "the list is open before the search";
+    // The list is open, with the rounds it was opened with, before the search goes out: they
+    // are handed over a frame after the panel turns active.
+    ASSERT_TRUE(pumpUntil([this] { return !playbackLists.empty(); })) << "the list is open before the search";
     records().sendGetLobbyRecord(query({{"selReplayCode", 1735000000012}}), R::QUREY_TYPE::PLAYBACK);
     ASSERT_TRUE(answered(1));
     EXPECT_EQ(recordRequests()[0]["replayId"], 1735000000012);

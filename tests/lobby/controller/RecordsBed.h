@@ -12,6 +12,8 @@
 #include "common/views/common/LoadingFrame.h"
 #include "common/views/common/LoadingNode.h"
 #include "lobby/controller/LobbyRecordController.h"
+#include "lobby/views/panel/playBack/PlaybackPanel.h"
+#include "lobby/views/panel/roomRecord/RoomRecordPanel.h"
 #include "peer/PeerHttp.h"
 #include "phz/constant/EventIndex.h"
 #include "support/LoginTestBed.h"
@@ -66,6 +68,11 @@ protected:
     }
     ~RecordsBed() override {
         if (http) http->stop();
+        // The stand-ins hold this fixture: the lobby's own panels come back for the next test.
+        PanelManager::createPanelClass(LobbyRecordController::RECORD_PANEL,
+                                       [](const Json& query) { return std::make_unique<RoomRecordPanel>(query); });
+        PanelManager::createPanelClass(LobbyRecordController::PLAYBACK_PANEL,
+                                       [](const Json& query) { return std::make_unique<PlaybackPanel>(query); });
     }
 
     LobbyRecordController& records() { return LobbyRecordController::getInstance(); }

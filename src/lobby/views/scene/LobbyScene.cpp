@@ -19,6 +19,7 @@
 #include "lobby/config/LobbyEventConfig.h"
 #include "lobby/config/LobbyResConfig.h"
 #include "lobby/controller/GoldLobbyController.h"
+#include "lobby/controller/LobbyRecordController.h"
 #include "lobby/controller/LobbyRoomController.h"
 #include "lobby/views/component/LobbyChatButtonComponent.h"
 #include "lobby/views/component/LobbyTeaButtonComponent.h"
@@ -54,6 +55,7 @@ void LobbyScene::initUI() {
     click("top/btn_buy", [] { raise(LobbyEventConfig::LOBBY_EVT_OPENSHOPPANEL, LobbyEnums::EnterShopType::YUANBAO); });
     click("bottom/btn_shop", [] { raise(LobbyEventConfig::LOBBY_EVT_OPENSHOPPANEL); });
     click("bottom/btn_bag", [] { ItemController::getInstance().openBagPanel(); });
+    click("bottom/btn_record", [] { LobbyRecordController::getInstance().openLobbyRecord(); });
     click("bottom/btn_task", [] { raise(LobbyEventConfig::TASK_UPDATE_RED); });
     click("bottom/btn_chat", [] { DisplayUtils::openIM(); });
     click("center/btn_createRoom",

@@ -7,7 +7,7 @@
 #include "lobby/model/RoomRecordData.h"
 #include "lobby/model/RoomRoundData.h"
 #include "lobby/views/LobbyTestBed.h"
-#include "lobby/views/panel/playback/PlaybackItem.h"
+#include "lobby/views/panel/playBack/PlaybackItem.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "lobby/controller/LobbyRecordController.h"
 #include "lobby/model/RoomRecordData.h"
 #include "lobby/views/LobbyTestBed.h"
-#include "lobby/views/panel/records/RoomRecordItem.h"
-#include "lobby/views/panel/records/RoomRecordPlayer.h"
+#include "lobby/views/panel/roomRecord/RoomRecordItem.h"
+#include "lobby/views/panel/roomRecord/RoomRecordPlayer.h"
 
 namespace {
 

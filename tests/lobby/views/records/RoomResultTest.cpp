@@ -1,5 +1,9 @@
 // The score sheet of a private room and the replay's rule dialog: columns by player count,
-// totals, one row per round of the room, rule lines, and rounds from the peer.
+// totals, one row per round of the room, rule lines, and rounds and rule templates from the peer.
+#include <fstream>
+#include <iterator>
+
+#include "common/model/RuleTemplateManager.h"
 #include "core/event/EventUtils.h"
 #include "engine/draw/Label.h"
 #include "engine/ui/ListView.h"
@@ -12,6 +16,7 @@
 namespace {
 
 constexpr const char* kMe = "100234-3";
+constexpr const char* kTemplate = "t-phz";
 // Where the players' part lays out its four columns (totals and heads).
 constexpr float kLaidOutX[] = {-190, -20, 150, 320};
 
@@ -23,14 +28,15 @@ Json room(const std::vector<std::string>& guids, int maxPlayers, const std::stri
         players.push_back({{"guid", guids[i]}, {"nickname", i == 0 ? firstName : "p" + guids[i]}});
         seats.push_back(guids[i]);
     }
-    Json data = {{"code", 654321},
-                 {"type", 1},
-                 {"playingState", 2},
-                 {"round", 3},
-                 {"owner", guids[0]},
-                 {"seats", seats},
-                 {"players", players},
-                 {"config", {{"game", "phz"}, {"maxPlayers", maxPlayers}, {"totalRound", 10}, {"templateId", "t"}}}};
+    Json data = {
+        {"code", 654321},
+        {"type", 1},
+        {"playingState", 2},
+        {"round", 3},
+        {"owner", guids[0]},
+        {"seats", seats},
+        {"players", players},
+        {"config", {{"game", "phz"}, {"maxPlayers", maxPlayers}, {"totalRound", 10}, {"templateId", kTemplate}}}};
     if (!recordId.empty()) data["recordId"] = recordId;
     return data;
 }
@@ -50,11 +56,32 @@ Json roundsRule() {
             {"reply", {{"body", {{"statusCode", 0}, {"rounds", rounds}}}}}};
 }
 
+// The peer serves the demo's Paohuzi rule template for private rooms.
+Json templateRule() {
+    std::ifstream file(PHZ_SOURCE_DIR "/res/peer/club.json");
+    const Json scenario = Json::parse(std::string(std::istreambuf_iterator<char>(file), {}));
+    Json found;
+    for (const Json& t : scenario["club"]["templates"])
+        if (t["_id"] == kTemplate) found = t;
+    return {{"path", "room.getConfigTemplates"},
+            {"match", {{"templateIds", {kTemplate}}}},
+            {"reply", {{"body", {{"statusCode", 0}, {"templates", {found}}}}}}};
+}
+
 class RoomResult : public LobbyTestBed {
 protected:
-    void SetUp() override { enterLobby(Json::object(), Json::array({roundsRule()})); }
+    void SetUp() override { enterLobby(Json::object(), Json::array({roundsRule(), templateRule()})); }
 
+    // The room's rule template is held once the room has been entered; the sheet only reads it.
+    void holdTemplate() {
+        bool held = false;
+        RuleTemplateManager::get(
+            kTemplate, [&held](const std::optional<Json>& t) { held = t.has_value(); },
+            RuleTemplateManager::CHANNEL::PRIVATE);
+        ASSERT_TRUE(pumpUntil([&held] { return held; }));
+    }
     void openSheet(const Json& data) {
+        holdTemplate();
         LobbyRoomController::getInstance().setCurRoom(std::make_unique<RoomData>(data, kMe));
         EventUtils::dispatchEvent(LobbyEventConfig::LOBBY_EVT_OPENROOMRESULT);
         ASSERT_TRUE(pumpUntil([] { return players() != nullptr; }));
@@ -127,6 +154,16 @@ TEST_F(RoomResult, RoundsFromThePeerFillTenRowsAndAMissingScoreShowsErrorButAdds
     EXPECT_EQ(textOf(info->getChildByName("roomNum")), "654321");
     EXPECT_EQ(textOf(info->getChildByName("nick")), "六个字的名字") << "the owner";
     EXPECT_EQ(textOf(info->getChildByName("gameRound")), "3/10");
+    EXPECT_EQ(textOf(info->getChildByName("game")), "经典跑胡子") << "the rule template's name";
+    size_t shown = 0;
+    const Json config = room({"1", "2", kMe}, 3, "rec-7")["config"];
+    for (const Json& line : RuleTemplateManager::getRuleDetails(config, "", RuleTemplateManager::CHANNEL::PRIVATE))
+        shown += !line.value("title", "").empty() && !line.value("msg", "").empty();
+    auto* rules = dynamic_cast<eng::ListView*>(info->getChildByName("list"));
+    ASSERT_NE(rules, nullptr);
+    ASSERT_EQ(rules->getItems().size(), 1u);
+    EXPECT_GT(shown, 0u);
+    EXPECT_EQ(rules->getItems()[0]->getChildrenCount(), shown) << "one block per rule line";
     shoot("room_result_sheet");
 }
 

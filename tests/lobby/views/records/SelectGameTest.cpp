@@ -4,8 +4,8 @@
 #include "engine/ui/ListView.h"
 #include "lobby/controller/LobbyRecordController.h"
 #include "lobby/views/LobbyTestBed.h"
-#include "lobby/views/panel/records/SelectGameItem.h"
-#include "lobby/views/panel/records/SelectGamePanel.h"
+#include "lobby/views/panel/roomRecord/SelectGameItem.h"
+#include "lobby/views/panel/roomRecord/SelectGamePanel.h"
 
 namespace {
 

@@ -69,9 +69,12 @@ void SelectCalendarItem::refresh() {
         label->setString(std::to_string(day));
         LobbyPicture::paint(*label, colour);
     }
+    // Only the first of a month shows its month; a hidden label is not drawn again for nothing.
     if (auto* label = dynamic_cast<eng::Label*>(item->getChildByName("month"))) {
         label->setVisible(day == 1);
-        label->setString(std::to_string(fieldOf(data_, "month")));
-        LobbyPicture::paint(*label, colour);
+        if (day == 1) {
+            label->setString(std::to_string(fieldOf(data_, "month")));
+            LobbyPicture::paint(*label, colour);
+        }
     }
 }

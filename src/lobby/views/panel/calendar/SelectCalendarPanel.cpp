@@ -134,11 +134,14 @@ void SelectCalendarPanel::placeAt(eng::Node& root) {
 void SelectCalendarPanel::buildGrid() {
     eng::Node* root = layout();
     if (!root) return;
+    const Json days = monthGrid(year_, month_);
     if (!grid_) {
         if (eng::Node* holder = root->getChildByName("list")) makeGridView(*holder);
+        if (grid_) grid_->resetData(days);
+    } else {
+        // Always 42 days, all in view and never scrolled: the cells are bound again in place.
+        grid_->rebindData(days);
     }
-    const Json days = monthGrid(year_, month_);
-    if (grid_) grid_->resetData(days);
     if (eng::Node* left = root->getChildByName("btnLeft")) left->setVisible(isSelectable(days.front()));
     if (eng::Node* right = root->getChildByName("btnRight")) right->setVisible(isSelectable(days.back()));
     if (auto* header = dynamic_cast<eng::Label*>(root->getChildByName("txt_date")))

@@ -1,11 +1,11 @@
-#include "lobby/views/panel/records/SelectGamePanel.h"
+#include "lobby/views/panel/roomRecord/SelectGamePanel.h"
 
 #include "core/Global.h"
 #include "core/manager/PanelManager.h"
 #include "core/view/ViewRegistry.h"
 #include "engine/ui/ListView.h"
 #include "lobby/controller/LobbyRecordController.h"
-#include "lobby/views/panel/records/SelectGameItem.h"
+#include "lobby/views/panel/roomRecord/SelectGameItem.h"
 
 namespace {
 

@@ -14,7 +14,7 @@ class SelectGameItem;
 // opened with when it is closed without a choice (the back key).
 class SelectGamePanel : public BasePanel {
 public:
-    static constexpr const char* MODULE_PATH = "lobby.views.panel.records.SelectGamePanel";
+    static constexpr const char* MODULE_PATH = "lobby.views.panel.roomRecord.SelectGamePanel";
     static constexpr const char* LAYOUT_PATH = "lobby.layout.layout_lobby_select_game_panel";
     using Callback = std::function<void(const Json& entry)>;
 

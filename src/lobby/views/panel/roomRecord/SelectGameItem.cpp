@@ -1,4 +1,4 @@
-#include "lobby/views/panel/records/SelectGameItem.h"
+#include "lobby/views/panel/roomRecord/SelectGameItem.h"
 
 #include "core/Global.h"
 #include "core/ext/NodeEx.h"

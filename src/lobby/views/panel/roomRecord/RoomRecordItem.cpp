@@ -1,4 +1,4 @@
-#include "lobby/views/panel/records/RoomRecordItem.h"
+#include "lobby/views/panel/roomRecord/RoomRecordItem.h"
 
 #include "core/event/EventUtils.h"
 #include "core/ext/NodeEx.h"
@@ -8,7 +8,7 @@
 #include "lobby/controller/LobbyRecordController.h"
 #include "lobby/model/RoomRecordData.h"
 #include "lobby/model/RoomRecordPlayerData.h"
-#include "lobby/views/panel/records/RoomRecordPlayer.h"
+#include "lobby/views/panel/roomRecord/RoomRecordPlayer.h"
 
 namespace {
 

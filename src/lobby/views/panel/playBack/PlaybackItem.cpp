@@ -1,4 +1,4 @@
-#include "lobby/views/panel/playback/PlaybackItem.h"
+#include "lobby/views/panel/playBack/PlaybackItem.h"
 
 #include "core/event/EventUtils.h"
 #include "core/ext/NodeEx.h"

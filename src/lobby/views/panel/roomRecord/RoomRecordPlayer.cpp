@@ -1,4 +1,4 @@
-#include "lobby/views/panel/records/RoomRecordPlayer.h"
+#include "lobby/views/panel/roomRecord/RoomRecordPlayer.h"
 
 #include <cmath>
 
