@@ -47,6 +47,31 @@ public:
     bool isMember(const std::string& clubId, const std::string& guid) const;
     // The club's record the way a desk's room carries it, or null.
     Json clubInfoOf(const std::string& clubId, const std::string& playWayId) const;
+    // Whether the store holds that club: its rule sets are then filed here.
+    bool holds(const std::string& clubId) const;
+
+    // Opening a desk: what its room is made of once the login may open one with that rule set
+    // on that floor (`refusal` holds the answer otherwise, and `roomBody` stays null).
+    struct DeskOrder {
+        Outcome refusal;
+        Json roomBody;  // a "room.create" body: the rule set's configuration
+        Json clubInfo;  // {clubId, clubName, playWayId}, carried by the room
+        Json configId;
+        std::string ruleName;
+    };
+    DeskOrder deskOrder(const std::string& guid, const Json& body);
+    // Files the room opened for a desk on its floor, with the desk's push.
+    Outcome fileDesk(const DeskOrder& order, const Json& room);
+    // The codes of the floor's desks that stand for rooms.
+    std::vector<std::string> roomDesks(const std::string& clubId, const std::string& playWayId) const;
+    // Drops those desks from the floor (their rooms closed), with a push for each.
+    Outcome dropDesks(const std::string& clubId, const std::string& playWayId, const std::vector<std::string>& codes);
+    // 0 when the login may sit at a desk of that club, else the room status that refuses it:
+    // 1137 for a player outside the club, 1138 for one banned from its games.
+    int seatRefusal(const Json& clubInfo, const std::string& guid) const;
+    // The login invites a member (`ucode`) into the club's room it sits in (`room`, as the login
+    // sees it): the invitation pushed to that member.
+    Outcome invite(const std::string& guid, const Json& body, const Json& room);
 
 private:
     struct Member {
@@ -54,6 +79,7 @@ private:
         long long code = 0;
         std::set<int> levels;  // 1 vice-president, 2 president, 4 partner
         Json time;
+        bool banned = false;  // may not play at the club's desks
     };
     struct Club {
         long long clubId = 0;
@@ -63,6 +89,7 @@ private:
         std::vector<Member> members;
         Json playWays = Json::array();
         Json joinAsks = Json::array();
+        std::set<std::string> roomDesks;  // codes of desks that stand for rooms
     };
 
     Outcome handle(const std::string& guid, const std::string& path, const Json& body, const Json& config);
@@ -73,6 +100,10 @@ private:
     Outcome floors(const std::string& guid, Club& club, const std::string& path, const Json& body);
     Outcome deskPage(Club& club, const Json& body) const;
     Outcome useMonthCard(const std::string& guid, Club& club, const Json& body, const Json& config);
+    Outcome ruleSet(Club& club, const std::string& path, const Json& body);
+    Outcome banGame(Club& club, const Json& body);
+    static Json* floorOf(Club& club, const std::string& playWayId);
+    static const Json* deskOf(const Club& club, const std::string& code);
 
     static long long codeOf(const std::string& guid, const Json& config);
     Club* findClub(const Json& clubId);
@@ -93,6 +124,7 @@ private:
     long long nextClubId_ = 1000001;
     long long nextFloorId_ = 1;
     long long nextDesk_ = 300001;
+    long long nextConfigId_ = 5001;
     int nextVerifyCode_ = 482913;
 };
 
