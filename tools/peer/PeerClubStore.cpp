@@ -472,7 +472,9 @@ Json* PeerClubStore::floorOf(Club& club, const std::string& playWayId) {
 
 const Json* PeerClubStore::deskOf(const Club& club, const std::string& code) {
     for (const Json& floor : club.playWays) {
-        for (const Json& desk : floor.value("deskInfos", Json::array()))
+        const auto desks = floor.find("deskInfos");
+        if (desks == floor.end() || !desks->is_array()) continue;
+        for (const Json& desk : *desks)
             if (idText(desk.value("code", Json())) == code) return &desk;
     }
     return nullptr;

@@ -68,7 +68,13 @@ protected:
         options.rooms.robotThinkMs = 0;
         peer = std::make_unique<peer::PeerServer>(options);
         ASSERT_TRUE(peer->addScenario(Json{{"rules", firstRules}}));
-        ASSERT_TRUE(peer->addScenario(scenarioFile("login.json")));
+        // The rooms a login still sits in are the peer's rooms', not the login scenario's answer.
+        Json login = scenarioFile("login.json");
+        Json& rules = login["rules"];
+        rules.erase(std::remove_if(rules.begin(), rules.end(),
+                                   [](const Json& r) { return r.value("path", "") == "room.getPlayingRooms"; }),
+                    rules.end());
+        ASSERT_TRUE(peer->addScenario(login));
         ASSERT_TRUE(peer->start());
         ASSERT_TRUE(peer->addScenario(scenario));
         boot();
