@@ -103,7 +103,7 @@ PeerClubHost::Outcome PeerClubHost::request(int session, const std::string& guid
                               store_.holds(idText(in.value("clubId", Json())));
     if (PeerClubStore::handles(path) || storeRuleSet) {
         std::vector<SubjectPush> dropped;
-        if (path == "club.getDeskInfos") dropped = dropClosedDesks(in);
+        if (path == "club.getDeskInfos") dropped = refreshDesks(in);
         Outcome o = fromStore(store_.request(guid, path, in, config));
         o.pushes.insert(o.pushes.begin(), dropped.begin(), dropped.end());
         return o;
@@ -293,17 +293,15 @@ PeerClubHost::Outcome PeerClubHost::inviteGame(const std::string& guid, const Js
     return fromStore(store_.invite(guid, body, room));
 }
 
-std::vector<PeerClubHost::SubjectPush> PeerClubHost::dropClosedDesks(const Json& body) {
+std::vector<PeerClubHost::SubjectPush> PeerClubHost::refreshDesks(const Json& body) {
     const DeskRooms rooms = deskRooms();
-    if (!rooms.isOpen) return {};
+    if (!rooms.watch) return {};
     const std::string clubId = idText(body.value("clubId", Json()));
     const std::string floorId = idText(body.value("playWayId", Json()));
-    std::vector<std::string> closed;
-    for (const std::string& code : store_.roomDesks(clubId, floorId)) {
-        if (!rooms.isOpen(std::stoi(code))) closed.push_back(code);
-    }
-    if (closed.empty()) return {};
-    return fromStore(store_.dropDesks(clubId, floorId, closed)).pushes;
+    std::map<std::string, Json> now;
+    for (const std::string& code : store_.roomDesks(clubId, floorId)) now[code] = rooms.watch(std::stoi(code));
+    if (now.empty()) return {};
+    return fromStore(store_.refreshDesks(clubId, floorId, now)).pushes;
 }
 
 void PeerClubHost::forget(int session) {

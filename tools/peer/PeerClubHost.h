@@ -17,7 +17,8 @@ namespace peer {
 // the stream logged in as; a request without a login is refused with status 1014, and a body naming another user is
 // refused too. What a client stores is bounded. Every method may be called from any thread.
 //
-// The clubs themselves live in the store, which every login shares.
+// The clubs themselves live in the store, which every login shares. A club's desk is a room of
+// the room host, opened and watched through the desk rooms the server gives.
 // The scenario's "club" record: {"members": {"<clubId>": ["<guid>", ...]},
 //   "monthCards": [card, ...], "oneMonthCards": [{"itemId", "userGoodsId", "reply": {...}}],
 //   "goods": {"<mallId>": goodsInfo}, "privateTabs": [{name, templateIds}], "templates": [template]}
@@ -55,7 +56,8 @@ public:
         std::function<Outcome(const std::string& guid, const Json& body, const Json& clubInfo)> open;
         // The room as the login sees it while seated in it; null otherwise.
         std::function<Json(const std::string& guid, int code)> seated;
-        std::function<bool(int code)> isOpen;
+        // The open room as someone outside it sees it; null once it closed.
+        std::function<Json(int code)> watch;
     };
     void setDeskRooms(DeskRooms rooms);
 
@@ -81,8 +83,9 @@ private:
     Outcome customConfig(const std::string& guid, const Json& body, const Json& config, bool create);
     Outcome createDesk(const std::string& guid, const Json& body);
     Outcome inviteGame(const std::string& guid, const Json& body);
-    // Desks whose rooms closed leave their floor before the floor's desks are paged.
-    std::vector<SubjectPush> dropClosedDesks(const Json& body);
+    // Before the floor's desks are paged, desks show their rooms as they are now, and those
+    // whose rooms closed leave the floor.
+    std::vector<SubjectPush> refreshDesks(const Json& body);
     DeskRooms deskRooms() const;
     static Outcome fromStore(PeerClubStore::Outcome s);
     bool isMember(const Json& config, const std::string& clubId, const std::string& guid) const;

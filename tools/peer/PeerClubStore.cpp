@@ -562,31 +562,40 @@ PeerClubStore::DeskOrder PeerClubStore::deskOrder(const std::string& guid, const
     return order;
 }
 
+void PeerClubStore::showRoom(Json& desk, const Json& room) {
+    constexpr int kPlayingState = 2;  // a round is in play
+    constexpr int kSeatedOnline = 1, kSeatedOffline = 2, kSeatedPlaying = 3;
+    const bool playing = room.value("playingState", Json(0)) == Json(kPlayingState);
+    Json players = Json::array();
+    for (const Json& p : room.value("players", Json::array())) {
+        const int status = p.value("isOffline", false) ? kSeatedOffline : playing ? kSeatedPlaying : kSeatedOnline;
+        players.push_back(Json{{"guid", p.value("guid", Json())},
+                               {"nickName", p.value("nickname", Json(""))},
+                               {"avatar", ""},
+                               {"status", status}});
+    }
+    desk["deskPlayers"] = players;
+    desk["round"] = room.value("round", Json(0));
+    desk["status"] = playing ? 1 : 0;
+}
+
 PeerClubStore::Outcome PeerClubStore::fileDesk(const DeskOrder& order, const Json& room) {
     std::lock_guard lock(mutex_);
     Club* club = findClub(order.clubInfo.value("clubId", Json()));
     Json* floor = club ? floorOf(*club, idText(order.clubInfo.value("playWayId", Json()))) : nullptr;
     // The club or the floor went while the room was made.
     if (!floor || !room.is_object()) return failed(1, "楼层不存在");
-    Json players = Json::array();
-    for (const Json& p : room.value("players", Json::array()))
-        players.push_back(Json{{"guid", p.value("guid", Json())},
-                               {"nickName", p.value("nickname", Json(""))},
-                               {"avatar", ""},
-                               {"status", 1}});
     const Json config = room.value("config", Json::object());
     const std::string code = idText(room.value("code", Json()));
-    const Json desk{{"clubId", club->clubId},
-                    {"playWayId", (*floor)["playWayId"]},
-                    {"code", code},
-                    {"configId", order.configId},
-                    {"customConfigName", order.ruleName},
-                    {"status", 0},
-                    {"game", config.value("game", Json("phz"))},
-                    {"maxPlayers", config.value("maxPlayers", Json(0))},
-                    {"round", 0},
-                    {"totalRound", config.value("totalRound", Json(0))},
-                    {"deskPlayers", players}};
+    Json desk{{"clubId", club->clubId},
+              {"playWayId", (*floor)["playWayId"]},
+              {"code", code},
+              {"configId", order.configId},
+              {"customConfigName", order.ruleName},
+              {"game", config.value("game", Json("phz"))},
+              {"maxPlayers", config.value("maxPlayers", Json(0))},
+              {"totalRound", config.value("totalRound", Json(0))}};
+    showRoom(desk, room);
     Json& desks = (*floor)["deskInfos"];
     desks.push_back(desk);
     club->roomDesks.insert(code);
@@ -612,24 +621,33 @@ std::vector<std::string> PeerClubStore::roomDesks(const std::string& clubId, con
     return out;
 }
 
-PeerClubStore::Outcome PeerClubStore::dropDesks(const std::string& clubId, const std::string& playWayId,
-                                                const std::vector<std::string>& codes) {
+PeerClubStore::Outcome PeerClubStore::refreshDesks(const std::string& clubId, const std::string& playWayId,
+                                                   const std::map<std::string, Json>& rooms) {
     std::lock_guard lock(mutex_);
     Outcome o = ok();
     Club* club = findClub(Json(clubId));
     Json* floor = club ? floorOf(*club, playWayId) : nullptr;
     if (!floor) return o;
     Json& desks = (*floor)["deskInfos"];
-    for (const std::string& code : codes) {
+    for (const auto& [code, room] : rooms) {
         auto it = std::find_if(desks.begin(), desks.end(),
                                [&code](const Json& d) { return idText(d.value("code", Json())) == code; });
         if (it == desks.end()) continue;
-        const Json gone = *it;
         const int index = static_cast<int>(it - desks.begin());
-        desks.erase(it);
-        club->roomDesks.erase(code);
-        o.subjects.push_back(
-            {clubId, "deskInfo", PeerClubHost::subjectBody("deskInfo", "$pull", -1, index, Json{{"deskInfo", gone}})});
+        if (room.is_null()) {
+            const Json gone = *it;
+            desks.erase(it);
+            club->roomDesks.erase(code);
+            o.subjects.push_back({clubId, "deskInfo",
+                                  PeerClubHost::subjectBody("deskInfo", "$pull", -1, index, Json{{"deskInfo", gone}})});
+            continue;
+        }
+        const Json before = *it;
+        showRoom(*it, room);
+        if (*it != before)
+            o.subjects.push_back(
+                {clubId, "deskInfo",
+                 PeerClubHost::subjectBody("deskInfo", "$set", index, index, Json{{"deskInfo", *it}})});
     }
     return o;
 }

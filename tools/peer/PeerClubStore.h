@@ -14,7 +14,8 @@ namespace peer {
 // desks and join requests, each login's month cards and phone codes. The acting user is always
 // the stream's login; rights follow from that user's role in the club, never from the body:
 // admins (owner, vice-presidents) for floors, rule sets, requests and kicks; the owner for roles,
-// the name and dismissal; members for the club's data. Every method may be called from any thread.
+// the name and dismissal; members for the club's data, for opening desks and for seats at them,
+// unless banned from the club's games. Every method may be called from any thread.
 //
 // The scenario's "club" record may give: {"users": {"<guid>": code}, "setting": {...},
 //   "proxy": {isProxy, wxCustomer}, "monthCards": [card] (the first login's, by guid in
@@ -64,8 +65,10 @@ public:
     Outcome fileDesk(const DeskOrder& order, const Json& room);
     // The codes of the floor's desks that stand for rooms.
     std::vector<std::string> roomDesks(const std::string& clubId, const std::string& playWayId) const;
-    // Drops those desks from the floor (their rooms closed), with a push for each.
-    Outcome dropDesks(const std::string& clubId, const std::string& playWayId, const std::vector<std::string>& codes);
+    // Shows each of those desks as its room is now (null: the room closed, and the desk leaves
+    // the floor), with a push for each desk that changed.
+    Outcome refreshDesks(const std::string& clubId, const std::string& playWayId,
+                         const std::map<std::string, Json>& rooms);
     // 0 when the login may sit at a desk of that club, else the room status that refuses it:
     // 1137 for a player outside the club, 1138 for one banned from its games.
     int seatRefusal(const Json& clubInfo, const std::string& guid) const;
@@ -104,6 +107,8 @@ private:
     Outcome banGame(Club& club, const Json& body);
     static Json* floorOf(Club& club, const std::string& playWayId);
     static const Json* deskOf(const Club& club, const std::string& code);
+    // A desk's fields that follow its room: the seated players, the round and whether it plays.
+    static void showRoom(Json& desk, const Json& room);
 
     static long long codeOf(const std::string& guid, const Json& config);
     Club* findClub(const Json& clubId);

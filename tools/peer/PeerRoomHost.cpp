@@ -255,10 +255,13 @@ Json PeerRoomHost::seatedRoom(const std::string& guid, int code) const {
     return PeerRoomJson::room(it->second, guid, clock_.nowMs());
 }
 
-bool PeerRoomHost::isOpen(int code) const {
+Json PeerRoomHost::onlookerRoom(int code) const {
+    // No seat has this guid, so every hand shows hidden.
+    static const std::string kOnlooker = "onlooker";
     std::lock_guard lock(mutex_);
     const auto it = rooms_.find(code);
-    return it != rooms_.end() && !it->second.over();
+    if (it == rooms_.end() || it->second.over()) return nullptr;
+    return PeerRoomJson::room(it->second, kOnlooker, clock_.nowMs());
 }
 
 PeerRoomHost::Reply PeerRoomHost::create(const std::string& guid, const Json& body) {

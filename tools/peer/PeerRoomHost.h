@@ -54,7 +54,8 @@ public:
     Outcome createClubRoom(const std::string& guid, const Json& body, const Json& clubInfo);
     // The room as that player sees it while seated in it and it is open; null otherwise.
     Json seatedRoom(const std::string& guid, int code) const;
-    bool isOpen(int code) const;
+    // The open room as someone outside it sees it (no hand shown); null once it closed.
+    Json onlookerRoom(int code) const;
 
     std::optional<Json> replay(std::int64_t id) const;
     // Rooms in play or waiting, for tests and the program's log.

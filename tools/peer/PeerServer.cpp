@@ -372,7 +372,7 @@ void PeerServer::connectClubDesks() {
         return o;
     };
     desks.seated = [this](const std::string& guid, int code) { return rooms_->seatedRoom(guid, code); };
-    desks.isOpen = [this](int code) { return rooms_->isOpen(code); };
+    desks.watch = [this](int code) { return rooms_->onlookerRoom(code); };
     club_.setDeskRooms(std::move(desks));
 }
 

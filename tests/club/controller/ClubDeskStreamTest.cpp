@@ -135,7 +135,8 @@ TEST_F(ClubDeskStreamTest, AnInvitationReachesTheMemberWithTheDesksRoom) {
         std::string guid;
         Json body;
     } refused[] = {
-        {"an inviter not in the room", kUserId, Json{{"clubId", desk.clubId}, {"code", desk.code}, {"ucode", kOtherCode}}},
+        {"an inviter not in the room", kUserId,
+         Json{{"clubId", desk.clubId}, {"code", desk.code}, {"ucode", kOtherCode}}},
         {"a room code that is no number", kOther, notANumber},
         {"a player outside the club", kOther, stranger},
         {"the inviter itself", kOther, self},

@@ -134,6 +134,9 @@ TEST_F(ClubFlowsStreamTest, JourneyFromCreatingTheClubToTheRoundAndBackToTheFloo
     // leaves the club: every subscription goes at once.
     const std::size_t closes = receivedOn("club.closeMQ").size();
     ASSERT_EQ(peer->actAs(kOther, "room.join", {{"code", code}}).status, 0);
+    // The floor's next page shows the desk as its room is now, to every subscriber.
+    clubs().sendGetDeskInfosWithLastest({{"clubId", 1000001}, {"playWayId", floorId}});
+    ASSERT_TRUE(pumpUntil([&] { return manager().findDeskInfos(1000001, floorId).back()["deskPlayers"].size() == 2; }));
     ASSERT_EQ(peer->actAs(kOther, "room.ready", {{"code", code}, {"ready", true}}).status, 0);
     EventUtils::dispatchEvent(LobbyEventConfig::LOBBY_EVT_READYGAME, true);
     ASSERT_TRUE(pumpUntil([] {
@@ -149,7 +152,7 @@ TEST_F(ClubFlowsStreamTest, JourneyFromCreatingTheClubToTheRoundAndBackToTheFloo
         ASSERT_EQ(peer->actAs(who, "room.takeOver", {{"code", code}, {"takenOver", true}}).status, 0);
     ASSERT_TRUE(pumpUntil([&rooms] { return rooms.getCurRoom() == nullptr && rooms.getRoomBackUp(); }))
         << "the final result ends the room";
-    EXPECT_FALSE(peer->rooms()->isOpen(std::stoi(code)));
+    EXPECT_TRUE(peer->rooms()->onlookerRoom(std::stoi(code)).is_null());
 
     // Leaving the result goes back to the same floor of the club, subscribed again.
     EventUtils::dispatchEvent(LobbyEventConfig::LOBBY_EVT_GAME_BACK_TOLOBBY);
