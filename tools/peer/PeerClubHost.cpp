@@ -102,10 +102,10 @@ PeerClubHost::Outcome PeerClubHost::request(int session, const std::string& guid
     const bool storeRuleSet = (path == "club.createCustomConfig" || path == "club.saveCustomConfig") &&
                               store_.holds(idText(in.value("clubId", Json())));
     if (PeerClubStore::handles(path) || storeRuleSet) {
-        std::vector<SubjectPush> dropped;
-        if (path == "club.getDeskInfos") dropped = refreshDesks(in);
+        std::vector<SubjectPush> refreshed;
+        if (path == "club.getDeskInfos") refreshed = refreshDesks(in);
         Outcome o = fromStore(store_.request(guid, path, in, config));
-        o.pushes.insert(o.pushes.begin(), dropped.begin(), dropped.end());
+        o.pushes.insert(o.pushes.begin(), refreshed.begin(), refreshed.end());
         return o;
     }
     if (path == "club.switchSubscribe") return {switchSubscribe(session, guid, in, config), {}};

@@ -20,6 +20,9 @@ constexpr int kNoRoom = 1136;
 constexpr int kInAnotherRoom = 1130;
 constexpr int kRoomFull = 1132;
 constexpr int kGameStarted = 1134;
+// What a club's seat guard answers for a player outside the club, or banned from its games.
+constexpr int kNotClubMember = 1137;
+constexpr int kBannedFromClub = 1138;
 // An emoji that is not one of the table's, and one sent too soon after the last.
 constexpr int kEmojiRefused = 1142;
 constexpr int kEmojiTooOften = 1143;
@@ -40,8 +43,8 @@ PeerRoomHost::Reply refusedWith(int status) {
     static const std::map<int, std::string> texts = {{kInAnotherRoom, "已经在房间里面，不能同时进入多个房间"},
                                                      {kRoomFull, "房间人数已满"},
                                                      {kGameStarted, "游戏已开始，无法加入房间"},
-                                                     {1137, "您不是该竞技馆成员"},
-                                                     {1138, "您被禁止参加竞技馆牌局"}};
+                                                     {kNotClubMember, "您不是该竞技馆成员"},
+                                                     {kBannedFromClub, "您被禁止参加竞技馆牌局"}};
     const auto it = texts.find(status);
     const std::string why = it == texts.end() ? "无法加入房间" : it->second;
     return {status, why, {{"statusCode", status}, {"error", why}}};
