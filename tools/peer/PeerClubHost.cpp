@@ -15,7 +15,7 @@ const std::set<std::string>& paths() {
         "club.switchSubscribe",    "club.closeMQ",           "room.setClientData",   "room.getClientData",
         "room.deleteClientData",   "item.getUserMonthCards", "item.getOneMonthCard", "mall.getGoodsInfoById",
         "club.createCustomConfig", "club.saveCustomConfig",  "room.getPrivateInfo",  "room.getConfigTemplates",
-        "club.getConfigTemplates"};
+        "club.getConfigTemplates", "club.createDesk",        "club.inviteGame"};
     return p;
 }
 
@@ -96,11 +96,16 @@ PeerClubHost::Outcome PeerClubHost::request(int session, const std::string& guid
                                             const Json& body, const Json& config) {
     if (guid.empty()) return {{kStatusNoRight, Json::object()}, {}};
     const Json in = body.is_object() ? body : Json::object();
-    if (PeerClubStore::handles(path)) {
-        PeerClubStore::Outcome s = store_.request(guid, path, in, config);
-        Outcome o{{s.status, std::move(s.body)}, {}, std::move(s.users)};
-        for (PeerClubStore::SubjectPush& p : s.subjects)
-            o.pushes.push_back({std::move(p.clubId), std::move(p.subject), std::move(p.body)});
+    if (path == "club.createDesk") return createDesk(guid, in);
+    if (path == "club.inviteGame") return inviteGame(guid, in);
+    // A club of the store files its rule sets on its floors; a scenario's club only hears of them.
+    const bool storeRuleSet = (path == "club.createCustomConfig" || path == "club.saveCustomConfig") &&
+                              store_.holds(idText(in.value("clubId", Json())));
+    if (PeerClubStore::handles(path) || storeRuleSet) {
+        std::vector<SubjectPush> refreshed;
+        if (path == "club.getDeskInfos") refreshed = refreshDesks(in);
+        Outcome o = fromStore(store_.request(guid, path, in, config));
+        o.pushes.insert(o.pushes.begin(), refreshed.begin(), refreshed.end());
         return o;
     }
     if (path == "club.switchSubscribe") return {switchSubscribe(session, guid, in, config), {}};
@@ -242,6 +247,61 @@ std::vector<int> PeerClubHost::subscribers(const std::string& clubId, const std:
         if (it != subs.end() && it->second == clubId) out.push_back(session);
     }
     return out;
+}
+
+void PeerClubHost::setDeskRooms(DeskRooms rooms) {
+    std::lock_guard lock(mutex_);
+    deskRooms_ = std::move(rooms);
+}
+
+PeerClubHost::DeskRooms PeerClubHost::deskRooms() const {
+    std::lock_guard lock(mutex_);
+    return deskRooms_;
+}
+
+PeerClubHost::Outcome PeerClubHost::fromStore(PeerClubStore::Outcome s) {
+    Outcome o{{s.status, std::move(s.body)}, {}, std::move(s.users)};
+    for (PeerClubStore::SubjectPush& p : s.subjects)
+        o.pushes.push_back({std::move(p.clubId), std::move(p.subject), std::move(p.body)});
+    return o;
+}
+
+// A desk is a room of the club: the store says whether the login may open one with that rule
+// set, the room host makes the room, and the store files it on the floor.
+PeerClubHost::Outcome PeerClubHost::createDesk(const std::string& guid, const Json& body) {
+    PeerClubStore::DeskOrder order = store_.deskOrder(guid, body);
+    if (order.roomBody.is_null()) return fromStore(std::move(order.refusal));
+    const DeskRooms rooms = deskRooms();
+    if (!rooms.open) return {failed("创建房间失败"), {}};
+    Outcome opened = rooms.open(guid, order.roomBody, order.clubInfo);
+    const Json room = opened.reply.body.value("room", Json());
+    if (opened.reply.status != 0 || !room.is_object()) {
+        const Json why = opened.reply.body.value("error", Json("创建房间失败"));
+        return {failed(why.is_string() ? why.get<std::string>() : "创建房间失败"), {}, std::move(opened.userPushes)};
+    }
+    Outcome o = fromStore(store_.fileDesk(order, room));
+    o.userPushes.insert(o.userPushes.begin(), opened.userPushes.begin(), opened.userPushes.end());
+    return o;
+}
+
+// Only from a room of the club that the login sits in, as the room host sees it.
+PeerClubHost::Outcome PeerClubHost::inviteGame(const std::string& guid, const Json& body) {
+    const DeskRooms rooms = deskRooms();
+    const std::string code = idText(body.value("code", Json()));
+    const bool number = !code.empty() && code.size() < 10 && std::all_of(code.begin(), code.end(), ::isdigit);
+    const Json room = rooms.seated && number ? rooms.seated(guid, std::stoi(code)) : Json();
+    return fromStore(store_.invite(guid, body, room));
+}
+
+std::vector<PeerClubHost::SubjectPush> PeerClubHost::refreshDesks(const Json& body) {
+    const DeskRooms rooms = deskRooms();
+    if (!rooms.watch) return {};
+    const std::string clubId = idText(body.value("clubId", Json()));
+    const std::string floorId = idText(body.value("playWayId", Json()));
+    std::map<std::string, Json> now;
+    for (const std::string& code : store_.roomDesks(clubId, floorId)) now[code] = rooms.watch(std::stoi(code));
+    if (now.empty()) return {};
+    return fromStore(store_.refreshDesks(clubId, floorId, now)).pushes;
 }
 
 void PeerClubHost::forget(int session) {

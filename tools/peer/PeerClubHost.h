@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -16,7 +17,8 @@ namespace peer {
 // the stream logged in as; a request without a login is refused with status 1014, and a body naming another user is
 // refused too. What a client stores is bounded. Every method may be called from any thread.
 //
-// The clubs themselves live in the store, which every login shares.
+// The clubs themselves live in the store, which every login shares. A club's desk is a room of
+// the room host, opened and watched through the desk rooms the server gives.
 // The scenario's "club" record: {"members": {"<clubId>": ["<guid>", ...]},
 //   "monthCards": [card, ...], "oneMonthCards": [{"itemId", "userGoodsId", "reply": {...}}],
 //   "goods": {"<mallId>": goodsInfo}, "privateTabs": [{name, templateIds}], "templates": [template]}
@@ -46,6 +48,19 @@ public:
         std::vector<UserPush> userPushes;
     };
 
+    // The rooms behind the club's desks, given by the server that hosts both. They run with no
+    // lock of the host held.
+    struct DeskRooms {
+        // Opens a room for the login from a "room.create" body, carrying the club's record: the
+        // room host's reply and the pushes it made.
+        std::function<Outcome(const std::string& guid, const Json& body, const Json& clubInfo)> open;
+        // The room as the login sees it while seated in it; null otherwise.
+        std::function<Json(const std::string& guid, int code)> seated;
+        // The open room as someone outside it sees it; null once it closed.
+        std::function<Json(int code)> watch;
+    };
+    void setDeskRooms(DeskRooms rooms);
+
     static bool handles(const std::string& path);
     // Whether a room creation's `config` is a priced combination of the scenario template it
     // names; a config naming no scenario template is not judged here.
@@ -66,6 +81,13 @@ private:
     Reply getClientData(const std::string& guid, const Json& body);
     Reply deleteClientData(const std::string& guid, const Json& body);
     Outcome customConfig(const std::string& guid, const Json& body, const Json& config, bool create);
+    Outcome createDesk(const std::string& guid, const Json& body);
+    Outcome inviteGame(const std::string& guid, const Json& body);
+    // Before the floor's desks are paged, desks show their rooms as they are now, and those
+    // whose rooms closed leave the floor.
+    std::vector<SubjectPush> refreshDesks(const Json& body);
+    DeskRooms deskRooms() const;
+    static Outcome fromStore(PeerClubStore::Outcome s);
     bool isMember(const Json& config, const std::string& clubId, const std::string& guid) const;
 
 public:
@@ -79,6 +101,7 @@ private:
     std::map<int, std::map<std::string, std::string>> subscriptions_;       // session -> subject -> club
     std::map<std::string, std::map<std::string, std::string>> clientData_;  // guid -> key -> value
     long long nextConfigId_ = 9001;
+    DeskRooms deskRooms_;
 };
 
 }  // namespace peer

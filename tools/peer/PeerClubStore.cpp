@@ -279,7 +279,9 @@ PeerClubStore::Outcome PeerClubStore::handle(const std::string& guid, const std:
     if (!isAdmin(*club, guid)) return noRight();
     if (path == "club.getApproveList") return ok(Json{{"joinAsks", club->joinAsks}});
     if (path == "club.approveJoinClub") return approve(guid, *club, body, config);
-    if (path == "club.changeMemberMark" || path == "club.banOrUnBanGame") return ok();
+    if (path == "club.changeMemberMark") return ok();
+    if (path == "club.banOrUnBanGame") return banGame(*club, body);
+    if (path == "club.createCustomConfig" || path == "club.saveCustomConfig") return ruleSet(*club, path, body);
     if (path == "club.kickMember") {
         const long long code = body.value("code", Json(0)).is_number_integer() ? body["code"].get<long long>() : 0;
         auto it = std::find_if(club->members.begin(), club->members.end(),
@@ -411,20 +413,21 @@ PeerClubStore::Outcome PeerClubStore::floors(const std::string& guid, Club& club
         return o;
     }
     const std::string floorId = idText(body.value("playWayId", Json()));
-    auto it = std::find_if(club.playWays.begin(), club.playWays.end(),
-                           [&floorId](const Json& f) { return idText(f.value("playWayId", Json())) == floorId; });
-    if (it == club.playWays.end()) return failed(1, "楼层不存在");
+    Json* floor = floorOf(club, floorId);
+    if (!floor) return failed(1, "楼层不存在");
     if (path == "club.deletePlayWay") {
-        club.playWays.erase(it);
+        club.playWays.erase(std::find_if(club.playWays.begin(), club.playWays.end(), [&floorId](const Json& f) {
+            return idText(f.value("playWayId", Json())) == floorId;
+        }));
         return ok();
     }
     if (path == "club.savePlayWay") {
-        (*it)["playWayName"] = body.value("playWayName", (*it)["playWayName"]);
-        (*it)["notice"] = body.value("notice", (*it)["notice"]);
+        (*floor)["playWayName"] = body.value("playWayName", (*floor)["playWayName"]);
+        (*floor)["notice"] = body.value("notice", (*floor)["notice"]);
         return ok();
     }
     if (path == "club.deleteCustomConfig") {
-        Json& configs = (*it)["customConfigs"];
+        Json& configs = (*floor)["customConfigs"];
         const Json configId = body.value("configId", Json());
         configs.erase(std::remove_if(configs.begin(), configs.end(),
                                      [&configId](const Json& c) { return c.value("configId", Json()) == configId; }),
@@ -458,6 +461,237 @@ PeerClubStore::Outcome PeerClubStore::useMonthCard(const std::string& guid, Club
         return ok();
     }
     return failed(1, "月卡不可用");
+}
+
+Json* PeerClubStore::floorOf(Club& club, const std::string& playWayId) {
+    for (Json& floor : club.playWays) {
+        if (idText(floor.value("playWayId", Json())) == playWayId) return &floor;
+    }
+    return nullptr;
+}
+
+const Json* PeerClubStore::deskOf(const Club& club, const std::string& code) {
+    for (const Json& floor : club.playWays) {
+        const auto desks = floor.find("deskInfos");
+        if (desks == floor.end() || !desks->is_array()) continue;
+        for (const Json& desk : *desks)
+            if (idText(desk.value("code", Json())) == code) return &desk;
+    }
+    return nullptr;
+}
+
+bool PeerClubStore::holds(const std::string& clubId) const {
+    std::lock_guard lock(mutex_);
+    return findClub(clubId) != nullptr;
+}
+
+PeerClubStore::Outcome PeerClubStore::banGame(Club& club, const Json& body) {
+    const std::string code = idText(body.value("code", Json()));
+    const Json on = body.value("switchState", Json());
+    if (!on.is_boolean()) return failed(1, "参数错误");
+    auto it = std::find_if(club.members.begin(), club.members.end(),
+                           [&code](const Member& m) { return std::to_string(m.code) == code; });
+    if (it == club.members.end()) return failed(1, "成员不存在");
+    // The club's managers always play.
+    if (it->levels.count(kPresident) || it->levels.count(kVice)) return noRight();
+    it->banned = on.get<bool>();
+    return ok();
+}
+
+// Rule sets are filed on their floor, so that desks can be opened with them.
+PeerClubStore::Outcome PeerClubStore::ruleSet(Club& club, const std::string& path, const Json& body) {
+    const Json sent = body.value("customConfig", Json());
+    if (!sent.is_object() || !sent.value("config", Json()).is_object()) return failed(1, "参数错误");
+    Json* floor = floorOf(club, idText(body.value("playWayId", Json())));
+    if (!floor) return failed(1, "楼层不存在");
+    Json rule = sent;
+    rule["clubId"] = club.clubId;
+    rule["playWayId"] = (*floor)["playWayId"];
+    Json& rules = (*floor)["customConfigs"];
+    const bool create = path == "club.createCustomConfig";
+    if (create) {
+        rule["configId"] = nextConfigId_++;
+        rules.push_back(rule);
+    } else {
+        const std::string id = idText(sent.value("configId", Json()));
+        auto held = std::find_if(rules.begin(), rules.end(),
+                                 [&id](const Json& r) { return idText(r.value("configId", Json())) == id; });
+        if (id.empty() || held == rules.end()) return failed(1, "规则不存在");
+        rule["configId"] = (*held)["configId"];
+        held->update(rule);
+        rule = *held;
+    }
+    Outcome o = ok(Json{{"customConfig", rule}});
+    o.subjects.push_back(
+        {std::to_string(club.clubId), "customConfig",
+         PeerClubHost::subjectBody("customConfig", create ? "$push" : "$set", -1, -1, Json{{"customConfig", rule}})});
+    return o;
+}
+
+PeerClubStore::DeskOrder PeerClubStore::deskOrder(const std::string& guid, const Json& body) {
+    std::lock_guard lock(mutex_);
+    DeskOrder order;
+    const Json in = body.is_object() ? body : Json::object();
+    Club* club = findClub(in.value("clubId", Json()));
+    const Member* me = club ? memberOf(*club, guid) : nullptr;
+    Json* floor = club ? floorOf(*club, idText(in.value("playWayId", Json()))) : nullptr;
+    const Json* rule = nullptr;
+    if (floor) {
+        const std::string id = idText(in.value("configId", Json()));
+        for (const Json& r : (*floor)["customConfigs"])
+            if (!id.empty() && idText(r.value("configId", Json())) == id) rule = &r;
+    }
+    if (!club) {
+        order.refusal = failed(1, "竞技馆不存在");
+    } else if (!me) {
+        order.refusal = failed(1, "您不是该竞技馆成员");
+    } else if (me->banned) {
+        order.refusal = failed(1, "您被禁止参加竞技馆牌局");
+    } else if (club->operationMode == 2 && !club->monthCard.is_object()) {
+        order.refusal = failed(1, "月卡已过期");
+    } else if (!floor) {
+        order.refusal = failed(1, "楼层不存在");
+    } else if (!rule) {
+        order.refusal = failed(1, "规则不存在");
+    } else {
+        order.roomBody = Json{{"config", rule->value("config", Json::object())}};
+        order.clubInfo = Json{{"clubId", club->clubId}, {"clubName", club->name}, {"playWayId", (*floor)["playWayId"]}};
+        order.configId = (*rule)["configId"];
+        order.ruleName = idText(rule->value("customConfigName", Json("")));
+    }
+    return order;
+}
+
+void PeerClubStore::showRoom(Json& desk, const Json& room) {
+    constexpr int kPlayingState = 2;  // a round is in play
+    constexpr int kSeatedOnline = 1, kSeatedOffline = 2, kSeatedPlaying = 3;
+    const bool playing = room.value("playingState", Json(0)) == Json(kPlayingState);
+    Json players = Json::array();
+    for (const Json& p : room.value("players", Json::array())) {
+        const int status = p.value("isOffline", false) ? kSeatedOffline : playing ? kSeatedPlaying : kSeatedOnline;
+        players.push_back(Json{{"guid", p.value("guid", Json())},
+                               {"nickName", p.value("nickname", Json(""))},
+                               {"avatar", ""},
+                               {"status", status}});
+    }
+    desk["deskPlayers"] = players;
+    desk["round"] = room.value("round", Json(0));
+    desk["status"] = playing ? 1 : 0;
+}
+
+PeerClubStore::Outcome PeerClubStore::fileDesk(const DeskOrder& order, const Json& room) {
+    std::lock_guard lock(mutex_);
+    Club* club = findClub(order.clubInfo.value("clubId", Json()));
+    Json* floor = club ? floorOf(*club, idText(order.clubInfo.value("playWayId", Json()))) : nullptr;
+    // The club or the floor went while the room was made.
+    if (!floor || !room.is_object()) return failed(1, "楼层不存在");
+    const Json config = room.value("config", Json::object());
+    const std::string code = idText(room.value("code", Json()));
+    Json desk{{"clubId", club->clubId},
+              {"playWayId", (*floor)["playWayId"]},
+              {"code", code},
+              {"configId", order.configId},
+              {"customConfigName", order.ruleName},
+              {"game", config.value("game", Json("phz"))},
+              {"maxPlayers", config.value("maxPlayers", Json(0))},
+              {"totalRound", config.value("totalRound", Json(0))}};
+    showRoom(desk, room);
+    Json& desks = (*floor)["deskInfos"];
+    desks.push_back(desk);
+    club->roomDesks.insert(code);
+    Outcome o = ok(Json{{"room", room}});
+    o.subjects.push_back({std::to_string(club->clubId), "deskInfo",
+                          PeerClubHost::subjectBody("deskInfo", "$push", static_cast<int>(desks.size()) - 1, -1,
+                                                    Json{{"deskInfo", desk}})});
+    return o;
+}
+
+std::vector<std::string> PeerClubStore::roomDesks(const std::string& clubId, const std::string& playWayId) const {
+    std::lock_guard lock(mutex_);
+    std::vector<std::string> out;
+    const Club* club = findClub(clubId);
+    if (!club) return out;
+    for (const Json& floor : club->playWays) {
+        if (idText(floor.value("playWayId", Json())) != playWayId) continue;
+        for (const Json& desk : floor.value("deskInfos", Json::array())) {
+            const std::string code = idText(desk.value("code", Json()));
+            if (club->roomDesks.count(code)) out.push_back(code);
+        }
+    }
+    return out;
+}
+
+PeerClubStore::Outcome PeerClubStore::refreshDesks(const std::string& clubId, const std::string& playWayId,
+                                                   const std::map<std::string, Json>& rooms) {
+    std::lock_guard lock(mutex_);
+    Outcome o = ok();
+    Club* club = findClub(Json(clubId));
+    Json* floor = club ? floorOf(*club, playWayId) : nullptr;
+    if (!floor) return o;
+    Json& desks = (*floor)["deskInfos"];
+    for (const auto& [code, room] : rooms) {
+        auto it = std::find_if(desks.begin(), desks.end(),
+                               [&code](const Json& d) { return idText(d.value("code", Json())) == code; });
+        if (it == desks.end()) continue;
+        const int index = static_cast<int>(it - desks.begin());
+        if (room.is_null()) {
+            const Json gone = *it;
+            desks.erase(it);
+            club->roomDesks.erase(code);
+            o.subjects.push_back({clubId, "deskInfo",
+                                  PeerClubHost::subjectBody("deskInfo", "$pull", -1, index, Json{{"deskInfo", gone}})});
+            continue;
+        }
+        const Json before = *it;
+        showRoom(*it, room);
+        if (*it != before)
+            o.subjects.push_back(
+                {clubId, "deskInfo",
+                 PeerClubHost::subjectBody("deskInfo", "$set", index, index, Json{{"deskInfo", *it}})});
+    }
+    return o;
+}
+
+int PeerClubStore::seatRefusal(const Json& clubInfo, const std::string& guid) const {
+    constexpr int kNotMember = 1137;
+    constexpr int kBanned = 1138;
+    std::lock_guard lock(mutex_);
+    const Club* club = findClub(idText(clubInfo.is_object() ? clubInfo.value("clubId", Json()) : Json()));
+    const Member* m = club ? memberOf(*club, guid) : nullptr;
+    if (!m) return kNotMember;
+    return m->banned ? kBanned : 0;
+}
+
+PeerClubStore::Outcome PeerClubStore::invite(const std::string& guid, const Json& body, const Json& room) {
+    std::lock_guard lock(mutex_);
+    Club* club = findClub(body.value("clubId", Json()));
+    if (!club || !memberOf(*club, guid)) return failed(1, "您不是该竞技馆成员");
+    const Json roomClub = room.is_object() ? room.value("clubInfo", Json()) : Json();
+    if (!roomClub.is_object() || idText(roomClub.value("clubId", Json())) != std::to_string(club->clubId))
+        return failed(1, "您不在该竞技馆的房间里");
+    const std::string ucode = idText(body.value("ucode", Json()));
+    const auto invitee = std::find_if(club->members.begin(), club->members.end(),
+                                      [&ucode](const Member& m) { return std::to_string(m.code) == ucode; });
+    if (invitee == club->members.end()) return failed(1, "该玩家不是竞技馆成员");
+    if (invitee->guid == guid) return failed(1, "不能邀请自己");
+    std::string nickName;
+    for (const Json& p : room.value("players", Json::array()))
+        if (idText(p.value("guid", Json())) == guid) nickName = idText(p.value("nickname", Json("")));
+    const std::string code = idText(room.value("code", Json()));
+    const Json* desk = deskOf(*club, code);
+    const Json config = room.value("config", Json::object());
+    const Json push{{"userInfo", {{"avatar", ""}, {"nickName", nickName}}},
+                    {"roomInfo",
+                     {{"code", code},
+                      {"game", config.value("game", Json("phz"))},
+                      {"ruleName", desk ? desk->value("customConfigName", Json("")) : Json("")},
+                      {"round", config.value("totalRound", Json(0))},
+                      {"paymentType", config.value("paymentType", Json(0))},
+                      {"costs", Json::array()}}},
+                    {"clubInfo", {{"clubName", club->name}, {"clubId", club->clubId}}}};
+    Outcome o = ok();
+    o.users.push_back({invitee->guid, "club.pushInviteGame", push});
+    return o;
 }
 
 }  // namespace peer

@@ -14,7 +14,8 @@ namespace peer {
 // desks and join requests, each login's month cards and phone codes. The acting user is always
 // the stream's login; rights follow from that user's role in the club, never from the body:
 // admins (owner, vice-presidents) for floors, rule sets, requests and kicks; the owner for roles,
-// the name and dismissal; members for the club's data. Every method may be called from any thread.
+// the name and dismissal; members for the club's data, for opening desks and for seats at them,
+// unless banned from the club's games. Every method may be called from any thread.
 //
 // The scenario's "club" record may give: {"users": {"<guid>": code}, "setting": {...},
 //   "proxy": {isProxy, wxCustomer}, "monthCards": [card] (the first login's, by guid in
@@ -47,6 +48,33 @@ public:
     bool isMember(const std::string& clubId, const std::string& guid) const;
     // The club's record the way a desk's room carries it, or null.
     Json clubInfoOf(const std::string& clubId, const std::string& playWayId) const;
+    // Whether the store holds that club: its rule sets are then filed here.
+    bool holds(const std::string& clubId) const;
+
+    // Opening a desk: what its room is made of once the login may open one with that rule set
+    // on that floor (`refusal` holds the answer otherwise, and `roomBody` stays null).
+    struct DeskOrder {
+        Outcome refusal;
+        Json roomBody;  // a "room.create" body: the rule set's configuration
+        Json clubInfo;  // {clubId, clubName, playWayId}, carried by the room
+        Json configId;
+        std::string ruleName;
+    };
+    DeskOrder deskOrder(const std::string& guid, const Json& body);
+    // Files the room opened for a desk on its floor, with the desk's push.
+    Outcome fileDesk(const DeskOrder& order, const Json& room);
+    // The codes of the floor's desks that stand for rooms.
+    std::vector<std::string> roomDesks(const std::string& clubId, const std::string& playWayId) const;
+    // Shows each of those desks as its room is now (null: the room closed, and the desk leaves
+    // the floor), with a push for each desk that changed.
+    Outcome refreshDesks(const std::string& clubId, const std::string& playWayId,
+                         const std::map<std::string, Json>& rooms);
+    // 0 when the login may sit at a desk of that club, else the room status that refuses it:
+    // 1137 for a player outside the club, 1138 for one banned from its games.
+    int seatRefusal(const Json& clubInfo, const std::string& guid) const;
+    // The login invites a member (`ucode`) into the club's room it sits in (`room`, as the login
+    // sees it): the invitation pushed to that member.
+    Outcome invite(const std::string& guid, const Json& body, const Json& room);
 
 private:
     struct Member {
@@ -54,6 +82,7 @@ private:
         long long code = 0;
         std::set<int> levels;  // 1 vice-president, 2 president, 4 partner
         Json time;
+        bool banned = false;  // may not play at the club's desks
     };
     struct Club {
         long long clubId = 0;
@@ -63,6 +92,7 @@ private:
         std::vector<Member> members;
         Json playWays = Json::array();
         Json joinAsks = Json::array();
+        std::set<std::string> roomDesks;  // codes of desks that stand for rooms
     };
 
     Outcome handle(const std::string& guid, const std::string& path, const Json& body, const Json& config);
@@ -73,6 +103,12 @@ private:
     Outcome floors(const std::string& guid, Club& club, const std::string& path, const Json& body);
     Outcome deskPage(Club& club, const Json& body) const;
     Outcome useMonthCard(const std::string& guid, Club& club, const Json& body, const Json& config);
+    Outcome ruleSet(Club& club, const std::string& path, const Json& body);
+    Outcome banGame(Club& club, const Json& body);
+    static Json* floorOf(Club& club, const std::string& playWayId);
+    static const Json* deskOf(const Club& club, const std::string& code);
+    // A desk's fields that follow its room: the seated players, the round and whether it plays.
+    static void showRoom(Json& desk, const Json& room);
 
     static long long codeOf(const std::string& guid, const Json& config);
     Club* findClub(const Json& clubId);
@@ -93,6 +129,7 @@ private:
     long long nextClubId_ = 1000001;
     long long nextFloorId_ = 1;
     long long nextDesk_ = 300001;
+    long long nextConfigId_ = 5001;
     int nextVerifyCode_ = 482913;
 };
 

@@ -76,7 +76,8 @@ struct PeerVote {
 struct PeerRoom {
     int code = 0;
     std::string owner;
-    Json config;  // the room configuration as sent in every room record
+    Json config;    // the room configuration as sent in every room record
+    Json clubInfo;  // a club desk's {clubId, clubName, playWayId}; null for a private room
     int maxPlayers = 3;
     int totalRound = 8;
     int makeTime = 15;  // seconds per decision before trustee takes over

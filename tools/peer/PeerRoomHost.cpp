@@ -16,6 +16,13 @@ namespace {
 constexpr int kRefused = 1000;
 // The room asked for does not exist (or no longer does).
 constexpr int kNoRoom = 1136;
+// A join the room cannot take: the player sits elsewhere, every seat is taken, the game began.
+constexpr int kInAnotherRoom = 1130;
+constexpr int kRoomFull = 1132;
+constexpr int kGameStarted = 1134;
+// What a club's seat guard answers for a player outside the club, or banned from its games.
+constexpr int kNotClubMember = 1137;
+constexpr int kBannedFromClub = 1138;
 // An emoji that is not one of the table's, and one sent too soon after the last.
 constexpr int kEmojiRefused = 1142;
 constexpr int kEmojiTooOften = 1143;
@@ -29,6 +36,18 @@ constexpr int kShowStepMs = 500;
 
 PeerRoomHost::Reply refused(const std::string& why) {
     return {kRefused, why, {{"statusCode", kRefused}, {"error", why}}};
+}
+
+// A refusal by its status, with the text the client shows for it.
+PeerRoomHost::Reply refusedWith(int status) {
+    static const std::map<int, std::string> texts = {{kInAnotherRoom, "已经在房间里面，不能同时进入多个房间"},
+                                                     {kRoomFull, "房间人数已满"},
+                                                     {kGameStarted, "游戏已开始，无法加入房间"},
+                                                     {kNotClubMember, "您不是该竞技馆成员"},
+                                                     {kBannedFromClub, "您被禁止参加竞技馆牌局"}};
+    const auto it = texts.find(status);
+    const std::string why = it == texts.end() ? "无法加入房间" : it->second;
+    return {status, why, {{"statusCode", status}, {"error", why}}};
 }
 
 PeerRoomHost::Reply noRoom() {
@@ -218,7 +237,41 @@ void PeerRoomHost::seat(PeerRoom& room, const std::string& guid, bool robot) {
 
 // ---- rooms and seats ----
 
+void PeerRoomHost::setSeatGuard(SeatGuard guard) {
+    std::lock_guard lock(mutex_);
+    seatGuard_ = std::move(guard);
+}
+
+PeerRoomHost::Outcome PeerRoomHost::createClubRoom(const std::string& guid, const Json& body, const Json& clubInfo) {
+    std::lock_guard lock(mutex_);
+    out_.clear();
+    Outcome o;
+    o.reply = createRoom(guid, body.is_object() ? body : Json::object(), clubInfo);
+    o.pushes = std::exchange(out_, {});
+    return o;
+}
+
+Json PeerRoomHost::seatedRoom(const std::string& guid, int code) const {
+    std::lock_guard lock(mutex_);
+    const auto it = rooms_.find(code);
+    if (it == rooms_.end() || it->second.over() || !it->second.isMember(guid)) return nullptr;
+    return PeerRoomJson::room(it->second, guid, clock_.nowMs());
+}
+
+Json PeerRoomHost::onlookerRoom(int code) const {
+    // No seat has this guid, so every hand shows hidden.
+    static const std::string kOnlooker = "onlooker";
+    std::lock_guard lock(mutex_);
+    const auto it = rooms_.find(code);
+    if (it == rooms_.end() || it->second.over()) return nullptr;
+    return PeerRoomJson::room(it->second, kOnlooker, clock_.nowMs());
+}
+
 PeerRoomHost::Reply PeerRoomHost::create(const std::string& guid, const Json& body) {
+    return createRoom(guid, body, nullptr);
+}
+
+PeerRoomHost::Reply PeerRoomHost::createRoom(const std::string& guid, const Json& body, const Json& clubInfo) {
     if (roomOf(guid)) return refused("你已经在房间里了");
     pruneEnded();
     PeerRoom room;
@@ -226,6 +279,7 @@ PeerRoomHost::Reply PeerRoomHost::create(const std::string& guid, const Json& bo
     if (!PeerRoomConfig::apply(body, room, error)) return refused(error);
     room.code = nextCode_++;
     room.owner = guid;
+    room.clubInfo = clubInfo;
     rememberTemplate(room);
     room.seed = PeerDeck::roundSeed(options_.seed, room.code);
     room.roundSerial = nextSerial_++;
@@ -280,8 +334,13 @@ PeerRoomHost::Reply PeerRoomHost::join(const std::string& guid, const Json& body
     if (it == rooms_.end() || it->second.over()) return noRoom();
     PeerRoom& room = it->second;
     if (room.isMember(guid)) return roomReply(room, guid);
-    if (roomOf(guid)) return refused("你已经在别的房间里了");
-    if (room.full() || room.round > 0) return refused("房间已满");
+    // A club's desk seats only the club's own players, as the club says of the login.
+    if (room.clubInfo.is_object() && seatGuard_) {
+        if (const int status = seatGuard_(room.clubInfo, guid)) return refusedWith(status);
+    }
+    if (roomOf(guid)) return refusedWith(kInAnotherRoom);
+    if (room.full()) return refusedWith(kRoomFull);
+    if (room.round > 0) return refusedWith(kGameStarted);
     seat(room, guid, false);
     pushRoom(room, "room.sitDown", guid);
     return roomReply(room, guid);

@@ -46,6 +46,17 @@ public:
     // The player's stream closed or came back.
     void setOffline(const std::string& guid, bool offline);
 
+    // Who may take a seat at a club desk: 0, or the status that refuses the player. It runs
+    // under the host's lock and must not call back into the host.
+    using SeatGuard = std::function<int(const Json& clubInfo, const std::string& guid)>;
+    void setSeatGuard(SeatGuard guard);
+    // A club desk: a room made as "room.create" makes one, carrying the club's record.
+    Outcome createClubRoom(const std::string& guid, const Json& body, const Json& clubInfo);
+    // The room as that player sees it while seated in it and it is open; null otherwise.
+    Json seatedRoom(const std::string& guid, int code) const;
+    // The open room as someone outside it sees it (no hand shown); null once it closed.
+    Json onlookerRoom(int code) const;
+
     std::optional<Json> replay(std::int64_t id) const;
     // Rooms in play or waiting, for tests and the program's log.
     int openRooms() const;
@@ -55,6 +66,7 @@ private:
     static const std::map<std::string, Handler>& handlers();
 
     Reply create(const std::string& guid, const Json& body);
+    Reply createRoom(const std::string& guid, const Json& body, const Json& clubInfo);
     Reply join(const std::string& guid, const Json& body);
     Reply sitDown(const std::string& guid, const Json& body);
     Reply ready(const std::string& guid, const Json& body);
@@ -109,6 +121,7 @@ private:
     PeerRoomOptions options_;
     PeerClock& clock_;
     Sink sink_;
+    SeatGuard seatGuard_;
     mutable std::mutex mutex_;
     std::map<int, PeerRoom> rooms_;
     PeerReplayStore replays_;

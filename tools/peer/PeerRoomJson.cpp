@@ -67,6 +67,7 @@ Json PeerRoomJson::base(const PeerRoom& room) {
         j["vote"] = {{"proponent", guid(room.vote->proponent)}, {"endTime", room.vote->endTime}, {"players", players}};
     }
     if (!room.dismiss.is_null()) j["dismiss"] = room.dismiss;
+    if (room.clubInfo.is_object()) j["clubInfo"] = room.clubInfo;
     return j;
 }
 

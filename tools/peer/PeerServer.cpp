@@ -355,6 +355,25 @@ void PeerServer::startRooms() {
     roomClock_ = std::make_unique<PeerTimerClock>();
     rooms_ = std::make_unique<PeerRoomHost>(opts, *roomClock_,
                                             [this](std::vector<PeerPush> pushes) { deliverPushes(pushes); });
+    connectClubDesks();
+}
+
+// A club desk is a room of the club: the club opens it through the room host, and the room
+// host seats at it only whom the club lets play.
+void PeerServer::connectClubDesks() {
+    rooms_->setSeatGuard(
+        [this](const Json& clubInfo, const std::string& guid) { return club_.store().seatRefusal(clubInfo, guid); });
+    PeerClubHost::DeskRooms desks;
+    desks.open = [this](const std::string& guid, const Json& body, const Json& clubInfo) {
+        PeerRoomHost::Outcome made = rooms_->createClubRoom(guid, body, clubInfo);
+        PeerClubHost::Outcome o{{made.reply.status, std::move(made.reply.body)}, {}, {}};
+        for (PeerPush& p : made.pushes)
+            o.userPushes.push_back({std::move(p.guid), std::move(p.path), std::move(p.body)});
+        return o;
+    };
+    desks.seated = [this](const std::string& guid, int code) { return rooms_->seatedRoom(guid, code); };
+    desks.watch = [this](int code) { return rooms_->onlookerRoom(code); };
+    club_.setDeskRooms(std::move(desks));
 }
 
 // A stream that did not log in through a scenario still plays under a guid of its own.

@@ -118,6 +118,7 @@ private:
     void relayVoice(const PeerSession& session, const std::string& path, const std::string& json);
     void startRooms();
     void roomRequest(const std::shared_ptr<PeerSession>& session, const ConnectRequest& request);
+    void connectClubDesks();
     void deliverPushes(const std::vector<PeerPush>& pushes);
     void clubRequest(const std::shared_ptr<PeerSession>& session, const ConnectRequest& request);
     void sendClubPushes(const PeerClubHost::Outcome& o);

@@ -14,9 +14,11 @@ ClubInviteJoinRoomController& ClubInviteJoinRoomController::getInstance() {
 }
 
 void ClubInviteJoinRoomController::showPushInvite(const Json& push) {
-    // A player still seated elsewhere sees the invitation without the join button.
+    // A player still seated elsewhere sees the invitation without the join button. Every
+    // invitation gets a dialog of its own, on top of those still open.
     clubSendWithCallback(GrpcDefines::room_getPlayingRooms, Json::object(), [push](const Json& reply) {
         const Json rooms = reply.is_object() ? reply.value("playingRooms", Json()) : Json();
-        clubCreatePanel(PANEL, Json{{"pushInviteGame", push}, {"isGaming", rooms.is_array() && !rooms.empty()}});
+        clubCreatePanelWithForceSub(PANEL,
+                                    Json{{"pushInviteGame", push}, {"isGaming", rooms.is_array() && !rooms.empty()}});
     });
 }

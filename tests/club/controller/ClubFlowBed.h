@@ -1,8 +1,10 @@
 #pragma once
 
-// The client logged in against the peer's club store, with the club module loaded and every
-// club panel that later screens bring replaced by a stand-in that records what it was opened
-// with and what it was told. A second login talks to the store through the peer directly.
+// The client logged in against the peer's club store, with the club and game modules loaded and
+// every club panel that later screens bring replaced by a stand-in that records what it was
+// opened with and what it was told; the waiting room is a bare panel. A second login talks to
+// the store and the rooms through the peer directly. Desk rooms seat no robots, and seats
+// under trustee answer at once.
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -13,6 +15,8 @@
 #include "club/views/ClubViewKit.h"
 #include "common/model/RuleTemplateManager.h"
 #include "core/view/ViewRegistry.h"
+#include "lobby/controller/LobbyRoomController.h"
+#include "phz/run.h"
 #include "support/LoginTestBed.h"
 
 class ClubFlowBed : public LoginTestBed {
@@ -59,9 +63,25 @@ protected:
     // `firstRules` win over the login scenario's.
     void startClub(const Json& scenario, const Json& firstRules = Json::array()) {
         peerClubConfig = scenario["club"];
-        startPeer(firstRules);
+        peer::PeerOptions options;
+        options.rooms.robotDelayMs = -1;
+        options.rooms.robotThinkMs = 0;
+        peer = std::make_unique<peer::PeerServer>(options);
+        ASSERT_TRUE(peer->addScenario(Json{{"rules", firstRules}}));
+        // The rooms a login still sits in are the peer's rooms', not the login scenario's answer.
+        Json login = scenarioFile("login.json");
+        Json& rules = login["rules"];
+        rules.erase(std::remove_if(rules.begin(), rules.end(),
+                                   [](const Json& r) { return r.value("path", "") == "room.getPlayingRooms"; }),
+                    rules.end());
+        ASSERT_TRUE(peer->addScenario(login));
+        ASSERT_TRUE(peer->start());
         ASSERT_TRUE(peer->addScenario(scenario));
         boot();
+        ViewRegistry::registerModule("phz.run", &phz::run);
+        phz::run();
+        PanelManager::createPanelClass(LobbyRoomController::ROOM_PANEL,
+                                       [](const Json&) { return std::make_unique<BasePanel>("RoomPanel"); });
         for (const char* cls :
              {"ClubLobbyPanel", "ClubHintCreateClubPanel", "ClubHintJoinClubPanel", "ClubCreateClubPanel",
               "ClubEquipMonthCardPanel", "ClubEquipMonthCardInBagPanel", "ClubSelectEquipMonthCardClub",
@@ -111,6 +131,43 @@ protected:
         if (fn) fn();
     }
     Json otherAsks(const std::string& path, const Json& body) { return peer->clubRequestAs(kOther, path, body).body; }
+    static bool roomPanelOpen() {
+        BasePanel* p = PanelManager::getInstance().getPanel("RoomPanel");
+        return p && !p->isClosing();
+    }
+    // A rule set of one two-player round.
+    static Json ruleSet(const std::string& name) {
+        return Json{{"customConfigName", name},
+                    {"autoCreate", false},
+                    {"deskCount", 1},
+                    {"clientRules", "{}"},
+                    {"config", {{"game", "phz"}, {"maxPlayers", 2}, {"totalRound", 1}, {"paymentType", 30}}}};
+    }
+    // A club of the other login that this login has joined, with a rule set on its first floor
+    // and a desk the other login opened and sits at.
+    struct TheirDesk {
+        int64_t clubId = 0;
+        Json playWayId;
+        Json configId;
+        std::string code;
+    };
+    TheirDesk theirDesk(bool joined = true) {
+        TheirDesk d;
+        d.clubId = otherAsks("club.create", {{"clubName", "他馆"}, {"operationMode", 1}}).value("clubId", int64_t{0});
+        if (joined) {
+            peer->club().request(-1, kUserId, "club.joinClub", {{"clubId", d.clubId}}, peerClubConfig);
+            otherAsks("club.approveJoinClub", {{"clubId", d.clubId}, {"code", kOwnerCode}, {"agree", true}});
+        }
+        d.playWayId = otherAsks("club.getClubInfo", {{"clubId", d.clubId}})["clubInfo"]["playWays"][0]["playWayId"];
+        d.configId =
+            otherAsks("club.createCustomConfig", {{"clubId", d.clubId},
+                                                  {"playWayId", d.playWayId},
+                                                  {"customConfig", ruleSet("二人一局")}})["customConfig"]["configId"];
+        const Json desk =
+            otherAsks("club.createDesk", {{"clubId", d.clubId}, {"playWayId", d.playWayId}, {"configId", d.configId}});
+        d.code = std::to_string(desk["room"]["code"].get<int>());
+        return d;
+    }
     // A club of the owner made on the store directly.
     int64_t storeClub(const std::string& name, int mode = 1) {
         const Json reply =

@@ -1,5 +1,6 @@
 // The club flows against the peer's club store: creating, joining by request, entering,
-// floors, desk pages and managing, with a second login asking to join.
+// floors, desk pages, taking a desk and playing its round, and managing, with a second login
+// asking to join and filling the desk's other seat.
 #include "club/ClubEventsRegister.h"
 #include "club/config/ClubEventConfig.h"
 #include "club/controller/ClubCreateClubController.h"
@@ -16,6 +17,8 @@
 #include "common/views/common/LoadingNode.h"
 #include "core/event/EventCallbacks.h"
 #include "core/message/MessageLogMask.h"
+#include "lobby/config/LobbyEventConfig.h"
+#include "lobby/controller/LobbyRoomController.h"
 
 namespace {
 
@@ -48,7 +51,7 @@ protected:
     std::vector<Event> clubEvents;
 };
 
-TEST_F(ClubFlowsStreamTest, JourneyCreateApproveEnterFloorAndDeskPages) {
+TEST_F(ClubFlowsStreamTest, JourneyFromCreatingTheClubToTheRoundAndBackToTheFloor) {
     startClub(clubScenario(Json::array({card("ug-1")})));
     for (const char* n : {CLUB_EVENT_SHOW_LOBBY_RED_POINT, clubEventConfig::GET_DESK_INFOS, CLUB_EVENT_GET_CLUB_INFO})
         listen(n);
@@ -110,6 +113,77 @@ TEST_F(ClubFlowsStreamTest, JourneyCreateApproveEnterFloorAndDeskPages) {
     EXPECT_EQ(manager().findDeskInfos(1000001, floorId).size(), 25u);
     EXPECT_EQ(bodyOf(receivedOn("club.getDeskInfos").back())["index"], 19);
     EXPECT_EQ(manager().getDefaultPlayWayId(), std::optional<std::string>(floorId.get<std::string>()));
+
+    // A rule set on the floor, then a desk opened with it: the club's room and its waiting room.
+    Json configId;
+    clubs().sendCreateCustomConfig(
+        {{"clubId", 1000001}, {"playWayId", floorId}, {"customConfig", ruleSet("二人一局")}},
+        [&configId](const Json&, const Json&, const Json& rule) { configId = rule["configId"]; });
+    ASSERT_TRUE(pumpUntil([&configId] { return !configId.is_null(); }));
+    clubs().sendCreateDesk({{"clubId", 1000001}, {"playWayId", floorId}, {"configId", configId}});
+    ASSERT_TRUE(pumpUntil([] { return roomPanelOpen(); }));
+    LobbyRoomController& rooms = LobbyRoomController::getInstance();
+    ASSERT_NE(rooms.getCurRoom(), nullptr);
+    EXPECT_EQ(rooms.getCurRoom()->getClubId(), std::optional<std::string>("1000001"));
+    const std::string code = rooms.getCurRoom()->getRoomCode();
+    ASSERT_TRUE(pumpUntil([&] { return manager().findDeskInfos(1000001, floorId).size() == 26; }))
+        << "the new desk comes to the floor by its push";
+    EXPECT_EQ(manager().findDeskInfos(1000001, floorId).back()["code"], code);
+
+    // The other login takes the second seat; both ready, and the deal enters the table, which
+    // leaves the club: every subscription goes at once.
+    const std::size_t closes = receivedOn("club.closeMQ").size();
+    ASSERT_EQ(peer->actAs(kOther, "room.join", {{"code", code}}).status, 0);
+    // The floor's next page shows the desk as its room is now, to every subscriber.
+    clubs().sendGetDeskInfosWithLastest({{"clubId", 1000001}, {"playWayId", floorId}});
+    ASSERT_TRUE(pumpUntil([&] { return manager().findDeskInfos(1000001, floorId).back()["deskPlayers"].size() == 2; }));
+    ASSERT_EQ(peer->actAs(kOther, "room.ready", {{"code", code}, {"ready", true}}).status, 0);
+    EventUtils::dispatchEvent(LobbyEventConfig::LOBBY_EVT_READYGAME, true);
+    ASSERT_TRUE(pumpUntil([] {
+        BaseScene* shown = SceneManager::getInstance().getRunScene();
+        return shown && shown->getClsName() == "PHZGameScene";
+    })) << "room_init enters the table";
+    EXPECT_EQ(receivedOn("club.closeMQ").size(), closes + 1);
+    EXPECT_FALSE(isOpen("ClubLobbyPanel"));
+    EXPECT_TRUE(peer->club().subscribers("1000001", "deskInfo").empty());
+
+    // Both seats under trustee play the round to the room's end.
+    for (const char* who : {kUserId, kOther})
+        ASSERT_EQ(peer->actAs(who, "room.takeOver", {{"code", code}, {"takenOver", true}}).status, 0);
+    ASSERT_TRUE(pumpUntil([&rooms] { return rooms.getCurRoom() == nullptr && rooms.getRoomBackUp(); }))
+        << "the final result ends the room";
+    EXPECT_TRUE(peer->rooms()->onlookerRoom(std::stoi(code)).is_null());
+
+    // Leaving the result goes back to the same floor of the club, subscribed again.
+    EventUtils::dispatchEvent(LobbyEventConfig::LOBBY_EVT_GAME_BACK_TOLOBBY);
+    ASSERT_TRUE(pumpUntil([this] { return openedAs("ClubLobbyPanel").size() == 2; }));
+    const Json back = openedAs("ClubLobbyPanel")[1].params;
+    EXPECT_EQ(back["club"]["clubId"], 1000001);
+    EXPECT_EQ(back["playWayId"], floorId);
+    EXPECT_EQ(ClubPushSubjectController::getInstance().subjectClub("deskInfo"), 1000001);
+    ASSERT_TRUE(waitForLobby());
+
+    // The desk whose room closed is gone from the floor's pages.
+    const std::size_t pages = raised(clubEventConfig::GET_DESK_INFOS).size();
+    clubs().sendGetDeskInfosWithFirst({{"clubId", 1000001}, {"playWayId", floorId}});
+    ASSERT_TRUE(pumpUntil([&] { return raised(clubEventConfig::GET_DESK_INFOS).size() == pages + 1; }));
+    clubs().sendGetDeskInfosWithLastest({{"clubId", 1000001}, {"playWayId", floorId}});
+    ASSERT_TRUE(pumpUntil([&] { return raised(clubEventConfig::GET_DESK_INFOS).size() == pages + 2; }));
+    const Json desks = manager().findDeskInfos(1000001, floorId);
+    EXPECT_EQ(desks.size(), 25u);
+    EXPECT_TRUE(std::none_of(desks.begin(), desks.end(), [&code](const Json& d) { return d["code"] == code; }));
+
+    // A lost connection with the lobby open comes back to the same club and floor.
+    const std::size_t inits = commands.size();
+    peer->closeStreams(grpc::StatusCode::OK);
+    ASSERT_TRUE(pumpUntil([this, inits] {
+        return std::any_of(commands.begin() + inits, commands.end(),
+                           [](const Command& c) { return c.method == "init"; });
+    }));
+    const auto init =
+        std::find_if(commands.begin() + inits, commands.end(), [](const Command& c) { return c.method == "init"; });
+    EXPECT_EQ(init->args["club"]["clubId"], 1000001);
+    EXPECT_EQ(init->args["playWayId"], floorId);
 }
 
 TEST_F(ClubFlowsStreamTest, EntryOutcomes) {

@@ -323,7 +323,7 @@ TEST(PeerRoomHostTest, LeavingAWaitingRoom) {
     const int code = createRoom(t, "10001", 3, 1);
     ASSERT_EQ(t.ask("10002", "room.join", {{"code", code}}).status, 0);
     ASSERT_EQ(t.ask("10003", "room.join", {{"code", code}}).status, 0);
-    EXPECT_EQ(t.ask("10004", "room.join", {{"code", code}}).status, 1000);  // full
+    EXPECT_EQ(t.ask("10004", "room.join", {{"code", code}}).status, 1132);  // full
     ASSERT_EQ(t.ask("10003", "room.leave", {{"code", code}}).status, 0);
     EXPECT_EQ(t.received("10001", "room.leave").back()["room"]["players"].size(), 2u);
     EXPECT_EQ(t.ask("10002", "room.dismiss", {{"code", code}}).status, 1000);  // only the owner
