@@ -62,7 +62,7 @@ eng::Node* boardCloseButton() {
 eng::Node* oneRoundTemplateTab() {
     eng::Node* tabs = panelNode(activePanel<ClubSetRulesPanel>("ClubSetRulesPanel"), "subTabs");
     return tabs && tabs->getChildrenCount() > kOneRoundTemplate ? tabs->getChildren()[kOneRoundTemplate].get()
-                                                                 : nullptr;
+                                                                : nullptr;
 }
 
 }  // namespace
@@ -153,8 +153,8 @@ std::vector<JourneyDriver::Step> JourneyDriver::steps() {
 bool JourneyDriver::run() {
     for (const Step& step : steps()) {
         if (!waitFor(step)) {
-            failure_ = "stopped waiting for " + step.name + " after " + std::to_string(static_cast<int>(step.budget)) +
-                       " s";
+            failure_ =
+                "stopped waiting for " + step.name + " after " + std::to_string(static_cast<int>(step.budget)) + " s";
             return false;
         }
         std::printf("phz-journey: %s (%.1f s)\n", step.name.c_str(), clock_);
@@ -212,8 +212,8 @@ bool JourneyDriver::tableReady() const {
 bool JourneyDriver::roomSeatsFull() const {
     auto* room = activePanel<RoomPanel>("RoomPanel");
     eng::Node* holder = panelNode(room, "playerNode");
-    auto* seats = holder && holder->getChildrenCount() ? dynamic_cast<RoomPlayerNode*>(holder->getChildren()[0].get())
-                                                       : nullptr;
+    auto* seats =
+        holder && holder->getChildrenCount() ? dynamic_cast<RoomPlayerNode*>(holder->getChildren()[0].get()) : nullptr;
     RoomData* data = LobbyRoomController::getInstance().getCurRoom();
     if (!seats || !data || data->getMaxPlayerNum() <= 0) return false;
     for (int view = 1; view <= data->getMaxPlayerNum(); ++view) {

@@ -28,8 +28,8 @@ namespace journey {
 class JourneyDriver {
 public:
     struct Step {
-        std::string name;      // what is waited for, as a report names it
-        double budget;         // virtual seconds it may take
+        std::string name;  // what is waited for, as a report names it
+        double budget;     // virtual seconds it may take
         std::function<bool()> reached;
         std::function<void()> then;  // the touches once it is reached
     };

@@ -10,11 +10,11 @@
 #include <string>
 #include <system_error>
 
-#include "journey/JourneyDriver.h"
 #include "MyApp.h"
 #include "config/AppConfig.h"
 #include "core/Global.h"
 #include "engine/core/Director.h"
+#include "journey/JourneyDriver.h"
 
 namespace {
 

@@ -16,9 +16,10 @@ namespace journey {
 
 // What a headless run waits for before each frame, so that a run against a server goes the same
 // way on any machine however fast its frames are: the pictures asked for (the director's work
-// sources), the HTTP requests under way, and the replies to the stream requests sent so far. A
-// stream request unanswered after kReplyWait of real time no longer holds the clock (the server
-// leaves some paths unanswered), nor does HTTP that stays busy longer than kHttpWait. The
+// sources), the HTTP requests under way, the stream while it connects, and the replies to the
+// stream requests sent so far. A stream request unanswered after kReplyWait of real time no
+// longer holds the clock (the server leaves some paths unanswered), nor does HTTP that stays
+// busy or a stream that stays unconnected longer than kBusyWait. The
 // server's own delays (robots, the end of a round) run on real time, so the virtual clock may
 // run at most kMaxSpeed times as fast as real time: a second of the server's is never more than
 // a few frames' worth of the client's waiting.
@@ -26,8 +27,10 @@ namespace journey {
 class FramePacer {
 public:
     static constexpr std::chrono::milliseconds kReplyWait{500};
-    static constexpr std::chrono::milliseconds kHttpWait{3000};
+    static constexpr std::chrono::milliseconds kBusyWait{3000};
     static constexpr double kMaxSpeed = 20;
+    // Posts that arrive closer together than this are one burst.
+    static constexpr std::chrono::milliseconds kBurstGap{2};
 
     explicit FramePacer(eng::Director& director) : director_(director) {}
 
@@ -47,7 +50,12 @@ private:
     std::map<std::int64_t, Clock::time_point> firstSeen_;
     std::set<std::int64_t> givenUp_;
     std::vector<std::string> unanswered_;
+    // Until when a busy spell holds the clock: busy since `since` (reset when not busy).
+    static std::optional<Clock::time_point> busyWait(bool busy, std::optional<Clock::time_point>& since,
+                                                     Clock::time_point now);
+
     std::optional<Clock::time_point> httpBusySince_;
+    std::optional<Clock::time_point> connectingSince_;
     const Clock::time_point start_ = Clock::now();
 };
 

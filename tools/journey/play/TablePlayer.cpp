@@ -57,39 +57,59 @@ phz::EatCardLv1* TablePlayer::chooser() {
     return p && !p->isClosing() && p->getCard() != 0 ? p : nullptr;
 }
 
+TablePlayer::Asked TablePlayer::asked(PHZGameScene& scene) {
+    phz::PHZTableLayers* layers = phz::PHZTableLayers::of(scene);
+    if (!layers) return Asked::Nothing;
+    if (phz::TuoGuanLayout* t = layers->tuoguan(); t && t->isVisible() && t->hasMask()) return Asked::Trustee;
+    if (chooser()) return Asked::Chooser;
+    if (phz::ActionOptions* bar = layers->options(); bar && bar->isVisible()) return Asked::Bar;
+    phz::HandCardsLayout* hand = scene.getHand();
+    return hand && hand->isPlayEnabled() && hand->isTouchEnabled() ? Asked::Play : Asked::Nothing;
+}
+
 bool TablePlayer::act(double now) {
-    if (now < nextTouch_) return false;
     PHZGameScene* scene = table();
-    phz::PHZTableLayers* layers = scene ? phz::PHZTableLayers::of(*scene) : nullptr;
-    if (!layers) return false;
-    // Trustee took the seat over (a late answer): a touch on its overlay takes it back.
-    if (phz::TuoGuanLayout* t = layers->tuoguan(); t && t->isVisible() && t->hasMask()) {
-        screen_.tap(kTrusteeTouch);
-        ++touches_;
-        nextTouch_ = now + kTouchPause;
-        return true;
+    const Asked shown = scene ? asked(*scene) : Asked::Nothing;
+    if (shown != asked_) {
+        asked_ = shown;
+        askedSince_ = now;
+        if (asked_ != Asked::Chooser && asked_ != Asked::Bar) skipChi_ = false;
     }
-    phz::ActionOptions* bar = layers->options();
-    const bool barShown = bar && bar->isVisible();
-    phz::EatCardLv1* chi = chooser();
-    if (!chi && !barShown) skipChi_ = false;
-    bool touched = false;
-    if (chi) {
-        touched = chooseTriple(*chi);
-    } else if (barShown) {
-        for (const char* name : {"BtnHu", "BtnPeng", "BtnChi", "BtnGuo"}) {
-            if (skipChi_ && std::string(name) == "BtnChi") continue;
-            if (!bar->isEnabled(name)) continue;
-            if (onDecision_) onDecision_("choice_bar");
-            touch(*bar->button(name));
-            touched = true;
+    // A choice is looked at before it is made; a card is played as soon as the hand may play,
+    // since the hand lets go for a moment only after some moves.
+    const bool choice = asked_ == Asked::Chooser || asked_ == Asked::Bar;
+    if (asked_ == Asked::Nothing || now < nextTouch_ || (choice && now < askedSince_ + kTouchPause)) return false;
+    bool touched = true;
+    switch (asked_) {
+        case Asked::Trustee:
+            // Trustee took the seat over (a late answer): a touch on its overlay takes it back.
+            screen_.tap(kTrusteeTouch);
+            ++touches_;
             break;
-        }
-    } else if (phz::HandCardsLayout* hand = scene->getHand(); hand && hand->isPlayEnabled() && hand->isTouchEnabled()) {
-        touched = dragACard(*hand);
+        case Asked::Chooser:
+            touched = chooseTriple(*chooser());
+            break;
+        case Asked::Bar:
+            touched = pressBar(*phz::PHZTableLayers::of(*scene)->options());
+            break;
+        default:
+            touched = dragACard(*scene->getHand());
+            break;
     }
     if (touched) nextTouch_ = now + kTouchPause;
     return touched;
+}
+
+// The best choice the bar offers: hu, peng, chi (unless the chooser had no triple), pass.
+bool TablePlayer::pressBar(phz::ActionOptions& bar) {
+    for (const char* name : {"BtnHu", "BtnPeng", "BtnChi", "BtnGuo"}) {
+        if (skipChi_ && std::string(name) == "BtnChi") continue;
+        if (!bar.isEnabled(name)) continue;
+        if (onDecision_) onDecision_("choice_bar");
+        touch(*bar.button(name));
+        return true;
+    }
+    return false;
 }
 
 // A triple the server's hand can give, the triples of the chain taken out first; the close
@@ -117,11 +137,16 @@ bool TablePlayer::playable(int value) const {
     return n == 1 || n == 2;
 }
 
-// The top cards of the columns that may leave are tried in turn, one per touch.
+// The top cards of the columns that may leave are tried in turn, one per touch; when no top
+// card may leave, the cards under them.
 bool TablePlayer::dragACard(phz::HandCardsLayout& hand) {
     std::vector<phz::HandCard*> cards;
     for (const auto& column : hand.getCardSet())
         if (!column.empty() && playable(column.back()->getCardVal())) cards.push_back(column.back());
+    if (cards.empty())
+        for (const auto& column : hand.getCardSet())
+            for (phz::HandCard* card : column)
+                if (playable(card->getCardVal())) cards.push_back(card);
     if (cards.empty()) return false;
     phz::HandCard* card = cards[dragTry_++ % cards.size()];
     screen_.dragUp(ScreenTouches::centreOf(*card), kPlayHeight);

@@ -10,6 +10,7 @@
 
 class PHZGameScene;
 namespace phz {
+class ActionOptions;
 class EatCardLv1;
 class HandCardsLayout;
 }  // namespace phz
@@ -21,7 +22,8 @@ namespace journey {
 // choice of the bar (hu, peng, chi, pass), a hand card dragged up to play it, a touch on the
 // trustee overlay to take the seat back. The hand it plans with is the one the server's last
 // "room.observe" showed for the own seat, so a drag takes a card the server will take.
-// Touches are spaced by a pause of virtual time, so each lands on a settled screen.
+// A choice is answered once it has stood on the screen for a pause of virtual time, and touches
+// are spaced by the same pause, so each lands on a settled screen.
 // Main thread only; the stream's handler it registers stays harmless once it is gone.
 class TablePlayer {
 public:
@@ -41,6 +43,10 @@ public:
     static phz::EatCardLv1* chooser();
 
 private:
+    // What the table asks of the own seat.
+    enum class Asked { Nothing, Trustee, Chooser, Bar, Play };
+    static Asked asked(PHZGameScene& scene);
+    bool pressBar(phz::ActionOptions& bar);
     bool chooseTriple(phz::EatCardLv1& chooser);
     bool dragACard(phz::HandCardsLayout& hand);
     bool playable(int value) const;
@@ -49,6 +55,8 @@ private:
     ScreenTouches screen_;
     std::shared_ptr<std::vector<int>> serverHand_ = std::make_shared<std::vector<int>>();
     std::function<void(const std::string&)> onDecision_;
+    Asked asked_ = Asked::Nothing;
+    double askedSince_ = 0;
     double nextTouch_ = 0;
     int touches_ = 0;
     std::size_t dragTry_ = 0;
