@@ -29,8 +29,8 @@ namespace fs = std::filesystem;
 constexpr int kEditionPort = 8080;
 constexpr int kStreamPort = 50051;
 constexpr const char* kSelf = "10001-3";  // the run's login
-const std::vector<std::string> kPictures = {"board", "lobby", "private_lobby", "set_rules", "waiting_room",
-                                            "deal",  "decision", "result", "final_result"};
+const std::vector<std::string> kPictures = {"board", "lobby",    "private_lobby", "set_rules",   "waiting_room",
+                                            "deal",  "decision", "result",        "final_result"};
 
 bool listening(int port) {
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
