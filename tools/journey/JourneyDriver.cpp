@@ -67,7 +67,7 @@ eng::Node* oneRoundTemplateTab() {
 
 }  // namespace
 
-void JourneyDriver::chooseEdition(eng::Director&) {
+void JourneyDriver::chooseEdition() {
     PlatformEdition edition = PlatformEdition::shipped();
     edition.fields["clientId"] = PLT_CLIENT_HP_PLT_LOBBY;
     PlatformManager::getInstance().setEdition(std::move(edition));

@@ -36,10 +36,10 @@ public:
 
     JourneyDriver(eng::Director& director, std::filesystem::path pictures);
 
-    // Before the application starts on `director`: the edition the road is walked in, the
+    // Before the application starts on the current director: the edition the road is walked in, the
     // shipped one with the gold lobby first and the private-room lobby beside it (the shipped
     // lobby kind is a single gold lobby, which has no way into private rooms).
-    static void chooseEdition(eng::Director& director);
+    static void chooseEdition();
 
     // Runs every step in turn; false when one was not reached in its budget (failure() names it).
     bool run();

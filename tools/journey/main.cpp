@@ -78,7 +78,7 @@ int play(const Args& args, const std::string& writableDir) {
     AppConfig::applyDesignResolution(director);
     MyApp app(director);
     const bool started = tryCall([&] {
-        journey::JourneyDriver::chooseEdition(director);
+        journey::JourneyDriver::chooseEdition();
         app.onCreate();
         std::srand(kClientSeed);
         app.run();
