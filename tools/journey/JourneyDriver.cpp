@@ -153,8 +153,9 @@ std::vector<JourneyDriver::Step> JourneyDriver::steps() {
 bool JourneyDriver::run() {
     for (const Step& step : steps()) {
         if (!waitFor(step)) {
-            failure_ =
-                "stopped waiting for " + step.name + " after " + std::to_string(static_cast<int>(step.budget)) + " s";
+            failure_ = director_.isEnded() ? "the client ended while waiting for " + step.name
+                                           : "stopped waiting for " + step.name + " after " +
+                                                 std::to_string(static_cast<int>(step.budget)) + " s";
             return false;
         }
         std::printf("phz-journey: %s (%.1f s)\n", step.name.c_str(), clock_);
