@@ -31,7 +31,9 @@ protected:
                                [connected](int, const Json&, const Json&, const std::string&) { *connected = true; });
         center.createNetClient(
             "127.0.0.1", peer_.port(),
-            [](bool) { MessageCenter::getInstance().sendMsg(&GrpcDefines::auth_authToken, {{"token", "t"}}); },
+            [](bool) {
+                MessageCenter::getInstance().sendMsg(&GrpcDefines::auth_authToken, {{"token", "t"}});
+            },
             MessageCenter::NET_TYPE_GRPC);
         ASSERT_TRUE(hd_.pumpUntil([connected] { return *connected; }));
     }

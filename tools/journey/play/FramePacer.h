@@ -19,10 +19,9 @@ namespace journey {
 // sources), the HTTP requests under way, the stream while it connects, and the replies to the
 // stream requests sent so far. A stream request unanswered after kReplyWait of real time no
 // longer holds the clock (the server leaves some paths unanswered), nor does HTTP that stays
-// busy or a stream that stays unconnected longer than kBusyWait. The
-// server's own delays (robots, the end of a round) run on real time, so the virtual clock may
-// run at most kMaxSpeed times as fast as real time: a second of the server's is never more than
-// a few frames' worth of the client's waiting.
+// busy or a stream that stays unconnected longer than kBusyWait. The server's own delays
+// (robots, the end of a round) run on real time, so the virtual clock runs at most kMaxSpeed
+// times as fast as real time: a second the server waits is at most kMaxSpeed of the client's.
 // Main thread only.
 class FramePacer {
 public:
@@ -45,15 +44,14 @@ private:
     // Until when the frame waits for the stream's replies, if it waits.
     std::optional<Clock::time_point> streamWait(Clock::time_point now);
     std::optional<Clock::time_point> httpWait(Clock::time_point now);
+    // Until when a busy spell holds the clock: busy since `since` (reset when not busy).
+    static std::optional<Clock::time_point> busyWait(bool busy, std::optional<Clock::time_point>& since,
+                                                     Clock::time_point now);
 
     eng::Director& director_;
     std::map<std::int64_t, Clock::time_point> firstSeen_;
     std::set<std::int64_t> givenUp_;
     std::vector<std::string> unanswered_;
-    // Until when a busy spell holds the clock: busy since `since` (reset when not busy).
-    static std::optional<Clock::time_point> busyWait(bool busy, std::optional<Clock::time_point>& since,
-                                                     Clock::time_point now);
-
     std::optional<Clock::time_point> httpBusySince_;
     std::optional<Clock::time_point> connectingSince_;
     const Clock::time_point start_ = Clock::now();
