@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
-#include <fcntl.h>
 #include <netinet/in.h>
 #include <signal.h>
 #include <spawn.h>
@@ -13,8 +12,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -22,6 +19,7 @@
 #include "engine/draw/Image.h"
 #include "peer/PeerHttp.h"
 #include "peer/PeerServer.h"
+#include "support/ProgramRun.h"
 
 extern char** environ;
 
@@ -33,12 +31,6 @@ namespace fs = std::filesystem;
 constexpr int kEditionPort = 8080;
 // The stream port the demo's version reply names.
 constexpr int kDemoStreamPort = 50051;
-
-struct ClientRun {
-    int exitCode = -1;
-    std::string errors;  // what it wrote to standard error
-    std::string output;  // what it wrote to standard output
-};
 
 // Whether something accepts connections on the loopback port.
 bool listening(int port) {
@@ -98,43 +90,12 @@ protected:
     std::string file(const std::string& name) const { return (dir_ / name).string(); }
 
     // The program with `args` after --headless and its own writable folder.
-    ClientRun run(std::vector<std::string> args) const {
+    ProgramRun run(std::vector<std::string> args) const {
         const std::string program = std::string(PHZ_RES_BUILD_DIR) + "/../src/phz";
         if (!fs::exists(program)) return {};
-        std::vector<std::string> all = {program, "--headless", "--writable-dir", file("writable")};
+        std::vector<std::string> all = {"--headless", "--writable-dir", file("writable")};
         all.insert(all.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        for (auto& a : all) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        // The sanitised program keeps its fonts and decoders until exit: not this test's subject.
-        std::vector<std::string> env = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy",
-                                        "ASAN_OPTIONS=detect_leaks=0"};
-        for (char** e = environ; *e; ++e) {
-            const std::string entry(*e);
-            if (entry.rfind("ASAN_OPTIONS=", 0) != 0 && entry.rfind("SDL_", 0) != 0) env.push_back(entry);
-        }
-        std::vector<char*> envp;
-        for (auto& e : env) envp.push_back(e.data());
-        envp.push_back(nullptr);
-        const std::string errFile = file("stderr.txt");
-        const std::string outFile = file("stdout.txt");
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        pid_t pid = 0;
-        ClientRun result;
-        if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0) {
-            int status = 0;
-            waitpid(pid, &status, 0);
-            result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        }
-        posix_spawn_file_actions_destroy(&actions);
-        std::ifstream err(errFile);
-        result.errors.assign(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());
-        std::ifstream out(outFile);
-        result.output.assign(std::istreambuf_iterator<char>(out), std::istreambuf_iterator<char>());
-        return result;
+        return ProgramRun::run(program, all, dir_);
     }
     static bool programBuilt() { return fs::exists(std::string(PHZ_RES_BUILD_DIR) + "/../src/phz"); }
 
@@ -174,7 +135,7 @@ TEST_F(ClientRunTest, AScreenshotThatCannotBeWrittenFailsTheRunWithAMessage) {
     if (!programBuilt()) GTEST_SKIP() << "the client program is not built";
     fs::create_directories(file("folder"));
     for (const std::string target : {std::string("/dev/full"), file("folder")}) {
-        const ClientRun r = run({"--frames", "1", "--screenshot", target});
+        const ProgramRun r = run({"--frames", "1", "--screenshot", target});
         EXPECT_NE(r.exitCode, 0) << target;
         EXPECT_NE(r.errors.find("cannot write the screenshot " + target), std::string::npos) << r.errors;
     }
@@ -183,7 +144,7 @@ TEST_F(ClientRunTest, AScreenshotThatCannotBeWrittenFailsTheRunWithAMessage) {
 
 TEST_F(ClientRunTest, ANormalStartReportsNoMissingFile) {
     if (!programBuilt()) GTEST_SKIP() << "the client program is not built";
-    const ClientRun r = run({"--frames", "1"});
+    const ProgramRun r = run({"--frames", "1"});
     EXPECT_EQ(r.exitCode, 0);
     for (const char* line : {"cannot read file", "not found"})
         EXPECT_EQ(r.errors.find(line), std::string::npos) << r.errors;
@@ -202,7 +163,7 @@ TEST_F(ClientRunTest, TheDemoRunLogsInAgainstThePeerProgram) {
                       std::to_string(kEditionPort), "--scenario", res + "demo.json", res + "update.json",
                       res + "club.json"});
     ASSERT_TRUE(peer.waitUntilListening(kEditionPort)) << "the peer program did not start";
-    const ClientRun r = run({"--frames", "600"});
+    const ProgramRun r = run({"--frames", "600"});
     EXPECT_EQ(r.exitCode, 0) << r.errors;
     for (const char* line :
          {"[NETGRPC] 127.0.0.1:50051 connect", "recieve msg auth.authAccount", "recieve msg room.getPlayingRooms"})

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <thread>
 
+#include "journey/touch/ScreenTouches.h"
+
 namespace eng::test {
 
 HeadlessDirector::HeadlessDirector(int frameWidth, int frameHeight, float designWidth) {
@@ -48,13 +50,11 @@ bool HeadlessDirector::pumpUntil(const std::function<bool()>& done, float dt, in
 }
 
 void HeadlessDirector::tap(Vec2 world, int touchId) {
-    director_->dispatchTouch(TouchPhase::Began, touchId, world);
-    director_->dispatchTouch(TouchPhase::Ended, touchId, world);
+    journey::ScreenTouches(*director_).tap(world, touchId);
 }
 
 Vec2 HeadlessDirector::centreOf(const Node& node) {
-    const Rect r = node.getWorldBoundingBox();
-    return {r.getMidX(), r.getMidY()};
+    return journey::ScreenTouches::centreOf(node);
 }
 
 }  // namespace eng::test

@@ -1,7 +1,8 @@
 // A whole private-room round at the table against the peer's round host, headless: the room is
 // made and readied over the stream, robots take the other seats, the deal comes, and every own
 // decision is a touch on the real widgets (the choice bar, the chi chooser, a hand card dragged
-// up to play it) until the hu, the round result and the room's end. Screenshots of the deal,
+// up to play it), as the journey driver's table player makes them, until the hu, the round
+// result and the room's end. Screenshots of the deal,
 // a chi choice, the hu and the result are kept under test-artifacts/round.
 #include <gtest/gtest.h>
 
@@ -12,16 +13,11 @@
 #include "core/manager/PanelManager.h"
 #include "core/message/GrpcDefines.h"
 #include "core/message/MessageCenter.h"
-#include "engine/core/Touch.h"
+#include "journey/play/TablePlayer.h"
 #include "peer/PeerServer.h"
 #include "phz/controller/PHZBattleController.h"
 #include "phz/round/RoundTestBed.h"
-#include "phz/views/action/ActionOptions.h"
-#include "phz/views/bar/TuoGuanLayout.h"
-#include "phz/views/card/HandCard.h"
 #include "phz/views/hand/HandCardsLayout.h"
-#include "phz/views/panel/func/game/EatCardLv1.h"
-#include "phz/views/scene/PHZTableLayers.h"
 #include "support/engine/ScreenPictures.h"
 
 namespace {
@@ -44,8 +40,6 @@ std::string caseName(const ::testing::TestParamInfo<Case>& info) {
 class WholeRoundTest : public RoundTestBed, public ::testing::WithParamInterface<Case> {
 protected:
     static constexpr float kFrame = 1.f / 60;
-    // Virtual seconds between two own touches, so each lands on a settled screen.
-    static constexpr double kTouchPause = 0.3;
 
     WholeRoundTest() {
         for (const char* name :
@@ -62,6 +56,9 @@ protected:
               {{"seed", GetParam().seed}, {"robotDelayMs", 50}, {"robotThinkMs", 0}, {"finishDelayMs", 1500}}}}));
         ASSERT_TRUE(connectTo(peer));
         folder = std::filesystem::path("test-artifacts") / "round" / caseName({GetParam(), 0});
+        player.onDecision([this](const std::string& kind) {
+            if (kind == "chi_choice" && !shots.count(kind)) shoot(kind);
+        });
     }
 
     // Makes the room over the stream and readies in it; the robots fill the other seats.
@@ -76,18 +73,6 @@ protected:
                        {{"config", {{"game", "phz"}, {"maxPlayers", GetParam().players}, {"totalRound", 1}}}});
         ASSERT_TRUE(hd_.pumpUntil([code] { return !code->is_null(); }));
         center.sendMsg(&GrpcDefines::room_ready, {{"code", *code}, {"ready", true}});
-        // The server's own view of the hand, so that a drag takes a card the server will take.
-        center.registerHandler("test", &GrpcDefines::room_observe,
-                               [this](int, const Json& push, const Json&, const std::string&) {
-                                   const Json room = push.value("room", Json::object());
-                                   for (const Json& p : room.value("players", Json::array()))
-                                       if (p.value("cards", Json::array()).size() > 0 && p["cards"][0] != 0)
-                                           serverHand = p["cards"].get<std::vector<int>>();
-                               });
-    }
-    bool playable(int value) const {
-        const auto n = std::count(serverHand.begin(), serverHand.end(), value);
-        return n == 1 || n == 2;
     }
 
     void step() {
@@ -105,82 +90,12 @@ protected:
         shootScreen(hd_.director(), folder, name);
         shots.insert(name);
     }
-    static phz::EatCardLv1* chooser() {
-        auto* p = dynamic_cast<phz::EatCardLv1*>(PanelManager::getInstance().getPanel(phz::EatCardLv1::CLS_NAME));
-        return p && !p->isClosing() && p->getCard() != 0 ? p : nullptr;
-    }
-    void tap(const eng::Node& n) {
-        hd_.tap(eng::test::HeadlessDirector::centreOf(n));
-        ++touches;
-    }
-    // Drags a hand card above the middle of the screen; the cards are tried in turn, since a
-    // card of a three of a kind cannot leave the hand.
-    void dragACard(phz::HandCardsLayout& hand) {
-        std::vector<phz::HandCard*> cards;
-        for (const auto& column : hand.getCardSet())
-            if (!column.empty() && playable(column.back()->getCardVal())) cards.push_back(column.back());
-        if (cards.empty()) return;
-        phz::HandCard* card = cards[dragTry++ % cards.size()];
-        const eng::Vec2 at = eng::test::HeadlessDirector::centreOf(*card);
-        eng::Director& d = hd_.director();
-        d.dispatchTouch(eng::TouchPhase::Began, 0, at);
-        d.dispatchTouch(eng::TouchPhase::Moved, 0, {at.x, at.y + 150});
-        d.dispatchTouch(eng::TouchPhase::Moved, 0, {at.x, 520});
-        d.dispatchTouch(eng::TouchPhase::Ended, 0, {at.x, 520});
-        ++touches;
-    }
-    // One own move when the screen asks for one: the chooser's first triple, the best choice of
-    // the bar (hu, peng, chi, pass), or a card to play.
-    void act() {
-        if (clock_ < nextTouch) return;
-        PHZGameScene* table = scene();
-        phz::PHZTableLayers* layers = table ? phz::PHZTableLayers::of(*table) : nullptr;
-        if (!layers) return;
-        nextTouch = clock_ + kTouchPause;
-        // Trustee took the seat over (a late answer): a touch on its overlay takes it back.
-        if (phz::TuoGuanLayout* t = layers->tuoguan(); t && t->isVisible() && t->hasMask()) {
-            hd_.tap({667, 200});
-            ++touches;
-            return;
-        }
-        phz::ActionOptions* bar = layers->options();
-        if (!chooser() && (!bar || !bar->isVisible())) skipChi = false;
-        if (phz::EatCardLv1* c = chooser()) {
-            if (!shots.count("chi_choice")) shoot("chi_choice");
-            // A triple the server's hand can give, the triples of the chain taken out first.
-            std::vector<int> left = serverHand;
-            auto take = [&left](int v) {
-                const auto it = std::find(left.begin(), left.end(), v);
-                if (it == left.end()) return false;
-                left.erase(it);
-                return true;
-            };
-            for (const phz::EatOption& o : c->chain()) take(o.eat[1]), take(o.eat[2]);
-            const auto& level = c->levelShown();
-            for (std::size_t i = 0; i < level.size(); ++i) {
-                std::vector<int> keep = left;
-                if (take(level[i].eat[1]) && take(level[i].eat[2])) return tap(*c->optionColumn(i));
-                left = std::move(keep);
-            }
-            skipChi = true;
-            return tap(*c->layout()->getChildByName("BtnClose"));
-        }
-        if (bar && bar->isVisible()) {
-            for (const char* name : {"BtnHu", "BtnPeng", "BtnChi", "BtnGuo"}) {
-                if (skipChi && std::string(name) == "BtnChi") continue;
-                if (bar->isEnabled(name)) return tap(*bar->button(name));
-            }
-        }
-        phz::HandCardsLayout* hand = table->getHand();
-        if (hand && hand->isPlayEnabled() && hand->isTouchEnabled()) return dragACard(*hand);
-        nextTouch = clock_;
-    }
     // Plays on until `done` holds or `seconds` of virtual time have passed.
     bool playUntil(const std::function<bool()>& done, double seconds) {
         for (const double end = clock_ + seconds; clock_ < end;) {
             if (done()) return true;
             step();
-            act();
+            player.act(clock_);
             // The hu stands on the screen a moment after it came.
             if (huAt < 0 && seen(E::EVENT_HU)) huAt = clock_;
             if (huAt >= 0 && clock_ >= huAt + 0.6 && !shots.count("hu")) shoot("hu");
@@ -189,14 +104,10 @@ protected:
     }
 
     peer::PeerServer peer;
+    journey::TablePlayer player{hd_.director()};
     std::filesystem::path folder;
     std::set<std::string> shots;
-    double nextTouch = 0;
-    int touches = 0;
-    std::size_t dragTry = 0;
-    std::vector<int> serverHand;
-    bool skipChi = false;
-    double huAt = -1;  // the chooser offered no triple the server's hand can give
+    double huAt = -1;
 };
 
 TEST_P(WholeRoundTest, ARoundIsPlayedByTouchesFromTheDealToTheFinalResult) {
@@ -227,7 +138,7 @@ TEST_P(WholeRoundTest, ARoundIsPlayedByTouchesFromTheDealToTheFinalResult) {
     // be seen on the screen.
     EXPECT_TRUE(seen(E::EVENT_HU) || seen(E::EVENT_HUANGZHUANG));
     if (seen(E::EVENT_HU)) EXPECT_TRUE(shots.count("hu"));
-    EXPECT_GT(touches, 0);
+    EXPECT_GT(player.touches(), 0);
     for (const std::string& action : GetParam().actions) EXPECT_TRUE(seen(action)) << action;
 }
 

@@ -1,0 +1,157 @@
+// The README's headless run: the journey driver program against the peer on the run's ports,
+// with the run's scenarios and the headless run's robots, as the run script starts them.
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <stdlib.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/draw/Image.h"
+#include "peer/PeerHttp.h"
+#include "peer/PeerServer.h"
+#include "support/ProgramRun.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The edition's version service port and the stream port the run's version reply names.
+constexpr int kEditionPort = 8080;
+constexpr int kStreamPort = 50051;
+constexpr const char* kSelf = "10001-3";  // the run's login
+const std::vector<std::string> kPictures = {"board", "lobby",    "private_lobby", "set_rules",   "waiting_room",
+                                            "deal",  "decision", "result",        "final_result"};
+
+bool listening(int port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(static_cast<uint16_t>(port));
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool open = ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+    ::close(fd);
+    return open;
+}
+
+class JourneyRunTest : public ::testing::Test {
+protected:
+    JourneyRunTest() {
+        std::string pattern = (fs::temp_directory_path() / "phz-journey-test-XXXXXX").string();
+        if (::mkdtemp(pattern.data())) dir_ = pattern;
+    }
+    ~JourneyRunTest() override {
+        if (http_) http_->stop();
+        if (peer_) peer_->stop();
+        std::error_code ignored;
+        if (!dir_.empty()) fs::remove_all(dir_, ignored);
+    }
+    void SetUp() override {
+        if (!fs::exists(program())) GTEST_SKIP() << "the journey driver is not built";
+        if (listening(kEditionPort) || listening(kStreamPort)) GTEST_SKIP() << "the run's ports are taken";
+    }
+
+    static std::string program() { return std::string(PHZ_RES_BUILD_DIR) + "/../tools/journey/phz-journey"; }
+
+    // The peer of the run script: its scenario files, the room flags of its headless run
+    // overlaid by `rooms`.
+    void startPeer(const peer::Json& rooms = peer::Json::object()) {
+        peer::PeerOptions options;
+        options.address = "127.0.0.1";
+        options.port = kStreamPort;
+        options.roomFlags = {{"robotDelayMs", 0}, {"robotThinkMs", 0}};
+        options.roomFlags.update(rooms);
+        peer_ = std::make_unique<peer::PeerServer>(options);
+        http_ = std::make_unique<peer::PeerHttp>(*peer_);
+        for (const char* name : {"demo.json", "update.json", "club.json", "rooms.json"}) {
+            const std::string file = std::string(PHZ_SOURCE_DIR) + "/res/peer/" + name;
+            std::string error;
+            ASSERT_TRUE(peer_->scenario().loadFile(file, &error)) << file << ": " << error;
+            ASSERT_TRUE(http_->script().loadFile(file, &error)) << file << ": " << error;
+        }
+        ASSERT_TRUE(peer_->start());
+        ASSERT_TRUE(http_->start("127.0.0.1", kEditionPort));
+    }
+    ProgramRun drive() const { return ProgramRun::run(program(), {"--pictures", pictures().string()}, dir_); }
+    fs::path pictures() const { return dir_ / "pictures"; }
+
+    // The bodies of the frames the peer received on `path` from the run's login.
+    std::vector<peer::Json> sentBySelf(const std::string& path) const {
+        std::vector<peer::Json> out;
+        for (const peer::PeerRecord& r : peer_->received())
+            if (r.path == path) out.push_back(peer::Json::parse(r.json, nullptr, false));
+        return out;
+    }
+
+    fs::path dir_;
+    std::unique_ptr<peer::PeerServer> peer_;
+    std::unique_ptr<peer::PeerHttp> http_;
+};
+
+TEST_F(JourneyRunTest, TheRunWalksFromTheStartToTheFinalResultByTouchesAndPicturesTheWay) {
+    startPeer();
+    const ProgramRun run = drive();
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+
+    // Every step reached, in the road's order.
+    std::size_t at = 0;
+    for (const char* step : {"the gold lobby under its announcement board", "the private-room lobby",
+                             "the waiting room with every seat taken", "the deal at the table", "the round's result",
+                             "the room's final result", "the lobby again"}) {
+        const std::size_t found = run.output.find(std::string("phz-journey: ") + step, at);
+        ASSERT_NE(found, std::string::npos) << step;
+        at = found;
+    }
+
+    // The room made on the set-rules panel is the one-round template's, readied by a touch,
+    // and the round had the player's own decisions in it.
+    const std::vector<peer::Json> created = sentBySelf("room.create");
+    ASSERT_EQ(created.size(), 1u);
+    EXPECT_EQ(created[0]["config"]["templateId"], "t-phz2");
+    EXPECT_EQ(created[0]["config"]["totalRound"], 1);
+    EXPECT_EQ(sentBySelf("room.ready").size(), 1u);
+    const std::vector<peer::Json> made = sentBySelf("room.make");
+    ASSERT_FALSE(made.empty());
+    for (const peer::Json& m : made) EXPECT_EQ(m["decision"]["guid"], kSelf) << m.dump();
+    EXPECT_EQ(peer_->rooms()->openRooms(), 0) << "the room ended with its one round";
+
+    // A picture of each place, whole, lit, and each another screen than the one before.
+    std::optional<eng::Image> before;
+    for (const std::string& name : kPictures) {
+        const auto image = eng::Image::decodeFile((pictures() / (name + ".png")).string());
+        ASSERT_TRUE(image.has_value()) << name;
+        ASSERT_EQ(image->width(), 1334) << name;
+        ASSERT_EQ(image->height(), 750) << name;
+        long lit = 0, changed = 0;
+        for (int y = 0; y < image->height(); y += 2)
+            for (int x = 0; x < image->width(); x += 2) {
+                const auto p = image->at(x, y);
+                lit += p.r + p.g + p.b > 60;
+                changed += before && !(p == before->at(x, y));
+            }
+        EXPECT_GT(lit, image->width() * image->height() / 16) << name << " is dark";
+        if (before) EXPECT_GT(changed, image->width() * image->height() / 200) << name << " shows the screen before it";
+        before = image;
+    }
+}
+
+TEST_F(JourneyRunTest, ARoomNobodyFillsStopsTheRunAtTheWaitingRoomAndSaysSo) {
+    startPeer({{"robotDelayMs", -1}});
+    const ProgramRun run = drive();
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.errors.find("stopped waiting for the waiting room with every seat taken"), std::string::npos)
+        << run.errors;
+    EXPECT_TRUE(fs::exists(pictures() / "set_rules.png"));
+    EXPECT_FALSE(fs::exists(pictures() / "waiting_room.png"));
+}
+
+}  // namespace

@@ -1,0 +1,226 @@
+#include "JourneyDriver.h"
+
+#include <cstdio>
+#include <system_error>
+
+#include "club/views/panels/setRules/ClubSetRulesPanel.h"
+#include "common/controller/AnnouncementController.h"
+#include "common/views/panel/announcement/AnnouncementPanel.h"
+#include "core/manager/PanelManager.h"
+#include "core/manager/SceneManager.h"
+#include "core/view/BaseScene.h"
+#include "engine/core/Director.h"
+#include "engine/draw/NodeCapture.h"
+#include "lobby/controller/LobbyRoomController.h"
+#include "lobby/model/RoomData.h"
+#include "lobby/views/common/LobbyPanels.h"
+#include "lobby/views/panel/room/RoomPanel.h"
+#include "lobby/views/panel/room/RoomPlayerNode.h"
+#include "phz/views/hand/HandCardsLayout.h"
+#include "phz/views/panel/func/siren/PHZSirenResult.h"
+#include "phz/views/scene/PHZGameScene.h"
+#include "platform/PlatformConfig.h"
+#include "platform/PlatformEdition.h"
+#include "platform/PlatformManager.h"
+
+namespace journey {
+
+namespace {
+
+constexpr float kFrame = eng::Director::kFrameInterval;
+// The template of one round that the set-rules panel lists second under its first game.
+constexpr std::size_t kOneRoundTemplate = 1;
+
+// The scene of that class once its entry is over.
+BaseScene* shownScene(const std::string& cls) {
+    SceneManager& scenes = SceneManager::getInstance();
+    BaseScene* scene = scenes.getRunScene();
+    return !scenes.isPreparing() && scene && scene->getClsName() == cls ? scene : nullptr;
+}
+
+eng::Node* sceneNode(const std::string& cls, const std::string& path) {
+    BaseScene* scene = shownScene(cls);
+    return scene && scene->layout() ? scene->layout()->getChildByPath(path) : nullptr;
+}
+
+// The open panel of that class once it has grown in and takes touches.
+template <class Panel>
+Panel* activePanel(const std::string& cls) {
+    auto* panel = dynamic_cast<Panel*>(LobbyPanels::find(cls));
+    return panel && panel->isActive() && panel->layout() ? panel : nullptr;
+}
+
+eng::Node* panelNode(BasePanel* panel, const std::string& path) {
+    return panel && panel->layout() ? panel->layout()->getChildByPath(path) : nullptr;
+}
+
+eng::Node* boardCloseButton() {
+    AnnouncementPanel* board = AnnouncementController::getInstance().getCurrentPanel();
+    return board ? board->getCloseButton() : nullptr;
+}
+
+eng::Node* oneRoundTemplateTab() {
+    eng::Node* tabs = panelNode(activePanel<ClubSetRulesPanel>("ClubSetRulesPanel"), "subTabs");
+    return tabs && tabs->getChildrenCount() > kOneRoundTemplate ? tabs->getChildren()[kOneRoundTemplate].get()
+                                                                : nullptr;
+}
+
+}  // namespace
+
+void JourneyDriver::chooseEdition() {
+    PlatformEdition edition = PlatformEdition::shipped();
+    edition.fields["clientId"] = PLT_CLIENT_HP_PLT_LOBBY;
+    PlatformManager::getInstance().setEdition(std::move(edition));
+}
+
+JourneyDriver::JourneyDriver(eng::Director& director, std::filesystem::path pictures)
+    : director_(director), folder_(std::move(pictures)), screen_(director), pacer_(director), player_(director) {
+    player_.onDecision([this](const std::string&) {
+        if (decisionShot_) return;
+        decisionShot_ = true;
+        shoot("decision");
+    });
+}
+
+// The road, step by step: what is waited for and the touches that lead on from it.
+std::vector<JourneyDriver::Step> JourneyDriver::steps() {
+    return {
+        {"the gold lobby under its announcement board", 60,
+         [] { return shownScene("GoldLobbyScene") && boardCloseButton(); },
+         [this] {
+             settle(1);
+             shoot("board");
+             tap(boardCloseButton(), "the board's close button");
+         }},
+        {"the gold lobby", 10, [] { return shownScene("GoldLobbyScene") && !boardCloseButton(); },
+         [this] {
+             settle(1);
+             shoot("lobby");
+             tap(sceneNode("GoldLobbyScene", "rightNode/btn_siren"), "the private-room lobby's button");
+         }},
+        {"the private-room lobby", 20, [] { return shownScene("LobbyScene") != nullptr; },
+         [this] {
+             settle(1);
+             shoot("private_lobby");
+             tap(sceneNode("LobbyScene", "center/btn_createRoom"), "the create button");
+         }},
+        {"the set-rules panel", 20, [] { return oneRoundTemplateTab() != nullptr; },
+         [this] { tap(oneRoundTemplateTab(), "the one-round template's tab"); }},
+        {"the one-round template's rules", 10,
+         [] {
+             auto* panel = activePanel<ClubSetRulesPanel>("ClubSetRulesPanel");
+             return panel && panel->ruleList() && panel->selectedSubTab() == kOneRoundTemplate + 1;
+         },
+         [this] {
+             settle(0.5);
+             shoot("set_rules");
+             tap(panelNode(activePanel<ClubSetRulesPanel>("ClubSetRulesPanel"), "btnConfirm"), "the confirm button");
+         }},
+        {"the waiting room with every seat taken", 60, [this] { return roomSeatsFull(); },
+         [this] {
+             settle(1);
+             shoot("waiting_room");
+             tap(panelNode(activePanel<RoomPanel>("RoomPanel"), "bottomRight/normal/btn_ready"), "the ready button");
+         }},
+        {"the deal at the table", 60, [this] { return tableReady(); },
+         [this] {
+             shoot("deal");
+             playing_ = true;
+         }},
+        {"the round's result", 900,
+         [] {
+             PHZGameScene* table = TablePlayer::table();
+             return table && table->getChildByName(PHZGameScene::SETTLEMENT);
+         },
+         [this] {
+             settle(1.5);
+             shoot("result");
+         }},
+        {"the room's final result", 30,
+         [] { return panelNode(activePanel<BasePanel>(phz::PHZSirenResult::CLS_NAME), "RightTop/btnClose"); },
+         [this] {
+             playing_ = false;
+             settle(1);
+             shoot("final_result");
+             tap(panelNode(activePanel<BasePanel>(phz::PHZSirenResult::CLS_NAME), "RightTop/btnClose"),
+                 "the final result's close button");
+         }},
+        {"the lobby again", 30,
+         [] { return shownScene("LobbyScene") != nullptr || shownScene("GoldLobbyScene") != nullptr; }, [] {}},
+    };
+}
+
+bool JourneyDriver::run() {
+    for (const Step& step : steps()) {
+        if (!waitFor(step)) {
+            failure_ = director_.isEnded() ? "the client ended while waiting for " + step.name
+                                           : "stopped waiting for " + step.name + " after " +
+                                                 std::to_string(static_cast<int>(step.budget)) + " s";
+            return false;
+        }
+        std::printf("phz-journey: %s (%.1f s)\n", step.name.c_str(), clock_);
+        std::fflush(stdout);
+        step.then();
+        if (!failure_.empty()) return false;
+    }
+    return true;
+}
+
+bool JourneyDriver::waitFor(const Step& step) {
+    for (const double end = clock_ + step.budget; clock_ < end; frame()) {
+        if (step.reached()) return true;
+        if (director_.isEnded()) return false;
+    }
+    return step.reached();
+}
+
+void JourneyDriver::frame() {
+    pacer_.beforeFrame(clock_ + kFrame);
+    director_.update(kFrame);
+    clock_ += kFrame;
+    if (playing_) player_.act(clock_);
+}
+
+void JourneyDriver::settle(double seconds) {
+    for (const double end = clock_ + seconds; clock_ < end;) frame();
+}
+
+void JourneyDriver::shoot(const std::string& name) {
+    std::error_code ignored;
+    std::filesystem::create_directories(folder_, ignored);
+    const std::filesystem::path file = folder_ / (name + ".png");
+    if (!eng::NodeCapture::saveScreen(director_, file.string())) {
+        failure_ = "cannot write the picture " + file.string();
+        return;
+    }
+    shot_.push_back(file);
+}
+
+void JourneyDriver::tap(eng::Node* node, const std::string& what) {
+    if (!node) {
+        failure_ = "found no " + what + " to touch";
+        return;
+    }
+    screen_.tapNode(*node);
+}
+
+bool JourneyDriver::tableReady() const {
+    PHZGameScene* table = TablePlayer::table();
+    phz::HandCardsLayout* hand = table ? table->getHand() : nullptr;
+    return hand && !hand->getCardSet().empty() && !table->getChildByName("SendCardAni");
+}
+
+bool JourneyDriver::roomSeatsFull() const {
+    auto* room = activePanel<RoomPanel>("RoomPanel");
+    eng::Node* holder = panelNode(room, "playerNode");
+    auto* seats =
+        holder && holder->getChildrenCount() ? dynamic_cast<RoomPlayerNode*>(holder->getChildren()[0].get()) : nullptr;
+    RoomData* data = LobbyRoomController::getInstance().getCurRoom();
+    if (!seats || !data || data->getMaxPlayerNum() <= 0) return false;
+    for (int view = 1; view <= data->getMaxPlayerNum(); ++view) {
+        if (!seats->playerItem(view)) return false;
+    }
+    return true;
+}
+
+}  // namespace journey

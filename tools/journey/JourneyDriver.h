@@ -1,0 +1,77 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "journey/play/FramePacer.h"
+#include "journey/play/TablePlayer.h"
+#include "journey/touch/ScreenTouches.h"
+
+namespace eng {
+class Director;
+class Node;
+}  // namespace eng
+
+namespace journey {
+
+// Walks the client's whole road as a player would, by touches on the real widgets, while the
+// client runs against a server that hosts private rooms with robot seats: from the start screen
+// through the login into the gold lobby, the announcement board closed, the private-room lobby,
+// a one-round room made on the set-rules panel, the waiting room filled, ready, the round played
+// to its result, the room's final result, and back to the lobby. Pictures of the way are written
+// into `pictures` as it goes. Time is the director's virtual clock: each frame steps 1/60 s once
+// the pacer lets it run, so the run takes as long as the machine needs and goes the same way.
+// Main thread only.
+class JourneyDriver {
+public:
+    struct Step {
+        std::string name;  // what is waited for, as a report names it
+        double budget;     // virtual seconds it may take
+        std::function<bool()> reached;
+        std::function<void()> then;  // the touches once it is reached
+    };
+
+    JourneyDriver(eng::Director& director, std::filesystem::path pictures);
+
+    // Before the application starts on the current director: the edition the road is walked in, the
+    // shipped one with the gold lobby first and the private-room lobby beside it (the shipped
+    // lobby kind is a single gold lobby, which has no way into private rooms).
+    static void chooseEdition();
+
+    // Runs every step in turn; false when one was not reached in its budget (failure() names it).
+    bool run();
+    const std::string& failure() const { return failure_; }
+    // The pictures written so far, in order.
+    const std::vector<std::filesystem::path>& pictures() const { return shot_; }
+    // The virtual seconds run so far.
+    double clock() const { return clock_; }
+
+private:
+    std::vector<Step> steps();
+    bool waitFor(const Step& step);
+    void frame();
+    // Frames for `seconds` of virtual time, playing on at the table meanwhile.
+    void settle(double seconds);
+    void shoot(const std::string& name);
+    void tap(eng::Node* node, const std::string& what);
+
+    bool tableReady() const;
+    bool roomSeatsFull() const;
+
+    eng::Director& director_;
+    std::filesystem::path folder_;
+    ScreenTouches screen_;
+    FramePacer pacer_;
+    // Listens from the start, so it knows the hand of the deal; plays once the table is up.
+    TablePlayer player_;
+    bool playing_ = false;
+    std::vector<std::filesystem::path> shot_;
+    std::string failure_;
+    double clock_ = 0;
+    bool decisionShot_ = false;
+};
+
+}  // namespace journey

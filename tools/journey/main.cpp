@@ -1,0 +1,114 @@
+// phz-journey: the client started as the program starts it, headless, and played through its
+// whole road by touches against the server its edition names (the peer program in the run
+// script), writing pictures of the way. Exit status 0 when the road was walked to its end.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "MyApp.h"
+#include "config/AppConfig.h"
+#include "core/Global.h"
+#include "engine/core/Director.h"
+#include "journey/JourneyDriver.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Draws the same robot account and the same random choices on every run.
+constexpr unsigned kClientSeed = 1;
+
+struct Args {
+    fs::path pictures = "screenshots";
+    std::string writableDir;  // empty: a fresh folder, removed at the end
+};
+
+int usage() {
+    std::fprintf(stderr,
+                 "usage: phz-journey [--pictures DIR] [--writable-dir DIR]\n"
+                 "Plays the client's road headless against the server its edition names and writes\n"
+                 "pictures of the way into DIR (default: screenshots).\n");
+    return 2;
+}
+
+bool parseArgs(int argc, char** argv, Args& a) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string flag = argv[i];
+        if (i + 1 >= argc) return false;
+        if (flag == "--pictures") {
+            a.pictures = argv[++i];
+        } else if (flag == "--writable-dir") {
+            a.writableDir = argv[++i];
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A writable folder of the run's own, so nothing saved by an earlier run changes this one.
+class FreshFolder {
+public:
+    FreshFolder() {
+        std::string pattern = (fs::temp_directory_path() / "phz-journey-XXXXXX").string();
+        if (::mkdtemp(pattern.data())) path_ = pattern;
+    }
+    ~FreshFolder() {
+        std::error_code ignored;
+        if (!path_.empty()) fs::remove_all(path_, ignored);
+    }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+int play(const Args& args, const std::string& writableDir) {
+    eng::DirectorConfig config;
+    config.headless = true;
+    config.writableDir = writableDir;
+    config.searchPaths = AppConfig::searchPaths();
+    eng::Director director(config);
+    director.setFrameInterval(AppConfig::FRAME_INTERVAL);
+    AppConfig::applyDesignResolution(director);
+    MyApp app(director);
+    const bool started = tryCall([&] {
+        journey::JourneyDriver::chooseEdition();
+        app.onCreate();
+        std::srand(kClientSeed);
+        app.run();
+    });
+    if (!started) return 1;
+    journey::JourneyDriver driver(director, args.pictures);
+    if (!driver.run()) {
+        std::fprintf(stderr, "phz-journey: %s\n", driver.failure().c_str());
+        return 1;
+    }
+    std::printf("phz-journey: done in %.1f s of client time, %zu pictures in %s\n", driver.clock(),
+                driver.pictures().size(), args.pictures.string().c_str());
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Args args;
+    if (!parseArgs(argc, argv, args)) return usage();
+    try {
+        if (!args.writableDir.empty()) return play(args, args.writableDir);
+        FreshFolder folder;
+        if (folder.path().empty()) {
+            std::fprintf(stderr, "phz-journey: cannot make a writable folder\n");
+            return 1;
+        }
+        return play(args, folder.path().string());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "phz-journey: %s\n", e.what());
+        return 1;
+    }
+}

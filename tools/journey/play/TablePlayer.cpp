@@ -1,0 +1,162 @@
+#include "TablePlayer.h"
+
+#include <algorithm>
+
+#include "core/Json.h"
+#include "core/manager/PanelManager.h"
+#include "core/manager/SceneManager.h"
+#include "core/message/GrpcDefines.h"
+#include "core/message/MessageCenter.h"
+#include "phz/views/action/ActionOptions.h"
+#include "phz/views/bar/TuoGuanLayout.h"
+#include "phz/views/card/HandCard.h"
+#include "phz/views/hand/HandCardsLayout.h"
+#include "phz/views/panel/func/game/EatCardLv1.h"
+#include "phz/views/scene/PHZGameScene.h"
+#include "phz/views/scene/PHZTableLayers.h"
+
+namespace journey {
+
+namespace {
+
+// Where a dragged card is let go: above the middle of the design screen, on the table.
+constexpr float kPlayHeight = 520.f;
+// A touch on the trustee overlay, clear of its button row.
+constexpr eng::Vec2 kTrusteeTouch{667.f, 200.f};
+
+// Takes one card of `value` out of `cards`; false when there is none.
+bool take(std::vector<int>& cards, int value) {
+    const auto it = std::find(cards.begin(), cards.end(), value);
+    if (it == cards.end()) return false;
+    cards.erase(it);
+    return true;
+}
+
+}  // namespace
+
+TablePlayer::TablePlayer(eng::Director& director) : screen_(director) {
+    // The handler holds the hand, not the player, so a push after the player is gone is harmless.
+    MessageCenter::getInstance().registerHandler(
+        "TablePlayer", &GrpcDefines::room_observe,
+        [hand = serverHand_](int, const Json& push, const Json&, const std::string&) {
+            const Json room = push.value("room", Json::object());
+            for (const Json& p : room.value("players", Json::array())) {
+                const Json cards = p.value("cards", Json::array());
+                // Only the own seat's cards are shown face up.
+                if (cards.is_array() && !cards.empty() && cards[0] != 0) *hand = cards.get<std::vector<int>>();
+            }
+        });
+}
+
+PHZGameScene* TablePlayer::table() {
+    return dynamic_cast<PHZGameScene*>(SceneManager::getInstance().getRunScene());
+}
+
+phz::EatCardLv1* TablePlayer::chooser() {
+    auto* p = dynamic_cast<phz::EatCardLv1*>(PanelManager::getInstance().getPanel(phz::EatCardLv1::CLS_NAME));
+    return p && !p->isClosing() && p->getCard() != 0 ? p : nullptr;
+}
+
+TablePlayer::Asked TablePlayer::asked(PHZGameScene& scene) {
+    phz::PHZTableLayers* layers = phz::PHZTableLayers::of(scene);
+    if (!layers) return Asked::Nothing;
+    if (phz::TuoGuanLayout* t = layers->tuoguan(); t && t->isVisible() && t->hasMask()) return Asked::Trustee;
+    if (chooser()) return Asked::Chooser;
+    if (phz::ActionOptions* bar = layers->options(); bar && bar->isVisible()) return Asked::Bar;
+    phz::HandCardsLayout* hand = scene.getHand();
+    return hand && hand->isPlayEnabled() && hand->isTouchEnabled() ? Asked::Play : Asked::Nothing;
+}
+
+bool TablePlayer::act(double now) {
+    PHZGameScene* scene = table();
+    const Asked shown = scene ? asked(*scene) : Asked::Nothing;
+    if (shown != asked_) {
+        asked_ = shown;
+        askedSince_ = now;
+        if (asked_ != Asked::Chooser && asked_ != Asked::Bar) skipChi_ = false;
+    }
+    // A choice is looked at before it is made; a card is played as soon as the hand may play,
+    // since the hand lets go for a moment only after some moves.
+    const bool choice = asked_ == Asked::Chooser || asked_ == Asked::Bar;
+    if (asked_ == Asked::Nothing || now < nextTouch_ || (choice && now < askedSince_ + kTouchPause)) return false;
+    bool touched = true;
+    switch (asked_) {
+        case Asked::Trustee:
+            // Trustee took the seat over (a late answer): a touch on its overlay takes it back.
+            screen_.tap(kTrusteeTouch);
+            ++touches_;
+            break;
+        case Asked::Chooser:
+            touched = chooseTriple(*chooser());
+            break;
+        case Asked::Bar:
+            touched = pressBar(*phz::PHZTableLayers::of(*scene)->options());
+            break;
+        default:
+            touched = dragACard(*scene->getHand());
+            break;
+    }
+    if (touched) nextTouch_ = now + kTouchPause;
+    return touched;
+}
+
+// The best choice the bar offers: hu, peng, chi (unless the chooser had no triple), pass.
+bool TablePlayer::pressBar(phz::ActionOptions& bar) {
+    for (const char* name : {"BtnHu", "BtnPeng", "BtnChi", "BtnGuo"}) {
+        if (skipChi_ && std::string(name) == "BtnChi") continue;
+        if (!bar.isEnabled(name)) continue;
+        if (onDecision_) onDecision_("choice_bar");
+        touch(*bar.button(name));
+        return true;
+    }
+    return false;
+}
+
+// A triple the server's hand can give, the triples of the chain taken out first; the close
+// when there is none.
+bool TablePlayer::chooseTriple(phz::EatCardLv1& chi) {
+    if (onDecision_) onDecision_("chi_choice");
+    std::vector<int> left = *serverHand_;
+    for (const phz::EatOption& o : chi.chain()) take(left, o.eat[1]), take(left, o.eat[2]);
+    const auto& level = chi.levelShown();
+    for (std::size_t i = 0; i < level.size(); ++i) {
+        std::vector<int> keep = left;
+        if (take(keep, level[i].eat[1]) && take(keep, level[i].eat[2])) {
+            touch(*chi.optionColumn(i));
+            return true;
+        }
+    }
+    skipChi_ = true;
+    touch(*chi.layout()->getChildByName("BtnClose"));
+    return true;
+}
+
+bool TablePlayer::playable(int value) const {
+    const auto n = std::count(serverHand_->begin(), serverHand_->end(), value);
+    // A card of a three of a kind cannot leave the hand.
+    return n == 1 || n == 2;
+}
+
+// The top cards of the columns that may leave are tried in turn, one per touch; when no top
+// card may leave, the cards under them.
+bool TablePlayer::dragACard(phz::HandCardsLayout& hand) {
+    std::vector<phz::HandCard*> cards;
+    for (const auto& column : hand.getCardSet())
+        if (!column.empty() && playable(column.back()->getCardVal())) cards.push_back(column.back());
+    if (cards.empty())
+        for (const auto& column : hand.getCardSet())
+            for (phz::HandCard* card : column)
+                if (playable(card->getCardVal())) cards.push_back(card);
+    if (cards.empty()) return false;
+    phz::HandCard* card = cards[dragTry_++ % cards.size()];
+    screen_.dragUp(ScreenTouches::centreOf(*card), kPlayHeight);
+    ++touches_;
+    return true;
+}
+
+void TablePlayer::touch(const eng::Node& node) {
+    screen_.tapNode(node);
+    ++touches_;
+}
+
+}  // namespace journey
