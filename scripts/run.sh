@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the client, the peer server and the journey driver, starts the peer on a loopback port
 # and runs the client against it. With a display the client opens its window for a person to
-# play; without one the journey driver plays the client's whole road headless and writes
-# screenshots of the way into screenshots/.
+# play, in the edition with private rooms beside the gold lobby; without one the journey driver
+# plays the client's whole road headless and writes screenshots of the way into screenshots/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -33,5 +33,6 @@ if $headless; then
   echo "No display: the journey driver plays the run headless, screenshots go to screenshots/"
   "$BUILD/tools/journey/phz-journey" --pictures screenshots "$@"
 else
-  "$BUILD/src/phz" "$@"
+  # The client in its window, in the edition with private rooms beside the gold lobby.
+  "$BUILD/tools/journey/phz-journey" --window "$@"
 fi

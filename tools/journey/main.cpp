@@ -1,12 +1,14 @@
 // phz-journey: the client started as the program starts it, headless, and played through its
 // whole road by touches against the server its edition names (the peer program in the run
 // script), writing pictures of the way. Exit status 0 when the road was walked to its end.
+// With --window the same client in the same edition opens its window and a person plays.
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 
@@ -25,20 +27,27 @@ constexpr unsigned kClientSeed = 1;
 
 struct Args {
     fs::path pictures = "screenshots";
-    std::string writableDir;  // empty: a fresh folder, removed at the end
+    std::string writableDir;  // empty: a fresh folder, removed at the end (headless)
+    bool window = false;      // a person plays in a window; nothing is driven
 };
 
 int usage() {
     std::fprintf(stderr,
                  "usage: phz-journey [--pictures DIR] [--writable-dir DIR]\n"
+                 "       phz-journey --window [--writable-dir DIR]\n"
                  "Plays the client's road headless against the server its edition names and writes\n"
-                 "pictures of the way into DIR (default: screenshots).\n");
+                 "pictures of the way into DIR (default: screenshots). With --window the client\n"
+                 "opens its window in the same edition, for a person to play.\n");
     return 2;
 }
 
 bool parseArgs(int argc, char** argv, Args& a) {
     for (int i = 1; i < argc; ++i) {
         const std::string flag = argv[i];
+        if (flag == "--window") {
+            a.window = true;
+            continue;
+        }
         if (i + 1 >= argc) return false;
         if (flag == "--pictures") {
             a.pictures = argv[++i];
@@ -67,6 +76,26 @@ public:
 private:
     fs::path path_;
 };
+
+// The client in a window, in the edition the road is walked in, until the person quits. True when
+// it asked to be started again (a hot update installed).
+bool playByHand(const std::string& writableDir) {
+    eng::DirectorConfig config;
+    if (!writableDir.empty()) config.writableDir = writableDir;
+    config.searchPaths = AppConfig::searchPaths();
+    eng::Director director(config);
+    director.setFrameInterval(AppConfig::FRAME_INTERVAL);
+    AppConfig::applyDesignResolution(director);
+    MyApp app(director);
+    const bool started = tryCall([&] {
+        journey::JourneyDriver::chooseEdition();
+        app.onCreate();
+        app.run();
+    });
+    if (!started) throw std::runtime_error("the client did not start");
+    director.mainLoop(-1);
+    return director.isRestartRequested();
+}
 
 int play(const Args& args, const std::string& writableDir) {
     eng::DirectorConfig config;
@@ -100,6 +129,13 @@ int main(int argc, char** argv) {
     Args args;
     if (!parseArgs(argc, argv, args)) return usage();
     try {
+        if (args.window) {
+            if (!playByHand(args.writableDir)) return 0;
+            // The same program with the same arguments, started without a shell.
+            execv("/proc/self/exe", argv);
+            std::perror("restart");
+            return 1;
+        }
         if (!args.writableDir.empty()) return play(args, args.writableDir);
         FreshFolder folder;
         if (folder.path().empty()) {
