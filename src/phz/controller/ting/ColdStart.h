@@ -4,11 +4,14 @@
 
 // A ready-hand check runs once per turn, long after its code and memory were last used: every
 // line it reaches is then fetched from memory as the instructions get to it, one miss after
-// another. The check's code is kept in two sections of its own, and a call first asks for every
-// line of a section at once, so that the lines arrive together.
+// another, and every page it reaches costs a walk of the page tables first.
 //
-// Early: the walk over the hand's counts that turns most hands away before any search.
-// Search: the split search and the making of the entries, for the hands that pass the walk.
+// Early code, the walk over the hand's counts that turns most hands away before any search, is
+// kept in a section of its own, and a call first asks for every line of it at once, so that the
+// lines arrive together. Search code, the split search and the making of the entries, is kept
+// together in another section so that it spans few pages; it is not asked for ahead, since most
+// calls that get that far run only a part of it, and fetching all of it costs them more than it
+// saves.
 // Elsewhere than on ELF targets the code stays where the compiler puts it and nothing is asked for.
 #if defined(__ELF__)
 #define PHZ_TING_EARLY_CODE __attribute__((section("phz_ting_early")))
@@ -24,7 +27,6 @@ class ColdStart {
 public:
     // The early code, and the stack below the caller that the walk's recursion writes.
     static void early();
-    static void search();
     // Every line of a block of data that the call is about to read.
     static void askFor(const void* data, std::size_t bytes) {
         constexpr std::size_t kLine = 64;

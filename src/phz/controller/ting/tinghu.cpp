@@ -106,7 +106,6 @@ PHZ_TING_EARLY_CODE bool tinghu::countHeld(const Input& in, TingSolver::Counts& 
 }
 
 PHZ_TING_SEARCH_CODE bool tinghu::prepare(const Input& in) {
-    ColdStart::search();
     askForSolution(in);
     solutionReady_ = false;
     desk_.counts = {};
