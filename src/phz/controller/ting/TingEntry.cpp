@@ -1,5 +1,6 @@
 #include "phz/controller/ting/TingEntry.h"
 
+#include "phz/controller/ting/ColdStart.h"
 #include "phz/controller/ting/TingSolution.h"
 
 namespace phz {
@@ -18,7 +19,7 @@ MingTangConfig MingTangConfig::fromJson(const nlohmann::json& item) {
     return c;
 }
 
-TingEntry::TingEntry(int card, int hu, std::shared_ptr<TingSolution> solution, int discard)
+PHZ_TING_SEARCH_CODE TingEntry::TingEntry(int card, int hu, std::shared_ptr<TingSolution> solution, int discard)
     : tingCard(card), huXi(hu), solution_(std::move(solution)), discard_(discard) {}
 
 TingEntry::TingEntry(int card, int hu, TingHand hand)

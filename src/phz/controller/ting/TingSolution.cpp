@@ -1,5 +1,6 @@
 #include "phz/controller/ting/TingSolution.h"
 
+#include "phz/controller/ting/ColdStart.h"
 #include "phz/controller/ting/mingtang.h"
 
 #include <algorithm>
@@ -45,14 +46,14 @@ std::string huTypeOf(const TingHand& h, int huXi, int line) {
 
 }  // namespace
 
-TingSolution::TingSolution(const TingDesk& desk, const CardGroups& backGroups, Patterns patterns,
-                           std::shared_ptr<TingSolver> search) {
+PHZ_TING_SEARCH_CODE TingSolution::TingSolution(const TingDesk& desk, const CardGroups& backGroups, Patterns patterns,
+                                                std::shared_ptr<TingSolver> search) {
     reset(desk, backGroups, std::move(patterns), std::move(search));
 }
 TingSolution::~TingSolution() = default;
 
-void TingSolution::reset(const TingDesk& desk, const CardGroups& backGroups, Patterns patterns,
-                         std::shared_ptr<TingSolver> search) {
+PHZ_TING_SEARCH_CODE void TingSolution::reset(const TingDesk& desk, const CardGroups& backGroups, Patterns patterns,
+                                              std::shared_ptr<TingSolver> search) {
     desk_ = desk;
     backGroups_ = backGroups;
     patterns_ = std::move(patterns);
@@ -67,7 +68,7 @@ void TingSolution::reset(const TingDesk& desk, const CardGroups& backGroups, Pat
     ownBegun_ = false;
 }
 
-void TingSolution::addDiscard(int discard, const TingSolver::Counts& counts, std::uint32_t tings) {
+PHZ_TING_SEARCH_CODE void TingSolution::addDiscard(int discard, const TingSolver::Counts& counts, std::uint32_t tings) {
     if (discard < 0 || discard > 20) return;
     auto& d = discards_[static_cast<std::size_t>(discard)];
     d.counts = counts;

@@ -1,5 +1,7 @@
 #include "phz/controller/ting/TingSolver.h"
 
+#include "phz/controller/ting/ColdStart.h"
+
 #include <algorithm>
 #include <bit>
 #include <vector>
@@ -136,9 +138,11 @@ public:
         size_ = 0;
         // The call starts long after the last one: ask for every line of the index now, all at
         // once, rather than wait for each on the first state that lands there.
-        constexpr std::size_t kLine = 64;
         const auto* bytes = reinterpret_cast<const char*>(index_.data());
         for (std::size_t at = 0; at < sizeof(index_); at += kLine) __builtin_prefetch(bytes + at, 1);
+        // The list is written in order: its first lines are asked for now, each later one a few
+        // states before it is reached.
+        for (std::size_t at = 0; at < kAhead; at += kLine) __builtin_prefetch(listBytes() + at, 1);
     }
 
     const Value* find(std::uint64_t key) const {
@@ -157,6 +161,9 @@ public:
             if (taken(i)) continue;
             index_[i] = static_cast<std::uint16_t>(size_);
             entries_[size_++] = {key, static_cast<std::uint16_t>(i), value};
+            if (const std::size_t ahead = size_ * sizeof(Entry) + kAhead; ahead < kCapacity * sizeof(Entry)) {
+                __builtin_prefetch(listBytes() + ahead, 1);
+            }
             return;
         }
     }
@@ -170,6 +177,10 @@ private:
         std::uint16_t slot;
         Value value;
     };
+
+    static constexpr std::size_t kLine = 64;
+    static constexpr std::size_t kAhead = 8 * kLine;
+    const char* listBytes() const { return reinterpret_cast<const char*>(entries_.data()); }
 
     static std::size_t home(std::uint64_t key) {
         return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - kIndexBits));
@@ -224,7 +235,7 @@ struct Anchor {
 TingSolver::TingSolver() : tables_(std::make_unique<Tables>()) {}
 TingSolver::~TingSolver() = default;
 
-void TingSolver::begin(const std::array<bool, 21>& frontKan) {
+PHZ_TING_SEARCH_CODE void TingSolver::begin(const std::array<bool, 21>& frontKan) {
     frontKan_ = frontKan;
     tables_->used.clear();
     tables_->free.clear();
@@ -232,7 +243,7 @@ void TingSolver::begin(const std::array<bool, 21>& frontKan) {
     ++generation_;
 }
 
-std::int16_t TingSolver::solveUsed(std::uint64_t key) {
+PHZ_TING_SEARCH_CODE std::int16_t TingSolver::solveUsed(std::uint64_t key) {
     if ((key & kCountMask) == 0) return accepted(key) ? 0 : kDead;
     if (unsupportedSingles(key) != 0 || cannotBalance(key, false)) return kDead;
     if (const auto* known = tables_->used.find(key)) return *known;
@@ -245,7 +256,8 @@ std::int16_t TingSolver::solveUsed(std::uint64_t key) {
 // The moves at the anchor once the wildcard is spent: the anchor's count alone decides which
 // patterns can take their cards. `step` receives the state each move leads to and its hu-xi.
 template <class Step>
-void TingSolver::forEachUsedMove(std::uint64_t key, const std::array<bool, 21>& frontKan, Step&& step) {
+PHZ_TING_EARLY_CODE void TingSolver::forEachUsedMove(std::uint64_t key, const std::array<bool, 21>& frontKan,
+                                                     Step&& step) {
     const Anchor anchor(key, frontKan);
     const int a = anchor.value;
     const int c = anchor.count;
@@ -266,7 +278,7 @@ void TingSolver::forEachUsedMove(std::uint64_t key, const std::array<bool, 21>& 
     if (c == 2 && (key & kPairBit) == 0) step((key - 2 * unit(a)) | kPairBit, 0);
 }
 
-int TingSolver::usedMoves(std::uint64_t key, const std::array<bool, 21>& frontKan, Moves& out) {
+PHZ_TING_EARLY_CODE int TingSolver::usedMoves(std::uint64_t key, const std::array<bool, 21>& frontKan, Moves& out) {
     int n = 0;
     forEachUsedMove(key, frontKan, [&](std::uint64_t next, int huXi) {
         out[static_cast<std::size_t>(n++)] = {next, static_cast<std::int8_t>(huXi), 0};
@@ -274,7 +286,7 @@ int TingSolver::usedMoves(std::uint64_t key, const std::array<bool, 21>& frontKa
     return n;
 }
 
-std::int16_t TingSolver::expandUsed(std::uint64_t key) {
+PHZ_TING_SEARCH_CODE std::int16_t TingSolver::expandUsed(std::uint64_t key) {
     std::int16_t best = kDead;
     forEachUsedMove(key, frontKan_, [&](std::uint64_t next, int huXi) {
         best = std::max(best, static_cast<std::int16_t>(solveUsed(next) + huXi));
@@ -288,7 +300,8 @@ std::int16_t TingSolver::expandUsed(std::uint64_t key) {
 // three or four of their value); one value that cannot be taken is filled by the wildcard.
 // `real` receives the moves that take only cards, `wild` those that use the wildcard.
 template <class Real, class Wild>
-void TingSolver::expandFree(std::uint64_t key, const std::array<bool, 21>& frontKan, Real&& real, Wild&& wild) {
+PHZ_TING_EARLY_CODE void TingSolver::expandFree(std::uint64_t key, const std::array<bool, 21>& frontKan, Real&& real,
+                                                Wild&& wild) {
     const Anchor anchor(key, frontKan);
     const int a = anchor.value;
     const int c = anchor.count;
@@ -341,7 +354,7 @@ void TingSolver::expandFree(std::uint64_t key, const std::array<bool, 21>& front
     }
 }
 
-void TingSolver::solveFree(std::uint64_t key, Row& out) {
+PHZ_TING_SEARCH_CODE void TingSolver::solveFree(std::uint64_t key, Row& out) {
     out = deadRow<Row>();
     if ((key & kCountMask) == 0) {
         if (accepted(key)) out[0] = 0;
@@ -380,7 +393,7 @@ void TingSolver::solveFree(std::uint64_t key, Row& out) {
     tables_->free.store(key, out);
 }
 
-int TingSolver::freeMoves(std::uint64_t key, const std::array<bool, 21>& frontKan, Moves& out) {
+PHZ_TING_EARLY_CODE int TingSolver::freeMoves(std::uint64_t key, const std::array<bool, 21>& frontKan, Moves& out) {
     int n = 0;
     expandFree(
         key, frontKan,
@@ -396,7 +409,7 @@ int TingSolver::freeMoves(std::uint64_t key, const std::array<bool, 21>& frontKa
 
 namespace {
 
-std::uint64_t keyOf(const TingSolver::Counts& counts) {
+PHZ_TING_EARLY_CODE std::uint64_t keyOf(const TingSolver::Counts& counts) {
     std::uint64_t key = 0;
     for (int v = 1; v <= 20; ++v) key += unit(v) * static_cast<std::uint64_t>(counts[static_cast<std::size_t>(v)]);
     return key;
@@ -407,7 +420,7 @@ std::uint64_t keyOf(const TingSolver::Counts& counts) {
 namespace {
 
 // The values whose fields are set in `fields` (bit 0 of each 3-bit field), as bits 1 << v.
-std::uint32_t valuesOf(std::uint64_t fields) {
+PHZ_TING_EARLY_CODE std::uint32_t valuesOf(std::uint64_t fields) {
     std::uint32_t values = 0;
     for (; fields != 0; fields &= fields - 1) values |= 1u << (std::countr_zero(fields) / kBits + 1);
     return values;
@@ -419,7 +432,7 @@ std::uint32_t valuesOf(std::uint64_t fields) {
 // wildcard rescues one isolated card, or the cards of one group, at most. So with two isolated
 // singles only the discard of one of them can help, with three none can; likewise with three
 // singles that no group of the cards present takes, and with four.
-std::uint32_t TingSolver::hopefulDiscards(const Counts& counts) {
+PHZ_TING_EARLY_CODE std::uint32_t TingSolver::hopefulDiscards(const Counts& counts) {
     const std::uint64_t key = keyOf(counts);
     const std::uint64_t x = key & kCountMask;
     std::uint32_t hopeful = valuesOf((x ^ (x >> 1)) & ~(x >> 2) & kLowBits);  // held once or twice
@@ -431,7 +444,7 @@ std::uint32_t TingSolver::hopefulDiscards(const Counts& counts) {
     return hopeful;
 }
 
-int TingSolver::huXiCeiling(const Counts& counts) const {
+PHZ_TING_SEARCH_CODE int TingSolver::huXiCeiling(const Counts& counts) const {
     // The most the wildcard adds: a fourth card to a three (at most 9 - 3 or 12 - 6), a third to
     // a pair (at most 6), or the missing card of a special sequence (at most 6).
     constexpr int kWildcardMost = 6;
@@ -466,8 +479,8 @@ constexpr int kReachFinds = 2;
 
 }  // namespace
 
-std::uint32_t TingSolver::mayBeReady(const Counts& counts, const std::array<bool, 21>& frontKan,
-                                     std::uint32_t discards) {
+PHZ_TING_EARLY_CODE std::uint32_t TingSolver::mayBeReady(const Counts& counts, const std::array<bool, 21>& frontKan,
+                                                         std::uint32_t discards) {
     Walk walk;  // its dead ends are set as found
     walk.states = kReachStates;
     walk.finds = kReachFinds;
@@ -477,8 +490,8 @@ std::uint32_t TingSolver::mayBeReady(const Counts& counts, const std::array<bool
 // While a discard is pending (`discards` not 0) the counts hold one card more than the hand will:
 // every group the hand could form is still open, and one more single card may be the one that
 // goes, so the dead-end tests allow one card more. A discard found is not looked for again.
-std::uint32_t TingSolver::reaches(std::uint64_t key, const std::array<bool, 21>& frontKan, bool wildcardFree,
-                                  std::uint32_t discards, Walk& walk) {
+PHZ_TING_EARLY_CODE std::uint32_t TingSolver::reaches(std::uint64_t key, const std::array<bool, 21>& frontKan,
+                                                      bool wildcardFree, std::uint32_t discards, Walk& walk) {
     constexpr std::uint32_t kSplits = 1;  // the answer with no discard pending
     const bool pending = discards != 0;
     if ((key & kCountMask) == 0) return accepted(key) && !wildcardFree && !pending ? kSplits : 0;
@@ -531,7 +544,7 @@ std::uint32_t TingSolver::reaches(std::uint64_t key, const std::array<bool, 21>&
     return found;
 }
 
-TingSolver::Best TingSolver::solve(const Counts& counts) {
+PHZ_TING_SEARCH_CODE TingSolver::Best TingSolver::solve(const Counts& counts) {
     Row row;
     solveFree(keyOf(counts), row);
     Best out;

@@ -1,6 +1,7 @@
 #include "phz/controller/ting/tinghu.h"
 
 #include "phz/controller/rule/ToskRule.h"
+#include "phz/controller/ting/ColdStart.h"
 #include "phz/util/RuleLog.h"
 
 #include <algorithm>
@@ -9,7 +10,7 @@
 namespace phz {
 namespace {
 
-bool addCards(TingSolver::Counts& counts, std::span<const int> cards) {
+PHZ_TING_EARLY_CODE bool addCards(TingSolver::Counts& counts, std::span<const int> cards) {
     for (int c : cards) {
         if (c < 1 || c > 20 || ++counts[static_cast<std::size_t>(c)] > 4) return false;
     }
@@ -19,7 +20,8 @@ bool addCards(TingSolver::Counts& counts, std::span<const int> cards) {
 // The ting cards of `tings` into `order` by descending hu-xi, equal hu-xi by ascending card; their
 // number. The cards are ordered before the entries are made: a few small values sort in a handful
 // of instructions, where sorting the entries themselves runs kilobytes of code not yet cached.
-int orderTings(const TingSolver::Best& best, std::uint32_t tings, std::array<std::int8_t, 20>& order) {
+PHZ_TING_SEARCH_CODE int orderTings(const TingSolver::Best& best, std::uint32_t tings,
+                                    std::array<std::int8_t, 20>& order) {
     const auto before = [&](int a, int b) {
         const auto ha = best[static_cast<std::size_t>(a)];
         const auto hb = best[static_cast<std::size_t>(b)];
@@ -85,7 +87,8 @@ void tinghu::trace(const TingSolver::Counts& counts, const std::vector<TingEntry
     }
 }
 
-bool tinghu::countHeld(const Input& in, TingSolver::Counts& counts, std::array<bool, 21>& frontKan) {
+PHZ_TING_EARLY_CODE bool tinghu::countHeld(const Input& in, TingSolver::Counts& counts,
+                                           std::array<bool, 21>& frontKan) {
     if (!addCards(counts, in.hand)) return false;
     for (const auto& g : in.frontGroups) {
         if ((g.size() == 3 || g.size() == 4) && g.allEqual()) {
@@ -102,7 +105,8 @@ bool tinghu::countHeld(const Input& in, TingSolver::Counts& counts, std::array<b
     return true;
 }
 
-bool tinghu::prepare(const Input& in) {
+PHZ_TING_SEARCH_CODE bool tinghu::prepare(const Input& in) {
+    askForSolution(in);
     solutionReady_ = false;
     desk_.counts = {};
     desk_.frontKan = {};
@@ -126,7 +130,7 @@ bool tinghu::prepare(const Input& in) {
 // Most hands are far from ready. They are told from their counts alone, worked out on the stack,
 // before the call touches its working state: from cold, every table and line of code a call
 // reaches costs it more than the whole test.
-std::uint32_t tinghu::mayLeaveTing(const Input& in, bool withDiscard) {
+PHZ_TING_EARLY_CODE std::uint32_t tinghu::mayLeaveTing(const Input& in, bool withDiscard) {
     TingSolver::Counts counts{};
     std::array<bool, 21> frontKan{};
     if (!countHeld(in, counts, frontKan)) return 0;
@@ -139,7 +143,7 @@ std::uint32_t tinghu::mayLeaveTing(const Input& in, bool withDiscard) {
 
 // The counts already hold the hand, the desk triples and fours and the sweeps; the eaten runs and
 // mixed groups of the front desk hold further copies.
-void tinghu::markExhausted(TingDesk& desk) {
+PHZ_TING_SEARCH_CODE void tinghu::markExhausted(TingDesk& desk) {
     std::array<int, 21> held{};
     for (int v = 1; v <= 20; ++v) held[static_cast<std::size_t>(v)] = desk.counts[static_cast<std::size_t>(v)];
     for (const auto& g : desk.front) {
@@ -157,12 +161,14 @@ TingSolver::Best tinghu::solveRaw(int discard) {
     return solver_->solve(counts);
 }
 
-std::vector<TingEntry> tinghu::checkTing(const Input& in) {
+PHZ_TING_EARLY_CODE std::vector<TingEntry> tinghu::checkTing(const Input& in) {
+    ColdStart::early();
     if (mayLeaveTing(in, false) == 0 || !prepare(in)) return {};
     return entriesOf(in, 0, desk_.counts);
 }
 
-std::map<int, std::vector<TingEntry>> tinghu::checkTingForPutCard(const Input& in) {
+PHZ_TING_EARLY_CODE std::map<int, std::vector<TingEntry>> tinghu::checkTingForPutCard(const Input& in) {
+    ColdStart::early();
     std::map<int, std::vector<TingEntry>> result;
     const std::uint32_t discards = mayLeaveTing(in, true);
     if (discards == 0 || !prepare(in)) return result;
@@ -177,9 +183,17 @@ std::map<int, std::vector<TingEntry>> tinghu::checkTingForPutCard(const Input& i
     return result;
 }
 
+// The first entry of a call reads the room's patterns, compares them with those of the last call
+// and resets the last solution: asked for before the search, they are there when it ends.
+PHZ_TING_SEARCH_CODE void tinghu::askForSolution(const Input& in) const {
+    ColdStart::askFor(in.patterns.data(), in.patterns.size() * sizeof(MingTangConfig));
+    if (patterns_) ColdStart::askFor(patterns_->data(), patterns_->size() * sizeof(MingTangConfig));
+    if (solution_) ColdStart::askFor(solution_.get(), sizeof(TingSolution));
+}
+
 // The solution of the last call is taken over when no entry holds it any more: the entries of a
 // turn are usually dropped before the next search.
-void tinghu::openSolution(const Input& in) {
+PHZ_TING_SEARCH_CODE void tinghu::openSolution(const Input& in) {
     // A room keeps its patterns for many turns: compared, they need no copy.
     if (!patterns_ || *patterns_ != in.patterns) {
         patterns_ = std::make_shared<const std::vector<MingTangConfig>>(in.patterns);
@@ -192,7 +206,8 @@ void tinghu::openSolution(const Input& in) {
     solutionReady_ = true;
 }
 
-std::vector<TingEntry> tinghu::entriesOf(const Input& in, int discard, const TingSolver::Counts& counts) {
+PHZ_TING_SEARCH_CODE std::vector<TingEntry> tinghu::entriesOf(const Input& in, int discard,
+                                                              const TingSolver::Counts& counts) {
     const TingDesk& desk = desk_;
     std::vector<TingEntry> entries;
     if (solver_->huXiCeiling(counts) + desk.frontHuXi < desk.line) return entries;

@@ -54,6 +54,7 @@ private:
     // none; without: 0 when the hand as it is surely has none.
     static std::uint32_t mayLeaveTing(const Input& in, bool withDiscard);
     std::vector<TingEntry> entriesOf(const Input& in, int discard, const TingSolver::Counts& counts);
+    void askForSolution(const Input& in) const;
     void openSolution(const Input& in);
     static void markExhausted(TingDesk& desk);
     static void trace(const TingSolver::Counts& counts, const std::vector<TingEntry>& entries);
