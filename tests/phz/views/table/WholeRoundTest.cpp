@@ -1,8 +1,10 @@
 // A whole private-room round at the table against the peer's round host, headless: the room is
 // made and readied over the stream, robots take the other seats, the deal comes, and every own
 // decision is a touch on the real widgets (the choice bar, the chi chooser, a hand card dragged
-// up to play it) until the hu, the round result and the room's end. Screenshots of the deal,
-// a chi choice, the hu and the result are kept under test-artifacts/round.
+// up to play it) until the hu, the round result and the room's end. Each decision is taken
+// from the cards the own hand shows, and once the pushes so far are shown that hand must be the
+// server's hand for the seat. Screenshots of the deal, a chi choice, the hu and the result are
+// kept under test-artifacts/round.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -76,18 +78,52 @@ protected:
                        {{"config", {{"game", "phz"}, {"maxPlayers", GetParam().players}, {"totalRound", 1}}}});
         ASSERT_TRUE(hd_.pumpUntil([code] { return !code->is_null(); }));
         center.sendMsg(&GrpcDefines::room_ready, {{"code", *code}, {"ready", true}});
-        // The server's own view of the hand, so that a drag takes a card the server will take.
-        center.registerHandler("test", &GrpcDefines::room_observe,
-                               [this](int, const Json& push, const Json&, const std::string&) {
-                                   const Json room = push.value("room", Json::object());
-                                   for (const Json& p : room.value("players", Json::array()))
-                                       if (p.value("cards", Json::array()).size() > 0 && p["cards"][0] != 0)
-                                           serverHand = p["cards"].get<std::vector<int>>();
-                               });
+        // The server's hand of the own seat as each push leaves it, to hold the shown hand to.
+        for (const CallDescriptor* path : {&GrpcDefines::room_observe, &GrpcDefines::room_make})
+            center.registerHandler("test", path, [this](int, const Json& push, const Json&, const std::string&) {
+                if (push.value("statusCode", 0) != 0) ++refused;
+                const Json room = push.value("room", Json::object());
+                for (const Json& p : room.value("players", Json::array()))
+                    if (p.value("cards", Json::array()).size() > 0 && p["cards"][0] != 0) {
+                        serverHand = p["cards"].get<std::vector<int>>();
+                        std::sort(serverHand.begin(), serverHand.end());
+                        ++pushes;
+                    }
+            });
+    }
+    // The cards the own hand shows: those not on their way out.
+    std::vector<int> shownHand() const {
+        std::vector<int> out;
+        if (phz::HandCardsLayout* hand = scene() ? scene()->getHand() : nullptr)
+            for (const auto& column : hand->getCardSet())
+                for (const phz::HandCard* card : column)
+                    if (!card->slot().needRemove) out.push_back(card->getCardVal());
+        std::sort(out.begin(), out.end());
+        return out;
     }
     bool playable(int value) const {
-        const auto n = std::count(serverHand.begin(), serverHand.end(), value);
+        const std::vector<int> hand = shownHand();
+        const auto n = std::count(hand.begin(), hand.end(), value);
         return n == 1 || n == 2;
+    }
+    // Every push has been applied and shown: none waits in the queue, no made decision waits to
+    // be shown and no hand card is still moving.
+    bool settled() {
+        PHZGameScene* table = scene();
+        phz::HandCardsLayout* hand = table ? table->getHand() : nullptr;
+        if (!hand || !data().isSendCardEnd() || mq().getSize() > 0 || game().pendingShowSteps() > 0) return false;
+        for (const auto& column : hand->getCardSet())
+            for (const phz::HandCard* card : column)
+                if (card->slot().needRemove || card->getNumberOfRunningActions() > 0) return false;
+        return true;
+    }
+    // Once the pushes so far are shown, the hand on show is the server's hand for the seat, until
+    // the round's end lays the winner's hand out as its groups.
+    void checkShownHand() {
+        if (pushes == checkedPush || seen(E::EVENT_HU) || seen(E::EVENT_HUANGZHUANG) || !settled()) return;
+        checkedPush = pushes;
+        ++handChecks;
+        EXPECT_EQ(shownHand(), serverHand) << "after push " << pushes << " at " << clock_ << " s";
     }
 
     void step() {
@@ -121,7 +157,8 @@ protected:
             if (!column.empty() && playable(column.back()->getCardVal())) cards.push_back(column.back());
         if (cards.empty()) return;
         phz::HandCard* card = cards[dragTry++ % cards.size()];
-        const eng::Vec2 at = eng::test::HeadlessDirector::centreOf(*card);
+        // Where the card stands now: a layout pass may have moved it since the last frame.
+        const eng::Vec2 at = card->getParent()->convertToWorldSpace(card->getPosition());
         eng::Director& d = hd_.director();
         d.dispatchTouch(eng::TouchPhase::Began, 0, at);
         d.dispatchTouch(eng::TouchPhase::Moved, 0, {at.x, at.y + 150});
@@ -141,14 +178,15 @@ protected:
         if (phz::TuoGuanLayout* t = layers->tuoguan(); t && t->isVisible() && t->hasMask()) {
             hd_.tap({667, 200});
             ++touches;
+            ++trusteeTaps;
             return;
         }
         phz::ActionOptions* bar = layers->options();
         if (!chooser() && (!bar || !bar->isVisible())) skipChi = false;
         if (phz::EatCardLv1* c = chooser()) {
             if (!shots.count("chi_choice")) shoot("chi_choice");
-            // A triple the server's hand can give, the triples of the chain taken out first.
-            std::vector<int> left = serverHand;
+            // A triple the shown hand can give, the triples of the chain taken out first.
+            std::vector<int> left = shownHand();
             auto take = [&left](int v) {
                 const auto it = std::find(left.begin(), left.end(), v);
                 if (it == left.end()) return false;
@@ -180,6 +218,7 @@ protected:
         for (const double end = clock_ + seconds; clock_ < end;) {
             if (done()) return true;
             step();
+            checkShownHand();
             act();
             // The hu stands on the screen a moment after it came.
             if (huAt < 0 && seen(E::EVENT_HU)) huAt = clock_;
@@ -195,8 +234,13 @@ protected:
     int touches = 0;
     std::size_t dragTry = 0;
     std::vector<int> serverHand;
-    bool skipChi = false;
-    double huAt = -1;  // the chooser offered no triple the server's hand can give
+    int pushes = 0;
+    int checkedPush = 0;
+    int handChecks = 0;
+    int refused = 0;       // own requests the server turned down
+    int trusteeTaps = 0;   // times the seat had been taken over for want of an answer
+    bool skipChi = false;  // the chooser offered no triple the shown hand can give
+    double huAt = -1;
 };
 
 TEST_P(WholeRoundTest, ARoundIsPlayedByTouchesFromTheDealToTheFinalResult) {
@@ -226,8 +270,15 @@ TEST_P(WholeRoundTest, ARoundIsPlayedByTouchesFromTheDealToTheFinalResult) {
     // The round's last decisions, the hu or the draw game, reach the table, a hu long enough to
     // be seen on the screen.
     EXPECT_TRUE(seen(E::EVENT_HU) || seen(E::EVENT_HUANGZHUANG));
-    if (seen(E::EVENT_HU)) EXPECT_TRUE(shots.count("hu"));
+    if (seen(E::EVENT_HU)) {
+        EXPECT_TRUE(shots.count("hu"));
+    }
     EXPECT_GT(touches, 0);
+    EXPECT_GT(handChecks, 0);
+    // Every own decision was taken from the cards on show in time: none was refused, and the
+    // server never had to answer for the seat.
+    EXPECT_EQ(refused, 0);
+    EXPECT_EQ(trusteeTaps, 0);
     for (const std::string& action : GetParam().actions) EXPECT_TRUE(seen(action)) << action;
 }
 
