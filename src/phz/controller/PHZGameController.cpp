@@ -639,10 +639,10 @@ void PHZGameController::onPlayerObserve(const Json& push) {
     // The offers wait for the made decisions, this push's and those still shown before them:
     // the player decides on the hand the server holds, and no later step (a play, the next
     // decision coming) withdraws what was just offered. A newer observe's offers replace these.
-    const std::optional<std::vector<int>> hand = ownHandOf(*room);
+    const std::function<void()> follow = serverHandOf(*room);
     const uint64_t serial = ++observeSerial_;
-    afterShown(kAfterLastShown, [this, hand, serial] {
-        if (hand) followServerHand(*hand);
+    afterShown(kAfterLastShown, [this, follow, serial] {
+        follow();
         if (serial == observeSerial_ && !ownOffers_.empty()) processDecisions(decisionsOf(ownOffers_));
     });
 }
@@ -711,8 +711,7 @@ void PHZGameController::onPlayerDecisionData(const Json& push) {
         readPlayerEntries(*room, false, offersSeen, turnGuid);
     const std::vector<Decision> finals = decisionsOf(field(*room, "finalDecisions"));
     if (field(*room, "playingGuid") && !finals.empty()) processShowDecisions(finals);
-    if (std::optional<std::vector<int>> hand = ownHandOf(*room))
-        afterShown(kAfterLastShown, [this, hand = std::move(*hand)] { followServerHand(hand); });
+    if (ownHandOf(*room)) afterShown(kAfterLastShown, serverHandOf(*room));
 }
 
 void PHZGameController::afterShown(float gap, std::function<void()> step) {
@@ -726,6 +725,17 @@ void PHZGameController::afterShown(float gap, std::function<void()> step) {
         },
         delay);
     if (handle) afterShown_.emplace(key, std::move(*handle));
+}
+
+// Only the newest push's hand counts: an older push's hand, coming after decisions of a newer one
+// were shown, would put back cards they took.
+std::function<void()> PHZGameController::serverHandOf(const Json& room) {
+    std::optional<std::vector<int>> hand = ownHandOf(room);
+    if (!hand) return [] {};
+    const uint64_t serial = ++handSerial_;
+    return [this, serial, cards = std::move(*hand)] {
+        if (serial == handSerial_) followServerHand(cards);
+    };
 }
 
 std::optional<std::vector<int>> PHZGameController::ownHandOf(const Json& room) const {
@@ -746,12 +756,12 @@ std::optional<std::vector<int>> PHZGameController::ownHandOf(const Json& room) c
 // The own hand follows the server's once the decisions that changed it have been shown. The
 // hand view takes the cards of each decision as it shows it, so this changes nothing while the
 // two agree; where they parted (a decision whose cards the view could not find), the hand drops
-// exactly the cards the server no longer holds and is drawn again. After a hu the winner's hand
+// exactly the cards the server no longer holds and is drawn again. The winner's hand after a hu
 // is its final groups, which the server's hand does not list.
 void PHZGameController::followServerHand(const std::vector<int>& cards) {
     PHZPlayerData* self = gameData_.getMyPlayer();
     PHZCardSetData* hand = self ? self->getCardSetData() : nullptr;
-    if (!hand || settlementExt_.value("isHu", false) || !hand->changeUpdateCards(cards)) return;
+    if (!hand || winUid_ == self->getGUid() || !hand->changeUpdateCards(cards)) return;
     printLog(TAG, "own hand follows the server's: %zu cards >>", cards.size());
     raise(E::EVENT_UPDATECARD, {{"cardSetData", playerRef(self)}, {"fouceUpdate", false}});
     if (PHZTingController* ting = tingCtl()) ting->checkTing(false);

@@ -67,7 +67,8 @@ protected:
         return sorted(out);
     }
     std::size_t redraws() const {
-        return std::count_if(raised.begin(), raised.end(), [](const Raised& r) { return r.name == E::EVENT_UPDATECARD; });
+        return std::count_if(raised.begin(), raised.end(),
+                             [](const Raised& r) { return r.name == E::EVENT_UPDATECARD; });
     }
 };
 
@@ -86,14 +87,13 @@ TEST_F(OwnHandTest, TheHandHoldsTheServersCardsOnceAPushsDecisionsAreShown) {
     };
     const Case cases[] = {
         {"chi of a played card", base,
-         Json::array({dec(1, D::PUTCARD, 1002, {3}), dec(2, D::EAT, 1001, {3, 4, 5}, {3})}), after(base, {4, 5}),
-         1, true},
+         Json::array({dec(1, D::PUTCARD, 1002, {3}), dec(2, D::EAT, 1001, {3, 4, 5}, {3})}), after(base, {4, 5}), 1,
+         true},
         {"chi with a triple that must go along", chiHand,
          Json::array({dec(1, D::PUTCARD, 1002, {2}), dec(2, D::EAT, 1001, {2, 7, 10, 0, 2, 12, 12}, {2})}),
          after(chiHand, {7, 10, 2, 12, 12}), 2, true},
-        {"peng of a played card", base,
-         Json::array({dec(1, D::PUTCARD, 1002, {1}), dec(2, D::BUMP, 1001, {1, 1, 1})}), after(base, {1, 1}), 1,
-         true},
+        {"peng of a played card", base, Json::array({dec(1, D::PUTCARD, 1002, {1}), dec(2, D::BUMP, 1001, {1, 1, 1})}),
+         after(base, {1, 1}), 1, true},
         {"own play taken by a peng", base,
          Json::array({dec(1, D::PUTCARD, 1001, {19}), dec(2, D::BUMP, 1002, {19, 19, 19})}), after(base, {19}), 0,
          true},
@@ -134,6 +134,18 @@ TEST_F(OwnHandTest, TheHandWaitsForTheDecisionsStillToBeShown) {
     EXPECT_EQ(own().getCardNum(4), 1) << "taken before its chi was shown";
     advance(0.5);
     EXPECT_EQ(sorted(own().getOriginalCards()), sorted(server));
+}
+
+TEST_F(OwnHandTest, AnOlderPushsHandGivesWayToANewerOne) {
+    deal(room_records::kOwnHand);
+    const std::vector<int> withExtra = after(room_records::kOwnHand, {}, {20});
+    game().onPlayerDecisionData(push(Json::array({dec(1, D::PUTCARD, 1002, {3})}), room_records::kOwnHand));
+    advance(0.1);
+    // The extra card joins the hand before the first push's hand would be followed.
+    game().onPlayerDecisionData(push(Json::array({dec(2, D::DANGDI_END, 1001, {}, {20})}), withExtra));
+    advance(1);
+    EXPECT_EQ(sorted(own().getOriginalCards()), sorted(withExtra));
+    EXPECT_EQ(redraws(), 0u) << "the older hand took the extra card out and the newer put it back";
 }
 
 TEST_F(OwnHandTest, AHiddenOwnHandLeavesTheHandAsItIs) {

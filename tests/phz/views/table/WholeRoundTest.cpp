@@ -111,7 +111,7 @@ protected:
     bool settled() {
         PHZGameScene* table = scene();
         phz::HandCardsLayout* hand = table ? table->getHand() : nullptr;
-        if (!hand || !data().isSendCardEnd() || mq().getSize() > 0 || game().pendingShowSteps() > 0) return false;
+        if (!hand || !data().isSendCardEnd() || mq().getSize() > 0 || game().isShowing()) return false;
         for (const auto& column : hand->getCardSet())
             for (const phz::HandCard* card : column)
                 if (card->slot().needRemove || card->getNumberOfRunningActions() > 0) return false;
