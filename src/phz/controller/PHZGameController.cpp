@@ -746,8 +746,9 @@ std::optional<std::vector<int>> PHZGameController::ownHandOf(const Json& room) c
         const Json* cards = field(entry, "cards");
         if (!cards || !cards->is_array() || guidText(entry.value("guid", Json())) != self->getGUid()) continue;
         std::vector<int> hand = cardValues(cards);
-        // A hidden hand (a replay seen from another seat) says nothing about the values.
-        if (std::find(hand.begin(), hand.end(), 0) != hand.end()) return std::nullopt;
+        // A hidden hand (a replay seen from another seat) says nothing about the values, nor does
+        // an empty list, which the room record also carries before a round is dealt.
+        if (hand.empty() || std::find(hand.begin(), hand.end(), 0) != hand.end()) return std::nullopt;
         return hand;
     }
     return std::nullopt;
