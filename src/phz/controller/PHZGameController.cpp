@@ -34,7 +34,8 @@ namespace {
 namespace D = enums::DECISION_TYPE;
 namespace E = eventIdx;
 constexpr float kSceneWatchInterval = 0.1f;
-constexpr float kOfferAfterFinals = 0.2f;
+// The own offers and hand of a push follow its last shown decision by this much.
+constexpr float kAfterLastShown = 0.2f;
 constexpr float kShowStepGap = 0.5f;
 constexpr float kTingCheckAfterLast = 0.1f;
 constexpr std::size_t kShowStepLimit = 200;
@@ -518,7 +519,10 @@ void PHZGameController::onSaoAction(const Decision& decision) {
     if (decision.type == D::SWEEP || decision.type == D::SWEEP_PASS) {
         cards.addShowCards({c, c, c}, decision.type);
     } else {
-        findList = {c, c, c};
+        // A four dealt into the own hand goes to the desk whole; one that a drawn card completes
+        // takes the three of the hand.
+        const bool dealtFour = own && decision.type == D::SWEEP_ALL_H && cards.getCardNum(c) == 4;
+        findList.assign(dealtFour ? 4 : 3, c);
         if (decision.type == D::SWEEP_ALL_D) {
             index = deskTripleHolding(*player, c);
             printLog(TAG, "SWEEP_ALL_D saoType: %d, find card: %d", decision.type, index);
@@ -629,19 +633,18 @@ void PHZGameController::onPlayerObserve(const Json& push) {
         if (!offersSeen) turnGuid.clear();
     }
     if (!turnGuid.empty()) showCutDown(*room, turnGuid);
-    if (ownOffers_.empty()) return;
-    printLog(TAG, "processDecisions: %zu, haveFinalDecisions: %s >>", ownOffers_.size(),
-             finalsStarted ? "true" : "false");
-    if (!finalsStarted) {
-        processDecisions(decisionsOf(ownOffers_));
-        return;
-    }
-    // Offered once the first made decision is on its way; a make push in between withdraws them.
-    ScheduleUtils::getInstance().performWithDelay(
-        [this] {
-            if (!ownOffers_.empty()) processDecisions(decisionsOf(ownOffers_));
-        },
-        kOfferAfterFinals);
+    if (!ownOffers_.empty())
+        printLog(TAG, "processDecisions: %zu, haveFinalDecisions: %s >>", ownOffers_.size(),
+                 finalsStarted ? "true" : "false");
+    // The offers wait for the made decisions, this push's and those still shown before them:
+    // the player decides on the hand the server holds, and no later step (a play, the next
+    // decision coming) withdraws what was just offered. A newer observe's offers replace these.
+    const std::function<void()> follow = serverHandOf(*room);
+    const uint64_t serial = ++observeSerial_;
+    afterShown(kAfterLastShown, [this, follow, serial] {
+        follow();
+        if (serial == observeSerial_ && !ownOffers_.empty()) processDecisions(decisionsOf(ownOffers_));
+    });
 }
 
 void PHZGameController::readPlayerEntries(const Json& room, bool fromObserve, bool& offersSeen, std::string& turnGuid) {
@@ -708,6 +711,61 @@ void PHZGameController::onPlayerDecisionData(const Json& push) {
         readPlayerEntries(*room, false, offersSeen, turnGuid);
     const std::vector<Decision> finals = decisionsOf(field(*room, "finalDecisions"));
     if (field(*room, "playingGuid") && !finals.empty()) processShowDecisions(finals);
+    if (ownHandOf(*room)) afterShown(kAfterLastShown, serverHandOf(*room));
+}
+
+void PHZGameController::afterShown(float gap, std::function<void()> step) {
+    if (schShowDecision_.empty()) return step();
+    const float delay = static_cast<float>(std::max(0.0, lastShowAt_ - engineTime())) + gap;
+    const uint64_t key = ++nextShowStep_;
+    std::optional<eng::ActionHandle> handle = ScheduleUtils::getInstance().performWithDelay(
+        [this, key, step = std::move(step)] {
+            afterShown_.erase(key);
+            step();
+        },
+        delay);
+    if (handle) afterShown_.emplace(key, std::move(*handle));
+}
+
+// Only the newest push's hand counts: an older push's hand, coming after decisions of a newer one
+// were shown, would put back cards they took.
+std::function<void()> PHZGameController::serverHandOf(const Json& room) {
+    std::optional<std::vector<int>> hand = ownHandOf(room);
+    if (!hand) return [] {};
+    const uint64_t serial = ++handSerial_;
+    return [this, serial, cards = std::move(*hand)] {
+        if (serial == handSerial_) followServerHand(cards);
+    };
+}
+
+std::optional<std::vector<int>> PHZGameController::ownHandOf(const Json& room) const {
+    const PHZPlayerData* self = gameData_.getMyPlayer();
+    const Json* players = field(room, "players");
+    if (!self || !players || !players->is_array()) return std::nullopt;
+    for (const Json& entry : *players) {
+        const Json* cards = field(entry, "cards");
+        if (!cards || !cards->is_array() || guidText(entry.value("guid", Json())) != self->getGUid()) continue;
+        std::vector<int> hand = cardValues(cards);
+        // A hidden hand (a replay seen from another seat) says nothing about the values, nor does
+        // an empty list, which the room record also carries before a round is dealt.
+        if (hand.empty() || std::find(hand.begin(), hand.end(), 0) != hand.end()) return std::nullopt;
+        return hand;
+    }
+    return std::nullopt;
+}
+
+// The own hand follows the server's once the decisions that changed it have been shown. The
+// hand view takes the cards of each decision as it shows it, so this changes nothing while the
+// two agree; where they parted (a decision whose cards the view could not find), the hand drops
+// exactly the cards the server no longer holds and is drawn again. The winner's hand after a hu
+// is its final groups, which the server's hand does not list.
+void PHZGameController::followServerHand(const std::vector<int>& cards) {
+    PHZPlayerData* self = gameData_.getMyPlayer();
+    PHZCardSetData* hand = self ? self->getCardSetData() : nullptr;
+    if (!hand || winUid_ == self->getGUid() || !hand->changeUpdateCards(cards)) return;
+    printLog(TAG, "own hand follows the server's: %zu cards >>", cards.size());
+    raise(E::EVENT_UPDATECARD, {{"cardSetData", playerRef(self)}, {"fouceUpdate", false}});
+    if (PHZTingController* ting = tingCtl()) ting->checkTing(false);
 }
 
 // ---- Staggered showing of made decisions ---------------------------------------------------
@@ -782,6 +840,8 @@ void PHZGameController::cancelShowDecisions() {
     printLog(TAG, "abort all runing show decisions action[%zu].", schShowDecision_.size());
     for (auto& [step, handle] : schShowDecision_) handle.stop();
     schShowDecision_.clear();
+    for (auto& [step, handle] : afterShown_) handle.stop();
+    afterShown_.clear();
 }
 
 // ---- Offers --------------------------------------------------------------------------------

@@ -73,6 +73,8 @@ public:
     const std::map<int, Json>& getOfferMap() const { return offerMap_; }
     const std::vector<Json>& getOwnOffers() const { return ownOffers_; }
     std::size_t pendingShowSteps() const { return schShowDecision_.size(); }
+    // Made decisions wait to be shown, or what follows them (the own hand and offers) to run.
+    bool isShowing() const { return !schShowDecision_.empty() || !afterShown_.empty(); }
 
     // Trustee, notices and the round end.
     void processPlayerTakeOver(const PHZPlayerData* player);
@@ -130,6 +132,15 @@ private:
     void readPlayerEntries(const Json& room, bool fromObserve, bool& offersSeen, std::string& turnGuid);
     void showCutDown(const Json& room, const std::string& turnGuid);
     void scheduleShowStep(const Decision& decision, bool isLast, float delay);
+    // Runs `step` `gap` seconds after the last made decision received so far has been shown, or
+    // at once when none waits to be shown.
+    void afterShown(float gap, std::function<void()> step);
+    // The own hand a push's room record gives: the server's hand once the push's made decisions
+    // are applied; none when the own entry carries no open hand.
+    std::optional<std::vector<int>> ownHandOf(const Json& room) const;
+    // What makes the own hand follow a push's own hand once the decisions before it are shown.
+    std::function<void()> serverHandOf(const Json& room);
+    void followServerHand(const std::vector<int>& cards);
     static float showDelayAdjust(int type);
     static double engineTime();
     // The offered record the request names, when it is still on offer; else nullptr.
@@ -161,6 +172,10 @@ private:
     std::map<uint64_t, eng::ActionHandle> schShowDecision_;
     uint64_t nextShowStep_ = 0;
     double lastShowAt_ = 0;  // engine time of the latest scheduled show step
+    // Steps that wait for the made decisions to be shown (the own hand and offers of a push).
+    std::map<uint64_t, eng::ActionHandle> afterShown_;
+    uint64_t observeSerial_ = 0;  // the latest observe push; an older one's offers are stale
+    uint64_t handSerial_ = 0;     // the latest push giving the own hand
     std::map<int, Json> offerMap_;
     std::vector<Json> ownOffers_;
     std::optional<int64_t> ownDeadline_;  // seconds of server time; absent without a limit

@@ -5,6 +5,7 @@
 #include "phz/util/RuleLog.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace phz {
 namespace {
@@ -36,15 +37,25 @@ void PHZCardSetData::updateCardSet(const std::vector<std::vector<int>>& groups) 
     rebuildCounts();
 }
 
-void PHZCardSetData::changeUpdateCards(const std::vector<int>& cards) {
-    if (cards.size() < hand_.size()) {
-        dirty_ = true;
-        std::sort(hand_.begin(), hand_.end(), HandArrangement::handOrder);
-        const std::vector<int> extra(hand_.begin() + static_cast<std::ptrdiff_t>(cards.size()), hand_.end());
-        removeCards(extra);
+bool PHZCardSetData::changeUpdateCards(const std::vector<int>& cards) {
+    std::vector<int> mine = hand_;
+    std::vector<int> theirs = cards;
+    std::sort(mine.begin(), mine.end());
+    std::sort(theirs.begin(), theirs.end());
+    std::vector<int> gone;
+    std::vector<int> missing;
+    std::set_difference(mine.begin(), mine.end(), theirs.begin(), theirs.end(), std::back_inserter(gone));
+    std::set_difference(theirs.begin(), theirs.end(), mine.begin(), mine.end(), std::back_inserter(missing));
+    const bool changed = !gone.empty() || !missing.empty();
+    if (!missing.empty()) {
+        updateCards(cards);
+    } else if (!gone.empty()) {
+        removeCards(gone);
     }
+    dirty_ = dirty_ || changed;
     rebuildCounts();
     debugFormat();
+    return changed;
 }
 
 void PHZCardSetData::clear() {

@@ -39,7 +39,10 @@ public:
     // Whole-hand changes.
     void updateCards(std::vector<int> cards);
     void updateCardSet(const std::vector<std::vector<int>>& groups);
-    void changeUpdateCards(const std::vector<int>& cards);
+    // Follows the server's hand: the cards it no longer holds leave (those, not any others), and a
+    // hand holding cards the server does not is laid out afresh from the server's. True (and the
+    // dirty flag set) when the hand changed.
+    bool changeUpdateCards(const std::vector<int>& cards);
     void clear();
 
     // Columns. There are at least SET_COUNT columns, the filled ones first. The arrangement can

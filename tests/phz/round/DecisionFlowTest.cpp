@@ -130,13 +130,21 @@ TEST_F(DecisionFlowTest, ObserveOffersTheOwnDecisionsAndStartsTheClock) {
          {D::EAT, D::DISCARD},
          0.2,
          true},
+        // The offers follow the last decision of the batch: the choice is made on the hand
+        // those decisions leave, and none of them withdraws it.
+        {Json::array({dec(9, D::DISCARD, 1001), dec(10, D::EAT, 1001)}),
+         Json::array({dec(3, D::PUTCARD, 1002, {4}), dec(4, D::DISCARD, 1002, {4}), dec(5, D::MOCARD, 1002, {6})}),
+         false,
+         {D::EAT, D::DISCARD},
+         1.2,
+         true},
         {Json::array(), Json::array({dec(3, D::PUTCARD, 1002, {4})}), false, {}, 0, false},
     };
     for (const Case& c : cases) {
         raised.clear();
         const double at = clock_;
         observe(c.offers, c.finals, start);
-        advance(0.6);
+        advance(1.5);
         const auto clock = named(E::EVENT_CUTDOWN);
         ASSERT_EQ(clock.size(), c.clock ? 1u : 0u) << c.offers.dump();
         if (c.clock) {

@@ -138,7 +138,7 @@ TEST_F(PeerReplayTest, AFetchedReplayAtSpeedFourEndsWithTheRecordsOfTheLiveRound
     center.sendMsg(&GrpcDefines::room_create, {{"config", {{"maxPlayers", 2}, {"totalRound", 1}}}});
     ASSERT_TRUE(pump([&] { return finished; })) << "the live round did not end";
     // The made decisions are shown one after another; let them all land.
-    ASSERT_TRUE(pump([&] { return game().pendingShowSteps() == 0; }));
+    ASSERT_TRUE(pump([&] { return !game().isShowing(); }));
     EXPECT_GT(makes, 0);
     for (const Raised& r : raised) EXPECT_NE(r.name, CORE_SHOW_TOAST) << r.data;
     const Json live = finalRecords(data());
@@ -155,7 +155,7 @@ TEST_F(PeerReplayTest, AFetchedReplayAtSpeedFourEndsWithTheRecordsOfTheLiveRound
     ASSERT_EQ(replay.getSpeed(), 4);
     const std::size_t steps = replay.getReplayData()->getSetpLength();
     ASSERT_GT(steps, 3u);
-    ASSERT_TRUE(pump([&] { return replay.getReplayData()->getPointer() == steps && game().pendingShowSteps() == 0; }));
+    ASSERT_TRUE(pump([&] { return replay.getReplayData()->getPointer() == steps && !game().isShowing(); }));
     EXPECT_EQ(finalRecords(data()), live);
 }
 

@@ -120,8 +120,10 @@ TEST_F(RecordedRoundTest, TwoPlayerRoundFlowsThroughTheQueueAndComesBackIntoTheS
     EXPECT_TRUE(game().getSettlementData().contains("finishInfo"));
     EXPECT_EQ(data().getRoomCode(), 210001) << "the last room stays in the records";
 
-    // The comeback: same code, round and total rounds; the server's hand is one card shorter.
+    // The own hand followed the pushes: the played card left it, with no hand view to take it.
     const phz::PHZPlayerData* self = data().getMyPlayer();
+    EXPECT_EQ(self->getCardSetData()->getOriginalCards().size(), 20u);
+    // The comeback: same code, round and total rounds, and the hand the server holds.
     raised.clear();
     ASSERT_TRUE(MessageCenter::getInstance().sendMsg(&GrpcDefines::room_sync, {{"code", 210001}}));
     ASSERT_TRUE(pump([this] {
@@ -137,7 +139,7 @@ TEST_F(RecordedRoundTest, TwoPlayerRoundFlowsThroughTheQueueAndComesBackIntoTheS
                                               E::EVENT_UPDATE_SCORE, E::EVENT_DOPLAYCARD}));
     const auto card =
         std::find_if(raised.begin(), raised.end(), [](const Raised& r) { return r.name == E::EVENT_UPDATECARD; });
-    EXPECT_EQ(card->data["fouceUpdate"], true);
+    EXPECT_EQ(card->data["fouceUpdate"], false) << "the hand already is the server's";
     EXPECT_EQ(raised.back().data["cardVal"], 20);
     EXPECT_EQ(raised.back().data["hideAni"], true);
     EXPECT_EQ(mq().getStatus(), PHZMQController::RUNING);

@@ -4,6 +4,7 @@
 #include "phz/util/RuleLog.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <string>
 #include <vector>
@@ -63,15 +64,44 @@ TEST(HandModel, RemoveByPositionWarnsAboutMissingColumns) {
     EXPECT_EQ(model.getOriginalCards(), (std::vector<int>{7}));
 }
 
-TEST(HandModel, ShorterServerHandMarksTheModelOnce) {
-    PHZCardSetData model({1, 2, 3, 4});
-    model.changeUpdateCards({1, 2, 3});
-    EXPECT_EQ(model.getOriginalCards().size(), 3u);
-    EXPECT_EQ(model.getCardNum(1), 0);  // the last card in hand order went
-    EXPECT_TRUE(model.isCardDirty());
-    EXPECT_FALSE(model.isCardDirty());
-    model.changeUpdateCards({1, 2, 3, 9});
-    EXPECT_FALSE(model.isCardDirty());
+TEST(HandModel, TheHandFollowsTheServersHandCardForCard) {
+    struct Case {
+        std::vector<int> local;
+        std::vector<int> server;
+        bool changed;
+    };
+    const Case cases[] = {
+        {{1, 2, 3, 4}, {1, 2, 3}, true},               // the card the server took, not the last in order
+        {{5, 6, 7, 15, 15, 9}, {7, 15, 15, 9}, true},  // a chi's two cards, wherever they stand
+        {{4, 4, 4, 4, 8}, {8}, true},                  // a four dealt into the hand
+        {{1, 2, 3}, {3, 1, 2}, false},                 // the same cards in another order
+        {{1, 2, 3}, {1, 2, 9}, true},                  // a card the hand lacks: laid out afresh
+        {{1, 2, 3}, {1, 2, 3, 20}, true},              // one more, as the dealer's extra card
+    };
+    for (const Case& c : cases) {
+        PHZCardSetData model(c.local);
+        EXPECT_EQ(model.changeUpdateCards(c.server), c.changed) << ::testing::PrintToString(c.local);
+        std::vector<int> held = model.getOriginalCards();
+        std::vector<int> columns;
+        for (const auto& col : model.getCardList())
+            columns.insert(columns.end(), col.getCardList().begin(), col.getCardList().end());
+        std::vector<int> want = c.server;
+        for (auto* v : {&held, &columns, &want}) std::sort(v->begin(), v->end());
+        EXPECT_EQ(held, want);
+        EXPECT_EQ(columns, want);
+        // The flag tells the hand view once that it must draw the hand again.
+        EXPECT_EQ(model.isCardDirty(), c.changed);
+        EXPECT_FALSE(model.isCardDirty());
+    }
+}
+
+TEST(HandModel, FollowingTheServerKeepsTheColumnsOfTheCardsThatStay) {
+    PHZCardSetData model;
+    model.updateCardSet({{5, 6, 7}, {15, 15}, {9}});
+    EXPECT_TRUE(model.changeUpdateCards({5, 15, 15, 9}));
+    EXPECT_EQ(model.getCardListDataByIndex(1)->getCardList(), std::vector<int>{5});
+    EXPECT_EQ(model.getCardListDataByIndex(2)->getCardList(), (std::vector<int>{15, 15}));
+    EXPECT_EQ(model.getCardListDataByIndex(3)->getCardList(), std::vector<int>{9});
 }
 
 TEST(HandModel, DeskGroupsKeepTheirHuXi) {

@@ -2,11 +2,8 @@
 
 #include <algorithm>
 
-#include "core/Json.h"
 #include "core/manager/PanelManager.h"
 #include "core/manager/SceneManager.h"
-#include "core/message/GrpcDefines.h"
-#include "core/message/MessageCenter.h"
 #include "phz/views/action/ActionOptions.h"
 #include "phz/views/bar/TuoGuanLayout.h"
 #include "phz/views/card/HandCard.h"
@@ -34,19 +31,7 @@ bool take(std::vector<int>& cards, int value) {
 
 }  // namespace
 
-TablePlayer::TablePlayer(eng::Director& director) : screen_(director) {
-    // The handler holds the hand, not the player, so a push after the player is gone is harmless.
-    MessageCenter::getInstance().registerHandler(
-        "TablePlayer", &GrpcDefines::room_observe,
-        [hand = serverHand_](int, const Json& push, const Json&, const std::string&) {
-            const Json room = push.value("room", Json::object());
-            for (const Json& p : room.value("players", Json::array())) {
-                const Json cards = p.value("cards", Json::array());
-                // Only the own seat's cards are shown face up.
-                if (cards.is_array() && !cards.empty() && cards[0] != 0) *hand = cards.get<std::vector<int>>();
-            }
-        });
-}
+TablePlayer::TablePlayer(eng::Director& director) : screen_(director) {}
 
 PHZGameScene* TablePlayer::table() {
     return dynamic_cast<PHZGameScene*>(SceneManager::getInstance().getRunScene());
@@ -85,6 +70,7 @@ bool TablePlayer::act(double now) {
             // Trustee took the seat over (a late answer): a touch on its overlay takes it back.
             screen_.tap(kTrusteeTouch);
             ++touches_;
+            ++trusteeTaps_;
             break;
         case Asked::Chooser:
             touched = chooseTriple(*chooser());
@@ -112,11 +98,13 @@ bool TablePlayer::pressBar(phz::ActionOptions& bar) {
     return false;
 }
 
-// A triple the server's hand can give, the triples of the chain taken out first; the close
-// when there is none.
+// A triple the shown hand can give, the triples of the chain taken out first; the close when
+// there is none.
 bool TablePlayer::chooseTriple(phz::EatCardLv1& chi) {
     if (onDecision_) onDecision_("chi_choice");
-    std::vector<int> left = *serverHand_;
+    PHZGameScene* scene = table();
+    phz::HandCardsLayout* hand = scene ? scene->getHand() : nullptr;
+    std::vector<int> left = hand ? shownHand(*hand) : std::vector<int>();
     for (const phz::EatOption& o : chi.chain()) take(left, o.eat[1]), take(left, o.eat[2]);
     const auto& level = chi.levelShown();
     for (std::size_t i = 0; i < level.size(); ++i) {
@@ -131,8 +119,17 @@ bool TablePlayer::chooseTriple(phz::EatCardLv1& chi) {
     return true;
 }
 
-bool TablePlayer::playable(int value) const {
-    const auto n = std::count(serverHand_->begin(), serverHand_->end(), value);
+std::vector<int> TablePlayer::shownHand(const phz::HandCardsLayout& hand) {
+    std::vector<int> out;
+    for (const auto& column : hand.getCardSet())
+        for (const phz::HandCard* card : column)
+            if (!card->slot().needRemove) out.push_back(card->getCardVal());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+bool TablePlayer::playable(const std::vector<int>& hand, int value) {
+    const auto n = std::count(hand.begin(), hand.end(), value);
     // A card of a three of a kind cannot leave the hand.
     return n == 1 || n == 2;
 }
@@ -140,16 +137,21 @@ bool TablePlayer::playable(int value) const {
 // The top cards of the columns that may leave are tried in turn, one per touch; when no top
 // card may leave, the cards under them.
 bool TablePlayer::dragACard(phz::HandCardsLayout& hand) {
+    const std::vector<int> shown = shownHand(hand);
+    auto mayLeave = [&shown](const phz::HandCard* card) {
+        return !card->slot().needRemove && playable(shown, card->getCardVal());
+    };
     std::vector<phz::HandCard*> cards;
     for (const auto& column : hand.getCardSet())
-        if (!column.empty() && playable(column.back()->getCardVal())) cards.push_back(column.back());
+        if (!column.empty() && mayLeave(column.back())) cards.push_back(column.back());
     if (cards.empty())
         for (const auto& column : hand.getCardSet())
             for (phz::HandCard* card : column)
-                if (playable(card->getCardVal())) cards.push_back(card);
+                if (mayLeave(card)) cards.push_back(card);
     if (cards.empty()) return false;
     phz::HandCard* card = cards[dragTry_++ % cards.size()];
-    screen_.dragUp(ScreenTouches::centreOf(*card), kPlayHeight);
+    // Where the card stands now: a layout pass may have moved it since the last frame was drawn.
+    screen_.dragUp(card->getParent()->convertToWorldSpace(card->getPosition()), kPlayHeight);
     ++touches_;
     return true;
 }

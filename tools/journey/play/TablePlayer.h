@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,11 +19,11 @@ namespace journey {
 // Plays the own seat of a round at the table as a player would, by touches on the table's
 // widgets: the first triple of the chi chooser that the hand can give (or its close), the best
 // choice of the bar (hu, peng, chi, pass), a hand card dragged up to play it, a touch on the
-// trustee overlay to take the seat back. The hand it plans with is the one the server's last
-// "room.observe" showed for the own seat, so a drag takes a card the server will take.
+// trustee overlay to take the seat back. It plans with the cards the own hand shows, as a player
+// does.
 // A choice is answered once it has stood on the screen for a pause of virtual time, and touches
 // are spaced by the same pause, so each lands on a settled screen.
-// Main thread only; the stream's handler it registers stays harmless once it is gone.
+// Main thread only.
 class TablePlayer {
 public:
     static constexpr double kTouchPause = 0.3;
@@ -36,6 +35,11 @@ public:
     // Called with "chi_choice" or "choice_bar" just before each touch that answers a decision.
     void onDecision(std::function<void(const std::string& kind)> fn) { onDecision_ = std::move(fn); }
     int touches() const { return touches_; }
+    // Touches that took the seat back from trustee (the server had answered for it).
+    int trusteeTaps() const { return trusteeTaps_; }
+
+    // The values of the cards the hand shows, those on their way out left aside, in order.
+    static std::vector<int> shownHand(const phz::HandCardsLayout& hand);
 
     // The running table, or nullptr.
     static PHZGameScene* table();
@@ -49,18 +53,18 @@ private:
     bool pressBar(phz::ActionOptions& bar);
     bool chooseTriple(phz::EatCardLv1& chooser);
     bool dragACard(phz::HandCardsLayout& hand);
-    bool playable(int value) const;
+    static bool playable(const std::vector<int>& hand, int value);
     void touch(const eng::Node& node);
 
     ScreenTouches screen_;
-    std::shared_ptr<std::vector<int>> serverHand_ = std::make_shared<std::vector<int>>();
     std::function<void(const std::string&)> onDecision_;
     Asked asked_ = Asked::Nothing;
     double askedSince_ = 0;
     double nextTouch_ = 0;
     int touches_ = 0;
+    int trusteeTaps_ = 0;
     std::size_t dragTry_ = 0;
-    // The chooser offered no triple the server's hand can give: the bar's chi is passed over.
+    // The chooser offered no triple the shown hand can give: the bar's chi is passed over.
     bool skipChi_ = false;
 };
 

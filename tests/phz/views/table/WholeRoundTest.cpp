@@ -1,9 +1,10 @@
 // A whole private-room round at the table against the peer's round host, headless: the room is
 // made and readied over the stream, robots take the other seats, the deal comes, and every own
 // decision is a touch on the real widgets (the choice bar, the chi chooser, a hand card dragged
-// up to play it), as the journey driver's table player makes them, until the hu, the round
-// result and the room's end. Screenshots of the deal,
-// a chi choice, the hu and the result are kept under test-artifacts/round.
+// up to play it), as the journey driver's table player makes them from the cards the own hand
+// shows, until the hu, the round result and the room's end. Once the pushes so far are shown,
+// that hand must be the server's hand for the seat. Screenshots of the deal, a chi choice, the
+// hu and the result are kept under test-artifacts/round.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "peer/PeerServer.h"
 #include "phz/controller/PHZBattleController.h"
 #include "phz/round/RoundTestBed.h"
+#include "phz/views/card/HandCard.h"
 #include "phz/views/hand/HandCardsLayout.h"
 #include "support/engine/ScreenPictures.h"
 
@@ -73,6 +75,38 @@ protected:
                        {{"config", {{"game", "phz"}, {"maxPlayers", GetParam().players}, {"totalRound", 1}}}});
         ASSERT_TRUE(hd_.pumpUntil([code] { return !code->is_null(); }));
         center.sendMsg(&GrpcDefines::room_ready, {{"code", *code}, {"ready", true}});
+        // The server's hand of the own seat as each push leaves it, to hold the shown hand to.
+        for (const CallDescriptor* path : {&GrpcDefines::room_observe, &GrpcDefines::room_make})
+            center.registerHandler("test", path, [this](int, const Json& push, const Json&, const std::string&) {
+                if (push.value("statusCode", 0) != 0) ++refused;
+                const Json room = push.value("room", Json::object());
+                for (const Json& p : room.value("players", Json::array()))
+                    if (p.value("cards", Json::array()).size() > 0 && p["cards"][0] != 0) {
+                        serverHand = p["cards"].get<std::vector<int>>();
+                        std::sort(serverHand.begin(), serverHand.end());
+                        ++pushes;
+                    }
+            });
+    }
+    // Every push has been applied and shown: none waits in the queue, no made decision waits to
+    // be shown and no hand card is still moving.
+    bool settled() {
+        PHZGameScene* table = scene();
+        phz::HandCardsLayout* hand = table ? table->getHand() : nullptr;
+        if (!hand || !data().isSendCardEnd() || mq().getSize() > 0 || game().isShowing()) return false;
+        for (const auto& column : hand->getCardSet())
+            for (const phz::HandCard* card : column)
+                if (card->slot().needRemove || card->getNumberOfRunningActions() > 0) return false;
+        return true;
+    }
+    // Once the pushes so far are shown, the hand on show is the server's hand for the seat, until
+    // the round's end lays the winner's hand out as its groups.
+    void checkShownHand() {
+        if (pushes == checkedPush || seen(E::EVENT_HU) || seen(E::EVENT_HUANGZHUANG) || !settled()) return;
+        checkedPush = pushes;
+        ++handChecks;
+        EXPECT_EQ(journey::TablePlayer::shownHand(*scene()->getHand()), serverHand)
+            << "after push " << pushes << " at " << clock_ << " s";
     }
 
     void step() {
@@ -95,6 +129,7 @@ protected:
         for (const double end = clock_ + seconds; clock_ < end;) {
             if (done()) return true;
             step();
+            checkShownHand();
             player.act(clock_);
             // The hu stands on the screen a moment after it came.
             if (huAt < 0 && seen(E::EVENT_HU)) huAt = clock_;
@@ -107,6 +142,11 @@ protected:
     journey::TablePlayer player{hd_.director()};
     std::filesystem::path folder;
     std::set<std::string> shots;
+    std::vector<int> serverHand;
+    int pushes = 0;
+    int checkedPush = 0;
+    int handChecks = 0;
+    int refused = 0;  // own requests the server turned down
     double huAt = -1;
 };
 
@@ -139,6 +179,11 @@ TEST_P(WholeRoundTest, ARoundIsPlayedByTouchesFromTheDealToTheFinalResult) {
     EXPECT_TRUE(seen(E::EVENT_HU) || seen(E::EVENT_HUANGZHUANG));
     if (seen(E::EVENT_HU)) EXPECT_TRUE(shots.count("hu"));
     EXPECT_GT(player.touches(), 0);
+    EXPECT_GT(handChecks, 0);
+    // Every own decision was taken from the cards on show in time: none was refused, and the
+    // server never had to answer for the seat.
+    EXPECT_EQ(refused, 0);
+    EXPECT_EQ(player.trusteeTaps(), 0);
     for (const std::string& action : GetParam().actions) EXPECT_TRUE(seen(action)) << action;
 }
 
