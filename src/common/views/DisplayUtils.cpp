@@ -177,6 +177,16 @@ std::unique_ptr<eng::Node> DisplayUtils::getAttiredNode(const std::string& attir
     return node;
 }
 
+void DisplayUtils::addAvatarFrame(eng::Node& holder, const Json& frameId, float size) {
+    const std::string id = frameId.is_string()   ? frameId.get<std::string>()
+                           : frameId.is_number() ? std::to_string(frameId.get<int64_t>())
+                                                 : std::string();
+    std::unique_ptr<eng::Node> frame = getAttiredNode(id, eng::Size{size, size});
+    const eng::Size box = holder.getContentSize();
+    frame->setPosition(box.width / 2, box.height / 2);
+    holder.addChild(std::move(frame), 1, "frame");
+}
+
 std::unique_ptr<eng::SkeletonAnimation> DisplayUtils::loadArmatureNode(const std::string& imageFile,
                                                                        const std::string& atlasFile,
                                                                        const std::string& configFile,

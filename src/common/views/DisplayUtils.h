@@ -47,6 +47,10 @@ public:
     static std::unique_ptr<eng::Node> getAttiredNode(const std::string& attiredId,
                                                      std::optional<eng::Size> size = std::nullopt,
                                                      bool withEffect = true);
+    // Centres the avatar frame `frameId` names (a text or a number, as player records carry
+    // it; anything else gives an empty node) in `holder`, above its head picture (z-order 1),
+    // `size` points square, under the name "frame".
+    static void addAvatarFrame(eng::Node& holder, const Json& frameId, float size);
 
     // Registers the three files as one armature description with the engine's armature store
     // (once per configuration file) and makes a new armature of that name; null (logged) for

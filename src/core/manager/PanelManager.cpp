@@ -46,17 +46,24 @@ BasePanel* PanelManager::createPanel(const std::string& modulePath, PanelCallbac
         return nullptr;
     }
     const std::string clsName = ViewRegistry::className(modulePath);
-    if (BasePanel* found = getPanel(clsName)) {
-        if (!forceNew) {
-            if (backupMap_.count(clsName)) {
-                printLog("PanelManager",
-                         "this panel is in back up, will be not show until excute PanelManager::resumePanelStack()");
-            }
-            if (callback) tryCall(callback, *found);
-            return found;
+    BasePanel* found = getPanel(clsName);
+    // One already leaving the screen is not handed out: the ask gets a panel of its own.
+    if (found && found->isClosing()) found = nullptr;
+    if (found && !forceNew) {
+        if (backupMap_.count(clsName)) {
+            printLog("PanelManager",
+                     "this panel is in back up, will be not show until excute PanelManager::resumePanelStack()");
         }
-        found->destroy();
+        // Still loading: it stays open even if a close was asked for meanwhile, and the
+        // callback waits until it is on screen like the creator's.
+        if (!found->isActive()) {
+            found->askAgainWhileLoading(std::move(callback));
+        } else if (callback) {
+            tryCall(callback, *found);
+        }
+        return found;
     }
+    if (found) found->destroy();
     std::unique_ptr<BasePanel> made = ViewRegistry::createPanel(modulePath, args);
     if (!made) return nullptr;
     BasePanel& panel = *made;

@@ -39,8 +39,10 @@ public:
 
     // A singleton panel that is open is handed to the callback as it is, unless `forceNew`,
     // which closes it and builds a new one. The callback runs before the panel's onLoad:
-    // asynchronously once it is loaded and on screen, synchronously at once. Gives the panel
-    // (nullptr for an unknown path).
+    // asynchronously once it is loaded and on screen, synchronously at once. A singleton that
+    // is still loading is handed out too, its callback waiting for the load, and a close asked
+    // for while it loaded is called off; one that is already closing is not handed out, a new
+    // one is built. Gives the panel (nullptr for an unknown path).
     BasePanel* createPanel(const std::string& modulePath, PanelCallback callback = {}, bool asyn = true,
                            bool forceNew = false, const Json& args = nullptr);
     // The panel of that index in the stack map, else in the backup, else nullptr.

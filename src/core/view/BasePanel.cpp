@@ -1,5 +1,7 @@
 #include "core/view/BasePanel.h"
 
+#include <utility>
+
 #include "config/CoreEventDefines.h"
 #include "core/Global.h"
 #include "core/event/EventUtils.h"
@@ -85,8 +87,13 @@ Json BasePanel::lifecycleData() const {
 
 void BasePanel::startLoad(bool asyn, std::function<void(BasePanel&)> loadCallBack) {
     asyn_ = asyn;
-    loadCallBack_ = std::move(loadCallBack);
+    if (loadCallBack) loadCallBacks_.push_back(std::move(loadCallBack));
     loadLayout(asyn, [this] { loadStep(); });
+}
+
+void BasePanel::askAgainWhileLoading(std::function<void(BasePanel&)> callback) {
+    willClosing_ = false;
+    if (callback) loadCallBacks_.push_back(std::move(callback));
 }
 
 void BasePanel::loadStep() {
@@ -96,8 +103,8 @@ void BasePanel::loadStep() {
     if (asyn_) {
         NodeEx::performWithDelay(
             *this,
-            [this, callback = std::move(loadCallBack_)] {
-                if (callback) tryCall(callback, *this);
+            [this, callbacks = std::exchange(loadCallBacks_, {})] {
+                for (const auto& callback : callbacks) tryCall(callback, *this);
                 if (willClosing_) {
                     willClosing_ = false;
                     destroy();

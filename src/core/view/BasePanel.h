@@ -58,6 +58,9 @@ public:
     // Starts the layout load (asynchronously when `asyn`); with `loadCallBack` it runs once the
     // panel is on screen, on a later frame, before onLoad. Called once by the creator.
     void startLoad(bool asyn, std::function<void(BasePanel&)> loadCallBack = {});
+    // A new ask for this panel while it still loads: a close asked for meanwhile is called off,
+    // and `callback` runs after those of the earlier asks, once the panel is on screen.
+    void askAgainWhileLoading(std::function<void(BasePanel&)> callback);
     // Closes the panel; see the manager for what the backup changes.
     void destroy(bool noAni = false, bool noSound = false);
     // The base's open animation; a subclass may replace it.
@@ -88,5 +91,6 @@ private:
     bool asyn_ = false;
     bool willClosing_ = false;
     bool isClosing_ = false;
-    std::function<void(BasePanel&)> loadCallBack_;
+    // The creator's callback first, then those of the asks made while the panel loaded.
+    std::vector<std::function<void(BasePanel&)>> loadCallBacks_;
 };

@@ -94,6 +94,28 @@ TEST_F(DisplayUtilsTest, AttireNodesShowTheEffectThePictureOrADarkBack) {
     EXPECT_EQ(back->getBoundingBox(), (eng::Rect{-60, -30, 120, 60}));
 }
 
+// Player records carry the avatar frame's id as a number or a text; both show the frame,
+// centred in the holder above its head, and anything else leaves an empty frame node.
+TEST_F(DisplayUtilsTest, AvatarFramesTakeNumberOrTextIdsAndSitCentredAboveTheHead) {
+    attire().processAttriedConfigData(
+        {{"attiredConfigList", Json::array({{{"attiredId", 7}, {"image", "common/items/19.png"}}})}});
+    const std::pair<Json, bool> ids[] = {
+        {7, true}, {"7", true}, {nullptr, false}, {Json::object(), false}, {"", false}};
+    for (const auto& [id, shown] : ids) {
+        eng::Node holder;
+        holder.setContentSize({100, 60});
+        holder.addChild(std::make_unique<eng::Node>(), 0, "head");
+        DisplayUtils::addAvatarFrame(holder, id, 80);
+        eng::Node* frame = holder.getChildByName("frame");
+        ASSERT_NE(frame, nullptr) << id.dump();
+        EXPECT_EQ(frame->getLocalZOrder(), 1) << id.dump();
+        EXPECT_EQ(frame->getPosition(), (eng::Vec2{50, 30})) << id.dump();
+        eng::Node* back = frame->getChildByName("back");
+        EXPECT_EQ(back != nullptr, shown) << id.dump();
+        if (back) EXPECT_EQ(back->getContentSize(), (eng::Size{80, 80})) << id.dump();
+    }
+}
+
 TEST_F(DisplayUtilsTest, PicturesAreWrittenToTheWritableFolder) {
     eng::Node& node = scenes().getSceneLayer()->addChild(DisplayUtils::getItemIcon(ItemController::GOLD_ID));
     hd_.stepFrames(1);

@@ -4,6 +4,7 @@
 #include "core/manager/PopManager.h"
 #include "core/manager/ScreenTestKit.h"
 #include "engine/core/LayerColor.h"
+#include "engine/core/actions/CallFunc.h"
 
 namespace {
 
@@ -83,6 +84,68 @@ TEST_F(PanelManagerTest, ClosingWhileLoadingClosesRightAfterTheCreationCallback)
     order.insert(order.end(), log.seen.begin(), log.seen.end());
     EXPECT_EQ(order, (std::vector<std::string>{"callback", CORE_PANEL_ONDESTROY}));
     EXPECT_EQ(bed.panels().getPanel("Slow"), nullptr);
+}
+
+// Asked for again while it still loads, with or without a close in between: the asks share
+// the one panel, which stays open, and every callback runs once it is on screen, in order.
+// Each case has a bed of its own, so the picture is decoded again and the load is a slow one.
+void askAgainWhileLoading(ScreenTestBed& bed, bool closedBetween) {
+    EventLog log({CORE_PANEL_ONDESTROY});
+    std::vector<std::string> calls;
+    auto callback = [&calls](const char* who) {
+        return [&calls, who](BasePanel& p) {
+            calls.push_back(std::string(who) + (p.isActive() && p.layout() ? " loaded" : " loading"));
+        };
+    };
+    BasePanel* first = bed.panels().createPanel("t.panel.Slow", callback("first"));
+    ASSERT_NE(first, nullptr);
+    ASSERT_FALSE(first->isActive());
+    if (closedBetween) first->destroy();
+    BasePanel* second = bed.panels().createPanel("t.panel.Slow", callback("second"));
+    EXPECT_EQ(second, first);
+    EXPECT_TRUE(calls.empty()) << "nothing is handed out before the load";
+    ASSERT_TRUE(bed.headless().pumpUntil([&] { return calls.size() == 2; }));
+    bed.frames(5);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first loaded", "second loaded"}));
+    EXPECT_TRUE(log.seen.empty()) << "the panel stayed open";
+    EXPECT_EQ(bed.panels().getPanel("Slow"), first);
+    EXPECT_EQ(bed.scenes().getPanelV2Node()->getChildrenCount(), 1u);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(static_cast<CountingPanel*>(first)->loads, 1);
+    first->destroy();
+    bed.frames(1);
+    EXPECT_EQ(log.seen, (std::vector<std::string>{CORE_PANEL_ONDESTROY}));
+    EXPECT_EQ(bed.panels().getPanel("Slow"), nullptr);
+}
+
+TEST_F(PanelManagerTest, ClosedWhileLoadingAndAskedAgainItStaysOpenForTheSecondAsk) {
+    askAgainWhileLoading(bed, true);
+}
+
+TEST_F(PanelManagerTest, AskedTwiceWhileLoadingBothCallbacksWaitForTheLoad) {
+    askAgainWhileLoading(bed, false);
+}
+
+// Closed and asked for again in the same frame, while its removal waits for the frame's end:
+// the ask gets a new panel rather than the leaving one.
+TEST_F(PanelManagerTest, AskedAgainWhileClosingGetsANewPanel) {
+    CountingPanel* old = bed.open("Dialog");
+    ASSERT_NE(old, nullptr);
+    const int oldNumber = old->getPanelNumber();
+    BasePanel* handed = nullptr;
+    scene->runAction(std::make_unique<eng::CallFunc>([&] {
+        old->destroy();
+        bed.panels().createPanel(
+            "t.panel.Dialog", [&](BasePanel& p) { handed = &p; }, false);
+    }));
+    bed.frames(3);
+    BasePanel* now = bed.panels().getPanel("Dialog");
+    ASSERT_NE(now, nullptr);
+    EXPECT_EQ(handed, now);
+    EXPECT_NE(now->getPanelNumber(), oldNumber);
+    EXPECT_TRUE(now->isRunning());
+    EXPECT_EQ(bed.panels().getTopPanel(), now);
+    EXPECT_EQ(bed.scenes().getPanelV2Node()->getChildrenCount(), 1u);
 }
 
 TEST_F(PanelManagerTest, ShadowCloseWaitsForTheOpenAnimation) {

@@ -57,13 +57,7 @@ std::unique_ptr<eng::Node> ResultViewKit::makeHead(const PHZPlayerData* player, 
         picture->setEffect(*round);
     picture->setPosition(size / 2, size / 2);
     head->addChild(std::move(picture), 0, "head");
-    const Json frame = player ? player->getAvatarFrame() : Json();
-    const std::string frameId = frame.is_string()   ? frame.get<std::string>()
-                                : frame.is_number() ? std::to_string(frame.get<int64_t>())
-                                                    : std::string();
-    std::unique_ptr<eng::Node> attire = DisplayUtils::getAttiredNode(frameId, eng::Size{frameSize, frameSize});
-    attire->setPosition(size / 2, size / 2);
-    head->addChild(std::move(attire), 1, "frame");
+    DisplayUtils::addAvatarFrame(*head, player ? player->getAvatarFrame() : Json(), frameSize);
     return head;
 }
 

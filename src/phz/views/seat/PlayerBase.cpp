@@ -131,13 +131,7 @@ void PlayerBase::buildAvatar() {
     const eng::Size hs = head_->getContentSize();
     picture->setPosition(hs.width / 2, hs.height / 2);
     avatar_ = &head_->addChild(std::move(picture), 0, "avatar");
-    const Json frame = p ? p->getAvatarFrame() : Json();
-    const std::string frameId = frame.is_string()   ? frame.get<std::string>()
-                                : frame.is_number() ? std::to_string(frame.get<int64_t>())
-                                                    : std::string();
-    std::unique_ptr<eng::Node> attire = DisplayUtils::getAttiredNode(frameId, eng::Size{kFrameSize, kFrameSize});
-    attire->setPosition(hs.width / 2, hs.height / 2);
-    head_->addChild(std::move(attire), 1, "frame");
+    DisplayUtils::addAvatarFrame(*head_, p ? p->getAvatarFrame() : Json(), kFrameSize);
 }
 
 // --- the numeric clock ---

@@ -6,7 +6,9 @@
 #include "club/controller/ClubSetRulesPanelController.h"
 #include "club/run.h"
 #include "club/views/panels/ClubJoinClubPanel.h"
+#include "core/manager/PanelManager.h"
 #include "core/manager/SceneManager.h"
+#include "core/view/BasePanel.h"
 #include "core/view/ViewRegistry.h"
 #include "engine/draw/Label.h"
 #include "lobby/controller/LobbyRoomController.h"
@@ -127,6 +129,32 @@ TEST_F(LobbyJourney, ARefusedCodeKeepsTheKeypadAndItsDigits) {
     typeCode("9");
     EXPECT_EQ(keypad()->getText(), "654321") << "a full text takes no seventh digit";
     EXPECT_EQ(receivedOn("room.join").size(), 1u);
+}
+
+// The keypad opened, closed before its layout has loaded and opened again: one keypad comes up,
+// stays, and joins.
+TEST_F(LobbyJourney, TheKeypadClosedWhileLoadingAndOpenedAgainComesUpOnceAndJoins) {
+    eng::Node* join = lobbyNode("center/btn_joinRoom");
+    ASSERT_NE(join, nullptr);
+    hd_->tap(eng::test::HeadlessDirector::centreOf(*join));
+    ASSERT_NE(keypad(), nullptr);
+    ASSERT_FALSE(keypad()->isActive()) << "still loading";
+    PanelManager::getInstance().closePanel("ClubJoinClubPanel");
+    hd_->tap(eng::test::HeadlessDirector::centreOf(*join));
+    ASSERT_TRUE(pumpUntil([this] { return keypad() && keypad()->isActive(); }));
+    advance(1.0);
+    ASSERT_NE(keypad(), nullptr) << "the second ask keeps it open";
+    EXPECT_TRUE(keypad()->isVisible());
+    int keypads = 0;
+    for (const auto& child : SceneManager::getInstance().getPanelV2Node()->getChildren()) {
+        auto* panel = dynamic_cast<BasePanel*>(child.get());
+        keypads += panel && panel->getClsName() == "ClubJoinClubPanel" ? 1 : 0;
+    }
+    EXPECT_EQ(keypads, 1);
+    typeCode("123456");
+    ASSERT_TRUE(pumpUntil([this] { return seats() != nullptr; }));
+    EXPECT_EQ(receivedOn("room.join").size(), 1u);
+    EXPECT_EQ(keypad(), nullptr) << "a joined room closes the keypad";
 }
 
 TEST_F(LobbyJourney, ACreatedRoomIsHandedOverAlikeAndItsCreatorMayDismissIt) {

@@ -8,14 +8,13 @@
 #include "engine/ui/ListView.h"
 #include "lobby/views/panel/attried/AttiredActions.h"
 #include "lobby/views/panel/attried/AttiredDeskBtn.h"
-#include "lobby/views/panel/attried/AttiredItem.h"
 #include "lobby/views/panel/bag/BagViewUtils.h"
 
 AttiredDesk::AttiredDesk(int, int startPosition)
     : BaseNode("AttiredDesk", LAYOUT_PATH), startPosition_(startPosition < 1 ? 1 : startPosition) {}
 
 AttiredData* AttiredDesk::getShowData() const {
-    return showData_ ? AttiredController::getInstance().getAttiredData(*showData_) : nullptr;
+    return grid_.getShowData();
 }
 
 void AttiredDesk::onLoad() {
@@ -55,38 +54,18 @@ void AttiredDesk::selectButton(int position) {
 void AttiredDesk::fillGrid() {
     auto* list = layout() ? dynamic_cast<eng::ListView*>(layout()->getChildByName("list")) : nullptr;
     if (!list) return;
-    list->removeAllItems();
-    listItem_.clear();
-    list->setLayoutType(eng::Layout::Type::GRID);
-    list->setRowCount(2);
     AttiredController& attire = AttiredController::getInstance();
     const std::vector<AttiredData*> entries = attire.getAttiredDataList(CMNEnums::AttiredType::TABLE, showType_);
+    grid_.fill(*list, 2, {322, 214}, entries);
     std::optional<int64_t> shown = attire.getUsingDeskByTableType(showType_);
     if (!shown && !entries.empty()) shown = entries.front()->getAttiredId();
-    int position = 0;
-    for (const AttiredData* data : entries) {
-        auto cell = std::make_unique<AttiredItem>(*data, position++,
-                                                  [this](AttiredItem& tapped) { showSelect(tapped.getAttiredId()); });
-        ListItemExtend::extend(*cell, ListItemExtend::GRID);
-        cell->setContentSize({322, 214});
-        listItem_.push_back(&static_cast<AttiredItem&>(list->pushBackCustomItem(std::move(cell))));
-    }
-    showSelect(shown);
-}
-
-void AttiredDesk::showSelect(std::optional<int64_t> attiredId) {
-    showData_ = attiredId;
-    for (AttiredItem* cell : listItem_) cell->setSelect(attiredId && cell->getAttiredId() == *attiredId);
-    updateSelData();
+    grid_.showSelect(shown);
 }
 
 void AttiredDesk::updateSelData() {
     eng::Node* area = layout() ? layout()->getChildByName("selData") : nullptr;
-    if (!area) return;
-    const AttiredData* data = getShowData();
-    area->setVisible(data != nullptr);
+    const AttiredData* data = grid_.refreshArea(area);
     if (!data) return;
-    AttiredActions::refresh(area, data);
     BagViewUtils::setText(area, "name", data->getName());
     BagViewUtils::setText(area, "desc", data->getDetails());
     BagViewUtils::show(area, "time", data->isOwner());

@@ -6,6 +6,7 @@
 
 #include "common/config/AttiredEnums.h"
 #include "core/view/BaseNode.h"
+#include "lobby/views/panel/attried/AttiredGrid.h"
 
 class AttiredData;
 class AttiredDeskBtn;
@@ -25,7 +26,7 @@ public:
     AttiredData* getShowData() const;
     int getShowType() const { return showType_; }
     const std::vector<AttiredDeskBtn*>& getBtnList() const { return btnList_; }
-    const std::vector<AttiredItem*>& getListItem() const { return listItem_; }
+    const std::vector<AttiredItem*>& getListItem() const { return grid_.getListItem(); }
     void selectButton(int position);
 
 protected:
@@ -34,12 +35,10 @@ protected:
 private:
     void buildButtons();
     void fillGrid();
-    void showSelect(std::optional<int64_t> attiredId);
     void updateSelData();
 
     int startPosition_;
     int showType_ = 0;
-    std::optional<int64_t> showData_;
     std::vector<AttiredDeskBtn*> btnList_;
-    std::vector<AttiredItem*> listItem_;
+    AttiredGrid grid_{[this] { updateSelData(); }};
 };

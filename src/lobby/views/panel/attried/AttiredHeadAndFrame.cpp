@@ -11,11 +11,9 @@
 #include "core/event/EventUtils.h"
 #include "core/manager/ResManager.h"
 #include "core/manager/ShaderManager.h"
-#include "core/view/ListItemExtend.h"
 #include "engine/draw/Sprite.h"
 #include "engine/ui/ListView.h"
 #include "lobby/views/panel/attried/AttiredActions.h"
-#include "lobby/views/panel/attried/AttiredItem.h"
 #include "lobby/views/panel/bag/BagViewUtils.h"
 
 namespace {
@@ -48,7 +46,7 @@ std::unique_ptr<eng::Node> ownHead() {
 
 AttiredHeadAndFrame::AttiredHeadAndFrame(int type) : BaseNode("AttiredHeadAndFrame", LAYOUT_PATH), type_(type) {
     if (const AttiredData* worn = AttiredController::getInstance().getUsingAttiredDataByType(type_)) {
-        showData_ = worn->getAttiredId();
+        grid_.setShowId(worn->getAttiredId());
     }
 }
 
@@ -57,13 +55,13 @@ std::string AttiredHeadAndFrame::tag() const {
 }
 
 AttiredData* AttiredHeadAndFrame::getShowData() const {
-    return showData_ ? AttiredController::getInstance().getAttiredData(*showData_) : nullptr;
+    return grid_.getShowData();
 }
 
 void AttiredHeadAndFrame::onLoad() {
     AttiredActions::bind(layout() ? layout()->getChildByName("selData") : nullptr, [this] { return getShowData(); });
     fillGrid();
-    showSelect(showData_);
+    grid_.showSelect(grid_.getShowId());
     EventUtils::registeEventListener(tag(), "LOBBY_EVT_UPDATEUSERINFO_HEAD", [this](Json&) { updateSelData(); });
 }
 
@@ -74,35 +72,19 @@ void AttiredHeadAndFrame::onDestroy() {
 void AttiredHeadAndFrame::fillGrid() {
     auto* list = layout() ? dynamic_cast<eng::ListView*>(layout()->getChildByName("list")) : nullptr;
     if (!list) return;
-    list->removeAllItems();
-    listItem_.clear();
-    list->setLayoutType(eng::Layout::Type::GRID);
-    list->setRowCount(4);
     const std::vector<AttiredData*> entries = AttiredController::getInstance().getAttiredDataList(type_);
-    if (!showData_ && !entries.empty()) showData_ = entries.front()->getAttiredId();
-    int position = 0;
-    for (const AttiredData* data : entries) {
-        auto cell = std::make_unique<AttiredItem>(*data, position++,
-                                                  [this](AttiredItem& tapped) { showSelect(tapped.getAttiredId()); });
-        ListItemExtend::extend(*cell, ListItemExtend::GRID);
-        cell->setContentSize({188, 188});
-        listItem_.push_back(&static_cast<AttiredItem&>(list->pushBackCustomItem(std::move(cell))));
-    }
+    if (!grid_.getShowId() && !entries.empty()) grid_.setShowId(entries.front()->getAttiredId());
+    grid_.fill(*list, 4, {188, 188}, entries);
 }
 
 void AttiredHeadAndFrame::showSelect(std::optional<int64_t> attiredId) {
-    showData_ = attiredId;
-    for (AttiredItem* cell : listItem_) cell->setSelect(attiredId && cell->getAttiredId() == *attiredId);
-    updateSelData();
+    grid_.showSelect(attiredId);
 }
 
 void AttiredHeadAndFrame::updateSelData() {
     eng::Node* area = layout() ? layout()->getChildByName("selData") : nullptr;
-    if (!area) return;
-    const AttiredData* data = getShowData();
-    area->setVisible(data != nullptr);
+    const AttiredData* data = grid_.refreshArea(area);
     if (!data) return;
-    AttiredActions::refresh(area, data);
     const bool plain = !data->isNoEffect();
     BagViewUtils::show(area, "name", plain);
     BagViewUtils::show(area, "desc", plain);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/view/BaseNode.h"
+#include "lobby/views/panel/attried/AttiredGrid.h"
 
 class AttiredData;
 class AttiredItem;
@@ -22,7 +23,7 @@ public:
     explicit AttiredHeadAndFrame(int type);
 
     AttiredData* getShowData() const;
-    const std::vector<AttiredItem*>& getListItem() const { return listItem_; }
+    const std::vector<AttiredItem*>& getListItem() const { return grid_.getListItem(); }
     void showSelect(std::optional<int64_t> attiredId);
     void updateSelData();
 
@@ -36,6 +37,5 @@ private:
     void drawIcon(const AttiredData& data);
 
     int type_;
-    std::optional<int64_t> showData_;
-    std::vector<AttiredItem*> listItem_;
+    AttiredGrid grid_{[this] { updateSelData(); }};
 };

@@ -134,13 +134,7 @@ void UserInfoBox::showAvatar(const PHZPlayerData* p) {
         picture->setPosition(hs.width / 2, hs.height / 2);
         holder->addChild(std::move(picture), 0, "avatar");
     }
-    const Json frame = p ? p->getAvatarFrame() : Json();
-    const std::string frameId = frame.is_string()   ? frame.get<std::string>()
-                                : frame.is_number() ? std::to_string(frame.get<int64_t>())
-                                                    : std::string();
-    std::unique_ptr<eng::Node> attire = DisplayUtils::getAttiredNode(frameId, eng::Size{kFrameSize, kFrameSize});
-    attire->setPosition(hs.width / 2, hs.height / 2);
-    holder->addChild(std::move(attire), 1, "frame");
+    DisplayUtils::addAvatarFrame(*holder, p ? p->getAvatarFrame() : Json(), kFrameSize);
 }
 
 // Beside the seat: the own seat bottom left, the next seat top right, the third top left.
