@@ -77,14 +77,15 @@ private:
 // Batches whose triangles are not all in pairs: SDL pairs triangles into rectangles across
 // the items' borders, so any change in them redraws them whole.
 bool pairsAcrossItems(const FrameBatch& b) {
-    return std::any_of(b.items.begin(), b.items.end(), [](const FrameBatch::Item& it) { return it.indexCount % 6 != 0; });
+    return std::any_of(b.items.begin(), b.items.end(),
+                       [](const FrameBatch::Item& it) { return it.indexCount % 6 != 0; });
 }
 
 void compareItems(const FrameBatch& a, const FrameBatch& b, BoxList& out) {
     if (pairsAcrossItems(a) || pairsAcrossItems(b)) {
-        const bool same =
-            a.items.size() == b.items.size() && std::equal(a.items.begin(), a.items.end(), b.items.begin(),
-                                                           [&](const auto& x, const auto& y) { return a.sameItem(x, b, y); });
+        const bool same = a.items.size() == b.items.size() &&
+                          std::equal(a.items.begin(), a.items.end(), b.items.begin(),
+                                     [&](const auto& x, const auto& y) { return a.sameItem(x, b, y); });
         if (!same) {
             out.add(a.box);
             out.add(b.box);

@@ -29,7 +29,7 @@ struct FrameBatch {
     std::uint64_t textureVersion = 0;
     BlendMode blend = BlendMode::Blend;
     bool clipped = false;
-    PixelBox clip;  // in target pixels, when clipped
+    PixelBox clip;                 // in target pixels, when clipped
     std::vector<Vertex> vertices;  // in target pixels
     std::vector<int> indices;
     std::vector<Item> items;

@@ -89,20 +89,40 @@ std::optional<PixelRect> plainRectOf(const std::vector<Vertex>& vertices, const 
 // arithmetic so that the pixels come out the same. False leaves the fill to SDL.
 constexpr int kOwnBlendMinPixels = 256 * 256;
 
-void blendPixels(std::vector<Uint32>& pixels, Color4B c) {
+void blendPixels(Uint32* pixels, int width, int height, int pitch, Color4B c) {
+    // Each channel of the result depends only on that channel of the pixel: a table per
+    // channel, filled with SDL's arithmetic, does the work of four products a pixel.
     const unsigned a = c.a, inva = 255u - a;
-    const unsigned r = c.r * a / 255u, g = c.g * a / 255u, b = c.b * a / 255u;
-    for (Uint32& p : pixels) {
+    const unsigned add[4] = {c.r * a / 255u, c.g * a / 255u, c.b * a / 255u, a};
+    Uint32 table[4][256];
+    for (unsigned v = 0; v < 256; ++v) {
         // RGBA32: red in the lowest byte, alpha in the highest.
-        const unsigned pr = inva * (p & 0xffu) / 255u + r;
-        const unsigned pg = inva * ((p >> 8) & 0xffu) / 255u + g;
-        const unsigned pb = inva * ((p >> 16) & 0xffu) / 255u + b;
-        const unsigned pa = inva * (p >> 24) / 255u + a;
-        p = pr | (pg << 8) | (pb << 16) | (pa << 24);
+        for (unsigned ch = 0; ch < 4; ++ch) table[ch][v] = (inva * v / 255u + add[ch]) << (8 * ch);
+    }
+    for (int y = 0; y < height; ++y) {
+        Uint32* row = reinterpret_cast<Uint32*>(reinterpret_cast<unsigned char*>(pixels) + y * pitch);
+        for (Uint32* p = row; p != row + width; ++p) {
+            *p = table[0][*p & 0xffu] | table[1][(*p >> 8) & 0xffu] | table[2][(*p >> 16) & 0xffu] | table[3][*p >> 24];
+        }
     }
 }
 
-bool blendFillInPlace(SDL_Renderer* sdl, const SDL_Rect& dst, Color4B c, std::vector<Uint32>& scratch) {
+// A streaming texture of at least w x h pixels, kept in `stage`; null (logged) on failure.
+SDL_Texture* blendStage(SDL_Renderer* sdl, TexturePtr& stage, int w, int h) {
+    int sw = 0, sh = 0;
+    if (stage && SDL_QueryTexture(stage.get(), nullptr, nullptr, &sw, &sh) == 0 && sw >= w && sh >= h)
+        return stage.get();
+    stage.reset(
+        SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, std::max(w, sw), std::max(h, sh)));
+    if (!stage) {
+        logSdlError("blend stage");
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(stage.get(), SDL_BLENDMODE_NONE);
+    return stage.get();
+}
+
+bool blendFillInPlace(SDL_Renderer* sdl, const SDL_Rect& dst, Color4B c, TexturePtr& stage) {
     if (dst.w * dst.h < kOwnBlendMinPixels) return false;
     SDL_Texture* target = SDL_GetRenderTarget(sdl);
     Uint32 format = 0;
@@ -119,11 +139,16 @@ bool blendFillInPlace(SDL_Renderer* sdl, const SDL_Rect& dst, Color4B c, std::ve
     }
     SDL_Rect area{};
     if (SDL_IntersectRect(&dst, &bounds, &area) == SDL_FALSE) return true;
-    scratch.resize(static_cast<std::size_t>(area.w) * static_cast<std::size_t>(area.h));
-    const int pitch = area.w * 4;
-    if (SDL_RenderReadPixels(sdl, &area, SDL_PIXELFORMAT_RGBA32, scratch.data(), pitch) != 0) return false;
-    blendPixels(scratch, c);
-    if (SDL_UpdateTexture(target, &area, scratch.data(), pitch) != 0) logSdlError("blend fill");
+    SDL_Texture* staged = blendStage(sdl, stage, area.w, area.h);
+    const SDL_Rect part{0, 0, area.w, area.h};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (staged == nullptr || SDL_LockTexture(staged, &part, &pixels, &pitch) != 0) return false;
+    const bool read = SDL_RenderReadPixels(sdl, &area, SDL_PIXELFORMAT_RGBA32, pixels, pitch) == 0;
+    if (read) blendPixels(static_cast<Uint32*>(pixels), area.w, area.h, pitch, c);
+    SDL_UnlockTexture(staged);
+    if (!read) return false;
+    if (SDL_RenderCopy(sdl, staged, &part, &area) != 0) logSdlError("blend fill");
     return true;
 }
 
@@ -133,7 +158,7 @@ bool blendFillInPlace(SDL_Renderer* sdl, const SDL_Rect& dst, Color4B c, std::ve
 // which cover the same pixels; everything else stays geometry, in the batch's order. (Textured
 // quads are left to SDL, which already copies the upright ones.)
 void fillUntextured(SDL_Renderer* sdl, const std::vector<Vertex>& vertices, const std::vector<int>& indices,
-                    bool blended, std::vector<Uint32>& scratch) {
+                    bool blended, TexturePtr& stage) {
     const int n = static_cast<int>(indices.size());
     int pending = 0;  // first index not yet drawn
     for (int i = 0; i + 6 <= n; i += 6) {
@@ -142,7 +167,7 @@ void fillUntextured(SDL_Renderer* sdl, const std::vector<Vertex>& vertices, cons
         drawGeometry(sdl, nullptr, vertices, indices.data() + pending, i - pending);
         const Color4B c = vertices[indices[i]].color;
         const SDL_Rect dst{rect->x, rect->y, rect->w, rect->h};
-        if (!blended || c.a == 255 || !blendFillInPlace(sdl, dst, c, scratch)) {
+        if (!blended || c.a == 255 || !blendFillInPlace(sdl, dst, c, stage)) {
             SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, c.a);
             if (SDL_RenderFillRect(sdl, &dst) != 0) logSdlError("fill");
         }
@@ -409,7 +434,7 @@ void Renderer::submit(SDL_Texture* texture, BlendMode blend, const std::vector<V
         SDL_SetRenderDrawBlendMode(sdl_, mode);
     }
     if (texture == nullptr && isSoftware(sdl_)) {
-        fillUntextured(sdl_, vertices, indices, mode == SDL_BLENDMODE_BLEND, blendScratch_);
+        fillUntextured(sdl_, vertices, indices, mode == SDL_BLENDMODE_BLEND, blendStage_);
     } else {
         drawGeometry(sdl_, texture, vertices, indices.data(), static_cast<int>(indices.size()));
     }

@@ -191,7 +191,9 @@ private:
     std::vector<Target> targets_;
     std::vector<Vertex> batchVertices_;  // in target pixels
     std::vector<int> batchIndices_;
-    std::vector<uint32_t> blendScratch_;  // pixels of a large translucent fill, blended in place
+    // Where a large translucent fill is blended: the target's pixels are read into it, blended
+    // and copied back (a copy is several times faster than SDL_UpdateTexture on a target).
+    TexturePtr blendStage_;
     SDL_Texture* batchTexture_ = nullptr;
     BlendMode batchBlend_ = BlendMode::Blend;
     uint64_t drawCalls_ = 0;
