@@ -85,25 +85,53 @@ std::optional<PixelRect> plainRectOf(const std::vector<Vertex>& vertices, const 
 
 // SDL's software renderer blends a fill into a 32-bit RGBA target through its generic per-pixel
 // path, some 5 ms for a full-screen veil (the dark layer behind a win or a dialog). Large fills
-// into such a target are blended here instead, in place over the target's pixels, with SDL's own
-// arithmetic so that the pixels come out the same. False leaves the fill to SDL.
+// into such a target are blended here instead: the target's pixels are read, blended with SDL's
+// own arithmetic so that they come out the same, and copied back. False leaves the fill to SDL.
 constexpr int kOwnBlendMinPixels = 256 * 256;
 
-void blendPixels(Uint32* pixels, int width, int height, int pitch, Color4B c) {
-    // Each channel of the result depends only on that channel of the pixel: a table per
-    // channel, filled with SDL's arithmetic, does the work of four products a pixel.
-    const unsigned a = c.a, inva = 255u - a;
-    const unsigned add[4] = {c.r * a / 255u, c.g * a / 255u, c.b * a / 255u, a};
-    Uint32 table[4][256];
-    for (unsigned v = 0; v < 256; ++v) {
-        // RGBA32: red in the lowest byte, alpha in the highest.
-        for (unsigned ch = 0; ch < 4; ++ch) table[ch][v] = (inva * v / 255u + add[ch]) << (8 * ch);
+// t / 255 rounded down, exact for every product of two bytes.
+inline unsigned div255(unsigned t) {
+    return (t + 1u + (t >> 8)) >> 8;
+}
+
+// Blends the colours one over the other, in order, with SDL's arithmetic. The work goes a
+// block of pixels at a time in 16-bit lanes, which the compiler turns into vector code.
+void blendPixels(Uint32* pixels, int width, int height, int pitch, std::span<const Color4B> colours) {
+    constexpr int kBlock = 8;  // pixels
+    struct Step {
+        std::uint16_t inva;
+        std::uint16_t add[4 * kBlock];  // per byte of a block: RGBA32 has red first, alpha last
+    };
+    std::vector<Step> steps;
+    for (const Color4B& c : colours) {
+        const unsigned a = c.a;
+        Step step{static_cast<std::uint16_t>(255u - a), {}};
+        const std::uint16_t add[4] = {static_cast<std::uint16_t>(c.r * a / 255u),
+                                      static_cast<std::uint16_t>(c.g * a / 255u),
+                                      static_cast<std::uint16_t>(c.b * a / 255u), static_cast<std::uint16_t>(a)};
+        for (int k = 0; k < 4 * kBlock; ++k) step.add[k] = add[k % 4];
+        steps.push_back(step);
     }
-    for (int y = 0; y < height; ++y) {
-        Uint32* row = reinterpret_cast<Uint32*>(reinterpret_cast<unsigned char*>(pixels) + y * pitch);
-        for (Uint32* p = row; p != row + width; ++p) {
-            *p = table[0][*p & 0xffu] | table[1][(*p >> 8) & 0xffu] | table[2][(*p >> 16) & 0xffu] | table[3][*p >> 24];
+    auto blend = [&steps](unsigned char* bytes, int count) {
+        for (const Step& step : steps) {
+            for (int k = 0; k < count; ++k)
+                bytes[k] = static_cast<unsigned char>(div255(bytes[k] * step.inva) + step.add[k]);
         }
+    };
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<unsigned char*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch;
+        int x = 0;
+        for (; x + kBlock <= width; x += kBlock) {
+            unsigned char* block = row + 4 * x;
+            for (const Step& step : steps) {
+                std::uint16_t lanes[4 * kBlock];
+                for (int k = 0; k < 4 * kBlock; ++k) lanes[k] = block[k];
+                for (int k = 0; k < 4 * kBlock; ++k)
+                    lanes[k] = static_cast<std::uint16_t>(div255(lanes[k] * step.inva) + step.add[k]);
+                for (int k = 0; k < 4 * kBlock; ++k) block[k] = static_cast<unsigned char>(lanes[k]);
+            }
+        }
+        blend(row + 4 * x, 4 * (width - x));
     }
 }
 
@@ -122,7 +150,7 @@ SDL_Texture* blendStage(SDL_Renderer* sdl, TexturePtr& stage, int w, int h) {
     return stage.get();
 }
 
-bool blendFillInPlace(SDL_Renderer* sdl, const SDL_Rect& dst, Color4B c, TexturePtr& stage) {
+bool blendFillInPlace(SDL_Renderer* sdl, const SDL_Rect& dst, std::span<const Color4B> colours, TexturePtr& stage) {
     if (dst.w * dst.h < kOwnBlendMinPixels) return false;
     SDL_Texture* target = SDL_GetRenderTarget(sdl);
     Uint32 format = 0;
@@ -145,7 +173,7 @@ bool blendFillInPlace(SDL_Renderer* sdl, const SDL_Rect& dst, Color4B c, Texture
     int pitch = 0;
     if (staged == nullptr || SDL_LockTexture(staged, &part, &pixels, &pitch) != 0) return false;
     const bool read = SDL_RenderReadPixels(sdl, &area, SDL_PIXELFORMAT_RGBA32, pixels, pitch) == 0;
-    if (read) blendPixels(static_cast<Uint32*>(pixels), area.w, area.h, pitch, c);
+    if (read) blendPixels(static_cast<Uint32*>(pixels), area.w, area.h, pitch, colours);
     SDL_UnlockTexture(staged);
     if (!read) return false;
     if (SDL_RenderCopy(sdl, staged, &part, &area) != 0) logSdlError("blend fill");
@@ -161,15 +189,29 @@ void fillUntextured(SDL_Renderer* sdl, const std::vector<Vertex>& vertices, cons
                     bool blended, TexturePtr& stage) {
     const int n = static_cast<int>(indices.size());
     int pending = 0;  // first index not yet drawn
+    std::vector<Color4B> colours;
     for (int i = 0; i + 6 <= n; i += 6) {
         const std::optional<PixelRect> rect = plainRectOf(vertices, &indices[i], blended);
         if (!rect) continue;
         drawGeometry(sdl, nullptr, vertices, indices.data() + pending, i - pending);
-        const Color4B c = vertices[indices[i]].color;
         const SDL_Rect dst{rect->x, rect->y, rect->w, rect->h};
-        if (!blended || c.a == 255 || !blendFillInPlace(sdl, dst, c, stage)) {
-            SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, c.a);
-            if (SDL_RenderFillRect(sdl, &dst) != 0) logSdlError("fill");
+        // Veils stacked over the same rectangle are blended in one pass.
+        colours.assign(1, vertices[indices[i]].color);
+        while (blended && i + 12 <= n) {
+            const std::optional<PixelRect> next = plainRectOf(vertices, &indices[i + 6], blended);
+            const Color4B c = vertices[indices[i + 6]].color;
+            if (!next || next->x != rect->x || next->y != rect->y || next->w != rect->w || next->h != rect->h ||
+                c.a == 255 || colours.front().a == 255) {
+                break;
+            }
+            colours.push_back(c);
+            i += 6;
+        }
+        if (!blended || colours.front().a == 255 || !blendFillInPlace(sdl, dst, colours, stage)) {
+            for (const Color4B& c : colours) {
+                SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, c.a);
+                if (SDL_RenderFillRect(sdl, &dst) != 0) logSdlError("fill");
+            }
         }
         pending = i + 6;
     }
