@@ -195,8 +195,9 @@ struct LiveTable {
 
 // Every drawn frame from the deal to the room's end; the own seat is under trustee from the
 // start, so the round runs at the robots' pace. Work posted by the stream runs between frames.
+// A frame is its update and its drawing, as Director::step runs them.
 void BM_WholeRoundFrames(benchmark::State& state) {
-    std::vector<double> all;
+    std::vector<double> all, logic, drawing;
     for (auto _ : state) {
         LiveTable t;
         if (!t.connect({{"seed", 1u}, {"robotDelayMs", 50}, {"robotThinkMs", 0}, {"finishDelayMs", 1500}})) {
@@ -220,9 +221,15 @@ void BM_WholeRoundFrames(benchmark::State& state) {
         // The result stands 7 s, until the room's end is asked for.
         for (int after = 0; after < 7 * 60 && all.size() < 200000;) {
             t.hd.pumpUntil([] { return false; }, 0.f, 1);
-            const auto start = std::chrono::steady_clock::now();
-            t.hd.stepFrames(1);
-            all.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            using Clock = std::chrono::steady_clock;
+            const auto start = Clock::now();
+            t.hd.director().update(eng::Director::kFrameInterval);
+            const auto updated = Clock::now();
+            t.hd.director().render();
+            const auto end = Clock::now();
+            all.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+            logic.push_back(std::chrono::duration<double, std::milli>(updated - start).count());
+            drawing.push_back(std::chrono::duration<double, std::milli>(end - updated).count());
             if (*over) ++after;
         }
         EventUtils::removeAllListeners("bench");
@@ -231,6 +238,9 @@ void BM_WholeRoundFrames(benchmark::State& state) {
     state.counters["worst_ms"] = bench::percentile(all, 1.0);
     state.counters["p99_ms"] = bench::percentile(all, 0.99);
     state.counters["median_ms"] = bench::median(all);
+    // A frame's update (the round's logic and the views it builds) and its drawing apart.
+    state.counters["worst_update_ms"] = bench::percentile(logic, 1.0);
+    state.counters["worst_draw_ms"] = bench::percentile(drawing, 1.0);
 }
 BENCHMARK(BM_WholeRoundFrames)->Unit(benchmark::kMillisecond)->Iterations(1);
 

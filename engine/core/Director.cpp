@@ -38,6 +38,8 @@ Director::Director(const DirectorConfig& config)
     }
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     renderer_ = std::make_unique<Renderer>(sdlRenderer_);
+    // The headless frame is a texture that keeps its pixels: a frame redraws only what changed.
+    renderer_->setRetainedFrames(config_.headless);
     updateResolution();
     liveDirectors().push_back(this);
 }
@@ -188,7 +190,7 @@ void Director::renderFrame(bool unbudgeted) {
     renderer_->beginFrame(unbudgeted);
     renderer_->clear(clearColor_);
     if (scene_) scene_->visit(*renderer_, AffineTransform::identity());
-    renderer_->flush();
+    renderer_->endFrame();
 }
 
 void Director::render() {

@@ -8,7 +8,9 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
+#include "engine/core/FrameDiff.h"
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -83,24 +85,72 @@ std::optional<PixelRect> plainRectOf(const std::vector<Vertex>& vertices, const 
 
 // SDL's software renderer blends a fill into a 32-bit RGBA target through its generic per-pixel
 // path, some 5 ms for a full-screen veil (the dark layer behind a win or a dialog). Large fills
-// into such a target are blended here instead, in place over the target's pixels, with SDL's own
-// arithmetic so that the pixels come out the same. False leaves the fill to SDL.
+// into such a target are blended here instead: the target's pixels are read, blended with SDL's
+// own arithmetic so that they come out the same, and copied back. False leaves the fill to SDL.
 constexpr int kOwnBlendMinPixels = 256 * 256;
 
-void blendPixels(std::vector<Uint32>& pixels, Color4B c) {
-    const unsigned a = c.a, inva = 255u - a;
-    const unsigned r = c.r * a / 255u, g = c.g * a / 255u, b = c.b * a / 255u;
-    for (Uint32& p : pixels) {
-        // RGBA32: red in the lowest byte, alpha in the highest.
-        const unsigned pr = inva * (p & 0xffu) / 255u + r;
-        const unsigned pg = inva * ((p >> 8) & 0xffu) / 255u + g;
-        const unsigned pb = inva * ((p >> 16) & 0xffu) / 255u + b;
-        const unsigned pa = inva * (p >> 24) / 255u + a;
-        p = pr | (pg << 8) | (pb << 16) | (pa << 24);
+// t / 255 rounded down, exact for every product of two bytes.
+inline unsigned div255(unsigned t) {
+    return (t + 1u + (t >> 8)) >> 8;
+}
+
+// Blends the colours one over the other, in order, with SDL's arithmetic. The work goes a
+// block of pixels at a time in 16-bit lanes, which the compiler turns into vector code.
+void blendPixels(Uint32* pixels, int width, int height, int pitch, std::span<const Color4B> colours) {
+    constexpr int kBlock = 8;  // pixels
+    struct Step {
+        std::uint16_t inva;
+        std::uint16_t add[4 * kBlock];  // per byte of a block: RGBA32 has red first, alpha last
+    };
+    std::vector<Step> steps;
+    for (const Color4B& c : colours) {
+        const unsigned a = c.a;
+        Step step{static_cast<std::uint16_t>(255u - a), {}};
+        const std::uint16_t add[4] = {static_cast<std::uint16_t>(c.r * a / 255u),
+                                      static_cast<std::uint16_t>(c.g * a / 255u),
+                                      static_cast<std::uint16_t>(c.b * a / 255u), static_cast<std::uint16_t>(a)};
+        for (int k = 0; k < 4 * kBlock; ++k) step.add[k] = add[k % 4];
+        steps.push_back(step);
+    }
+    auto blend = [&steps](unsigned char* bytes, int count) {
+        for (const Step& step : steps) {
+            for (int k = 0; k < count; ++k)
+                bytes[k] = static_cast<unsigned char>(div255(bytes[k] * step.inva) + step.add[k]);
+        }
+    };
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<unsigned char*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch;
+        int x = 0;
+        for (; x + kBlock <= width; x += kBlock) {
+            unsigned char* block = row + 4 * x;
+            for (const Step& step : steps) {
+                std::uint16_t lanes[4 * kBlock];
+                for (int k = 0; k < 4 * kBlock; ++k) lanes[k] = block[k];
+                for (int k = 0; k < 4 * kBlock; ++k)
+                    lanes[k] = static_cast<std::uint16_t>(div255(lanes[k] * step.inva) + step.add[k]);
+                for (int k = 0; k < 4 * kBlock; ++k) block[k] = static_cast<unsigned char>(lanes[k]);
+            }
+        }
+        blend(row + 4 * x, 4 * (width - x));
     }
 }
 
-bool blendFillInPlace(SDL_Renderer* sdl, const SDL_Rect& dst, Color4B c, std::vector<Uint32>& scratch) {
+// A streaming texture of at least w x h pixels, kept in `stage`; null (logged) on failure.
+SDL_Texture* blendStage(SDL_Renderer* sdl, TexturePtr& stage, int w, int h) {
+    int sw = 0, sh = 0;
+    if (stage && SDL_QueryTexture(stage.get(), nullptr, nullptr, &sw, &sh) == 0 && sw >= w && sh >= h)
+        return stage.get();
+    stage.reset(
+        SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, std::max(w, sw), std::max(h, sh)));
+    if (!stage) {
+        logSdlError("blend stage");
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(stage.get(), SDL_BLENDMODE_NONE);
+    return stage.get();
+}
+
+bool blendFillInPlace(SDL_Renderer* sdl, const SDL_Rect& dst, std::span<const Color4B> colours, TexturePtr& stage) {
     if (dst.w * dst.h < kOwnBlendMinPixels) return false;
     SDL_Texture* target = SDL_GetRenderTarget(sdl);
     Uint32 format = 0;
@@ -117,11 +167,16 @@ bool blendFillInPlace(SDL_Renderer* sdl, const SDL_Rect& dst, Color4B c, std::ve
     }
     SDL_Rect area{};
     if (SDL_IntersectRect(&dst, &bounds, &area) == SDL_FALSE) return true;
-    scratch.resize(static_cast<std::size_t>(area.w) * static_cast<std::size_t>(area.h));
-    const int pitch = area.w * 4;
-    if (SDL_RenderReadPixels(sdl, &area, SDL_PIXELFORMAT_RGBA32, scratch.data(), pitch) != 0) return false;
-    blendPixels(scratch, c);
-    if (SDL_UpdateTexture(target, &area, scratch.data(), pitch) != 0) logSdlError("blend fill");
+    SDL_Texture* staged = blendStage(sdl, stage, area.w, area.h);
+    const SDL_Rect part{0, 0, area.w, area.h};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (staged == nullptr || SDL_LockTexture(staged, &part, &pixels, &pitch) != 0) return false;
+    const bool read = SDL_RenderReadPixels(sdl, &area, SDL_PIXELFORMAT_RGBA32, pixels, pitch) == 0;
+    if (read) blendPixels(static_cast<Uint32*>(pixels), area.w, area.h, pitch, colours);
+    SDL_UnlockTexture(staged);
+    if (!read) return false;
+    if (SDL_RenderCopy(sdl, staged, &part, &area) != 0) logSdlError("blend fill");
     return true;
 }
 
@@ -131,27 +186,120 @@ bool blendFillInPlace(SDL_Renderer* sdl, const SDL_Rect& dst, Color4B c, std::ve
 // which cover the same pixels; everything else stays geometry, in the batch's order. (Textured
 // quads are left to SDL, which already copies the upright ones.)
 void fillUntextured(SDL_Renderer* sdl, const std::vector<Vertex>& vertices, const std::vector<int>& indices,
-                    bool blended, std::vector<Uint32>& scratch) {
+                    bool blended, TexturePtr& stage) {
     const int n = static_cast<int>(indices.size());
     int pending = 0;  // first index not yet drawn
+    std::vector<Color4B> colours;
     for (int i = 0; i + 6 <= n; i += 6) {
         const std::optional<PixelRect> rect = plainRectOf(vertices, &indices[i], blended);
         if (!rect) continue;
         drawGeometry(sdl, nullptr, vertices, indices.data() + pending, i - pending);
-        const Color4B c = vertices[indices[i]].color;
         const SDL_Rect dst{rect->x, rect->y, rect->w, rect->h};
-        if (!blended || c.a == 255 || !blendFillInPlace(sdl, dst, c, scratch)) {
-            SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, c.a);
-            if (SDL_RenderFillRect(sdl, &dst) != 0) logSdlError("fill");
+        // Veils stacked over the same rectangle are blended in one pass.
+        colours.assign(1, vertices[indices[i]].color);
+        while (blended && i + 12 <= n) {
+            const std::optional<PixelRect> next = plainRectOf(vertices, &indices[i + 6], blended);
+            const Color4B c = vertices[indices[i + 6]].color;
+            if (!next || next->x != rect->x || next->y != rect->y || next->w != rect->w || next->h != rect->h ||
+                c.a == 255 || colours.front().a == 255) {
+                break;
+            }
+            colours.push_back(c);
+            i += 6;
+        }
+        if (!blended || colours.front().a == 255 || !blendFillInPlace(sdl, dst, colours, stage)) {
+            for (const Color4B& c : colours) {
+                SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, c.a);
+                if (SDL_RenderFillRect(sdl, &dst) != 0) logSdlError("fill");
+            }
         }
         pending = i + 6;
     }
     drawGeometry(sdl, nullptr, vertices, indices.data() + pending, n - pending);
 }
 
+SDL_Rect toSdl(const PixelBox& b) {
+    return SDL_Rect{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
+}
+
+// The pixels a drawn item may touch: its vertices' box widened by a pixel for the rounding.
+PixelBox itemBox(const Vertex* v, int count, const PixelBox& bounds) {
+    float x0 = v[0].x, y0 = v[0].y, x1 = v[0].x, y1 = v[0].y;
+    for (int k = 1; k < count; ++k) {
+        x0 = std::min(x0, v[k].x);
+        x1 = std::max(x1, v[k].x);
+        y0 = std::min(y0, v[k].y);
+        y1 = std::max(y1, v[k].y);
+    }
+    constexpr float kFar = 1e8f;
+    if (!(std::isfinite(x0) && std::isfinite(x1) && std::isfinite(y0) && std::isfinite(y1)) || x0 < -kFar ||
+        y0 < -kFar || x1 > kFar || y1 > kFar) {
+        return bounds;
+    }
+    const PixelBox box{static_cast<int>(std::floor(x0)) - 1, static_cast<int>(std::floor(y0)) - 1,
+                       static_cast<int>(std::ceil(x1)) + 1, static_cast<int>(std::ceil(y1)) + 1};
+    return box.intersection(bounds);
+}
+
+// True unless every edge between consecutive vertices spans as many pixels as texels along
+// both axes, the same way round: a textured item that is not such a one-to-one copy may be
+// a resized copy, whose pixels depend on the clip (see FrameBatch::Item::drawWhole).
+bool resizedCopy(const Vertex* v, int count, int texWidth, int texHeight) {
+    constexpr float kTolerance = 0.01f;
+    for (int k = 0; k + 1 < count; ++k) {
+        const float dx = v[k + 1].x - v[k].x, du = (v[k + 1].u - v[k].u) * static_cast<float>(texWidth);
+        const float dy = v[k + 1].y - v[k].y, dv = (v[k + 1].v - v[k].v) * static_cast<float>(texHeight);
+        if (!(std::fabs(dx - du) <= kTolerance && std::fabs(dy - dv) <= kTolerance)) return true;
+    }
+    return false;
+}
+
+// FNV-1a over bytes.
+class Fnv {
+public:
+    static constexpr std::uint64_t kBasis = 1469598103934665603ull;
+    void mix(const void* data, std::size_t n) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < n; ++i) h_ = (h_ ^ p[i]) * 1099511628211ull;
+    }
+    std::uint64_t value() const { return h_; }
+
+private:
+    std::uint64_t h_ = kBasis;
+};
+
+std::uint64_t hashItem(const Vertex* v, int vertexCount, const int* idx, int indexCount, int firstVertex) {
+    Fnv h;
+    h.mix(v, sizeof(Vertex) * static_cast<std::size_t>(vertexCount));
+    for (int k = 0; k < indexCount; ++k) {
+        const int rel = idx[k] - firstVertex;
+        h.mix(&rel, sizeof rel);
+    }
+    return h.value();
+}
+
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl) {
+// What a retained frame keeps: this frame's batches and the last one's, the items of the
+// pending batch, and a version per texture so that new pixels under an old address count as
+// a change.
+struct Renderer::Retained {
+    struct TextureState {
+        std::uint64_t version = 0;
+        std::uint64_t usedInFrame = 0;
+    };
+    // Past this many textures seen the versions start over (and the next frame is drawn whole).
+    static constexpr std::size_t kMaxTextures = 1u << 16;
+
+    std::vector<FrameBatch> frame, previous;
+    bool previousValid = false;
+    std::vector<FrameBatch::Item> items;
+    std::unordered_map<SDL_Texture*, TextureState> textures;
+    std::uint64_t nextVersion = 1;
+    std::uint64_t frameNumber = 0;
+};
+
+Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl), kept_(std::make_unique<Retained>()) {
     targets_.push_back(Target{nullptr, 1, 1, Rect(0.f, 0.f, 1.f, 1.f), {}});
 }
 
@@ -161,6 +309,7 @@ void Renderer::setFrameTarget(SDL_Texture* target, int pixelWidth, int pixelHeig
     flush();
     targets_.resize(1);
     targets_[0] = Target{target, pixelWidth, pixelHeight, worldArea, {}};
+    forgetKeptFrame();
     applyTarget();
 }
 
@@ -171,11 +320,18 @@ void Renderer::applyTarget() {
 }
 
 void Renderer::applyClip() {
-    const Target& t = targets_.back();
-    if (t.clips.empty()) {
+    PixelBox box;
+    if (!pixelClip(box)) {
         SDL_RenderSetClipRect(sdl_, nullptr);
         return;
     }
+    const SDL_Rect r = toSdl(box);
+    SDL_RenderSetClipRect(sdl_, &r);
+}
+
+bool Renderer::pixelClip(PixelBox& box) const {
+    const Target& t = targets_.back();
+    if (t.clips.empty()) return false;
     const Rect& c = t.clips.back();
     const Vertex lo = toPixels(Vertex{c.getMinX(), c.getMaxY(), Color4B(), 0.f, 0.f});
     const Vertex hi = toPixels(Vertex{c.getMaxX(), c.getMinY(), Color4B(), 0.f, 0.f});
@@ -186,7 +342,8 @@ void Renderer::applyClip() {
         // SDL treats an empty clip as "no clip"; a one-pixel clip outside the target hides all.
         r = SDL_Rect{-2, -2, 1, 1};
     }
-    SDL_RenderSetClipRect(sdl_, &r);
+    box = PixelBox{r.x, r.y, r.x + r.w, r.y + r.h};
+    return true;
 }
 
 Vertex Renderer::toPixels(const Vertex& v) const {
@@ -201,6 +358,20 @@ Vertex Renderer::toPixels(const Vertex& v) const {
 
 void Renderer::clear(Color4B color) {
     flush();
+    if (isSigning()) {
+        mixSignature(0xc1ea7u);
+        mixSignature((std::uint64_t{color.r} << 24) | (std::uint64_t{color.g} << 16) | (color.b << 8) | color.a);
+        return;
+    }
+    if (recordingFrame()) {
+        FrameBatch b;
+        b.isClear = true;
+        b.color = color;
+        b.box = PixelBox{0, 0, targets_.back().width, targets_.back().height};
+        kept_->frame.push_back(std::move(b));
+        return;
+    }
+    if (targets_.size() == 1) forgetKeptFrame();
     SDL_SetRenderDrawColor(sdl_, color.r, color.g, color.b, color.a);
     // Clearing ignores the clip in SDL; a clear always covers the whole target.
     SDL_RenderSetClipRect(sdl_, nullptr);
@@ -217,6 +388,10 @@ void Renderer::drawTriangles(std::span<const Vertex> vertices, std::span<const i
                        });
     assert(valid);
     if (!valid) return;
+    if (isSigning()) {
+        signTriangles(vertices, indices, texture, blend);
+        return;
+    }
     // Blended or added, a triangle whose corners are all fully transparent leaves the target as
     // it is, yet the software renderer would walk its every pixel: such triangles are left out
     // (a faded-out layer, a spent particle, an attachment keyed to alpha 0).
@@ -237,10 +412,19 @@ void Renderer::drawTriangles(std::span<const Vertex> vertices, std::span<const i
         batchBlend_ = blend;
     }
     const int base = static_cast<int>(batchVertices_.size());
+    const int firstIndex = static_cast<int>(batchIndices_.size());
     for (const Vertex& v : vertices) batchVertices_.push_back(toPixels(v));
     for (std::size_t t = 0; t < indices.size(); t += 3) {
         if (shown != indices.size() && clear(t)) continue;
         batchIndices_.insert(batchIndices_.end(), {base + indices[t], base + indices[t + 1], base + indices[t + 2]});
+    }
+    if (recordingFrame()) {
+        FrameBatch::Item item;
+        item.firstVertex = base;
+        item.vertexCount = static_cast<int>(vertices.size());
+        item.firstIndex = firstIndex;
+        item.indexCount = static_cast<int>(batchIndices_.size()) - firstIndex;
+        kept_->items.push_back(item);
     }
 }
 
@@ -262,28 +446,181 @@ void Renderer::fillRect(const Rect& local, const AffineTransform& nodeToWorld, C
 void Renderer::flush() {
     if (batchIndices_.empty()) {
         batchVertices_.clear();
+        kept_->items.clear();
         return;
     }
-    SDL_BlendMode mode = toSdl(batchBlend_);
-    // Blending an opaque colour gives the colour itself, and the software renderer's plain fill
-    // is an order of magnitude faster than its blended one.
-    if (batchTexture_ == nullptr && batchBlend_ == BlendMode::Blend &&
-        std::all_of(batchVertices_.begin(), batchVertices_.end(), [](const Vertex& v) { return v.color.a == 255; })) {
-        mode = SDL_BLENDMODE_NONE;
-    }
-    if (batchTexture_ != nullptr) {
-        SDL_SetTextureBlendMode(batchTexture_, mode);
+    if (recordingFrame()) {
+        recordBatch();
     } else {
-        SDL_SetRenderDrawBlendMode(sdl_, mode);
-    }
-    if (batchTexture_ == nullptr && isSoftware(sdl_)) {
-        fillUntextured(sdl_, batchVertices_, batchIndices_, mode == SDL_BLENDMODE_BLEND, blendScratch_);
-    } else {
-        drawGeometry(sdl_, batchTexture_, batchVertices_, batchIndices_.data(), static_cast<int>(batchIndices_.size()));
+        if (targets_.size() == 1) forgetKeptFrame();
+        submit(batchTexture_, batchBlend_, batchVertices_, batchIndices_);
     }
     ++drawCalls_;
     batchVertices_.clear();
     batchIndices_.clear();
+    kept_->items.clear();
+}
+
+void Renderer::submit(SDL_Texture* texture, BlendMode blend, const std::vector<Vertex>& vertices,
+                      const std::vector<int>& indices) {
+    SDL_BlendMode mode = toSdl(blend);
+    // Blending an opaque colour gives the colour itself, and the software renderer's plain fill
+    // is an order of magnitude faster than its blended one.
+    if (texture == nullptr && blend == BlendMode::Blend &&
+        std::all_of(vertices.begin(), vertices.end(), [](const Vertex& v) { return v.color.a == 255; })) {
+        mode = SDL_BLENDMODE_NONE;
+    }
+    if (texture != nullptr) {
+        SDL_SetTextureBlendMode(texture, mode);
+    } else {
+        SDL_SetRenderDrawBlendMode(sdl_, mode);
+    }
+    if (texture == nullptr && isSoftware(sdl_)) {
+        fillUntextured(sdl_, vertices, indices, mode == SDL_BLENDMODE_BLEND, blendStage_);
+    } else {
+        drawGeometry(sdl_, texture, vertices, indices.data(), static_cast<int>(indices.size()));
+    }
+}
+
+void Renderer::recordBatch() {
+    Retained& k = *kept_;
+    FrameBatch b;
+    b.texture = batchTexture_;
+    b.blend = batchBlend_;
+    int texWidth = 0, texHeight = 0;
+    if (batchTexture_ != nullptr) {
+        Retained::TextureState& state = k.textures[batchTexture_];
+        state.usedInFrame = k.frameNumber;
+        b.textureVersion = state.version;
+        SDL_QueryTexture(batchTexture_, nullptr, nullptr, &texWidth, &texHeight);
+    }
+    PixelBox bounds{0, 0, targets_.back().width, targets_.back().height};
+    b.clipped = pixelClip(b.clip);
+    if (b.clipped) bounds = bounds.intersection(b.clip);
+    for (FrameBatch::Item& it : k.items) {
+        const Vertex* v = &batchVertices_[static_cast<std::size_t>(it.firstVertex)];
+        it.box = it.vertexCount > 0 ? itemBox(v, it.vertexCount, bounds) : PixelBox{};
+        it.drawWhole = batchTexture_ != nullptr && resizedCopy(v, it.vertexCount, texWidth, texHeight);
+        it.hash = hashItem(v, it.vertexCount, &batchIndices_[static_cast<std::size_t>(it.firstIndex)], it.indexCount,
+                           it.firstVertex);
+        b.box = b.box.unionWith(it.box);
+    }
+    b.items = std::move(k.items);
+    b.vertices = std::move(batchVertices_);
+    b.indices = std::move(batchIndices_);
+    k.frame.push_back(std::move(b));
+}
+
+void Renderer::setRetainedFrames(bool retained) {
+    flush();
+    retained_ = retained;
+    recording_ = false;
+    kept_->frame.clear();
+    kept_->previous.clear();
+    kept_->previousValid = false;
+}
+
+void Renderer::forgetKeptFrame() {
+    kept_->previousValid = false;
+}
+
+void Renderer::noteTextureChange(SDL_Texture* texture) {
+    if (texture == nullptr) return;
+    Retained& k = *kept_;
+    if (recordingFrame() && batchTexture_ == texture) flush();
+    auto it = k.textures.find(texture);
+    if (recording_ && it != k.textures.end() && it->second.usedInFrame == k.frameNumber) drawKeptFrameNow();
+    if (it == k.textures.end() && k.textures.size() >= Retained::kMaxTextures) {
+        k.textures.clear();
+        k.previousValid = false;
+    }
+    k.textures[texture].version = k.nextVersion++;
+}
+
+std::uint64_t Renderer::textureVersion(SDL_Texture* texture) const {
+    auto it = kept_->textures.find(texture);
+    return it == kept_->textures.end() ? 0 : it->second.version;
+}
+
+std::uint64_t Renderer::signatureOf(const std::function<void()>& draw) {
+    flush();
+    const bool wasSigning = signing_;
+    const std::size_t wasLevel = signLevel_;
+    const std::uint64_t wasHash = signHash_;
+    signing_ = true;
+    signLevel_ = targets_.size();
+    signHash_ = Fnv::kBasis;
+    draw();
+    const std::uint64_t result = signHash_;
+    signing_ = wasSigning;
+    signLevel_ = wasLevel;
+    signHash_ = wasHash;
+    return result;
+}
+
+void Renderer::mixSignature(std::uint64_t value) {
+    signHash_ = (signHash_ ^ value) * 1099511628211ull;
+    signHash_ ^= signHash_ >> 29;
+}
+
+void Renderer::signTriangles(std::span<const Vertex> vertices, std::span<const int> indices, SDL_Texture* texture,
+                             BlendMode blend) {
+    mixSignature(reinterpret_cast<std::uintptr_t>(texture));
+    mixSignature(texture != nullptr ? textureVersion(texture) : 0);
+    mixSignature(static_cast<std::uint64_t>(blend));
+    const Rect clip = getClipRect();
+    const float box[4] = {clip.origin.x, clip.origin.y, clip.size.width, clip.size.height};
+    Fnv h;
+    h.mix(box, sizeof box);
+    h.mix(vertices.data(), vertices.size_bytes());
+    h.mix(indices.data(), indices.size_bytes());
+    mixSignature(h.value());
+}
+
+void Renderer::drawKeptFrameNow() {
+    if (!recording_) return;
+    replay(nullptr);
+    recording_ = false;
+    kept_->frame.clear();
+    kept_->previousValid = false;
+    redrawnPixels_ = static_cast<long long>(targets_.front().width) * targets_.front().height;
+}
+
+void Renderer::replay(const PixelBox* box) {
+    const bool elsewhere = targets_.size() > 1;
+    if (elsewhere && SDL_SetRenderTarget(sdl_, targets_.front().texture) != 0) logSdlError("set target");
+    for (const FrameBatch& b : kept_->frame) {
+        if (box != nullptr && !b.box.intersects(*box)) continue;
+        if (b.isClear) {
+            SDL_SetRenderDrawColor(sdl_, b.color.r, b.color.g, b.color.b, b.color.a);
+            if (box == nullptr) {
+                SDL_RenderSetClipRect(sdl_, nullptr);
+                SDL_RenderClear(sdl_);
+            } else {
+                // A plain fill puts the clear colour as it is, like a clear, but only inside the box.
+                const SDL_Rect r = toSdl(*box);
+                SDL_RenderSetClipRect(sdl_, &r);
+                SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+                if (SDL_RenderFillRect(sdl_, &r) != 0) logSdlError("clear box");
+            }
+            continue;
+        }
+        PixelBox clip = b.clip;
+        bool clipped = b.clipped;
+        if (box != nullptr) {
+            clip = clipped ? clip.intersection(*box) : *box;
+            clipped = true;
+            if (clip.isEmpty()) continue;
+        }
+        if (clipped) {
+            const SDL_Rect r = toSdl(clip);
+            SDL_RenderSetClipRect(sdl_, &r);
+        } else {
+            SDL_RenderSetClipRect(sdl_, nullptr);
+        }
+        submit(b.texture, b.blend, b.vertices, b.indices);
+    }
+    applyTarget();
 }
 
 void Renderer::pushClipRect(const Rect& worldRect) {
@@ -308,6 +645,7 @@ Rect Renderer::getClipRect() const {
 bool Renderer::pushRenderTarget(SDL_Texture* target, int pixelWidth, int pixelHeight, const Rect& worldArea) {
     if (target == nullptr || pixelWidth <= 0 || pixelHeight <= 0 || worldArea.size.isEmpty()) return false;
     flush();
+    noteTextureChange(target);
     if (SDL_SetRenderTarget(sdl_, target) != 0) {
         logSdlError("push target");
         applyTarget();
@@ -327,6 +665,7 @@ void Renderer::popRenderTarget() {
 
 SurfacePtr Renderer::readPixels() {
     flush();
+    if (recordingFrame()) drawKeptFrameNow();
     const Target& t = targets_.back();
     int w = t.width, h = t.height;
     if (t.texture == nullptr && SDL_GetRendererOutputSize(sdl_, &w, &h) != 0) {
@@ -350,10 +689,49 @@ SurfacePtr Renderer::readPixels() {
 }
 
 void Renderer::beginFrame(bool unbudgeted) {
+    flush();
+    recording_ = retained_ && targets_.size() == 1;
+    ++kept_->frameNumber;
+    kept_->frame.clear();
+    redrawnPixels_ = 0;
     unbudgeted_ = unbudgeted;
     uploadedBytes_ = 0;
     uploadsThisFrame_ = 0;
     deferredUploads_ = 0;
+}
+
+void Renderer::endFrame() {
+    flush();
+    if (!recording_) {
+        if (!retained_) redrawnPixels_ = static_cast<long long>(targets_.front().width) * targets_.front().height;
+        return;
+    }
+    recording_ = false;
+    Retained& k = *kept_;
+    const PixelBox whole{0, 0, targets_.front().width, targets_.front().height};
+    bool full = !k.previousValid || k.frame.empty() || !k.frame.front().isClear;
+    std::vector<PixelBox> boxes;
+    if (!full) {
+        boxes = FrameDiff::difference(k.previous, k.frame);
+        FrameDiff::coverWholeItems(boxes, k.frame);
+        long long area = 0;
+        for (PixelBox& b : boxes) area += (b = b.intersection(whole)).area();
+        // Past most of the frame, one pass over all of it costs less than several boxes.
+        full = area * 4 >= whole.area() * 3;
+    }
+    if (full) {
+        replay(nullptr);
+        redrawnPixels_ = whole.area();
+    } else {
+        for (const PixelBox& b : boxes) {
+            if (b.isEmpty()) continue;
+            replay(&b);
+            redrawnPixels_ += b.area();
+        }
+    }
+    std::swap(k.previous, k.frame);
+    k.frame.clear();
+    k.previousValid = true;
 }
 
 bool Renderer::admitUpload(std::size_t bytes) {
@@ -376,6 +754,7 @@ TexturePtr Renderer::createTexture(SDL_Surface* surface) {
         return nullptr;
     }
     SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+    noteTextureChange(t.get());
     return t;
 }
 
@@ -386,6 +765,7 @@ TexturePtr Renderer::createTargetTexture(int pixelWidth, int pixelHeight) {
         return nullptr;
     }
     SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+    noteTextureChange(t.get());
     return t;
 }
 

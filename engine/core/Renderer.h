@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "engine/core/AffineTransform.h"
 #include "engine/core/Color4B.h"
+#include "engine/core/PixelBox.h"
 #include "engine/core/Rect.h"
 
 struct SDL_Renderer;
@@ -103,6 +105,22 @@ public:
     std::size_t getUploadBudget() const { return uploadBudget_; }
     // Starts a frame's budget; `unbudgeted` for a frame that must show everything (captures).
     void beginFrame(bool unbudgeted = false);
+    // Ends the frame beginFrame started: a retained frame draws what changed now.
+    void endFrame();
+
+    // Retained frames, for a frame target that keeps its pixels between frames (the headless
+    // frame texture): between beginFrame and endFrame, what goes to the frame target is kept
+    // instead of drawn, and endFrame redraws only the boxes where it differs from the frame
+    // before, the rest of the target keeping its pixels. A frame that does not begin with a
+    // clear, or that something reads or draws outside the frame, is drawn whole. Off by default.
+    void setRetainedFrames(bool retained);
+    bool getRetainedFrames() const { return retained_; }
+    // Pixels of the frame target drawn by the last endFrame.
+    long long getRedrawnPixels() const { return redrawnPixels_; }
+    // Called before a texture made on this renderer gets new pixels or is destroyed: its
+    // version changes, so retained frames and signatures count it as changed. A retained frame
+    // that already drew it is drawn at once, while it still shows what it showed.
+    void noteTextureChange(SDL_Texture* texture);
     // True (and counted) when this frame may still make a texture of `bytes`; false makes
     // the caller wait for a later frame, and counts as deferred.
     bool admitUpload(std::size_t bytes);
@@ -123,11 +141,24 @@ public:
     // Textures that waited for a later frame since beginFrame().
     std::size_t getDeferredUploads() const { return deferredUploads_; }
 
-    // SDL_RenderGeometry calls since the counter was reset: shows the batching at work.
+    // What `draw` would put on the current target, summed up in a hash instead of drawn:
+    // draws, clears and their clips, with each texture's version. A target pushed meanwhile is
+    // drawn as usual. Equal signatures draw equal pixels; ClippingNode keeps its picture while
+    // the signature of what it clips holds.
+    std::uint64_t signatureOf(const std::function<void()>& draw);
+    // True while a signature is taken on the current target.
+    bool isSigning() const { return signing_ && targets_.size() == signLevel_; }
+    // Adds a value to the signature being taken.
+    void mixSignature(std::uint64_t value);
+
+    // Batches sent to SDL (one SDL_RenderGeometry call each when drawn) since the counter was
+    // reset: shows the batching at work. A retained frame counts its batches whether or not
+    // they had to be drawn again.
     uint64_t getDrawCallCount() const { return drawCalls_; }
     void resetDrawCallCount() { drawCalls_ = 0; }
 
 private:
+    struct Retained;
     struct Target {
         SDL_Texture* texture;
         int width, height;
@@ -137,13 +168,32 @@ private:
     void applyTarget();
     void applyClip();
     Vertex toPixels(const Vertex& v) const;
+    // The SDL clip of the current target in its pixels; false when none is set.
+    bool pixelClip(PixelBox& box) const;
+    bool recordingFrame() const { return recording_ && targets_.size() == 1; }
+    // Keeps the pending batch as the frame's.
+    void recordBatch();
+    // Sends one batch to SDL under the current SDL clip.
+    void submit(SDL_Texture* texture, BlendMode blend, const std::vector<Vertex>& vertices,
+                const std::vector<int>& indices);
+    // Draws the kept batches (only inside `box` when given) onto the frame target.
+    void replay(const PixelBox* box);
+    // Draws what the frame kept so far and draws the rest of it at once.
+    void drawKeptFrameNow();
+    // Drawing on the frame target outside a retained frame: the next one is drawn whole.
+    void forgetKeptFrame();
+    std::uint64_t textureVersion(SDL_Texture* texture) const;
+    void signTriangles(std::span<const Vertex> vertices, std::span<const int> indices, SDL_Texture* texture,
+                       BlendMode blend);
 
     SDL_Renderer* sdl_;
     std::shared_ptr<const int> lifetime_ = std::make_shared<const int>(0);
     std::vector<Target> targets_;
     std::vector<Vertex> batchVertices_;  // in target pixels
     std::vector<int> batchIndices_;
-    std::vector<uint32_t> blendScratch_;  // pixels of a large translucent fill, blended in place
+    // Where a large translucent fill is blended: the target's pixels are read into it, blended
+    // and copied back (a copy is several times faster than SDL_UpdateTexture on a target).
+    TexturePtr blendStage_;
     SDL_Texture* batchTexture_ = nullptr;
     BlendMode batchBlend_ = BlendMode::Blend;
     uint64_t drawCalls_ = 0;
@@ -152,6 +202,13 @@ private:
     std::size_t uploadsThisFrame_ = 0;
     std::size_t deferredUploads_ = 0;
     bool unbudgeted_ = false;
+    bool retained_ = false;
+    bool recording_ = false;
+    bool signing_ = false;
+    std::size_t signLevel_ = 0;
+    std::uint64_t signHash_ = 0;
+    long long redrawnPixels_ = 0;
+    std::unique_ptr<Retained> kept_;
 };
 
 }  // namespace eng

@@ -8,6 +8,7 @@
 #include "engine/draw/TexturedQuad.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace eng {
@@ -50,17 +51,42 @@ void ClippingNode::visit(Renderer& renderer, const AffineTransform& parentToWorl
     const int h = static_cast<int>(std::ceil(area.size.height * scale));
     if (w <= 0 || h <= 0) return;
 
+    // Reading the offscreen pictures back is the costly part: what the children and the
+    // stencil would draw is summed up first, and the last picture stands while that holds.
+    const std::uint64_t signature = renderer.signatureOf([&] {
+        const float shape[4] = {area.origin.x, area.origin.y, area.size.width, area.size.height};
+        for (float f : shape) renderer.mixSignature(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(f)));
+        renderer.mixSignature(static_cast<std::uint64_t>(w) << 32 | static_cast<std::uint32_t>(h));
+        renderer.mixSignature(std::bit_cast<std::uint32_t>(threshold_) ^ (inverted_ ? 1u << 31 : 0u));
+        Node::visit(renderer, parentToWorld);
+        stencil_->visit(renderer, nodeToWorld);
+    });
+    if (renderer.isSigning()) {
+        // Inside another clipping node's signature: this one's picture is part of it.
+        renderer.mixSignature(signature);
+        return;
+    }
+    if (!resultValid_ || signature != resultSignature_) {
+        resultValid_ = combine(renderer, parentToWorld, nodeToWorld, w, h, area);
+        resultSignature_ = signature;
+        if (!resultValid_) return;
+    }
+    TexturedQuad::draw(renderer, AffineTransform::identity(), area, *result_, {255, 255, 255, 255});
+}
+
+bool ClippingNode::combine(Renderer& renderer, const AffineTransform& parentToWorld, const AffineTransform& nodeToWorld,
+                           int w, int h, Rect area) {
     RenderTexture& content = target(contentTarget_, renderer, w, h, area);
     RenderTexture& mask = target(stencilTarget_, renderer, w, h, area);
-    if (!content.begin()) return;
+    if (!content.begin()) return false;
     Node::visit(renderer, parentToWorld);
     auto picture = content.readPixels();
     content.end();
-    if (!mask.begin()) return;
+    if (!mask.begin()) return false;
     stencil_->visit(renderer, nodeToWorld);
     auto stencil = mask.readPixels();
     mask.end();
-    if (!picture || !stencil) return;
+    if (!picture || !stencil) return false;
 
     const int limit = threshold_ >= 1.f ? 0 : static_cast<int>(std::floor(std::max(0.f, threshold_) * 255.f));
     Image::Pixel* out = picture->data();
@@ -73,7 +99,7 @@ void ClippingNode::visit(Renderer& renderer, const AffineTransform& parentToWorl
         result_->setImage(std::move(*picture));
     else
         result_ = std::make_shared<Texture2D>(std::move(*picture), "clipping");
-    TexturedQuad::draw(renderer, AffineTransform::identity(), area, *result_, {255, 255, 255, 255});
+    return true;
 }
 
 }  // namespace eng

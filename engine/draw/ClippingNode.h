@@ -2,6 +2,7 @@
 
 #include "engine/core/Node.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace eng {
@@ -14,7 +15,7 @@ class Texture2D;
 // and never shown itself. A stencil pixel counts when its alpha is above the threshold
 // (with a threshold of 1 or more, when it has any alpha). The children and the stencil
 // are drawn into offscreen targets and combined; without a stencil the children draw
-// as usual.
+// as usual. The combined picture is kept while what it is made of would draw the same.
 class ClippingNode : public Node {
 public:
     ClippingNode();
@@ -34,11 +35,17 @@ private:
     Rect drawArea(Renderer& renderer, const AffineTransform& nodeToWorld) const;
     // The offscreen target for `slot`, kept between frames while its size holds.
     RenderTexture& target(std::unique_ptr<RenderTexture>& slot, Renderer& renderer, int w, int h, Rect area);
+    // Draws the children and the stencil offscreen and combines them into result_; false when
+    // a target or a read-back failed.
+    bool combine(Renderer& renderer, const AffineTransform& parentToWorld, const AffineTransform& nodeToWorld, int w,
+                 int h, Rect area);
 
     std::unique_ptr<Node> stencil_;
     float threshold_ = 1.f;
     bool inverted_ = false;
     std::shared_ptr<Texture2D> result_;
+    std::uint64_t resultSignature_ = 0;  // of what result_ was made from
+    bool resultValid_ = false;
     std::unique_ptr<RenderTexture> contentTarget_;
     std::unique_ptr<RenderTexture> stencilTarget_;
 };

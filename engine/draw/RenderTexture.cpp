@@ -34,6 +34,7 @@ RenderTexture::~RenderTexture() {
         return;
     }
     if (drawing_) end();
+    renderer_.noteTextureChange(target_.get());
 }
 
 bool RenderTexture::bind() {

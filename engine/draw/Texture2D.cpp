@@ -27,7 +27,7 @@ Texture2D::Texture2D(Image image, std::string key, PixelFormat format)
     height_ = image_->height();
 }
 
-Texture2D::Texture2D(SDL_Texture* texture, const Renderer& renderer, int width, int height, std::string key)
+Texture2D::Texture2D(SDL_Texture* texture, Renderer& renderer, int width, int height, std::string key)
     : key_(std::move(key)),
       format_(PixelFormat::RGBA8888),
       width_(width),
@@ -35,6 +35,7 @@ Texture2D::Texture2D(SDL_Texture* texture, const Renderer& renderer, int width, 
       id_(nextTextureId()),
       sdl_(texture),
       owner_(renderer.getLifetime()),
+      maker_(&renderer),
       dirty_(false),
       ownsPixelsOnly_(false) {}
 
@@ -70,9 +71,13 @@ bool Texture2D::isOpaque() const {
 }
 
 void Texture2D::releaseSdlTexture() {
-    if (sdl_ && !owner_.expired()) SDL_DestroyTexture(sdl_);
+    if (sdl_ && !owner_.expired()) {
+        maker_->noteTextureChange(sdl_);
+        SDL_DestroyTexture(sdl_);
+    }
     sdl_ = nullptr;
     owner_.reset();
+    maker_ = nullptr;
 }
 
 SDL_Texture* Texture2D::sdlTexture(Renderer& renderer) {
@@ -84,6 +89,7 @@ SDL_Texture* Texture2D::sdlTexture(Renderer& renderer) {
     if (made) {
         int w = 0, h = 0;
         SDL_QueryTexture(sdl_, nullptr, nullptr, &w, &h);
+        renderer.noteTextureChange(sdl_);
         if (w == width_ && h == height_ && SDL_UpdateTexture(sdl_, nullptr, image_->data(), width_ * 4) == 0) {
             dirty_ = false;
             return sdl_;
@@ -97,9 +103,11 @@ SDL_Texture* Texture2D::sdlTexture(Renderer& renderer) {
         logError("texture: cannot create " + key_ + ": " + SDL_GetError());
         return nullptr;
     }
+    renderer.noteTextureChange(sdl_);
     SDL_UpdateTexture(sdl_, nullptr, image_->data(), width_ * 4);
     SDL_SetTextureBlendMode(sdl_, SDL_BLENDMODE_BLEND);
     owner_ = renderer.getLifetime();
+    maker_ = &renderer;
     dirty_ = false;
     return sdl_;
 }

@@ -25,7 +25,7 @@ public:
     Texture2D(Image image, std::string key, PixelFormat format = PixelFormat::RGBA8888);
     // Takes ownership of a texture the renderer made (render targets); no CPU pixels. The
     // texture is left to SDL once its renderer has gone.
-    Texture2D(SDL_Texture* texture, const Renderer& renderer, int width, int height, std::string key);
+    Texture2D(SDL_Texture* texture, Renderer& renderer, int width, int height, std::string key);
     ~Texture2D();
     Texture2D(const Texture2D&) = delete;
     Texture2D& operator=(const Texture2D&) = delete;
@@ -84,6 +84,7 @@ private:
     std::uint64_t revision_ = 0;
     SDL_Texture* sdl_ = nullptr;
     Renderer::Lifetime owner_;     // of the renderer that made sdl_
+    Renderer* maker_ = nullptr;    // that renderer, to be used only while owner_ holds
     Renderer::Lifetime admitted_;  // of the renderer whose budget admitted a paced texture
     bool paced_ = false;
     bool dirty_ = true;

@@ -169,7 +169,7 @@ TEST(SoftwareFillTest, BlendedRectanglesMatchTheirTriangles) {
 
 // Large translucent fills into an RGBA target are blended by the renderer itself: the pixels are
 // those of SDL's own blended fill, over opaque and translucent pixels, inside the clip only and
-// cut at the target's edges.
+// cut at the target's edges; fills stacked over one rectangle come out as SDL's fills one by one.
 TEST(SoftwareFillTest, LargeBlendedFillsMatchSdlsFill) {
     constexpr int kW = 400, kH = 300;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
@@ -191,12 +191,15 @@ TEST(SoftwareFillTest, LargeBlendedFillsMatchSdlsFill) {
         Color4B color;
         SDL_Rect rect;  // target pixels, y down
         std::optional<SDL_Rect> clip;
+        std::optional<Color4B> over = std::nullopt;  // a second fill over the first
     };
     const Case cases[] = {
         {{0, 0, 0, 150}, {0, 0, kW, kH}, std::nullopt},
         {{255, 200, 40, 77}, {-30, 20, 350, 300}, std::nullopt},
         {{10, 250, 130, 1}, {20, 10, 300, 250}, SDL_Rect{50, 40, 200, 100}},
         {{90, 90, 90, 254}, {0, 0, kW, kH}, SDL_Rect{300, 200, 500, 500}},
+        {{0, 0, 0, 125}, {0, 0, kW, kH}, std::nullopt, Color4B{30, 0, 200, 178}},
+        {{200, 10, 0, 3}, {10, 0, 380, 290}, SDL_Rect{0, 30, 300, 200}, Color4B{0, 0, 0, 250}},
     };
     for (const Case& c : cases) {
         TexturePtr mine = target(), sdls = target();
@@ -206,8 +209,9 @@ TEST(SoftwareFillTest, LargeBlendedFillsMatchSdlsFill) {
             if (c.clip) {
                 r.pushClipRect(Rect(c.clip->x, kH - c.clip->y - c.clip->h, c.clip->w, c.clip->h));
             }
-            r.fillRect(Rect(c.rect.x, kH - c.rect.y - c.rect.h, c.rect.w, c.rect.h), AffineTransform::identity(),
-                       c.color);
+            const Rect rect(c.rect.x, kH - c.rect.y - c.rect.h, c.rect.w, c.rect.h);
+            r.fillRect(rect, AffineTransform::identity(), c.color);
+            if (c.over) r.fillRect(rect, AffineTransform::identity(), *c.over);
             r.flush();
             const std::vector<Uint32> got = pixels();
             SDL_SetRenderTarget(sdl, sdls.get());
@@ -215,6 +219,10 @@ TEST(SoftwareFillTest, LargeBlendedFillsMatchSdlsFill) {
             SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(sdl, c.color.r, c.color.g, c.color.b, c.color.a);
             SDL_RenderFillRect(sdl, &c.rect);
+            if (c.over) {
+                SDL_SetRenderDrawColor(sdl, c.over->r, c.over->g, c.over->b, c.over->a);
+                SDL_RenderFillRect(sdl, &c.rect);
+            }
             EXPECT_EQ(got, pixels()) << "alpha " << int(c.color.a);
             EXPECT_NE(got, backdrop) << "alpha " << int(c.color.a);
         }

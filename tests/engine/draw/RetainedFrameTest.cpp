@@ -1,0 +1,275 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "DrawFixtures.h"
+#include "engine/core/FrameDiff.h"
+#include "engine/core/LayerColor.h"
+#include "engine/core/Renderer.h"
+#include "engine/draw/ClippingNode.h"
+#include "engine/draw/ClippingRectangleNode.h"
+#include "engine/draw/DrawNode.h"
+#include "engine/draw/Label.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/Texture2D.h"
+#include "engine/draw/TexturedQuad.h"
+
+// A retained frame redraws only where it differs from the frame before; whatever it keeps must
+// be the picture a whole redraw gives. These tests run one scene on two headless directors,
+// one drawing every frame whole, and compare every pixel of every frame.
+namespace eng {
+namespace {
+
+using test::HeadlessDirector;
+using test::rgba;
+
+// A picture with stripes and a soft edge, so that shifted or resampled pixels show.
+Image stripes(int w, int h) {
+    Image image(w, h);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const int a = (x == 0 || y == 0 || x == w - 1 || y == h - 1) ? 96 : 255;
+            image.at(x, y) = rgba((x * 37) % 256, (y * 53) % 256, ((x + y) * 11) % 256, a);
+        }
+    }
+    return image;
+}
+
+// A texture stretched over the node's box as it is, not through a resized copy.
+struct Stretched : Node {
+    std::shared_ptr<Texture2D> texture;
+    void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override {
+        TexturedQuad::draw(renderer, nodeToWorld, Rect(Vec2{}, getContentSize()), *texture, {255, 255, 255, 255});
+    }
+};
+
+// The nodes a frame is made of, moved by `t` (frames since the start).
+struct Scene {
+    std::shared_ptr<Texture2D> texture = std::make_shared<Texture2D>(stripes(24, 16), "stripes");
+    std::shared_ptr<Texture2D> opaque = std::make_shared<Texture2D>(Image(10, 10, rgba(20, 200, 90)), "opaque");
+    Sprite* still = nullptr;
+    Sprite* sliding = nullptr;
+    Sprite* scaled = nullptr;
+    Sprite* turning = nullptr;
+    Sprite* mirrored = nullptr;
+    Sprite* stretched = nullptr;  // still, while others pass over part of it
+    Sprite* clipped = nullptr;
+    Sprite* stencilled = nullptr;
+    LayerColor* veil = nullptr;
+    LayerColor* block = nullptr;
+    DrawNode* poly = nullptr;
+    Label* label = nullptr;
+
+    void build(Director& director, Node& root) {
+        root.addChild(std::make_unique<LayerColor>(Color4B{40, 40, 90, 255}, 200.f, 120.f), -2).setPosition(0, 0);
+        block = &root.addChild(std::make_unique<LayerColor>(Color4B{200, 80, 40, 255}, 30.f, 20.f), -1);
+        still = &root.addChild(Sprite::createWithTexture(texture));
+        still->setPosition(30, 90);
+        sliding = &root.addChild(Sprite::createWithTexture(texture));
+        scaled = &root.addChild(Sprite::createWithTexture(texture));
+        turning = &root.addChild(Sprite::createWithTexture(texture));
+        mirrored = &root.addChild(Sprite::createWithTexture(texture));
+        mirrored->setPosition(160, 95);
+        stretched = &root.addChild(Sprite::createWithTexture(texture), -1);
+        stretched->setPosition(100.3f, 75.6f);
+        stretched->setScale(-2.7f, 1.9f);
+        auto quad = std::make_unique<Stretched>();
+        quad->texture = texture;
+        quad->setContentSize({64.7f, 29.9f});
+        root.addChild(std::move(quad), -1).setPosition(60.4f, 15.2f);
+        poly = &root.addChild(std::make_unique<DrawNode>());
+        poly->drawSolidPoly({{0, 0}, {20, 3}, {9, 17}}, {250, 250, 0, 160});
+        auto& rect = root.addChild(std::make_unique<ClippingRectangleNode>(Rect(0, 0, 50, 30)));
+        rect.setAnchorPoint({0, 0});
+        rect.setPosition(120, 10);
+        clipped = &rect.addChild(Sprite::createWithTexture(texture));
+        auto round = std::make_unique<DrawNode>();
+        round->drawSolidPoly({{0, 0}, {40, 0}, {40, 30}, {20, 40}, {0, 30}}, {255, 255, 255, 255});
+        auto& clip = root.addChild(std::make_unique<ClippingNode>(std::move(round)));
+        clip.setAnchorPoint({0, 0});
+        clip.setPosition(70, 60);
+        stencilled = &clip.addChild(Sprite::createWithTexture(opaque));
+        stencilled->setScale(3.f);
+        label = &root.addChild(Label::createWithSystemFont(director, "0", "", 14));
+        label->setPosition(100, 100);
+        veil = &root.addChild(std::make_unique<LayerColor>(Color4B{0, 0, 0, 255}, 200.f, 120.f), 5);
+        veil->setOpacity(0);
+    }
+
+    // Most frames change one or two nodes, some none, some many; the veil comes and goes.
+    void move(int t) {
+        const float f = static_cast<float>(t);
+        switch (t % 7) {
+            case 0:
+                sliding->setPosition(10.f + 3.3f * f, 20.f + std::sin(f) * 4.f);
+                label->setString(std::to_string(t * 13));
+                break;
+            case 1:
+                scaled->setPosition(60.f + f, 40.f);
+                scaled->setScale(1.f + 0.07f * static_cast<float>(t % 9));
+                break;
+            case 2:
+                turning->setRotation(11.f * f);
+                turning->setPosition(150.f, 60.f);
+                mirrored->setScaleX(t % 4 < 2 ? -1.f : 1.f);
+                break;
+            case 3:
+                block->setPosition(static_cast<float>((t * 7) % 170), static_cast<float>((t * 5) % 100));
+                break;
+            case 4:
+                poly->setPosition(static_cast<float>((t * 9) % 180), static_cast<float>((t * 4) % 100));
+                break;
+            case 5:
+                clipped->setPosition(static_cast<float>(t % 11) * 4.f, 15.f);
+                stencilled->setPosition(20.f + static_cast<float>(t % 7) * 2.f, 20.f);
+                break;
+            default:
+                break;
+        }
+        veil->setOpacity(t >= 40 && t < 44 ? static_cast<uint8_t>(60 * (t - 39)) : 0);
+        still->setVisible(t % 10 < 8);
+    }
+};
+
+class RetainedFrameTest : public ::testing::Test {
+protected:
+    RetainedFrameTest() : kept(200, 120, 200.f), whole(200, 120, 200.f) {
+        whole.director().getRenderer().setRetainedFrames(false);
+    }
+
+    // Steps both directors one frame and compares their pictures; false on the first difference.
+    ::testing::AssertionResult sameFrame(int t) {
+        auto a = Image::fromSurface(kept.director().captureFrame().get());
+        auto b = Image::fromSurface(whole.director().captureFrame().get());
+        if (!a || !b) return ::testing::AssertionFailure() << "no capture";
+        for (int y = 0; y < a->height(); ++y) {
+            for (int x = 0; x < a->width(); ++x) {
+                if (!(a->at(x, y) == b->at(x, y))) {
+                    return ::testing::AssertionFailure() << "frame " << t << " differs at " << x << "," << y;
+                }
+            }
+        }
+        return ::testing::AssertionSuccess();
+    }
+    Renderer& keptRenderer() { return kept.director().getRenderer(); }
+    long long framePixels() { return 200LL * 120; }
+
+    HeadlessDirector kept;
+    HeadlessDirector whole;
+};
+
+TEST_F(RetainedFrameTest, EveryFrameEqualsTheWholeRedraw) {
+    Scene a, b;
+    a.build(kept.director(), kept.scene());
+    b.build(whole.director(), whole.scene());
+    long long redrawn = 0;
+    for (int t = 0; t < 60; ++t) {
+        a.move(t);
+        b.move(t);
+        kept.stepFrames(1);
+        whole.stepFrames(1);
+        redrawn += keptRenderer().getRedrawnPixels();
+        ASSERT_TRUE(sameFrame(t));
+    }
+    // The frames did redraw in part (else the comparison proves nothing of the boxes).
+    EXPECT_LT(redrawn, 30 * framePixels());
+}
+
+TEST_F(RetainedFrameTest, AFrameWithoutChangesRedrawsNothingAndOneSpriteOnlyItsPlace) {
+    Scene a;
+    a.build(kept.director(), kept.scene());
+    a.move(1);
+    a.sliding->setPosition(15, 60);  // over nothing that is drawn whole
+    kept.stepFrames(2);
+    kept.stepFrames(1);
+    EXPECT_EQ(keptRenderer().getRedrawnPixels(), 0);  // the stencilled picture is kept, too
+    a.sliding->setPosition(a.sliding->getPosition().x + 1.f, a.sliding->getPosition().y);
+    kept.stepFrames(1);
+    const long long moved = keptRenderer().getRedrawnPixels();
+    EXPECT_GT(moved, 24 * 16);
+    EXPECT_LT(moved, 40 * 30);
+}
+
+// Drawing on the frame target outside a frame, or reading it in the middle of one, leaves the
+// next frames right.
+TEST_F(RetainedFrameTest, DrawingOutsideTheFrameAndReadingInsideItRedrawWhole) {
+    Scene a, b;
+    a.build(kept.director(), kept.scene());
+    b.build(whole.director(), whole.scene());
+    kept.stepFrames(1);
+    whole.stepFrames(1);
+    for (HeadlessDirector* hd : {&kept, &whole}) {
+        Renderer& r = hd->director().getRenderer();
+        r.fillRect(Rect(0, 0, 200, 120), AffineTransform::identity(), Color4B{255, 0, 255, 255});
+        r.flush();
+    }
+    kept.stepFrames(1);
+    whole.stepFrames(1);
+    EXPECT_EQ(keptRenderer().getRedrawnPixels(), framePixels());
+    ASSERT_TRUE(sameFrame(0));
+
+    // A node that reads the frame while it is drawn sees what was drawn before it.
+    struct Reader : Node {
+        Image::Pixel seen;
+        void draw(Renderer& r, const AffineTransform&) override {
+            seen = Image::fromSurface(r.readPixels().get())->at(30, 109);
+        }
+    };
+    auto& reader = kept.scene().addChild(std::make_unique<Reader>(), 4);
+    a.block->setPosition(20, 0);
+    kept.stepFrames(1);
+    EXPECT_EQ(reader.seen, rgba(200, 80, 40));
+    b.block->setPosition(20, 0);
+    whole.stepFrames(1);
+    reader.setVisible(false);
+    ASSERT_TRUE(sameFrame(1));
+}
+
+TEST(FrameDiffTest, OnlyWhatChangedOrMovedCounts) {
+    auto batch = [](SDL_Texture* texture, std::vector<PixelBox> boxes) {
+        FrameBatch b;
+        b.texture = texture;
+        for (const PixelBox& box : boxes) {
+            FrameBatch::Item it;
+            it.firstVertex = static_cast<int>(b.vertices.size());
+            it.vertexCount = 2;
+            it.firstIndex = static_cast<int>(b.indices.size());
+            it.indexCount = 6;
+            it.box = box;
+            it.hash = static_cast<std::uint64_t>(box.x0 * 7919 + box.y0);
+            b.vertices.push_back(Vertex{float(box.x0), float(box.y0), {}, 0, 0});
+            b.vertices.push_back(Vertex{float(box.x1), float(box.y1), {}, 0, 0});
+            for (int k : {0, 1, 0, 0, 1, 1}) b.indices.push_back(it.firstVertex + k);
+            b.items.push_back(it);
+            b.box = b.box.unionWith(box);
+        }
+        return b;
+    };
+    auto* atlas = reinterpret_cast<SDL_Texture*>(0x1000);
+    auto* other = reinterpret_cast<SDL_Texture*>(0x2000);
+    const PixelBox p{0, 0, 10, 10}, q{100, 0, 110, 10}, r{200, 200, 210, 210}, s{300, 0, 310, 10};
+    struct Case {
+        const char* what;
+        std::vector<FrameBatch> before, after;
+        std::vector<PixelBox> want;
+    };
+    const Case cases[] = {
+        {"nothing", {batch(atlas, {p, q})}, {batch(atlas, {p, q})}, {}},
+        {"an item moved", {batch(atlas, {p, q})}, {batch(atlas, {p, r})}, {q, r}},
+        {"an item put in", {batch(atlas, {p, q})}, {batch(atlas, {p, r, q})}, {r}},
+        {"a batch taken out", {batch(other, {s}), batch(atlas, {p, q})}, {batch(atlas, {p, q})}, {s}},
+        {"another texture", {batch(atlas, {p})}, {batch(other, {p})}, {p}},
+    };
+    for (const Case& c : cases) {
+        std::vector<PixelBox> got = FrameDiff::difference(c.before, c.after);
+        std::sort(got.begin(), got.end(), [](const PixelBox& x, const PixelBox& y) { return x.x0 < y.x0; });
+        EXPECT_EQ(got, c.want) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace eng
