@@ -77,42 +77,43 @@ private:
     fs::path path_;
 };
 
+// A director for the client as the program makes it: the writable folder (empty: the default),
+// headless or in a window.
+eng::DirectorConfig clientConfig(const std::string& writableDir, bool headless) {
+    eng::DirectorConfig config;
+    config.headless = headless;
+    if (!writableDir.empty()) config.writableDir = writableDir;
+    config.searchPaths = AppConfig::searchPaths();
+    return config;
+}
+
+// Starts the client on `director` in the edition the road is walked in; `seeded` fixes its random
+// choices. False when it did not start.
+bool startClient(eng::Director& director, MyApp& app, bool seeded) {
+    director.setFrameInterval(AppConfig::FRAME_INTERVAL);
+    AppConfig::applyDesignResolution(director);
+    return tryCall([&] {
+        journey::JourneyDriver::chooseEdition();
+        app.onCreate();
+        if (seeded) std::srand(kClientSeed);
+        app.run();
+    });
+}
+
 // The client in a window, in the edition the road is walked in, until the person quits. True when
 // it asked to be started again (a hot update installed).
 bool playByHand(const std::string& writableDir) {
-    eng::DirectorConfig config;
-    if (!writableDir.empty()) config.writableDir = writableDir;
-    config.searchPaths = AppConfig::searchPaths();
-    eng::Director director(config);
-    director.setFrameInterval(AppConfig::FRAME_INTERVAL);
-    AppConfig::applyDesignResolution(director);
+    eng::Director director(clientConfig(writableDir, false));
     MyApp app(director);
-    const bool started = tryCall([&] {
-        journey::JourneyDriver::chooseEdition();
-        app.onCreate();
-        app.run();
-    });
-    if (!started) throw std::runtime_error("the client did not start");
+    if (!startClient(director, app, false)) throw std::runtime_error("the client did not start");
     director.mainLoop(-1);
     return director.isRestartRequested();
 }
 
 int play(const Args& args, const std::string& writableDir) {
-    eng::DirectorConfig config;
-    config.headless = true;
-    config.writableDir = writableDir;
-    config.searchPaths = AppConfig::searchPaths();
-    eng::Director director(config);
-    director.setFrameInterval(AppConfig::FRAME_INTERVAL);
-    AppConfig::applyDesignResolution(director);
+    eng::Director director(clientConfig(writableDir, true));
     MyApp app(director);
-    const bool started = tryCall([&] {
-        journey::JourneyDriver::chooseEdition();
-        app.onCreate();
-        std::srand(kClientSeed);
-        app.run();
-    });
-    if (!started) return 1;
+    if (!startClient(director, app, true)) return 1;
     journey::JourneyDriver driver(director, args.pictures);
     if (!driver.run()) {
         std::fprintf(stderr, "phz-journey: %s\n", driver.failure().c_str());
