@@ -177,7 +177,9 @@ TEST_P(WholeRoundTest, ARoundIsPlayedByTouchesFromTheDealToTheFinalResult) {
     // The round's last decisions, the hu or the draw game, reach the table, a hu long enough to
     // be seen on the screen.
     EXPECT_TRUE(seen(E::EVENT_HU) || seen(E::EVENT_HUANGZHUANG));
-    if (seen(E::EVENT_HU)) EXPECT_TRUE(shots.count("hu"));
+    if (seen(E::EVENT_HU)) {
+        EXPECT_TRUE(shots.count("hu"));
+    }
     EXPECT_GT(player.touches(), 0);
     EXPECT_GT(handChecks, 0);
     // Every own decision was taken from the cards on show in time: none was refused, and the
