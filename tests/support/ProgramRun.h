@@ -17,4 +17,6 @@ struct ProgramRun {
     static ProgramRun run(const std::string& program, const std::vector<std::string>& args,
                           const std::filesystem::path& folder,
                           std::chrono::seconds timeout = std::chrono::seconds(300));
+    // Whether something accepts connections on the loopback port.
+    static bool listening(int port);
 };

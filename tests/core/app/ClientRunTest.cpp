@@ -1,12 +1,9 @@
 // The client program itself, run headless from its build folder as a shell would run it.
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <signal.h>
 #include <spawn.h>
 #include <stdlib.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,18 +29,6 @@ constexpr int kEditionPort = 8080;
 // The stream port the demo's version reply names.
 constexpr int kDemoStreamPort = 50051;
 
-// Whether something accepts connections on the loopback port.
-bool listening(int port) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_port = htons(static_cast<uint16_t>(port));
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    const bool open = ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
-    ::close(fd);
-    return open;
-}
-
 // The peer program as the run script starts it, stopped when this goes.
 class PeerProgram {
 public:
@@ -65,7 +50,7 @@ public:
     // Real time: a separate process starts on its own clock. Up to ten seconds.
     bool waitUntilListening(int port) const {
         for (int i = 0; i < 200 && pid_ > 0; ++i) {
-            if (listening(port)) return true;
+            if (ProgramRun::listening(port)) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         return false;
@@ -157,7 +142,8 @@ TEST_F(ClientRunTest, ANormalStartReportsNoMissingFile) {
 // asks for its rooms in play, and with none in play enters the lobby.
 TEST_F(ClientRunTest, TheDemoRunLogsInAgainstThePeerProgram) {
     if (!programBuilt()) GTEST_SKIP() << "the client program is not built";
-    if (listening(kEditionPort) || listening(kDemoStreamPort)) GTEST_SKIP() << "the demo's ports are taken";
+    if (ProgramRun::listening(kEditionPort) || ProgramRun::listening(kDemoStreamPort))
+        GTEST_SKIP() << "the demo's ports are taken";
     const std::string res = std::string(PHZ_SOURCE_DIR) + "/res/peer/";
     PeerProgram peer({"--address", "127.0.0.1", "--port", std::to_string(kDemoStreamPort), "--http-port",
                       std::to_string(kEditionPort), "--scenario", res + "demo.json", res + "update.json",

@@ -12,15 +12,11 @@
 
 namespace {
 
+using room_records::dec;
+
 namespace E = phz::eventIdx;
 namespace D = phz::enums::DECISION_TYPE;
 constexpr long long kCode = 654321;
-
-Json dec(int id, int type, long long guid, std::vector<int> cards = {}, std::vector<int> keyCards = {},
-         std::vector<int> subTypes = {}) {
-    return {{"id", id},       {"type", type},         {"guid", guid},
-            {"cards", cards}, {"keyCards", keyCards}, {"subTypes", subTypes}};
-}
 
 std::vector<int> sorted(std::vector<int> v) {
     std::sort(v.begin(), v.end());

@@ -11,6 +11,13 @@ namespace room_records {
 
 inline const std::vector<int> kOwnHand = {1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
 
+// A made decision of a push: `guid` decided `type` over `cards`.
+inline Json dec(int id, int type, long long guid, std::vector<int> cards = {}, std::vector<int> keyCards = {},
+                std::vector<int> subTypes = {}) {
+    return {{"id", id},       {"type", type},         {"guid", guid},
+            {"cards", cards}, {"keyCards", keyCards}, {"subTypes", subTypes}};
+}
+
 inline Json player(const std::string& guid, std::vector<int> cards) {
     return {{"guid", std::stoll(guid)}, {"nickname", "p" + guid}, {"score", 100}, {"cards", std::move(cards)}};
 }

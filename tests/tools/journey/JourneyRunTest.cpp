@@ -2,10 +2,7 @@
 // with the run's scenarios and the headless run's robots, as the run script starts them.
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <stdlib.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -32,17 +29,6 @@ constexpr const char* kSelf = "10001-3";  // the run's login
 const std::vector<std::string> kPictures = {"board", "lobby",    "private_lobby", "set_rules",   "waiting_room",
                                             "deal",  "decision", "result",        "final_result"};
 
-bool listening(int port) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_port = htons(static_cast<uint16_t>(port));
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    const bool open = ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
-    ::close(fd);
-    return open;
-}
-
 class JourneyRunTest : public ::testing::Test {
 protected:
     JourneyRunTest() {
@@ -57,7 +43,8 @@ protected:
     }
     void SetUp() override {
         if (!fs::exists(program())) GTEST_SKIP() << "the journey driver is not built";
-        if (listening(kEditionPort) || listening(kStreamPort)) GTEST_SKIP() << "the run's ports are taken";
+        if (ProgramRun::listening(kEditionPort) || ProgramRun::listening(kStreamPort))
+            GTEST_SKIP() << "the run's ports are taken";
     }
 
     static std::string program() { return std::string(PHZ_RES_BUILD_DIR) + "/../tools/journey/phz-journey"; }
