@@ -116,12 +116,14 @@ TEST_F(LoginControllerTest, PhoneInputsAreCheckedBeforeAnythingIsSent) {
         return panel && panel->isActive();
     }));
     auto* dialog = dynamic_cast<LoginPhonePanel*>(PanelManager::getInstance().getPanel("LoginPhonePanel"));
+    // The earlier toasts may have timed out while the lobby loaded: count from here.
+    const std::size_t toastsBefore = toasts().size();
     login().getPhoneCode("138000000001");
     auto* tip = dynamic_cast<eng::Label*>(dialog->layout()->getChildByName("tips1"));
     ASSERT_NE(tip, nullptr);
     EXPECT_TRUE(tip->isVisible());
     EXPECT_EQ(tip->getString(), "手机号不正确") << "in the dialog's tip line while it is open";
-    EXPECT_EQ(toasts().size(), 5u);
+    EXPECT_EQ(toasts().size(), toastsBefore) << "no toast while the dialog shows the tip";
 
     login().authPhone("13800000000", "1234");
     ASSERT_TRUE(pumpUntil([this] { return !receivedOn("auth.authPhone").empty(); }));
