@@ -255,9 +255,13 @@ PHZ_TING_SEARCH_CODE std::int16_t TingSolver::solveUsed(std::uint64_t key) {
 
 // The moves at the anchor once the wildcard is spent: the anchor's count alone decides which
 // patterns can take their cards. `step` receives the state each move leads to and its hu-xi.
+// Both expansions are inlined into each caller: an instantiation of its own would be placed with
+// the other template code, outside the section of its caller, and a call from cold would fetch it
+// line by line.
 template <class Step>
-PHZ_TING_EARLY_CODE void TingSolver::forEachUsedMove(std::uint64_t key, const std::array<bool, 21>& frontKan,
-                                                     Step&& step) {
+[[gnu::always_inline]] PHZ_TING_EARLY_CODE inline void TingSolver::forEachUsedMove(std::uint64_t key,
+                                                                                   const std::array<bool, 21>& frontKan,
+                                                                                   Step&& step) {
     const Anchor anchor(key, frontKan);
     const int a = anchor.value;
     const int c = anchor.count;
@@ -300,8 +304,9 @@ PHZ_TING_SEARCH_CODE std::int16_t TingSolver::expandUsed(std::uint64_t key) {
 // three or four of their value); one value that cannot be taken is filled by the wildcard.
 // `real` receives the moves that take only cards, `wild` those that use the wildcard.
 template <class Real, class Wild>
-PHZ_TING_EARLY_CODE void TingSolver::expandFree(std::uint64_t key, const std::array<bool, 21>& frontKan, Real&& real,
-                                                Wild&& wild) {
+[[gnu::always_inline]] PHZ_TING_EARLY_CODE inline void TingSolver::expandFree(std::uint64_t key,
+                                                                              const std::array<bool, 21>& frontKan,
+                                                                              Real&& real, Wild&& wild) {
     const Anchor anchor(key, frontKan);
     const int a = anchor.value;
     const int c = anchor.count;
