@@ -245,8 +245,10 @@ PHZ_TING_SEARCH_CODE void TingSolver::begin(const std::array<bool, 21>& frontKan
 
 PHZ_TING_SEARCH_CODE std::int16_t TingSolver::solveUsed(std::uint64_t key) {
     if ((key & kCountMask) == 0) return accepted(key) ? 0 : kDead;
-    if (unsupportedSingles(key) != 0 || cannotBalance(key, false)) return kDead;
+    // A state met again is answered by the memo before the dead-end tests: they cost more than
+    // the lookup, whose index is fetched whole at the start of the call.
     if (const auto* known = tables_->used.find(key)) return *known;
+    if (unsupportedSingles(key) != 0 || cannotBalance(key, false)) return kDead;
     ++statesSolved_;
     const std::int16_t best = expandUsed(key);
     tables_->used.store(key, best);
