@@ -248,7 +248,7 @@ PHZ_TING_SEARCH_CODE std::int16_t TingSolver::solveUsed(std::uint64_t key) {
     // A state met again is answered by the memo before the dead-end tests: they cost more than
     // the lookup, whose index is fetched whole at the start of the call.
     if (const auto* known = tables_->used.find(key)) return *known;
-    if (unsupportedSingles(key) != 0 || cannotBalance(key, false)) return kDead;
+    if (cannotBalance(key, false) || unsupportedSingles(key) != 0) return kDead;
     ++statesSolved_;
     const std::int16_t best = expandUsed(key);
     tables_->used.store(key, best);
@@ -368,9 +368,11 @@ PHZ_TING_SEARCH_CODE void TingSolver::solveFree(std::uint64_t key, Row& out) {
         return;
     }
     // The dead ends are told from the key alone, before the memo is read: most states of a hand
-    // with no ting end here, and a cold call pays for every line of the memo it reads.
+    // with no ting end here, and a cold call pays for every line of the memo it reads. The
+    // cheapest test goes first.
+    if (cannotBalance(key, true)) return;
     const std::uint64_t isolated = isolatedSingles(key);
-    if (twoOrMore(isolated) || cannotBalance(key, true)) return;
+    if (twoOrMore(isolated)) return;
     const std::uint64_t unsupported = unsupportedSingles(key);
     if (twoOrMore(unsupported) && (twoOrMore(unsupported & (unsupported - 1)) || !shareAGroup(unsupported))) return;
     if (const auto* known = tables_->free.find(key)) {
