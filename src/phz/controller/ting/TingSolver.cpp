@@ -457,20 +457,21 @@ PHZ_TING_SEARCH_CODE int TingSolver::huXiCeiling(const Counts& counts) const {
     // The most the wildcard adds: a fourth card to a three (at most 9 - 3 or 12 - 6), a third to
     // a pair (at most 6), or the missing card of a special sequence (at most 6).
     constexpr int kWildcardMost = 6;
+    // Threes and fours are rare: the loop only tests for them, and the few found are scored apart.
     int fixed = 0;
-    std::array<int, 21> loose{};  // cards of the values held once or twice
     for (int v = 1; v <= 20; ++v) {
         const int n = counts[static_cast<std::size_t>(v)];
+        if (n < 3) continue;
         const bool big = v > 10;
         const bool front = frontKan_[static_cast<std::size_t>(v)];
-        if (n == 4) fixed += front ? (big ? 9 : 6) : (big ? 12 : 9);
-        if (n == 3) fixed += front ? (big ? 3 : 1) : (big ? 6 : 3);
-        if (n == 1 || n == 2) loose[static_cast<std::size_t>(v)] = n;
+        fixed += n == 4 ? (front ? (big ? 9 : 6) : (big ? 12 : 9)) : (front ? (big ? 3 : 1) : (big ? 6 : 3));
     }
-    const auto runs = [&](int a, int b, int c) {
-        return std::min({loose[static_cast<std::size_t>(a)], loose[static_cast<std::size_t>(b)],
-                         loose[static_cast<std::size_t>(c)]});
+    // The cards of a value held once or twice.
+    const auto loose = [&](int v) {
+        const int n = counts[static_cast<std::size_t>(v)];
+        return n <= 2 ? n : 0;
     };
+    const auto runs = [&](int a, int b, int c) { return std::min({loose(a), loose(b), loose(c)}); };
     // A card of 2 or 12 counted in both its sequences only raises the ceiling.
     const int sequences = 3 * runs(1, 2, 3) + 3 * runs(2, 7, 10) + 6 * runs(11, 12, 13) + 6 * runs(12, 17, 20);
     return fixed + sequences + kWildcardMost;
