@@ -7,12 +7,12 @@
 // another, and every page it reaches costs a walk of the page tables first.
 //
 // Early code, the walk over the hand's counts that turns most hands away before any search, is
-// kept in a section of its own, and a call first asks for every line of it at once, so that the
-// lines arrive together. Search code, the split search and the making of the entries, is kept
-// together in another section so that it spans few pages; it is not asked for ahead, since most
-// calls that get that far run only a part of it, and fetching all of it costs them more than it
-// saves.
-// Elsewhere than on ELF targets the code stays where the compiler puts it and nothing is asked for.
+// kept in a section of its own, and a call that needs the walk first asks for every line of it at
+// once, so that the lines arrive together (a hand whose counts alone say it has no ready discard
+// returns before, and fetches only the little code it runs). Search code, the split search and the making of the
+// entries, is kept together in another section so that it spans few pages; it is not asked for ahead, since most calls
+// that get that far run only a part of it, and fetching all of it costs them more than it saves. Elsewhere than on ELF
+// targets the code stays where the compiler puts it and nothing is asked for.
 #if defined(__ELF__)
 #define PHZ_TING_EARLY_CODE __attribute__((section("phz_ting_early")))
 #define PHZ_TING_SEARCH_CODE __attribute__((section("phz_ting_search")))

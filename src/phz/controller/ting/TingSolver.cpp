@@ -245,8 +245,10 @@ PHZ_TING_SEARCH_CODE void TingSolver::begin(const std::array<bool, 21>& frontKan
 
 PHZ_TING_SEARCH_CODE std::int16_t TingSolver::solveUsed(std::uint64_t key) {
     if ((key & kCountMask) == 0) return accepted(key) ? 0 : kDead;
-    if (unsupportedSingles(key) != 0 || cannotBalance(key, false)) return kDead;
+    // A state met again is answered by the memo before the dead-end tests: they cost more than
+    // the lookup, whose index is fetched whole at the start of the call.
     if (const auto* known = tables_->used.find(key)) return *known;
+    if (cannotBalance(key, false) || unsupportedSingles(key) != 0) return kDead;
     ++statesSolved_;
     const std::int16_t best = expandUsed(key);
     tables_->used.store(key, best);
@@ -255,9 +257,13 @@ PHZ_TING_SEARCH_CODE std::int16_t TingSolver::solveUsed(std::uint64_t key) {
 
 // The moves at the anchor once the wildcard is spent: the anchor's count alone decides which
 // patterns can take their cards. `step` receives the state each move leads to and its hu-xi.
+// Both expansions are inlined into each caller: an instantiation of its own would be placed with
+// the other template code, outside the section of its caller, and a call from cold would fetch it
+// line by line.
 template <class Step>
-PHZ_TING_EARLY_CODE void TingSolver::forEachUsedMove(std::uint64_t key, const std::array<bool, 21>& frontKan,
-                                                     Step&& step) {
+[[gnu::always_inline]] PHZ_TING_EARLY_CODE inline void TingSolver::forEachUsedMove(std::uint64_t key,
+                                                                                   const std::array<bool, 21>& frontKan,
+                                                                                   Step&& step) {
     const Anchor anchor(key, frontKan);
     const int a = anchor.value;
     const int c = anchor.count;
@@ -300,8 +306,9 @@ PHZ_TING_SEARCH_CODE std::int16_t TingSolver::expandUsed(std::uint64_t key) {
 // three or four of their value); one value that cannot be taken is filled by the wildcard.
 // `real` receives the moves that take only cards, `wild` those that use the wildcard.
 template <class Real, class Wild>
-PHZ_TING_EARLY_CODE void TingSolver::expandFree(std::uint64_t key, const std::array<bool, 21>& frontKan, Real&& real,
-                                                Wild&& wild) {
+[[gnu::always_inline]] PHZ_TING_EARLY_CODE inline void TingSolver::expandFree(std::uint64_t key,
+                                                                              const std::array<bool, 21>& frontKan,
+                                                                              Real&& real, Wild&& wild) {
     const Anchor anchor(key, frontKan);
     const int a = anchor.value;
     const int c = anchor.count;
@@ -361,9 +368,11 @@ PHZ_TING_SEARCH_CODE void TingSolver::solveFree(std::uint64_t key, Row& out) {
         return;
     }
     // The dead ends are told from the key alone, before the memo is read: most states of a hand
-    // with no ting end here, and a cold call pays for every line of the memo it reads.
+    // with no ting end here, and a cold call pays for every line of the memo it reads. The
+    // cheapest test goes first.
+    if (cannotBalance(key, true)) return;
     const std::uint64_t isolated = isolatedSingles(key);
-    if (twoOrMore(isolated) || cannotBalance(key, true)) return;
+    if (twoOrMore(isolated)) return;
     const std::uint64_t unsupported = unsupportedSingles(key);
     if (twoOrMore(unsupported) && (twoOrMore(unsupported & (unsupported - 1)) || !shareAGroup(unsupported))) return;
     if (const auto* known = tables_->free.find(key)) {
@@ -448,20 +457,21 @@ PHZ_TING_SEARCH_CODE int TingSolver::huXiCeiling(const Counts& counts) const {
     // The most the wildcard adds: a fourth card to a three (at most 9 - 3 or 12 - 6), a third to
     // a pair (at most 6), or the missing card of a special sequence (at most 6).
     constexpr int kWildcardMost = 6;
+    // Threes and fours are rare: the loop only tests for them, and the few found are scored apart.
     int fixed = 0;
-    std::array<int, 21> loose{};  // cards of the values held once or twice
     for (int v = 1; v <= 20; ++v) {
         const int n = counts[static_cast<std::size_t>(v)];
+        if (n < 3) continue;
         const bool big = v > 10;
         const bool front = frontKan_[static_cast<std::size_t>(v)];
-        if (n == 4) fixed += front ? (big ? 9 : 6) : (big ? 12 : 9);
-        if (n == 3) fixed += front ? (big ? 3 : 1) : (big ? 6 : 3);
-        if (n == 1 || n == 2) loose[static_cast<std::size_t>(v)] = n;
+        fixed += n == 4 ? (front ? (big ? 9 : 6) : (big ? 12 : 9)) : (front ? (big ? 3 : 1) : (big ? 6 : 3));
     }
-    const auto runs = [&](int a, int b, int c) {
-        return std::min({loose[static_cast<std::size_t>(a)], loose[static_cast<std::size_t>(b)],
-                         loose[static_cast<std::size_t>(c)]});
+    // The cards of a value held once or twice.
+    const auto loose = [&](int v) {
+        const int n = counts[static_cast<std::size_t>(v)];
+        return n <= 2 ? n : 0;
     };
+    const auto runs = [&](int a, int b, int c) { return std::min({loose(a), loose(b), loose(c)}); };
     // A card of 2 or 12 counted in both its sequences only raises the ceiling.
     const int sequences = 3 * runs(1, 2, 3) + 3 * runs(2, 7, 10) + 6 * runs(11, 12, 13) + 6 * runs(12, 17, 20);
     return fixed + sequences + kWildcardMost;

@@ -134,11 +134,16 @@ PHZ_TING_EARLY_CODE std::uint32_t tinghu::mayLeaveTing(const Input& in, bool wit
     TingSolver::Counts counts{};
     std::array<bool, 21> frontKan{};
     if (!countHeld(in, counts, frontKan)) return 0;
-    if (!withDiscard) return TingSolver::mayBeReady(counts, frontKan, 0);
+    if (!withDiscard) {
+        ColdStart::early();
+        return TingSolver::mayBeReady(counts, frontKan, 0);
+    }
     // Three or four equal cards are never discarded, nor is a card whose discard surely leaves
-    // no ting.
+    // no ting. A hand told so from its counts alone needs no walk, nor the fetching of its code.
     const std::uint32_t hopeful = TingSolver::hopefulDiscards(counts);
-    return hopeful == 0 ? 0 : TingSolver::mayBeReady(counts, frontKan, hopeful);
+    if (hopeful == 0) return 0;
+    ColdStart::early();
+    return TingSolver::mayBeReady(counts, frontKan, hopeful);
 }
 
 // The counts already hold the hand, the desk triples and fours and the sweeps; the eaten runs and
@@ -162,13 +167,11 @@ TingSolver::Best tinghu::solveRaw(int discard) {
 }
 
 PHZ_TING_EARLY_CODE std::vector<TingEntry> tinghu::checkTing(const Input& in) {
-    ColdStart::early();
     if (mayLeaveTing(in, false) == 0 || !prepare(in)) return {};
     return entriesOf(in, 0, desk_.counts);
 }
 
 PHZ_TING_EARLY_CODE std::map<int, std::vector<TingEntry>> tinghu::checkTingForPutCard(const Input& in) {
-    ColdStart::early();
     std::map<int, std::vector<TingEntry>> result;
     const std::uint32_t discards = mayLeaveTing(in, true);
     if (discards == 0 || !prepare(in)) return result;
