@@ -117,10 +117,11 @@ public:
     void frameLost() { forgetKeptFrame(); }
 
     // Retained frames, for a frame target that keeps its pixels between frames (the frame
-    // texture, headless and in a window): between beginFrame and endFrame, what goes to the frame target is kept
-    // instead of drawn, and endFrame redraws only the boxes where it differs from the frame
-    // before, the rest of the target keeping its pixels. A frame that does not begin with a
-    // clear, or that something reads or draws outside the frame, is drawn whole. Off by default.
+    // texture, headless and in a window): between beginFrame and endFrame, what goes to the
+    // frame target is kept instead of drawn, and endFrame redraws only the boxes where it
+    // differs from the frame before, the rest of the target keeping its pixels. A frame that
+    // does not begin with a clear, or that something reads or draws outside the frame, is drawn
+    // whole. Off by default.
     void setRetainedFrames(bool retained);
     bool getRetainedFrames() const { return retained_; }
     // Pixels of the frame target drawn by the last endFrame.
