@@ -2,9 +2,13 @@
 // atlas, other sprites, nine-slice frames, labels (half CJK) and clipped lists.
 #include <benchmark/benchmark.h>
 
+#include <exception>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "BenchStats.h"
 #include "engine/core/Director.h"
 #include "engine/draw/ClippingNode.h"
 #include "engine/draw/ClippingRectangleNode.h"
@@ -29,10 +33,10 @@ Image cardSheet() {
 }
 
 struct Table {
-    test::HeadlessDirector headless{1334, 750, 1334.f};
+    test::HeadlessDirector headless;
     std::vector<Label*> labels;
 
-    Table() {
+    explicit Table(bool inWindow = false) : headless(1334, 750, 1334.f, inWindow) {
         Director& d = headless.director();
         Node& scene = headless.scene();
         auto sheet = std::make_shared<Texture2D>(cardSheet(), "cards");
@@ -116,6 +120,32 @@ void BM_StencilClips(benchmark::State& state) {
     for (auto _ : state) headless.director().step(Director::kFrameInterval);
 }
 BENCHMARK(BM_StencilClips)->Unit(benchmark::kMillisecond);
+
+// The table in a window, as the program runs with a display (under a display server, or with
+// SDL_VIDEODRIVER=dummy or offscreen): each frame drawn, brought to the window and presented.
+// Idle (arg 0) and with a countdown label changing every frame (arg 1).
+void BM_WindowTableFrame(benchmark::State& state) {
+    std::optional<Table> table;
+    try {
+        table.emplace(true);
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+        return;
+    }
+    Director& d = table->headless.director();
+    const bool changing = state.range(0) == 1;
+    int tick = 0;
+    std::vector<double> us;
+    for (auto _ : state) {
+        if (changing) table->labels[0]->setString("倒计时 " + std::to_string(tick++ % 100));
+        const std::vector<double> one = bench::timeEach(1, [&d] { d.step(Director::kFrameInterval); });
+        us.push_back(one.front());
+    }
+    state.counters["median_ms"] = bench::median(us) / 1000;
+    state.counters["worst_ms"] = bench::percentile(us, 1.0) / 1000;
+    state.counters["redrawn_pixels"] = static_cast<double>(d.getRenderer().getRedrawnPixels());
+}
+BENCHMARK(BM_WindowTableFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 }  // namespace
 BENCHMARK_MAIN();

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <map>
+#include <thread>
 
 #include "BenchStats.h"
 #include "MainScene.h"
@@ -425,6 +426,46 @@ void BM_EnterLobbySceneToFirstFrame(benchmark::State& state) {
     state.counters["idle_frame_ms"] = bench::median(bench::timeEach(20, [&hd] { hd.stepFrames(1); })) / 1000;
 }
 BENCHMARK(BM_EnterLobbySceneToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(30)->UseRealTime();
+
+// The lobby entered for the first time in the process, as after the login: its layouts built,
+// its pictures decoded on workers and made into textures under the upload budget, the sound
+// device opened on a worker and the lobby's music started, the centre buttons sliding in
+// through their clip frames. Two seconds of frames from the entry, paced as a window paces
+// them; a frame is its update and its drawing.
+void BM_LobbyFirstEntryFrames(benchmark::State& state) {
+    std::vector<double> all, logic, drawing;
+    std::size_t worstAt = 0;
+    for (auto _ : state) {
+        eng::test::HeadlessDirector hd;
+        lobbyBench(hd);
+        eng::Director& director = hd.director();
+        SceneManager::getInstance().enterScene(LobbyScene::MODULE_PATH, LobbyBg::MODULE_PATH);
+        using Clock = std::chrono::steady_clock;
+        auto next = Clock::now();
+        for (int frame = 0; frame < 120; ++frame) {
+            next += std::chrono::microseconds(16667);
+            std::this_thread::sleep_until(next);
+            const auto start = Clock::now();
+            director.update(eng::Director::kFrameInterval);
+            const auto updated = Clock::now();
+            director.render();
+            const auto end = Clock::now();
+            all.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+            logic.push_back(std::chrono::duration<double, std::milli>(updated - start).count());
+            drawing.push_back(std::chrono::duration<double, std::milli>(end - updated).count());
+        }
+        if (!lobbyShown()) state.SkipWithError("the lobby never came up");
+    }
+    worstAt = static_cast<std::size_t>(std::max_element(all.begin(), all.end()) - all.begin());
+    state.counters["worst_ms"] = bench::percentile(all, 1.0);
+    state.counters["second_worst_ms"] = bench::percentile(all, 1.0 - 1.0 / static_cast<double>(all.size()));
+    state.counters["median_ms"] = bench::median(all);
+    state.counters["worst_frame"] = static_cast<double>(worstAt);
+    state.counters["worst_update_ms"] = bench::percentile(logic, 1.0);
+    state.counters["worst_draw_ms"] = bench::percentile(drawing, 1.0);
+}
+// Once: the sound device opens once in a process.
+BENCHMARK(BM_LobbyFirstEntryFrames)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 // The waiting room of a full four-seat room, from its creation to its seats, distances and
 // rules built.

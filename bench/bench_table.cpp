@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <exception>
 #include <memory>
 
 #include "BenchStats.h"
@@ -165,7 +166,7 @@ struct LiveTable {
     eng::test::HeadlessDirector hd;
     peer::PeerServer peer;
 
-    LiveTable() {
+    explicit LiveTable(bool inWindow = false) : hd(1334, 750, 1334.f, inWindow) {
         AppConfig::applyDesignResolution(hd.director());
         ResManager::getInstance().addResMap("common.TextureMap");
         SceneManager::getInstance().init(&hd.scene());
@@ -193,13 +194,29 @@ struct LiveTable {
     PHZGameScene* scene() const { return dynamic_cast<PHZGameScene*>(SceneManager::getInstance().getRunScene()); }
 };
 
+// True when a window opens here (a display, or SDL_VIDEODRIVER=dummy or offscreen).
+bool windowOpens() {
+    try {
+        eng::test::HeadlessDirector probe(64, 64, 64.f, true);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 // Every drawn frame from the deal to the room's end; the own seat is under trustee from the
 // start, so the round runs at the robots' pace. Work posted by the stream runs between frames.
-// A frame is its update and its drawing, as Director::step runs them.
+// A frame is its update and its drawing, as Director::step runs them. Arg 1: in a window, each
+// frame also brought to the window and presented.
 void BM_WholeRoundFrames(benchmark::State& state) {
+    const bool inWindow = state.range(0) == 1;
+    if (inWindow && !windowOpens()) {
+        state.SkipWithError("no window opens here");
+        return;
+    }
     std::vector<double> all, logic, drawing;
     for (auto _ : state) {
-        LiveTable t;
+        LiveTable t(inWindow);
         if (!t.connect({{"seed", 1u}, {"robotDelayMs", 50}, {"robotThinkMs", 0}, {"finishDelayMs", 1500}})) {
             state.SkipWithError("the peer did not answer");
             return;
@@ -242,7 +259,7 @@ void BM_WholeRoundFrames(benchmark::State& state) {
     state.counters["worst_update_ms"] = bench::percentile(logic, 1.0);
     state.counters["worst_draw_ms"] = bench::percentile(drawing, 1.0);
 }
-BENCHMARK(BM_WholeRoundFrames)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_WholeRoundFrames)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The main thread's work from an observe push offering the own player a chi to the frame that
 // draws the choice bar: the handler, the push queue's turn, the bar and one drawn frame.

@@ -38,8 +38,9 @@ Director::Director(const DirectorConfig& config)
     }
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     renderer_ = std::make_unique<Renderer>(sdlRenderer_);
-    // The headless frame is a texture that keeps its pixels: a frame redraws only what changed.
-    renderer_->setRetainedFrames(config_.headless);
+    // The frame is a texture that keeps its pixels (a window gets a copy of it at each present):
+    // a frame redraws only what changed.
+    renderer_->setRetainedFrames(frameTexture_ != nullptr);
     updateResolution();
     liveDirectors().push_back(this);
 }
@@ -78,7 +79,8 @@ void Director::createWindow() {
         sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     }
     if (sdlRenderer_ == nullptr) throw std::runtime_error(std::string("cannot create a renderer: ") + SDL_GetError());
-    SDL_GetRendererOutputSize(sdlRenderer_, &frameW_, &frameH_);
+    SDL_GetWindowSizeInPixels(window_, &frameW_, &frameH_);
+    recreateFrameTexture();
 }
 
 void Director::createHeadless() {
@@ -97,7 +99,11 @@ void Director::createHeadless() {
 void Director::recreateFrameTexture() {
     if (frameTexture_ != nullptr) SDL_DestroyTexture(frameTexture_);
     frameTexture_ = SDL_CreateTexture(sdlRenderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, frameW_, frameH_);
-    if (frameTexture_ == nullptr) throw std::runtime_error(std::string("cannot create the frame: ") + SDL_GetError());
+    if (frameTexture_ != nullptr) return;
+    if (window_ == nullptr) throw std::runtime_error(std::string("cannot create the frame: ") + SDL_GetError());
+    // A window's renderer without target textures draws straight into the window, every frame whole.
+    logInfo(std::string("no kept frame, drawing every frame whole: ") + SDL_GetError());
+    if (renderer_) renderer_->setRetainedFrames(false);
 }
 
 void Director::updateResolution() {
@@ -195,7 +201,7 @@ void Director::renderFrame(bool unbudgeted) {
 
 void Director::render() {
     renderFrame();
-    if (window_ != nullptr) SDL_RenderPresent(sdlRenderer_);
+    if (window_ != nullptr) renderer_->presentFrame();
 }
 
 int64_t Director::mainLoop(int64_t maxFrames) {
@@ -247,14 +253,20 @@ void Director::setFrameSize(int width, int height) {
     if (width <= 0 || height <= 0) return;
     if (window_ != nullptr) {
         SDL_SetWindowSize(window_, width, height);
-        SDL_GetRendererOutputSize(sdlRenderer_, &frameW_, &frameH_);
-    } else {
-        frameW_ = width;
-        frameH_ = height;
-        recreateFrameTexture();
+        // The window's own size: with the kept frame as its target the renderer reports the frame's.
+        SDL_GetWindowSizeInPixels(window_, &width, &height);
     }
-    updateResolution();
+    resizeFrame(width, height);
     dispatchAppEvent(AppEvent::Resize);
+}
+
+void Director::resizeFrame(int width, int height) {
+    const bool changed = width != frameW_ || height != frameH_;
+    frameW_ = std::max(1, width);
+    frameH_ = std::max(1, height);
+    // A window that could not have a kept frame goes on without one.
+    if (changed && (window_ == nullptr || frameTexture_ != nullptr)) recreateFrameTexture();
+    updateResolution();
 }
 
 float Director::getDpi() const {
@@ -343,6 +355,15 @@ void Director::handleEvent(const SDL_Event& e) {
         case SDL_WINDOWEVENT:
             handleWindowEvent(e);
             break;
+        case SDL_RENDER_TARGETS_RESET:
+            // The kept frame's pixels are gone with the targets: the next frame draws it whole.
+            renderer_->frameLost();
+            break;
+        case SDL_RENDER_DEVICE_RESET:
+            // The frame texture itself is gone with the device.
+            if (frameTexture_ != nullptr) recreateFrameTexture();
+            updateResolution();
+            break;
         case SDL_KEYDOWN:
             if (e.key.repeat == 0) dispatchKey(e.key.keysym.sym, true);
             break;
@@ -379,8 +400,9 @@ void Director::handleWindowEvent(const SDL_Event& e) {
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             if (window_ != nullptr) {
-                SDL_GetRendererOutputSize(sdlRenderer_, &frameW_, &frameH_);
-                updateResolution();
+                int width = 0, height = 0;
+                SDL_GetWindowSizeInPixels(window_, &width, &height);
+                resizeFrame(width, height);
                 dispatchAppEvent(AppEvent::Resize);
             }
             break;

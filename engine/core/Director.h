@@ -67,7 +67,10 @@ public:
     void step(float dt);
     // The same without drawing (for long stretches of virtual time).
     void update(float dt);
-    // Draws the running scene into the frame (and shows it in a window).
+    // Draws the running scene into the frame (and shows it in a window). The frame is a texture
+    // that keeps its pixels, so a frame redraws only where it differs from the last one; a window
+    // gets a copy of it at each present. A reset of SDL's render targets or device makes the
+    // next frame draw whole.
     void render();
     // Polls SDL events and turns them into touches, keys and application events.
     void pollEvents();
@@ -224,6 +227,8 @@ private:
     void createWindow();
     void createHeadless();
     void recreateFrameTexture();
+    // The frame takes a new pixel size (a new kept frame when it changed).
+    void resizeFrame(int width, int height);
     void updateResolution();
     void flushRemovals();
     void runNextTicks();
@@ -236,7 +241,9 @@ private:
     DirectorConfig config_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;
-    SDL_Texture* frameTexture_ = nullptr;  // headless only
+    // The kept frame: headless, the picture itself; in a window, copied to it at each present
+    // (null when the window's renderer has no target textures).
+    SDL_Texture* frameTexture_ = nullptr;
     SDL_Surface* headlessSurface_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
     bool sdlVideo_ = false;

@@ -734,6 +734,20 @@ void Renderer::endFrame() {
     k.previousValid = true;
 }
 
+void Renderer::presentFrame() {
+    flush();
+    SDL_Texture* frame = targets_.front().texture;
+    if (frame != nullptr) {
+        if (SDL_SetRenderTarget(sdl_, nullptr) != 0) logSdlError("window target");
+        SDL_RenderSetClipRect(sdl_, nullptr);
+        // A plain copy: the window shows the frame's colours as they are.
+        SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
+        if (SDL_RenderCopy(sdl_, frame, nullptr, nullptr) != 0) logSdlError("copy frame to window");
+    }
+    SDL_RenderPresent(sdl_);
+    applyTarget();
+}
+
 bool Renderer::admitUpload(std::size_t bytes) {
     const bool fits =
         unbudgeted_ || uploadBudget_ == 0 || uploadsThisFrame_ == 0 || uploadedBytes_ + bytes <= uploadBudget_;

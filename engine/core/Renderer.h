@@ -108,11 +108,20 @@ public:
     // Ends the frame beginFrame started: a retained frame draws what changed now.
     void endFrame();
 
-    // Retained frames, for a frame target that keeps its pixels between frames (the headless
-    // frame texture): between beginFrame and endFrame, what goes to the frame target is kept
-    // instead of drawn, and endFrame redraws only the boxes where it differs from the frame
-    // before, the rest of the target keeping its pixels. A frame that does not begin with a
-    // clear, or that something reads or draws outside the frame, is drawn whole. Off by default.
+    // Shows the frame target in the window and presents it. The window's back buffer keeps
+    // nothing from one present to the next, so the whole kept picture is copied to it. Without
+    // a frame texture (drawing straight to the window) it only presents.
+    void presentFrame();
+    // The frame target lost its pixels (SDL reset its render targets, or its device): the next
+    // frame is drawn whole.
+    void frameLost() { forgetKeptFrame(); }
+
+    // Retained frames, for a frame target that keeps its pixels between frames (the frame
+    // texture, headless and in a window): between beginFrame and endFrame, what goes to the
+    // frame target is kept instead of drawn, and endFrame redraws only the boxes where it
+    // differs from the frame before, the rest of the target keeping its pixels. A frame that
+    // does not begin with a clear, or that something reads or draws outside the frame, is drawn
+    // whole. Off by default.
     void setRetainedFrames(bool retained);
     bool getRetainedFrames() const { return retained_; }
     // Pixels of the frame target drawn by the last endFrame.

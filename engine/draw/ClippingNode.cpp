@@ -51,15 +51,20 @@ void ClippingNode::visit(Renderer& renderer, const AffineTransform& parentToWorl
     const int h = static_cast<int>(std::ceil(area.size.height * scale));
     if (w <= 0 || h <= 0) return;
 
-    // Reading the offscreen pictures back is the costly part: what the children and the
-    // stencil would draw is summed up first, and the last picture stands while that holds.
-    const std::uint64_t signature = renderer.signatureOf([&] {
+    // Reading the offscreen pictures back is the costly part: what the stencil and the children
+    // would draw is summed up first, and the last picture stands while that holds. The stencil's
+    // mask stands on its own while the stencil would draw the same (a picture sliding under a
+    // still frame redraws only the picture).
+    const std::uint64_t maskSignature = renderer.signatureOf([&] {
         const float shape[4] = {area.origin.x, area.origin.y, area.size.width, area.size.height};
         for (float f : shape) renderer.mixSignature(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(f)));
         renderer.mixSignature(static_cast<std::uint64_t>(w) << 32 | static_cast<std::uint32_t>(h));
         renderer.mixSignature(std::bit_cast<std::uint32_t>(threshold_) ^ (inverted_ ? 1u << 31 : 0u));
-        Node::visit(renderer, parentToWorld);
         stencil_->visit(renderer, nodeToWorld);
+    });
+    const std::uint64_t signature = renderer.signatureOf([&] {
+        renderer.mixSignature(maskSignature);
+        Node::visit(renderer, parentToWorld);
     });
     if (renderer.isSigning()) {
         // Inside another clipping node's signature: this one's picture is part of it.
@@ -67,33 +72,52 @@ void ClippingNode::visit(Renderer& renderer, const AffineTransform& parentToWorl
         return;
     }
     if (!resultValid_ || signature != resultSignature_) {
-        resultValid_ = combine(renderer, parentToWorld, nodeToWorld, w, h, area);
+        resultValid_ = combine(renderer, parentToWorld, nodeToWorld, w, h, area, maskSignature);
         resultSignature_ = signature;
         if (!resultValid_) return;
     }
     TexturedQuad::draw(renderer, AffineTransform::identity(), area, *result_, {255, 255, 255, 255});
 }
 
-bool ClippingNode::combine(Renderer& renderer, const AffineTransform& parentToWorld, const AffineTransform& nodeToWorld,
-                           int w, int h, Rect area) {
-    RenderTexture& content = target(contentTarget_, renderer, w, h, area);
+bool ClippingNode::makeMask(Renderer& renderer, const AffineTransform& nodeToWorld, int w, int h, Rect area) {
     RenderTexture& mask = target(stencilTarget_, renderer, w, h, area);
-    if (!content.begin()) return false;
-    Node::visit(renderer, parentToWorld);
-    auto picture = content.readPixels();
-    content.end();
     if (!mask.begin()) return false;
     stencil_->visit(renderer, nodeToWorld);
     auto stencil = mask.readPixels();
     mask.end();
-    if (!picture || !stencil) return false;
-
+    if (!stencil) return false;
     const int limit = threshold_ >= 1.f ? 0 : static_cast<int>(std::floor(std::max(0.f, threshold_) * 255.f));
-    Image::Pixel* out = picture->data();
     const Image::Pixel* in = stencil->data();
-    for (long i = 0, n = static_cast<long>(w) * h; i < n; ++i) {
-        bool shown = in[i].a > limit;
-        if (shown == inverted_) out[i] = {0, 0, 0, 0};
+    const auto n = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+    hidden_.assign(n, 0);
+    hidesAny_ = false;
+    for (std::size_t i = 0; i < n; ++i) {
+        const bool shown = in[i].a > limit;
+        hidden_[i] = shown == inverted_ ? 1 : 0;
+        hidesAny_ = hidesAny_ || hidden_[i] != 0;
+    }
+    return true;
+}
+
+bool ClippingNode::combine(Renderer& renderer, const AffineTransform& parentToWorld, const AffineTransform& nodeToWorld,
+                           int w, int h, Rect area, std::uint64_t maskSignature) {
+    if (!maskValid_ || maskSignature != maskSignature_) {
+        maskValid_ = makeMask(renderer, nodeToWorld, w, h, area);
+        maskSignature_ = maskSignature;
+        if (!maskValid_) return false;
+    }
+    RenderTexture& content = target(contentTarget_, renderer, w, h, area);
+    if (!content.begin()) return false;
+    Node::visit(renderer, parentToWorld);
+    auto picture = content.readPixels();
+    content.end();
+    if (!picture) return false;
+
+    Image::Pixel* out = picture->data();
+    if (hidesAny_) {
+        for (std::size_t i = 0, n = hidden_.size(); i < n; ++i) {
+            if (hidden_[i] != 0) out[i] = {0, 0, 0, 0};
+        }
     }
     if (result_)
         result_->setImage(std::move(*picture));

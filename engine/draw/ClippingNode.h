@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace eng {
 
@@ -35,10 +36,12 @@ private:
     Rect drawArea(Renderer& renderer, const AffineTransform& nodeToWorld) const;
     // The offscreen target for `slot`, kept between frames while its size holds.
     RenderTexture& target(std::unique_ptr<RenderTexture>& slot, Renderer& renderer, int w, int h, Rect area);
-    // Draws the children and the stencil offscreen and combines them into result_; false when
-    // a target or a read-back failed.
+    // Draws the stencil offscreen into hidden_; false when a target or a read-back failed.
+    bool makeMask(Renderer& renderer, const AffineTransform& nodeToWorld, int w, int h, Rect area);
+    // Draws the children offscreen and masks them into result_ (the mask made again unless
+    // `maskSignature` is the kept one's); false when a target or a read-back failed.
     bool combine(Renderer& renderer, const AffineTransform& parentToWorld, const AffineTransform& nodeToWorld, int w,
-                 int h, Rect area);
+                 int h, Rect area, std::uint64_t maskSignature);
 
     std::unique_ptr<Node> stencil_;
     float threshold_ = 1.f;
@@ -46,6 +49,10 @@ private:
     std::shared_ptr<Texture2D> result_;
     std::uint64_t resultSignature_ = 0;  // of what result_ was made from
     bool resultValid_ = false;
+    std::vector<std::uint8_t> hidden_;  // per pixel of the offscreen pictures: 1 where nothing shows
+    bool hidesAny_ = false;
+    std::uint64_t maskSignature_ = 0;  // of what hidden_ was made from
+    bool maskValid_ = false;
     std::unique_ptr<RenderTexture> contentTarget_;
     std::unique_ptr<RenderTexture> stencilTarget_;
 };

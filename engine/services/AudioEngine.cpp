@@ -4,12 +4,14 @@
 #include "engine/core/Log.h"
 #include "engine/services/AudioDevice.h"
 #include "engine/services/FileUtils.h"
+#include "engine/services/SoundDecodeWorker.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <mutex>
 #include <utility>
 
@@ -19,6 +21,9 @@ namespace {
 
 constexpr int kFirstChannels = 32;
 constexpr int kMaxChannels = 256;
+// Files from this size on are read on the worker: a second of sound takes about 3 ms to read
+// into the mixer's format.
+constexpr std::uintmax_t kReadAheadBytes = 16u << 10;
 
 int mixVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -70,6 +75,7 @@ AudioEngine::~AudioEngine() {
         if (gActive.lock() != shared_) return;
     }
     AudioDevice::instance().forgetWaiting();
+    decoder_.reset();
     // Not under the lock: the mixer's thread takes it inside its finish hook while it holds
     // the mixer, and the halt waits for the mixer.
     if (open_) {
@@ -96,16 +102,61 @@ void AudioEngine::deviceReady(bool open) {
         shared_->channelOwner.assign(kFirstChannels, 0);
     }
     Mix_ChannelFinished(&AudioEngine::onChannelFinished);
-    for (const std::string& path : preloads) chunkFor(path);
-    for (int id : waiting) {
+    for (const std::string& path : preloads) {
+        const std::string full = files_.fullPathForFilename(path);
+        if (full.empty() || chunks_.count(full) != 0 || !readAhead(full)) chunkFor(path);
+    }
+    startWaiting(waiting);
+}
+
+// Starts the instances, in order, that are still there; those whose file does not load end.
+void AudioEngine::startWaiting(const std::vector<int>& ids) {
+    for (int id : ids) {
         auto it = instances_.find(id);
         if (it == instances_.end()) continue;  // stopped meanwhile
-        if (!startChannel(id, it->second)) {
+        if (!begin(id, it->second)) {
             instances_.erase(it);
             continue;
         }
-        if (it->second.paused) Mix_Pause(it->second.channel);
+        if (it->second.paused && it->second.channel >= 0) Mix_Pause(it->second.channel);
     }
+}
+
+bool AudioEngine::begin(int id, Instance& instance) {
+    const std::string full = files_.fullPathForFilename(instance.path);
+    if (!full.empty() && chunks_.count(full) == 0 && readAhead(full)) {
+        reading_[full].push_back(id);
+        return true;
+    }
+    return startChannel(id, instance);
+}
+
+bool AudioEngine::readAhead(const std::string& fullPath) {
+    if (reading_.count(fullPath) != 0) return true;
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(fullPath, ec);
+    if (ec || size < kReadAheadBytes) return false;
+    reading_[fullPath];
+    if (!decoder_) decoder_ = std::make_unique<SoundDecodeWorker>(shared_->post);
+    decoder_->decode(fullPath,
+                     [weak = std::weak_ptr<Shared>(shared_), fullPath](ChunkPtr chunk, const std::string& error) {
+                         if (auto s = weak.lock()) s->engine->readDone(fullPath, std::move(chunk), error);
+                     });
+    return true;
+}
+
+void AudioEngine::readDone(const std::string& fullPath, ChunkPtr chunk, const std::string& error) {
+    auto it = reading_.find(fullPath);
+    if (it == reading_.end()) return;  // forgotten meanwhile: the chunk goes
+    const std::vector<int> ids = std::move(it->second);
+    reading_.erase(it);
+    if (!chunk) {
+        logError("audio: cannot load " + fullPath + ": " + error);
+        for (int id : ids) instances_.erase(id);
+        return;
+    }
+    chunks_.emplace(fullPath, chunk.release());
+    startWaiting(ids);
 }
 
 // Runs on the mixer's thread (or inside a halt on the main thread).
@@ -156,12 +207,13 @@ Mix_Chunk* AudioEngine::chunkFor(const std::string& path) {
 
 bool AudioEngine::uncache(const std::string& path) {
     const std::string full = files_.fullPathForFilename(path);
-    std::erase_if(preloads_, [&](const std::string& p) { return files_.fullPathForFilename(p) == full; });
-    auto it = chunks_.find(full);
-    if (it == chunks_.end()) return true;
     for (const auto& [id, instance] : instances_) {
         if (files_.fullPathForFilename(instance.path) == full) return false;
     }
+    std::erase_if(preloads_, [&](const std::string& p) { return files_.fullPathForFilename(p) == full; });
+    reading_.erase(full);
+    auto it = chunks_.find(full);
+    if (it == chunks_.end()) return true;
     Mix_FreeChunk(it->second);
     chunks_.erase(it);
     return true;
@@ -206,7 +258,7 @@ int AudioEngine::play2d(const std::string& path, bool loop, float volume) {
     if (!open_) return INVALID_AUDIO_ID;
     const int id = lastId_ + 1;
     Instance instance{-1, path, volume, {}, loop};
-    if (!startChannel(id, instance)) return INVALID_AUDIO_ID;
+    if (!begin(id, instance)) return INVALID_AUDIO_ID;
     lastId_ = id;
     instances_.emplace(id, std::move(instance));
     return id;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/services/MainThreadPost.h"
+#include "engine/services/SoundDecodeWorker.h"
 
 #include <functional>
 #include <memory>
@@ -25,6 +26,9 @@ class FileUtils;
 // asked before then get their id at once and start, in the order asked, when it is ready, with
 // the volume, pause and finish callback given meanwhile; one whose file turns out not to load
 // then, or every one when no device opens, ends silently without a finish report.
+//
+// A long file (a piece of music) is read into the mixer's format on a worker, which takes
+// milliseconds: its sound gets its id at once and starts when the file is read, in the same way.
 class AudioEngine {
 public:
     static constexpr int INVALID_AUDIO_ID = -1;
@@ -78,6 +82,12 @@ private:
 
     static void onChannelFinished(int channel);
     void deviceReady(bool open);
+    void startWaiting(const std::vector<int>& ids);
+    // Starts the instance now, or once its long file is read; false when it cannot play.
+    bool begin(int id, Instance& instance);
+    // True when the file is long and is being read on the worker (asked now, or before).
+    bool readAhead(const std::string& fullPath);
+    void readDone(const std::string& fullPath, ChunkPtr chunk, const std::string& error);
     bool startChannel(int id, Instance& instance);
     Mix_Chunk* chunkFor(const std::string& path);
     int freeChannel();
@@ -91,6 +101,9 @@ private:
     std::vector<std::string> preloads_;  // likewise for preload
     int lastId_ = 0;
     std::unordered_map<std::string, Mix_Chunk*> chunks_;
+    // Long files being read, by full path, with the instances waiting for them in order.
+    std::unordered_map<std::string, std::vector<int>> reading_;
+    std::unique_ptr<SoundDecodeWorker> decoder_;
     std::unordered_map<int, Instance> instances_;
     std::shared_ptr<Shared> shared_;
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "DrawFixtures.h"
 #include "engine/core/LayerColor.h"
 #include "engine/draw/ClippingNode.h"
@@ -56,6 +58,43 @@ TEST_F(ClippingTest, StencilsShowChildrenOnlyWhereTheyDraw) {
     redraw();
     EXPECT_EQ(probe(20, 20), rgba(0, 0, 0));
     EXPECT_EQ(probe(80, 80), rgba(0, 255, 0));
+}
+
+// The stencil's mask is kept while the stencil draws the same. A picture sliding under a still
+// triangle, then the triangle moving over the still picture: every frame equals the one of a
+// clipping node made afresh for it.
+TEST_F(ClippingTest, AKeptStencilMaskGivesThePictureOfAFreshOne) {
+    auto build = [](Node& parent, Vec2 picture, Vec2 stencilAt) -> ClippingNode& {
+        auto triangle = std::make_unique<DrawNode>();
+        triangle->drawSolidPoly({{0, 0}, {70, 5}, {20, 60}}, {255, 255, 255, 255});
+        triangle->setPosition(stencilAt);
+        auto& clip = parent.addChild(std::make_unique<ClippingNode>(std::move(triangle)));
+        clip.setAnchorPoint({0, 0});
+        clip.setPosition(30, 20);
+        Image stripes(40, 30);
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x) stripes.set(x, y, rgba(x * 6, y * 8, 150));
+        auto& sprite = clip.addChild(Sprite::createWithTexture(std::make_shared<Texture2D>(stripes, "stripes")));
+        sprite.setPosition(picture);
+        return clip;
+    };
+    test::HeadlessDirector fresh(200, 120, 200.f);
+    ClippingNode& kept = build(scene(), {10, 10}, {0, 0});
+    for (int t = 0; t < 12; ++t) {
+        const Vec2 picture{10.f + 3.5f * static_cast<float>(std::min(t, 6)), 20.f};
+        const Vec2 stencilAt{t < 6 ? 0.f : 2.f * static_cast<float>(t - 5), 0.f};
+        kept.getChildren().front()->setPosition(picture);
+        kept.getStencil()->setPosition(stencilAt);
+        fresh.scene().removeAllChildren();
+        build(fresh.scene(), picture, stencilAt);
+        auto a = NodeCapture::captureScreen(director());
+        auto b = NodeCapture::captureScreen(fresh.director());
+        ASSERT_TRUE(a && b);
+        int differing = 0;
+        for (int y = 0; y < a->height(); ++y)
+            for (int x = 0; x < a->width(); ++x) differing += a->at(x, y) == b->at(x, y) ? 0 : 1;
+        ASSERT_EQ(differing, 0) << "frame " << t;
+    }
 }
 
 TEST_F(ClippingTest, ImageStencilsUseTheAlphaThreshold) {

@@ -1,9 +1,12 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "DrawFixtures.h"
@@ -17,6 +20,10 @@
 #include "engine/draw/Sprite.h"
 #include "engine/draw/Texture2D.h"
 #include "engine/draw/TexturedQuad.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 // A retained frame redraws only where it differs from the frame before; whatever it keeps must
 // be the picture a whole redraw gives. These tests run one scene on two headless directors,
@@ -228,6 +235,159 @@ TEST_F(RetainedFrameTest, DrawingOutsideTheFrameAndReadingInsideItRedrawWhole) {
     reader.setVisible(false);
     ASSERT_TRUE(sameFrame(1));
 }
+
+// In a window the kept frame is copied to the window at each present. What the window shows must
+// be what a director drawing every frame whole shows, through movement, a texture given new
+// pixels, a read in the middle of a frame, a change of the window's size and a loss of the render
+// targets. The window runs on one of SDL's display-less drivers: "dummy" draws with the software
+// renderer (the reference is a headless director drawing whole, pixel for pixel), "offscreen"
+// with OpenGL where the machine has it (the reference is a second window drawing whole).
+class WindowFrameTest : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, GetParam(), SDL_HINT_OVERRIDE);
+#if defined(__SANITIZE_ADDRESS__)
+        // The OpenGL driver keeps allocations it never frees, and unloads itself, so that they
+        // cannot be named in a suppression. The same frames on the software renderer are checked
+        // for leaks.
+        if (!software()) __lsan_disable();
+#endif
+        try {
+            window.emplace(200, 120, 200.f, true);
+            if (!software()) whole.emplace(200, 120, 200.f, true);
+        } catch (const std::exception& e) {
+            GTEST_SKIP() << "no " << GetParam() << " window here: " << e.what();
+        }
+        if (software()) whole.emplace(200, 120, 200.f);
+        whole->director().getRenderer().setRetainedFrames(false);
+    }
+    void TearDown() override {
+        window.reset();
+        whole.reset();
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+#if defined(__SANITIZE_ADDRESS__)
+        if (!software()) __lsan_enable();
+#endif
+    }
+
+    bool software() const {
+        return std::string(GetParam()) == "dummy";
+    }
+    Renderer& keptRenderer() {
+        return window->director().getRenderer();
+    }
+
+    // What the window shows after its last present, or the headless frame.
+    static std::optional<Image> shown(Director& d) {
+        if (d.isHeadless()) return Image::fromSurface(d.getRenderer().readPixels().get());
+        SDL_Renderer* sdl = d.getRenderer().getSdlRenderer();
+        SDL_Texture* kept = SDL_GetRenderTarget(sdl);
+        SDL_SetRenderTarget(sdl, nullptr);
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(sdl, &w, &h);
+        SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+        const bool read = s && SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0;
+        SDL_SetRenderTarget(sdl, kept);
+        return read ? Image::fromSurface(s.get()) : std::nullopt;
+    }
+
+    // Both frames stepped, then the window's picture against the whole one (a window has no alpha).
+    ::testing::AssertionResult sameFrame(int t) {
+        window->stepFrames(1);
+        whole->stepFrames(1);
+        auto a = shown(window->director());
+        auto b = shown(whole->director());
+        if (!a || !b) return ::testing::AssertionFailure() << "no picture";
+        if (a->width() != b->width() || a->height() != b->height())
+            return ::testing::AssertionFailure() << "frame " << t << ": sizes differ";
+        for (int y = 0; y < a->height(); ++y) {
+            for (int x = 0; x < a->width(); ++x) {
+                const Image::Pixel p = a->at(x, y), q = b->at(x, y);
+                if (p.r != q.r || p.g != q.g || p.b != q.b)
+                    return ::testing::AssertionFailure() << "frame " << t << " differs at " << x << "," << y;
+            }
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    // The window's kept frame painted over behind the renderer's back, as a lost target leaves it.
+    void spoilKeptFrame() {
+        SDL_Renderer* sdl = keptRenderer().getSdlRenderer();
+        SDL_SetRenderDrawColor(sdl, 255, 0, 255, 255);
+        SDL_RenderSetClipRect(sdl, nullptr);
+        SDL_RenderFillRect(sdl, nullptr);
+    }
+    void sendEvent(Uint32 type) {
+        SDL_Event e{};
+        e.type = type;
+        SDL_PushEvent(&e);
+        window->director().pollEvents();
+    }
+
+    std::optional<HeadlessDirector> window;
+    std::optional<HeadlessDirector> whole;
+};
+
+TEST_P(WindowFrameTest, TheWindowShowsWhatAWholeRedrawShows) {
+    Scene a, b;
+    a.build(window->director(), window->scene());
+    b.build(whole->director(), whole->scene());
+    const long long framePixels = 200LL * 120;
+    long long redrawn = 0;
+    for (int t = 0; t < 50; ++t) {
+        a.move(t);
+        b.move(t);
+        if (t == 20) {
+            // New pixels for a texture on screen, under the same texture.
+            for (Scene* s : {&a, &b}) s->texture->setImage(Image(24, 16, rgba(10, 220, 230)));
+        }
+        ASSERT_TRUE(sameFrame(t));
+        redrawn += keptRenderer().getRedrawnPixels();
+    }
+    EXPECT_LT(redrawn, 25 * framePixels) << "the window's frames did not redraw in part";
+
+    // A node reading the frame while it is drawn.
+    struct Reader : Node {
+        bool read = false;
+        void draw(Renderer& r, const AffineTransform&) override { read = r.readPixels() != nullptr; }
+    };
+    auto& reader = window->scene().addChild(std::make_unique<Reader>(), 4);
+    a.block->setPosition(20, 0);
+    b.block->setPosition(20, 0);
+    ASSERT_TRUE(sameFrame(50));
+    EXPECT_TRUE(reader.read);
+    reader.setVisible(false);
+    ASSERT_TRUE(sameFrame(51));
+
+    // Lost render targets or a lost device: the next frame is drawn whole, not the spoilt picture.
+    for (Uint32 reset : {SDL_RENDER_TARGETS_RESET, SDL_RENDER_DEVICE_RESET}) {
+        spoilKeptFrame();
+        sendEvent(reset);
+        ASSERT_TRUE(sameFrame(52)) << "after event " << reset;
+        EXPECT_EQ(keptRenderer().getRedrawnPixels(), framePixels);
+    }
+}
+
+TEST_P(WindowFrameTest, AResizedWindowShowsTheWholePictureAtItsNewSize) {
+    Scene a, b;
+    a.build(window->director(), window->scene());
+    b.build(whole->director(), whole->scene());
+    ASSERT_TRUE(sameFrame(0));
+    for (HeadlessDirector* d : {&*window, &*whole}) d->director().setFrameSize(160, 100);
+    window->director().pollEvents();
+    if (window->director().getFrameSize().width != 160.f) GTEST_SKIP() << "the driver keeps the window's size";
+    for (int t = 1; t < 8; ++t) {
+        a.move(t);
+        b.move(t);
+        ASSERT_TRUE(sameFrame(t));
+    }
+    auto picture = shown(window->director());
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width(), 160);
+    EXPECT_EQ(picture->height(), 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drivers, WindowFrameTest, ::testing::Values("dummy", "offscreen"));
 
 TEST(FrameDiffTest, OnlyWhatChangedOrMovedCounts) {
     auto batch = [](SDL_Texture* texture, std::vector<PixelBox> boxes) {

@@ -115,6 +115,30 @@ TEST_F(AudioEngineTest, MissingOrUndecodableSoundsGiveMinusOne) {
     audio->setFinishCallback(-1, [](int, const std::string&) {});
 }
 
+// A long file is read on a worker: its sound has its id at once and starts once read. One
+// stopped while its file is read never starts; a long file that turns out not to load ends its
+// sounds silently, and another play of it is asked again.
+TEST_F(AudioEngineTest, LongFilesAreReadAheadAndTheirSoundsStartWhenRead) {
+    writeTone(dir / "res/sound/long.wav", 600);
+    std::ofstream(dir / "res/sound/long-bad.wav") << std::string(40000, 'x');
+    std::vector<int> finished;
+    const auto record = [&](int id, const std::string&) { finished.push_back(id); };
+    const int stopped = audio->play2d("sound/long.wav");
+    const int played = audio->play2d("sound/long.wav", false, 0.5f);
+    const int bad = audio->play2d("sound/long-bad.wav");
+    for (int id : {stopped, played, bad}) {
+        ASSERT_NE(id, eng::AudioEngine::INVALID_AUDIO_ID);
+        EXPECT_TRUE(audio->isPlaying(id));
+        audio->setFinishCallback(id, record);
+    }
+    audio->stop(stopped);
+    EXPECT_FALSE(audio->uncache("sound/long.wav")) << "a sound waits for it";
+    ASSERT_TRUE(headless.pumpUntil([&] { return !finished.empty(); }));
+    EXPECT_EQ(finished, std::vector<int>{played});
+    EXPECT_FALSE(audio->isPlaying(bad));
+    EXPECT_NE(audio->play2d("sound/long-bad.wav"), eng::AudioEngine::INVALID_AUDIO_ID);
+}
+
 TEST_F(AudioEngineTest, ManySoundsAtOnceGrowTheMixer) {
     std::vector<int> ids;
     for (int i = 0; i < 40; ++i) ids.push_back(audio->play2d("sound/music.wav", true));

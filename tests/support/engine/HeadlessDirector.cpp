@@ -7,9 +7,9 @@
 
 namespace eng::test {
 
-HeadlessDirector::HeadlessDirector(int frameWidth, int frameHeight, float designWidth) {
+HeadlessDirector::HeadlessDirector(int frameWidth, int frameHeight, float designWidth, bool inWindow) {
     DirectorConfig cfg;
-    cfg.headless = true;
+    cfg.headless = !inWindow;
     cfg.frameWidth = frameWidth;
     cfg.frameHeight = frameHeight;
     cfg.designWidth = designWidth;
