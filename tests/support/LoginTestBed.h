@@ -4,6 +4,9 @@
 // and lobby areas started, the host service pointing at the peer's stream on a loopback port,
 // and a record of the events the login and the reconnect controllers raise. The writable
 // folder outlives a restart of the client (reboot) so what was saved can be read back.
+// The version service and the configuration host are a port of the bed's own that never
+// answers: the start's version chain stays waiting, and the tests drive the login themselves,
+// whatever listens on the machine's ports and however fast its failures would come.
 #include <unistd.h>
 
 #include <atomic>
@@ -39,6 +42,7 @@
 #include "lobby/views/scene/UpdateScene.h"
 #include "peer/PeerServer.h"
 #include "platform/PlatformManager.h"
+#include "support/SilentPort.h"
 #include "support/engine/HeadlessDirector.h"
 
 class LoginTestBed : public ::testing::Test {
@@ -90,6 +94,8 @@ protected:
         SceneManager::getInstance().init(&hd_->scene());
         ScheduleUtils::getInstance().init(hd_->scene());
         PlatformEdition shipped = PlatformEdition::shipped();
+        shipped.fields["webUrl"] = versionHost_.httpBase();
+        shipped.fields["configUrl"] = versionHost_.httpBase();
         for (const auto& [key, value] : edition.items()) shipped.fields[key] = value;
         PlatformManager& platform = PlatformManager::getInstance();
         platform.setEdition(std::move(shipped));
@@ -97,6 +103,7 @@ protected:
         HostController::Settings settings;
         settings.gatewayHost = "127.0.0.1";
         settings.gatewayPort = gatewayPort ? gatewayPort : peer ? peer->port() : 1;
+        settings.fallbackBase = versionHost_.httpBase();
         director().setService(std::make_unique<HostController>(director(), settings));
         common::run();
         lobby::run();
@@ -188,4 +195,5 @@ protected:
     std::unique_ptr<peer::PeerServer> peer;
     std::optional<eng::test::HeadlessDirector> hd_;
     std::filesystem::path dir_;
+    SilentPort versionHost_;
 };

@@ -273,7 +273,7 @@ void PeerServer::sendFrame(const std::shared_ptr<PeerSession>& session, const Pe
         r.set_timestamp(*frame.timestamp);
         scenarioClock_ = true;
     } else if (!scenarioClock_) {
-        r.set_timestamp(nowMs());
+        r.set_timestamp(frameTime());
     }
     if (frame.error) r.set_error(*frame.error);
     if (!frame.noJson) {
@@ -328,9 +328,13 @@ void PeerServer::push(const std::string& path, const std::string& jsonText, int 
     ConnectResponse r;
     r.set_path(path);
     r.set_statuscode(status);
-    r.set_timestamp(nowMs());
+    r.set_timestamp(frameTime());
     r.set_json(jsonText);
     sendResponse(r);
+}
+
+std::int64_t PeerServer::frameTime() const {
+    return options_.clock ? options_.clock->nowMs() : nowMs();
 }
 
 void PeerServer::sendResponse(const ConnectResponse& response) {
@@ -352,9 +356,13 @@ void PeerServer::startRooms() {
     // Both were checked when they were read.
     PeerRoomHost::readOptions(fromScenario, opts, &error);
     PeerRoomHost::readOptions(options_.roomFlags, opts, &error);
-    roomClock_ = std::make_unique<PeerTimerClock>();
-    rooms_ = std::make_unique<PeerRoomHost>(opts, *roomClock_,
-                                            [this](std::vector<PeerPush> pushes) { deliverPushes(pushes); });
+    PeerClock* clock = options_.clock;
+    if (!clock) {
+        roomClock_ = std::make_unique<PeerTimerClock>();
+        clock = roomClock_.get();
+    }
+    rooms_ =
+        std::make_unique<PeerRoomHost>(opts, *clock, [this](std::vector<PeerPush> pushes) { deliverPushes(pushes); });
     connectClubDesks();
 }
 

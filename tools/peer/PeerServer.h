@@ -9,6 +9,7 @@
 
 #include <grpcpp/support/status.h>
 
+#include "peer/PeerClock.h"
 #include "peer/PeerClubHost.h"
 #include "peer/PeerRecordRing.h"
 #include "peer/PeerRoomHost.h"
@@ -41,6 +42,9 @@ struct PeerOptions {
     // line) overlays both.
     PeerRoomOptions rooms;
     Json roomFlags = Json::object();
+    // The rooms' time and timers and the frames' timestamps; real time when null. A test that
+    // steps its own time gives its clock here, which must outlive the server.
+    PeerClock* clock = nullptr;
 };
 
 // The server side of the client stream "/ClientConnectorService/connect", written on the
@@ -123,6 +127,7 @@ private:
     void clubRequest(const std::shared_ptr<PeerSession>& session, const ConnectRequest& request);
     void sendClubPushes(const PeerClubHost::Outcome& o);
     std::string guidOf(PeerSession& session);
+    std::int64_t frameTime() const;
 
     PeerOptions options_;
     int port_ = 0;

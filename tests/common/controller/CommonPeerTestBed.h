@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "common/controller/HostController.h"
 #include "common/run.h"
 #include "common/views/NoticeTestBed.h"
 #include "core/manager/PanelManager.h"
@@ -20,6 +21,7 @@
 #include "lobby/views/scene/LobbyScene.h"
 #include "peer/PeerServer.h"
 #include "platform/PlatformManager.h"
+#include "support/SilentPort.h"
 
 // The common area started over the lobby as the program runs it, for game 1001 on the desktop
 // channel, with its stream connected to the peer playing a scenario file of tests/scenarios.
@@ -40,8 +42,15 @@ protected:
         PlatformManager& platform = director().setService(std::make_unique<PlatformManager>());
         PlatformEdition edition = PlatformEdition::shipped();
         edition.fields["gameId"] = kGameId;
+        // The start screen asks the version service: a port of the bed's own that never answers,
+        // not whatever listens on the edition's fixed address.
+        edition.fields["webUrl"] = versionHost_.httpBase();
+        edition.fields["configUrl"] = versionHost_.httpBase();
         platform.setEdition(std::move(edition));
         platform.init();
+        HostController::Settings hosts;
+        hosts.fallbackBase = versionHost_.httpBase();
+        director().setService(std::make_unique<HostController>(director(), hosts));
         common::run();
         lobby::run();
         peer_ = std::make_unique<peer::PeerServer>();
@@ -117,4 +126,5 @@ protected:
 
 private:
     std::optional<std::string> savedTz_;
+    SilentPort versionHost_;
 };

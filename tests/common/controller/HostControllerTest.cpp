@@ -103,7 +103,7 @@ TEST_F(HostControllerTest, AnAcceptedReplySetsTheMetadataAndTheGateway) {
                                         {"k8sPort", 50100},
                                         {"cdns", {"https://cdn1/", "https://cdn2/"}},
                                         {"customer", {{"normalUrl", "https://help/"}}},
-                                        {"others", {{"logUrl", "https://log/"}, {"base", "http://127.0.0.1:9/apps/"}}},
+                                        {"others", {{"logUrl", "https://log/"}, {"base", url("/apps/")}}},
                                         {"funcs", {"1009", 1011}}}));
     const std::string builtInLog = hosts().getLogUrl();
     runChain();
@@ -120,7 +120,7 @@ TEST_F(HostControllerTest, AnAcceptedReplySetsTheMetadataAndTheGateway) {
     EXPECT_EQ(hosts().getHelpUrl(), "https://help/");
     EXPECT_NE(builtInLog, "https://log/");
     EXPECT_EQ(hosts().getLogUrl(), "https://log/");
-    EXPECT_EQ(PlatformManager::getInstance().hostGlobals().HOST_CONFIG_URL, "http://127.0.0.1:9/apps/");
+    EXPECT_EQ(PlatformManager::getInstance().hostGlobals().HOST_CONFIG_URL, url("/apps/"));
     EXPECT_FALSE(FuncOpenCheck::getInstance().isOpen(FuncOpenCheck::CUSTOMER_HELPER));
     EXPECT_FALSE(FuncOpenCheck::getInstance().isOpen(FuncOpenCheck::IM_CHAT));
     EXPECT_TRUE(receivedOn("/ip/version").empty());
@@ -207,15 +207,14 @@ TEST_F(HostControllerTest, AnOlderReleasedBuildPutsOnlyAnIPhoneIntoReviewMode) {
         platform.hostGlobals().HOST_CONFIG_URL = url("/cfg/");
         const std::string path = std::string("/") + phone + "/";
         platform.hostGlobals().HOST_WEB_URL = url(path);
-        versionRoute(path + "version", reply({{"status", 0},
-                                              {"build", "6"},
-                                              {"env", "production"},
-                                              {"others", {{"base", "http://127.0.0.1:9/apps/"}}}}));
+        versionRoute(
+            path + "version",
+            reply({{"status", 0}, {"build", "6"}, {"env", "production"}, {"others", {{"base", url("/apps/")}}}}));
         runChain();
         ASSERT_EQ(checked.size(), 1u);
         EXPECT_EQ(platform.isIOSReview(), ios);
         EXPECT_EQ(metadata()["env"], ios ? "beta" : "production");
-        EXPECT_EQ(platform.hostGlobals().HOST_CONFIG_URL, ios ? url("/cfg/") : "http://127.0.0.1:9/apps/")
+        EXPECT_EQ(platform.hostGlobals().HOST_CONFIG_URL, ios ? url("/cfg/") : url("/apps/"))
             << "review mode keeps the config address";
     }
 }

@@ -251,6 +251,24 @@ TEST_F(HandCardsLayoutTest, ACancelledTouchEndsTheDrag) {
     EXPECT_EQ(modelColumns(), (Columns{{2, 1}, {6, 5, 4}, {8, 7}, {3}}));
 }
 
+// A chi's cards still flying, the model already without them: a layout pass then (what closing
+// the ting panel at a touch's end runs) hands the held card back to the pool. The drag ends as
+// a cancelled one instead of leaving its copy up to block every later touch.
+TEST_F(HandCardsLayoutTest, ADragWhoseCardALayoutPassTookEndsAsCancelled) {
+    deal({{1, 2, 3}, {4, 5, 6}, {7, 8}});
+    hand_->handCardsFlyToPos({1, 2, 3}, {100, 600});
+    touch(eng::TouchPhase::Began, at(3, 1));
+    touch(eng::TouchPhase::Moved, {worldX(200), 150});
+    hand_->lihgtTingCard(false);
+    touch(eng::TouchPhase::Ended, {worldX(200), 150});
+    EXPECT_FALSE(hand_->getTouchCard()->isVisible());
+    hd_.advance(0.5);
+    EXPECT_EQ(viewColumns(), modelColumns());
+    // The hand takes touches again.
+    drag(at(1, 1), {worldX(200), 150});
+    EXPECT_EQ(modelColumns(), (Columns{{5, 4}, {8, 7}, {6}}));
+}
+
 TEST_F(HandCardsLayoutTest, ASecondTouchDuringADragTakesNothing) {
     deal({{3, 2, 1}, {6, 5, 4}});
     touch(eng::TouchPhase::Began, at(1, 1));

@@ -20,6 +20,7 @@
 #include "peer/PeerInput.h"
 #include "peer/PeerScenario.h"
 #include "peer/PeerServer.h"
+#include "peer/PeerSteppedClock.h"
 #include "peer/PeerTimer.h"
 
 namespace {
@@ -155,6 +156,31 @@ TEST_F(PeerServerTest, AScenarioTimestampTakesOverTheConnectionsClock) {
     EXPECT_EQ(pinned.timestamp(), 1780286400000);
     EXPECT_FALSE(ask("", "", "2").has_timestamp());
     EXPECT_FALSE(ask("room.join", "{}", "3").has_timestamp());
+}
+
+// A driver on virtual time gives the server its clock: the frames carry that time, and the
+// rooms' timers (here the robots' arrival a minute after the room is made) run as soon as that
+// clock is moved past them, whatever the machine's clock says.
+TEST(PeerSteppedTime, AGivenClockStampsTheFramesAndRunsTheRoomTimers) {
+    constexpr std::int64_t kStart = peer::PeerSteppedClock::kStartMs;
+    peer::PeerSteppedClock clock;
+    peer::PeerOptions options;
+    options.clock = &clock;
+    options.rooms.robotDelayMs = 60000;
+    peer::PeerServer server(options);
+    ASSERT_TRUE(server.start());
+    TestClient client(server.target());
+    EXPECT_EQ(client.ask("", "", "0").timestamp(), kStart);
+
+    const peer::Json made =
+        server.actAs("20001", "room.create", {{"config", {{"maxPlayers", 2}, {"totalRound", 1}}}}).body;
+    const int code = made["room"]["code"];
+    auto seated = [&] { return server.rooms()->seatedRoom("20001", code)["players"].size(); };
+    clock.advanceTo(kStart + 59999);
+    EXPECT_EQ(seated(), 1u);
+    clock.advanceTo(kStart + 60000);
+    EXPECT_EQ(seated(), 2u);
+    EXPECT_EQ(client.ask("", "", "1").timestamp(), kStart + 60000);
 }
 
 TEST(PeerScenario, RefusesMalformedScenarios) {

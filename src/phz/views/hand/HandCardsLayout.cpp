@@ -661,7 +661,10 @@ void HandCardsLayout::onTouchEnded(const eng::Touch& touch) {
     endTouchPanel();
     HandCard* card = focused();
     if (!card) {
+        // A layout pass during the drag (closing the ting panel runs one, and while a chi's
+        // cards still fly it hands cards back to the pool) took the card held: nothing to drop.
         log("fouceCard is nil. will break.");
+        putDragBack();
         return;
     }
     card->resetTranslucent();
@@ -687,6 +690,13 @@ void HandCardsLayout::onTouchEnded(const eng::Touch& touch) {
 // the hand is laid out again.
 void HandCardsLayout::onTouchCancelled(const eng::Touch&) {
     endTouchPanel();
+    putDragBack();
+    log("touch cancelled, hand laid out again.");
+}
+
+// A drag that drops nothing: the copy goes, a crossed line is told it was left, and the hand
+// is laid out again.
+void HandCardsLayout::putDragBack() {
     if (HandCard* card = focused()) card->resetTranslucent();
     touchCard_->setVisible(false);
     touchCard_->hideSkirt();
@@ -694,7 +704,6 @@ void HandCardsLayout::onTouchCancelled(const eng::Touch&) {
         releasePlayCard_ = false;
         EventUtils::dispatchEvent(eventIdx::EVENT_RELEASE_PLAYCARD, Json{{"isReleasePlayCard", false}});
     }
-    log("touch cancelled, hand laid out again.");
     updateCardSet();
     updateCardsPos();
 }

@@ -121,6 +121,7 @@ private:
     bool aboveLine(eng::Vec2 world) const;
     void followFinger(eng::Vec2 world);
     void endTouchPanel();
+    void putDragBack();
     HandCard* focused() const;
 
     ModelSource source_;

@@ -4,18 +4,23 @@
 // up to play it), as the journey driver's table player makes them from the cards the own hand
 // shows, until the hu, the round result and the room's end. Once the pushes so far are shown,
 // that hand must be the server's hand for the seat. Screenshots of the deal, a chi choice, the
-// hu and the result are kept under test-artifacts/round.
+// hu and the result are kept under test-artifacts/round. The round host's timers (the robots,
+// the seat's time to decide before trustee takes over) run on the test's virtual clock.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <set>
 
 #include "core/manager/PanelManager.h"
+#include "core/message/GrpcClient.h"
 #include "core/message/GrpcDefines.h"
 #include "core/message/MessageCenter.h"
+#include "core/util/TimeUtils.h"
 #include "journey/play/TablePlayer.h"
 #include "peer/PeerServer.h"
+#include "peer/PeerSteppedClock.h"
 #include "phz/controller/PHZBattleController.h"
 #include "phz/round/RoundTestBed.h"
 #include "phz/views/card/HandCard.h"
@@ -48,8 +53,14 @@ protected:
              {E::EVENT_NOTIFYSELECT, E::EVENT_NOTIFYPLAYCARD, E::EVENT_EATCARD, E::EVENT_BUMP, E::EVENT_KAIZHAO,
               E::EVENT_SAO_ACTION, E::EVENT_HU, E::EVENT_HUANGZHUANG, E::EVENT_SETTLEMENT_A, E::EVENT_DANGDI_END})
             record(name);
+        // The seat's time to decide runs on the server's clock and the client's: both follow the
+        // virtual clock, so a slow machine gives the player no less time than a fast one.
+        TimeUtils::setDeviceClock([this] { return virtualMs() / 1000; });
     }
-    ~WholeRoundTest() override { peer.stop(); }
+    ~WholeRoundTest() override {
+        peer.stop();
+        TimeUtils::setDeviceClock(nullptr);
+    }
 
     void SetUp() override {
         ASSERT_TRUE(peer.addScenario(
@@ -110,8 +121,22 @@ protected:
     }
 
     void step() {
+        // The server's answer to an own decision takes no virtual time, however long the machine
+        // takes: the player reads a screen that shows it, and the seat's time is not spent on it.
+        hd_.pumpUntil([this] { return !decisionInFlight(); }, 0.f);
         hd_.pumpUntil([] { return false; }, kFrame, 1);
         clock_ += kFrame;
+        roomClock.advanceTo(virtualMs());
+    }
+    std::int64_t virtualMs() {
+        return peer::PeerSteppedClock::kStartMs + std::llround(hd_.director().getTotalTime() * 1000);
+    }
+    static bool decisionInFlight() {
+        const GrpcClient* stream = MessageCenter::getInstance().getNetClient(MessageCenter::DEFAULT_GRPC);
+        if (!stream) return false;
+        for (const auto& [id, request] : stream->getPending())
+            if (request.protoName.k8sPath == GrpcDefines::room_make.k8sPath) return true;
+        return false;
     }
     PHZGameScene* scene() const { return dynamic_cast<PHZGameScene*>(SceneManager::getInstance().getRunScene()); }
     bool seen(const std::string& name) const {
@@ -138,7 +163,14 @@ protected:
         return done();
     }
 
-    peer::PeerServer peer;
+    static peer::PeerOptions onClock(peer::PeerClock& clock) {
+        peer::PeerOptions options;
+        options.clock = &clock;
+        return options;
+    }
+
+    peer::PeerSteppedClock roomClock;
+    peer::PeerServer peer{onClock(roomClock)};
     journey::TablePlayer player{hd_.director()};
     std::filesystem::path folder;
     std::set<std::string> shots;
