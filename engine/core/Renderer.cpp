@@ -6,6 +6,7 @@
 #include <cassert>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -149,6 +150,17 @@ SDL_Texture* blendStage(SDL_Renderer* sdl, TexturePtr& stage, int w, int h) {
     }
     SDL_SetTextureBlendMode(stage.get(), SDL_BLENDMODE_NONE);
     return stage.get();
+}
+
+// Made and touched once for the whole frame when the frame is set up: the first full-screen
+// veil would otherwise pay for the memory of the stage (some milliseconds of page faults).
+void prepareBlendStage(TexturePtr& stage, SDL_Renderer* sdl, int w, int h) {
+    SDL_Texture* staged = blendStage(sdl, stage, w, h);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (staged == nullptr || SDL_LockTexture(staged, nullptr, &pixels, &pitch) != 0) return;
+    std::memset(pixels, 0, static_cast<std::size_t>(pitch) * static_cast<std::size_t>(h));
+    SDL_UnlockTexture(staged);
 }
 
 bool blendFillInPlace(SDL_Renderer* sdl, const SDL_Rect& dst, std::span<const Color4B> colours, TexturePtr& stage) {
@@ -339,6 +351,7 @@ void Renderer::setFrameTarget(SDL_Texture* target, int pixelWidth, int pixelHeig
     targets_[0] = Target{target, pixelWidth, pixelHeight, worldArea, {}};
     forgetKeptFrame();
     applyTarget();
+    if (target != nullptr && isSoftware(sdl_)) prepareBlendStage(blendStage_, sdl_, pixelWidth, pixelHeight);
 }
 
 void Renderer::applyTarget() {
