@@ -1,8 +1,12 @@
 #include "phz/views/scene/PHZGameScene.h"
 
+#include <iterator>
+
 #include "core/Global.h"
 #include "core/event/EventUtils.h"
+#include "core/ext/NodeEx.h"
 #include "core/gui/CreatorLoader.h"
+#include "core/manager/AudioManager.h"
 #include "core/view/BaseNode.h"
 #include "core/view/ViewRegistry.h"
 #include "engine/core/Director.h"
@@ -10,10 +14,26 @@
 #include "phz/constant/EventIndex.h"
 #include "phz/constant/PHZEnums.h"
 #include "phz/constant/PHZResIndex.h"
+#include "phz/constant/PHZResultResIndex.h"
 #include "phz/controller/PHZGameController.h"
 #include "phz/views/hand/HandCardsLayout.h"
 #include "phz/views/scene/PHZTableLayers.h"
 #include "phz/views/settlement/PHZSettlement.h"
+
+namespace {
+
+// The results' sounds are read ahead as well, one a frame: each read takes a few milliseconds,
+// which the frame a result comes in would otherwise pay.
+void preloadResultSounds(eng::Node& scene, std::size_t next) {
+    static constexpr const char* kSounds[] = {phz::resIndex::AUDIO_ST_WIN, phz::resIndex::AUDIO_ST_LOSE,
+                                              phz::resIndex::AUDIO_RESULT_WIN, phz::resIndex::AUDIO_RESULT_LOSE};
+    if (next >= std::size(kSounds)) return;
+    AudioManager::preload(kSounds[next]);
+    NodeEx::performWithDelay(
+        scene, [&scene, next] { preloadResultSounds(scene, next + 1); }, 0.f);
+}
+
+}  // namespace
 
 PHZGameScene::PHZGameScene() : BaseScene(CLS_NAME) {}
 
@@ -78,6 +98,7 @@ void PHZGameScene::prefetchResults() {
     }
     for (const char* layout : layouts)
         CreatorLoader::prefetch(std::string(phz::resIndex::RES_LAYOUT) + layout, prefetched_);
+    preloadResultSounds(*this, 0);
 }
 
 // The own hand stands at the screen's horizontal centre, just below its bottom edge. The scene
