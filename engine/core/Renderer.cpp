@@ -6,9 +6,11 @@
 #include <cassert>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/core/FrameDiff.h"
 #include "engine/core/Log.h"
@@ -150,6 +152,17 @@ SDL_Texture* blendStage(SDL_Renderer* sdl, TexturePtr& stage, int w, int h) {
     return stage.get();
 }
 
+// Made and touched once for the whole frame when the frame is set up: the first full-screen
+// veil would otherwise pay for the memory of the stage (some milliseconds of page faults).
+void prepareBlendStage(TexturePtr& stage, SDL_Renderer* sdl, int w, int h) {
+    SDL_Texture* staged = blendStage(sdl, stage, w, h);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (staged == nullptr || SDL_LockTexture(staged, nullptr, &pixels, &pitch) != 0) return;
+    std::memset(pixels, 0, static_cast<std::size_t>(pitch) * static_cast<std::size_t>(h));
+    SDL_UnlockTexture(staged);
+}
+
 bool blendFillInPlace(SDL_Renderer* sdl, const SDL_Rect& dst, std::span<const Color4B> colours, TexturePtr& stage) {
     if (dst.w * dst.h < kOwnBlendMinPixels) return false;
     SDL_Texture* target = SDL_GetRenderTarget(sdl);
@@ -185,8 +198,32 @@ bool blendFillInPlace(SDL_Renderer* sdl, const SDL_Rect& dst, std::span<const Co
 // rectangle; so did the dark veil behind a full-screen win). Plain quads go as rectangles,
 // which cover the same pixels; everything else stays geometry, in the batch's order. (Textured
 // quads are left to SDL, which already copies the upright ones.)
+// True when the current target is a texture of RGBA32 pixels, the format blendPixels works in.
+bool rgba32Target(SDL_Renderer* sdl) {
+    SDL_Texture* target = SDL_GetRenderTarget(sdl);
+    Uint32 format = 0;
+    return target != nullptr && SDL_QueryTexture(target, &format, nullptr, nullptr, nullptr) == 0 &&
+           format == SDL_PIXELFORMAT_RGBA32;
+}
+
+// Veils blended over a target that holds one colour everywhere (a translucent backdrop right
+// after the clear) give one colour too: it is worked out on a single pixel and filled plainly,
+// the same pixels as blending every one of them.
+bool fillOverCleared(SDL_Renderer* sdl, const SDL_Rect& dst, Color4B cleared, std::span<const Color4B> colours) {
+    if (!rgba32Target(sdl)) return false;
+    alignas(Uint32) unsigned char pixel[4] = {cleared.r, cleared.g, cleared.b, cleared.a};
+    blendPixels(reinterpret_cast<Uint32*>(pixel), 1, 1, 4, colours);
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl, pixel[0], pixel[1], pixel[2], pixel[3]);
+    if (SDL_RenderFillRect(sdl, &dst) != 0) logSdlError("fill");
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
+// `cleared`: the colour every pixel the batch may touch holds, when the batch is the first
+// drawing after a clear.
 void fillUntextured(SDL_Renderer* sdl, const std::vector<Vertex>& vertices, const std::vector<int>& indices,
-                    bool blended, TexturePtr& stage) {
+                    bool blended, TexturePtr& stage, std::optional<Color4B> cleared) {
     const int n = static_cast<int>(indices.size());
     int pending = 0;  // first index not yet drawn
     std::vector<Color4B> colours;
@@ -207,7 +244,10 @@ void fillUntextured(SDL_Renderer* sdl, const std::vector<Vertex>& vertices, cons
             colours.push_back(c);
             i += 6;
         }
-        if (!blended || colours.front().a == 255 || !blendFillInPlace(sdl, dst, colours, stage)) {
+        const bool overCleared = blended && cleared && i == 0 && colours.front().a != 255;
+        if (overCleared && fillOverCleared(sdl, dst, *cleared, colours)) {
+            // Filled in one colour.
+        } else if (!blended || colours.front().a == 255 || !blendFillInPlace(sdl, dst, colours, stage)) {
             for (const Color4B& c : colours) {
                 SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, c.a);
                 if (SDL_RenderFillRect(sdl, &dst) != 0) logSdlError("fill");
@@ -311,9 +351,11 @@ void Renderer::setFrameTarget(SDL_Texture* target, int pixelWidth, int pixelHeig
     targets_[0] = Target{target, pixelWidth, pixelHeight, worldArea, {}};
     forgetKeptFrame();
     applyTarget();
+    if (target != nullptr && isSoftware(sdl_)) prepareBlendStage(blendStage_, sdl_, pixelWidth, pixelHeight);
 }
 
 void Renderer::applyTarget() {
+    cleared_.reset();
     const Target& t = targets_.back();
     if (SDL_SetRenderTarget(sdl_, t.texture) != 0) logSdlError("set target");
     applyClip();
@@ -377,6 +419,7 @@ void Renderer::clear(Color4B color) {
     SDL_RenderSetClipRect(sdl_, nullptr);
     SDL_RenderClear(sdl_);
     applyClip();
+    cleared_ = color;
 }
 
 void Renderer::drawTriangles(std::span<const Vertex> vertices, std::span<const int> indices, SDL_Texture* texture,
@@ -463,6 +506,7 @@ void Renderer::flush() {
 
 void Renderer::submit(SDL_Texture* texture, BlendMode blend, const std::vector<Vertex>& vertices,
                       const std::vector<int>& indices) {
+    const std::optional<Color4B> cleared = std::exchange(cleared_, std::nullopt);
     SDL_BlendMode mode = toSdl(blend);
     // Blending an opaque colour gives the colour itself, and the software renderer's plain fill
     // is an order of magnitude faster than its blended one.
@@ -476,7 +520,7 @@ void Renderer::submit(SDL_Texture* texture, BlendMode blend, const std::vector<V
         SDL_SetRenderDrawBlendMode(sdl_, mode);
     }
     if (texture == nullptr && isSoftware(sdl_)) {
-        fillUntextured(sdl_, vertices, indices, mode == SDL_BLENDMODE_BLEND, blendStage_);
+        fillUntextured(sdl_, vertices, indices, mode == SDL_BLENDMODE_BLEND, blendStage_, cleared);
     } else {
         drawGeometry(sdl_, texture, vertices, indices.data(), static_cast<int>(indices.size()));
     }
@@ -603,6 +647,7 @@ void Renderer::replay(const PixelBox* box) {
                 SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
                 if (SDL_RenderFillRect(sdl_, &r) != 0) logSdlError("clear box");
             }
+            cleared_ = b.color;
             continue;
         }
         PixelBox clip = b.clip;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -217,6 +218,8 @@ private:
     std::size_t signLevel_ = 0;
     std::uint64_t signHash_ = 0;
     long long redrawnPixels_ = 0;
+    // The colour the target holds everywhere right after a clear, until the next drawing.
+    std::optional<Color4B> cleared_;
     std::unique_ptr<Retained> kept_;
 };
 

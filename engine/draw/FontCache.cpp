@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace eng {
 
@@ -30,10 +32,26 @@ std::string FontCache::pathFor(const std::string& name) {
     return bundled_;
 }
 
+// FreeType reads a font's glyphs as it needs them; from a file each is a seek and a read, and
+// the first text of a new size pays for many. So the file is read once, and every size opens
+// from memory (the same bytes, the same glyphs).
+const std::vector<char>* FontCache::bytesOf(const std::string& path) {
+    if (auto it = files_.find(path); it != files_.end()) return it->second.empty() ? nullptr : &it->second;
+    std::vector<char>& bytes = files_[path];
+    std::ifstream in(path, std::ios::binary);
+    if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return bytes.empty() ? nullptr : &bytes;
+}
+
 TTF_Font* FontCache::open(const std::string& path, int pixelSize, int outline) {
     auto key = std::make_tuple(path, pixelSize, outline);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    TTF_Font* font = ttfReady_ ? TTF_OpenFont(path.c_str(), pixelSize) : nullptr;
+    TTF_Font* font = nullptr;
+    if (ttfReady_) {
+        const std::vector<char>* bytes = bytesOf(path);
+        SDL_RWops* rw = bytes ? SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())) : nullptr;
+        font = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : TTF_OpenFont(path.c_str(), pixelSize);
+    }
     if (font && outline > 0) TTF_SetFontOutline(font, outline);
     if (!font && reported_.insert("open:" + path).second)
         logError("fonts: cannot open " + path + ": " + TTF_GetError());

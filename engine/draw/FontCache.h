@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -33,10 +34,13 @@ public:
 
 private:
     TTF_Font* open(const std::string& path, int pixelSize, int outline);
+    // The file's bytes, read once; nullptr when it cannot be read.
+    const std::vector<char>* bytesOf(const std::string& path);
     std::string pathFor(const std::string& name);
 
     Resolver resolver_;
     std::string bundled_ = kBundledFont;
+    std::map<std::string, std::vector<char>> files_;  // what the open fonts read from
     std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts_;
     std::set<std::string> reported_;
     bool ttfReady_ = false;

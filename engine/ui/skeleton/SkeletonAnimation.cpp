@@ -68,6 +68,17 @@ std::unique_ptr<SkeletonAnimation> SkeletonAnimation::create(Director& director,
                                                std::move(problems));
 }
 
+void SkeletonAnimation::prefetchPages(Director& director, const std::string& atlasFile,
+                                      std::function<void(std::shared_ptr<Texture2D>)> keep) {
+    DrawServices& draw = DrawServices::of(director);
+    const auto text = draw.readText(atlasFile);
+    SkeletonAtlas atlas;
+    if (!text || !atlas.parse(*text)) return;
+    TextureCache& textures = draw.textures();
+    for (const SkeletonAtlas::Page& page : atlas.pages())
+        textures.addImageAsync(pathBeside(atlasFile, page.file), textures.defaultPixelFormat(), keep);
+}
+
 void SkeletonAnimation::buildRegions(std::vector<std::string>& problems) {
     for (const SkeletonAtlas::Region& r : atlas_->regions()) {
         const auto page = static_cast<std::size_t>(r.page);

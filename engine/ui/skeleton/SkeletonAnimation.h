@@ -35,6 +35,12 @@ public:
     // parsed is logged and gives an empty skeleton.
     static std::unique_ptr<SkeletonAnimation> create(Director& director, const std::string& jsonFile,
                                                      const std::string& atlasFile);
+    // Has the pages of `atlasFile` decoded in the background into the texture cache, so that
+    // a later create finds them there instead of decoding them in its frame; `keep` gets each
+    // page once decoded, to hold it there until the caller lets go (the cache drops textures
+    // nobody holds). Nothing when the atlas cannot be read. Main thread.
+    static void prefetchPages(Director& director, const std::string& atlasFile,
+                              std::function<void(std::shared_ptr<Texture2D>)> keep);
 
     // Starts an animation by name; false (logged once per name) when there is none.
     // Only track 0 exists.

@@ -67,6 +67,33 @@ std::vector<std::string> CreatorLoader::textureList(const Json& layout, const st
     return list;
 }
 
+std::vector<std::string> CreatorLoader::pictures(const Json& layout) {
+    std::vector<std::string> list = textureList(layout, {});
+    auto nodes = layout.find("nodes");
+    if (nodes == layout.end() || !nodes->is_array()) return list;
+    // The image fields of the kinds the builder makes; a skeleton's or particle's `url` names
+    // its description, not a picture.
+    static const char* const kImageFields[] = {"url", "normal", "press", "disable", "cross", "bar"};
+    for (const Json& r : *nodes) {
+        if (!r.is_object()) continue;
+        const std::string type = r.value("type", std::string());
+        if (type == "Skeleton" || type == "ParticleSystem") continue;
+        for (const char* key : kImageFields) {
+            auto it = r.find(key);
+            if (it != r.end() && it->is_string() && !it->get_ref<const std::string&>().empty())
+                list.push_back(modifyThemeRes(it->get<std::string>()));
+        }
+    }
+    return list;
+}
+
+bool CreatorLoader::prefetch(const std::string& layoutPath, const ResManager::Prefetched& keep) {
+    auto layout = readLayout(layoutPath);
+    if (!layout || !eng::Director::getInstance()) return false;
+    ResManager::getInstance().prefetchTextures(pictures(*layout), keep);
+    return true;
+}
+
 std::unique_ptr<eng::Node> CreatorLoader::buildTree(eng::Director& director, const Json& layout,
                                                     const std::string& source, std::unique_ptr<eng::Node> root) {
     if (!root) root = std::make_unique<eng::Widget>();

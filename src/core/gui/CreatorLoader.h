@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Json.h"
+#include "core/manager/ResManager.h"
 
 namespace eng {
 class Director;
@@ -28,6 +29,13 @@ public:
     // asynchronous ones call back on a later frame once every texture finished loading.
     static bool load(const std::string& layoutPath, LoadCallback callback, std::unique_ptr<eng::Node> root = nullptr,
                      bool asyn = false, const std::vector<std::string>& extraTextures = {});
+
+    // Has every picture the layout shows (its texture list and its records' images) decoded
+    // in the background into `keep`, counting nothing (ResManager::prefetchTextures), so that
+    // building it later decodes nothing. False (logged) when the path names no readable layout.
+    static bool prefetch(const std::string& layoutPath, const ResManager::Prefetched& keep);
+    // Those pictures: the texture list, then each record's images, through the theme hook.
+    static std::vector<std::string> pictures(const Json& layout);
 
     // The theme hook: gives the path back unchanged.
     static std::string modifyThemeRes(const std::string& path);

@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cctype>
 #include <ctime>
+#include <set>
 
 #include "core/Global.h"
 #include "engine/core/Director.h"
@@ -271,6 +272,47 @@ void ResManager::asynLoadTextures(const std::vector<std::string>& paths, std::fu
     auto keys = std::make_shared<std::vector<std::string>>();
     for (const auto& [key, job] : task->jobs) keys->push_back(key);
     startSome(task, keys, 0);
+}
+
+void ResManager::prefetchTextures(const std::vector<std::string>& paths, const Prefetched& keep) {
+    auto& textures = eng::DrawServices::of(director_).textures();
+    std::set<std::string> asked;  // frames of one atlas ask for one sheet
+    for (const std::string& path : paths) {
+        if (path.empty() || isNetRes(path)) continue;
+        const AssetInfo job = makeJob(path, false);
+        if (!asked.insert(job.assetName).second) continue;
+        if (isJobLoaded(job) || textures.getTextureForKey(job.assetName)) continue;
+        std::weak_ptr<bool> alive = alive_;
+        std::weak_ptr<Prefetched::element_type> holder = keep;
+        textures.addImageAsync(job.assetName, job.format,
+                               [this, alive, holder](std::shared_ptr<eng::Texture2D> texture) {
+                                   const Prefetched kept = holder.lock();
+                                   if (!alive.lock() || !texture || !kept) return;
+                                   kept->push_back(texture);
+                                   prefetched_.push_back(texture);
+                                   if (prefetched_.size() == 1)
+                                       director_.nextTick([this, alive] {
+                                           if (alive.lock()) uploadPrefetched();
+                                       });
+                               });
+    }
+}
+
+// One upload a frame keeps each frame's share small; the pictures are not on screen yet, so
+// the per-frame budget for pictures being shown is left to them.
+void ResManager::uploadPrefetched() {
+    if (prefetched_.empty()) return;
+    if (auto texture = prefetched_.front().lock()) {
+        eng::Renderer& renderer = director_.getRenderer();
+        eng::Renderer::UnbudgetedScope unbudgeted(renderer);
+        (void)texture->sdlTexture(renderer);
+    }
+    prefetched_.erase(prefetched_.begin());
+    if (prefetched_.empty()) return;
+    std::weak_ptr<bool> alive = alive_;
+    director_.nextTick([this, alive] {
+        if (alive.lock()) uploadPrefetched();
+    });
 }
 
 // Starting a load resolves its file on this thread, so a long list is started over a few

@@ -101,6 +101,16 @@ public:
     // (those are logged and counted nothing), so a screen waiting for it is always built.
     void asynLoadTextures(const std::vector<std::string>& paths, std::function<void()> done);
     void removeTextures(const std::vector<std::string>& paths);
+    // Pictures decoded ahead, held for whoever asked for them: while it keeps this, the
+    // clean-ups leave them in the cache; once it lets go, the next clean-up throws out those
+    // nothing came to use.
+    using Prefetched = std::shared_ptr<std::vector<std::shared_ptr<eng::Texture2D>>>;
+    static Prefetched makePrefetched() { return std::make_shared<Prefetched::element_type>(); }
+    // Decodes the textures of these paths in the background into the texture cache, counting
+    // nothing, and makes their renderer textures one a frame once decoded: a screen that comes
+    // later finds its pictures ready and neither decodes nor uploads them in the frame it is
+    // built. Each lands in `keep`. Net addresses and paths already loaded are left alone.
+    void prefetchTextures(const std::vector<std::string>& paths, const Prefetched& keep);
     // Purges the unreferenced textures, has the cache drop every texture that nothing uses
     // (sprites, frames) and recounts: a texture gone from the cache gets count 0.
     void removeUnuseTextures();
@@ -139,6 +149,8 @@ private:
     void checkTask(const std::shared_ptr<AsynTextureTask>& task);
     void addRef(const std::string& key);
     void purge();
+    // Makes the renderer texture of the first decoded prefetch waiting, then again next frame.
+    void uploadPrefetched();
     std::shared_ptr<eng::Texture2D> cachedTexture(const std::string& key) const;
     // The frame of a path whose texture is loaded, else nullptr; loads and counts nothing.
     std::shared_ptr<eng::SpriteFrame> loadedFrame(const std::string& path) const;
@@ -158,5 +170,6 @@ private:
     std::string defaultNetImg_;
     bool inited_ = false;
     std::map<std::string, std::vector<std::function<void(const std::string&)>>> downloads_;
+    std::vector<std::weak_ptr<eng::Texture2D>> prefetched_;  // decoded, waiting for their upload
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -2,7 +2,15 @@
 
 #include "core/gui/CreatorLoader.h"
 #include "core/manager/ResManager.h"
+#include "engine/core/Director.h"
 #include "engine/core/Node.h"
+
+ViewLayout::~ViewLayout() {
+    if (textures_.empty()) return;
+    // At the director's end its services may be gone already; nothing is left to count then.
+    eng::Director* director = eng::Director::getInstance();
+    if (ResManager* res = director ? director->findService<ResManager>() : nullptr) res->removeTextures(textures_);
+}
 
 void ViewLayout::load(eng::Node& view, const std::string& path, bool asyn,
                       const std::vector<std::string>& extraTextures, std::function<void()> done) {

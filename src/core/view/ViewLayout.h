@@ -15,6 +15,13 @@ class Node;
 // the screen. Shared by scenes, panels and nodes. Main thread only.
 class ViewLayout {
 public:
+    ViewLayout() = default;
+    // A view built and dropped without ever leaving the screen (never shown, or thrown away
+    // once built) still hands its textures back, so they can be purged.
+    ~ViewLayout();
+    ViewLayout(const ViewLayout&) = delete;
+    ViewLayout& operator=(const ViewLayout&) = delete;
+
     // Loads `path` into `view` and then runs `done`, also when the layout cannot be read,
     // so a view whose file is missing still finishes loading with what it has. A view
     // destroyed before an asynchronous load finished is left alone.

@@ -10,7 +10,9 @@
 #include "core/gui/NodeExtras.h"
 #include "core/manager/ViewTestBed.h"
 #include "core/util/ScreenMetrics.h"
+#include "engine/draw/DrawServices.h"
 #include "engine/draw/Label.h"
+#include "engine/draw/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ListView.h"
@@ -197,6 +199,48 @@ TEST_F(CreatorLoaderTest, SynchronousAndAsynchronousLoadsCallBackOnceWithTheText
         EXPECT_EQ(root->getChildrenCount(), 0u);
     }));
     EXPECT_EQ(calls, 3);
+}
+
+// Decoding ahead puts a layout's pictures (its list and its records' images, an atlas frame as
+// its sheet) into the texture cache without counting them; building it later counts as usual.
+TEST_F(CreatorLoaderTest, PrefetchDecodesEveryPictureOfALayoutAheadAndCountsNothing) {
+    const std::string single = "common/demo/frame_5.png";
+    const std::string path = ViewTestBed::uniqueLayout("layout_ahead");
+    bed.writeLayout(path,
+                    Json::array({rec("Button", 2, 1, "btn", {{"normal", kButton}, {"press", ""}}),
+                                 rec("Sprite", 3, 1, "pic", {{"url", single}}),
+                                 rec("Skeleton", 4, 1, "anim", {{"url", "common/anim/x.json"}}),
+                                 rec("ParticleSystem", 5, 1, "fx", {{"url", "common/fx/x.plist"}})}),
+                    Json::array({kTick}));
+    const auto layout = CreatorLoader::readLayout(path);
+    ASSERT_NE(layout, nullptr);
+    EXPECT_EQ(CreatorLoader::pictures(*layout), (std::vector<std::string>{kTick, kButton, single}))
+        << "a skeleton's or particle's url is no picture, an empty field is none";
+
+    eng::TextureCache& cache = eng::DrawServices::of(bed.director()).textures();
+    const std::string sheet = "common/common/common.png";
+    ASSERT_EQ(cache.getTextureForKey(sheet), nullptr);
+    ResManager::Prefetched kept = ResManager::makePrefetched();
+    ASSERT_TRUE(CreatorLoader::prefetch(path, kept));
+    EXPECT_FALSE(CreatorLoader::prefetch(ViewTestBed::uniqueLayout("layout_missing"), kept));
+    bed.headless().pumpUntil([&] { return cache.getTextureForKey(sheet) && cache.getTextureForKey(single); });
+    ResManager& res = ResManager::getInstance();
+    res.removeUnuseTextures();
+    EXPECT_NE(cache.getTextureForKey(sheet), nullptr) << "held while the asker keeps them";
+    EXPECT_NE(cache.getTextureForKey(single), nullptr);
+    EXPECT_EQ(res.getRefCount(sheet), 0);
+    EXPECT_EQ(res.getRefCount(single), 0);
+
+    auto built = CreatorLoader::buildTree(bed.director(), *layout, "ahead.json");
+    EXPECT_EQ(res.getRefCount(single), 1) << "the sprite counts its reference as without the prefetch";
+    ASSERT_NE(built->getChildByName("pic"), nullptr);
+    EXPECT_EQ(built->getChildByName("pic")->getContentSize(),
+              (eng::Size{static_cast<float>(cache.getTextureForKey(single)->width()),
+                         static_cast<float>(cache.getTextureForKey(single)->height())}));
+    built.reset();
+    kept.reset();
+    res.removeUnuseTextures();
+    EXPECT_EQ(cache.getTextureForKey(single), nullptr) << "let go and used by nothing, it leaves";
 }
 
 TEST_F(CreatorLoaderTest, UnreadableLayoutsBuildNothingNeverCallBackAndAreLoggedToTheFile) {

@@ -40,6 +40,31 @@ TEST(BaseNodeTest, LoadsItsLayoutInTheConstructorAndRunsItsHooksWithTheTree) {
     EXPECT_EQ(ResManager::getInstance().getRefCount("common/demo/bg.jpg"), 0);
 }
 
+// Built and thrown away without ever being on screen (a tree built ahead, a row never shown),
+// a view hands its layout's textures back as one that left the screen does. The references the
+// loader's sprites counted are never released; those textures go, and their counts with them,
+// in the clean-up after a scene entry once nothing shows them.
+TEST(BaseNodeTest, ANodeDroppedUnshownHandsItsTexturesBackAndItsSpritesGoWithTheCleanUp) {
+    ViewTestBed bed;
+    ResManager& res = ResManager::getInstance();
+    const std::string listed = "common/demo/bg.jpg", drawn = "common/demo/frame_5.png";
+    const std::string path = ViewTestBed::uniqueLayout("layout_ahead");
+    bed.writeLayout(path, Json::array({Json{{"type", "Sprite"}, {"id", 2}, {"parent", 1}, {"url", drawn}}}),
+                    Json::array({listed}));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        auto made = std::make_unique<HookNode>("AheadNode", path);
+        ASSERT_NE(made->layout(), nullptr);
+        EXPECT_EQ(res.getRefCount(listed), 1);
+        EXPECT_EQ(res.getRefCount(drawn), 1) << "the sprite's own reference";
+        made.reset();
+        EXPECT_EQ(res.getRefCount(listed), 0) << "the layout's list came back";
+        res.removeUnuseTextures();
+        EXPECT_EQ(res.getRefCount(drawn), 0) << "nothing shows the sprite's texture any more";
+        EXPECT_EQ(eng::DrawServices::of(bed.director()).textures().getTextureForKey(drawn), nullptr);
+    }
+}
+
 TEST(ListItemExtendTest, ContentSizeFromTheBoxAndGravityByArrangement) {
     ViewTestBed bed;
     struct Case {

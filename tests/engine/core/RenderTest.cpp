@@ -232,6 +232,69 @@ TEST(SoftwareFillTest, LargeBlendedFillsMatchSdlsFill) {
     SDL_FreeSurface(surface);
 }
 
+// Veils drawn first after a clear are filled in the one colour they give over it: the pixels
+// are those of SDL's clear and blended fills, large or small, stacked, clipped, over an opaque
+// or a translucent clear colour; what follows the first drawing blends as usual.
+TEST(SoftwareFillTest, VeilsOverAClearMatchSdlsFillsOverTheClear) {
+    constexpr int kW = 400, kH = 300;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(sdl, nullptr);
+    auto pixels = [&] {
+        std::vector<Uint32> px(kW * kH);
+        SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), kW * 4);
+        return px;
+    };
+    struct Case {
+        Color4B clear;
+        std::vector<Color4B> veils;  // over one rectangle, in order
+        SDL_Rect rect;               // target pixels, y down
+        std::optional<SDL_Rect> clip;
+        std::optional<Color4B> after = std::nullopt;  // a smaller fill once the veils are down
+    };
+    const Case cases[] = {
+        {{0, 0, 0, 255}, {{0, 0, 0, 150}}, {0, 0, kW, kH}, std::nullopt},
+        {{24, 92, 60, 255}, {{0, 0, 0, 125}, {30, 0, 200, 178}}, {0, 0, kW, kH}, std::nullopt},
+        {{10, 20, 30, 100}, {{255, 200, 40, 77}}, {-30, 20, 350, 300}, SDL_Rect{50, 40, 200, 100}},
+        {{200, 200, 200, 255}, {{90, 90, 90, 254}}, {20, 10, 60, 50}, std::nullopt, Color4B{255, 0, 0, 128}},
+    };
+    for (const Case& c : cases) {
+        TexturePtr mine(SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, kW, kH));
+        TexturePtr sdls(SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, kW, kH));
+        const Rect rect(c.rect.x, kH - c.rect.y - c.rect.h, c.rect.w, c.rect.h);
+        const SDL_Rect small{c.rect.x + 5, c.rect.y + 5, 20, 20};
+        {
+            Renderer r(sdl);
+            r.setFrameTarget(mine.get(), kW, kH, Rect(0.f, 0.f, kW, kH));
+            r.clear(c.clear);
+            if (c.clip) r.pushClipRect(Rect(c.clip->x, kH - c.clip->y - c.clip->h, c.clip->w, c.clip->h));
+            for (const Color4B& v : c.veils) r.fillRect(rect, AffineTransform::identity(), v);
+            r.flush();
+            if (c.after)
+                r.fillRect(Rect(small.x, kH - small.y - small.h, 20, 20), AffineTransform::identity(), *c.after);
+            r.flush();
+        }
+        const std::vector<Uint32> got = pixels();
+        SDL_SetRenderTarget(sdl, sdls.get());
+        SDL_SetRenderDrawColor(sdl, c.clear.r, c.clear.g, c.clear.b, c.clear.a);
+        SDL_RenderClear(sdl);
+        SDL_RenderSetClipRect(sdl, c.clip ? &*c.clip : nullptr);
+        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+        for (const Color4B& v : c.veils) {
+            SDL_SetRenderDrawColor(sdl, v.r, v.g, v.b, v.a);
+            SDL_RenderFillRect(sdl, &c.rect);
+        }
+        if (c.after) {
+            SDL_SetRenderDrawColor(sdl, c.after->r, c.after->g, c.after->b, c.after->a);
+            SDL_RenderFillRect(sdl, &small);
+        }
+        EXPECT_EQ(got, pixels()) << "over " << int(c.clear.r) << " alpha " << int(c.veils.front().a);
+        SDL_SetRenderTarget(sdl, nullptr);
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+}
+
 // A fully transparent layer leaves the frame as it is and costs no drawing at all; one of the
 // faintest opacity is still drawn.
 TEST_F(RenderTest, FullyTransparentQuadsAreLeftOut) {

@@ -207,6 +207,12 @@ TEST_F(ResultScreensTest, PrivateRoomFinalResultOfTwoAndThreePlayers) {
         EXPECT_FLOAT_EQ(panel->cards().front()->getPositionX() + panel->cards().back()->getPositionX(), 0.f)
             << "the row is centred";
         shoot("private_final_" + std::to_string(c.seats) + "p");
+        BaseScene* table = SceneManager::getInstance().getRunScene();
+        ASSERT_NE(table, nullptr);
+        EXPECT_FALSE(table->isVisible()) << "the full-screen result hides the table beneath it";
+        PanelManager::getInstance().closeAllPanel();
+        advance(0.5);
+        EXPECT_TRUE(table->isVisible()) << "the table shows again once the result closed";
     }
 }
 

@@ -81,6 +81,15 @@ void EffectLayout::build() {
     eng::Director* d = getDirector();
     const eng::Size s = d ? d->getVisibleSize() : eng::Size{};
     const float w = s.width, h = s.height;
+    // The first chi, wei or hu would decode its atlas in the frame it starts otherwise.
+    if (d) {
+        std::weak_ptr<std::vector<std::shared_ptr<eng::Texture2D>>> kept = pages_;
+        for (const char* atlas : {R::GAME_XPEFFECT_ATLAS, R::GAME_TSXPEFFECT_ATLAS}) {
+            eng::SkeletonAnimation::prefetchPages(*d, atlas, [kept](std::shared_ptr<eng::Texture2D> page) {
+                if (auto pages = kept.lock(); pages && page) pages->push_back(std::move(page));
+            });
+        }
+    }
     mask_ = &addChild(std::make_unique<eng::LayerColor>(eng::Color4B{0, 0, 0, 255}, w, h), 0, "mask");
     mask_->setPosition(-w / 2, -h / 2);
     mask_->setOpacity(0);

@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Node.h"
 #include "engine/core/NodeRef.h"
@@ -12,6 +14,7 @@
 namespace eng {
 class LayerColor;
 class SkeletonAnimation;
+class Texture2D;
 }  // namespace eng
 
 namespace phz {
@@ -73,6 +76,9 @@ private:
     eng::Node* line_ = nullptr;
     eng::Node* finger_ = nullptr;
     eng::Vec2 fingerHome_;
+    // The effects' atlas pages decoded ahead, held while the layer stands.
+    std::shared_ptr<std::vector<std::shared_ptr<eng::Texture2D>>> pages_ =
+        std::make_shared<std::vector<std::shared_ptr<eng::Texture2D>>>();
 };
 
 }  // namespace phz

@@ -1,16 +1,39 @@
 #include "phz/views/scene/PHZGameScene.h"
 
+#include <iterator>
+
 #include "core/Global.h"
 #include "core/event/EventUtils.h"
+#include "core/ext/NodeEx.h"
+#include "core/gui/CreatorLoader.h"
+#include "core/manager/AudioManager.h"
 #include "core/view/BaseNode.h"
 #include "core/view/ViewRegistry.h"
 #include "engine/core/Director.h"
 #include "phz/PHZNamespace.h"
 #include "phz/constant/EventIndex.h"
+#include "phz/constant/PHZEnums.h"
+#include "phz/constant/PHZResIndex.h"
+#include "phz/constant/PHZResultResIndex.h"
 #include "phz/controller/PHZGameController.h"
 #include "phz/views/hand/HandCardsLayout.h"
 #include "phz/views/scene/PHZTableLayers.h"
 #include "phz/views/settlement/PHZSettlement.h"
+
+namespace {
+
+// The results' sounds are read ahead as well, one a frame: each read takes a few milliseconds,
+// which the frame a result comes in would otherwise pay.
+void preloadResultSounds(eng::Node& scene, std::size_t next) {
+    static constexpr const char* kSounds[] = {phz::resIndex::AUDIO_ST_WIN, phz::resIndex::AUDIO_ST_LOSE,
+                                              phz::resIndex::AUDIO_RESULT_WIN, phz::resIndex::AUDIO_RESULT_LOSE};
+    if (next >= std::size(kSounds)) return;
+    AudioManager::preload(kSounds[next]);
+    NodeEx::performWithDelay(
+        scene, [&scene, next] { preloadResultSounds(scene, next + 1); }, 0.f);
+}
+
+}  // namespace
 
 PHZGameScene::PHZGameScene() : BaseScene(CLS_NAME) {}
 
@@ -54,6 +77,28 @@ void PHZGameScene::onLoad() {
                                                    }
                                                }))});
     phz::PHZTableLayers::build(*this);
+    prefetchResults();
+}
+
+// The round result and the mode's final result each come in one frame at the round's end;
+// their pictures are decoded in the background while the round is played, so that frame does
+// not decode them.
+void PHZGameScene::prefetchResults() {
+    std::vector<const char*> layouts = {"layout_game_settlement_newmatch", "layout_game_settlement_scores",
+                                        "layout_game_settlement_box"};
+    const phz::PHZNamespace* ns = phz::PHZNamespace::find();
+    const int mode = ns && ns->gameplayCtl ? ns->gameplayCtl->getGameData().getGameMode().value_or(0) : 0;
+    namespace G = phz::enums::GAME_TYPE;
+    if (mode == G::BATTLE) {
+        layouts.insert(layouts.end(), {"layout_siren_result", "layout_siren_result_winer", "layout_siren_result_loser",
+                                       "layout_siren_result_point"});
+    } else if (mode == G::RATE) {
+        layouts.insert(layouts.end(), {"layout_rate_result", "layout_rate_useritem_won", "layout_rate_useritem_lose",
+                                       "layout_rate_infobox_won", "layout_rate_infobox_lose"});
+    }
+    for (const char* layout : layouts)
+        CreatorLoader::prefetch(std::string(phz::resIndex::RES_LAYOUT) + layout, prefetched_);
+    preloadResultSounds(*this, 0);
 }
 
 // The own hand stands at the screen's horizontal centre, just below its bottom edge. The scene
@@ -121,6 +166,14 @@ void PHZGameScene::showSettlement() {
     auto overlay = std::make_unique<phz::PHZSettlement>(ns->gameplayCtl->getSettlementRecord());
     overlay->setPosition(screenCentre());
     addChild(std::move(overlay), SETTLEMENT_ORDER, SETTLEMENT);
+}
+
+void PHZGameScene::hideLv1UI() {
+    setVisible(false);
+}
+
+void PHZGameScene::showLv1UI() {
+    setVisible(true);
 }
 
 void PHZGameScene::settlmentOut() {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "core/manager/ResManager.h"
 #include "core/view/BaseScene.h"
 
 namespace phz {
@@ -44,11 +45,21 @@ public:
     // The screen's centre in the scene's space.
     eng::Vec2 screenCentre() const;
 
+    // A full-screen panel (the final results) stands over the table: the scene with every
+    // layer and overlay is hidden meanwhile, so it costs no drawing beneath the panel; its
+    // round goes on. The background stays.
+    void hideLv1UI() override;
+    void showLv1UI() override;
+
 protected:
     void onLoad() override;
     void onDestroy() override;
 
 private:
     void makeHand();
+    void prefetchResults();
+
+    // The results' pictures decoded ahead, kept while the table stands.
+    ResManager::Prefetched prefetched_ = ResManager::makePrefetched();
     bool addLayer(const std::string& modulePath, const char* name, int order);
 };

@@ -2,12 +2,14 @@
 // removed, the darkened screen of the full-screen wins, and effects whose files are broken.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 
 #include "core/manager/ResManager.h"
 #include "engine/core/LayerColor.h"
+#include "engine/draw/DrawServices.h"
 #include "engine/services/FileUtils.h"
 #include "engine/ui/skeleton/SkeletonAnimation.h"
 #include "phz/constant/PHZEnums.h"
@@ -87,6 +89,17 @@ TEST_F(EffectsTest, EachKindAndKeyFindsItsAnimation) {
     int done = 0;
     fx_->playEffectByName(4, Effect::NORMAL_EFF, "4", [&done] { ++done; });
     EXPECT_EQ(done, 1);
+}
+
+// The table's first chi or hu finds its atlas page decoded in the background while the table
+// stood, instead of decoding it in the frame it starts.
+TEST_F(EffectsTest, TheActionAndHuAtlasPagesAreDecodedAheadOfTheFirstEffect) {
+    eng::TextureCache& cache = eng::DrawServices::of(hd_.director()).textures();
+    const std::vector<std::string> pages = {"phz/game/effect/xpeffect.png", "phz/game/effect/tsxpeffect.png"};
+    hd_.pumpUntil([&] {
+        return std::all_of(pages.begin(), pages.end(), [&](const auto& p) { return cache.getTextureForKey(p); });
+    });
+    for (const std::string& page : pages) EXPECT_NE(cache.getTextureForKey(page), nullptr) << page;
 }
 
 TEST_F(EffectsTest, AnActionEffectGoesWhenItsAnimationCompletes) {
