@@ -2,14 +2,11 @@
 
 #include "engine/draw/Image.h"
 
-#include <condition_variable>
-#include <deque>
+#include "engine/core/SerialWorker.h"
+
 #include <functional>
-#include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 
 namespace eng {
 
@@ -20,34 +17,17 @@ namespace eng {
 class ImageDecodeWorker {
 public:
     using Done = std::function<void(std::optional<Image>)>;
-    using Post = std::function<void(std::function<void()>)>;
+    using Post = SerialWorker::Post;
 
-    explicit ImageDecodeWorker(Post post);
-    ~ImageDecodeWorker();
-    ImageDecodeWorker(const ImageDecodeWorker&) = delete;
-    ImageDecodeWorker& operator=(const ImageDecodeWorker&) = delete;
+    explicit ImageDecodeWorker(Post post) : worker_(std::move(post)) {}
 
     // Main thread. `done` runs on the main thread, through `post`.
     void decode(std::string path, Done done);
     // Blocks until every decode asked for so far has been handed to `post`.
-    void waitIdle();
+    void waitIdle() { worker_.waitIdle(); }
 
 private:
-    struct Job {
-        std::string path;
-        Done done;
-    };
-
-    void run();
-
-    Post post_;
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::condition_variable idle_;
-    std::deque<Job> jobs_;
-    bool busy_ = false;  // a decode is under way or not yet posted
-    bool stopping_ = false;
-    std::thread thread_;
+    SerialWorker worker_;
 };
 
 }  // namespace eng

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <condition_variable>
-#include <deque>
+#include "engine/core/SerialWorker.h"
+
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 
 struct Mix_Chunk;
 
@@ -20,36 +18,21 @@ using ChunkPtr = std::unique_ptr<Mix_Chunk, MixChunkDeleter>;
 // One background thread that reads sound files into the open mixer's format, in request order.
 // Reading a file of a few seconds takes milliseconds (it is resampled to the mixer's rate), too
 // long for a frame. A finished chunk (null, with the mixer's error, when the file does not load)
-// is handed to `post`,
-// which must bring it to the main thread; a chunk whose task is dropped is freed with it.
+// is handed to `post`, which must bring it to the main thread; a chunk whose task is dropped is
+// freed with it.
 // Destroying the worker stops it after the file under way; requests still queued are dropped.
 class SoundDecodeWorker {
 public:
     using Done = std::function<void(ChunkPtr chunk, const std::string& error)>;
-    using Post = std::function<void(std::function<void()>)>;
+    using Post = SerialWorker::Post;
 
-    explicit SoundDecodeWorker(Post post);
-    ~SoundDecodeWorker();
-    SoundDecodeWorker(const SoundDecodeWorker&) = delete;
-    SoundDecodeWorker& operator=(const SoundDecodeWorker&) = delete;
+    explicit SoundDecodeWorker(Post post) : worker_(std::move(post)) {}
 
     // Main thread. `done` runs on the main thread, through `post`.
     void decode(std::string path, Done done);
 
 private:
-    struct Job {
-        std::string path;
-        Done done;
-    };
-
-    void run();
-
-    Post post_;
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::deque<Job> jobs_;
-    bool stopping_ = false;
-    std::thread thread_;
+    SerialWorker worker_;
 };
 
 }  // namespace eng

@@ -28,6 +28,29 @@ void expectColor(Color4B got, Color4B want, int tolerance = 2) {
     EXPECT_NEAR(got.b, want.b, tolerance);
 }
 
+// A software renderer over a 1x1 window surface, drawing into target textures of w x h; SDL's
+// own blended fills give the pixels to compare with.
+struct SoftwareCanvas {
+    int w, h;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+
+    SoftwareCanvas(int width, int height) : w(width), h(height) {}
+    ~SoftwareCanvas() {
+        SDL_DestroyRenderer(sdl);
+        SDL_FreeSurface(surface);
+    }
+    std::vector<Uint32> pixels() const {
+        std::vector<Uint32> px(static_cast<std::size_t>(w) * h);
+        SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), w * 4);
+        return px;
+    }
+    void sdlFill(Color4B c, const SDL_Rect& rect) const {
+        SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRect(sdl, &rect);
+    }
+};
+
 // Half-resolution frame: 667x375 pixels for a 1334-point design, so one point is half a pixel.
 class RenderTest : public ::testing::Test {
 protected:
@@ -172,8 +195,8 @@ TEST(SoftwareFillTest, BlendedRectanglesMatchTheirTriangles) {
 // cut at the target's edges; fills stacked over one rectangle come out as SDL's fills one by one.
 TEST(SoftwareFillTest, LargeBlendedFillsMatchSdlsFill) {
     constexpr int kW = 400, kH = 300;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    const SoftwareCanvas canvas(kW, kH);
+    SDL_Renderer* sdl = canvas.sdl;
     ASSERT_NE(sdl, nullptr);
     std::vector<Uint32> backdrop(kW * kH);
     for (std::size_t i = 0; i < backdrop.size(); ++i) backdrop[i] = static_cast<Uint32>(i * 2654435761u);
@@ -181,11 +204,6 @@ TEST(SoftwareFillTest, LargeBlendedFillsMatchSdlsFill) {
         SDL_Texture* t = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, kW, kH);
         SDL_UpdateTexture(t, nullptr, backdrop.data(), kW * 4);
         return TexturePtr(t);
-    };
-    auto pixels = [&] {
-        std::vector<Uint32> px(kW * kH);
-        SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), kW * 4);
-        return px;
     };
     struct Case {
         Color4B color;
@@ -213,23 +231,17 @@ TEST(SoftwareFillTest, LargeBlendedFillsMatchSdlsFill) {
             r.fillRect(rect, AffineTransform::identity(), c.color);
             if (c.over) r.fillRect(rect, AffineTransform::identity(), *c.over);
             r.flush();
-            const std::vector<Uint32> got = pixels();
+            const std::vector<Uint32> got = canvas.pixels();
             SDL_SetRenderTarget(sdl, sdls.get());
             SDL_RenderSetClipRect(sdl, c.clip ? &*c.clip : nullptr);
             SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
-            SDL_SetRenderDrawColor(sdl, c.color.r, c.color.g, c.color.b, c.color.a);
-            SDL_RenderFillRect(sdl, &c.rect);
-            if (c.over) {
-                SDL_SetRenderDrawColor(sdl, c.over->r, c.over->g, c.over->b, c.over->a);
-                SDL_RenderFillRect(sdl, &c.rect);
-            }
-            EXPECT_EQ(got, pixels()) << "alpha " << int(c.color.a);
+            canvas.sdlFill(c.color, c.rect);
+            if (c.over) canvas.sdlFill(*c.over, c.rect);
+            EXPECT_EQ(got, canvas.pixels()) << "alpha " << int(c.color.a);
             EXPECT_NE(got, backdrop) << "alpha " << int(c.color.a);
         }
         SDL_SetRenderTarget(sdl, nullptr);
     }
-    SDL_DestroyRenderer(sdl);
-    SDL_FreeSurface(surface);
 }
 
 // Veils drawn first after a clear are filled in the one colour they give over it: the pixels
@@ -237,14 +249,9 @@ TEST(SoftwareFillTest, LargeBlendedFillsMatchSdlsFill) {
 // or a translucent clear colour; what follows the first drawing blends as usual.
 TEST(SoftwareFillTest, VeilsOverAClearMatchSdlsFillsOverTheClear) {
     constexpr int kW = 400, kH = 300;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    const SoftwareCanvas canvas(kW, kH);
+    SDL_Renderer* sdl = canvas.sdl;
     ASSERT_NE(sdl, nullptr);
-    auto pixels = [&] {
-        std::vector<Uint32> px(kW * kH);
-        SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), kW * 4);
-        return px;
-    };
     struct Case {
         Color4B clear;
         std::vector<Color4B> veils;  // over one rectangle, in order
@@ -274,25 +281,17 @@ TEST(SoftwareFillTest, VeilsOverAClearMatchSdlsFillsOverTheClear) {
                 r.fillRect(Rect(small.x, kH - small.y - small.h, 20, 20), AffineTransform::identity(), *c.after);
             r.flush();
         }
-        const std::vector<Uint32> got = pixels();
+        const std::vector<Uint32> got = canvas.pixels();
         SDL_SetRenderTarget(sdl, sdls.get());
         SDL_SetRenderDrawColor(sdl, c.clear.r, c.clear.g, c.clear.b, c.clear.a);
         SDL_RenderClear(sdl);
         SDL_RenderSetClipRect(sdl, c.clip ? &*c.clip : nullptr);
         SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
-        for (const Color4B& v : c.veils) {
-            SDL_SetRenderDrawColor(sdl, v.r, v.g, v.b, v.a);
-            SDL_RenderFillRect(sdl, &c.rect);
-        }
-        if (c.after) {
-            SDL_SetRenderDrawColor(sdl, c.after->r, c.after->g, c.after->b, c.after->a);
-            SDL_RenderFillRect(sdl, &small);
-        }
-        EXPECT_EQ(got, pixels()) << "over " << int(c.clear.r) << " alpha " << int(c.veils.front().a);
+        for (const Color4B& v : c.veils) canvas.sdlFill(v, c.rect);
+        if (c.after) canvas.sdlFill(*c.after, small);
+        EXPECT_EQ(got, canvas.pixels()) << "over " << int(c.clear.r) << " alpha " << int(c.veils.front().a);
         SDL_SetRenderTarget(sdl, nullptr);
     }
-    SDL_DestroyRenderer(sdl);
-    SDL_FreeSurface(surface);
 }
 
 // A fully transparent layer leaves the frame as it is and costs no drawing at all; one of the
