@@ -16,4 +16,7 @@ export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp:print_supp
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 cd "$BUILD"
-ctest --output-on-failure -j "$JOBS" --timeout 300
+# Half the cores for tests: many start the peer, a client and a real stream each, and a machine
+# loaded past its cores slows their real-time parts far beyond what a player's device sees.
+TEST_JOBS=${PHZ_TEST_JOBS:-$(((JOBS + 1) / 2))}
+ctest --output-on-failure -j "$TEST_JOBS" --timeout 300

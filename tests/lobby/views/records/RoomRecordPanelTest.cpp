@@ -137,8 +137,11 @@ TEST_F(RecordList, PagingKeepsThePlaceTheEndIsToldOnlyBySearchAndANewFilterGoesT
     EXPECT_EQ(rowCount(kRecordPanel), 45u);
     const float placeAtEnd = belowTop(kRecordPanel);
     EXPECT_GT(placeAtEnd, placeBefore);
-    EXPECT_EQ(placeAtEnd, 30 * RoomRecordPanel::ROW_HEIGHT - RecordQueryPanel::LIST_HEIGHT)
+    // Where the fling stops depends on whether the page came in while it still ran (then it runs
+    // on into the new rows), but the list goes on from the end of the first page, never from the top.
+    EXPECT_GE(placeAtEnd, 30 * RoomRecordPanel::ROW_HEIGHT - RecordQueryPanel::LIST_HEIGHT)
         << "the further page keeps the rows in view";
+    EXPECT_LE(placeAtEnd, 45 * RoomRecordPanel::ROW_HEIGHT - RecordQueryPanel::LIST_HEIGHT);
 
     // All 45 held: the bottom asks nothing and says nothing; the search button says so.
     dragUp(kRecordPanel, 15 * RoomRecordPanel::ROW_HEIGHT);
