@@ -1,11 +1,46 @@
 #include "HeadlessDirector.h"
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
 #include <thread>
 
 #include "journey/touch/ScreenTouches.h"
 
 namespace eng::test {
+namespace {
+
+// The settings store and the files a run writes, private to this test program: the default
+// directory is the user's own, shared by every test program running beside it, which would
+// change one another's stored values mid-test. The directors of one program share it, as the
+// program's runs share the user's directory, and it is removed when the program ends.
+class PrivateWritableDir {
+public:
+    PrivateWritableDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "phz-test-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a writable directory for the test");
+        path_ = pattern;
+    }
+    ~PrivateWritableDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    PrivateWritableDir(const PrivateWritableDir&) = delete;
+    PrivateWritableDir& operator=(const PrivateWritableDir&) = delete;
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+const std::string& privateWritableDir() {
+    static const PrivateWritableDir dir;
+    return dir.path();
+}
+
+}  // namespace
 
 HeadlessDirector::HeadlessDirector(int frameWidth, int frameHeight, float designWidth, bool inWindow) {
     DirectorConfig cfg;
@@ -15,6 +50,7 @@ HeadlessDirector::HeadlessDirector(int frameWidth, int frameHeight, float design
     cfg.designWidth = designWidth;
     // The program's packaged files, as the program itself names them.
     cfg.searchPaths = {PHZ_RES_BUILD_DIR, PHZ_RES_SOURCE_DIR};
+    cfg.writableDir = privateWritableDir();
     director_ = std::make_unique<Director>(cfg);
     auto scene = std::make_unique<Node>();
     scene->setAnchorPoint(Vec2{0.f, 0.f});

@@ -9,9 +9,11 @@
 namespace eng::test {
 
 // A director drawing offscreen with the software renderer, with an empty running scene.
-// Time moves only when a test steps it. `inWindow` opens a window instead, on the video
-// driver SDL finds (a display, or its dummy or offscreen driver), for the window's own tests
-// and benchmarks; the constructor throws when none opens.
+// Its settings store and written files live in a directory of this test program's own,
+// shared by its directors and removed when the program ends. Time moves only when a test
+// steps it. `inWindow` opens a window instead, on the video driver SDL finds (a display, or
+// its dummy or offscreen driver), for the window's own tests and benchmarks; the constructor
+// throws when none opens.
 class HeadlessDirector {
 public:
     explicit HeadlessDirector(int frameWidth = 1334, int frameHeight = 750, float designWidth = 1334.f,
