@@ -43,6 +43,7 @@
 #include "peer/PeerServer.h"
 #include "platform/PlatformManager.h"
 #include "support/SilentPort.h"
+#include "support/ToastTexts.h"
 #include "support/engine/HeadlessDirector.h"
 
 class LoginTestBed : public ::testing::Test {
@@ -172,14 +173,7 @@ protected:
     }
     // The toasts on screen, oldest first.
     std::vector<std::string> toastTexts() { return toastsUnder(hd_->scene()); }
-    static std::vector<std::string> toastsUnder(eng::Node& node) {
-        std::vector<std::string> out;
-        if (auto* toast = dynamic_cast<ToastNode*>(&node)) out.push_back(toast->text);
-        for (const auto& child : node.getChildren()) {
-            for (std::string& t : toastsUnder(*child)) out.push_back(std::move(t));
-        }
-        return out;
-    }
+    static std::vector<std::string> toastsUnder(eng::Node& node) { return test_support::toastTextsUnder(node); }
     std::string storedRecord() {
         const auto [host, port] = HostController::getInstance().getK8sHost();
         return director().service<eng::KeyValueStore>().getStringForKey(std::string(LoginController::CURUSER_KEY) +

@@ -22,6 +22,7 @@
 #include "engine/draw/Sprite.h"
 #include "engine/draw/TextureEffect.h"
 #include "engine/ui/Button.h"
+#include "support/ToastTexts.h"
 #include "support/engine/HeadlessDirector.h"
 #include "support/platform/ScriptedNativeSide.h"
 
@@ -55,14 +56,7 @@ protected:
         headless.tap(HeadlessDirector::centreOf(node));
         headless.advance(0.15);
     }
-    static std::vector<std::string> toastsUnder(eng::Node& node) {
-        std::vector<std::string> out;
-        if (auto* toast = dynamic_cast<ToastNode*>(&node)) out.push_back(toast->text);
-        for (const auto& child : node.getChildren()) {
-            for (std::string& t : toastsUnder(*child)) out.push_back(std::move(t));
-        }
-        return out;
-    }
+    static std::vector<std::string> toastsUnder(eng::Node& node) { return test_support::toastTextsUnder(node); }
 
     static constexpr const char* kTag = "ClubViewKitTest";
     HeadlessDirector headless;

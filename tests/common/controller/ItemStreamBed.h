@@ -17,6 +17,7 @@
 #include "core/message/MessageCenter.h"
 #include "platform/grpc/GrpcService.h"
 #include "support/FakeGrpcHub.h"
+#include "support/ToastTexts.h"
 #include "support/engine/HeadlessDirector.h"
 
 // The item store and the attire controller over a connected stream whose server the test
@@ -74,7 +75,7 @@ public:
     // The texts of the toasts showing, oldest first.
     std::vector<std::string> toasts() const {
         std::vector<std::string> texts;
-        collectToasts(SceneManager::getInstance().getRoot(), texts);
+        test_support::collectToastTexts(SceneManager::getInstance().getRoot(), texts);
         return texts;
     }
     // Records every event of those names as "NAME" or "NAME:data".
@@ -91,11 +92,4 @@ public:
     UserData user;
     bool loggedIn = true;
     std::vector<std::string> events;
-
-private:
-    static void collectToasts(const eng::Node* node, std::vector<std::string>& texts) {
-        if (!node) return;
-        if (const auto* toast = dynamic_cast<const ToastNode*>(node)) texts.push_back(toast->text);
-        for (const auto& child : node->getChildren()) collectToasts(child.get(), texts);
-    }
 };

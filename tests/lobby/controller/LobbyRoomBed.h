@@ -30,6 +30,7 @@
 #include "lobby/views/panel/dismissRoom/DismissVotePanel.h"
 #include "platform/grpc/GrpcService.h"
 #include "support/FakeGrpcHub.h"
+#include "support/ToastTexts.h"
 #include "support/engine/HeadlessDirector.h"
 
 // The lobby started over a connected stream whose server the test plays: requests are read
@@ -152,7 +153,7 @@ protected:
     }
     std::vector<std::string> toasts() const {
         std::vector<std::string> texts;
-        collectToasts(SceneManager::getInstance().getRoot(), texts);
+        test_support::collectToastTexts(SceneManager::getInstance().getRoot(), texts);
         return texts;
     }
 
@@ -180,11 +181,4 @@ protected:
     UserData user;
     std::vector<std::pair<std::string, Json>> events;
     std::vector<Opened> opened;
-
-private:
-    static void collectToasts(const eng::Node* node, std::vector<std::string>& texts) {
-        if (!node) return;
-        if (const auto* toast = dynamic_cast<const ToastNode*>(node)) texts.push_back(toast->text);
-        for (const auto& child : node->getChildren()) collectToasts(child.get(), texts);
-    }
 };

@@ -32,6 +32,7 @@
 #include "engine/core/Touch.h"
 #include "engine/draw/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "support/ToastTexts.h"
 #include "support/engine/HeadlessDirector.h"
 #include "support/engine/ScreenPictures.h"
 
@@ -102,14 +103,7 @@ protected:
         return panel && panel->layout() ? panel->layout()->getChildByPath(path) : nullptr;
     }
 
-    static std::vector<std::string> toastsUnder(eng::Node& node) {
-        std::vector<std::string> out;
-        if (auto* toast = dynamic_cast<ToastNode*>(&node)) out.push_back(toast->text);
-        for (const auto& child : node.getChildren()) {
-            for (std::string& t : toastsUnder(*child)) out.push_back(std::move(t));
-        }
-        return out;
-    }
+    static std::vector<std::string> toastsUnder(eng::Node& node) { return test_support::toastTextsUnder(node); }
 
     static constexpr const char* kTag = "ClubRuleItemTouchTest";
     // The build's resource folders: the widgets' pictures and layouts are the real ones.
