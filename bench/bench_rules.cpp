@@ -408,6 +408,28 @@ void BM_PutPhaseCold(benchmark::State& state) {
         [](const Deal& d) { return phz::reference::bruteForcePutPhase(d.hand, d.front, d.back, d.line); });
 }
 
+// The least a cold call can cost on this machine: a call that only reads its input (every hand
+// card and desk group) and returns, timed the same way, and the speed-up over the reference such
+// a call would reach at the 5th percentile (here the counter speedup_p5). No search can do better
+// than this figure; where it lies under the goal, the goal is out of reach of any search here.
+[[gnu::noinline]] int touchInput(const phz::tinghu::Input& in) {
+    int sum = in.line;
+    for (int c : in.hand) sum += c;
+    for (const auto* side : {&in.frontGroups, &in.backGroups}) {
+        for (const auto& g : *side) {
+            for (int c : g) sum += c;
+        }
+    }
+    return sum;
+}
+
+void BM_PutPhaseFloorCold(benchmark::State& state) {
+    timeAgainstReference(
+        state, dealSet(static_cast<int>(state.range(0))),
+        [](phz::tinghu&, const phz::tinghu::Input& in) { return touchInput(in); },
+        [](const Deal& d) { return phz::reference::bruteForcePutPhase(d.hand, d.front, d.back, d.line); });
+}
+
 // The put phase as the ranking of the discards meets it: the search, then the scoring patterns of
 // every entry (each discard's fan count), which build the winning hands the search leaves unbuilt.
 void BM_PutPhaseWithPatternsCold(benchmark::State& state) {
@@ -482,6 +504,7 @@ void BM_SearchAllocations(benchmark::State& state) {
 }
 
 BENCHMARK(BM_PutPhaseCold)->DenseRange(0, kSetCount - 1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PutPhaseFloorCold)->DenseRange(0, kSetCount - 1)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PutPhaseWithPatternsCold)->DenseRange(0, kSetCount - 1)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_CheckTingCold)->DenseRange(0, kSetCount - 1)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_UpdateCardsCold)->DenseRange(0, kSetCount - 1)->Unit(benchmark::kMillisecond)->Iterations(1);
