@@ -430,6 +430,48 @@ void BM_PutPhaseFloorCold(benchmark::State& state) {
         [](const Deal& d) { return phz::reference::bruteForcePutPhase(d.hand, d.front, d.back, d.line); });
 }
 
+// The same with the answer of the hand made and freed, as the search returns it (a discard per
+// map entry, default entries as many as it has): the floor of a call that must hand back what
+// the search found, whatever the search costs. Its speedup_p5 is the most any search can reach.
+using AnswerShape = std::array<std::uint8_t, 21>;  // entries per discard
+
+[[gnu::noinline]] std::size_t madeAnswer(const phz::tinghu::Input& in, const AnswerShape& shape) {
+    std::map<int, std::vector<phz::TingEntry>> out;
+    const int touched = touchInput(in);
+    for (int v = 1; v <= 20; ++v) {
+        if (shape[static_cast<std::size_t>(v)] != 0) out[v].resize(shape[static_cast<std::size_t>(v)]);
+    }
+    return out.size() + static_cast<std::size_t>(touched & 1);
+}
+
+void BM_PutPhaseAnswerFloorCold(benchmark::State& state) {
+    const auto& deals = dealSet(static_cast<int>(state.range(0)));
+    state.SetLabel(kSetNames[state.range(0)]);
+    std::vector<phz::tinghu::Input> inputs;
+    std::vector<AnswerShape> shapes;
+    phz::tinghu search;
+    for (const auto& d : deals) {
+        inputs.push_back(inputOf(d));
+        AnswerShape shape{};
+        for (const auto& [discard, entries] : search.checkTingForPutCard(inputs.back())) {
+            shape[static_cast<std::size_t>(discard)] = static_cast<std::uint8_t>(entries.size());
+        }
+        shapes.push_back(shape);
+    }
+    ColdSamples fastSamples(deals.size());
+    ColdSamples referenceSamples(deals.size());
+    for (auto _ : state) {
+        timeCold(deals.size(), kRounds, fastSamples,
+                 [&](std::size_t i) { benchmark::DoNotOptimize(madeAnswer(inputs[i], shapes[i])); });
+        timeCold(deals.size(), kRounds, referenceSamples, [&](std::size_t i) {
+            const auto& d = deals[i];
+            benchmark::DoNotOptimize(phz::reference::bruteForcePutPhase(d.hand, d.front, d.back, d.line));
+        });
+    }
+    reportCold(state, fastSamples);
+    reportSpeedup(state, fastSamples, referenceSamples);
+}
+
 // The put phase as the ranking of the discards meets it: the search, then the scoring patterns of
 // every entry (each discard's fan count), which build the winning hands the search leaves unbuilt.
 void BM_PutPhaseWithPatternsCold(benchmark::State& state) {
@@ -505,6 +547,7 @@ void BM_SearchAllocations(benchmark::State& state) {
 
 BENCHMARK(BM_PutPhaseCold)->DenseRange(0, kSetCount - 1)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PutPhaseFloorCold)->DenseRange(0, kSetCount - 1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PutPhaseAnswerFloorCold)->DenseRange(0, kSetCount - 1)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PutPhaseWithPatternsCold)->DenseRange(0, kSetCount - 1)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_CheckTingCold)->DenseRange(0, kSetCount - 1)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_UpdateCardsCold)->DenseRange(0, kSetCount - 1)->Unit(benchmark::kMillisecond)->Iterations(1);
