@@ -145,6 +145,35 @@ TEST(TingSearch, EntriesBuildTheirHandsAfterLaterCalls) {
     EXPECT_EQ(copy[0].mingTangs(), (std::vector<MingTangHit>{{4, "点胡"}}));
 }
 
+// Entries assigned over one another (copied, moved, onto themselves, onto an entry of another
+// call or a given hand) each keep the hand of the call they came from, once the rest are gone.
+TEST(TingSearch, AssignedEntriesKeepTheirOwnHands) {
+    TingHand given;
+    given.tingCard = 4;
+    given.huType = "only_not_zimo";
+    std::vector<TingEntry> kept(4);
+    {
+        tinghu search;
+        auto first = search.checkTing({{11, 12, 13, 15, 15}, {}, {}, 10, {}});
+        auto second = search.checkTing({{1, 2, 3, 5}, {{8, 8, 8, 8}}, {}, 9, {}});
+        ASSERT_EQ(first.size(), 1u);
+        ASSERT_EQ(second.size(), 1u);
+        TingEntry known(4, 0, given);
+        kept[0] = first[0];
+        kept[1] = known;
+        kept[1] = second[0];
+        kept[2] = std::move(known);
+        kept[3] = kept[0];
+        auto& self = kept[3];
+        kept[3] = self;
+        kept[0] = std::move(first[0]);
+    }
+    EXPECT_EQ(kept[0].cards().handCards, (CardGroups{{11, 12, 13}, {15, 15, 15}}));
+    EXPECT_EQ(kept[1].cards().handCards, (CardGroups{{1, 2, 3}, {5, 5}}));
+    EXPECT_EQ(kept[2].huType(), "only_not_zimo");
+    EXPECT_EQ(kept[3].huType(), "only_zimo");
+}
+
 // One searcher serves rooms of different patterns in turn: each call's entries are scored with
 // the patterns of that call, whether the entries of the call before are still held or dropped.
 TEST(TingSearch, EachCallScoresWithItsOwnPatterns) {

@@ -3,6 +3,8 @@
 #include "phz/controller/ting/ColdStart.h"
 #include "phz/controller/ting/TingSolution.h"
 
+#include <utility>
+
 namespace phz {
 
 void to_json(nlohmann::json& out, const CardGroup& group) {
@@ -19,14 +21,56 @@ MingTangConfig MingTangConfig::fromJson(const nlohmann::json& item) {
     return c;
 }
 
-PHZ_TING_SEARCH_CODE TingEntry::TingEntry(int card, int hu, std::shared_ptr<TingSolution> solution, int discard)
-    : tingCard(card), huXi(hu), solution_(std::move(solution)), discard_(discard) {}
+PHZ_TING_SEARCH_CODE TingEntry::TingEntry(int card, int hu, TingSolution* solution, int discard)
+    : tingCard(card), huXi(hu), solution_(TingSolution::share(solution)), discard_(discard) {}
 
 TingEntry::TingEntry(int card, int hu, TingHand hand)
-    : tingCard(card), huXi(hu), known_(std::make_shared<const TingHand>(std::move(hand))) {}
+    : tingCard(card),
+      huXi(hu),
+      solution_(TingSolution::share(TingSolution::known(std::move(hand)))),
+      discard_(kKnown) {}
+
+TingEntry::TingEntry(const TingEntry& other)
+    : tingCard(other.tingCard),
+      huXi(other.huXi),
+      solution_(TingSolution::share(other.solution_)),
+      discard_(other.discard_) {}
+
+TingEntry::TingEntry(TingEntry&& other) noexcept
+    : tingCard(other.tingCard),
+      huXi(other.huXi),
+      solution_(std::exchange(other.solution_, nullptr)),
+      discard_(other.discard_) {}
+
+TingEntry& TingEntry::operator=(const TingEntry& other) {
+    if (this != &other) {
+        TingSolution* kept = TingSolution::share(other.solution_);
+        TingSolution::drop(solution_);
+        solution_ = kept;
+        tingCard = other.tingCard;
+        huXi = other.huXi;
+        discard_ = other.discard_;
+    }
+    return *this;
+}
+
+TingEntry& TingEntry::operator=(TingEntry&& other) noexcept {
+    if (this != &other) {
+        TingSolution::drop(solution_);
+        solution_ = std::exchange(other.solution_, nullptr);
+        tingCard = other.tingCard;
+        huXi = other.huXi;
+        discard_ = other.discard_;
+    }
+    return *this;
+}
+
+TingEntry::~TingEntry() {
+    TingSolution::drop(solution_);
+}
 
 const TingHand& TingEntry::hand() const {
-    if (known_) return *known_;
+    if (solution_ && discard_ == kKnown) return solution_->knownHand();
     if (solution_) {
         if (const TingHand* h = solution_->hand(discard_, tingCard)) return *h;
     }

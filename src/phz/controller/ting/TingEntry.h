@@ -52,14 +52,22 @@ class TingSolution;
 // winning hand behind it, with the hu type and the scoring patterns, is built when first asked
 // for, together with those of every entry of the same discard. A put phase lists dozens of
 // entries, and a turn looks at the hands of a few of them at most. Entries keep what the search
-// left for them alive, so they stay valid after later searches; like the search, main thread only.
+// left for them alive, so they stay valid after later searches; like the search, main thread only:
+// the entries of a call share that one solution by a plain count, kept small so that a call from
+// cold writes few lines for them.
 class TingEntry {
 public:
     // An entry with no winning hand behind it: the default TingHand of its card.
     TingEntry() = default;
-    TingEntry(int card, int hu, std::shared_ptr<TingSolution> solution, int discard);
+    // One more holder of `solution`, which the searcher made for the call.
+    TingEntry(int card, int hu, TingSolution* solution, int discard);
     // An entry whose winning hand is already known (records rebuilt from elsewhere, tests).
     TingEntry(int card, int hu, TingHand hand);
+    TingEntry(const TingEntry& other);
+    TingEntry(TingEntry&& other) noexcept;
+    TingEntry& operator=(const TingEntry& other);
+    TingEntry& operator=(TingEntry&& other) noexcept;
+    ~TingEntry();
 
     int tingCard = 0;
     int huXi = 0;
@@ -74,8 +82,8 @@ public:
 private:
     const TingHand& hand() const;
 
-    std::shared_ptr<TingSolution> solution_;
-    std::shared_ptr<const TingHand> known_;
+    static constexpr int kKnown = -1;   // discard_ of an entry whose hand was given
+    TingSolution* solution_ = nullptr;  // counted: see TingSolution::share
     int discard_ = 0;
 };
 

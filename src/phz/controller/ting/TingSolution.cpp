@@ -52,6 +52,12 @@ PHZ_TING_SEARCH_CODE TingSolution::TingSolution(const TingDesk& desk, const Card
 }
 TingSolution::~TingSolution() = default;
 
+TingSolution* TingSolution::known(TingHand hand) {
+    auto* solution = new TingSolution();
+    solution->discards_[0].hands.push_back(std::move(hand));
+    return solution;
+}
+
 PHZ_TING_SEARCH_CODE void TingSolution::reset(const TingDesk& desk, const CardGroups& backGroups, Patterns patterns,
                                               std::shared_ptr<TingSolver> search) {
     desk_ = desk;

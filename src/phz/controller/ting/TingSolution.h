@@ -45,12 +45,30 @@ public:
     void reset(const TingDesk& desk, const CardGroups& backGroups, Patterns patterns,
                std::shared_ptr<TingSolver> search);
 
+    // The entries of a call and its searcher hold a solution by a plain count, no atomic one:
+    // like the search, solutions live on the main thread. share adds a holder and returns the
+    // solution (null stays null); drop removes one and deletes the solution with the last.
+    // A solution is made with new and held from then on only this way.
+    static TingSolution* share(TingSolution* solution) {
+        if (solution) ++solution->holders_;
+        return solution;
+    }
+    static void drop(TingSolution* solution) {
+        if (solution && --solution->holders_ == 0) delete solution;
+    }
+    int holders() const { return holders_; }
+    // A solution holding one hand already known, and that hand.
+    static TingSolution* known(TingHand hand);
+    const TingHand& knownHand() const { return discards_[0].hands.front(); }
+
     // discard 0: the hand as it is; `tings` has the bit (1 << t) of every ting card t.
     void addDiscard(int discard, const TingSolver::Counts& counts, std::uint32_t tings);
     // The winning hand of a ting card of a discard given before, or nothing.
     const TingHand* hand(int discard, int tingCard);
 
 private:
+    TingSolution() = default;
+
     struct Discard {
         TingSolver::Counts counts{};
         std::uint32_t tings = 0;
@@ -73,6 +91,7 @@ private:
     std::unique_ptr<TingSolver> own_;
     bool ownBegun_ = false;  // own_ has begun on this desk
     std::unique_ptr<TingSolver::Paths> paths_;
+    int holders_ = 0;
 };
 
 }  // namespace phz

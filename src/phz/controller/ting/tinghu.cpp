@@ -166,6 +166,10 @@ TingSolver::Best tinghu::solveRaw(int discard) {
     return solver_->solve(counts);
 }
 
+tinghu::~tinghu() {
+    TingSolution::drop(solution_);
+}
+
 PHZ_TING_EARLY_CODE std::vector<TingEntry> tinghu::checkTing(const Input& in) {
     if (mayLeaveTing(in, false) == 0 || !prepare(in)) return {};
     return entriesOf(in, 0, desk_.counts);
@@ -191,7 +195,7 @@ PHZ_TING_EARLY_CODE std::map<int, std::vector<TingEntry>> tinghu::checkTingForPu
 PHZ_TING_SEARCH_CODE void tinghu::askForSolution(const Input& in) const {
     ColdStart::askFor(in.patterns.data(), in.patterns.size() * sizeof(MingTangConfig));
     if (patterns_) ColdStart::askFor(patterns_->data(), patterns_->size() * sizeof(MingTangConfig));
-    if (solution_) ColdStart::askFor(solution_.get(), sizeof(TingSolution));
+    if (solution_) ColdStart::askFor(solution_, sizeof(TingSolution));
 }
 
 // The solution of the last call is taken over when no entry holds it any more: the entries of a
@@ -201,10 +205,11 @@ PHZ_TING_SEARCH_CODE void tinghu::openSolution(const Input& in) {
     if (!patterns_ || *patterns_ != in.patterns) {
         patterns_ = std::make_shared<const std::vector<MingTangConfig>>(in.patterns);
     }
-    if (solution_ && solution_.use_count() == 1) {
+    if (solution_ && solution_->holders() == 1) {
         solution_->reset(desk_, in.backGroups, patterns_, solver_);
     } else {
-        solution_ = std::make_shared<TingSolution>(desk_, in.backGroups, patterns_, solver_);
+        TingSolution::drop(solution_);
+        solution_ = TingSolution::share(new TingSolution(desk_, in.backGroups, patterns_, solver_));
     }
     solutionReady_ = true;
 }

@@ -17,6 +17,10 @@ namespace phz {
 // at a time. Front groups are read as ascending copies; the caller's lists are left alone.
 class tinghu {
 public:
+    tinghu() = default;
+    tinghu(const tinghu&) = delete;
+    tinghu& operator=(const tinghu&) = delete;
+    ~tinghu();
     struct Input {
         std::vector<int> hand;   // hand cards, plus the cards of groups laid by LCARDSTODES
         CardGroups frontGroups;  // desk groups other than sweeps
@@ -65,7 +69,8 @@ private:
     TingDesk desk_;
     // What the current call leaves for its entries; set up with the first entry, so a call that
     // finds none allocates nothing.
-    std::shared_ptr<TingSolution> solution_;
+    // Counted as TingSolution::share says; the searcher is one of its holders.
+    TingSolution* solution_ = nullptr;
     TingSolution::Patterns patterns_;  // those of the last call that found an entry
     bool solutionReady_ = false;       // solution_ belongs to the current call
 };
