@@ -123,6 +123,27 @@ TEST(TingProperty, TriplesLendTheirValueToTheWildcard) {
     }
 }
 
+// Hands of many big fours and triples, whose splits earn close to the most the search keeps.
+TEST(TingProperty, HandsOfTheHighestHuXiAgree) {
+    std::vector<int> fours;
+    for (int v = 11; v <= 18; ++v) fours.insert(fours.end(), 4, v);
+    fours.push_back(20);
+    const std::vector<reference::Deal> deals = {
+        {fours, {}, {{19, 19, 19}}, 100},
+        {{11, 11, 11, 11, 12, 12, 12, 12, 13, 13, 13, 14, 14, 14, 15, 15, 16, 16},
+         {{17, 17, 17, 17}},
+         {{18, 18, 18, 18}},
+         40},
+        {{12, 17, 20, 12, 17, 20, 11, 13, 15, 15}, {{16, 16, 16, 16}}, {{19, 19, 19, 19}, {14, 14, 14, 14}}, 0},
+    };
+    tinghu search;
+    for (const auto& deal : deals) {
+        const auto expected = reference::bruteForceTing(deal.hand, deal.front, deal.back, deal.line);
+        EXPECT_FALSE(expected.best.empty()) << describe(deal);
+        EXPECT_EQ(bestOf(search.checkTing(inputOf(deal))), expected.best) << describe(deal);
+    }
+}
+
 TEST(TingProperty, PutPhaseAgreesForEveryDiscard) {
     reference::DealMaker maker(777);
     tinghu search;

@@ -37,11 +37,10 @@ constexpr int kMaxProbe = 24;
 // the way up keeps it negative, so the best of several results is a plain maximum.
 constexpr std::int16_t kDead = -16384;
 
-template <class Row>
-Row deadRow() {
-    Row b;
-    b.fill(kDead);
-    return b;
+// A lane of a Row: the hu-xi plus kAlive; every value below kAlive means no split.
+constexpr std::uint8_t kAlive = 128;
+constexpr bool alive(std::uint8_t lane) {
+    return lane >= kAlive;
 }
 
 // Bit 0 of the 3-bit field of every value, and of the values whose groups are tested alike.
@@ -362,9 +361,9 @@ template <class Real, class Wild>
 }
 
 PHZ_TING_SEARCH_CODE void TingSolver::solveFree(std::uint64_t key, Row& out) {
-    out = deadRow<Row>();
+    out.fill(0);
     if ((key & kCountMask) == 0) {
-        if (accepted(key)) out[0] = 0;
+        if (accepted(key)) out[0] = kAlive;
         return;
     }
     // The dead ends are told from the key alone, before the memo is read: most states of a hand
@@ -382,7 +381,10 @@ PHZ_TING_SEARCH_CODE void TingSolver::solveFree(std::uint64_t key, Row& out) {
     if (isolated != 0) {
         // Nothing can join that card but the wildcard, as its pair.
         const int v = std::countr_zero(isolated) / kBits + 1;
-        if ((key & kPairBit) == 0) out[static_cast<std::size_t>(v)] = solveUsed((key - unit(v)) | kPairBit);
+        if ((key & kPairBit) == 0) {
+            const std::int16_t rest = solveUsed((key - unit(v)) | kPairBit);
+            if (rest >= 0) out[static_cast<std::size_t>(v)] = static_cast<std::uint8_t>(kAlive + rest);
+        }
         return;
     }
     ++statesSolved_;
@@ -392,12 +394,13 @@ PHZ_TING_SEARCH_CODE void TingSolver::solveFree(std::uint64_t key, Row& out) {
         [&](std::uint64_t next, int huXi) {
             solveFree(next, child);
             for (std::size_t i = 0; i < out.size(); ++i) {
-                out[i] = std::max<std::int16_t>(out[i], static_cast<std::int16_t>(child[i] + huXi));
+                out[i] = std::max<std::uint8_t>(out[i], static_cast<std::uint8_t>(child[i] + huXi));
             }
         },
         [&](std::uint64_t next, int huXi, int replaced) {
+            const std::int16_t rest = solveUsed(next);
             auto& o = out[static_cast<std::size_t>(replaced)];
-            o = std::max<std::int16_t>(o, static_cast<std::int16_t>(solveUsed(next) + huXi));
+            if (rest >= 0) o = std::max<std::uint8_t>(o, static_cast<std::uint8_t>(kAlive + rest + huXi));
         });
     tables_->free.store(key, out);
 }
@@ -558,7 +561,8 @@ PHZ_TING_SEARCH_CODE TingSolver::Best TingSolver::solve(const Counts& counts) {
     Row row;
     solveFree(keyOf(counts), row);
     Best out;
-    for (std::size_t i = 0; i < out.size(); ++i) out[i] = row[i] < 0 ? kNone : row[i];
+    for (std::size_t i = 0; i < out.size(); ++i)
+        out[i] = alive(row[i]) ? static_cast<std::int16_t>(row[i] - kAlive) : kNone;
     return out;
 }
 
@@ -601,7 +605,7 @@ std::uint32_t TingSolver::bestPaths(const Counts& counts, std::uint32_t wanted, 
     solveFree(key, row);
     std::uint32_t reachable = 0;
     for (std::size_t t = 0; t < kValues; ++t) {
-        if (((wanted >> t) & 1) != 0 && row[t] >= 0) reachable |= 1u << t;
+        if (((wanted >> t) & 1) != 0 && alive(row[t])) reachable |= 1u << t;
     }
     walk_.count = 0;
     return walkFree(key, row, reachable, out);
@@ -638,7 +642,7 @@ std::uint32_t TingSolver::walkFree(std::uint64_t key, const Row& row, std::uint3
             std::uint32_t here = 0;
             for (std::uint32_t bits = open; bits != 0; bits &= bits - 1) {
                 const auto t = static_cast<std::size_t>(std::countr_zero(bits));
-                if (child[t] >= 0 && child[t] + move.huXi == row[t]) here |= 1u << t;
+                if (alive(child[t]) && child[t] + move.huXi == row[t]) here |= 1u << t;
             }
             if (here == 0) continue;
             open &= ~here;
@@ -648,7 +652,7 @@ std::uint32_t TingSolver::walkFree(std::uint64_t key, const Row& row, std::uint3
             const std::uint32_t bit = 1u << move.replaced;
             if ((open & bit) == 0) continue;
             const int rest = solveUsed(move.next);
-            if (rest < 0 || rest + move.huXi != row[static_cast<std::size_t>(move.replaced)]) continue;
+            if (rest < 0 || kAlive + rest + move.huXi != row[static_cast<std::size_t>(move.replaced)]) continue;
             open &= ~bit;
             push(groupOf(key, move.next, move.replaced, move.huXi));
             if (walkUsed(move.next, rest)) {

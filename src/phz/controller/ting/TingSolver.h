@@ -45,7 +45,10 @@ public:
     // Starts a new call: forgets every earlier state. frontKan marks the values of the front desk
     // triples and fours, which earn the hu-xi of a peng or an open-gest.
     void begin(const std::array<bool, 21>& frontKan);
-    // Counts of 5 or more of one value have no split; the caller rejects them before.
+    // Counts of 5 or more of one value have no split, and counts whose huXiCeiling is above
+    // kMaxHuXi are more than the rows hold (far more cards than a player can hold): the caller
+    // rejects both before.
+    static constexpr int kMaxHuXi = 120;
     Best solve(const Counts& counts);
     // At least the best group hu-xi of any split of `counts` and the wildcard: the fours and
     // threes as they must be formed, every special sequence the cards held once or twice could
@@ -84,8 +87,11 @@ public:
 private:
     struct Tables;
 
-    // Best with the lanes padded to a whole number of vector registers.
-    using Row = std::array<std::int16_t, 24>;
+    // Best as the search keeps it: one byte a lane, the hu-xi plus 128 (below 128: no split),
+    // padded to a whole number of vector registers. A split never earns 128 hu-xi, nor does a
+    // dead lane climb to 128 on the way up, so the best of several rows is a plain maximum and
+    // a row of the memo takes fewer lines.
+    using Row = std::array<std::uint8_t, 24>;
     // A move at the anchor: the state it leads to, its group's hu-xi and the value the wildcard
     // stands for in it (0: the group takes only cards).
     struct Move {

@@ -124,7 +124,7 @@ PHZ_TING_SEARCH_CODE bool tinghu::prepare(const Input& in) {
     markExhausted(desk);
     desk.line = in.line;
     solver_->begin(desk.frontKan);
-    return true;
+    return solver_->huXiCeiling(desk.counts) <= TingSolver::kMaxHuXi;
 }
 
 // Most hands are far from ready. They are told from their counts alone, worked out on the stack,

@@ -31,7 +31,8 @@ public:
 
     // Entries in descending order of hu-xi (equal hu-xi: ascending ting card); empty when there is
     // none, when the hand is complete without another card, or when the cards are not a hand
-    // (a value outside 1..20 in the hand or a group, or more than four of one value). A value the
+    // (a value outside 1..20 in the hand or a group, more than four of one value, or so many
+    // fours and threes that a split could earn over 120 hu-xi, some forty cards). A value the
     // player already holds four times, in the hand and all own desk groups (eaten runs included),
     // is never a ting card: no copy of it is left to come. The search settles each entry's card
     // and hu-xi; its winning hand, hu type and patterns are built when the caller first asks.
