@@ -57,8 +57,11 @@ public:
         }
     }
 
+    // A full deck again, for deals built by hand from take and randomHand.
+    void newDeck() { deck_.fill(4); }
+
     Deal next() {
-        deck_.fill(4);
+        newDeck();
         Deal d;
         const int fronts = uniform(0, 3);
         for (int i = 0; i < fronts; ++i) {

@@ -156,6 +156,45 @@ TEST(TingProperty, PutPhaseAgreesForEveryDiscard) {
     }
 }
 
+// Full hands beside the desk groups that make the search slowest: a four (front or back), often
+// with a triple on the other side or an eaten run, the hand filling hand and desk to 21 cards,
+// at lines from none to high; every discard's ting cards and hu-xi as the reference finds them.
+TEST(TingProperty, PutPhaseAgreesOnFullHandsBesideDeskFours) {
+    reference::DealMaker maker(2718);
+    tinghu search;
+    int ready = 0;
+    for (int i = 0; i < 2000; ++i) {
+        maker.newDeck();
+        reference::Deal deal;
+        const int four = maker.uniform(1, 20);
+        const bool inFront = i % 2 == 0;
+        if (!maker.take({four, four, four, four})) continue;
+        (inFront ? deal.front : deal.back).push_back({four, four, four, four});
+        int deskCards = 4;
+        if (i % 3 != 0) {
+            const int three = maker.uniform(1, 20);
+            if (maker.take({three, three, three})) {
+                (inFront ? deal.back : deal.front).push_back({three, three, three});
+                deskCards += 3;
+            }
+        }
+        if (i % 5 == 0) {
+            const int start = maker.uniform(1, 8) + (maker.uniform(0, 1) == 0 ? 0 : 10);
+            if (maker.take({start, start + 1, start + 2})) {
+                deal.front.push_back({start, start + 1, start + 2});
+                deskCards += 3;
+            }
+        }
+        maker.randomHand(deal.hand, 21 - deskCards);
+        deal.line = maker.uniform(0, 20);
+        std::map<int, std::map<int, int>> actual;
+        for (const auto& [card, entries] : search.checkTingForPutCard(inputOf(deal))) actual[card] = bestOf(entries);
+        ASSERT_EQ(actual, reference::bruteForcePutPhase(deal.hand, deal.front, deal.back, deal.line)) << describe(deal);
+        ready += actual.empty() ? 0 : 1;
+    }
+    EXPECT_GT(ready, 150) << "the hands must often keep a ting for the comparison to mean something";
+}
+
 // The discards the put phase skips without a search leave no split at all, whatever the line:
 // checked on random hands one card over, and on hands built to hold far-apart single cards.
 TEST(TingProperty, SkippedDiscardsLeaveNoSplitWithAnyCard) {
