@@ -6,6 +6,8 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 
@@ -210,6 +212,9 @@ bool windowOpens() {
 // frame also brought to the window and presented.
 void BM_WholeRoundFrames(benchmark::State& state) {
     const bool inWindow = state.range(0) == 1;
+    // BENCH_SLOW_FRAME_MS=6 prints every frame slower than that, to see which ones they are.
+    const char* slowEnv = std::getenv("BENCH_SLOW_FRAME_MS");
+    const double slowFrameMs = slowEnv != nullptr ? std::atof(slowEnv) : 0.0;
     if (inWindow && !windowOpens()) {
         state.SkipWithError("no window opens here");
         return;
@@ -247,6 +252,9 @@ void BM_WholeRoundFrames(benchmark::State& state) {
             all.push_back(std::chrono::duration<double, std::milli>(end - start).count());
             logic.push_back(std::chrono::duration<double, std::milli>(updated - start).count());
             drawing.push_back(std::chrono::duration<double, std::milli>(end - updated).count());
+            if (slowFrameMs > 0 && all.back() > slowFrameMs)
+                std::fprintf(stderr, "slow frame %zu at %.3f s: update %.2f ms, draw %.2f ms\n", all.size() - 1,
+                             t.hd.director().getTotalTime(), logic.back(), drawing.back());
             if (*over) ++after;
         }
         EventUtils::removeAllListeners("bench");

@@ -101,8 +101,7 @@ void compareItems(const FrameBatch& a, const FrameBatch& b, BoxList& out) {
 
 }  // namespace
 
-std::vector<PixelBox> FrameDiff::difference(const std::vector<FrameBatch>& previous,
-                                            const std::vector<FrameBatch>& next) {
+std::vector<PixelBox> FrameDiff::difference(std::span<const FrameBatch> previous, std::span<const FrameBatch> next) {
     BoxList out;
     constexpr int kBatchWindow = 16;
     align(
@@ -115,7 +114,7 @@ std::vector<PixelBox> FrameDiff::difference(const std::vector<FrameBatch>& previ
     return boxes;
 }
 
-void FrameDiff::coverWholeItems(std::vector<PixelBox>& boxes, const std::vector<FrameBatch>& frame) {
+void FrameDiff::coverWholeItems(std::vector<PixelBox>& boxes, std::span<const FrameBatch> frame) {
     for (bool grown = true; grown;) {
         grown = false;
         for (PixelBox& d : boxes) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/core/PixelBox.h"
@@ -34,6 +35,9 @@ struct FrameBatch {
     std::vector<int> indices;
     std::vector<Item> items;
     PixelBox box;  // all items
+    // Pixels the batch sets whatever they held before (an opaque fill, or an opaque picture
+    // copied one to one), inside its clip; empty when none.
+    PixelBox cover;
 
     // Same texture (and content), blend and clip: items may be compared one by one.
     bool sameState(const FrameBatch& o) const;
@@ -46,11 +50,10 @@ struct FrameBatch {
 // differ); everything unmatched or changed counts with its box in both frames.
 class FrameDiff {
 public:
-    static std::vector<PixelBox> difference(const std::vector<FrameBatch>& previous,
-                                            const std::vector<FrameBatch>& next);
+    static std::vector<PixelBox> difference(std::span<const FrameBatch> previous, std::span<const FrameBatch> next);
     // Grows the boxes until each holds whole every item that must be drawn whole and that it
     // touches, and merges boxes that overlap then.
-    static void coverWholeItems(std::vector<PixelBox>& boxes, const std::vector<FrameBatch>& frame);
+    static void coverWholeItems(std::vector<PixelBox>& boxes, std::span<const FrameBatch> frame);
     // Joins overlapping boxes, and all of them into one when there are more than `maxBoxes`.
     static void merge(std::vector<PixelBox>& boxes, std::size_t maxBoxes = 16);
 };

@@ -258,6 +258,31 @@ void fillUntextured(SDL_Renderer* sdl, const std::vector<Vertex>& vertices, cons
     drawGeometry(sdl, nullptr, vertices, indices.data() + pending, n - pending);
 }
 
+// The rectangle an upright quad of six indices copies its texture into, if it shows the
+// texture's texels one to one on whole pixels, the right way round, in plain white: SDL's
+// software renderer draws such a quad as a copy of that rectangle of texels, unresized. (SDL
+// takes the texel rectangle from uv times the texture size, so those products must be whole.)
+std::optional<PixelRect> copyRectOf(const std::vector<Vertex>& vertices, const int* idx, int texWidth, int texHeight) {
+    if (idx[2] != idx[3] || idx[1] != idx[4]) return std::nullopt;
+    const Vertex* v[4] = {&vertices[idx[0]], &vertices[idx[1]], &vertices[idx[2]], &vertices[idx[5]]};
+    if (v[0]->y != v[1]->y || v[2]->y != v[3]->y || v[0]->x != v[2]->x || v[1]->x != v[3]->x) return std::nullopt;
+    if (v[0]->v != v[1]->v || v[2]->v != v[3]->v || v[0]->u != v[2]->u || v[1]->u != v[3]->u) return std::nullopt;
+    const auto whole = [](float f) { return f == std::round(f); };
+    for (const Vertex* p : v) {
+        if (p->color.r != 255 || p->color.g != 255 || p->color.b != 255 || p->color.a != 255) return std::nullopt;
+        if (!whole(p->x) || !whole(p->y)) return std::nullopt;
+    }
+    const float tw = static_cast<float>(texWidth), th = static_cast<float>(texHeight);
+    const float s0 = v[0]->u * tw, s1 = v[1]->u * tw, t0 = v[0]->v * th, t1 = v[2]->v * th;
+    if (!whole(s0) || !whole(s1) || !whole(t0) || !whole(t1)) return std::nullopt;
+    if (std::min(s0, s1) < 0.f || std::max(s0, s1) > tw || std::min(t0, t1) < 0.f || std::max(t0, t1) > th)
+        return std::nullopt;
+    if (v[1]->x - v[0]->x != s1 - s0 || v[2]->y - v[0]->y != t1 - t0 || s1 == s0 || t1 == t0) return std::nullopt;
+    const float x0 = std::min(v[0]->x, v[1]->x), y0 = std::min(v[0]->y, v[2]->y);
+    return PixelRect{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(std::fabs(s1 - s0)),
+                     static_cast<int>(std::fabs(t1 - t0))};
+}
+
 SDL_Rect toSdl(const PixelBox& b) {
     return SDL_Rect{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
 }
@@ -327,6 +352,7 @@ struct Renderer::Retained {
     struct TextureState {
         std::uint64_t version = 0;
         std::uint64_t usedInFrame = 0;
+        bool opaque = false;
     };
     // Past this many textures seen the versions start over (and the next frame is drawn whole).
     static constexpr std::size_t kMaxTextures = 1u << 16;
@@ -514,6 +540,9 @@ void Renderer::submit(SDL_Texture* texture, BlendMode blend, const std::vector<V
         std::all_of(vertices.begin(), vertices.end(), [](const Vertex& v) { return v.color.a == 255; })) {
         mode = SDL_BLENDMODE_NONE;
     }
+    if (texture != nullptr && blend == BlendMode::Blend && copiesOpaque(texture, vertices, indices)) {
+        mode = SDL_BLENDMODE_NONE;
+    }
     if (texture != nullptr) {
         SDL_SetTextureBlendMode(texture, mode);
     } else {
@@ -524,6 +553,42 @@ void Renderer::submit(SDL_Texture* texture, BlendMode blend, const std::vector<V
     } else {
         drawGeometry(sdl_, texture, vertices, indices.data(), static_cast<int>(indices.size()));
     }
+}
+
+bool Renderer::textureOpaque(SDL_Texture* texture) const {
+    auto it = kept_->textures.find(texture);
+    return it != kept_->textures.end() && it->second.opaque;
+}
+
+bool Renderer::copiesOpaque(SDL_Texture* texture, const std::vector<Vertex>& vertices,
+                            const std::vector<int>& indices) const {
+    if (indices.empty() || indices.size() % 6 != 0 || !textureOpaque(texture) || !isSoftware(sdl_)) return false;
+    int w = 0, h = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return false;
+    for (std::size_t i = 0; i < indices.size(); i += 6)
+        if (!copyRectOf(vertices, &indices[i], w, h)) return false;
+    return true;
+}
+
+PixelBox Renderer::coverOf(const FrameBatch& b, int texWidth, int texHeight) const {
+    const bool copies = b.texture != nullptr &&
+                        (b.blend == BlendMode::None || (b.blend == BlendMode::Blend && textureOpaque(b.texture)));
+    const bool fills = b.texture == nullptr && (b.blend == BlendMode::None || b.blend == BlendMode::Blend);
+    if (!copies && !fills) return {};
+    PixelBox best;
+    for (const FrameBatch::Item& it : b.items) {
+        if (it.indexCount != 6) continue;
+        const int* idx = &b.indices[static_cast<std::size_t>(it.firstIndex)];
+        const std::optional<PixelRect> r =
+            copies ? copyRectOf(b.vertices, idx, texWidth, texHeight) : plainRectOf(b.vertices, idx, false);
+        if (!r) continue;
+        const PixelBox box{r->x, r->y, r->x + r->w, r->y + r->h};
+        if (box.area() > best.area()) best = box;
+    }
+    PixelBox bounds{0, 0, targets_.back().width, targets_.back().height};
+    if (b.clipped) bounds = bounds.intersection(b.clip);
+    best = best.intersection(bounds);
+    return best.isEmpty() ? PixelBox{} : best;
 }
 
 void Renderer::recordBatch() {
@@ -552,6 +617,7 @@ void Renderer::recordBatch() {
     b.items = std::move(k.items);
     b.vertices = std::move(batchVertices_);
     b.indices = std::move(batchIndices_);
+    b.cover = coverOf(b, texWidth, texHeight);
     k.frame.push_back(std::move(b));
 }
 
@@ -578,7 +644,13 @@ void Renderer::noteTextureChange(SDL_Texture* texture) {
         k.textures.clear();
         k.previousValid = false;
     }
-    k.textures[texture].version = k.nextVersion++;
+    Retained::TextureState& state = k.textures[texture];
+    state.version = k.nextVersion++;
+    state.opaque = false;
+}
+
+void Renderer::noteTextureOpaque(SDL_Texture* texture) {
+    if (texture != nullptr) kept_->textures[texture].opaque = true;
 }
 
 std::uint64_t Renderer::textureVersion(SDL_Texture* texture) const {
@@ -630,10 +702,23 @@ void Renderer::drawKeptFrameNow() {
     redrawnPixels_ = static_cast<long long>(targets_.front().width) * targets_.front().height;
 }
 
-void Renderer::replay(const PixelBox* box) {
+void Renderer::replay(const PixelBox* box, std::size_t first, std::size_t end) {
     const bool elsewhere = targets_.size() > 1;
     if (elsewhere && SDL_SetRenderTarget(sdl_, targets_.front().texture) != 0) logSdlError("set target");
-    for (const FrameBatch& b : kept_->frame) {
+    const std::vector<FrameBatch>& frame = kept_->frame;
+    end = std::min(end, frame.size());
+    const PixelBox whole{0, 0, targets_.front().width, targets_.front().height};
+    const PixelBox region = box != nullptr ? box->intersection(whole) : whole;
+    // What lies under a batch that sets every pixel of the region cannot show.
+    for (std::size_t i = end; i-- > first;) {
+        if (!frame[i].cover.isEmpty() && frame[i].cover.contains(region)) {
+            first = i;
+            break;
+        }
+    }
+    cleared_.reset();
+    for (std::size_t i = first; i < end; ++i) {
+        const FrameBatch& b = frame[i];
         if (box != nullptr && !b.box.intersects(*box)) continue;
         if (b.isClear) {
             SDL_SetRenderDrawColor(sdl_, b.color.r, b.color.g, b.color.b, b.color.a);
@@ -745,6 +830,19 @@ void Renderer::beginFrame(bool unbudgeted) {
     deferredUploads_ = 0;
 }
 
+std::vector<PixelBox> Renderer::changedBoxes(std::size_t top, bool& whole) const {
+    const Retained& k = *kept_;
+    const std::span<const FrameBatch> next(k.frame.data(), top);
+    std::vector<PixelBox> boxes = FrameDiff::difference(k.previous, next);
+    FrameDiff::coverWholeItems(boxes, next);
+    const PixelBox all{0, 0, targets_.front().width, targets_.front().height};
+    long long area = 0;
+    for (PixelBox& b : boxes) area += (b = b.intersection(all)).area();
+    // Past most of the frame, one pass over all of it costs less than several boxes.
+    whole = area * 4 >= all.area() * 3;
+    return boxes;
+}
+
 void Renderer::endFrame() {
     flush();
     if (!recording_) {
@@ -753,27 +851,33 @@ void Renderer::endFrame() {
     }
     recording_ = false;
     Retained& k = *kept_;
-    const PixelBox whole{0, 0, targets_.front().width, targets_.front().height};
-    bool full = !k.previousValid || k.frame.empty() || !k.frame.front().isClear;
+    const PixelBox all{0, 0, targets_.front().width, targets_.front().height};
+    bool whole = !k.previousValid || k.frame.empty() || !k.frame.front().isClear;
     std::vector<PixelBox> boxes;
-    if (!full) {
-        boxes = FrameDiff::difference(k.previous, k.frame);
-        FrameDiff::coverWholeItems(boxes, k.frame);
-        long long area = 0;
-        for (PixelBox& b : boxes) area += (b = b.intersection(whole)).area();
-        // Past most of the frame, one pass over all of it costs less than several boxes.
-        full = area * 4 >= whole.area() * 3;
+    // A frame with more batches than the last may have added them on top (a veil or a panel
+    // opening over the table): then the boxes where the batches below changed are drawn with
+    // those alone, and the added ones over all the kept pixels. Otherwise the boxes where the
+    // whole frame changed are drawn with all of it.
+    std::size_t top = k.frame.size();
+    if (!whole && k.frame.size() > k.previous.size()) {
+        bool below = false;
+        boxes = changedBoxes(k.previous.size(), below);
+        if (!below) top = k.previous.size();
     }
-    if (full) {
-        replay(nullptr);
-        redrawnPixels_ = whole.area();
-    } else {
-        for (const PixelBox& b : boxes) {
-            if (b.isEmpty()) continue;
-            replay(&b);
-            redrawnPixels_ += b.area();
-        }
+    if (top == k.frame.size()) {
+        if (!whole) boxes = changedBoxes(top, whole);
+        if (whole) boxes.assign(1, all);
     }
+    for (const PixelBox& b : boxes) {
+        if (b.isEmpty()) continue;
+        replay(whole ? nullptr : &b, 0, top);
+        redrawnPixels_ += b.area();
+    }
+    if (top < k.frame.size()) {
+        replay(nullptr, top);
+        for (std::size_t i = top; i < k.frame.size(); ++i) redrawnPixels_ += k.frame[i].box.intersection(all).area();
+    }
+    redrawnPixels_ = std::min(redrawnPixels_, all.area());
     std::swap(k.previous, k.frame);
     k.frame.clear();
     k.previousValid = true;

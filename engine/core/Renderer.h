@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -19,6 +20,8 @@ struct SDL_Surface;
 struct SDL_Texture;
 
 namespace eng {
+
+struct FrameBatch;
 
 struct SdlTextureDeleter {
     void operator()(SDL_Texture* t) const;
@@ -131,6 +134,11 @@ public:
     // version changes, so retained frames and signatures count it as changed. A retained frame
     // that already drew it is drawn at once, while it still shows what it showed.
     void noteTextureChange(SDL_Texture* texture);
+    // Tells that every pixel of `texture`, as it stands until its next change, is opaque. The
+    // software renderer then copies it where it is drawn at its own size on whole pixels in
+    // plain white, instead of blending (the same pixels, several times faster), and a retained
+    // frame leaves out what such a copy hides.
+    void noteTextureOpaque(SDL_Texture* texture);
     // True (and counted) when this frame may still make a texture of `bytes`; false makes
     // the caller wait for a later frame, and counts as deferred.
     bool admitUpload(std::size_t bytes);
@@ -186,8 +194,19 @@ private:
     // Sends one batch to SDL under the current SDL clip.
     void submit(SDL_Texture* texture, BlendMode blend, const std::vector<Vertex>& vertices,
                 const std::vector<int>& indices);
-    // Draws the kept batches (only inside `box` when given) onto the frame target.
-    void replay(const PixelBox* box);
+    // Draws the kept batches [first, end) (only inside `box` when given) onto the frame
+    // target, leaving out those hidden under a later one that sets every pixel it draws.
+    void replay(const PixelBox* box, std::size_t first = 0, std::size_t end = std::numeric_limits<std::size_t>::max());
+    // The boxes where this frame's batches differ from the last frame's, and whether they are
+    // so large that the frame is drawn whole instead. `top` (the frame's batch count unless
+    // it added batches over the last frame's) bounds the batches compared.
+    std::vector<PixelBox> changedBoxes(std::size_t top, bool& whole) const;
+    bool textureOpaque(SDL_Texture* texture) const;
+    // True when blending the batch gives the same pixels as copying it: an opaque texture
+    // copied one to one in plain white, on the software renderer.
+    bool copiesOpaque(SDL_Texture* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices) const;
+    // The largest rectangle of the pending batch whose pixels it sets whatever lay under it.
+    PixelBox coverOf(const FrameBatch& batch, int texWidth, int texHeight) const;
     // Draws what the frame kept so far and draws the rest of it at once.
     void drawKeptFrameNow();
     // Drawing on the frame target outside a retained frame: the next one is drawn whole.

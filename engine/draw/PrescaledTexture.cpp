@@ -37,7 +37,9 @@ bool PrescaledTexture::draw(Renderer& renderer, const AffineTransform& nodeToWor
         texture_.reset();
         return false;
     }
-    Texture2D* texture = get(content, w, h, make, shared);
+    bool deferred = false;
+    Texture2D* texture = get(renderer, content, w, h, make, shared, deferred);
+    if (deferred) return true;
     if (!texture) return false;
     const Rect world(x0 / pixelsPerPoint, y0 / pixelsPerPoint, w / pixelsPerPoint, h / pixelsPerPoint);
     TexturedQuad::draw(renderer, AffineTransform::identity(), world, *texture, color, blend);
@@ -62,12 +64,20 @@ void PrescaledTexture::drawOver(Renderer& renderer, const AffineTransform& nodeT
     TexturedQuad::draw(renderer, nodeToWorld, local, texture, color);
 }
 
-Texture2D* PrescaledTexture::get(std::uint64_t content, int width, int height, const Make& make, bool shared) {
+Texture2D* PrescaledTexture::get(Renderer& renderer, std::uint64_t content, int width, int height, const Make& make,
+                                 bool shared, bool& deferred) {
     if (width <= 0 || height <= 0) return nullptr;
     if (!texture_ || content != content_ || width != width_ || height != height_) {
         PrescaledCache& cache = PrescaledCache::instance();
         texture_ = shared ? cache.find(content, width, height) : nullptr;
         if (!texture_) {
+            // A screen that opens with several large resized pictures spreads their making
+            // over frames instead of spending it all in its first.
+            const bool large = static_cast<long long>(width) * height >= kPacedPixels;
+            if (large && !renderer.admitUpload(Texture2D::memoryBytes(width, height, PixelFormat::RGBA8888))) {
+                deferred = true;
+                return nullptr;
+            }
             texture_ = std::make_shared<Texture2D>(make(width, height), "prescaled");
             if (shared) cache.put(content, texture_);
         }

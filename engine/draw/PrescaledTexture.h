@@ -30,7 +30,9 @@ public:
     // Draws `local` (node space) snapped to whole pixels with the copy for `content`
     // (any value naming what is shown), made by `make` at the covered pixel size when
     // the cached one differs. False, with nothing drawn, when the covered size is empty
-    // or equals `unscaled` (then the original draws at its own size anyway). A `shared` copy
+    // or equals `unscaled` (then the original draws at its own size anyway). A large copy is
+    // made only within the renderer's upload budget: until a frame has room for it, true is
+    // returned with nothing drawn, as a picture waiting for its upload draws nothing. A `shared` copy
     // comes from, and goes to, the cache of copies every node shares: only for a `content`
     // key that changes whenever the pixels shown change.
     bool draw(Renderer& renderer, const AffineTransform& nodeToWorld, const Rect& local, float pixelsPerPoint,
@@ -45,7 +47,12 @@ public:
     static std::uint64_t mix(std::uint64_t key, double value);
 
 private:
-    Texture2D* get(std::uint64_t content, int width, int height, const Make& make, bool shared);
+    // Copies of at least this many pixels cost milliseconds to make and wait for the budget.
+    static constexpr long long kPacedPixels = 256 * 256;
+
+    // The copy, or nullptr (with `deferred` set when it waits for a later frame).
+    Texture2D* get(Renderer& renderer, std::uint64_t content, int width, int height, const Make& make, bool shared,
+                   bool& deferred);
 
     std::shared_ptr<Texture2D> texture_;
     std::uint64_t content_ = 0;

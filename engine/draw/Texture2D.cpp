@@ -92,6 +92,7 @@ SDL_Texture* Texture2D::sdlTexture(Renderer& renderer) {
         renderer.noteTextureChange(sdl_);
         if (w == width_ && h == height_ && SDL_UpdateTexture(sdl_, nullptr, image_->data(), width_ * 4) == 0) {
             dirty_ = false;
+            if (isOpaque()) renderer.noteTextureOpaque(sdl_);
             return sdl_;
         }
     }
@@ -106,6 +107,7 @@ SDL_Texture* Texture2D::sdlTexture(Renderer& renderer) {
     renderer.noteTextureChange(sdl_);
     SDL_UpdateTexture(sdl_, nullptr, image_->data(), width_ * 4);
     SDL_SetTextureBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+    if (isOpaque()) renderer.noteTextureOpaque(sdl_);
     owner_ = renderer.getLifetime();
     maker_ = &renderer;
     dirty_ = false;

@@ -785,6 +785,7 @@ void PeerRoomHost::endRoom(PeerRoom& room, int playingState, const Json& finishI
     finalInfo["roomInfo"] = Json{{"code", room.code}, {"endTime", clock_.nowMs()}}.dump();
     auto body = [&](const std::string& viewer) {
         Json j = PeerRoomJson::room(room, viewer, clock_.nowMs());
+        PeerSettlement::rankPlayers(room, j["players"]);
         if (!finishInfo.is_null()) j["finishInfo"] = finishInfo;
         j["finalInfo"] = finalInfo;
         return Json{{"room", j}};

@@ -86,6 +86,16 @@ Json PeerSettlement::finishInfo(const PeerRoom& room, const PeerRound& round, st
     return {{"settleInfo", settle.dump()}, {"roomInfo", next.dump()}};
 }
 
+void PeerSettlement::rankPlayers(const PeerRoom& room, Json& players) {
+    if (!players.is_array() || players.size() != room.seats.size()) return;
+    for (std::size_t i = 0; i < room.seats.size(); ++i) {
+        const int score = room.players.at(room.seats[i]).score;
+        int rank = 1;
+        for (const std::string& g : room.seats) rank += room.players.at(g).score > score ? 1 : 0;
+        players[i]["rank"] = rank;
+    }
+}
+
 Json PeerSettlement::finalInfo(const PeerRoom& room) {
     Json list = Json::array();
     for (const std::string& g : room.seats) {

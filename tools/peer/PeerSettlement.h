@@ -15,6 +15,10 @@ public:
     static Json finishInfo(const PeerRoom& room, const PeerRound& round, std::int64_t nowMs);
     // {scoreInfo}, a JSON text.
     static Json finalInfo(const PeerRoom& room);
+    // Sets the `rank` of each entry of `players` (the room's player records, in seat order) to
+    // the player's place by final score: 1 and one more for every player who scored more, so
+    // equal scores share a place.
+    static void rankPlayers(const PeerRoom& room, Json& players);
 
 private:
     static Json agent(const PeerRoom& room, const PeerRound& round, int seat);

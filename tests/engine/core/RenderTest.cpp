@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/LayerColor.h"
+#include "engine/core/Renderer.h"
 #include "support/engine/HeadlessDirectorTest.h"
 
 namespace eng {
@@ -290,6 +291,72 @@ TEST(SoftwareFillTest, VeilsOverAClearMatchSdlsFillsOverTheClear) {
         for (const Color4B& v : c.veils) canvas.sdlFill(v, c.rect);
         if (c.after) canvas.sdlFill(*c.after, small);
         EXPECT_EQ(got, canvas.pixels()) << "over " << int(c.clear.r) << " alpha " << int(c.veils.front().a);
+        SDL_SetRenderTarget(sdl, nullptr);
+    }
+}
+
+// An opaque picture shown one to one on whole pixels in plain white is copied rather than
+// blended: the pixels are those of SDL blending it, over a backdrop of any colour and alpha,
+// whole or a part of the picture, partly off the target, clipped; a tinted one still blends.
+TEST(SoftwareCopyTest, OpaquePicturesCopiedMatchSdlsBlend) {
+    constexpr int kW = 400, kH = 300, kTw = 256, kTh = 128;
+    const SoftwareCanvas canvas(kW, kH);
+    SDL_Renderer* sdl = canvas.sdl;
+    ASSERT_NE(sdl, nullptr);
+    std::vector<Uint32> backdrop(kW * kH), picture(kTw * kTh);
+    for (std::size_t i = 0; i < backdrop.size(); ++i) backdrop[i] = static_cast<Uint32>(i * 2654435761u);
+    for (std::size_t i = 0; i < picture.size(); ++i) picture[i] = static_cast<Uint32>(i * 40503u) | 0xff000000u;
+    TexturePtr texture(SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kTw, kTh));
+    SDL_UpdateTexture(texture.get(), nullptr, picture.data(), kTw * 4);
+    struct Case {
+        SDL_Rect rect;         // target pixels, y down
+        float u0, v0, u1, v1;  // the part of the picture shown
+        std::optional<SDL_Rect> clip;
+        Color4B color{255, 255, 255, 255};
+    };
+    const Case cases[] = {
+        {{10, 20, kTw, kTh}, 0.f, 0.f, 1.f, 1.f, std::nullopt},
+        {{100, 150, 128, 64}, 0.25f, 0.25f, 0.75f, 0.75f, std::nullopt},
+        {{-40, 250, kTw, kTh}, 0.f, 0.f, 1.f, 1.f, std::nullopt},
+        {{50, 50, kTw, kTh}, 0.f, 0.f, 1.f, 1.f, SDL_Rect{80, 60, 100, 80}},
+        {{10, 20, kTw, kTh}, 0.f, 0.f, 1.f, 1.f, std::nullopt, Color4B{200, 255, 255, 255}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rect.x);
+        auto target = [&] {
+            SDL_Texture* t = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, kW, kH);
+            SDL_UpdateTexture(t, nullptr, backdrop.data(), kW * 4);
+            return TexturePtr(t);
+        };
+        TexturePtr mine = target(), sdls = target();
+        // Lower-left, lower-right, upper-left, upper-right, as the engine's quads come.
+        const float x0 = c.rect.x, x1 = c.rect.x + c.rect.w, top = c.rect.y, bottom = c.rect.y + c.rect.h;
+        {
+            Renderer r(sdl);
+            r.setFrameTarget(mine.get(), kW, kH, Rect(0.f, 0.f, kW, kH));
+            r.noteTextureOpaque(texture.get());
+            if (c.clip) r.pushClipRect(Rect(c.clip->x, kH - c.clip->y - c.clip->h, c.clip->w, c.clip->h));
+            const Vertex quad[4] = {{x0, kH - bottom, c.color, c.u0, c.v1},
+                                    {x1, kH - bottom, c.color, c.u1, c.v1},
+                                    {x0, kH - top, c.color, c.u0, c.v0},
+                                    {x1, kH - top, c.color, c.u1, c.v0}};
+            r.drawQuad(quad, texture.get());
+            r.flush();
+        }
+        const std::vector<Uint32> got = canvas.pixels();
+        SDL_SetRenderTarget(sdl, sdls.get());
+        SDL_RenderSetClipRect(sdl, c.clip ? &*c.clip : nullptr);
+        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+        const SDL_Color col{c.color.r, c.color.g, c.color.b, c.color.a};
+        const SDL_Vertex v[4] = {{{x0, bottom}, col, {c.u0, c.v1}},
+                                 {{x1, bottom}, col, {c.u1, c.v1}},
+                                 {{x0, top}, col, {c.u0, c.v0}},
+                                 {{x1, top}, col, {c.u1, c.v0}}};
+        const int idx[6] = {0, 1, 2, 2, 1, 3};
+        SDL_RenderGeometry(sdl, texture.get(), v, 4, idx, 6);
+        const std::vector<Uint32> want = canvas.pixels();
+        EXPECT_EQ(got, want);
+        EXPECT_NE(want, backdrop);
         SDL_SetRenderTarget(sdl, nullptr);
     }
 }

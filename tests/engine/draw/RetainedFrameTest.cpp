@@ -186,6 +186,46 @@ TEST_F(RetainedFrameTest, EveryFrameEqualsTheWholeRedraw) {
     EXPECT_LT(redrawn, 30 * framePixels());
 }
 
+// A result screen: an opaque picture over the whole frame while the table beneath goes on
+// moving, a panel moving over the picture, then a veil and a second panel opening on top of it
+// all, and the picture going again. Each frame is the whole redraw's.
+TEST_F(RetainedFrameTest, APictureOverTheWholeFrameAndPanelsOpeningOnTopKeepEveryFrame) {
+    Image backdrop(200, 120);
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 200; ++x) backdrop.at(x, y) = rgba((x * 5) % 256, (y * 7) % 256, (x * y) % 256);
+    const auto picture = std::make_shared<Texture2D>(std::move(backdrop), "backdrop");
+    struct Screen {
+        Scene table;
+        Sprite* cover = nullptr;
+        Sprite* panel = nullptr;
+        LayerColor* veil = nullptr;
+        Sprite* top = nullptr;
+    };
+    Screen a, b;
+    for (auto [screen, hd] : {std::pair{&a, &kept}, std::pair{&b, &whole}}) {
+        screen->table.build(hd->director(), hd->scene());
+        screen->cover = &hd->scene().addChild(Sprite::createWithTexture(picture), 6);
+        screen->cover->setPosition(100, 60);
+        screen->panel = &hd->scene().addChild(Sprite::createWithTexture(screen->table.texture), 7);
+        screen->veil = &hd->scene().addChild(std::make_unique<LayerColor>(Color4B{0, 0, 0, 120}, 200.f, 120.f), 8);
+        screen->top = &hd->scene().addChild(Sprite::createWithTexture(screen->table.texture), 9);
+        screen->top->setPosition(120, 50);
+    }
+    for (int t = 0; t < 40; ++t) {
+        for (Screen* screen : {&a, &b}) {
+            screen->table.move(t);
+            screen->cover->setVisible(t >= 5 && t < 32);
+            screen->panel->setVisible(t >= 8);
+            screen->panel->setPosition(20.f + 3.f * static_cast<float>(t), 30.f);
+            screen->veil->setVisible(t >= 15 && t < 25);
+            screen->top->setVisible(t >= 18 && t < 25);
+        }
+        kept.stepFrames(1);
+        whole.stepFrames(1);
+        ASSERT_TRUE(sameFrame(t));
+    }
+}
+
 TEST_F(RetainedFrameTest, AFrameWithoutChangesRedrawsNothingAndOneSpriteOnlyItsPlace) {
     Scene a;
     a.build(kept.director(), kept.scene());

@@ -85,5 +85,45 @@ TEST_F(UploadBudgetTest, PicturesNotLoadedFromFilesAreNeverHeldBack) {
     EXPECT_EQ(image->at(160, image->height() - 20), rgba(10, 10, 250));
 }
 
+// Sprites drawn resized show a copy made at their size; a copy of a large picture costs
+// milliseconds, so at most one beyond the budget is made a frame and the others draw nothing
+// until theirs. Small copies and captures never wait.
+class ResizedCopyBudgetTest : public UploadBudgetTest {
+protected:
+    // A painted picture (never held back itself) drawn at twice its size from the lower left.
+    void addResized(Image::Pixel colour, int w, int h, float x, float y, int z) {
+        auto texture = std::make_shared<Texture2D>(Image(w, h, colour), "resized");
+        auto& sprite = scene().addChild(Sprite::createWithTexture(texture), z);
+        sprite.setAnchorPoint({0, 0});
+        sprite.setPosition(x, y);
+        sprite.setScale(2.f);
+    }
+    // The screen after one more frame.
+    Image afterAFrame() {
+        director().step(Director::kFrameInterval);
+        auto image = Image::fromSurface(director().getRenderer().readPixels().get());
+        return image ? std::move(*image) : Image(1, 1);
+    }
+    static Image::Pixel at(const Image& screen, int x, int y) { return screen.at(x, screen.height() - 1 - y); }
+};
+
+TEST_F(ResizedCopyBudgetTest, LargeCopiesAreMadeOneAFrameAndSmallOnesAtOnce) {
+    director().getRenderer().setUploadBudget(kPictureBytes);
+    addResized(rgba(200, 0, 0), 150, 130, 0, 0, 0);  // 300 x 260 pixels
+    addResized(rgba(0, 200, 0), 150, 130, 0, 0, 1);  // over it
+    addResized(rgba(0, 0, 200), 15, 15, 150, 10, 2);
+    const Image first = afterAFrame();
+    EXPECT_EQ(at(first, 50, 50), rgba(200, 0, 0)) << "the second large copy waits";
+    EXPECT_EQ(at(first, 160, 20), rgba(0, 0, 200)) << "a small copy does not";
+    EXPECT_EQ(at(afterAFrame(), 50, 50), rgba(0, 200, 0));
+}
+
+TEST_F(ResizedCopyBudgetTest, CapturesShowLargeCopiesAtOnce) {
+    director().getRenderer().setUploadBudget(kPictureBytes);
+    addResized(rgba(200, 0, 0), 150, 130, 0, 0, 0);
+    addResized(rgba(0, 200, 0), 150, 130, 0, 0, 1);
+    EXPECT_EQ(probe(50.f, 50.f), rgba(0, 200, 0));
+}
+
 }  // namespace
 }  // namespace eng

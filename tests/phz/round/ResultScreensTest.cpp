@@ -10,6 +10,7 @@
 #include "common/config/CMNEventConfig.h"
 #include "engine/core/LayerColor.h"
 #include "engine/draw/Label.h"
+#include "engine/draw/Sprite.h"
 #include "engine/services/FileUtils.h"
 #include "engine/ui/ListView.h"
 #include "lobby/config/LobbyEnums.h"
@@ -55,6 +56,12 @@ std::vector<std::string> listTexts(eng::Node* list) {
         out.push_back(labelText(label));
     }
     return out;
+}
+
+// The picture a sprite shows while it is visible, none when hidden.
+const eng::Texture2D* shownTexture(const eng::Node* node) {
+    const auto* sprite = dynamic_cast<const eng::Sprite*>(node);
+    return sprite && sprite->isVisible() ? sprite->getTexture().get() : nullptr;
 }
 
 class ResultScreensTest : public RoundTestBed {
@@ -151,6 +158,7 @@ TEST_F(ResultScreensTest, PrivateRoomFinalResultOfTwoAndThreePlayers) {
         Json dismiss;
         std::vector<std::vector<std::string>> points;
         std::vector<std::string> shownScores;
+        std::string shot;  // the screenshot's name, none when empty
     };
     const Json mingtangs = {{{"name", "红胡"}, {"counts", 2}}};
     const std::vector<Case> cases = {
@@ -160,7 +168,8 @@ TEST_F(ResultScreensTest, PrivateRoomFinalResultOfTwoAndThreePlayers) {
          {{"1001", 2}, {"1002", 1}},
          nullptr,
          {{"平胡:    2", "自摸:    1", "点炮:    0", "红胡:    2"}, {"平胡:    0"}},
-         {"+30", "+0"}},
+         {"+30", "+0"},
+         "private_final_2p"},
         {3,
          {scoreLine(1001, 12, {{"pingHu", 3}, {"ziMo", 2}, {"dianPao", 0}}),
           scoreLine(1003, 12, {{"ziMo", 1}, {"dianPao", 1}, {"mingtangs", mingtangs}}),
@@ -170,7 +179,16 @@ TEST_F(ResultScreensTest, PrivateRoomFinalResultOfTwoAndThreePlayers) {
          {{"平胡:    3", "自摸:    2", "点炮:    0"},
           {"自摸:    1", "点炮:    1", "红胡:    2"},
           {"平胡:    1", "自摸:    0", "点炮:    3"}},
-         {"+24", "+24", "-48"}},
+         {"+24", "+24", "-48"},
+         "private_final_3p"},
+        // A room whose players carry no place (0, or none at all): no badge, and no winner.
+        {2,
+         {scoreLine(1001, 3, {{"pingHu", 1}}), scoreLine(1002, -3, {{"pingHu", 0}})},
+         {{"1001", 0}},
+         nullptr,
+         {{"平胡:    1"}, {"平胡:    0"}},
+         {"+6", "-6"},
+         ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.seats);
@@ -193,7 +211,15 @@ TEST_F(ResultScreensTest, PrivateRoomFinalResultOfTwoAndThreePlayers) {
             SCOPED_TRACE(i);
             PHZSirenResultItem& card = *panel->cards()[i];
             const std::string guid = std::to_string(c.scores[i]["guid"].get<long long>());
-            EXPECT_EQ(card.isWinner(), c.ranks[guid] == 1) << "rank 1 takes the winner's card";
+            const int rank = c.ranks.value(guid, 0);
+            EXPECT_EQ(card.isWinner(), rank == 1) << "rank 1 takes the winner's card";
+            const eng::Texture2D* badge = rank >= 1
+                                              ? ResManager::getInstance()
+                                                    .loadSprite("phz/game/siren/rank_" + std::to_string(rank) + ".png")
+                                                    ->getTexture()
+                                                    .get()
+                                              : nullptr;
+            EXPECT_EQ(shownTexture(card.layout()->getChildByName("rankTag")), badge) << "rank " << rank;
             EXPECT_EQ(labelText(card.layout()->getChildByName("score")), c.shownScores[i]) << "times the base score";
             EXPECT_EQ(listTexts(card.layout()->getChildByName("pointList")), c.points[i]);
             EXPECT_EQ(card.layout()->getChildByName("owner")->isVisible(), guid == "1001");
@@ -206,7 +232,7 @@ TEST_F(ResultScreensTest, PrivateRoomFinalResultOfTwoAndThreePlayers) {
         EXPECT_STREQ(PHZSirenResult::resultSound(1), phz::resIndex::AUDIO_RESULT_WIN);
         EXPECT_FLOAT_EQ(panel->cards().front()->getPositionX() + panel->cards().back()->getPositionX(), 0.f)
             << "the row is centred";
-        shoot("private_final_" + std::to_string(c.seats) + "p");
+        if (!c.shot.empty()) shoot(c.shot);
         BaseScene* table = SceneManager::getInstance().getRunScene();
         ASSERT_NE(table, nullptr);
         EXPECT_FALSE(table->isVisible()) << "the full-screen result hides the table beneath it";

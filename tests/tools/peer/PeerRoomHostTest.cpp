@@ -143,6 +143,15 @@ TEST(PeerRoomHostTest, RobotsFillTheSeatsAndAPlayerPlaysEveryRoundToTheFinalResu
     const Json finalScores =
         Json::parse(t.received("10001", "room.finish").back()["room"]["finalInfo"]["scoreInfo"].get<std::string>());
     EXPECT_EQ(finalScores.size(), 3u);
+    // The room's end ranks its players by final score, equal scores sharing a place.
+    const Json finalRoom = t.received("10001", "room.finish").back()["room"];
+    for (const Json& p : finalRoom["players"]) {
+        int score = 0, higher = 0;
+        for (const Json& line : finalScores)
+            if (line["guid"] == p["guid"]) score = line["finalScore"].get<int>();
+        for (const Json& line : finalScores) higher += line["finalScore"].get<int>() > score ? 1 : 0;
+        EXPECT_EQ(p["rank"], 1 + higher) << p["guid"];
+    }
     EXPECT_EQ(t.ask("10001", "room.getPlayingRooms", Json::object()).body["playingRooms"].size(), 0u);
 
     // Each round was recorded with every hand open, from the deal to the settlement, and the

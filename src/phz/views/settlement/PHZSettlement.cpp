@@ -394,21 +394,33 @@ void PHZSettlement::markXing(const Json& entry) {
 }
 
 void PHZSettlement::showScores() {
-    auto dim = std::make_unique<eng::LayerColor>(eng::Color4B{0, 0, 0, 255}, display.width, display.height);
-    dim->setOpacity(kDimOpacity);
-    dim->setPosition(display.c_left, display.c_bottom);
-    addChild(std::move(dim), kDimOrder, "dim");
-    PHZGameData* game = gameData();
-    if (!game) return;
-    for (const Json& agent : record_->getAgentInfos()) {
-        const std::string guid = guidText(agent.value("guid", Json()));
-        const std::optional<int> view = viewOf(*game, guid);
-        const std::optional<Placement> place = view ? placementOf(*view) : std::nullopt;
-        if (!place) continue;
-        auto card = std::make_unique<PHZSettlementScores>(record_, guid);
-        card->setPosition(place->score);
-        addChild(std::move(card), kScoreOrder, "score" + std::to_string(*view));
+    // The cards are built hidden and shown with the dim on the next frame: building them and
+    // the whole redraw the dim brings (it darkens everything beneath) would otherwise fall in
+    // one frame.
+    std::vector<eng::NodeRef> cards;
+    if (PHZGameData* game = gameData()) {
+        for (const Json& agent : record_->getAgentInfos()) {
+            const std::string guid = guidText(agent.value("guid", Json()));
+            const std::optional<int> view = viewOf(*game, guid);
+            const std::optional<Placement> place = view ? placementOf(*view) : std::nullopt;
+            if (!place) continue;
+            auto card = std::make_unique<PHZSettlementScores>(record_, guid);
+            card->setPosition(place->score);
+            card->setVisible(false);
+            cards.push_back(addChild(std::move(card), kScoreOrder, "score" + std::to_string(*view)).getRef());
+        }
     }
+    NodeEx::performWithDelay(
+        *this,
+        [this, cards = std::move(cards)] {
+            auto dim = std::make_unique<eng::LayerColor>(eng::Color4B{0, 0, 0, 255}, display.width, display.height);
+            dim->setOpacity(kDimOpacity);
+            dim->setPosition(display.c_left, display.c_bottom);
+            addChild(std::move(dim), kDimOrder, "dim");
+            for (const eng::NodeRef& card : cards)
+                if (eng::Node* n = card.get()) n->setVisible(true);
+        },
+        0.f);
 }
 
 void PHZSettlement::checkResult() {

@@ -66,10 +66,7 @@ void PHZSirenResultItem::onLoad() {
     Kit::showIf(part("dismiss"), line_.getDissmis());
     Kit::setText(part("score"), scoreText(line_.getScore()));
     showHead();
-    const Json rank = player ? player->getRank() : Json();
-    char key[64];
-    std::snprintf(key, sizeof key, resIndex::SIREN_RANK_TAG, rank.is_number() ? rank.get<int>() : 0);
-    if (!Kit::setPicture(part("rankTag"), key)) Kit::showIf(part("rankTag"), false);
+    showRank(player ? player->getRank() : Json());
     const std::string nick = player ? player->getNickName() : std::string();
     Kit::setText(part("nick"), StringUtil::clipString(nick.empty() ? kNoNick : nick, kNickChars));
     if (auto* list = dynamic_cast<eng::ListView*>(part("pointList"))) {
@@ -77,6 +74,15 @@ void PHZSirenResultItem::onLoad() {
         for (const std::string& text : pointLines(line_))
             list->pushBackCustomItem(std::make_unique<resultPoint>(text, winner_));
     }
+}
+
+void PHZSirenResultItem::showRank(const Json& rank) {
+    // Places count from 1; a record without one (none, or the 0 of a room not ranked) has no
+    // badge to show, so none is asked for.
+    const bool ranked = rank.is_number() && rank.get<double>() >= 1;
+    char key[64];
+    if (ranked) std::snprintf(key, sizeof key, resIndex::SIREN_RANK_TAG, rank.get<int>());
+    if (!ranked || !Kit::setPicture(part("rankTag"), key)) Kit::showIf(part("rankTag"), false);
 }
 
 void PHZSirenResultItem::showHead() {

@@ -33,6 +33,7 @@ protected:
 private:
     eng::Node* part(const char* path) const;
     void showHead();
+    void showRank(const Json& rank);
 
     PHZSirenResultItemData line_;
     bool winner_;
