@@ -44,6 +44,20 @@ inline constexpr const char* PLAYER_OTHER_LOCALTION = "phz/game/seat/location_ot
 
 // Folder prefix of the table's layout files.
 inline constexpr const char* RES_LAYOUT = "phz.layout.";
+// The layouts of the round's result and of the two final results (after RES_LAYOUT): named
+// once, for the views that build them and for the table that decodes their pictures ahead.
+inline constexpr const char* LAYOUT_SETTLEMENT = "layout_game_settlement_newmatch";
+inline constexpr const char* LAYOUT_SETTLEMENT_SCORES = "layout_game_settlement_scores";
+inline constexpr const char* LAYOUT_SETTLEMENT_BOX = "layout_game_settlement_box";
+inline constexpr const char* LAYOUT_SIREN_RESULT = "layout_siren_result";
+inline constexpr const char* LAYOUT_SIREN_WINNER = "layout_siren_result_winer";
+inline constexpr const char* LAYOUT_SIREN_LOSER = "layout_siren_result_loser";
+inline constexpr const char* LAYOUT_SIREN_POINT = "layout_siren_result_point";
+inline constexpr const char* LAYOUT_RATE_RESULT = "layout_rate_result";
+inline constexpr const char* LAYOUT_RATE_USER_WON = "layout_rate_useritem_won";
+inline constexpr const char* LAYOUT_RATE_USER_LOSE = "layout_rate_useritem_lose";
+inline constexpr const char* LAYOUT_RATE_INFO_WON = "layout_rate_infobox_won";
+inline constexpr const char* LAYOUT_RATE_INFO_LOSE = "layout_rate_infobox_lose";
 
 // The round result: the repeat-xing frames (0 to 11); the turned xing card plays "fanxing" of
 // the action effects' skeleton.

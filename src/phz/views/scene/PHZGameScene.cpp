@@ -84,20 +84,19 @@ void PHZGameScene::onLoad() {
 // their pictures are decoded in the background while the round is played, so that frame does
 // not decode them.
 void PHZGameScene::prefetchResults() {
-    std::vector<const char*> layouts = {"layout_game_settlement_newmatch", "layout_game_settlement_scores",
-                                        "layout_game_settlement_box"};
+    namespace R = phz::resIndex;
+    std::vector<const char*> layouts = {R::LAYOUT_SETTLEMENT, R::LAYOUT_SETTLEMENT_SCORES, R::LAYOUT_SETTLEMENT_BOX};
     const phz::PHZNamespace* ns = phz::PHZNamespace::find();
     const int mode = ns && ns->gameplayCtl ? ns->gameplayCtl->getGameData().getGameMode().value_or(0) : 0;
     namespace G = phz::enums::GAME_TYPE;
     if (mode == G::BATTLE) {
-        layouts.insert(layouts.end(), {"layout_siren_result", "layout_siren_result_winer", "layout_siren_result_loser",
-                                       "layout_siren_result_point"});
+        layouts.insert(layouts.end(),
+                       {R::LAYOUT_SIREN_RESULT, R::LAYOUT_SIREN_WINNER, R::LAYOUT_SIREN_LOSER, R::LAYOUT_SIREN_POINT});
     } else if (mode == G::RATE) {
-        layouts.insert(layouts.end(), {"layout_rate_result", "layout_rate_useritem_won", "layout_rate_useritem_lose",
-                                       "layout_rate_infobox_won", "layout_rate_infobox_lose"});
+        layouts.insert(layouts.end(), {R::LAYOUT_RATE_RESULT, R::LAYOUT_RATE_USER_WON, R::LAYOUT_RATE_USER_LOSE,
+                                       R::LAYOUT_RATE_INFO_WON, R::LAYOUT_RATE_INFO_LOSE});
     }
-    for (const char* layout : layouts)
-        CreatorLoader::prefetch(std::string(phz::resIndex::RES_LAYOUT) + layout, prefetched_);
+    for (const char* layout : layouts) CreatorLoader::prefetch(std::string(R::RES_LAYOUT) + layout, prefetched_);
     preloadResultSounds(*this, 0);
 }
 

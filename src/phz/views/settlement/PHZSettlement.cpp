@@ -108,8 +108,7 @@ std::optional<int> viewOf(const PHZGameData& game, const std::string& guid) {
 }  // namespace
 
 PHZSettlement::PHZSettlement(std::shared_ptr<const PHZSettlementData> record)
-    : BaseNode(CLS_NAME, std::string(resIndex::RES_LAYOUT) + "layout_game_settlement_newmatch"),
-      record_(std::move(record)) {
+    : BaseNode(CLS_NAME, std::string(resIndex::RES_LAYOUT) + resIndex::LAYOUT_SETTLEMENT), record_(std::move(record)) {
     setName(CLS_NAME);
     setPosition(display.cx, display.cy);
     if (eng::Node* ready = node("RightBottom/BtnReady")) NodeEx::addNodeClick(*ready, [this] { onReady(); });

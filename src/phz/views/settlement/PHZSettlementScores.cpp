@@ -43,7 +43,7 @@ void showIf(eng::Node* node, bool on) {
 }  // namespace
 
 PHZSettlementScores::PHZSettlementScores(std::shared_ptr<const PHZSettlementData> record, std::string guid)
-    : BaseNode("PHZSettlementScores", std::string(resIndex::RES_LAYOUT) + "layout_game_settlement_scores"),
+    : BaseNode("PHZSettlementScores", std::string(resIndex::RES_LAYOUT) + resIndex::LAYOUT_SETTLEMENT_SCORES),
       record_(std::move(record)),
       guid_(std::move(guid)) {
     setAnchorPoint({0, 1});

@@ -9,7 +9,7 @@
 namespace phz {
 
 SettlementCardBox::SettlementCardBox()
-    : BaseNode("SettlementCardBox", std::string(resIndex::RES_LAYOUT) + "layout_game_settlement_box") {
+    : BaseNode("SettlementCardBox", std::string(resIndex::RES_LAYOUT) + resIndex::LAYOUT_SETTLEMENT_BOX) {
     eng::Node* root = layout() ? layout()->getChildByName("root") : nullptr;
     if (root) {
         light_ = root->getChildByName("bg_line");

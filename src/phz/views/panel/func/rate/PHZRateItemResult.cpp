@@ -40,7 +40,7 @@ int outcomeIndex(PHZRateItemResult::Outcome o) {
 }
 
 std::string layoutFor(bool won) {
-    return std::string(resIndex::RES_LAYOUT) + (won ? "layout_rate_infobox_won" : "layout_rate_infobox_lose");
+    return std::string(resIndex::RES_LAYOUT) + (won ? resIndex::LAYOUT_RATE_INFO_WON : resIndex::LAYOUT_RATE_INFO_LOSE);
 }
 
 std::string padLeft(const std::string& text, std::size_t width) {

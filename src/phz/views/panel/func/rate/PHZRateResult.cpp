@@ -28,7 +28,7 @@ constexpr const char* kButtons[] = {"btn_backLobby", "btn_next", "btn_share"};
 
 PanelOptions options() {
     PanelOptions o;
-    o.layoutPath = std::string(resIndex::RES_LAYOUT) + "layout_rate_result";
+    o.layoutPath = std::string(resIndex::RES_LAYOUT) + resIndex::LAYOUT_RATE_RESULT;
     o.panelType = PanelManager::PANEL_TYPE_LV_1;
     return o;
 }

@@ -37,7 +37,7 @@ const char* statusKey(bool wonTheme, PHZRateItemResult::Outcome outcome, bool se
 }
 
 std::string layoutFor(bool won) {
-    return std::string(resIndex::RES_LAYOUT) + (won ? "layout_rate_useritem_won" : "layout_rate_useritem_lose");
+    return std::string(resIndex::RES_LAYOUT) + (won ? resIndex::LAYOUT_RATE_USER_WON : resIndex::LAYOUT_RATE_USER_LOSE);
 }
 
 }  // namespace

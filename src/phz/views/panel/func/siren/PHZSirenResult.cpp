@@ -30,7 +30,7 @@ constexpr const char* kButtons[] = {"RightTop/btnClose", "CenterBottom/btnShareT
 
 PanelOptions options() {
     PanelOptions o;
-    o.layoutPath = std::string(resIndex::RES_LAYOUT) + "layout_siren_result";
+    o.layoutPath = std::string(resIndex::RES_LAYOUT) + resIndex::LAYOUT_SIREN_RESULT;
     o.panelType = PanelManager::PANEL_TYPE_LV_1;
     return o;
 }

@@ -22,7 +22,7 @@ bool rankOne(const PHZSirenResultItemData& line) {
 }
 
 std::string layoutFor(bool winner) {
-    return std::string(resIndex::RES_LAYOUT) + (winner ? "layout_siren_result_winer" : "layout_siren_result_loser");
+    return std::string(resIndex::RES_LAYOUT) + (winner ? resIndex::LAYOUT_SIREN_WINNER : resIndex::LAYOUT_SIREN_LOSER);
 }
 
 std::string countLine(const char* name, int count) {

@@ -13,7 +13,7 @@ constexpr eng::Color3B kOtherColour{56, 91, 103};
 }  // namespace
 
 resultPoint::resultPoint(std::string text, bool isWinner)
-    : BaseNode("resultPoint", std::string(resIndex::RES_LAYOUT) + "layout_siren_result_point"),
+    : BaseNode("resultPoint", std::string(resIndex::RES_LAYOUT) + resIndex::LAYOUT_SIREN_POINT),
       text_(std::move(text)),
       isWinner_(isWinner) {
     setContentSize({kWidth, kHeight});
