@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <cmath>
 #include <cstddef>
@@ -68,11 +69,19 @@ void drawGeometry(SDL_Renderer* sdl, SDL_Texture* texture, const std::vector<Ver
 // The rectangle that fills the quad of six indices exactly as its triangles would, if any: a
 // one-colour quad standing upright on whole pixels, opaque, or of any opacity when `blended`
 // (the software renderer's blended fill gives the same pixels as its blended triangles).
-std::optional<PixelRect> plainRectOf(const std::vector<Vertex>& vertices, const int* idx, bool blended) {
-    // The pattern drawQuad submits: corners 0 1 2 / 2 1 3.
+// The corners of six indices in the pattern drawQuad submits (0 1 2 / 2 1 3), when they form an
+// upright rectangle: top left, top right, bottom left, bottom right (either way round).
+std::optional<std::array<const Vertex*, 4>> uprightCorners(const std::vector<Vertex>& vertices, const int* idx) {
     if (idx[2] != idx[3] || idx[1] != idx[4]) return std::nullopt;
-    const Vertex* v[4] = {&vertices[idx[0]], &vertices[idx[1]], &vertices[idx[2]], &vertices[idx[5]]};
+    const std::array<const Vertex*, 4> v = {&vertices[idx[0]], &vertices[idx[1]], &vertices[idx[2]], &vertices[idx[5]]};
     if (v[0]->y != v[1]->y || v[2]->y != v[3]->y || v[0]->x != v[2]->x || v[1]->x != v[3]->x) return std::nullopt;
+    return v;
+}
+
+std::optional<PixelRect> plainRectOf(const std::vector<Vertex>& vertices, const int* idx, bool blended) {
+    const auto corners = uprightCorners(vertices, idx);
+    if (!corners) return std::nullopt;
+    const std::array<const Vertex*, 4>& v = *corners;
     const Color4B c = v[0]->color;
     for (const Vertex* p : v) {
         if (p->color.r != c.r || p->color.g != c.g || p->color.b != c.b) return std::nullopt;
@@ -263,9 +272,9 @@ void fillUntextured(SDL_Renderer* sdl, const std::vector<Vertex>& vertices, cons
 // software renderer draws such a quad as a copy of that rectangle of texels, unresized. (SDL
 // takes the texel rectangle from uv times the texture size, so those products must be whole.)
 std::optional<PixelRect> copyRectOf(const std::vector<Vertex>& vertices, const int* idx, int texWidth, int texHeight) {
-    if (idx[2] != idx[3] || idx[1] != idx[4]) return std::nullopt;
-    const Vertex* v[4] = {&vertices[idx[0]], &vertices[idx[1]], &vertices[idx[2]], &vertices[idx[5]]};
-    if (v[0]->y != v[1]->y || v[2]->y != v[3]->y || v[0]->x != v[2]->x || v[1]->x != v[3]->x) return std::nullopt;
+    const auto corners = uprightCorners(vertices, idx);
+    if (!corners) return std::nullopt;
+    const std::array<const Vertex*, 4>& v = *corners;
     if (v[0]->v != v[1]->v || v[2]->v != v[3]->v || v[0]->u != v[2]->u || v[1]->u != v[3]->u) return std::nullopt;
     const auto whole = [](float f) { return f == std::round(f); };
     for (const Vertex* p : v) {
