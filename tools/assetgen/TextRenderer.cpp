@@ -35,6 +35,12 @@ SDL_Color sdl(Color c) {
     return {c.r, c.g, c.b, c.a};
 }
 
+// SDL_ttf draws a colour of alpha 0 fully opaque, so an edge meant to be invisible would come out
+// as a thick band of its colour around every glyph: such an edge is no edge.
+bool hasEdge(const TextStyle& style) {
+    return style.outline > 0 && style.outlineColor.a > 0;
+}
+
 }  // namespace
 
 TextRenderer::TextRenderer(std::string fontPath) : fontPath_(std::move(fontPath)) {
@@ -84,7 +90,7 @@ Canvas TextRenderer::render(const std::string& text, const TextStyle& style) {
         return {};
     }
     Canvas body = fromSurface(TTF_RenderUTF8_Blended(fill, text.c_str(), sdl(style.color)));
-    if (style.outline <= 0) {
+    if (!hasEdge(style)) {
         return body;
     }
     TTF_Font* edge = font(style.size, style.outline, style.bold);
@@ -103,7 +109,7 @@ Canvas TextRenderer::renderGlyph(char32_t cp, const TextStyle& style, GlyphMetri
         TTF_GlyphMetrics32(fill, cp, &metrics->minX, &metrics->maxX, &metrics->minY, &metrics->maxY, &metrics->advance);
     }
     Canvas body = fromSurface(TTF_RenderGlyph32_Blended(fill, cp, sdl(style.color)));
-    if (style.outline <= 0) {
+    if (!hasEdge(style)) {
         return body;
     }
     TTF_Font* edge = font(style.size, style.outline, style.bold);
