@@ -14,6 +14,7 @@
 #include "core/manager/PanelManager.h"
 #include "core/manager/SceneManager.h"
 #include "core/message/MessageCenter.h"
+#include "core/message/grpc/GrpcService.h"
 #include "core/util/ScheduleUtils.h"
 #include "engine/draw/Label.h"
 #include "lobby/controller/LobbyRecordController.h"
@@ -24,7 +25,6 @@
 #include "lobby/views/panel/roomRecord/RoomRecordPanel.h"
 #include "lobby/views/scene/LobbyScene.h"
 #include "platform/PlatformManager.h"
-#include "platform/grpc/GrpcService.h"
 #include "support/FakeGrpcHub.h"
 #include "support/engine/HeadlessDirector.h"
 

@@ -8,10 +8,10 @@
 #include "config/AppConfig.h"
 #include "core/manager/SceneManager.h"
 #include "core/message/MessageCenter.h"
+#include "core/message/grpc/GrpcService.h"
 #include "core/util/ScheduleUtils.h"
 #include "lobby/controller/LobbyRecordController.h"
 #include "lobby/run.h"
-#include "platform/grpc/GrpcService.h"
 #include "support/FakeGrpcHub.h"
 #include "support/engine/HeadlessDirector.h"
 

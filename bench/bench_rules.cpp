@@ -9,10 +9,10 @@
 // finds the best hu-xi of each ting card; so does the search, which builds an entry's winning hand
 // and patterns only when asked (BM_PutPhaseWithPatternsCold times the put phase with all of them).
 
-#include "phz/controller/ting/tinghu.h"
-#include "phz/model/PHZCardSetData.h"
 #include "phz/rules/BruteForceTing.h"
 #include "phz/rules/RandomDeal.h"
+#include "phz/rules/model/PHZCardSetData.h"
+#include "phz/rules/ting/tinghu.h"
 
 #include <benchmark/benchmark.h>
 

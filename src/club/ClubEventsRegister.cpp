@@ -28,7 +28,7 @@
 #include "core/util/StringUtil.h"
 #include "core/view/BaseScene.h"
 #include "engine/core/Director.h"
-#include "lobby/config/LobbyEventConfig.h"
+#include "names/LobbyEventConfig.h"
 #include "platform/PlatformManager.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/grpc/GrpcServiceManager.h"
+#include "core/message/grpc/GrpcServiceManager.h"
 
 FakeGrpcHub::FakeGrpcHub() {
     GrpcServiceManager::getInstance().setFactory([this](const std::string& server, const std::string& certificate) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "connector.pb.h"
-#include "platform/grpc/GrpcService.h"
+#include "core/message/grpc/GrpcService.h"
 
 // A platform gRPC service that runs nothing: it records the calls opened and the frames
 // sent (decoded with the generated classes), and the test drives channel states and

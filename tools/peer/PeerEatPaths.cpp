@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "phz/model/EatCardSearch.h"
+#include "phz/rules/model/EatCardSearch.h"
 
 namespace peer {
 namespace {

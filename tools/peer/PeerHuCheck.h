@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "peer/PeerSeat.h"
-#include "phz/controller/ting/TingEntry.h"
-#include "phz/controller/ting/tinghu.h"
+#include "phz/rules/ting/TingEntry.h"
+#include "phz/rules/ting/tinghu.h"
 
 namespace peer {
 

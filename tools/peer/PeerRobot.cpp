@@ -3,8 +3,8 @@
 #include <climits>
 
 #include "peer/PeerEatPaths.h"
-#include "phz/constant/PHZEnums.h"
-#include "phz/controller/rule/ToskRule.h"
+#include "phz/rules/PHZEnums.h"
+#include "phz/rules/ToskRule.h"
 
 namespace peer {
 

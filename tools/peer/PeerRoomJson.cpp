@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "peer/PeerDeck.h"
-#include "phz/constant/PHZEnums.h"
+#include "phz/rules/PHZEnums.h"
 
 namespace peer {
 

@@ -5,7 +5,7 @@
 #include "peer/PeerDeck.h"
 #include "peer/PeerEatPaths.h"
 #include "peer/PeerRoomJson.h"
-#include "phz/constant/PHZEnums.h"
+#include "phz/rules/PHZEnums.h"
 
 namespace peer {
 

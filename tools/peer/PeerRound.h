@@ -7,8 +7,8 @@
 
 #include "peer/PeerHuCheck.h"
 #include "peer/PeerSeat.h"
-#include "phz/controller/ting/TingEntry.h"
-#include "phz/model/Decision.h"
+#include "phz/rules/model/Decision.h"
+#include "phz/rules/ting/TingEntry.h"
 
 namespace peer {
 

@@ -1,7 +1,7 @@
 #include "peer/PeerSeat.h"
 
-#include "phz/constant/PHZEnums.h"
-#include "phz/controller/rule/ToskRule.h"
+#include "phz/rules/PHZEnums.h"
+#include "phz/rules/ToskRule.h"
 
 namespace peer {
 

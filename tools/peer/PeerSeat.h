@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "phz/controller/ting/tinghu.h"
+#include "phz/rules/ting/tinghu.h"
 
 namespace peer {
 

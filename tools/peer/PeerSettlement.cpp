@@ -1,9 +1,9 @@
 #include "peer/PeerSettlement.h"
 
 #include "peer/PeerRoomJson.h"
-#include "phz/constant/PHZEnums.h"
-#include "phz/controller/rule/ToskRule.h"
-#include "phz/model/PHZCardSetData.h"
+#include "phz/rules/PHZEnums.h"
+#include "phz/rules/ToskRule.h"
+#include "phz/rules/model/PHZCardSetData.h"
 
 namespace peer {
 

@@ -1,7 +1,7 @@
-#include "RulesRequestHandler.h"
+#include "phz-rules/RulesRequestHandler.h"
 
-#include "phz/controller/rule/ToskRule.h"
-#include "phz/model/PHZCardSetData.h"
+#include "phz/rules/ToskRule.h"
+#include "phz/rules/model/PHZCardSetData.h"
 
 #include <array>
 #include <climits>

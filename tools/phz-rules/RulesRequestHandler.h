@@ -1,6 +1,6 @@
 #pragma once
 
-#include "phz/controller/ting/tinghu.h"
+#include "phz/rules/ting/tinghu.h"
 
 #include <nlohmann/json.hpp>
 

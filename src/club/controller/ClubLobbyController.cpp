@@ -17,8 +17,8 @@
 #include "core/manager/PanelManager.h"
 #include "core/net/NetHttp.h"
 #include "engine/core/Director.h"
-#include "lobby/config/LobbyEnums.h"
-#include "lobby/config/LobbyEventConfig.h"
+#include "names/LobbyEnums.h"
+#include "names/LobbyEventConfig.h"
 
 namespace {
 

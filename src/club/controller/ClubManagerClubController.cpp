@@ -23,7 +23,7 @@
 #include "core/message/GrpcDefines.h"
 #include "core/util/ScheduleUtils.h"
 #include "engine/core/Director.h"
-#include "lobby/config/LobbyEventConfig.h"
+#include "names/LobbyEventConfig.h"
 
 namespace {
 

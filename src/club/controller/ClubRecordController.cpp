@@ -10,8 +10,8 @@
 #include "core/event/EventUtils.h"
 #include "core/message/GrpcDefines.h"
 #include "engine/core/Director.h"
-#include "lobby/config/LobbyEnums.h"
-#include "lobby/config/LobbyEventConfig.h"
+#include "names/LobbyEnums.h"
+#include "names/LobbyEventConfig.h"
 
 namespace {
 

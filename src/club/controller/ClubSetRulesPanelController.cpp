@@ -19,7 +19,7 @@
 #include "core/message/GrpcDefines.h"
 #include "core/message/MessageCenter.h"
 #include "engine/core/Director.h"
-#include "lobby/config/LobbyEventConfig.h"
+#include "names/LobbyEventConfig.h"
 
 namespace {
 

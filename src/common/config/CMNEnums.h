@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lobby/config/LobbyEnums.h"
+#include "names/LobbyEnums.h"
 
 // The common enumerations the reconnect and video-ad controllers read. The room and match
 // codes are the server's.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lobby/config/LobbyEventConfig.h"
+#include "names/LobbyEventConfig.h"
 
 // Event names of the common area, and the lobby and match events that the common controllers
 // raise for those areas (the lobby's names come from its own event header).

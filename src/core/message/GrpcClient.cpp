@@ -19,11 +19,11 @@
 #include "core/message/MessageLogMask.h"
 #include "core/message/MessageTimer.h"
 #include "core/message/NetGrpc.h"
+#include "core/message/grpc/GrpcService.h"
+#include "core/message/grpc/ProtobufCodec.h"
 #include "core/util/TimeUtils.h"
 #include "engine/core/Director.h"
 #include "engine/services/FileUtils.h"
-#include "platform/grpc/GrpcService.h"
-#include "platform/grpc/ProtobufCodec.h"
 
 namespace {
 

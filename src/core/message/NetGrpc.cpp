@@ -2,8 +2,8 @@
 
 #include "core/Global.h"
 #include "core/message/MessageTimer.h"
-#include "platform/grpc/GrpcService.h"
-#include "platform/grpc/GrpcServiceManager.h"
+#include "core/message/grpc/GrpcService.h"
+#include "core/message/grpc/GrpcServiceManager.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "core/view/ViewRegistry.h"
 #include "engine/core/Director.h"
 #include "engine/services/KeyValueStore.h"
-#include "lobby/config/LobbyEventConfig.h"
 #include "lobby/controller/LobbyController.h"
-#include "match/config/MatchEventConfig.h"
+#include "names/LobbyEventConfig.h"
+#include "names/MatchEventConfig.h"
 #include "platform/PlatformManager.h"
 
 GoldLobbyController& GoldLobbyController::getInstance() {

@@ -9,11 +9,11 @@
 #include "core/Json.h"
 #include "core/debug/LogManager.h"
 #include "core/event/EventUtils.h"
-#include "lobby/config/LobbyEnums.h"
-#include "lobby/config/LobbyEventConfig.h"
 #include "lobby/controller/GoldLobbyController.h"
 #include "lobby/controller/LobbyRoomController.h"
 #include "match/controller/RateMatchController.h"
+#include "names/LobbyEnums.h"
+#include "names/LobbyEventConfig.h"
 #include "platform/PlatformConfig.h"
 #include "platform/PlatformManager.h"
 

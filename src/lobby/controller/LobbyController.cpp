@@ -19,12 +19,12 @@
 #include "core/view/BaseScene.h"
 #include "core/view/ViewRegistry.h"
 #include "engine/core/Director.h"
-#include "lobby/config/LobbyEventConfig.h"
 #include "lobby/controller/ActivityController.h"
 #include "lobby/controller/HeadController.h"
 #include "lobby/controller/LobbyTaskController.h"
 #include "lobby/controller/MailController.h"
 #include "lobby/controller/UserInfoController.h"
+#include "names/LobbyEventConfig.h"
 #include "platform/PlatformManager.h"
 
 LobbyController& LobbyController::getInstance() {

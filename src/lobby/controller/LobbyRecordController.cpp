@@ -15,9 +15,9 @@
 #include "core/view/BasePanel.h"
 #include "core/view/BaseScene.h"
 #include "engine/core/Director.h"
-#include "lobby/config/LobbyEnums.h"
 #include "lobby/model/JsonText.h"
-#include "phz/constant/EventIndex.h"
+#include "names/LobbyEnums.h"
+#include "phz/round/constant/EventIndex.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include "config/CoreEventDefines.h"
 #include "core/debug/LogManager.h"
 #include "core/event/EventUtils.h"
-#include "lobby/config/LobbyEventConfig.h"
 #include "lobby/controller/GoldLobbyController.h"
 #include "lobby/controller/LobbyController.h"
 #include "lobby/controller/LobbyRecordController.h"
@@ -14,6 +13,7 @@
 #include "lobby/controller/ShareController.h"
 #include "lobby/controller/UserInfoController.h"
 #include "lobby/model/JsonText.h"
+#include "names/LobbyEventConfig.h"
 
 namespace {
 

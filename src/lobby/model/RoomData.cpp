@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "common/model/RuleTemplateManager.h"
-#include "lobby/config/LobbyEnums.h"
 #include "lobby/model/JsonText.h"
+#include "names/LobbyEnums.h"
 
 RoomData::RoomData(const Json& room, std::string ownUserId) : ownUserId_(std::move(ownUserId)) {
     updateServerData(room, false);

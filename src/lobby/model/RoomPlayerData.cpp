@@ -1,8 +1,8 @@
 #include "lobby/model/RoomPlayerData.h"
 
 #include "common/config/ResConfig.h"
-#include "lobby/config/LobbyEnums.h"
 #include "lobby/model/JsonText.h"
+#include "names/LobbyEnums.h"
 
 RoomPlayerData::RoomPlayerData(Json playerRecord) : serverData_(std::move(playerRecord)) {
     if (!serverData_.is_object()) serverData_ = Json::object();

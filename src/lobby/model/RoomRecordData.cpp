@@ -5,8 +5,8 @@
 
 #include "common/model/RuleTemplateManager.h"
 #include "core/util/TimeUtils.h"
-#include "lobby/config/LobbyEnums.h"
 #include "lobby/model/JsonText.h"
+#include "names/LobbyEnums.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "common/views/common/LoadingNode.h"
 #include "core/event/EventCallbacks.h"
 #include "core/message/MessageLogMask.h"
-#include "lobby/config/LobbyEventConfig.h"
 #include "lobby/controller/LobbyRoomController.h"
+#include "names/LobbyEventConfig.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "core/manager/ResManager.h"
 #include "core/manager/SceneManager.h"
 #include "core/message/MessageCenter.h"
-#include "platform/grpc/GrpcService.h"
+#include "core/message/grpc/GrpcService.h"
 #include "support/FakeGrpcHub.h"
 #include "support/ToastTexts.h"
 #include "support/engine/HeadlessDirector.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/grpc/ProtobufCodec.h"
+#include "core/message/grpc/ProtobufCodec.h"
 
 namespace {
 

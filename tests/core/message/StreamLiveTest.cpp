@@ -7,8 +7,8 @@
 #include "core/message/GrpcDefines.h"
 #include "core/message/GrpcSSLPem.h"
 #include "core/message/MessageCenter.h"
+#include "core/message/grpc/GrpcChannelService.h"
 #include "peer/PeerServer.h"
-#include "platform/grpc/GrpcChannelService.h"
 #include "support/PeerCertificate.h"
 
 namespace {

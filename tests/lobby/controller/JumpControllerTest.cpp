@@ -1,8 +1,8 @@
 #include <vector>
 
 #include "core/event/EventUtils.h"
-#include "lobby/config/LobbyEventConfig.h"
 #include "lobby/controller/JumpController.h"
+#include "names/LobbyEventConfig.h"
 #include "support/engine/HeadlessDirectorTest.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include "club/run.h"
 #include "core/message/GrpcDefines.h"
 #include "core/view/ViewRegistry.h"
-#include "lobby/config/LobbyEnums.h"
-#include "lobby/config/LobbyEventConfig.h"
 #include "lobby/controller/LobbyRoomController.h"
+#include "names/LobbyEnums.h"
+#include "names/LobbyEventConfig.h"
 #include "phz/run.h"
 #include "support/LoginTestBed.h"
 

@@ -4,9 +4,9 @@
 #include "RecordsBed.h"
 #include "core/message/GrpcClient.h"
 #include "core/util/TimeUtils.h"
-#include "lobby/config/LobbyEnums.h"
 #include "lobby/controller/LobbyRoomController.h"
 #include "lobby/model/JsonText.h"
+#include "names/LobbyEnums.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "core/event/EventCallbacks.h"
 #include "core/event/EventUtils.h"
 #include "core/util/TimeUtils.h"
-#include "lobby/config/LobbyEventConfig.h"
 #include "lobby/controller/LobbyRoomController.h"
+#include "names/LobbyEventConfig.h"
 #include "sdk/NativeBridge.h"
 #include "support/engine/HeadlessDirectorTest.h"
 

@@ -5,9 +5,9 @@
 #include "common/config/CMNEventConfig.h"
 #include "common/controller/ReconnectController.h"
 #include "config/CoreEventDefines.h"
-#include "lobby/config/LobbyEnums.h"
-#include "lobby/config/LobbyEventConfig.h"
-#include "phz/constant/EventIndex.h"
+#include "names/LobbyEnums.h"
+#include "names/LobbyEventConfig.h"
+#include "phz/round/constant/EventIndex.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // real message routes.
 #include "LobbyRoomBed.h"
 #include "core/util/TimeUtils.h"
-#include "lobby/config/LobbyEnums.h"
-#include "lobby/config/LobbyEventConfig.h"
+#include "names/LobbyEnums.h"
+#include "names/LobbyEventConfig.h"
 #include "sdk/utils/code2uid.h"
 
 namespace {

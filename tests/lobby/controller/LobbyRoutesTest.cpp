@@ -6,7 +6,6 @@
 #include "club/config/ClubEventConfig.h"
 #include "config/CoreEventDefines.h"
 #include "core/message/GrpcDefines.h"
-#include "lobby/config/LobbyEventConfig.h"
 #include "lobby/controller/ActivityController.h"
 #include "lobby/controller/GoldTransferController.h"
 #include "lobby/controller/LobbyRecordController.h"
@@ -18,6 +17,7 @@
 #include "lobby/controller/ShopController.h"
 #include "lobby/controller/UserInfoController.h"
 #include "lobby/message/LobbyWatcher.h"
+#include "names/LobbyEventConfig.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "lobby/views/panel/playBack/PlaybackPanel.h"
 #include "lobby/views/panel/roomRecord/RoomRecordPanel.h"
 #include "peer/PeerHttp.h"
-#include "phz/constant/EventIndex.h"
+#include "phz/round/constant/EventIndex.h"
 #include "support/LoginTestBed.h"
 
 class RecordsBed : public LoginTestBed {

@@ -4,9 +4,9 @@
 #include "RoundTestBed.h"
 #include "config/Host.h"
 #include "engine/services/FileUtils.h"
-#include "phz/controller/PHZDebugController.h"
-#include "phz/controller/SingleGameController.h"
-#include "phz/util/DevAids.h"
+#include "phz/round/DevAids.h"
+#include "phz/round/controller/PHZDebugController.h"
+#include "phz/round/controller/SingleGameController.h"
 #include "phz/views/panel/func/debug/DebugPanel.h"
 #include "platform/PlatformManager.h"
 

@@ -1,11 +1,11 @@
 #include "RoomRecords.h"
 #include "RoundTestBed.h"
 #include "common/config/CMNEventConfig.h"
-#include "match/config/MatchEventConfig.h"
-#include "phz/constant/PHZEnums.h"
-#include "phz/controller/PHZBattleController.h"
-#include "phz/controller/PHZRateController.h"
-#include "phz/controller/PHZWatcher.h"
+#include "names/MatchEventConfig.h"
+#include "phz/round/controller/PHZBattleController.h"
+#include "phz/round/controller/PHZRateController.h"
+#include "phz/round/controller/PHZWatcher.h"
+#include "phz/rules/PHZEnums.h"
 
 namespace {
 

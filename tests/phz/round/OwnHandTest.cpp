@@ -6,9 +6,9 @@
 
 #include "RoomRecords.h"
 #include "RoundTestBed.h"
-#include "phz/constant/PHZEnums.h"
-#include "phz/controller/PHZWatcher.h"
-#include "phz/model/PHZPlayerData.h"
+#include "phz/round/controller/PHZWatcher.h"
+#include "phz/round/model/PHZPlayerData.h"
+#include "phz/rules/PHZEnums.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "core/message/GrpcDefines.h"
 #include "core/message/MessageCenter.h"
 #include "peer/PeerServer.h"
-#include "phz/constant/PHZEnums.h"
-#include "phz/controller/PHZReplayController.h"
-#include "phz/model/PHZPlayerData.h"
+#include "phz/round/controller/PHZReplayController.h"
+#include "phz/round/model/PHZPlayerData.h"
+#include "phz/rules/PHZEnums.h"
 #include "tools/peer/RoomAnswers.h"
 
 namespace {

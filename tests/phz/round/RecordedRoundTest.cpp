@@ -6,9 +6,9 @@
 #include "core/message/GrpcDefines.h"
 #include "core/message/MessageCenter.h"
 #include "peer/PeerServer.h"
-#include "phz/constant/PHZEnums.h"
-#include "phz/controller/rule/ToskRule.h"
-#include "phz/model/PHZPlayerData.h"
+#include "phz/round/model/PHZPlayerData.h"
+#include "phz/rules/PHZEnums.h"
+#include "phz/rules/ToskRule.h"
 
 namespace {
 

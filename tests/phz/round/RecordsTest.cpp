@@ -2,8 +2,8 @@
 
 #include "RoomRecords.h"
 #include "core/util/TimeUtils.h"
-#include "phz/constant/PHZEnums.h"
-#include "phz/model/PHZGameData.h"
+#include "phz/round/model/PHZGameData.h"
+#include "phz/rules/PHZEnums.h"
 #include "support/engine/HeadlessDirector.h"
 
 namespace phz {

@@ -1,8 +1,8 @@
 #include <fstream>
 
 #include "RoundTestBed.h"
-#include "phz/controller/PHZReplayController.h"
-#include "phz/model/PHZPlayerData.h"
+#include "phz/round/controller/PHZReplayController.h"
+#include "phz/round/model/PHZPlayerData.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "RoomRecords.h"
 #include "RoundTestBed.h"
 #include "core/event/EventCallbacks.h"
-#include "phz/constant/PHZEnums.h"
-#include "phz/controller/PHZWatcher.h"
+#include "phz/round/controller/PHZWatcher.h"
+#include "phz/rules/PHZEnums.h"
 
 namespace {
 

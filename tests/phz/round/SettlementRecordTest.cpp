@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/util/TimeUtils.h"
-#include "phz/constant/PHZEnums.h"
-#include "phz/model/PHZSettlementData.h"
+#include "phz/round/model/PHZSettlementData.h"
+#include "phz/rules/PHZEnums.h"
 
 namespace {
 

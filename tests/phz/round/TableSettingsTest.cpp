@@ -5,13 +5,13 @@
 #include "common/config/AttiredEnums.h"
 #include "core/event/EventCallbacks.h"
 #include "engine/services/KeyValueStore.h"
-#include "phz/config/PHZConstantsConfig.h"
-#include "phz/constant/PHZEnums.h"
-#include "phz/constant/PHZResIndex.h"
-#include "phz/controller/PHZSetController.h"
-#include "phz/controller/PHZSoundController.h"
-#include "phz/controller/PHZWatcher.h"
-#include "phz/model/PHZPlayerData.h"
+#include "phz/round/config/PHZConstantsConfig.h"
+#include "phz/round/constant/PHZResIndex.h"
+#include "phz/round/controller/PHZSetController.h"
+#include "phz/round/controller/PHZSoundController.h"
+#include "phz/round/controller/PHZWatcher.h"
+#include "phz/round/model/PHZPlayerData.h"
+#include "phz/rules/PHZEnums.h"
 
 namespace {
 

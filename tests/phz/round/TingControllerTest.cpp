@@ -1,6 +1,6 @@
 #include "RoomRecords.h"
 #include "RoundTestBed.h"
-#include "phz/constant/PHZEnums.h"
+#include "phz/rules/PHZEnums.h"
 
 namespace {
 

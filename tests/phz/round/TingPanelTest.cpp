@@ -8,8 +8,8 @@
 #include "RoundTestBed.h"
 #include "engine/core/LayerColor.h"
 #include "engine/draw/Label.h"
-#include "phz/constant/PHZEnums.h"
-#include "phz/controller/ting/tinghu.h"
+#include "phz/rules/PHZEnums.h"
+#include "phz/rules/ting/tinghu.h"
 #include "phz/views/card/TingCard.h"
 #include "phz/views/panel/func/game/PHZTingPanel.h"
 #include "support/engine/ScreenPictures.h"
@@ -152,9 +152,11 @@ TEST_F(TingPanelTest, ASecondRequestReplacesTheOpenPanelAndTheReleaseClosesIt) {
     seat({2, 7, 10, 3, 3}, {{D::EAT, {11, 12, 13}}}, {});
     PHZTingPanel* first = openPanel();
     ASSERT_NE(first, nullptr);
+    // Checked by reference, not by address: the new panel may be made in the freed one's memory.
+    const eng::NodeRef firstRef = first->getRef();
     PHZTingPanel* second = openPanel();
     ASSERT_NE(second, nullptr);
-    EXPECT_NE(first, second) << "always a new panel";
+    EXPECT_FALSE(firstRef) << "always a new panel: the first one is gone";
     ting().closeTingPanel();
     hd_.pumpUntil([] { return PanelManager::getInstance().getPanel(PHZTingPanel::CLS_NAME) == nullptr; }, 0.f, 120);
     EXPECT_EQ(PanelManager::getInstance().getPanel(PHZTingPanel::CLS_NAME), nullptr);

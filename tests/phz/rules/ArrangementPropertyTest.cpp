@@ -1,5 +1,5 @@
-#include "phz/controller/rule/ToskRule.h"
-#include "phz/model/PHZCardSetData.h"
+#include "phz/rules/ToskRule.h"
+#include "phz/rules/model/PHZCardSetData.h"
 
 #include <gtest/gtest.h>
 

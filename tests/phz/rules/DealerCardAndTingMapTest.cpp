@@ -1,4 +1,4 @@
-#include "phz/model/PHZCardSetData.h"
+#include "phz/rules/model/PHZCardSetData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "phz/controller/ting/test.h"
-#include "phz/controller/ting/tinghu.h"
-#include "phz/util/RuleLog.h"
+#include "phz/rules/RuleLog.h"
+#include "phz/rules/ting/TingSearchTiming.h"
+#include "phz/rules/ting/tinghu.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +58,7 @@ TEST_F(CapturedLog, ShowTablePrintsNestedValuesAndSwitchesTheTraceOn) {
 
 TEST_F(CapturedLog, DeveloperBenchmarkLogsTheTimeThenEveryDiscard) {
     double now = 100.0;
-    test::run([&] {
+    TingSearchTiming::run([&] {
         const double t = now;
         now += 2.5;
         return t;

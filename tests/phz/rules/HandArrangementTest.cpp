@@ -1,5 +1,5 @@
-#include "phz/model/HandArrangement.h"
-#include "phz/model/PHZCardSetData.h"
+#include "phz/rules/model/HandArrangement.h"
+#include "phz/rules/model/PHZCardSetData.h"
 
 #include <gtest/gtest.h>
 

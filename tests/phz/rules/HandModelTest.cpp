@@ -1,7 +1,7 @@
-#include "phz/constant/PHZEnums.h"
-#include "phz/controller/rule/ToskRule.h"
-#include "phz/model/PHZCardSetData.h"
-#include "phz/util/RuleLog.h"
+#include "phz/rules/PHZEnums.h"
+#include "phz/rules/RuleLog.h"
+#include "phz/rules/ToskRule.h"
+#include "phz/rules/model/PHZCardSetData.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>

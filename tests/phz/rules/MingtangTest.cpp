@@ -1,4 +1,4 @@
-#include "phz/controller/ting/mingtang.h"
+#include "phz/rules/ting/mingtang.h"
 
 #include <gtest/gtest.h>
 

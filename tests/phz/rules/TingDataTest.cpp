@@ -1,8 +1,8 @@
-#include "phz/model/PHZTingData.h"
+#include "phz/rules/model/PHZTingData.h"
 
 #include <gtest/gtest.h>
 
-#include "phz/constant/PHZEnums.h"
+#include "phz/rules/PHZEnums.h"
 
 namespace phz {
 namespace {

@@ -1,7 +1,7 @@
 #include "BruteForceTing.h"
 #include "RandomDeal.h"
-#include "phz/controller/ting/TingSolver.h"
-#include "phz/controller/ting/tinghu.h"
+#include "phz/rules/ting/TingSolver.h"
+#include "phz/rules/ting/tinghu.h"
 
 #include <gtest/gtest.h>
 

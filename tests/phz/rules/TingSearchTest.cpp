@@ -1,4 +1,4 @@
-#include "phz/controller/ting/tinghu.h"
+#include "phz/rules/ting/tinghu.h"
 
 #include <gtest/gtest.h>
 

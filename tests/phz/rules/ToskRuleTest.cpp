@@ -1,5 +1,5 @@
-#include "phz/constant/PHZEnums.h"
-#include "phz/controller/rule/ToskRule.h"
+#include "phz/rules/PHZEnums.h"
+#include "phz/rules/ToskRule.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "engine/draw/Sprite.h"
 #include "engine/draw/SpriteFrame.h"
 #include "engine/ui/particle/ParticleSystem.h"
-#include "phz/constant/PHZEnums.h"
+#include "phz/rules/PHZEnums.h"
 #include "phz/views/card/CardFactory.h"
 #include "phz/views/card/DeskCard.h"
 #include "phz/views/card/EatCard.h"

@@ -5,8 +5,8 @@
 #include <optional>
 #include <thread>
 
-#include "platform/grpc/GrpcChannelService.h"
-#include "platform/grpc/GrpcServiceManager.h"
+#include "core/message/grpc/GrpcChannelService.h"
+#include "core/message/grpc/GrpcServiceManager.h"
 #include "support/engine/HeadlessDirector.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "peer/PeerRoomHost.h"
-#include "phz/constant/PHZEnums.h"
+#include "phz/rules/PHZEnums.h"
 #include "tools/peer/RoomAnswers.h"
 
 namespace {

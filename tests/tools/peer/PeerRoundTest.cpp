@@ -12,9 +12,9 @@
 #include "peer/PeerDeck.h"
 #include "peer/PeerRobot.h"
 #include "peer/PeerRound.h"
-#include "phz/constant/PHZEnums.h"
-#include "phz/controller/rule/ToskRule.h"
-#include "phz/controller/ting/tinghu.h"
+#include "phz/rules/PHZEnums.h"
+#include "phz/rules/ToskRule.h"
+#include "phz/rules/ting/tinghu.h"
 
 namespace {
 

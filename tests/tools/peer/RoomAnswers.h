@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "phz/constant/PHZEnums.h"
+#include "phz/rules/PHZEnums.h"
 
 namespace roomtest {
 

@@ -1,4 +1,4 @@
-#include "RulesRequestHandler.h"
+#include "phz-rules/RulesRequestHandler.h"
 
 #include <gtest/gtest.h>
 

@@ -23,8 +23,6 @@
 #include "engine/draw/Label.h"
 #include "engine/services/KeyValueStore.h"
 #include "engine/ui/skeleton/SkeletonAnimation.h"
-#include "lobby/config/LobbyEnums.h"
-#include "lobby/config/LobbyEventConfig.h"
 #include "lobby/config/LobbyResConfig.h"
 #include "lobby/controller/GoldLobbyController.h"
 #include "lobby/controller/LobbyRoomController.h"
@@ -32,6 +30,8 @@
 #include "lobby/views/component/LobbyChatButtonComponent.h"
 #include "lobby/views/panel/moreGame/MoreGamePanel.h"
 #include "lobby/views/scene/LobbyHome.h"
+#include "names/LobbyEnums.h"
+#include "names/LobbyEventConfig.h"
 #include "platform/PlatformConfig.h"
 #include "platform/PlatformManager.h"
 

@@ -15,8 +15,6 @@
 #include "core/manager/SceneManager.h"
 #include "core/util/AdaptiveUtil.h"
 #include "engine/draw/Label.h"
-#include "lobby/config/LobbyEnums.h"
-#include "lobby/config/LobbyEventConfig.h"
 #include "lobby/config/LobbyResConfig.h"
 #include "lobby/controller/GoldLobbyController.h"
 #include "lobby/controller/LobbyRecordController.h"
@@ -24,6 +22,8 @@
 #include "lobby/views/component/LobbyChatButtonComponent.h"
 #include "lobby/views/component/LobbyTeaButtonComponent.h"
 #include "lobby/views/scene/LobbyHome.h"
+#include "names/LobbyEnums.h"
+#include "names/LobbyEventConfig.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "engine/core/actions/ScaleTo.h"
 #include "engine/core/actions/Sequence.h"
 #include "engine/core/actions/Spawn.h"
-#include "phz/PHZNamespace.h"
-#include "phz/constant/PHZEnums.h"
-#include "phz/controller/PHZGameController.h"
+#include "phz/round/PHZNamespace.h"
+#include "phz/round/controller/PHZGameController.h"
+#include "phz/rules/PHZEnums.h"
 #include "phz/views/panel/func/game/EatCardLv1.h"
 
 namespace phz {

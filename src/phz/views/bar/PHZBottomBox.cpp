@@ -9,12 +9,12 @@
 #include "core/util/TimeUtils.h"
 #include "engine/draw/Label.h"
 #include "engine/draw/Sprite.h"
-#include "phz/PHZNamespace.h"
-#include "phz/constant/EventIndex.h"
-#include "phz/constant/PHZEnums.h"
-#include "phz/controller/PHZGameController.h"
-#include "phz/model/PHZGameData.h"
-#include "phz/model/PHZPlayerData.h"
+#include "phz/round/PHZNamespace.h"
+#include "phz/round/constant/EventIndex.h"
+#include "phz/round/controller/PHZGameController.h"
+#include "phz/round/model/PHZGameData.h"
+#include "phz/round/model/PHZPlayerData.h"
+#include "phz/rules/PHZEnums.h"
 #include "phz/views/bg/PHZTableTheme.h"
 
 namespace phz {

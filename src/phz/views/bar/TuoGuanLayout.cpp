@@ -4,8 +4,8 @@
 #include "engine/core/Director.h"
 #include "engine/core/LayerColor.h"
 #include "engine/core/TouchDispatcher.h"
-#include "phz/PHZNamespace.h"
-#include "phz/controller/PHZGameController.h"
+#include "phz/round/PHZNamespace.h"
+#include "phz/round/controller/PHZGameController.h"
 
 namespace phz {
 

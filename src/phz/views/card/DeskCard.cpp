@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/draw/Label.h"
 #include "engine/draw/Sprite.h"
-#include "phz/constant/PHZResIndex.h"
+#include "phz/round/constant/PHZResIndex.h"
 #include "phz/views/card/HandCard.h"
 
 namespace phz {

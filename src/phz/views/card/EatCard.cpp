@@ -3,7 +3,7 @@
 #include "core/manager/ResManager.h"
 #include "engine/core/Log.h"
 #include "engine/draw/Sprite.h"
-#include "phz/constant/PHZResIndex.h"
+#include "phz/round/constant/PHZResIndex.h"
 #include "phz/views/card/HandCard.h"
 
 namespace phz {

@@ -5,8 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/draw/Sprite.h"
 #include "engine/ui/particle/ParticleSystem.h"
-#include "phz/constant/PHZEnums.h"
-#include "phz/constant/PHZResIndex.h"
+#include "phz/round/constant/PHZResIndex.h"
+#include "phz/rules/PHZEnums.h"
 
 namespace phz {
 

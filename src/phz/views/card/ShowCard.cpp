@@ -7,8 +7,8 @@
 #include "engine/core/actions/RepeatForever.h"
 #include "engine/core/actions/Sequence.h"
 #include "engine/draw/Sprite.h"
-#include "phz/constant/PHZEnums.h"
-#include "phz/constant/PHZResIndex.h"
+#include "phz/round/constant/PHZResIndex.h"
+#include "phz/rules/PHZEnums.h"
 #include "phz/views/card/HandCard.h"
 
 namespace phz {

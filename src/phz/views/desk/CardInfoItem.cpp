@@ -8,8 +8,8 @@
 #include "engine/draw/Label.h"
 #include "engine/draw/Sprite.h"
 #include "engine/ui/Layout.h"
-#include "phz/constant/PHZEnums.h"
-#include "phz/constant/PHZResIndex.h"
+#include "phz/round/constant/PHZResIndex.h"
+#include "phz/rules/PHZEnums.h"
 #include "phz/views/card/CardFactory.h"
 #include "phz/views/card/DeskCard.h"
 

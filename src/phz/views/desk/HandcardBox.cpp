@@ -1,7 +1,7 @@
 #include "phz/views/desk/HandcardBox.h"
 
 #include "engine/ui/Layout.h"
-#include "phz/model/PHZCardSetData.h"
+#include "phz/rules/model/PHZCardSetData.h"
 #include "phz/views/card/CardFactory.h"
 #include "phz/views/card/DeskCard.h"
 

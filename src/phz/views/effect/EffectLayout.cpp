@@ -16,7 +16,7 @@
 #include "engine/draw/Sprite.h"
 #include "engine/ui/particle/ParticleSystem.h"
 #include "engine/ui/skeleton/SkeletonAnimation.h"
-#include "phz/constant/PHZResIndex.h"
+#include "phz/round/constant/PHZResIndex.h"
 #include "phz/views/effect/TableTime.h"
 
 namespace phz {

@@ -1,7 +1,7 @@
 #include "phz/views/effect/TableTime.h"
 
-#include "phz/PHZNamespace.h"
-#include "phz/controller/PHZGameController.h"
+#include "phz/round/PHZNamespace.h"
+#include "phz/round/controller/PHZGameController.h"
 
 namespace phz {
 

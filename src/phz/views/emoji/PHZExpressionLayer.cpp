@@ -11,11 +11,11 @@
 #include "engine/core/actions/RemoveSelf.h"
 #include "engine/core/actions/Sequence.h"
 #include "engine/ui/skeleton/SkeletonAnimation.h"
-#include "phz/PHZNamespace.h"
-#include "phz/constant/PHZEnums.h"
-#include "phz/constant/PHZResIndex.h"
-#include "phz/controller/PHZGameController.h"
-#include "phz/model/PHZGameData.h"
+#include "phz/round/PHZNamespace.h"
+#include "phz/round/constant/PHZResIndex.h"
+#include "phz/round/controller/PHZGameController.h"
+#include "phz/round/model/PHZGameData.h"
+#include "phz/rules/PHZEnums.h"
 
 namespace phz {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/Global.h"
-#include "phz/constant/PHZEnums.h"
+#include "phz/rules/PHZEnums.h"
 #include "phz/views/result/ResultText.h"
 
 namespace phz {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/Json.h"
-#include "phz/model/PHZPlayerData.h"
+#include "phz/round/model/PHZPlayerData.h"
 #include "phz/views/result/ScoreLines.h"
 
 namespace phz {

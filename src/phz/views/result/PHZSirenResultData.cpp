@@ -2,9 +2,9 @@
 
 #include "core/util/StringUtil.h"
 #include "core/util/TimeUtils.h"
-#include "phz/constant/PHZEnums.h"
-#include "phz/model/PHZGameData.h"
-#include "phz/model/PHZPlayerData.h"
+#include "phz/round/model/PHZGameData.h"
+#include "phz/round/model/PHZPlayerData.h"
+#include "phz/rules/PHZEnums.h"
 #include "phz/views/result/ResultText.h"
 
 namespace phz {

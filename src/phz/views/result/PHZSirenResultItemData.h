@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/Json.h"
-#include "phz/model/PHZPlayerData.h"
+#include "phz/round/model/PHZPlayerData.h"
 
 namespace phz {
 

@@ -6,8 +6,8 @@
 #include "engine/core/Node.h"
 #include "engine/draw/Label.h"
 #include "engine/draw/Sprite.h"
-#include "phz/constant/PHZResIndex.h"
-#include "phz/model/PHZPlayerData.h"
+#include "phz/round/constant/PHZResIndex.h"
+#include "phz/round/model/PHZPlayerData.h"
 
 namespace phz {
 

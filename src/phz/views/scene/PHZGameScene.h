@@ -5,6 +5,7 @@
 
 #include "core/manager/ResManager.h"
 #include "core/view/BaseScene.h"
+#include "phz/round/view/GameSceneView.h"
 
 namespace phz {
 class HandCardsLayout;
@@ -12,9 +13,9 @@ class HandCardsLayout;
 
 // The table scene. It holds the table's layers by their orders and passes the game events to
 // them; the round controller asks it for the mode's screen layer and the replay controls.
-class PHZGameScene : public BaseScene {
+class PHZGameScene : public BaseScene, public phz::GameSceneView {
 public:
-    static constexpr const char* MODULE_PATH = "phz.views.scene.PHZGameScene";
+    static constexpr const char* MODULE_PATH = phz::GameSceneView::MODULE_PATH;
     static constexpr const char* CLS_NAME = "PHZGameScene";
     // The listener tag of the scene's game-event listeners.
     static constexpr const char* GAME_EVENT = "GAME_EVENT";
@@ -31,13 +32,13 @@ public:
 
     // Makes the node class of that module path the scene's screen layer, in place of the one
     // shown; false (nothing added) for a path nothing registered.
-    bool addUILayer(const std::string& modulePath);
-    void clearUILayer();
-    std::optional<std::string> getUILayerClsName() const;
-    bool addReplayUI(const std::string& modulePath);
-    void removeReplayUI();
+    bool addUILayer(const std::string& modulePath) override;
+    void clearUILayer() override;
+    std::optional<std::string> getUILayerClsName() const override;
+    bool addReplayUI(const std::string& modulePath) override;
+    void removeReplayUI() override;
     // Removes the round result overlay when one is shown.
-    void settlmentOut();
+    void settlmentOut() override;
     // Shows the round result of the last finished round, in place of one still shown.
     void showSettlement();
     // The own hand, made when the scene loads.

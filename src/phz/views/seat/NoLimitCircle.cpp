@@ -8,7 +8,7 @@
 #include "engine/core/actions/RepeatForever.h"
 #include "engine/core/actions/Sequence.h"
 #include "engine/ui/particle/ParticleSystem.h"
-#include "phz/constant/PHZResIndex.h"
+#include "phz/round/constant/PHZResIndex.h"
 
 namespace phz {
 

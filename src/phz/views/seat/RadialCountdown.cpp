@@ -9,7 +9,7 @@
 #include "engine/core/Director.h"
 #include "engine/draw/Sprite.h"
 #include "engine/ui/ProgressTimer.h"
-#include "phz/constant/PHZResIndex.h"
+#include "phz/round/constant/PHZResIndex.h"
 
 namespace phz {
 

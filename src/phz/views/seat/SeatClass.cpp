@@ -1,6 +1,6 @@
 #include "phz/views/seat/SeatClass.h"
 
-#include "phz/constant/PHZEnums.h"
+#include "phz/rules/PHZEnums.h"
 #include "phz/views/seat/BattlePlayer.h"
 #include "phz/views/seat/RatePlayer.h"
 #include "phz/views/seat/TimerMatchPlayer.h"

@@ -6,7 +6,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
 #include "engine/draw/Label.h"
-#include "phz/constant/PHZResIndex.h"
+#include "phz/round/constant/PHZResIndex.h"
 #include "phz/views/card/CardFactory.h"
 #include "phz/views/card/DeskCard.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/Global.h"
-#include "phz/constant/PHZResIndex.h"
+#include "phz/round/constant/PHZResIndex.h"
 #include "phz/views/card/DeskCard.h"
 #include "phz/views/settlement/CardColumnArea.h"
 

@@ -7,11 +7,11 @@
 #include "core/ext/NodeEx.h"
 #include "core/manager/AudioManager.h"
 #include "engine/draw/Label.h"
-#include "phz/PHZNamespace.h"
-#include "phz/constant/PHZEnums.h"
-#include "phz/constant/PHZResIndex.h"
-#include "phz/controller/PHZGameController.h"
-#include "phz/model/PHZSettlementData.h"
+#include "phz/round/PHZNamespace.h"
+#include "phz/round/constant/PHZResIndex.h"
+#include "phz/round/controller/PHZGameController.h"
+#include "phz/round/model/PHZSettlementData.h"
+#include "phz/rules/PHZEnums.h"
 #include "phz/views/result/ResultText.h"
 
 namespace phz {

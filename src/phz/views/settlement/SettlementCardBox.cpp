@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "phz/constant/PHZResIndex.h"
+#include "phz/round/constant/PHZResIndex.h"
 #include "phz/views/settlement/CardColumnArea.h"
 
 namespace phz {

@@ -2,12 +2,12 @@
 #include "core/manager/SceneManager.h"
 #include "core/util/TimeUtils.h"
 #include "engine/ui/ListView.h"
-#include "lobby/config/LobbyEnums.h"
 #include "lobby/controller/LobbyRoomController.h"
 #include "lobby/views/LobbyTestBed.h"
 #include "lobby/views/panel/dismissRoom/DismissPanel.h"
 #include "lobby/views/panel/dismissRoom/DismissVoteItem.h"
 #include "lobby/views/panel/dismissRoom/DismissVotePanel.h"
+#include "names/LobbyEnums.h"
 
 namespace {
 

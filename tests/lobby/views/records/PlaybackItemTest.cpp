@@ -1,13 +1,13 @@
 // A round row of the playback list: scores by position in the round's colours, names by the
 // record's player count, a player without a score in the round, and the row's buttons.
 #include "core/event/EventUtils.h"
-#include "lobby/config/LobbyEnums.h"
-#include "lobby/config/LobbyEventConfig.h"
 #include "lobby/controller/LobbyRecordController.h"
 #include "lobby/model/RoomRecordData.h"
 #include "lobby/model/RoomRoundData.h"
 #include "lobby/views/LobbyTestBed.h"
 #include "lobby/views/panel/playBack/PlaybackItem.h"
+#include "names/LobbyEnums.h"
+#include "names/LobbyEventConfig.h"
 
 namespace {
 

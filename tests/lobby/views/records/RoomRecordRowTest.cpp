@@ -3,13 +3,13 @@
 #include "core/event/EventUtils.h"
 #include "core/manager/ResManager.h"
 #include "engine/draw/Sprite.h"
-#include "lobby/config/LobbyEnums.h"
-#include "lobby/config/LobbyEventConfig.h"
 #include "lobby/controller/LobbyRecordController.h"
 #include "lobby/model/RoomRecordData.h"
 #include "lobby/views/LobbyTestBed.h"
 #include "lobby/views/panel/roomRecord/RoomRecordItem.h"
 #include "lobby/views/panel/roomRecord/RoomRecordPlayer.h"
+#include "names/LobbyEnums.h"
+#include "names/LobbyEventConfig.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include "core/event/EventUtils.h"
 #include "engine/draw/Label.h"
 #include "engine/ui/ListView.h"
-#include "lobby/config/LobbyEventConfig.h"
 #include "lobby/controller/LobbyRoomController.h"
 #include "lobby/views/LobbyTestBed.h"
 #include "lobby/views/panel/roomResult/RoomPlayerInfoNode.h"
 #include "lobby/views/panel/roomResult/RoomResultInfoItem.h"
+#include "names/LobbyEventConfig.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "lobby/views/bg/LobbyBg.h"
 #include "lobby/views/scene/GoldLobbyScene.h"
 #include "lobby/views/scene/LobbyScene.h"
-#include "match/config/MatchEventConfig.h"
+#include "names/MatchEventConfig.h"
 #include "platform/PlatformConfig.h"
 #include "platform/PlatformManager.h"
 #include "support/engine/HeadlessDirector.h"

@@ -3,8 +3,6 @@
 #include "core/event/EventUtils.h"
 #include "core/manager/ResManager.h"
 #include "engine/draw/Sprite.h"
-#include "lobby/config/LobbyEnums.h"
-#include "lobby/config/LobbyEventConfig.h"
 #include "lobby/controller/ShareController.h"
 #include "lobby/model/RoomRecordData.h"
 #include "lobby/views/LobbyTestBed.h"
@@ -12,6 +10,8 @@
 #include "lobby/views/panel/share/SharePlayItem.h"
 #include "lobby/views/panel/share/ShareRoomResultClipNode.h"
 #include "lobby/views/panel/share/ShareTextItem.h"
+#include "names/LobbyEnums.h"
+#include "names/LobbyEventConfig.h"
 
 namespace {
 

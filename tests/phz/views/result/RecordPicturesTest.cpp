@@ -9,7 +9,7 @@
 #include "core/util/ScreenMetrics.h"
 #include "engine/core/LayerColor.h"
 #include "engine/draw/Label.h"
-#include "phz/constant/PHZResIndex.h"
+#include "phz/round/constant/PHZResIndex.h"
 #include "phz/views/result/PHZRateResultData.h"
 #include "phz/views/result/PHZSirenResultData.h"
 #include "support/engine/HeadlessDirector.h"

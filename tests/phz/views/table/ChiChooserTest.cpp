@@ -5,9 +5,9 @@
 #include <filesystem>
 
 #include "core/manager/PanelManager.h"
-#include "phz/controller/PHZWatcher.h"
 #include "phz/round/RoomRecords.h"
 #include "phz/round/RoundTestBed.h"
+#include "phz/round/controller/PHZWatcher.h"
 #include "phz/views/card/EatCard.h"
 #include "phz/views/panel/func/game/EatCardLv1.h"
 #include "support/engine/ScreenPictures.h"

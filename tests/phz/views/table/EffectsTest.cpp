@@ -12,7 +12,7 @@
 #include "engine/draw/DrawServices.h"
 #include "engine/services/FileUtils.h"
 #include "engine/ui/skeleton/SkeletonAnimation.h"
-#include "phz/constant/PHZEnums.h"
+#include "phz/rules/PHZEnums.h"
 #include "phz/views/effect/EffectLayout.h"
 #include "phz/views/emoji/PHZExpressionLayer.h"
 #include "support/engine/HeadlessDirector.h"

@@ -4,11 +4,11 @@
 
 #include "core/manager/AudioManager.h"
 #include "engine/services/AudioEngine.h"
-#include "phz/constant/PHZEnums.h"
-#include "phz/controller/PHZSetController.h"
-#include "phz/controller/PHZWatcher.h"
 #include "phz/round/RoomRecords.h"
 #include "phz/round/RoundTestBed.h"
+#include "phz/round/controller/PHZSetController.h"
+#include "phz/round/controller/PHZWatcher.h"
+#include "phz/rules/PHZEnums.h"
 
 namespace {
 

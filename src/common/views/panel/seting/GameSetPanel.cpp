@@ -12,7 +12,7 @@
 #include "core/manager/PanelManager.h"
 #include "core/view/ViewRegistry.h"
 #include "engine/ui/CheckBox.h"
-#include "lobby/config/LobbyEventConfig.h"
+#include "names/LobbyEventConfig.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include "core/util/StringUtil.h"
 #include "engine/core/LayerColor.h"
 #include "engine/draw/Label.h"
-#include "lobby/config/LobbyEnums.h"
 #include "lobby/controller/LobbyRoomController.h"
 #include "lobby/model/RoomPlayerData.h"
 #include "lobby/views/panel/dismissRoom/DismissCountdown.h"
 #include "lobby/views/panel/dismissRoom/DismissShade.h"
+#include "names/LobbyEnums.h"
 
 DismissPanel::DismissPanel(std::shared_ptr<RoomPlayerData> proponent, std::string gameType)
     : BaseNode("DismissPanel", gameType == "xq" ? XQ_LAYOUT_PATH : LAYOUT_PATH),

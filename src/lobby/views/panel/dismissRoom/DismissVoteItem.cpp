@@ -4,10 +4,10 @@
 
 #include "core/util/StringUtil.h"
 #include "engine/draw/Label.h"
-#include "lobby/config/LobbyEnums.h"
 #include "lobby/model/RoomPlayerData.h"
 #include "lobby/views/common/LobbyHead.h"
 #include "lobby/views/common/LobbyPicture.h"
+#include "names/LobbyEnums.h"
 
 DismissVoteItem::DismissVoteItem(std::shared_ptr<RoomPlayerData> player)
     : BaseNode("DismissVoteItem", LAYOUT_PATH), _data(std::move(player)) {

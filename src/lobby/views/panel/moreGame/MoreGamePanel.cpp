@@ -10,8 +10,8 @@
 #include "core/manager/SceneManager.h"
 #include "core/view/ViewRegistry.h"
 #include "engine/core/Director.h"
-#include "lobby/config/LobbyEventConfig.h"
 #include "lobby/controller/GoldLobbyController.h"
+#include "names/LobbyEventConfig.h"
 #include "platform/PlatformConfig.h"
 #include "platform/PlatformManager.h"
 

@@ -4,13 +4,13 @@
 #include "core/ext/NodeEx.h"
 #include "core/util/StringUtil.h"
 #include "engine/draw/Label.h"
-#include "lobby/config/LobbyEnums.h"
-#include "lobby/config/LobbyEventConfig.h"
 #include "lobby/controller/LobbyRecordController.h"
 #include "lobby/model/RoomRecordData.h"
 #include "lobby/model/RoomRecordPlayerData.h"
 #include "lobby/model/RoomRoundData.h"
 #include "lobby/views/common/LobbyPicture.h"
+#include "names/LobbyEnums.h"
+#include "names/LobbyEventConfig.h"
 
 namespace {
 

@@ -16,12 +16,12 @@
 #include "engine/draw/Label.h"
 #include "engine/draw/Sprite.h"
 #include "engine/ui/ListView.h"
-#include "lobby/config/LobbyEnums.h"
-#include "lobby/config/LobbyEventConfig.h"
 #include "lobby/controller/LobbyRoomController.h"
 #include "lobby/model/RoomData.h"
 #include "lobby/views/panel/room/RoomPlayerNode.h"
 #include "lobby/views/panel/room/RoomRuleNode.h"
+#include "names/LobbyEnums.h"
+#include "names/LobbyEventConfig.h"
 
 namespace {
 

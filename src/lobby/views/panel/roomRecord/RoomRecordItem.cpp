@@ -3,12 +3,12 @@
 #include "core/event/EventUtils.h"
 #include "core/ext/NodeEx.h"
 #include "engine/draw/Label.h"
-#include "lobby/config/LobbyEnums.h"
-#include "lobby/config/LobbyEventConfig.h"
 #include "lobby/controller/LobbyRecordController.h"
 #include "lobby/model/RoomRecordData.h"
 #include "lobby/model/RoomRecordPlayerData.h"
 #include "lobby/views/panel/roomRecord/RoomRecordPlayer.h"
+#include "names/LobbyEnums.h"
+#include "names/LobbyEventConfig.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "lobby/views/panel/share/ShareRoomResultClipNode.h"
 
 #include "engine/draw/Label.h"
-#include "lobby/config/LobbyEnums.h"
 #include "lobby/model/RoomRecordData.h"
 #include "lobby/model/RoomRecordPlayerData.h"
 #include "lobby/views/panel/share/SharePlayItem.h"
+#include "names/LobbyEnums.h"
 
 ShareRoomResultClipNode::ShareRoomResultClipNode(std::shared_ptr<const RoomRecordData> record)
     : BaseNode("ShareRoomResultClipNode", LAYOUT_PATH), _data(std::move(record)) {

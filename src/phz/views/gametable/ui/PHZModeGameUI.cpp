@@ -6,12 +6,12 @@
 #include "core/util/ScreenMetrics.h"
 #include "engine/draw/Label.h"
 #include "engine/draw/Sprite.h"
-#include "phz/PHZNamespace.h"
-#include "phz/config/PHZConstantsConfig.h"
-#include "phz/constant/EventIndex.h"
-#include "phz/constant/PHZResIndex.h"
-#include "phz/controller/PHZSetController.h"
-#include "phz/controller/PHZTingController.h"
+#include "phz/round/PHZNamespace.h"
+#include "phz/round/config/PHZConstantsConfig.h"
+#include "phz/round/constant/EventIndex.h"
+#include "phz/round/constant/PHZResIndex.h"
+#include "phz/round/controller/PHZSetController.h"
+#include "phz/round/controller/PHZTingController.h"
 
 namespace phz {
 

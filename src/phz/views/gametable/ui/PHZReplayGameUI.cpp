@@ -8,12 +8,12 @@
 #include "engine/core/Director.h"
 #include "engine/core/LayerColor.h"
 #include "engine/ui/Button.h"
-#include "lobby/config/LobbyEventConfig.h"
-#include "phz/PHZNamespace.h"
-#include "phz/constant/EventIndex.h"
-#include "phz/constant/PHZResIndex.h"
-#include "phz/controller/PHZGameController.h"
-#include "phz/controller/PHZReplayController.h"
+#include "names/LobbyEventConfig.h"
+#include "phz/round/PHZNamespace.h"
+#include "phz/round/constant/EventIndex.h"
+#include "phz/round/constant/PHZResIndex.h"
+#include "phz/round/controller/PHZGameController.h"
+#include "phz/round/controller/PHZReplayController.h"
 
 namespace phz {
 namespace {

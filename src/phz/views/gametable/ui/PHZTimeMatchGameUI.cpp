@@ -2,10 +2,10 @@
 
 #include "core/event/EventCallbacks.h"
 #include "core/event/EventUtils.h"
-#include "match/config/MatchEventConfig.h"
-#include "phz/PHZNamespace.h"
-#include "phz/controller/PHZGameController.h"
-#include "phz/model/PHZGameData.h"
+#include "names/MatchEventConfig.h"
+#include "phz/round/PHZNamespace.h"
+#include "phz/round/controller/PHZGameController.h"
+#include "phz/round/model/PHZGameData.h"
 
 namespace phz {
 

@@ -4,11 +4,11 @@
 #include "core/ext/NodeEx.h"
 #include "core/manager/SceneManager.h"
 #include "core/view/BaseScene.h"
-#include "match/config/MatchEventConfig.h"
-#include "phz/PHZNamespace.h"
-#include "phz/controller/PHZGameController.h"
-#include "phz/controller/PHZRateController.h"
-#include "phz/model/PHZGameData.h"
+#include "names/MatchEventConfig.h"
+#include "phz/round/PHZNamespace.h"
+#include "phz/round/controller/PHZGameController.h"
+#include "phz/round/controller/PHZRateController.h"
+#include "phz/round/model/PHZGameData.h"
 
 namespace phz {
 

@@ -6,10 +6,10 @@
 #include "core/ext/NodeEx.h"
 #include "core/util/StringUtil.h"
 #include "core/util/TimeUtils.h"
-#include "lobby/config/LobbyEventConfig.h"
-#include "phz/PHZNamespace.h"
-#include "phz/controller/PHZGameController.h"
-#include "phz/model/PHZGameData.h"
+#include "names/LobbyEventConfig.h"
+#include "phz/round/PHZNamespace.h"
+#include "phz/round/controller/PHZGameController.h"
+#include "phz/round/model/PHZGameData.h"
 
 namespace phz {
 

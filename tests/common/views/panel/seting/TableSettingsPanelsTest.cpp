@@ -10,8 +10,8 @@
 #include "core/manager/AudioManager.h"
 #include "engine/services/KeyValueStore.h"
 #include "engine/ui/CheckBox.h"
-#include "lobby/config/LobbyEventConfig.h"
 #include "lobby/views/panel/bag/BagScreensBed.h"
+#include "names/LobbyEventConfig.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "engine/core/actions/Sequence.h"
 #include "engine/draw/Sprite.h"
 #include "engine/ui/Widget.h"
-#include "phz/constant/PHZResIndex.h"
+#include "phz/round/constant/PHZResIndex.h"
 #include "phz/views/card/CardFactory.h"
 #include "phz/views/card/EatCard.h"
 

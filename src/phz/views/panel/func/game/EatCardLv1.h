@@ -5,7 +5,7 @@
 
 #include "core/view/BasePanel.h"
 #include "engine/core/ActionHandle.h"
-#include "phz/model/EatCardSearch.h"
+#include "phz/rules/model/EatCardSearch.h"
 
 namespace phz {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/manager/PanelManager.h"
-#include "phz/constant/PHZResIndex.h"
+#include "phz/round/constant/PHZResIndex.h"
 
 namespace phz {
 namespace {

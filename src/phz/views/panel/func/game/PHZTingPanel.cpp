@@ -5,7 +5,7 @@
 
 #include "core/manager/PanelManager.h"
 #include "engine/draw/Label.h"
-#include "phz/constant/PHZResIndex.h"
+#include "phz/round/constant/PHZResIndex.h"
 #include "phz/views/card/CardFactory.h"
 #include "phz/views/card/TingCard.h"
 

@@ -11,12 +11,12 @@
 #include "engine/draw/Label.h"
 #include "engine/draw/Sprite.h"
 #include "engine/ui/Button.h"
-#include "phz/PHZNamespace.h"
-#include "phz/constant/PHZEnums.h"
-#include "phz/constant/PHZResIndex.h"
-#include "phz/controller/PHZGameController.h"
-#include "phz/model/PHZGameData.h"
-#include "phz/model/PHZPlayerData.h"
+#include "phz/round/PHZNamespace.h"
+#include "phz/round/constant/PHZResIndex.h"
+#include "phz/round/controller/PHZGameController.h"
+#include "phz/round/model/PHZGameData.h"
+#include "phz/round/model/PHZPlayerData.h"
+#include "phz/rules/PHZEnums.h"
 
 namespace phz {
 

@@ -7,7 +7,7 @@
 
 #include "core/Json.h"
 #include "core/view/BaseNode.h"
-#include "phz/util/NodePool.h"
+#include "phz/views/util/NodePool.h"
 
 namespace phz {
 

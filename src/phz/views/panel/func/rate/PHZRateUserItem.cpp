@@ -4,8 +4,8 @@
 
 #include "core/util/StringUtil.h"
 #include "engine/core/Color3B.h"
-#include "phz/constant/PHZResIndex.h"
-#include "phz/constant/PHZResultResIndex.h"
+#include "phz/round/constant/PHZResIndex.h"
+#include "phz/round/constant/PHZResultResIndex.h"
 #include "phz/views/panel/func/rate/PHZRateItemResult.h"
 #include "phz/views/result/PHZRateResultData.h"
 #include "phz/views/result/ResultViewKit.h"

@@ -4,8 +4,8 @@
 
 #include "core/util/StringUtil.h"
 #include "engine/ui/ListView.h"
-#include "phz/constant/PHZResIndex.h"
-#include "phz/constant/PHZResultResIndex.h"
+#include "phz/round/constant/PHZResIndex.h"
+#include "phz/round/constant/PHZResultResIndex.h"
 #include "phz/views/panel/func/siren/resultPoint.h"
 #include "phz/views/result/ResultText.h"
 #include "phz/views/result/ResultViewKit.h"

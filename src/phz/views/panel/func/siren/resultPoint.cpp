@@ -1,7 +1,7 @@
 #include "phz/views/panel/func/siren/resultPoint.h"
 
 #include "engine/core/Color3B.h"
-#include "phz/constant/PHZResIndex.h"
+#include "phz/round/constant/PHZResIndex.h"
 #include "phz/views/result/ResultViewKit.h"
 
 namespace phz {

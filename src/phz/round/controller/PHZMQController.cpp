@@ -1,0 +1,184 @@
+#include "phz/round/controller/PHZMQController.h"
+
+#include "core/Global.h"
+#include "core/util/ScheduleUtils.h"
+#include "core/util/TimeUtils.h"
+#include "phz/round/PHZNamespace.h"
+#include "phz/round/controller/PHZGameController.h"
+#include "phz/round/model/PHZGameData.h"
+
+namespace phz {
+namespace {
+
+constexpr const char* kTag = "PHZMQController";
+constexpr const char* kInit = "room.init";
+constexpr const char* kSync = "room.sync";
+
+// Both sets hold the same two paths: a new round and a comeback empty the queue, then run at once.
+bool emptiesQueue(const std::string& path) {
+    return path == kInit || path == kSync;
+}
+bool runsAtOnce(const std::string& path) {
+    return path == kInit || path == kSync;
+}
+
+const Json* field(const Json& record, const char* key) {
+    if (!record.is_object()) return nullptr;
+    auto it = record.find(key);
+    return it == record.end() ? nullptr : &*it;
+}
+
+// The room inside a push, or the record itself when it carries no `room`.
+const Json& roomOf(const Json& record) {
+    const Json* room = field(record, "room");
+    return room ? *room : record;
+}
+
+bool isOurGame(const Json& room) {
+    const Json* config = field(room, "config");
+    const Json* game = config ? field(*config, "game") : nullptr;
+    return game && game->is_string() && (*game == "phz" || *game == "tosk");
+}
+
+}  // namespace
+
+PHZMQController::PHZMQController() {
+    cleanMq();
+}
+
+PHZMQController::~PHZMQController() {
+    stopTimer();
+}
+
+bool PHZMQController::admits(const std::string& path, const Json& serverData) {
+    if (path == kInit) return isOurGame(roomOf(serverData));
+    if (path == kSync) {
+        const Json* payload = field(serverData, "data");
+        const Json* reply = payload ? field(*payload, "data") : nullptr;
+        return reply && isOurGame(roomOf(*reply));
+    }
+    const Json* room = field(serverData, "room");
+    PHZNamespace* ns = PHZNamespace::find();
+    if (!room || !ns || !ns->gameplayCtl) return false;
+    const PHZGameData& game = ns->gameplayCtl->getGameData();
+    // Before the first room there is no code to match, whatever a push claims.
+    if (!game.isGetRoomData()) return false;
+    const std::optional<int64_t> code = roomCodeOf(*room);
+    return code && *code == game.getRoomCode();
+}
+
+void PHZMQController::push(const Json& serverData, PHZMQItemData::Callback callback, const std::string& path) {
+    if (!admits(path, serverData)) return;
+    printLog(kTag, "PHZMQController push[%s]. >>", path.c_str());
+    PHZMQItemData item(serverData, std::move(callback), TimeUtils::getServerTime(), path);
+    if (emptiesQueue(path)) cleanMq();
+    if (runsAtOnce(path)) {
+        tryCall(item.getCallback(), item.getServerData());
+    } else if (size_ >= MAX_WAITING) {
+        printError("PHZMQ overflow: %d pushes wait, [%s] refused", size_, path.c_str());
+    } else {
+        // A full ring grows: a push must never run ahead of those already waiting.
+        if (size_ == getCapacity()) {
+            printLog(kTag, "PHZMQ full. >>");
+            grow();
+        }
+        back_ = next(back_);
+        buffer_[static_cast<std::size_t>(back_ - 1)] = std::move(item);
+        ++size_;
+        printLog(kTag, "push PHZMQController. >>");
+    }
+    drive();
+    catStatus();
+}
+
+// The waiting items move, in order, into slots 1..size of a ring twice as large.
+void PHZMQController::grow() {
+    std::vector<PHZMQItemData> bigger(buffer_.size() * 2);
+    int slot = front_;
+    for (int i = 0; i < size_; ++i) {
+        slot = next(slot);
+        bigger[static_cast<std::size_t>(i)] = std::move(buffer_[static_cast<std::size_t>(slot - 1)]);
+    }
+    buffer_ = std::move(bigger);
+    front_ = 0;
+    back_ = size_;
+}
+
+void PHZMQController::drive() {
+    if (timer_ || size_ <= 0 || status_ != RUNING) return;
+    printLog(kTag, "PHZMQController run. >>");
+    pop();
+    if (size_ <= 0 || status_ != RUNING) return;
+    timer_ = ScheduleUtils::getInstance().schedule([this] { onTick(); }, updateInv_);
+}
+
+void PHZMQController::onTick() {
+    if (size_ <= 0 || status_ != RUNING) {
+        stopTimer();
+        return;
+    }
+    pop();
+    perTriggerTime_ = TimeUtils::getServerTime();
+}
+
+void PHZMQController::pop() {
+    if (size_ > 0) {
+        front_ = next(front_);
+        // Taken out of its slot first: the handler may push, and a push may grow the ring.
+        PHZMQItemData item = std::move(buffer_[static_cast<std::size_t>(front_ - 1)]);
+        buffer_[static_cast<std::size_t>(front_ - 1)] = PHZMQItemData();
+        --size_;
+        tryCall(item.getCallback(), item.getServerData());
+        printLog(kTag, "pop[%s] PHZMQController. >>", item.getPath().c_str());
+    } else {
+        printLog(kTag, "pop nothing >>");
+    }
+    catStatus();
+}
+
+void PHZMQController::run() {
+    status_ = RUNING;
+    drive();
+}
+
+void PHZMQController::pause() {
+    status_ = PAUSE;
+    if (timer_) {
+        printLog(kTag, "PHZMQController pause. >>");
+        stopTimer();
+    }
+}
+
+void PHZMQController::stop() {
+    status_ = STOP;
+    printLog(kTag, "PHZMQController stop. >>");
+    stopTimer();
+    cleanMq();
+}
+
+void PHZMQController::cleanMq() {
+    buffer_.assign(INIT_CAPACITY, PHZMQItemData());
+    front_ = 0;
+    back_ = 0;
+    size_ = 0;
+    status_ = STOP;
+    updateInv_ = UPDATE_INTERVAL;
+}
+
+void PHZMQController::stopTimer() {
+    if (!timer_) return;
+    timer_->stop();
+    timer_.reset();
+}
+
+void PHZMQController::catStatus() const {
+    printLog(kTag, "#self._mqBuff: %zu. >>", buffer_.size());
+    printLog(kTag, "self._size: %d. >>", size_);
+    printLog(kTag, "self._front: %d. >>", front_);
+    printLog(kTag, "self._back: %d. >>", back_);
+    printLog(kTag, "self._perTriggerTime: %lld. >>", static_cast<long long>(perTriggerTime_));
+    printLog(kTag, "self._updateInv: %.1f. >>", updateInv_);
+    printLog(kTag, "self._status: %d. >>", static_cast<int>(status_));
+}
+
+}  // namespace phz

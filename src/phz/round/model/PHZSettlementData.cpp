@@ -1,0 +1,128 @@
+#include "phz/round/model/PHZSettlementData.h"
+
+#include "core/Global.h"
+#include "core/util/TimeUtils.h"
+#include "phz/round/model/PHZPlayerData.h"
+#include "phz/rules/PHZEnums.h"
+
+namespace phz {
+namespace {
+
+constexpr const char* kTag = "PHZSettlementData";
+
+const Json* member(const Json& record, const char* key) {
+    if (!record.is_object()) return nullptr;
+    auto it = record.find(key);
+    return it == record.end() || it->is_null() ? nullptr : &*it;
+}
+
+// The record an embedded JSON text holds; nothing when the text is absent or does not decode.
+std::optional<Json> embedded(const Json* holder, const char* key) {
+    const Json* text = holder ? member(*holder, key) : nullptr;
+    if (!text || !text->is_string()) return std::nullopt;
+    Json parsed = Json::parse(text->get<std::string>(), nullptr, false);
+    if (parsed.is_discarded()) return std::nullopt;
+    return parsed;
+}
+
+int64_t millisOf(const Json& record, const char* key) {
+    const Json* v = member(record, key);
+    return v && v->is_number() ? v->get<int64_t>() : 0;
+}
+
+}  // namespace
+
+PHZSettlementData::PHZSettlementData(const Json& room, const Json& scoreRange) : room_(room) {
+    const Json* finish = member(room_, "finishInfo");
+    const std::optional<Json> settle = embedded(finish, "settleInfo");
+    roomInfo_ = embedded(finish, "roomInfo");
+    // Timing without a start time is no timing: the overlay then arms its ready button at once.
+    if (roomInfo_ && (!roomInfo_->is_object() || !member(*roomInfo_, "nextRoundStartTime"))) roomInfo_.reset();
+    if (!settle || !settle->is_object() || !member(*settle, "agentInfo") || !(*settle)["agentInfo"].is_array()) {
+        printError("[%s] the round's settlement is unusable; the round result stays empty", kTag);
+        return;
+    }
+    readGoldResults();
+    if (const Json* fan = member(*settle, "fanXingInfo")) fanXing_ = *fan;
+    if (const Json* di = member(*settle, "diCardInfo"); di && di->is_array()) diCards_ = *di;
+    agents_ = (*settle)["agentInfo"];
+    readAgents(scoreRange);
+    valid_ = true;
+}
+
+void PHZSettlementData::readGoldResults() {
+    const std::optional<Json> rates = embedded(member(room_, "finalInfo"), "rateInfos");
+    if (!rates) return;
+    if (!rates->is_array()) {
+        printError("[%s] gold results that are no list are ignored", kTag);
+        return;
+    }
+    for (const Json& entry : *rates) {
+        if (!entry.is_object()) continue;
+        goldLimit_[guidText(entry.value("guid", Json()))] = entry.value("isFengDing", false) == true;
+    }
+}
+
+void PHZSettlementData::readAgents(const Json& scoreRange) {
+    const bool bounded =
+        scoreRange.is_array() && scoreRange.size() >= 2 && scoreRange[0].is_number() && scoreRange[1].is_number();
+    Json kept = Json::array();
+    for (const Json& agent : agents_) {
+        const Json* cards = member(agent, "cardsInfo");
+        if (!cards || !cards->is_object()) {
+            printError("[%s] a player entry without its cards is skipped", kTag);
+            continue;
+        }
+        const std::string guid = guidText(agent.value("guid", Json()));
+        cardsInfo_[guid] = *cards;
+        const Json* settle = member(agent, "settleInfo");
+        settleInfo_[guid] = settle ? *settle : Json::object();
+        if (const Json* hu = member(*cards, "huCard"); hu && hu->is_number_integer() && hu->get<int>() > 0)
+            huCard_ = hu->get<int>();
+        if (bounded) {
+            const Json* change = settle ? member(*settle, "scoreChange") : nullptr;
+            const double score = change && change->is_number() ? change->get<double>() : 0;
+            scoreLimit_[guid] = !(score > scoreRange[0].get<double>() && score <= scoreRange[1].get<double>());
+        }
+        kept.push_back(agent);
+    }
+    agents_ = std::move(kept);
+}
+
+const Json* PHZSettlementData::getCardsInfoByUid(const std::string& guid) const {
+    auto it = cardsInfo_.find(guid);
+    return it == cardsInfo_.end() ? nullptr : &it->second;
+}
+
+const Json* PHZSettlementData::getSettleInfoByUid(const std::string& guid) const {
+    auto it = settleInfo_.find(guid);
+    return it == settleInfo_.end() ? nullptr : &it->second;
+}
+
+bool PHZSettlementData::getScoreLimitByUid(const std::string& guid) const {
+    auto it = scoreLimit_.find(guid);
+    return it != scoreLimit_.end() && it->second;
+}
+
+bool PHZSettlementData::getGoldLimitByUid(const std::string& guid) const {
+    auto it = goldLimit_.find(guid);
+    return it != goldLimit_.end() && it->second;
+}
+
+int64_t PHZSettlementData::getNextTime() const {
+    if (!roomInfo_) return 0;
+    return millisOf(*roomInfo_, "nextRoundStartTime") / 1000 - TimeUtils::fixToSecondTime(TimeUtils::getServerTime());
+}
+
+int64_t PHZSettlementData::getReadyTime() const {
+    if (!roomInfo_) return 0;
+    return getNextTime() + millisOf(*roomInfo_, "readyTime") / 1000;
+}
+
+bool PHZSettlementData::isGameEnd() const {
+    const Json* state = member(room_, "playingState");
+    const int s = state && state->is_number_integer() ? state->get<int>() : 0;
+    return s == enums::ROOM_STATUS::GAMEEND || s == enums::ROOM_STATUS::ROOMEND;
+}
+
+}  // namespace phz
