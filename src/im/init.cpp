@@ -4,7 +4,7 @@
 #include "core/Global.h"
 #include "core/event/EventUtils.h"
 #include "core/manager/AudioManager.h"
-#include "im/test.h"
+#include "im/ImTestCommands.h"
 #include "sdk/NativeBridge.h"
 #include "sdk/rn/ReactNativeUtil.h"
 
@@ -34,7 +34,7 @@ void forward(const char* eventName) {
 }  // namespace
 
 void im::init() {
-    im::test();
+    im::registerTestCommands();
     NativeBridge& bridge = NativeBridge::getInstance();
     bridge.imRegister("pauseAllAudios", pauseAllAudios);
     bridge.imRegister("resumeAllAudios", resumeAllAudios);

@@ -12,8 +12,8 @@
 #include "core/manager/AudioManager.h"
 #include "engine/services/AudioEngine.h"
 #include "im/IM.h"
+#include "im/ImTestCommands.h"
 #include "im/run.h"
-#include "im/test.h"
 #include "support/ResTestFiles.h"
 #include "support/engine/HeadlessDirectorTest.h"
 #include "support/platform/ScriptedNativeSide.h"
@@ -65,7 +65,7 @@ TEST_F(ImTest, ChatAppCommands) {
          Json{{"action", "response"},
               {"session", 9},
               {"cmd", "testRequest"},
-              {"params", {{"rep", im::testSample("responseFromGame")}}}}},
+              {"params", {{"rep", im::testCommandSample("responseFromGame")}}}}},
         {"an unknown request gets no answer", true, true,
          [](ScriptedNativeSide& p) { p.imRequest(10, "nobodyHome", {}); }, "", true},
     };
@@ -104,12 +104,12 @@ TEST_F(ImTest, BackgroundAndForegroundArePushedUnderTheirEventTexts) {
 }
 
 TEST_F(ImTest, TheTestCallsPushAndAsk) {
-    im::imTestPush();
-    im::imTestRequest();
+    im::pushTestCommand();
+    im::requestTestCommand();
     const std::vector<Json> sent = phone_->toIM();
     ASSERT_EQ(sent.size(), 2u);
-    EXPECT_EQ(sent[0]["params"]["req"], im::testSample("testPushFromGame"));
-    EXPECT_EQ(sent[1]["params"]["req"], im::testSample("testRequestFromGame"));
+    EXPECT_EQ(sent[0]["params"]["req"], im::testCommandSample("testPushFromGame"));
+    EXPECT_EQ(sent[1]["params"]["req"], im::testCommandSample("testRequestFromGame"));
     testing::internal::CaptureStdout();
     phone_->imResponse(sent[1]["session"].get<int64_t>(), "testRequest", {{"ok", true}});
     EXPECT_NE(testing::internal::GetCapturedStdout().find("==>> testRequest response from IM"), std::string::npos);

@@ -1,4 +1,4 @@
-#include "im/test.h"
+#include "im/ImTestCommands.h"
 
 #include "core/Global.h"
 #include "sdk/NativeBridge.h"
@@ -8,11 +8,11 @@ namespace {
 constexpr const char* kTag = "IM_TEST";
 }  // namespace
 
-Json im::testSample(const char* name) {
+Json im::testCommandSample(const char* name) {
     return Json{{"key1", "value1"}, {"key2", "value2"}, {"name", name}};
 }
 
-void im::test() {
+void im::registerTestCommands() {
     NativeBridge& bridge = NativeBridge::getInstance();
     bridge.imRegister("testPush", [](const Json& req, const NativeBridge::ImReply&) {
         printLog(kTag, "==>> recv testPush from IM");
@@ -21,16 +21,16 @@ void im::test() {
     bridge.imRegister("testRequest", [](const Json& req, const NativeBridge::ImReply& reply) {
         printLog(kTag, "==>> recv testRequest from IM");
         dump(req, "testRequest");
-        if (reply) reply(testSample("responseFromGame"));
+        if (reply) reply(testCommandSample("responseFromGame"));
     });
 }
 
-void im::imTestPush() {
-    ReactNativeUtil::pushToIM("testPush", testSample("testPushFromGame"));
+void im::pushTestCommand() {
+    ReactNativeUtil::pushToIM("testPush", testCommandSample("testPushFromGame"));
 }
 
-void im::imTestRequest() {
-    ReactNativeUtil::requestToIM("testRequest", testSample("testRequestFromGame"), [](const Json& rep) {
+void im::requestTestCommand() {
+    ReactNativeUtil::requestToIM("testRequest", testCommandSample("testRequestFromGame"), [](const Json& rep) {
         printLog(kTag, "==>> testRequest response from IM");
         dump(rep, "testRequest response");
     });
