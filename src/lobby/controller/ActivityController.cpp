@@ -16,7 +16,6 @@ ActivityController::ActivityController(eng::Director& director) {
 }
 
 void ActivityController::note(const std::string& operation) {
-    ++calls_[operation];
     if (LogManager* logs = LogManager::getInstance()) logs->log("ActivityController." + operation);
 }
 

@@ -16,7 +16,6 @@ GoldTransferController::GoldTransferController(eng::Director& director) {
 }
 
 void GoldTransferController::note(const std::string& operation) {
-    ++calls_[operation];
     if (LogManager* logs = LogManager::getInstance()) logs->log("GoldTransferController." + operation);
 }
 

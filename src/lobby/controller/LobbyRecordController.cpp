@@ -112,7 +112,6 @@ LobbyRecordController::~LobbyRecordController() {
 }
 
 void LobbyRecordController::note(const std::string& operation) {
-    ++calls_[operation];
     log("LobbyRecordController." + operation);
 }
 

@@ -102,9 +102,6 @@ public:
     std::optional<int64_t> getTotalCount(int kind) const { return pages_[index(kind)].curTotalCount; }
     const RoundPtr& currentReplayRound() const { return replayRound_; }
 
-    // The calls this controller has taken so far, by operation name.
-    int callsOf(const std::string& operation) const { return calls_.count(operation) ? calls_.at(operation) : 0; }
-
 private:
     struct PageState {
         std::optional<Json> query;
@@ -131,5 +128,4 @@ private:
     bool openPending_ = false;
     RoundPtr replayRound_;
     RecordPtr replayRecord_;
-    std::map<std::string, int> calls_;
 };

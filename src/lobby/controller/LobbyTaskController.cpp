@@ -16,7 +16,6 @@ LobbyTaskController::LobbyTaskController(eng::Director& director) {
 }
 
 void LobbyTaskController::note(const std::string& operation) {
-    ++calls_[operation];
     if (LogManager* logs = LogManager::getInstance()) logs->log("LobbyTaskController." + operation);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <string>
 
 #include "core/Json.h"
@@ -9,7 +8,8 @@ namespace eng {
 class Director;
 }
 
-// The daily tasks; built with the player-services issue, so its replies are only noted for now.
+// The daily tasks. This client shows no task screens: each reply and request that reaches the
+// controller is only logged.
 // One per director (getInstance), main thread only.
 class LobbyTaskController {
 public:
@@ -28,12 +28,6 @@ public:
     // After a room's end (with its finish push) and at the start of a new day (without).
     void updateAllTasks(const Json& reply = nullptr);
 
-    // The calls this controller has taken so far, by operation name (the lobby's routes
-    // reach it before its own screens exist).
-    int callsOf(const std::string& operation) const { return calls_.count(operation) ? calls_.at(operation) : 0; }
-
 private:
     void note(const std::string& operation);
-
-    std::map<std::string, int> calls_;
 };

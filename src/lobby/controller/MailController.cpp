@@ -16,7 +16,6 @@ MailController::MailController(eng::Director& director) {
 }
 
 void MailController::note(const std::string& operation) {
-    ++calls_[operation];
     if (LogManager* logs = LogManager::getInstance()) logs->log("MailController." + operation);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <string>
 
 #include "core/Json.h"
@@ -9,7 +8,8 @@ namespace eng {
 class Director;
 }
 
-// The inbox; built with the player-services issue, so its replies are only noted for now.
+// The inbox. This client shows no mail screens: each reply and request that reaches the controller
+// is only logged.
 // One per director (getInstance), main thread only.
 class MailController {
 public:
@@ -26,12 +26,6 @@ public:
     void processSendMail(const Json& reply);
     void sendGetMailList();
 
-    // The calls this controller has taken so far, by operation name (the lobby's routes
-    // reach it before its own screens exist).
-    int callsOf(const std::string& operation) const { return calls_.count(operation) ? calls_.at(operation) : 0; }
-
 private:
     void note(const std::string& operation);
-
-    std::map<std::string, int> calls_;
 };

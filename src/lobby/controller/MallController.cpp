@@ -16,7 +16,6 @@ MallController::MallController(eng::Director& director) {
 }
 
 void MallController::note(const std::string& operation) {
-    ++calls_[operation];
     if (LogManager* logs = LogManager::getInstance()) logs->log("MallController." + operation);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <string>
 
 #include "core/Json.h"
@@ -9,8 +8,9 @@ namespace eng {
 class Director;
 }
 
-// The mall: goods, limits, adverts, orders and regions. Its screens come with the mall's issue, so its replies are only
-// noted for now. One per director (getInstance), main thread only.
+// The mall: goods, limits, adverts, orders and regions. This client shows no mall screens: each
+// reply and request that reaches the controller is only logged.
+// One per director (getInstance), main thread only.
 class MallController {
 public:
     static MallController& getInstance();
@@ -29,12 +29,6 @@ public:
     void sendBuyAlert(const Json& goodsInfo, const Json& payItem = nullptr, const Json& count = nullptr,
                       const Json& callback = nullptr);
 
-    // The calls this controller has taken so far, by operation name (the lobby's routes
-    // reach it before its own screens exist).
-    int callsOf(const std::string& operation) const { return calls_.count(operation) ? calls_.at(operation) : 0; }
-
 private:
     void note(const std::string& operation);
-
-    std::map<std::string, int> calls_;
 };

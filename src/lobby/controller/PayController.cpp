@@ -16,7 +16,6 @@ PayController::PayController(eng::Director& director) {
 }
 
 void PayController::note(const std::string& operation) {
-    ++calls_[operation];
     if (LogManager* logs = LogManager::getInstance()) logs->log("PayController." + operation);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <string>
 
 #include "core/Json.h"
@@ -9,7 +8,8 @@ namespace eng {
 class Director;
 }
 
-// Store payments; the receipts are checked with the payment issue, so the reply is only noted for now.
+// Store payments. This client checks no store receipts: the reply that reaches the controller is
+// only logged.
 // One per director (getInstance), main thread only.
 class PayController {
 public:
@@ -18,12 +18,6 @@ public:
 
     void processAppstorePay(const Json& reply, const std::string& requestId);
 
-    // The calls this controller has taken so far, by operation name (the lobby's routes
-    // reach it before its own screens exist).
-    int callsOf(const std::string& operation) const { return calls_.count(operation) ? calls_.at(operation) : 0; }
-
 private:
     void note(const std::string& operation);
-
-    std::map<std::string, int> calls_;
 };

@@ -150,7 +150,6 @@ ShareController::~ShareController() {
 }
 
 void ShareController::note(const std::string& operation) {
-    ++calls_[operation];
     log("ShareController." + operation);
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -79,9 +78,6 @@ public:
 
     const Content& content() const { return content_; }
 
-    // The calls this controller has taken so far, by operation name.
-    int callsOf(const std::string& operation) const { return calls_.count(operation) ? calls_.at(operation) : 0; }
-
 private:
     void note(const std::string& operation);
     void preparePicture(const Json& data, bool timer, const Ready& ready);
@@ -98,5 +94,4 @@ private:
     int lastKind_ = 0;
     // The picture node being captured, kept until its capture has reported.
     eng::NodeRef clipNode_;
-    std::map<std::string, int> calls_;
 };

@@ -16,7 +16,6 @@ ShopController::ShopController(eng::Director& director) {
 }
 
 void ShopController::note(const std::string& operation) {
-    ++calls_[operation];
     if (LogManager* logs = LogManager::getInstance()) logs->log("ShopController." + operation);
 }
 

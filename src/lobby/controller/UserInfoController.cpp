@@ -16,7 +16,6 @@ UserInfoController::UserInfoController(eng::Director& director) {
 }
 
 void UserInfoController::note(const std::string& operation) {
-    ++calls_[operation];
     if (LogManager* logs = LogManager::getInstance()) logs->log("UserInfoController." + operation);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <string>
 
 #include "core/Json.h"
@@ -9,9 +8,10 @@ namespace eng {
 class Director;
 }
 
-// The player's own record: nickname, binding of phone, identity card and WeChat, first registration. Its screens come
-// with the player-services issue, so its replies are only noted for now. One per director (getInstance), main thread
-// only.
+// The player's own record: nickname, binding of phone, identity card and WeChat, first registration.
+// This client shows no screens for them: each reply and request that reaches the controller is
+// only logged.
+// One per director (getInstance), main thread only.
 class UserInfoController {
 public:
     static UserInfoController& getInstance();
@@ -33,12 +33,6 @@ public:
     void openBindCNID();
     void openBindWechat();
 
-    // The calls this controller has taken so far, by operation name (the lobby's routes
-    // reach it before its own screens exist).
-    int callsOf(const std::string& operation) const { return calls_.count(operation) ? calls_.at(operation) : 0; }
-
 private:
     void note(const std::string& operation);
-
-    std::map<std::string, int> calls_;
 };

@@ -20,13 +20,13 @@
 #include "lobby/controller/JumpController.h"
 #include "lobby/controller/LobbyController.h"
 #include "lobby/controller/LobbyRoomController.h"
-#include "lobby/controller/MailController.h"
 #include "lobby/controller/UserInfoController.h"
 #include "match/controller/RateMatchController.h"
 #include "names/LobbyEventConfig.h"
 #include "names/MatchEventConfig.h"
 #include "platform/PlatformConfig.h"
 #include "platform/PlatformManager.h"
+#include "support/DebugLogLines.h"
 #include "support/engine/HeadlessDirector.h"
 
 namespace {
@@ -63,6 +63,8 @@ protected:
 
     std::unique_ptr<eng::test::HeadlessDirector> headless = std::make_unique<eng::test::HeadlessDirector>();
     UserData user;
+    // The mail requests the first login sends are logged by the mail controller.
+    DebugLogLines log;
 };
 
 TEST_F(LobbyNavigationTest, TheFirstLoginQueuesTheMissingBindingsInOrder) {
@@ -93,7 +95,7 @@ TEST_F(LobbyNavigationTest, TheFirstLoginQueuesTheMissingBindingsInOrder) {
         expected.insert(expected.end(), c.expected.begin(), c.expected.end());
         EXPECT_EQ(drainQueue(), expected) << c.what;
     }
-    EXPECT_EQ(MailController::getInstance().callsOf("sendGetMailList"), 3) << "the first requests follow";
+    EXPECT_EQ(log.count("MailController.sendGetMailList"), 3) << "the first requests follow";
 }
 
 TEST_F(LobbyNavigationTest, WithoutAHeadPictureOnlyTheRegisterPanelIsQueued) {
@@ -102,7 +104,7 @@ TEST_F(LobbyNavigationTest, WithoutAHeadPictureOnlyTheRegisterPanelIsQueued) {
     EXPECT_EQ(PopManager::getCurPopIndex(), "RegisterPanel");
     PopManager::showNextPop("RegisterPanel");
     EXPECT_EQ(PopManager::getCurPopIndex(), "");
-    EXPECT_EQ(MailController::getInstance().callsOf("sendGetMailList"), 0);
+    EXPECT_EQ(log.count("MailController.sendGetMailList"), 0);
 }
 
 TEST_F(LobbyNavigationTest, TheGoldLobbysGameIsKeptAcrossRuns) {

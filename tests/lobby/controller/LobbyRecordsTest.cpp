@@ -15,6 +15,8 @@ constexpr const char* kMe = "100234-3";
 
 class LobbyRecordsTest : public RecordsBed {
 protected:
+    static constexpr const char* kReplayTaken = "LobbyRecordController.processReplayGame";
+
     // The window of today in local milliseconds, worked out apart from the controller.
     static std::pair<int64_t, int64_t> todayWindow() {
         std::time_t now = TimeUtils::getServerTime();
@@ -29,9 +31,9 @@ protected:
         return out;
     }
     void replay(const Json& code) {
-        const int taken = records().callsOf("processReplayGame");
+        const int taken = log.count(kReplayTaken);
         records().sendReplayGame(code);
-        ASSERT_TRUE(pumpUntil([&] { return records().callsOf("processReplayGame") > taken; })) << code.dump();
+        ASSERT_TRUE(pumpUntil([&] { return log.count(kReplayTaken) > taken; })) << code.dump();
     }
 };
 

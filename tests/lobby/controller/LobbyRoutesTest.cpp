@@ -6,18 +6,9 @@
 #include "club/config/ClubEventConfig.h"
 #include "config/CoreEventDefines.h"
 #include "core/message/GrpcDefines.h"
-#include "lobby/controller/ActivityController.h"
-#include "lobby/controller/GoldTransferController.h"
-#include "lobby/controller/LobbyRecordController.h"
-#include "lobby/controller/LobbyTaskController.h"
-#include "lobby/controller/MailController.h"
-#include "lobby/controller/MallController.h"
-#include "lobby/controller/PayController.h"
-#include "lobby/controller/ShareController.h"
-#include "lobby/controller/ShopController.h"
-#include "lobby/controller/UserInfoController.h"
 #include "lobby/message/LobbyWatcher.h"
 #include "names/LobbyEventConfig.h"
+#include "support/DebugLogLines.h"
 
 namespace {
 
@@ -25,12 +16,15 @@ namespace L = LobbyEventConfig;
 
 using Count = std::function<int()>;
 
-template <class C>
-Count callsOf(const char* operation) {
-    return [operation] { return C::getInstance().callsOf(operation); };
-}
+// Each controller logs the operations it takes; the log's lines tell which one a route reached.
+class LobbyRoutesTest : public LobbyRoomBed {
+protected:
+    Count logged(const std::string& controller, const char* operation) {
+        return [this, line = controller + "." + operation] { return log.count(line); };
+    }
 
-using LobbyRoutesTest = LobbyRoomBed;
+    DebugLogLines log;
+};
 
 TEST_F(LobbyRoutesTest, EveryServiceMessageReachesItsController) {
     struct Case {
@@ -38,45 +32,45 @@ TEST_F(LobbyRoutesTest, EveryServiceMessageReachesItsController) {
         Count calls;
     };
     const Case cases[] = {
-        {"mall.getMallList", callsOf<ShopController>("processShopList")},
-        {"mall.purchaseItem", callsOf<ShopController>("processShopBuy")},
-        {"mall.getPayData", callsOf<ShopController>("processShopPay")},
-        {"mall.flushRechargeInfo", callsOf<ShopController>("updatePay")},
-        {"mall.getGoodsList", callsOf<MallController>("processMallGoodsData")},
-        {"mall.getUserMallLimitInfo", callsOf<MallController>("processUserLimitInfo")},
-        {"mall.getAds", callsOf<MallController>("processGetAds")},
-        {"mall.unifiedOrder", callsOf<MallController>("processGetOrder")},
-        {"mall.flushRechargeResult", callsOf<MallController>("processPayOK")},
-        {"mall.getRegionInfo", callsOf<MallController>("processRegionInfo")},
-        {"mall.getGoodsInfoById", callsOf<MallController>("processGoodsInfoData")},
-        {"mall.checkAppstorePay", callsOf<PayController>("processAppstorePay")},
-        {"mall.getActivityInfo", callsOf<MallController>("processUserActivity")},
-        {"player.getChangeNickNameInfo", callsOf<UserInfoController>("processModifyNameTimes")},
-        {"player.getBindAwardConf", callsOf<UserInfoController>("processBindReward")},
-        {"player.changeNickName", callsOf<UserInfoController>("processModifyNickName")},
-        {"player.changeUserInfo", callsOf<UserInfoController>("processModifyUserInfo")},
-        {"player.checkPhone", callsOf<UserInfoController>("processPhoneMsgCode")},
-        {"player.bindPhone", callsOf<UserInfoController>("processBindPhone")},
-        {"player.bindIDCard", callsOf<UserInfoController>("processBindIDCards")},
-        {"player.bindWechat", callsOf<UserInfoController>("processbindWechat")},
-        {"player.changeUserInfoFirstTime", callsOf<UserInfoController>("processRegister")},
-        {"player.getItemTransferInfo", callsOf<GoldTransferController>("processItemTransferInfo")},
-        {"player.doItemTransfer", callsOf<GoldTransferController>("doItemTransferReply")},
-        {"player.getActivityConf", callsOf<ActivityController>("processActivityList")},
-        {"mail.getZpMails", callsOf<MailController>("processMailListData")},
-        {"mail.getReceiveZpMails", callsOf<MailController>("processMailRewardList")},
-        {"mail.receiveZpMails", callsOf<MailController>("processReceiveMails")},
-        {"mail.setReadedZpMails", callsOf<MailController>("processReadyMails")},
-        {"mail.deleteZpMails", callsOf<MailController>("processDelMails")},
-        {"mail.flushZpMail", callsOf<MailController>("processUpdateMailList")},
-        {"mail.flushReceiveZpMail", callsOf<MailController>("processUpdateMailRewardList")},
-        {"mail.sendZpMails", callsOf<MailController>("processSendMail")},
-        {"room.getRecords", callsOf<LobbyRecordController>("processLobbyRecord")},
-        {"room.getReplay", callsOf<LobbyRecordController>("processReplayGame")},
-        {"task.getPlatformTask", callsOf<LobbyTaskController>("processGetTasks")},
-        {"task.takeAwards", callsOf<LobbyTaskController>("processGetAwards")},
+        {"mall.getMallList", logged("ShopController", "processShopList")},
+        {"mall.purchaseItem", logged("ShopController", "processShopBuy")},
+        {"mall.getPayData", logged("ShopController", "processShopPay")},
+        {"mall.flushRechargeInfo", logged("ShopController", "updatePay")},
+        {"mall.getGoodsList", logged("MallController", "processMallGoodsData")},
+        {"mall.getUserMallLimitInfo", logged("MallController", "processUserLimitInfo")},
+        {"mall.getAds", logged("MallController", "processGetAds")},
+        {"mall.unifiedOrder", logged("MallController", "processGetOrder")},
+        {"mall.flushRechargeResult", logged("MallController", "processPayOK")},
+        {"mall.getRegionInfo", logged("MallController", "processRegionInfo")},
+        {"mall.getGoodsInfoById", logged("MallController", "processGoodsInfoData")},
+        {"mall.checkAppstorePay", logged("PayController", "processAppstorePay")},
+        {"mall.getActivityInfo", logged("MallController", "processUserActivity")},
+        {"player.getChangeNickNameInfo", logged("UserInfoController", "processModifyNameTimes")},
+        {"player.getBindAwardConf", logged("UserInfoController", "processBindReward")},
+        {"player.changeNickName", logged("UserInfoController", "processModifyNickName")},
+        {"player.changeUserInfo", logged("UserInfoController", "processModifyUserInfo")},
+        {"player.checkPhone", logged("UserInfoController", "processPhoneMsgCode")},
+        {"player.bindPhone", logged("UserInfoController", "processBindPhone")},
+        {"player.bindIDCard", logged("UserInfoController", "processBindIDCards")},
+        {"player.bindWechat", logged("UserInfoController", "processbindWechat")},
+        {"player.changeUserInfoFirstTime", logged("UserInfoController", "processRegister")},
+        {"player.getItemTransferInfo", logged("GoldTransferController", "processItemTransferInfo")},
+        {"player.doItemTransfer", logged("GoldTransferController", "doItemTransferReply")},
+        {"player.getActivityConf", logged("ActivityController", "processActivityList")},
+        {"mail.getZpMails", logged("MailController", "processMailListData")},
+        {"mail.getReceiveZpMails", logged("MailController", "processMailRewardList")},
+        {"mail.receiveZpMails", logged("MailController", "processReceiveMails")},
+        {"mail.setReadedZpMails", logged("MailController", "processReadyMails")},
+        {"mail.deleteZpMails", logged("MailController", "processDelMails")},
+        {"mail.flushZpMail", logged("MailController", "processUpdateMailList")},
+        {"mail.flushReceiveZpMail", logged("MailController", "processUpdateMailRewardList")},
+        {"mail.sendZpMails", logged("MailController", "processSendMail")},
+        {"room.getRecords", logged("LobbyRecordController", "processLobbyRecord")},
+        {"room.getReplay", logged("LobbyRecordController", "processReplayGame")},
+        {"task.getPlatformTask", logged("LobbyTaskController", "processGetTasks")},
+        {"task.takeAwards", logged("LobbyTaskController", "processGetAwards")},
         // The room's end reaches the task list after the room controller.
-        {"room.finish", callsOf<LobbyTaskController>("updateAllTasks")},
+        {"room.finish", logged("LobbyTaskController", "updateAllTasks")},
     };
     for (const Case& c : cases) {
         // A failed reply reaches the operation like a good one.
@@ -123,25 +117,25 @@ TEST_F(LobbyRoutesTest, EventsReachTheirOperationsAndThoseLackingDataDoNothing) 
         int expected;
     };
     const Case cases[] = {
-        {L::LOBBY_EVT_SHARE, {{"shareFuncType", 1}, {"data", 1}}, callsOf<ShareController>("openSharePanel"), 1},
-        {L::LOBBY_EVT_SHARE, {{"data", 1}}, callsOf<ShareController>("openSharePanel"), 1},
-        {L::LOBBY_EVT_OPENSHOPPANEL, 3, callsOf<MallController>("openMallByRegion"), 1},
-        {L::LOBBY_EVT_BUY_GOODS, {{"goodsInfo", {{"id", 1}}}}, callsOf<MallController>("sendBuyAlert"), 1},
-        {L::LOBBY_EVT_BUY_GOODS, nullptr, callsOf<MallController>("sendBuyAlert"), 1},
-        {L::LOBBY_EVT_OPENBINDPHONE, nullptr, callsOf<UserInfoController>("openBindPhone"), 1},
-        {L::LOBBY_EVT_REPLAY_GAME, "778899", callsOf<LobbyRecordController>("sendReplayGame"), 1},
-        {L::LOBBY_EVT_REPLAY_GAME_BY_RECORD, {{"record", 1}}, callsOf<LobbyRecordController>("sendReplayGame"), 1},
-        {L::LOBBY_EVT_REPLAY_GAME_BY_RECORD, {{"replayId", 5}}, callsOf<LobbyRecordController>("sendReplayGame"), 2},
-        {L::LOBBY_EVT_WECAHT_BIND, nullptr, callsOf<UserInfoController>("openWechat"), 1},
-        {L::TASK_UPDATE_RED, nullptr, callsOf<LobbyTaskController>("isAllReceive"), 1},
-        {L::TASK_FINISH_SHARE, {{"sharePlatType", 1}}, callsOf<LobbyTaskController>("finishShareTask"), 0},
+        {L::LOBBY_EVT_SHARE, {{"shareFuncType", 1}, {"data", 1}}, logged("ShareController", "openSharePanel"), 1},
+        {L::LOBBY_EVT_SHARE, {{"data", 1}}, logged("ShareController", "openSharePanel"), 1},
+        {L::LOBBY_EVT_OPENSHOPPANEL, 3, logged("MallController", "openMallByRegion"), 1},
+        {L::LOBBY_EVT_BUY_GOODS, {{"goodsInfo", {{"id", 1}}}}, logged("MallController", "sendBuyAlert"), 1},
+        {L::LOBBY_EVT_BUY_GOODS, nullptr, logged("MallController", "sendBuyAlert"), 1},
+        {L::LOBBY_EVT_OPENBINDPHONE, nullptr, logged("UserInfoController", "openBindPhone"), 1},
+        {L::LOBBY_EVT_REPLAY_GAME, "778899", logged("LobbyRecordController", "sendReplayGame"), 1},
+        {L::LOBBY_EVT_REPLAY_GAME_BY_RECORD, {{"record", 1}}, logged("LobbyRecordController", "sendReplayGame"), 1},
+        {L::LOBBY_EVT_REPLAY_GAME_BY_RECORD, {{"replayId", 5}}, logged("LobbyRecordController", "sendReplayGame"), 2},
+        {L::LOBBY_EVT_WECAHT_BIND, nullptr, logged("UserInfoController", "openWechat"), 1},
+        {L::TASK_UPDATE_RED, nullptr, logged("LobbyTaskController", "isAllReceive"), 1},
+        {L::TASK_FINISH_SHARE, {{"sharePlatType", 1}}, logged("LobbyTaskController", "finishShareTask"), 0},
         {L::TASK_FINISH_SHARE,
          {{"sharePlatType", 1}, {"shareFuncType", 2}},
-         callsOf<LobbyTaskController>("finishShareTask"),
+         logged("LobbyTaskController", "finishShareTask"),
          1},
-        {L::TASK_SHARE_FAILURE, nullptr, callsOf<LobbyTaskController>("cancelTaskFinish"), 1},
-        {L::TASK_RECEIVE_AWARDS, nullptr, callsOf<LobbyTaskController>("requestGetAwards"), 1},
-        {CORE_NEXT_DAY, nullptr, callsOf<LobbyTaskController>("updateAllTasks"), 1},
+        {L::TASK_SHARE_FAILURE, nullptr, logged("LobbyTaskController", "cancelTaskFinish"), 1},
+        {L::TASK_RECEIVE_AWARDS, nullptr, logged("LobbyTaskController", "requestGetAwards"), 1},
+        {CORE_NEXT_DAY, nullptr, logged("LobbyTaskController", "updateAllTasks"), 1},
     };
     for (const Case& c : cases) {
         EventUtils::dispatchEvent(c.event, c.data);

@@ -16,6 +16,7 @@
 #include "lobby/views/panel/roomRecord/RoomRecordPanel.h"
 #include "peer/PeerHttp.h"
 #include "phz/round/constant/EventIndex.h"
+#include "support/DebugLogLines.h"
 #include "support/LoginTestBed.h"
 
 class RecordsBed : public LoginTestBed {
@@ -87,7 +88,7 @@ protected:
     }
     // Waits until the client has taken that many record replies.
     bool answered(int replies) {
-        return pumpUntil([&] { return records().callsOf("processLobbyRecord") >= replies; });
+        return pumpUntil([&] { return log.count("LobbyRecordController.processLobbyRecord") >= replies; });
     }
     static Json query(Json extra = Json::object()) {
         Json q = LobbyRecordController::defaultQuery();
@@ -96,6 +97,8 @@ protected:
     }
 
     std::unique_ptr<peer::PeerHttp> http;
+    // The controller logs each reply it takes.
+    DebugLogLines log;
     std::vector<Json> recordPanelQueries;
     int redraws = 0;
     std::vector<LobbyRecordController::RoundList> playbackLists;

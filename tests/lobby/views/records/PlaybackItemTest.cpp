@@ -1,7 +1,6 @@
 // A round row of the playback list: scores by position in the round's colours, names by the
 // record's player count, a player without a score in the round, and the row's buttons.
 #include "core/event/EventUtils.h"
-#include "lobby/controller/LobbyRecordController.h"
 #include "lobby/model/RoomRecordData.h"
 #include "lobby/model/RoomRoundData.h"
 #include "lobby/views/LobbyTestBed.h"
@@ -90,9 +89,12 @@ TEST_F(PlaybackRow, ShareCarriesTheRecordAndTheReplayCode) {
     EXPECT_EQ(shares[0]["shareFuncType"], LobbyEnums::ShareFuncType::SHARE_REPLAY);
     EXPECT_EQ(shares[0]["data"]["replayId"], 1234567890123LL);
     EXPECT_EQ(shares[0]["data"]["record"], data->serverData());
-    const int before = LobbyRecordController::getInstance().callsOf("sendReplayGame");
+    const size_t before = receivedOn("room.getReplay").size();
     tapNode(node(row, "btn_play"));
-    EXPECT_EQ(LobbyRecordController::getInstance().callsOf("sendReplayGame"), before + 1);
+    ASSERT_TRUE(pumpUntil([&] { return receivedOn("room.getReplay").size() > before; }));
+    const std::vector<peer::PeerRecord> asked = receivedOn("room.getReplay");
+    ASSERT_EQ(asked.size(), before + 1);
+    EXPECT_EQ(bodyOf(asked.back())["replayId"], 1234567890123LL);
 }
 
 }  // namespace

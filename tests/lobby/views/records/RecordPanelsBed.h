@@ -15,6 +15,7 @@
 #include "engine/ui/TableView.h"
 #include "lobby/controller/LobbyRecordController.h"
 #include "lobby/views/LobbyTestBed.h"
+#include "support/DebugLogLines.h"
 
 class RecordPanelsBed : public LobbyTestBed {
 protected:
@@ -93,7 +94,7 @@ protected:
     }
 
     LobbyRecordController& records() { return LobbyRecordController::getInstance(); }
-    int repliesTaken() { return records().callsOf("processLobbyRecord"); }
+    int repliesTaken() { return log.count("LobbyRecordController.processLobbyRecord"); }
     bool answered(int replies) {
         return pumpUntil([&] { return repliesTaken() >= replies; }) && (advance(0.3), true);
     }
@@ -171,4 +172,7 @@ protected:
         advance(0.3);
         return shoot(name);
     }
+
+    // The record controller logs each reply it takes.
+    DebugLogLines log;
 };

@@ -1,6 +1,7 @@
 // A record row and its player cells: slots by player count, rebinding a reused row, score
 // colours, rank badges, marks, and the row's buttons.
 #include "core/event/EventUtils.h"
+#include "core/manager/PanelManager.h"
 #include "core/manager/ResManager.h"
 #include "engine/draw/Sprite.h"
 #include "lobby/controller/LobbyRecordController.h"
@@ -97,9 +98,9 @@ TEST_F(RecordRow, ButtonsShareTheRawRecordAndOpenItsPlayback) {
     row.setPosition({667, 375});
     advance(0.1);
     shoot("record_row");
-    const int before = LobbyRecordController::getInstance().callsOf("openPlaybackPanel");
+    ASSERT_EQ(PanelManager::getInstance().getPanel(LobbyRecordController::PLAYBACK_PANEL_NAME), nullptr);
     tapNode(node(row, "btn_playback"));
-    EXPECT_EQ(LobbyRecordController::getInstance().callsOf("openPlaybackPanel"), before + 1);
+    EXPECT_NE(PanelManager::getInstance().getPanel(LobbyRecordController::PLAYBACK_PANEL_NAME), nullptr);
     tapNode(node(row, "btn_shareImg"));
     tapNode(node(row, "btn_shareText"));
     EventUtils::removeAllListeners("RecordRowTest");
