@@ -4,19 +4,23 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "core/Json.h"
-#include "engine/core/NodeRef.h"
-#include "engine/core/TimerHandle.h"
+#include "lobby/controller/CurrentRoom.h"
 #include "lobby/model/RoomData.h"
 #include "lobby/model/RoomRoundData.h"
 
 namespace eng {
 class Director;
 }
+class LobbyRoomDismissal;
+class LobbyRoomEntries;
+class LobbyRoomJoins;
+class LobbyRoomLeaving;
+class LobbyRoomLocations;
+class LobbyRoomSeats;
 
 // The lobby's owner of the private room the player is in: turns the room messages into changes
 // of the current room and into events for the waiting-room screens, opens the waiting room, the
@@ -24,6 +28,12 @@ class Director;
 // running table after a reconnection, tells dismissals, runs the dismissal vote's dialogs and
 // the creator's kicks, and reports the player's location. One per director (getInstance); its
 // listeners are registered by `registerListeners` when the lobby starts. Main thread only.
+//
+// The work is done by its sections, which share the current room: joins (LobbyRoomJoins), the
+// waiting room's seats (LobbyRoomSeats), leaving and the way back to the club
+// (LobbyRoomLeaving), dismissals, votes and kicks (LobbyRoomDismissal), locations
+// (LobbyRoomLocations) and the ways into the lobbies (LobbyRoomEntries). The controller keeps
+// the room's end, the score sheet and the room's small screens, and forwards the rest.
 //
 // Player events (PLAYER_READY_STATUS, PLAYER_OFFLINE_STATUS, PLAYER_LEAVE) carry one player as
 // {guid, viewId, player} (`player` the player's record); PLAYER_JOIN a list of them.
@@ -49,11 +59,11 @@ public:
     static void registerListeners();
 
     // The current room, or nullptr.
-    RoomData* getCurRoom() const { return curRoom_.get(); }
-    void setCurRoom(std::unique_ptr<RoomData> room) { curRoom_ = std::move(room); }
+    RoomData* getCurRoom() const { return room_.get(); }
+    void setCurRoom(std::unique_ptr<RoomData> room) { room_.set(std::move(room)); }
     // The current room while it still counts as the player's own: not after a push removed
     // the local player from it.
-    RoomData* getOwnRoom() const { return removed_ ? nullptr : curRoom_.get(); }
+    RoomData* getOwnRoom() const { return room_.own(); }
 
     // ---- messages ----
     void processJoinRoomData(const Json& reply, std::optional<bool> isSync = std::nullopt,
@@ -95,7 +105,7 @@ public:
     void openRoomResultPanel();
     void closeRoomFromRoomLobby();
     void backUpClubInfo();
-    bool isReturningToClub() const { return returningToClub_; }
+    bool isReturningToClub() const;
 
     // ---- dismissal, votes and kicking ----
     void processVote(const Json& reply);
@@ -110,7 +120,7 @@ public:
     void updateVotePanel();
     void closeDismissAlert();
     void closeVotePanel();
-    const std::optional<Json>& getPendingDismiss() const { return pendingDismiss_; }
+    const std::optional<Json>& getPendingDismiss() const;
 
     // ---- locations ----
     // Asks the location service for one fix, at most once per clock second.
@@ -128,41 +138,25 @@ public:
     // The player record an event carries: {guid, viewId, player}.
     static Json playerEventData(const RoomPlayerData& player);
 
+    // ---- the sections ----
+    // Their deferred callbacks find the controller anew when they run and reach their section
+    // through it.
+    LobbyRoomJoins& joins() { return *joins_; }
+    LobbyRoomLeaving& leaving() { return *leaving_; }
+    LobbyRoomEntries& entries() { return *entries_; }
+
 private:
-    bool isCurRoom(const Json& room) const;
-    void updatePushedPlayers(const Json& reply, const std::function<void(RoomPlayerData&, const Json&)>& update);
-    void forgetRoom();
-    void takeJoinedRoom(const Json& room);
-    void syncRoom(const Json& reply, const Json& room, const std::string& requestId);
-    void openWaitingRoom();
-    void fetchRuleTemplate(std::function<void()> then);
-    void comeback(const std::string& event, const Json& reply);
-    void onSceneEnter(const Json& data);
-    void onLoginSuccess(const Json& data);
-    void onCheckDismiss(const Json& event);
     void onNetError();
-    void tellLeftPlayers(const Json& room);
-    void finishOwnLeave();
-    void requestEnterClub(const Json& clubInfo, std::function<void()> onAnswer);
-    void setReturningToClub(bool on);
-    std::string dismissText(const Json& dismiss, bool& forced) const;
-    Json lobbyEntryCallback(Callback callback, bool isAuto);
 
     eng::Director& director_;
-    std::unique_ptr<RoomData> curRoom_;
-    // Set when a push removed the local player from the current room, which then stays (the
-    // dismissal check reads it) but no longer counts as the player's own.
-    bool removed_ = false;
+    CurrentRoom room_;
     std::optional<Json> lastFinished_;
     std::vector<std::shared_ptr<RoomRoundData>> rounds_;
-    bool firstLogin_ = false;
-    Json clubToReturn_;
-    bool returningToClub_ = false;
-    eng::TimerHandle clubReturnTimer_;
-    std::optional<Json> pendingDismiss_;
-    std::set<std::string> ownSyncs_;
-    int64_t voteEndTime_ = 0;
-    eng::NodeRef dismissAlert_;
-    eng::NodeRef votePanel_;
-    int64_t lastLocationTime_ = 0;
+    // Made in this order, each given the ones before it that it works with.
+    std::unique_ptr<LobbyRoomDismissal> dismissal_;
+    std::unique_ptr<LobbyRoomLocations> locations_;
+    std::unique_ptr<LobbyRoomLeaving> leaving_;
+    std::unique_ptr<LobbyRoomEntries> entries_;
+    std::unique_ptr<LobbyRoomSeats> seats_;
+    std::unique_ptr<LobbyRoomJoins> joins_;
 };
