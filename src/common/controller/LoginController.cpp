@@ -8,35 +8,32 @@
 #include "common/controller/BroadController.h"
 #include "common/controller/HostController.h"
 #include "common/controller/ItemController.h"
+#include "common/controller/LoginAlerts.h"
+#include "common/controller/LoginKinds.h"
+#include "common/controller/LoginPanels.h"
+#include "common/controller/LoginReaders.h"
+#include "common/controller/LoginRecordStore.h"
 #include "common/controller/MiniGameController.h"
-#include "common/init.h"
-#include "common/model/TokenCipher.h"
 #include "common/model/UserData.h"
 #include "common/views/DisplayUtils.h"
-#include "common/views/LoginButtonPanel.h"
-#include "common/views/LoginPhoneView.h"
 #include "config/CoreEventDefines.h"
 #include "core/Global.h"
 #include "core/event/EventUtils.h"
 #include "core/manager/DeviceManager.h"
-#include "core/manager/PanelManager.h"
 #include "core/manager/SceneManager.h"
-#include "core/message/GrpcDefines.h"
 #include "core/message/MessageCenter.h"
-#include "core/util/StringUtil.h"
 #include "core/util/TimeUtils.h"
-#include "core/view/BasePanel.h"
 #include "core/view/ViewRegistry.h"
 #include "engine/core/Director.h"
-#include "engine/core/Node.h"
-#include "engine/services/FileUtils.h"
 #include "engine/services/KeyValueStore.h"
 #include "platform/PlatformManager.h"
-#include "sdk/NativeBridge.h"
-#include "sdk/aliyun/AliyunPhoneUtils.h"
 #include "sdk/general/ClipboardUtils.h"
 #include "sdk/push/PushUtils.h"
-#include "sdk/wx/WeixinUtils.h"
+#include "sdk/vudara/VudaraService.h"
+
+using login::numberOf;
+using login::resultOf;
+using login::textOf;
 
 namespace {
 
@@ -44,40 +41,7 @@ constexpr const char* kLoginModules[] = {"club.run", "match.run", "voice.run", "
 constexpr const char* kMaskedBackScenes[] = {"PDKGameScene", "PHZGameScene", "MJGameScene", "CNChessGameScene",
                                              "CNChessReplayScene"};
 constexpr int kRetryResult = 10;
-constexpr int kSessionResult = 5;
 constexpr int kTokenRefused = 1;
-constexpr std::size_t kPhoneCodeLength = 4;
-
-LoginController::LoginPanelFactory& panelFactory() {
-    static LoginController::LoginPanelFactory factory;
-    return factory;
-}
-
-std::string textOf(const Json& record, const char* key) {
-    if (!record.is_object()) return {};
-    const auto it = record.find(key);
-    if (it == record.end()) return {};
-    if (it->is_string()) return it->get<std::string>();
-    if (it->is_number()) return it->dump();
-    return {};
-}
-
-std::optional<int64_t> numberOf(const Json& record, const char* key) {
-    if (!record.is_object()) return std::nullopt;
-    const auto it = record.find(key);
-    if (it == record.end() || !it->is_number()) return std::nullopt;
-    return it->get<int64_t>();
-}
-
-// Every login reply carries its status as `authResult` or `result`.
-std::optional<int64_t> resultOf(const Json& reply) {
-    if (auto r = numberOf(reply, "result")) return r;
-    return numberOf(reply, "authResult");
-}
-
-void restart() {
-    DeviceManager::restartGame();
-}
 
 }  // namespace
 
@@ -89,21 +53,22 @@ LoginController& LoginController::getInstance() {
 
 LoginController::LoginController(eng::Director& director) : director_(director) {
     if (director.findService<LoginController>()) throw std::logic_error("singleton mode");
+    records_ = std::make_unique<LoginRecordStore>(director_);
+    alerts_ = std::make_unique<LoginAlerts>();
+    panels_ = std::make_unique<LoginPanels>(director_, *this);
+    kinds_ = std::make_unique<LoginKinds>(director_, *panels_);
     EventUtils::registeAllListeners(
         TAG, {EventUtils::createEventCustomListener(CORE_GRPC_CLIENT_KICK,
-                                                    [this](Json& e) { onKick(e.value("data", Json())); }),
+                                                    [this](Json& e) { alerts_->onKick(e.value("data", Json())); }),
               EventUtils::createEventCustomListener(CORE_NET_ERROR, [this](Json&) { openNetErrorAlert(); })});
 }
 
 LoginController::~LoginController() {
     EventUtils::removeAllListeners(TAG);
-    if (shellListener_) {
-        if (auto* shell = director_.findService<VudaraService>()) shell->removeCallback(shellListener_);
-    }
 }
 
 void LoginController::setLoginPanelFactory(LoginPanelFactory factory) {
-    panelFactory() = std::move(factory);
+    LoginPanels::setFactory(std::move(factory));
 }
 
 std::string LoginController::getCurUserID() const {
@@ -114,7 +79,7 @@ std::string LoginController::getCurUserID() const {
 
 void LoginController::startLogin() {
     const auto [host, port] = HostController::getInstance().getK8sHost();
-    if (gatewaySuffix_.empty()) gatewaySuffix_ = host + ":" + std::to_string(port);
+    records_->fixGateway(host, port);
     MessageCenter::getInstance().createNetClient(
         host, port,
         [&director = director_](bool ok) {
@@ -128,33 +93,29 @@ void LoginController::startLogin() {
 void LoginController::onConnect() {
     closeNetErrorAlert();
     PlatformManager& platform = PlatformManager::getInstance();
-    const bool hasLast = !lastLogin_.is_null();
+    const Json& last = kinds_->lastLogin();
+    const bool hasLast = !last.is_null();
     if (platform.getLoginType() == PlatformManager::LOGINTYPE_SDK) {
-        if (curUser_ && hasSavedRecord()) return loginByToken();
-        if (hasLast) return authChannel(lastLogin_);
+        if (curUser_ && records_->hasRecord()) return loginByToken();
+        if (hasLast) return authChannel(last);
         return openLoginPanel();
     }
     if (platform.isMWLogin() && !platform.isIOSReview()) {
-        if (hasSavedRecord()) return loginByToken();
-        if (lastLogin_.is_string()) return authWechat(lastLogin_.get<std::string>());
+        if (records_->hasRecord()) return loginByToken();
+        if (last.is_string()) return authWechat(last.get<std::string>());
         return openLoginPanel();
     }
     // Desktop builds and store review: a re-login after a reconnect uses the session's token,
     // so the server sees the same session come back; the first login goes through the adapter.
-    if (curUser_ && hasSavedRecord()) return loginByToken();
-    if (hasLast) return sendLogin(lastLogin_);
+    if (curUser_ && records_->hasRecord()) return loginByToken();
+    if (hasLast) return sendLogin(last);
     platform.login([&director = director_](const Json& answer) {
         if (auto* self = director.findService<LoginController>()) self->sendLogin(answer);
     });
 }
 
-bool LoginController::hasSavedRecord() {
-    const std::string text = director_.service<eng::KeyValueStore>().getStringForKey(recordKey());
-    return !text.empty();
-}
-
 void LoginController::loginByToken() {
-    const std::optional<Json> record = readRecord();
+    const std::optional<Json> record = records_->readRecord();
     if (!record) {
         printLog(TAG, "the saved login record cannot be read; nothing sent");
         return;
@@ -163,241 +124,73 @@ void LoginController::loginByToken() {
 }
 
 void LoginController::openLoginPanel() {
-    if (eng::Node* old = loginPanel_.get()) old->removeFromParent();
-    loginPanel_ = {};
-    if (panelFactory()) {
-        if (eng::Node* node = panelFactory()()) loginPanel_ = node->getRef();
-    }
-    VudaraService& shell = VudaraService::getInstance();
-    if (shellListener_) shell.removeCallback(shellListener_);
-    shellListener_ = VudaraService::makeListener([&director = director_](const Json& message) {
-        if (auto* self = director.findService<LoginController>()) self->onShellMessage(message);
-    });
-    shell.addCallBack(shellListener_);
-    shell.pushMessage({{"msgType", VudaraService::MSG::ID_DCEGETCACHESTRING},
-                       {"key", SWITCH_VALUE},
-                       {"gameId", VudaraService::LOBBYID}});
-}
-
-void LoginController::onShellMessage(const Json& message) {
-    if (numberOf(message, "msgType") != VudaraService::MSG::ID_DSEGETCACHESTRING) return;
-    // Removing inside the shell's dispatch is safe: the service hands out copies.
-    VudaraService::getInstance().removeCallback(shellListener_);
-    shellListener_.reset();
-    LoginButtonPanel* panel = loginPanel();
-    const bool switched = !textOf(message, "value").empty();
-    if (PlatformManager::getInstance().getLoginType() == PlatformManager::LOGINTYPE_SDK) {
-        if (panel) panel->showSdkLogin();
-        if (!switched) openChannelLogin();
-        return;
-    }
-    if (!panel) return;
-    if (switched) {
-        panel->showAllLoginBtn();
-    } else {
-        panel->showQuickLogin();
-    }
-}
-
-LoginButtonPanel* LoginController::loginPanel() const {
-    return dynamic_cast<LoginButtonPanel*>(loginPanel_.get());
-}
-
-LoginPhoneView* LoginController::phoneView() const {
-    auto* panel = PanelManager::getInstance().getPanel(LoginPhoneView::CLASS_NAME);
-    return panel && panel->isActive() ? dynamic_cast<LoginPhoneView*>(panel) : nullptr;
+    panels_->openLoginPanel();
 }
 
 void LoginController::openSwitch() {
-    if (LoginButtonPanel* panel = loginPanel()) panel->showAllLoginBtn();
+    panels_->openSwitch();
 }
 
 void LoginController::openLoginPhonePanel() {
-    PanelManager::getInstance().createPanel(LOGIN_PHONE_PANEL);
+    panels_->openLoginPhonePanel();
 }
 
-// --- requests ---
-
-std::string LoginController::extendText() {
-    PlatformManager& platform = PlatformManager::getInstance();
-    return Json{{"version", platform.getPlatformVersion()},
-                {"versionName", platform.getAppVersionName()},
-                {"system", NativeBridge::getInstance().platformName()}}
-        .dump();
-}
-
-void LoginController::send(const CallDescriptor& descriptor, const Json& body, bool withMask) {
-    if (withMask) DisplayUtils::showLoading();
-    MessageCenter::getInstance().sendMsg(&descriptor, body);
-}
-
-void LoginController::authToken(const std::string& token, const std::string& uid) {
-    send(GrpcDefines::auth_authToken,
-         {{"token", token}, {"guid", uid}, {"extend", extendText()}, {"gameId", common::SERVER_GAME_ID()}});
-}
+// --- the login kinds ---
 
 void LoginController::wechatAppLogin() {
-    PlatformManager& platform = PlatformManager::getInstance();
-    if (platform.isWinDebug()) return authWechat(LoginSettings::kDesktopWechatCode);
-    const Json fields = {{"checkSignature", false}, {"appId", platform.sdkIds().PLT_WX_APPID}};
-    WeixinUtils::isWXAppInstalled({fields, [fields](const Json& ret, const Json&) {
-                                       if (!WeixinUtils::readInstalled(ret)) {
-                                           DisplayUtils::openAlert(WeixinUtils::NOT_INSTALLED_ALERT);
-                                           return;
-                                       }
-                                       WeixinUtils::auth({fields, [](const Json& answer, const Json&) {
-                                                              // The code itself is a credential.
-                                                              printLog("wechatLoginCallBack", "answer arrived");
-                                                              const auto code = WeixinUtils::readAuthCode(answer);
-                                                              if (code)
-                                                                  LoginController::getInstance().authWechat(*code);
-                                                          }});
-                                   }});
+    kinds_->wechatAppLogin();
 }
 
 void LoginController::authWechat(const std::string& code) {
-    lastLogin_ = code;
-    PlatformManager& platform = PlatformManager::getInstance();
-    send(GrpcDefines::auth_authWeChat, {{"code", code},
-                                        {"gameId", common::SERVER_GAME_ID()},
-                                        {"appId", platform.sdkIds().PLT_WX_APPID},
-                                        {"extend", extendText()},
-                                        {"platformId", platform.getPlatformId()},
-                                        {"channelId", platform.getPlatform()}});
-}
-
-void LoginController::reportBadPhone() {
-    if (LoginPhoneView* view = phoneView()) {
-        view->showBindTip(BAD_PHONE_TEXT);
-    } else {
-        DisplayUtils::showToast(BAD_PHONE_TEXT);
-    }
+    kinds_->authWechat(code);
 }
 
 void LoginController::getPhoneCode(const std::string& phone) {
-    if (!StringUtil::isPhoneNumber(phone)) return reportBadPhone();
-    send(GrpcDefines::auth_verifyPhone, {{"phone", phone}});
+    kinds_->getPhoneCode(phone);
 }
 
 void LoginController::authPhone(const std::string& phone, const std::optional<std::string>& code) {
-    if (!StringUtil::isPhoneNumber(phone)) return reportBadPhone();
-    // Only digits: the code travels to the server as typed.
-    if (!code || code->size() != kPhoneCodeLength || !StringUtil::isNumber(*code)) {
-        DisplayUtils::showToast(BAD_CODE_TEXT);
-        return;
-    }
-    PlatformManager& platform = PlatformManager::getInstance();
-    send(GrpcDefines::auth_authPhone, {{"phone", phone},
-                                       {"msgCode", *code},
-                                       {"gameId", common::SERVER_GAME_ID()},
-                                       {"extend", extendText()},
-                                       {"platformId", platform.getPlatformId()},
-                                       {"channelId", platform.getPlatform()}});
+    kinds_->authPhone(phone, code);
 }
 
 void LoginController::loginAliyunPhone() {
-    if (PlatformManager::getInstance().isWinDebug() || !AliyunPhoneUtils::isSupported()) {
-        DisplayUtils::openAlert(AliyunPhoneUtils::UNSUPPORTED_ALERT);
-        return openSwitch();
-    }
-    DisplayUtils::showLoading();
-    auto failWith = [](const char* text, bool showAll) {
-        DisplayUtils::hideLoading();
-        DisplayUtils::openAlert(text);
-        if (showAll) LoginController::getInstance().openSwitch();
-    };
-    AliyunPhoneUtils::simSupportedIsOK(
-        {Json::object(), [failWith](const Json& sim, const Json&) {
-             if (!AliyunPhoneUtils::readResult(sim)) return failWith(NO_SIM_TEXT, true);
-             AliyunPhoneUtils::checkDeviceCellularDataEnable(
-                 {{{"orientation", "landscape"}}, [failWith](const Json& data, const Json&) {
-                      if (!AliyunPhoneUtils::readResult(data)) return failWith(NO_DATA_TEXT, false);
-                      AliyunPhoneUtils::getLoginTokenWithTimeout({Json::object(), [](const Json& answer, const Json&) {
-                                                                      LoginController::getInstance().onOneTapToken(
-                                                                          answer);
-                                                                  }});
-                  }});
-         }});
-}
-
-void LoginController::onOneTapToken(const Json& answer) {
-    const AliyunPhoneUtils::LoginToken token = AliyunPhoneUtils::readLoginToken(answer);
-    using Kind = AliyunPhoneUtils::LoginToken::Kind;
-    if (token.kind == Kind::Token) return authAliyunPhone(token.token);
-    DisplayUtils::hideLoading();
-    if (token.kind == Kind::NoToken) DisplayUtils::openAlert(NO_TOKEN_TEXT);
-    if (token.kind == Kind::Failed) DisplayUtils::openAlert(UNSTABLE_TEXT);
-    openSwitch();
+    kinds_->loginAliyunPhone();
 }
 
 void LoginController::authAliyunPhone(const std::string& accessToken) {
-    lastAliyunToken_ = accessToken;
-    PlatformManager& platform = PlatformManager::getInstance();
-    send(GrpcDefines::auth_authByAliyun, {{"accessToken", accessToken},
-                                          {"gameId", common::SERVER_GAME_ID()},
-                                          {"extend", extendText()},
-                                          {"platformId", platform.getPlatformId()},
-                                          {"channelId", platform.getPlatform()}});
+    kinds_->authAliyunPhone(accessToken);
 }
 
 void LoginController::openChannelLogin() {
-    PlatformManager::getInstance().login([&director = director_](const Json& answer) {
-        auto* self = director.findService<LoginController>();
-        if (!self) return;
-        if (numberOf(answer, "code") == 0) {
-            self->lastLogin_ = answer;
-            return self->authChannel(answer);
-        }
-        if (const std::string msg = textOf(answer, "msg"); !msg.empty()) DisplayUtils::showToast(msg);
-    });
+    kinds_->openChannelLogin();
 }
 
 void LoginController::authChannel(const Json& record) {
-    PlatformManager& platform = PlatformManager::getInstance();
-    send(GrpcDefines::auth_authByChannel, {{"accessToken", textOf(record, "accessToken")},
-                                           {"openId", textOf(record, "openId")},
-                                           {"appId", textOf(record, "appId")},
-                                           {"authType", record.value("authType", Json())},
-                                           {"extend", extendText()},
-                                           {"gameId", common::SERVER_GAME_ID()},
-                                           {"platformId", platform.getPlatformId()},
-                                           {"channelId", platform.getPlatform()}});
+    kinds_->authChannel(record);
 }
 
 void LoginController::sendLogin(const Json& record) {
-    lastLogin_ = record;
-    const std::optional<int64_t> type = numberOf(record, "type");
-    if (type == PlatformManager::LOGINTYPE_RANDOM) {
-        send(GrpcDefines::auth_authAccount,
-             {{"userName", textOf(record, "uid")},
-              {"password", record.value("token", Json())},
-              {"extend", extendText()},
-              {"platformId", PlatformManager::getInstance().getPlatformId()}},
-             false);
-    } else if (type == PlatformManager::LOGINTYPE_GUID) {
-        authGuid(textOf(record, "uid"));
-    }
+    kinds_->sendLogin(record);
 }
 
 void LoginController::authGuid(const std::string& uid) {
-    if (PlatformManager::getInstance().isWinDebug()) {
-        printLog(TAG, "a login by user id alone is refused on this build");
-        return;
-    }
-    MessageCenter::getInstance().sendMsg(&GrpcDefines::auth_authByGuid,
-                                         {{"guid", uid}, {"gameId", PlatformManager::getInstance().getGameId()}});
+    kinds_->authGuid(uid);
+}
+
+void LoginController::authToken(const std::string& token, const std::string& uid) {
+    kinds_->authToken(token, uid);
 }
 
 // --- the player's own actions ---
 
 void LoginController::switchAccount() {
-    writeRecord("");
+    records_->writeRecord("");
     VudaraService::getInstance().pushMessage({{"msgType", VudaraService::MSG::ID_DCESAVESTRING},
                                               {"key", SWITCH_VALUE},
                                               {"value", SWITCH_VALUE},
                                               {"gameId", VudaraService::LOBBYID}});
     PlatformManager::getInstance().switchAccount([](bool result) {
-        if (result) restart();
+        if (result) DeviceManager::restartGame();
     });
 }
 
@@ -420,107 +213,42 @@ void LoginController::reportUser() {
 
 // --- saved login ---
 
-std::string LoginController::recordKey() {
-    if (gatewaySuffix_.empty()) {
-        const auto [host, port] = HostController::getInstance().getK8sHost();
-        gatewaySuffix_ = host + ":" + std::to_string(port);
-    }
-    return std::string(CURUSER_KEY) + gatewaySuffix_;
-}
-
-TokenCipher& LoginController::cipher() {
-    if (!cipher_) cipher_ = std::make_unique<TokenCipher>(director_.service<eng::FileUtils>().getWritablePath());
-    return *cipher_;
-}
-
-std::optional<Json> LoginController::readRecord() {
-    const std::string text = director_.service<eng::KeyValueStore>().getStringForKey(recordKey());
-    if (text.empty()) return std::nullopt;
-    Json record = Json::parse(text, nullptr, false);
-    if (!record.is_object() || !record.value("userInfo", Json()).is_object()) {
-        printLog(TAG, "the saved login record is not a record");
-        return std::nullopt;
-    }
-    const std::string token = textOf(record, "token");
-    if (TokenCipher::isSealed(token)) {
-        const std::optional<std::string> plain = cipher().open(token);
-        if (!plain) {
-            printLog(TAG, "the saved login token cannot be opened");
-            return std::nullopt;
-        }
-        record["token"] = *plain;
-        return record;
-    }
-    // A record of an earlier build kept the token in clear: it is protected from now on.
-    record["token"] = token;
-    if (!token.empty()) writeRecord(record.dump());
-    return record;
-}
-
-void LoginController::writeRecord(const std::string& text) {
-    auto& store = director_.service<eng::KeyValueStore>();
-    if (text.empty()) {
-        store.setStringForKey(recordKey(), "");
-        return;
-    }
-    Json record = Json::parse(text, nullptr, false);
-    if (!record.is_object()) return;
-    const std::string token = textOf(record, "token");
-    if (!token.empty()) {
-        // Never in clear: without a key the record is kept without its token.
-        record["token"] = cipher().seal(token).value_or("");
-    }
-    store.setStringForKey(recordKey(), record.dump());
-}
-
 std::string LoginController::getSaveUserId() {
-    return director_.service<eng::KeyValueStore>().getStringForKey(CURUSER_UID_KEY);
+    return records_->getSaveUserId();
 }
 
 std::optional<Json> LoginController::getLastUserInfo() {
-    return readRecord();
+    return records_->readRecord();
 }
 
 // --- alerts ---
 
 void LoginController::openLoginFailed() {
-    failedAlert_.open(RELOGIN_FAILED_TEXT, RESTART_TEXT, restart);
+    alerts_->openLoginFailed();
 }
 
 void LoginController::closeFailedAlert() {
-    failedAlert_.close();
+    alerts_->closeFailedAlert();
 }
 
 void LoginController::openNetErrorAlert() {
-    netErrorAlert_.open(NET_ERROR_TEXT, RESTART_TEXT, restart);
+    alerts_->openNetErrorAlert();
 }
 
 void LoginController::closeNetErrorAlert() {
-    netErrorAlert_.close();
+    alerts_->closeNetErrorAlert();
 }
 
-void LoginController::endWithAlert(const std::string& text, const std::string& button) {
-    MessageCenter::getInstance().stopAllNetClient();
-    DisplayUtils::openAlert(text, button, restart, {}, {}, true);
+bool LoginController::isFailedAlertOpen() const {
+    return alerts_->isFailedAlertOpen();
 }
 
-bool LoginController::kickIsForMe(const Json& push) const {
-    if (!push.is_object() || textOf(push, "project") != common::GAME_PROJECT) return false;
-    if (push.value("isToAllPlat", Json()) == true) return true;
-    const auto platform = push.find("platform");
-    if (platform == push.end() || platform->is_null() || *platform == 0) return true;
-    return textOf(push, "platform") == PlatformManager::getInstance().getPlatformVersion();
-}
-
-void LoginController::onKick(const Json& push) {
-    if (PlatformManager::getInstance().isWinDebug() || !kickIsForMe(push)) return;
-    const std::string content = textOf(push, "content");
-    endWithAlert(content.empty() ? KICK_TEXT : content, RESTART_TEXT);
+bool LoginController::isNetErrorAlertOpen() const {
+    return alerts_->isNetErrorAlertOpen();
 }
 
 void LoginController::processReLogin(const Json& push) {
-    const std::string content = textOf(push, "content");
-    endWithAlert(content.empty() ? DISCONNECT_TEXT : content, RELOGIN_BUTTON);
+    alerts_->processReLogin(push);
 }
 
 // --- kind-specific replies ---
@@ -528,9 +256,7 @@ void LoginController::processReLogin(const Json& push) {
 void LoginController::processPhoneCode(const Json& reply) {
     DisplayUtils::hideLoading();
     if (const std::string message = textOf(reply, "message"); !message.empty()) DisplayUtils::showToast(message);
-    if (resultOf(reply) == 0) {
-        if (LoginPhoneView* view = phoneView()) view->showTicker();
-    }
+    if (resultOf(reply) == 0) panels_->showPhoneTicker();
 }
 
 void LoginController::processPhone(const Json& reply) {
@@ -545,9 +271,9 @@ void LoginController::processWechat(const Json& reply) {
     const std::optional<int64_t> result = resultOf(reply);
     if (result == 0) return processLogin(reply);
     if (result == kRetryResult) {
-        if (authRetry_ == 0 && lastLogin_.is_string()) {
+        if (authRetry_ == 0 && kinds_->lastLogin().is_string()) {
             ++authRetry_;
-            authWechat(lastLogin_.get<std::string>());
+            authWechat(kinds_->lastLogin().get<std::string>());
         }
         return;
     }
@@ -561,7 +287,7 @@ void LoginController::processAliyunPhone(const Json& reply) {
     if (result == kRetryResult) {
         if (authRetry_ == 0) {
             ++authRetry_;
-            authAliyunPhone(lastAliyunToken_);
+            authAliyunPhone(kinds_->lastAliyunToken());
         }
         return;
     }
@@ -613,13 +339,13 @@ void LoginController::processLogin(const Json& reply) {
         return;
     }
     if (resultOf(reply) == kRetryResult) {
-        if (authRetry_ == 0 && !lastLogin_.is_null()) {
+        if (authRetry_ == 0 && !kinds_->lastLogin().is_null()) {
             ++authRetry_;
-            return sendLogin(lastLogin_);
+            return sendLogin(kinds_->lastLogin());
         }
         return openLoginFailed();
     }
-    refuseLogin(reply);
+    alerts_->refuseLogin(reply);
 }
 
 // The reply must give a user record with its id; bindings and token, when present, of their
@@ -633,7 +359,7 @@ bool LoginController::buildCurrentUser(const Json& reply) {
                             (bindInfo.is_null() || bindInfo.is_object()) && (token.is_null() || token.is_string());
     if (!wellFormed) {
         printLog(TAG, "a login reply without a usable user record is refused");
-        refuseLogin(Json{{"message", LoginSettings::kBadReplyText}});
+        alerts_->refuseLogin(Json{{"message", LoginSettings::kBadReplyText}});
         return false;
     }
     // A re-login resends what the dropped stream left unanswered, before the user changes.
@@ -643,7 +369,7 @@ bool LoginController::buildCurrentUser(const Json& reply) {
     user->token = token.is_string() ? token.get<std::string>() : std::string();
     if (user->token.empty()) {
         // A reply without a token keeps the token saved for the same user.
-        if (const std::optional<Json> saved = readRecord();
+        if (const std::optional<Json> saved = records_->readRecord();
             saved && textOf(saved->value("userInfo", Json()), "guid") == user->getUserId()) {
             user->token = textOf(*saved, "token");
         }
@@ -652,13 +378,8 @@ bool LoginController::buildCurrentUser(const Json& reply) {
     return true;
 }
 
-void LoginController::saveRecord() {
-    writeRecord(curUser_->toString());
-    director_.service<eng::KeyValueStore>().setStringForKey(CURUSER_UID_KEY, curUser_->getUserId());
-}
-
 void LoginController::afterLogin(bool isFirst) {
-    saveRecord();
+    records_->saveUser(*curUser_);
     ItemController::getInstance().processFirstLogin();
     BroadController::getInstance().sendGetBroad();
     EventUtils::dispatchEvent(CMNEventConfig::CMN_EVT_LOGINSUCESS, {{"isFirst", isFirst}});
@@ -679,14 +400,6 @@ void LoginController::bindPush() {
     bind("env-" + env, Bind::Tag, "add tag ok");
     bind("channelId-" + std::to_string(platform.getPlatform()), Bind::Tag, "add tag ok");
     bind("gameId-" + std::to_string(platform.getGameId()), Bind::Tag, "add tag ok");
-}
-
-void LoginController::refuseLogin(const Json& reply) {
-    MessageCenter::getInstance().stopAllNetClient();
-    printLog(TAG, "登陆失败 >>");
-    std::string text = textOf(reply, "message");
-    if (resultOf(reply) == kSessionResult) text = SESSION_FAILED_TEXT;
-    if (!text.empty()) DisplayUtils::openAlert(text, RETRY_BUTTON, restart, {}, {}, true);
 }
 
 void LoginController::checkCurDayFirstLogin() {

@@ -5,25 +5,27 @@
 #include <optional>
 #include <string>
 
-#include "common/views/KeptAlert.h"
 #include "core/Json.h"
-#include "core/message/CallDescriptor.h"
-#include "engine/core/NodeRef.h"
-#include "sdk/vudara/VudaraService.h"
 
 namespace eng {
 class Director;
 class Node;
 }  // namespace eng
-class LoginButtonPanel;
-class LoginPhoneView;
-class TokenCipher;
+class LoginAlerts;
+class LoginKinds;
+class LoginPanels;
+class LoginRecordStore;
 class UserData;
 
 // Logs the player in over the server stream: opens the stream client, picks the login kind on
 // every connect, sends the login requests and judges their replies, keeps the saved login record
 // per gateway (its token protected at rest) and the current user, and shows the kick, net-error
 // and failed re-login alerts. One per director; main thread only.
+//
+// The work is done by its sections: the kinds of login (LoginKinds), the saved login and its
+// token (LoginRecordStore), the kicks and the alerts (LoginAlerts) and the login panels
+// (LoginPanels). The controller keeps the choice of the login on every connect, the judgement
+// of the replies and the current user, and forwards the rest.
 class LoginController {
 public:
     static constexpr const char* CURUSER_KEY = "LOBBY_LOGIN_CURUSER_KEY_MW";
@@ -103,8 +105,8 @@ public:
     void closeFailedAlert();
     void openNetErrorAlert();
     void closeNetErrorAlert();
-    bool isFailedAlertOpen() const { return failedAlert_.isOpen(); }
-    bool isNetErrorAlertOpen() const { return netErrorAlert_.isOpen(); }
+    bool isFailedAlertOpen() const;
+    bool isNetErrorAlertOpen() const;
 
     // --- replies (the "common" handler group) ---
     void processPhoneCode(const Json& reply);
@@ -128,48 +130,27 @@ public:
     // The auth retry count since the last accepted login.
     int getAuthRetryCount() const { return authRetry_; }
 
+    // ---- the sections ----
+    // Their deferred callbacks find the controller anew when they run and reach their section
+    // through it.
+    LoginKinds& kinds() { return *kinds_; }
+    LoginPanels& panels() { return *panels_; }
+
 private:
     void onConnect();
     void loginByToken();
-    bool hasSavedRecord();
-    // {version, versionName, system} as JSON text.
-    static std::string extendText();
-    // Sends a login request, behind the loading mask unless told otherwise.
-    void send(const CallDescriptor& descriptor, const Json& body, bool withMask = true);
-    void onShellMessage(const Json& message);
-    void onKick(const Json& push);
-    bool kickIsForMe(const Json& push) const;
-    void endWithAlert(const std::string& text, const std::string& button);
-    void reportBadPhone();
-    void onOneTapToken(const Json& answer);
     bool acceptedReply(const Json& reply) const;
     bool buildCurrentUser(const Json& reply);
-    void saveRecord();
     void afterLogin(bool isFirst);
     void bindPush();
-    void refuseLogin(const Json& reply);
-    LoginButtonPanel* loginPanel() const;
-    LoginPhoneView* phoneView() const;
-
-    // The key of this gateway's saved record; the gateway is fixed at its first use.
-    std::string recordKey();
-    // Reads the saved record of this gateway; a plain token found there is rewritten protected.
-    std::optional<Json> readRecord();
-    void writeRecord(const std::string& text);
-    TokenCipher& cipher();
 
     eng::Director& director_;
     std::unique_ptr<UserData> curUser_;
-    std::unique_ptr<TokenCipher> cipher_;
-    // The gateway host and port, fixed at its first use in the run.
-    std::string gatewaySuffix_;
-    // What the last interactive or adapter login used: a WeChat code (text) or a record.
-    Json lastLogin_;
-    std::string lastAliyunToken_;
     int authRetry_ = 0;
     bool dayFirstLogin_ = false;
-    eng::NodeRef loginPanel_;
-    VudaraService::Listener shellListener_;
-    KeptAlert failedAlert_;
-    KeptAlert netErrorAlert_;
+    // Made in this order, each given the ones before it that it works with.
+    std::unique_ptr<LoginRecordStore> records_;
+    std::unique_ptr<LoginAlerts> alerts_;
+    std::unique_ptr<LoginPanels> panels_;
+    std::unique_ptr<LoginKinds> kinds_;
 };

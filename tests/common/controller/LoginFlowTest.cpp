@@ -12,6 +12,7 @@
 #include "core/message/GrpcDefines.h"
 #include "lobby/views/panel/login/LoginPanel.h"
 #include "platform/PlatformConfig.h"
+#include "sdk/vudara/VudaraService.h"
 #include "support/LoginTestBed.h"
 #include "support/platform/ScriptedNativeSide.h"
 

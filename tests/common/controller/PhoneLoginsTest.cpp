@@ -4,6 +4,7 @@
 #include "platform/PlatformConfig.h"
 #include "sdk/aliyun/AliyunPhoneUtils.h"
 #include "sdk/mwone/MWOneSdkUtils.h"
+#include "sdk/vudara/VudaraService.h"
 #include "sdk/wx/WeixinUtils.h"
 #include "support/LoginTestBed.h"
 #include "support/platform/ScriptedNativeSide.h"

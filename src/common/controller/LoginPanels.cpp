@@ -1,0 +1,102 @@
+#include "common/controller/LoginPanels.h"
+
+#include <utility>
+
+#include "common/controller/LoginController.h"
+#include "common/controller/LoginReaders.h"
+#include "common/views/DisplayUtils.h"
+#include "common/views/LoginButtonPanel.h"
+#include "common/views/LoginPhoneView.h"
+#include "core/manager/PanelManager.h"
+#include "core/view/BasePanel.h"
+#include "engine/core/Director.h"
+#include "engine/core/Node.h"
+#include "platform/PlatformManager.h"
+
+using login::numberOf;
+using login::textOf;
+
+namespace {
+
+LoginPanels::Factory& panelFactory() {
+    static LoginPanels::Factory factory;
+    return factory;
+}
+
+}  // namespace
+
+LoginPanels::~LoginPanels() {
+    if (shellListener_) {
+        if (auto* shell = director_.findService<VudaraService>()) shell->removeCallback(shellListener_);
+    }
+}
+
+void LoginPanels::setFactory(Factory factory) {
+    panelFactory() = std::move(factory);
+}
+
+void LoginPanels::openLoginPanel() {
+    if (eng::Node* old = loginPanel_.get()) old->removeFromParent();
+    loginPanel_ = {};
+    if (panelFactory()) {
+        if (eng::Node* node = panelFactory()()) loginPanel_ = node->getRef();
+    }
+    VudaraService& shell = VudaraService::getInstance();
+    if (shellListener_) shell.removeCallback(shellListener_);
+    shellListener_ = VudaraService::makeListener([&director = director_](const Json& message) {
+        if (auto* self = director.findService<LoginController>()) self->panels().onShellMessage(message);
+    });
+    shell.addCallBack(shellListener_);
+    shell.pushMessage({{"msgType", VudaraService::MSG::ID_DCEGETCACHESTRING},
+                       {"key", LoginController::SWITCH_VALUE},
+                       {"gameId", VudaraService::LOBBYID}});
+}
+
+void LoginPanels::onShellMessage(const Json& message) {
+    if (numberOf(message, "msgType") != VudaraService::MSG::ID_DSEGETCACHESTRING) return;
+    // Removing inside the shell's dispatch is safe: the service hands out copies.
+    VudaraService::getInstance().removeCallback(shellListener_);
+    shellListener_.reset();
+    LoginButtonPanel* panel = loginPanel();
+    const bool switched = !textOf(message, "value").empty();
+    if (PlatformManager::getInstance().getLoginType() == PlatformManager::LOGINTYPE_SDK) {
+        if (panel) panel->showSdkLogin();
+        if (!switched) login_.openChannelLogin();
+        return;
+    }
+    if (!panel) return;
+    if (switched) {
+        panel->showAllLoginBtn();
+    } else {
+        panel->showQuickLogin();
+    }
+}
+
+LoginButtonPanel* LoginPanels::loginPanel() const {
+    return dynamic_cast<LoginButtonPanel*>(loginPanel_.get());
+}
+
+LoginPhoneView* LoginPanels::phoneView() const {
+    auto* panel = PanelManager::getInstance().getPanel(LoginPhoneView::CLASS_NAME);
+    return panel && panel->isActive() ? dynamic_cast<LoginPhoneView*>(panel) : nullptr;
+}
+
+void LoginPanels::openSwitch() {
+    if (LoginButtonPanel* panel = loginPanel()) panel->showAllLoginBtn();
+}
+
+void LoginPanels::openLoginPhonePanel() {
+    PanelManager::getInstance().createPanel(LoginController::LOGIN_PHONE_PANEL);
+}
+
+void LoginPanels::reportBadPhone() {
+    if (LoginPhoneView* view = phoneView()) {
+        view->showBindTip(LoginController::BAD_PHONE_TEXT);
+    } else {
+        DisplayUtils::showToast(LoginController::BAD_PHONE_TEXT);
+    }
+}
+
+void LoginPanels::showPhoneTicker() {
+    if (LoginPhoneView* view = phoneView()) view->showTicker();
+}
