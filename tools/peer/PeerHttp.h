@@ -45,7 +45,7 @@ public:
     static constexpr std::size_t kMaxPage = 1000;
 
     // Listens on address:port (0 picks a port) on a thread of its own; false when it cannot
-    // bind. An IPv6 address may come with or without brackets.
+    // bind. An IPv6 address may be given with or without brackets.
     bool start(const std::string& address, int port);
     void stop();
     int port() const { return port_; }

@@ -64,7 +64,7 @@ public:
     static HostController& getInstance();
 
     void setUpdateHooks(UpdateHooks hooks) { hooks_ = std::move(hooks); }
-    // The user id saved by the last login, for the version query; none until login exists.
+    // The user id saved by the last login, for the version query; without a source it carries none.
     void setSavedUserIdSource(std::function<std::string()> source) { savedUserId_ = std::move(source); }
 
     void initWeb();

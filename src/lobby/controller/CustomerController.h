@@ -2,8 +2,8 @@
 
 #include <string>
 
-// The openers of the customer-service pages; for now the agreement and privacy pages that the
-// login panel links to, on the admin web host.
+// The openers of the customer-service pages: the agreement and privacy pages that the login
+// panel links to, on the admin web host.
 class CustomerController {
 public:
     static constexpr const char* ADMIN_WEB_HOST = "https://admin.tuvo-games.cn";

@@ -101,7 +101,7 @@ void LobbyController::enterHomeScene(const Json& event, const std::string& clsNa
         EventCallbacks::getInstance().call(callback);
         return;
     }
-    // The background comes with the lobby's screens; until it is there the scene enters alone.
+    // The scene enters with the background registered under its path, or alone when none is.
     const std::string bg = ViewRegistry::hasScene(bgPath) ? bgPath : std::string();
     scenes.landscape([scenePath, bg, keepPanel, callback] {
         SceneManager::getInstance().enterScene(scenePath, bg, true, keepPanel, [callback](BaseScene*, BaseScene*) {

@@ -58,8 +58,8 @@ public:
     void initShareByType(int shareFuncType, const Json& data, Ready ready);
     // Draws the finished room's picture off screen into the share picture.
     void shareClip(std::shared_ptr<const RoomRecordData> record, Captured callback);
-    // The timed match's record picture; its node comes with the matches, so for now the
-    // capture fails and the share ends there.
+    // The timed match's record picture. This client draws no timed-match record, so the capture
+    // fails (logged) and the share ends there.
     void shareTimerRecordClip(const Json& data, Captured callback);
     // The channels' answer {error, result, url}.
     void onShareAnswer(const Json& answer);

@@ -6,8 +6,9 @@ namespace eng {
 class Director;
 }
 
-// The rated match of the selected game. Its rooms and screens come with the match issue; what
-// the lobby's jumps ask of it is taken here. One per director (getInstance), main thread only.
+// The rated match of the selected game. This client has no rated-match rooms or screens: the
+// controller notes the room the lobby's jumps ask for. One per director (getInstance), main
+// thread only.
 class RateMatchController {
 public:
     static RateMatchController& getInstance();

@@ -1,7 +1,7 @@
 #pragma once
 
 // The client logged in against the peer's club store, with the club and game modules loaded and
-// every club panel that later screens bring replaced by a stand-in that records what it was
+// every club panel the flows open replaced by a stand-in that records what it was
 // opened with and what it was told; the waiting room is a bare panel. A second login talks to
 // the store and the rooms through the peer directly. Desk rooms seat no robots, and seats
 // under trustee answer at once.

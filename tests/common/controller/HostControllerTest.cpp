@@ -41,7 +41,7 @@ protected:
         platform.hostGlobals().HOST_WEB_URL = url("/web/");
         platform.hostGlobals().HOST_CONFIG_URL = url("/cfg/");
         platform.hostGlobals().HOST_ENV = "test";
-        // The maintenance panel comes with the panels' own issue; here it only records its text.
+        // A stand-in for the maintenance panel records the text it is opened with.
         ViewRegistry::registerPanel(HostController::SERVER_STOP_PANEL, [this](const Json& args) {
             stopped.push_back(args.value("msg", ""));
             return std::unique_ptr<BasePanel>();

@@ -87,7 +87,7 @@ TEST_F(RoomEntryTest, NextRoundAtTheTableKeepsTheSceneAndItsModeLayer) {
     phz::PHZWatcher::dispatch("room.init", {{"room", untyped}});
     EXPECT_EQ(data().getGameType(), phz::enums::GAME_TYPE::RATE);
 
-    // Replay controls come with a replayed room and go with the next live one.
+    // A replayed room brings the replay controls; the next live one takes them away.
     Json replayed = room_records::threeSeats(654321, 5);
     replayed["_replayTag"] = true;
     phz::PHZWatcher::dispatch("room.init", {{"room", replayed}});

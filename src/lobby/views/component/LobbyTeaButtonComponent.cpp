@@ -39,8 +39,8 @@ void LobbyTeaButtonComponent::onLoad() {
         if (clubListReady()) EventUtils::dispatchEvent(CLUB_EVENT_REQUEST_ENTER_CLUB);
     });
     if (eng::Node* change = btnChangeClub.get()) {
-        // Opening the club list belongs to the club screens; until they are there the tap
-        // only tests that the club data has arrived.
+        // This client has no club list screen: the tap only checks that the club data has
+        // arrived, with the loading alert when it has not.
         NodeEx::addNodeClick(*change, [this] { (void)clubListReady(); });
     }
     EventUtils::registeEventListener(tag(), CLUB_EVENT_GET_CLUB_LIST, [this](Json&) { init(); });

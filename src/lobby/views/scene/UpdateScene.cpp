@@ -23,7 +23,7 @@ void UpdateScene::onLoad() {
     connectUpdateScreen();
     PanelManager::getInstance().createPanel(UpdatePanel::MODULE_PATH, [](BasePanel&) { startVersionChain(); });
     if (eng::Node* custom = layout() ? layout()->getChildByName("btn_custom") : nullptr) {
-        // The customer-service panel comes with the player services.
+        // This client has no customer-service panel: the button stays hidden and a tap is only logged.
         NodeEx::addNodeClick(*custom, [] { printLog("UpdateScene", "customer service asked"); });
         custom->setVisible(false);
     }

@@ -139,7 +139,7 @@ public:
         // once, rather than wait for each on the first state that lands there.
         const auto* bytes = reinterpret_cast<const char*>(index_.data());
         for (std::size_t at = 0; at < sizeof(index_); at += kLine) __builtin_prefetch(bytes + at, 1);
-        // The list is written in order: its first lines are asked for now, each later one a few
+        // The list is written in order: its first lines are asked for at once, each later one a few
         // states before it is reached.
         for (std::size_t at = 0; at < kAhead; at += kLine) __builtin_prefetch(listBytes() + at, 1);
     }
