@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -8,7 +9,7 @@
 #include <vector>
 
 #include "core/Json.h"
-#include "engine/core/ActionHandle.h"
+#include "phz/round/controller/RoundKit.h"
 #include "phz/round/model/PHZGameData.h"
 #include "phz/round/model/PHZSettlementData.h"
 #include "phz/rules/model/Decision.h"
@@ -16,27 +17,39 @@
 
 namespace phz {
 
+class PHZDecisionActions;
+class PHZDecisionFlow;
+class PHZDecisionShow;
+class PHZRoomEntry;
+class PHZRoundEnd;
+class PHZRoundRequests;
+class PHZSceneEntry;
+class PHZSeatPushes;
+
 // The round engine of the table: takes the room pushes the push queue hands it, keeps the room
 // and player records up to date and tells the table views what happened through the game
 // events. One instance for the run, in the game namespace. Main thread only.
+//
+// It owns the room and player records and one section for each of its jobs, to which its methods
+// hand the work: the made decisions, their staggered showing, the decision flow with the own
+// offers, the own requests, the seats' pushes, the table scene, the round's end and the room
+// entry. The sections are made in that order, each after the sections it is given, and destroyed in
+// reverse.
 class PHZGameController {
 public:
     using ReadyCallback = std::function<void()>;
-    static constexpr const char* TAG = "PHZGameController";
-    static constexpr int SCENE_ENTRY_ATTEMPTS = 3;
+    static constexpr const char* TAG = RoundKit::TAG;
 
     PHZGameController();
     ~PHZGameController();
     PHZGameController(const PHZGameController&) = delete;
     PHZGameController& operator=(const PHZGameController&) = delete;
 
-    void init();
-
     PHZGameData& getGameData() { return gameData_; }
     const PHZGameData& getGameData() const { return gameData_; }
     double getTimeScale() const;
     // The last "room.finish" push, kept whole.
-    const Json& getSettlementData() const { return settlementData_; }
+    const Json& getSettlementData() const;
 
     // Room entry, comeback and seats.
     void onRoomInit(const Json& push);
@@ -45,6 +58,8 @@ public:
     void processLastFixedDecisions(const Json& record);
 
     void enterGameScene(ReadyCallback ready);
+    // The scene manager's word that the table scene asked for is up.
+    void onSceneReady();
     void onSendCardComplete();
     void onDangDiComplete();
     void openBackLobbyAlert();
@@ -70,11 +85,11 @@ public:
 
     std::optional<std::vector<EatOption>> calculatingEatCard(int cardVal);
     static int getShowTypeByAction(int decisionType);
-    const std::map<int, Json>& getOfferMap() const { return offerMap_; }
-    const std::vector<Json>& getOwnOffers() const { return ownOffers_; }
-    std::size_t pendingShowSteps() const { return schShowDecision_.size(); }
+    const std::map<int, Json>& getOfferMap() const;
+    const std::vector<Json>& getOwnOffers() const;
+    std::size_t pendingShowSteps() const;
     // Made decisions wait to be shown, or what follows them (the own hand and offers) to run.
-    bool isShowing() const { return !schShowDecision_.empty() || !afterShown_.empty(); }
+    bool isShowing() const;
 
     // Trustee, notices and the round end.
     void processPlayerTakeOver(const PHZPlayerData* player);
@@ -82,7 +97,7 @@ public:
     void requireSendEmoji(int id, int type, const std::string& receiver);
     void checkGameResult();
     // The record of the last finished round, shown by the round result overlay.
-    const std::shared_ptr<PHZSettlementData>& getSettlementRecord() const { return settlement_; }
+    const std::shared_ptr<PHZSettlementData>& getSettlementRecord() const;
     void onSettlementNewMatch(const Json& push);
     void onCancelTrusteeship(const Json& push);
     void onDisconnect(const Json& push);
@@ -112,77 +127,16 @@ public:
     static std::string currentUserId();
 
 private:
-    struct SceneEntry {
-        ReadyCallback ready;
-        bool requested = false;
-        int attempts = 0;
-    };
-
-    // The room of a push that passed the room test (the push itself when it carries no room),
-    // else nullptr; it points into the push.
-    const Json* roomOfPush(const Json& push) const;
-    bool acceptRoom(const Json& room, const char* what) const;
-    void setModeFrom(const Json& room);
-    void openModeStart();
-    void openModeResult();
-    void raiseRoomInitEvents();
-    void raiseComebackEvents(const Json& room, bool forceHand);
-    void finishComeback(const Json& room, bool forceHand);
-    void handCardBoxes();
-    void readPlayerEntries(const Json& room, bool fromObserve, bool& offersSeen, std::string& turnGuid);
-    void showCutDown(const Json& room, const std::string& turnGuid);
-    void scheduleShowStep(const Decision& decision, bool isLast, float delay);
-    // Runs `step` `gap` seconds after the last made decision received so far has been shown, or
-    // at once when none waits to be shown.
-    void afterShown(float gap, std::function<void()> step);
-    // The own hand a push's room record gives: the server's hand once the push's made decisions
-    // are applied; none when the own entry carries no open hand.
-    std::optional<std::vector<int>> ownHandOf(const Json& room) const;
-    // What makes the own hand follow a push's own hand once the decisions before it are shown.
-    std::function<void()> serverHandOf(const Json& room);
-    void followServerHand(const std::vector<int>& cards);
-    static float showDelayAdjust(int type);
-    static double engineTime();
-    // The offered record the request names, when it is still on offer; else nullptr.
-    const Json* currentOffer(const Json& decision) const;
-    bool offerTimedOut() const;
-    void sendMake(const Json& offer, const std::function<void(Decision&)>& change);
-    // The known player records of a push's room entries, with each entry.
-    template <class Fn>
-    void forEachPlayerEntry(const Json& room, Fn&& fn);
-    int deskTripleHolding(const PHZPlayerData& player, int card) const;
-    void raiseHu(PHZPlayerData* winner, int flyType, int cardId);
-
-    void requestScene();
-    void watchSceneEntry();
-    void onSceneReady();
-    void prepareRunningScene();
-    bool isGameSceneRunning() const;
-
     PHZGameData gameData_;
-    std::string winUid_ = "-1";
-    int huType_ = -1;
-    int flyType_ = -1;
-    std::vector<std::vector<int>> huCards_;
-    Json settlementExt_ = Json::object();
-    Json settlementData_;
-    std::shared_ptr<PHZSettlementData> settlement_;
-    int playingState_ = 0;
-    // Pending show steps by a running number, so that a step can drop its own handle.
-    std::map<uint64_t, eng::ActionHandle> schShowDecision_;
-    uint64_t nextShowStep_ = 0;
-    double lastShowAt_ = 0;  // engine time of the latest scheduled show step
-    // Steps that wait for the made decisions to be shown (the own hand and offers of a push).
-    std::map<uint64_t, eng::ActionHandle> afterShown_;
-    uint64_t observeSerial_ = 0;  // the latest observe push; an older one's offers are stale
-    uint64_t handSerial_ = 0;     // the latest push giving the own hand
-    std::map<int, Json> offerMap_;
-    std::vector<Json> ownOffers_;
-    std::optional<int64_t> ownDeadline_;  // seconds of server time; absent without a limit
-    int huCardVal_ = 0;
-
-    std::optional<SceneEntry> entry_;
-    std::optional<eng::ActionHandle> entryWatch_;
+    // In the order they are made.
+    std::unique_ptr<PHZDecisionActions> actions_;
+    std::unique_ptr<PHZDecisionShow> show_;
+    std::unique_ptr<PHZDecisionFlow> flow_;
+    std::unique_ptr<PHZRoundRequests> requests_;
+    std::unique_ptr<PHZSeatPushes> seats_;
+    std::unique_ptr<PHZSceneEntry> scene_;
+    std::unique_ptr<PHZRoundEnd> end_;
+    std::unique_ptr<PHZRoomEntry> entry_;
 };
 
 }  // namespace phz
