@@ -151,8 +151,18 @@ double Record::asNumber(const Json& value, double fallback) {
     return toNumber(value).value_or(fallback);
 }
 
+std::optional<std::string> Record::toId(const Json& value) {
+    if (!value.is_number_float()) return toText(value);
+    const double d = value.get<double>();
+    // 2^53: beyond it a double no longer holds every integer.
+    constexpr double kExact = 9007199254740992.0;
+    if (std::trunc(d) != d || !(std::fabs(d) < kExact)) return std::nullopt;
+    return std::to_string(static_cast<int64_t>(d));
+}
+
 std::string Record::asId(const Json& value, std::string_view fallback) {
-    return asText(value, fallback);
+    std::optional<std::string> id = toId(value);
+    return id ? std::move(*id) : std::string(fallback);
 }
 
 bool Record::asBool(const Json& value, bool fallback) {

@@ -13,7 +13,10 @@
 // - a number given as text ("12", "-3.5", "1e3") is read as that number;
 // - where text is meant, an integer is read as its digits (12 as "12"); a number with a
 //   decimal point is no text;
-// - where an integer is meant, a number with a fraction is truncated toward zero (-2.7 as -2).
+// - where an integer is meant, a number with a fraction is truncated toward zero (-2.7 as -2);
+// - an id (a user id, a room or replay code) given as a number is read as its digits, also
+//   when it passed through a floating-point field and comes as a whole number with a decimal
+//   point (1234567890123.0), as long as a double holds every digit (below 2^53).
 // Anything else (a missing field, null, an object or a list where text or a number is meant, a
 // text that is no number, a number outside the type's range, a number where a boolean is meant)
 // gives the caller's default. Integers and ids of 64 bits stay exact (they never pass through
@@ -36,8 +39,7 @@ public:
     static int integer(const Json& record, std::string_view key, int fallback = 0);
     static int64_t int64(const Json& record, std::string_view key, int64_t fallback = 0);
     static double number(const Json& record, std::string_view key, double fallback = 0);
-    // An id given as a number or as text, read as text: the same reading as `text`, named so
-    // that the call sites say what they read.
+    // An id given as a number or as text, read as text.
     static std::string id(const Json& record, std::string_view key, std::string_view fallback = {});
     static bool boolean(const Json& record, std::string_view key, bool fallback = false);
     // The field when it is a list (an object), else an empty one.
@@ -47,6 +49,7 @@ public:
     // The same readings of a bare value, without a default where the caller must tell
     // "none" from any value.
     static std::optional<std::string> toText(const Json& value);
+    static std::optional<std::string> toId(const Json& value);
     static std::optional<int> toInt(const Json& value);
     static std::optional<int64_t> toInt64(const Json& value);
     static std::optional<double> toNumber(const Json& value);
