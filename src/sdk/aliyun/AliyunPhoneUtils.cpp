@@ -44,7 +44,9 @@ bool AliyunPhoneUtils::readResult(const Json& retValue) {
 AliyunPhoneUtils::LoginToken AliyunPhoneUtils::readLoginToken(const Json& retValue) {
     LoginToken out;
     if (!retValue.is_object() || Record::text(retValue, "result") != "ok") return out;
-    out.token = Record::text(retValue, "token");
+    // A token is a text: a number there is no token, not one to be read as its digits.
+    const Json& token = Record::field(retValue, "token");
+    if (token.is_string()) out.token = token.get<std::string>();
     if (!out.token.empty()) {
         out.kind = LoginToken::Kind::Token;
         return out;
