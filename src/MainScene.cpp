@@ -23,6 +23,7 @@
 #include "engine/core/Director.h"
 #include "engine/services/FileUtils.h"
 #include "platform/PlatformManager.h"
+#include "record/Record.h"
 #include "sdk/utils/banned_words.h"
 
 namespace {
@@ -36,11 +37,6 @@ void requireEach(const Json& config) {
     if (auto root = config.find("startRunRoot"); root != config.end() && root->is_string()) {
         tryCall([&] { ViewRegistry::requireModule(root->get<std::string>()); });
     }
-}
-
-std::string textOf(const Json& config, const char* key) {
-    auto it = config.find(key);
-    return it != config.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
 }  // namespace
@@ -108,10 +104,10 @@ void MainScene::listenToEngine() {
 
 void MainScene::enterFirstScene() {
     SceneManager& scenes = SceneManager::getInstance();
-    const std::string startScene = textOf(viewConfig_, "startScene");
+    const std::string startScene = Record::text(viewConfig_, "startScene");
     if (!startScene.empty()) {
         requireEach(viewConfig_);
-        const std::string startBg = textOf(viewConfig_, "startBg");
+        const std::string startBg = Record::text(viewConfig_, "startBg");
         tryCall([&] { scenes.enterScene(startScene, startBg); });
         return;
     }

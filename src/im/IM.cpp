@@ -3,6 +3,7 @@
 #include <random>
 
 #include "engine/core/Director.h"
+#include "record/Record.h"
 #include "sdk/NativeCall.h"
 
 namespace {
@@ -20,13 +21,6 @@ ImState& state() {
 const NativeClass& imClass() {
     static const NativeClass cls{IM::ANDROID_CLASS, IM::IOS_CLASS};
     return cls;
-}
-
-int unreadOf(const Json& retValue) {
-    if (!retValue.is_object()) return 0;
-    const auto it = retValue.find("imUnreadMessageNumber");
-    if (it == retValue.end() || !it->is_number()) return 0;
-    return it->get<int>();
 }
 
 }  // namespace
@@ -60,7 +54,7 @@ void IM::getIMUnreadMessageNumber(std::function<void(int)> callback) {
         return;
     }
     NativeParams params{Json::object(), [callback = std::move(callback)](const Json& retValue, const Json&) {
-                            if (callback) callback(unreadOf(retValue));
+                            if (callback) callback(Record::integer(retValue, "imUnreadMessageNumber"));
                         }};
     if (!NativeCall::plain(imClass(), "getIMUnreadMessageNumber", std::move(params)).ok) disable();
 }

@@ -6,6 +6,7 @@
 #include "core/Global.h"
 #include "core/event/EventUtils.h"
 #include "engine/core/Director.h"
+#include "record/Record.h"
 #include "sdk/desktop/DesktopNativeSide.h"
 
 namespace {
@@ -18,17 +19,9 @@ std::optional<int64_t> sessionOf(const Json& record) {
     return it->get<int64_t>();
 }
 
-const Json& fieldOf(const Json& record, const char* key) {
-    static const Json none;
-    const auto it = record.find(key);
-    return it == record.end() ? none : *it;
-}
-
 // The payload of a chat-app message: params.req or params.rep (null when absent).
-Json payloadOf(const Json& message, const char* key) {
-    const auto params = message.find("params");
-    if (params == message.end() || !params->is_object()) return nullptr;
-    return fieldOf(*params, key);
+const Json& payloadOf(const Json& message, const char* key) {
+    return Record::field(Record::field(message, "params"), key);
 }
 
 // Whether the brackets of a JSON text nest no deeper than `limit` (strings skipped).
@@ -168,31 +161,31 @@ void NativeBridge::onInvoker(std::string_view text) {
     }
     NativeCallback callback = it->second;
     // The answer's own flag decides; the request's is not consulted.
-    const Json& persistent = fieldOf(*answer, "persistent");
+    const Json& persistent = Record::field(*answer, "persistent");
     if (!(persistent.is_boolean() && persistent.get<bool>())) callbacks_.erase(it);
     async([callback = std::move(callback), answer = std::move(*answer)] {
-        callback(fieldOf(answer, "retValue"), answer);
+        callback(Record::field(answer, "retValue"), answer);
     });
 }
 
 void NativeBridge::onDispatchEvent(std::string_view text) {
     std::optional<Json> event = decodeRecord(text, "event");
     if (!event) return;
-    const Json& name = fieldOf(*event, "eventName");
+    const Json& name = Record::field(*event, "eventName");
     if (!name.is_string() || !eventNames_.isDefined(name.get<std::string>())) {
         log(formatString("native event dropped: %s is no event of the system",
                          name.is_string() ? name.get<std::string>().c_str() : "(no name)"));
         return;
     }
-    EventUtils::dispatchEvent(name.get<std::string>(), fieldOf(*event, "params"));
+    EventUtils::dispatchEvent(name.get<std::string>(), Record::field(*event, "params"));
 }
 
 void NativeBridge::onImToGame(std::string_view text) {
     std::optional<Json> message = decodeRecord(text, "chat-app message");
     if (!message) return;
-    const Json& action = fieldOf(*message, "action");
+    const Json& action = Record::field(*message, "action");
     if (action == "push") {
-        const Json& cmd = fieldOf(*message, "cmd");
+        const Json& cmd = Record::field(*message, "cmd");
         const auto handler = cmd.is_string() ? imHandlers_.find(cmd.get<std::string>()) : imHandlers_.end();
         if (handler != imHandlers_.end()) tryCall(handler->second, payloadOf(*message, "req"), ImReply());
     } else if (action == "request") {
@@ -203,11 +196,11 @@ void NativeBridge::onImToGame(std::string_view text) {
 }
 
 void NativeBridge::onImRequest(const Json& message) {
-    const Json& cmd = fieldOf(message, "cmd");
+    const Json& cmd = Record::field(message, "cmd");
     if (!cmd.is_string()) return;
     const auto handler = imHandlers_.find(cmd.get<std::string>());
     if (handler == imHandlers_.end()) return;
-    ImReply reply = [this, session = fieldOf(message, "session"), cmd](Json rep) {
+    ImReply reply = [this, session = Record::field(message, "session"), cmd](Json rep) {
         sendToIM(
             Json{{"action", "response"}, {"session", session}, {"cmd", cmd}, {"params", {{"rep", std::move(rep)}}}});
     };

@@ -9,6 +9,7 @@
 #include "core/message/GrpcDefines.h"
 #include "core/message/MessageCenter.h"
 #include "engine/core/Director.h"
+#include "record/Record.h"
 #include "sdk/NativeBridge.h"
 #include "sdk/general/NativeUtils.h"
 #include "sdk/general/PermissionsUtils.h"
@@ -66,7 +67,7 @@ void GMEUtilsEx::printResult(const std::string& op, std::optional<int> result) c
 }
 
 bool GMEUtilsEx::launch(const Json& userCode) {
-    const std::string code = VoiceRecord::idText(userCode);
+    const std::string code = Record::asId(userCode);
     if (userCode_ && *userCode_ == code) return true;
     if (!userCode_ || !userCode_->empty()) engine().Uninit();
     resetVariables();
@@ -97,7 +98,7 @@ bool GMEUtilsEx::auth(const Json& roomCode, bool offline) {
             printResult("GenAuthBuffer", result);
         }
     } else {
-        const int result = engine().GenAuthBuffer(GMEConsts::SDK_APP_ID(), VoiceRecord::idText(roomCode), user,
+        const int result = engine().GenAuthBuffer(GMEConsts::SDK_APP_ID(), Record::asId(roomCode), user,
                                                   GMEConsts::SECRET_KEY(), store);
         printResult("GenAuthBuffer", result);
     }
@@ -114,7 +115,7 @@ bool GMEUtilsEx::offlineEnterRoom(const Json& roomCode, const Json& userCode) {
     if (!launch(userCode)) return initFailed("Init", 1);
     const bool authorised = auth(roomCode, true);
     printLog("GMEUtils", "==>> offlineEnterRoom: userCode = %s, roomCode = %s", userCode_->c_str(),
-             VoiceRecord::idText(roomCode).c_str());
+             Record::asId(roomCode).c_str());
     if (!authorised) return initFailed("GenAuthBuffer", 1);
     const int applied = engine().ApplyPTTAuthbuffer(*authBuffer_, authBuffer_->size());
     printResult("ApplyPTTAuthbuffer", applied);
@@ -196,7 +197,7 @@ void GMEUtilsEx::startStep() {
     recordingRecord_->entryId = director_.getScheduler().schedule([this](float dt) { onRecordingFrame(dt); }, 0.f);
     // The own record names its sender and room like a received one.
     recordingRecord_->guid = LoginController::getInstance().getCurUserID();
-    recordingRecord_->roomCode = VoiceRecord::idText(roomCode_);
+    recordingRecord_->roomCode = Record::asId(roomCode_);
     recordingRecord_->state = VoiceRecord::RECORDING;
     EventUtils::dispatchEvent(VOICE_EVENT_START_RECORDING);
 }

@@ -3,20 +3,12 @@
 #include "common/views/DisplayUtils.h"
 #include "core/Global.h"
 #include "core/event/EventUtils.h"
+#include "record/Record.h"
 #include "sdk/gme/Consts.h"
 #include "sdk/gme/GMEUtils.h"
 #include "voice/GMEUtilsEx.h"
 #include "voice/VoiceEventConfig.h"
 #include "voice/VoiceRecordManager.h"
-
-namespace {
-
-std::string textField(const Json& event, const char* key) {
-    const auto it = event.find(key);
-    return it != event.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-}  // namespace
 
 void VoiceHandler::handle(int eventType, const std::string& json) {
     Json event = Json::parse(json, nullptr, false);
@@ -72,7 +64,7 @@ void VoiceHandler::onRecordComplete(int result) {
 
 void VoiceHandler::onUploadComplete(int result, const Json& event) {
     GMEUtilsEx& gme = GMEUtilsEx::getInstance();
-    const std::string fileId = textField(event, "file_id");
+    const std::string fileId = Record::text(event, "file_id");
     if (result == 0 && !fileId.empty()) {
         gme.sendSpeak(fileId);
         gme.uploadComplete(fileId);
@@ -85,7 +77,7 @@ void VoiceHandler::onUploadComplete(int result, const Json& event) {
 
 void VoiceHandler::onDownloadComplete(int result, const Json& event) {
     VoiceRecordManager& records = VoiceRecordManager::getInstance();
-    VoiceRecordManager::RecordPtr record = records.findWithFileId(textField(event, "file_id"));
+    VoiceRecordManager::RecordPtr record = records.findWithFileId(Record::text(event, "file_id"));
     if (result != 0) {
         logFailure("ITMG_MAIN_EVNET_TYPE_PTT_DOWNLOAD_COMPLETE", result);
         // A message that cannot be fetched leaves the queue, so the later ones still play.
@@ -96,7 +88,7 @@ void VoiceHandler::onDownloadComplete(int result, const Json& event) {
         return;
     }
     if (!record || record->state != VoiceRecord::DOWNLOADING) return;
-    record->setFileDir(textField(event, "file_path"));
+    record->setFileDir(Record::text(event, "file_path"));
     record->state = VoiceRecord::IDLE;
     EventUtils::dispatchEvent(VOICE_EVENT_DOWNLOAD_COMPLETE, {{"voiceRecord", record->toJson()}});
     GMEUtilsEx::getInstance().playRecord();
@@ -104,7 +96,7 @@ void VoiceHandler::onDownloadComplete(int result, const Json& event) {
 
 void VoiceHandler::onPlayComplete(int result, const Json& event) {
     VoiceRecordManager::RecordPtr record =
-        VoiceRecordManager::getInstance().removeWithFileDir(textField(event, "file_path"));
+        VoiceRecordManager::getInstance().removeWithFileDir(Record::text(event, "file_path"));
     if (result != 0) logFailure("ITMG_MAIN_EVNET_TYPE_PTT_PLAY_COMPLETE", result);
     if (!record) return;
     if (result != 0 || record->state != VoiceRecord::INTERRUPT) record->state = VoiceRecord::IDLE;

@@ -41,10 +41,3 @@ std::string VoiceRecord::fileNamePart(const std::string& text) {
     }
     return out;
 }
-
-std::string VoiceRecord::idText(const Json& value) {
-    if (value.is_string()) return value.get<std::string>();
-    if (value.is_number_integer()) return std::to_string(value.get<int64_t>());
-    if (value.is_number()) return value.dump();
-    return {};
-}

@@ -38,8 +38,6 @@ public:
 
     // Letters and digits of a text, the rest dropped.
     static std::string fileNamePart(const std::string& text);
-    // A user id or room code as the server sends it (text or number), as text.
-    static std::string idText(const Json& value);
 
     std::string guid;
     std::string roomCode;

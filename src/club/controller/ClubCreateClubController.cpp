@@ -17,18 +17,11 @@
 #include "core/message/GrpcDefines.h"
 #include "core/util/StringUtil.h"
 #include "engine/core/Director.h"
+#include "record/Record.h"
 
 namespace {
 
 namespace MODE = clubConsts::OPERATION_MODE;
-
-std::string text(const Json& v) {
-    return v.is_string() ? v.get<std::string>() : "";
-}
-
-std::string idText(const Json& v) {
-    return v.is_number_integer() ? std::to_string(v.get<int64_t>()) : Club::idText(v);
-}
 
 }  // namespace
 
@@ -97,17 +90,17 @@ void ClubCreateClubController::sendCreate(const Json& request, const Json& month
 
 void ClubCreateClubController::afterMonthCardCreate(const Json& reply, const Json& monthCards) {
     const Json clubId = reply.value("clubId", Json());
-    const std::string clubName = text(reply.value("clubName", Json("")));
+    const std::string clubName = Record::text(reply, "clubName");
     ClubManagerClubController& clubs = ClubManagerClubController::getInstance();
     clubs.sendGetBriefById(Json{{"clubId", clubId}});
     const Json cards = monthCards.is_array() ? monthCards : Json::array();
     if (cards.size() != 1) {
-        ClubMonthCardController::getInstance().openEquipMonthCard(
-            Json{{"title1", "创建成功!"},
-                 {"clubName", clubName},
-                 {"clubId", clubId},
-                 {"monthCards", cards},
-                 {"title2", ClubLocalize::format("您的${clubAlias}: ") + clubName + "(ID: " + idText(clubId) + ")"}});
+        ClubMonthCardController::getInstance().openEquipMonthCard(Json{
+            {"title1", "创建成功!"},
+            {"clubName", clubName},
+            {"clubId", clubId},
+            {"monthCards", cards},
+            {"title2", ClubLocalize::format("您的${clubAlias}: ") + clubName + "(ID: " + Record::asId(clubId) + ")"}});
         clubClosePanel("ClubCreateClubPanel");
         return;
     }
@@ -124,11 +117,11 @@ void ClubCreateClubController::afterMonthCardCreate(const Json& reply, const Jso
                 if (club) {
                     const Json held = club->get("monthCard");
                     const Json expire = held.is_object() ? held.value("expireTime", Json(0)) : Json(0);
-                    shown = ClubLocalize::format("创建成功！\n您的${clubAlias}：") + clubName +
-                            "(ID: " + idText(clubId) + ")\n" + ClubLocalize::format("当前装备${monthCardAlias}：") +
-                            text(card.value("itemName", Json(""))) + "\n(剩余时间 " +
-                            StringUtil::getExpireTimeInDetailWithMS(expire.is_number() ? expire.get<int64_t>() : 0) +
-                            ")";
+                    shown =
+                        ClubLocalize::format("创建成功！\n您的${clubAlias}：") + clubName +
+                        "(ID: " + Record::asId(clubId) + ")\n" + ClubLocalize::format("当前装备${monthCardAlias}：") +
+                        Record::text(card, "itemName") + "\n(剩余时间 " +
+                        StringUtil::getExpireTimeInDetailWithMS(expire.is_number() ? expire.get<int64_t>() : 0) + ")";
                 }
                 DisplayUtils::openAlert(shown, ClubLocalize::format("进入${clubAlias}"), [clubId] {
                     clubClosePanel("ClubCreateClubPanel");

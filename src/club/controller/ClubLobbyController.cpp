@@ -19,6 +19,7 @@
 #include "engine/core/Director.h"
 #include "names/LobbyEnums.h"
 #include "names/LobbyEventConfig.h"
+#include "record/Record.h"
 
 namespace {
 
@@ -201,7 +202,7 @@ void ClubLobbyController::closeCreatePlayWay() {
 
 void ClubLobbyController::changePlayWay(const Club& club, const Json& playWay) {
     if (!playWay.is_object()) return;
-    const std::string playWayId = Club::idText(playWay.value("playWayId", Json()));
+    const std::string playWayId = Record::id(playWay, "playWayId");
     ClubManager::getInstance().setDefaultPlayWayId(playWayId);
     ClubManagerClubController::getInstance().sendGetDeskInfosWithFirst(
         Json{{"clubId", club.clubId()}, {"playWayId", playWay.value("playWayId", Json())}});

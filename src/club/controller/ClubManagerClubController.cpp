@@ -24,6 +24,7 @@
 #include "core/util/ScheduleUtils.h"
 #include "engine/core/Director.h"
 #include "names/LobbyEventConfig.h"
+#include "record/Record.h"
 
 namespace {
 
@@ -35,14 +36,6 @@ Json withAppId(const Json& request) {
     Json body = request.is_object() ? request : Json::object();
     body["appId"] = ClubMessage::CLUB_APP_ID;
     return body;
-}
-
-Json field(const Json& record, const char* key) {
-    return record.is_object() ? record.value(key, Json()) : Json();
-}
-
-std::string text(const Json& value) {
-    return value.is_string() ? value.get<std::string>() : "";
 }
 
 std::string panelPath(const char* cls) {
@@ -63,7 +56,7 @@ void ClubManagerClubController::sendGetDefaultSetting(Callback done) {
     clubCreateSimpleGrpcRequest(
         G::club_getDefaultSetting, withAppId(nullptr),
         [done](const Json& reply) {
-            ClubManager::getInstance().initSetting(field(reply, "setting"));
+            ClubManager::getInstance().initSetting(Record::field(reply, "setting"));
             if (done) done();
         },
         true);
@@ -91,7 +84,7 @@ void ClubManagerClubController::sendIsProxy(Callback done, Callback failed) {
         G::club_isProxy, withAppId(nullptr),
         [done](const Json& reply) {
             ClubManager::getInstance().initProxy(
-                Json{{"isProxy", field(reply, "isProxy")}, {"wxCustomer", field(reply, "wxCustomer")}});
+                Json{{"isProxy", Record::field(reply, "isProxy")}, {"wxCustomer", Record::field(reply, "wxCustomer")}});
             if (done) done();
         },
         true, std::move(failed));
@@ -143,7 +136,7 @@ void ClubManagerClubController::enterClub(const Json& clubId, const Json& playWa
                     clubCreatePanel(panelPath("ClubHintCreateClubPanel"));
                 } else {
                     clubCreatePanel(panelPath("ClubHintJoinClubPanel"),
-                                    Json{{"wxCustomer", field(manager.getProxy(), "wxCustomer")}});
+                                    Json{{"wxCustomer", Record::field(manager.getProxy(), "wxCustomer")}});
                 }
                 runEnterClubCallback(false);
                 return;
@@ -201,7 +194,7 @@ void ClubManagerClubController::enterByResult(int result, const Json& clubId, co
     if (result == R::SUCCESS) {
         manager.setDefaultClubId(clubId);
         manager.setDefaultPlayWayId(playWayId.is_null() ? std::nullopt
-                                                        : std::optional<std::string>(Club::idText(playWayId)));
+                                                        : std::optional<std::string>(Record::asId(playWayId)));
         sendGetClubInfo(clubId, playWayId);
         return;
     }
@@ -210,7 +203,7 @@ void ClubManagerClubController::enterByResult(int result, const Json& clubId, co
         DisplayUtils::openAlert(ClubLocalize::format("无效的${clubAlias}"));
     } else if (result == R::EXPIRE_WITH_NOT_OWNER && club) {
         DisplayUtils::openAlert(
-            ClubLocalize::format("${clubAlias}: ") + text(club->get("clubName")) +
+            ClubLocalize::format("${clubAlias}: ") + Record::asText(club->get("clubName")) +
             "(ID: " + std::to_string(club->clubId()) + ")\n" +
             ClubLocalize::format("${monthCardAlias}已过期，无法进入。\n请联系${clubOwnerAlias}续费。"));
     } else if (result == R::EXPIRE_WITH_OWNER_HAS_MONTH_CARDS) {
@@ -239,7 +232,7 @@ void ClubManagerClubController::sendGetClubInfo(const Json& clubId, const Json& 
 
 void ClubManagerClubController::processGetClubInfo(const Json& reply) {
     clubHideLoading();
-    if (field(reply, "result") == Json(0) && field(reply, "clubInfo").is_object()) {
+    if (Record::field(reply, "result") == Json(0) && Record::field(reply, "clubInfo").is_object()) {
         const Json info = reply["clubInfo"];
         const Json clubId = info.value("clubId", Json());
         ClubMemberManager::getInstance().cleanMembersWithClubId(clubId);
@@ -251,7 +244,7 @@ void ClubManagerClubController::processGetClubInfo(const Json& reply) {
         if (club && club->isAdmin()) sendGetApproveList(Json{{"clubId", clubId}});
         EventUtils::dispatchEvent(CLUB_EVENT_GET_CLUB_INFO, Json{{"clubId", clubId}});
     } else {
-        DisplayUtils::openAlert(text(field(reply, "msg")));
+        DisplayUtils::openAlert(Record::text(reply, "msg"));
     }
     runEnterClubCallback(true);
 }
@@ -292,10 +285,10 @@ void ClubManagerClubController::comeBack() {
 void ClubManagerClubController::sendCreatePlayWay(const Json& request) {
     clubCreateSimpleGrpcRequest(G::club_createPlayWay, withAppId(request), [request](const Json& reply) {
         ClubManager& manager = ClubManager::getInstance();
-        const Json floor = field(reply, "playWay");
+        const Json floor = Record::field(reply, "playWay");
         if (!floor.is_object()) return;
         manager.addPlayWay(request.value("clubId", Json()), floor);
-        manager.setDefaultPlayWayId(Club::idText(floor.value("playWayId", Json())));
+        manager.setDefaultPlayWayId(Record::id(floor, "playWayId"));
         ClubLobbyController::getInstance().closeCreatePlayWay();
         auto [club, playWay] = manager.getDefaultClubAndPlayWay();
         if (club)
@@ -317,7 +310,7 @@ void ClubManagerClubController::sendSavePlayWay(const Json& request) {
     clubCreateSimpleGrpcRequest(G::club_savePlayWay, withAppId(request), [request](const Json&) {
         ClubManager& manager = ClubManager::getInstance();
         const Json clubId = request.value("clubId", Json());
-        const std::string notice = text(request.value("notice", Json("")));
+        const std::string notice = Record::text(request, "notice");
         manager.updatePlayWay(clubId, request.value("playWayId", Json()),
                               Json{{"playWayName", request.value("playWayName", Json(""))}, {"notice", notice}});
         manager.syncNotice(clubId, request.value("syncNotice", false), notice);
@@ -327,7 +320,7 @@ void ClubManagerClubController::sendSavePlayWay(const Json& request) {
 
 void ClubManagerClubController::sendCreateCustomConfig(const Json& request, RuleSetCallback callback) {
     clubCreateSimpleGrpcRequest(G::club_createCustomConfig, withAppId(request), [request, callback](const Json& reply) {
-        const Json config = field(reply, "customConfig");
+        const Json config = Record::field(reply, "customConfig");
         const Json clubId = request.value("clubId", Json());
         const Json playWayId = request.value("playWayId", Json());
         if (config.is_object()) ClubManager::getInstance().addCustomConfig(clubId, playWayId, config);
@@ -360,15 +353,15 @@ void ClubManagerClubController::sendDeleteCustomConfig(const Json& request) {
 // --- desks ---
 
 void ClubManagerClubController::sendGetDeskInfosWithFirst(const Json& request) {
-    const Json clubId = field(request, "clubId");
-    const Json playWayId = field(request, "playWayId");
+    const Json clubId = Record::field(request, "clubId");
+    const Json playWayId = Record::field(request, "playWayId");
     ClubManager::getInstance().cleanDeskInfos(clubId, playWayId);
     sendGetDeskInfos(clubId, playWayId, -1);
 }
 
 void ClubManagerClubController::sendGetDeskInfosWithLastest(const Json& request) {
-    const Json clubId = field(request, "clubId");
-    const Json playWayId = field(request, "playWayId");
+    const Json clubId = Record::field(request, "clubId");
+    const Json playWayId = Record::field(request, "playWayId");
     const int held = static_cast<int>(ClubManager::getInstance().findDeskInfos(clubId, playWayId).size());
     sendGetDeskInfos(clubId, playWayId, held - 1);
 }
@@ -381,7 +374,7 @@ void ClubManagerClubController::sendGetDeskInfos(const Json& clubId, const Json&
                     {"appId", ClubMessage::CLUB_APP_ID}};
     clubCreateSimpleGrpcRequest(G::club_getDeskInfos, body, [clubId, playWayId](const Json& reply) {
         ClubManager& manager = ClubManager::getInstance();
-        const Json desks = field(reply, "deskInfos");
+        const Json desks = Record::field(reply, "deskInfos");
         if (desks.is_array() && !desks.empty()) manager.addDeskInfos(clubId, playWayId, desks);
         manager.dispatchGetDeskInfosWithLocal(clubId, playWayId);
     });
@@ -391,7 +384,7 @@ void ClubManagerClubController::getPlayingRooms(Callback free) {
     clubShowLoading();
     clubSendWithCallback(G::room_getPlayingRooms, Json::object(), [free](const Json& reply) {
         clubHideLoading();
-        const Json rooms = field(reply, "playingRooms");
+        const Json rooms = Record::field(reply, "playingRooms");
         if (rooms.is_array() && !rooms.empty()) {
             const Json code = rooms[0].is_object() ? rooms[0].value("code", Json()) : Json();
             const std::string shown = code.is_string() ? code.get<std::string>() : code.dump();
@@ -408,9 +401,9 @@ void ClubManagerClubController::getPlayingRooms(Callback free) {
 }
 
 void ClubManagerClubController::sendCreateDesk(const Json& request) {
-    const Json body{{"clubId", field(request, "clubId")},
-                    {"playWayId", field(request, "playWayId")},
-                    {"configId", field(request, "configId")}};
+    const Json body{{"clubId", Record::field(request, "clubId")},
+                    {"playWayId", Record::field(request, "playWayId")},
+                    {"configId", Record::field(request, "configId")}};
     getPlayingRooms([body] {
         clubShowLoading();
         clubSendMsg(G::club_createDesk, body);
@@ -419,13 +412,13 @@ void ClubManagerClubController::sendCreateDesk(const Json& request) {
 
 void ClubManagerClubController::processCreateDesk(const Json& reply) {
     clubHideLoading();
-    if (field(reply, "result") == Json(0) && field(reply, "room").is_object()) {
+    if (Record::field(reply, "result") == Json(0) && Record::field(reply, "room").is_object()) {
         Json room = reply["room"];
         room["statusCode"] = 0;
         EventUtils::dispatchEvent(LobbyEventConfig::LOBBY_EVT_ENTERLOBBYROOM, room);
         return;
     }
-    DisplayUtils::openAlert(text(field(reply, "msg")));
+    DisplayUtils::openAlert(Record::text(reply, "msg"));
 }
 
 // --- club settings ---
@@ -466,7 +459,7 @@ void ClubManagerClubController::getVerifyCode(int type, Callback done) {
 
 void ClubManagerClubController::getDeskInfo(const Json& request, ReplyCallback callback) {
     clubCreateSimpleGrpcRequest(G::club_getDeskInfo, withAppId(request), [callback](const Json& reply) {
-        if (callback) callback(field(reply, "deskInfo"));
+        if (callback) callback(Record::field(reply, "deskInfo"));
     });
 }
 
@@ -479,9 +472,9 @@ void ClubManagerClubController::dismissClubDesk(const Json& request, ReplyCallba
 void ClubManagerClubController::sendGetBriefById(const Json& request, Callback done) {
     const bool masked = static_cast<bool>(done);
     clubCreateSimpleGrpcRequest(
-        G::club_getBriefById, withAppId(Json{{"clubId", field(request, "clubId")}}),
+        G::club_getBriefById, withAppId(Json{{"clubId", Record::field(request, "clubId")}}),
         [done](const Json& reply) {
-            const Json brief = field(reply, "clubBrief");
+            const Json brief = Record::field(reply, "clubBrief");
             if (brief.is_object()) ClubManager::getInstance().updateClubList(Json::array({brief}));
             if (done) done();
         },
@@ -489,14 +482,14 @@ void ClubManagerClubController::sendGetBriefById(const Json& request, Callback d
 }
 
 void ClubManagerClubController::sendGetApproveList(const Json& request) {
-    const Json clubId = field(request, "clubId");
+    const Json clubId = Record::field(request, "clubId");
     clubCreateSimpleGrpcRequest(
         G::club_getApproveList, withAppId(Json{{"clubId", clubId}}),
         [clubId](const Json& reply) {
             ClubApproveManager& approve = ClubApproveManager::getInstance();
             approve.cleanJoinAsks(clubId);
             approve.setJoinsEnabled(clubId, true);
-            const Json asks = field(reply, "joinAsks");
+            const Json asks = Record::field(reply, "joinAsks");
             if (asks.is_array()) approve.addJoinAsks(clubId, asks);
         },
         true);
@@ -507,7 +500,7 @@ void ClubManagerClubController::sendGetRedDotInLobby() {
 }
 
 void ClubManagerClubController::processRedDot(const Json& reply) {
-    if (field(reply, "dotType") != Json(clubConsts::DOT_TYPE::LOBBY)) return;
-    EventUtils::dispatchEvent(field(reply, "show") == Json(true) ? CLUB_EVENT_SHOW_LOBBY_RED_POINT
-                                                                 : CLUB_EVENT_HIDE_LOBBY_RED_POINT);
+    if (Record::field(reply, "dotType") != Json(clubConsts::DOT_TYPE::LOBBY)) return;
+    EventUtils::dispatchEvent(Record::field(reply, "show") == Json(true) ? CLUB_EVENT_SHOW_LOBBY_RED_POINT
+                                                                         : CLUB_EVENT_HIDE_LOBBY_RED_POINT);
 }

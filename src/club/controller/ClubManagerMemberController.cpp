@@ -16,6 +16,7 @@
 #include "core/event/EventUtils.h"
 #include "core/message/GrpcDefines.h"
 #include "engine/core/Director.h"
+#include "record/Record.h"
 
 namespace {
 
@@ -30,10 +31,6 @@ Json withAppId(const Json& request) {
 Json clubRecord(const Json& clubId) {
     const auto club = ClubManager::getInstance().findClub(clubId);
     return club ? club->root() : Json();
-}
-
-bool flagOf(const Json& request, const char* key) {
-    return request.is_object() && request.value(key, Json(false)) == Json(true);
 }
 
 }  // namespace
@@ -85,7 +82,7 @@ void ClubManagerMemberController::sendApproveJoinClub(const Json& request) {
         approve.deleteJoinAsk(clubId, Json{{"code", request.value("code", Json())}});
         EventUtils::dispatchEvent(clubEventConfig::GET_JOIN_ASK_LIST,
                                   Json{{"club", clubRecord(clubId)}, {"joinAskList", approve.getJoinsList(clubId)}});
-        if (flagOf(request, "agree")) {
+        if (Record::boolean(request, "agree")) {
             DisplayUtils::showToast("【加入成功】");
         } else {
             DisplayUtils::openAlert(ClubLocalize::format("【拒绝加入${clubAlias}】操作成功"));
@@ -114,7 +111,7 @@ void ClubManagerMemberController::sendKickMember(const Json& request) {
 void ClubManagerMemberController::sendBanOrUnBanGame(const Json& request, const std::shared_ptr<ClubMember>& member) {
     clubCreateSimpleGrpcRequest(G::club_banOrUnBanGame, withAppId(request), [request, member](const Json&) {
         if (!member) return;
-        if (flagOf(request, "switchState")) {
+        if (Record::boolean(request, "switchState")) {
             member->updateBanGame();
         } else {
             member->updateUnbanGame();
@@ -134,7 +131,7 @@ void ClubManagerMemberController::sendSwitchVicePresident(const Json& request,
                                                           const std::shared_ptr<ClubMember>& member) {
     clubCreateSimpleGrpcRequest(G::club_switchVicePresident, withAppId(request), [request, member](const Json& reply) {
         if (!member) return;
-        if (flagOf(request, "switchState")) {
+        if (Record::boolean(request, "switchState")) {
             member->setAdmin(reply.value("time", Json()));
         } else {
             member->cancelAdmin();
@@ -146,7 +143,7 @@ void ClubManagerMemberController::sendSetOrUnSetPartner(const Json& request,
                                                         const std::shared_ptr<ClubMember>& member) {
     clubCreateSimpleGrpcRequest(G::club_setOrUnSetPartner, withAppId(request), [request, member](const Json& reply) {
         if (!member) return;
-        if (flagOf(request, "switchState")) {
+        if (Record::boolean(request, "switchState")) {
             member->setPartner(reply.value("time", Json()));
         } else {
             member->cancelPartner();

@@ -12,14 +12,7 @@
 #include "common/views/DisplayUtils.h"
 #include "core/message/GrpcDefines.h"
 #include "engine/core/Director.h"
-
-namespace {
-
-std::string idText(const Json& v) {
-    return v.is_number_integer() ? std::to_string(v.get<int64_t>()) : Club::idText(v);
-}
-
-}  // namespace
+#include "record/Record.h"
 
 ClubMonthCardController& ClubMonthCardController::getInstance() {
     eng::Director* director = eng::Director::getInstance();
@@ -108,8 +101,8 @@ void ClubMonthCardController::equipMonthCardToClubsInBag(const Json& itemInfo, c
         request,
         [this, request](const Json& card) {
             if (!card.is_object()) {
-                DisplayUtils::openAlert("monthCard == nil\nitemId = " + idText(request["itemId"]) +
-                                        ", userGoodsId = " + idText(request["userGoodsId"]));
+                DisplayUtils::openAlert("monthCard == nil\nitemId = " + Record::asId(request["itemId"]) +
+                                        ", userGoodsId = " + Record::asId(request["userGoodsId"]));
                 return;
             }
             clubShowLoading();

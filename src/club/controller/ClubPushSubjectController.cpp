@@ -13,6 +13,7 @@
 #include "core/Global.h"
 #include "core/message/GrpcDefines.h"
 #include "engine/core/Director.h"
+#include "record/Record.h"
 
 namespace {
 
@@ -22,21 +23,19 @@ namespace METHOD = clubConsts::PUSH_SUBJECT::METHOD;
 // A zero-based server index as a one-based client position; none for -1 or a value that
 // is no index at all.
 std::optional<int> positionOf(const Json& index) {
-    const auto value = Club::toInteger(index);
+    const auto value = Record::toInt64(index);
     if (!value || *value < 0 || *value > 1'000'000) return std::nullopt;
     return static_cast<int>(*value) + 1;
 }
 
 // A record field that must be an object for the push to mean anything.
 const Json* objectField(const Json& record, const char* key) {
-    if (!record.is_object()) return nullptr;
-    const auto it = record.find(key);
-    return it != record.end() && it->is_object() ? &*it : nullptr;
+    const Json* value = Record::find(record, key);
+    return value && value->is_object() ? value : nullptr;
 }
 
 bool hasId(const Json& record, const char* key) {
-    const auto it = record.find(key);
-    return it != record.end() && (it->is_string() || it->is_number_integer());
+    return Record::toText(Record::field(record, key)).has_value();
 }
 
 }  // namespace
@@ -242,7 +241,7 @@ void ClubPushSubjectController::pushPrivilege(const Push& p, const Json& data) {
     const Json* privilege = objectField(data, "privilege");
     if (!privilege || !hasId(data, "clubId") || !hasId(data, "guid") || !privilege->contains("level")) return;
     const Json& clubId = data["clubId"];
-    const bool mine = Club::idText(data["guid"]) == LoginController::getInstance().getCurUserID();
+    const bool mine = Record::asId(data["guid"]) == LoginController::getInstance().getCurUserID();
     ClubManager& clubs = ClubManager::getInstance();
     ClubMemberManager& members = ClubMemberManager::getInstance();
     if (p.method == METHOD::ADD) {

@@ -12,13 +12,9 @@
 #include "engine/core/Director.h"
 #include "names/LobbyEnums.h"
 #include "names/LobbyEventConfig.h"
+#include "record/Record.h"
 
 namespace {
-
-Json listOf(const Json& record, const char* key) {
-    const Json v = record.is_object() ? record.value(key, Json()) : Json();
-    return v.is_array() ? v : Json::array();
-}
 
 void share(int type, const Json& data) {
     EventUtils::dispatchEvent(LobbyEventConfig::LOBBY_EVT_SHARE, Json{{"shareFuncType", type}, {"data", data}});
@@ -68,15 +64,15 @@ void ClubRecordController::shareReplay(const Json& replay, const Json& record) {
 
 Json ClubRecordController::replayRows(const Json& record) {
     Json rows = Json::array();
-    const Json players = listOf(record, "players");
-    const Json rounds = listOf(record, "rounds");
+    const Json& players = Record::list(record, "players");
+    const Json& rounds = Record::list(record, "rounds");
     const Json config = record.is_object() ? record.value("config", Json::object()) : Json::object();
     int position = 0;
     for (const Json& round : rounds) {
         ++position;
         Json seated = Json::array();
         for (const Json& player : players) {
-            for (const Json& scored : listOf(round, "players")) {
+            for (const Json& scored : Record::list(round, "players")) {
                 if (!scored.is_object() || !player.is_object() ||
                     scored.value("guid", Json()) != player.value("guid", Json()))
                     continue;

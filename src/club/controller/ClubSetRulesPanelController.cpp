@@ -20,14 +20,11 @@
 #include "core/message/MessageCenter.h"
 #include "engine/core/Director.h"
 #include "names/LobbyEventConfig.h"
+#include "record/Record.h"
 
 namespace {
 
 constexpr const char* kTag = "ClubSetRulesPanelController";
-
-std::string idText(const Json& id) {
-    return RuleTemplateManager::idText(id);
-}
 
 Json readObject(const Json& text) {
     if (!text.is_string()) return nullptr;
@@ -38,7 +35,7 @@ Json readObject(const Json& text) {
 bool tabHolds(const Json& tab, const std::string& id) {
     const Json rules = tab.value("rules", Json::array());
     for (const Json& r : rules) {
-        if (r.is_object() && idText(r.value("type", Json())) == id) return true;
+        if (r.is_object() && Record::id(r, "type") == id) return true;
     }
     return false;
 }
@@ -71,7 +68,7 @@ Json ClubSetRulesPanelController::processGetPrivateInto(const Json& reply) {
         if (listed.is_array()) {
             for (const Json& id : listed) {
                 if (!id.is_string() && !id.is_number_integer()) continue;
-                ids.push_back(idText(id));
+                ids.push_back(Record::asId(id));
                 all.push_back(id);
             }
         }
@@ -92,7 +89,7 @@ void ClubSetRulesPanelController::processGetConfigTemplates(const Json& reply) {
     Json& tabs = ClubManager::getInstance().privateTemplates();
     for (const Json& sent : templates) {
         if (!sent.is_object()) continue;
-        const std::string id = idText(sent.value("_id", Json()));
+        const std::string id = Record::id(sent, "_id");
         if (id.empty()) continue;
         Json server = sent;
         ClubRuleTemplateConvert::s2cTemplate(sent["_id"], server);
@@ -142,8 +139,7 @@ Json ClubSetRulesPanelController::readUserRules(const Json& values) {
         }
         if (key.rfind(prefix, 0) != 0) continue;
         const Json form = readObject(value);
-        if (form.is_object())
-            out["userRules"][idText(form.value("templateId", Json(key.substr(prefix.size()))))] = form;
+        if (form.is_object()) out["userRules"][Record::id(form, "templateId", key.substr(prefix.size()))] = form;
     }
     return out;
 }
@@ -185,7 +181,8 @@ void ClubSetRulesPanelController::openSetRules(const std::shared_ptr<Club>& club
         const Json config = customConfig.value("config", Json::object());
         params["templateId"] = config.is_object() ? config.value("templateId", Json()) : Json();
         const Json form = readObject(customConfig.value("clientRules", Json()));
-        if (form.is_object()) params["userRules"][idText(form.value("templateId", params["templateId"]))] = form;
+        if (form.is_object())
+            params["userRules"][Record::id(form, "templateId", Record::asId(params["templateId"]))] = form;
     } else {
         params["confirmText"] = "创  建";
     }
@@ -201,7 +198,7 @@ void ClubSetRulesPanelController::openPanel(const Json& tabs, Json params) {
 
 void ClubSetRulesPanelController::confirm(const Json& params, const Json& result) {
     if (!result.is_object()) return;
-    const std::string id = idText(result.value("templateId", Json()));
+    const std::string id = Record::id(result, "templateId");
     if (params.value("mode", Json()) == "privateRoom") {
         sendCreateRoom(result.value("server", Json::object()));
         // Sent with the creation; they do not wait for its outcome.

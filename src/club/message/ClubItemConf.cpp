@@ -13,12 +13,13 @@
 #include "core/message/GrpcDefines.h"
 #include "core/util/TimeUtils.h"
 #include "engine/core/Director.h"
+#include "record/Record.h"
 #include "sdk/NativeBridge.h"
 
 namespace {
 
 std::optional<int64_t> itemIdOf(const Json& record) {
-    return record.is_object() ? Club::toInteger(record.value("itemId", Json())) : std::nullopt;
+    return Record::toInt64(Record::field(record, "itemId"));
 }
 
 // The cached configurations of the ids in their order; ids still unknown are left out.

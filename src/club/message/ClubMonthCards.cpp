@@ -4,16 +4,12 @@
 
 #include "club/config/ClubConsts.h"
 #include "club/model/Club.h"
+#include "record/Record.h"
 
 namespace {
 
-int64_t numberOf(const Json& card, const char* key) {
-    if (!card.is_object() || !card.contains(key)) return 0;
-    return Club::toInteger(card[key]).value_or(0);
-}
-
 bool isNew(const Json& card) {
-    return numberOf(card, "isNew") == 1;
+    return Record::integer(card, "isNew") == 1;
 }
 
 }  // namespace
@@ -27,7 +23,7 @@ Json ClubMonthCards::dropEnded(const Json& cards, int64_t nowMs) {
     if (!cards.is_array()) return kept;
     for (const Json& card : cards) {
         if (!card.is_object()) continue;
-        const auto expire = Club::toInteger(card.value("expireTime", Json()));
+        const auto expire = Record::toInt64(Record::field(card, "expireTime"));
         if (!expire || *expire <= nowMs) continue;
         Json copy = card;
         copy["expireTime"] = *expire;
@@ -38,10 +34,10 @@ Json ClubMonthCards::dropEnded(const Json& cards, int64_t nowMs) {
 
 Json ClubMonthCards::clubFilterMonthCardsWithClub(const Json& cards, const Club* club) {
     if (!club) return cards;
-    const int64_t members = Club::toInteger(club->get("nowMember", 0)).value_or(0);
+    const int64_t members = Record::toInt64(club->get("nowMember", 0)).value_or(0);
     Json kept = Json::array();
     for (const Json& card : cards) {
-        if (numberOf(card, "maxMembers") >= members) kept.push_back(card);
+        if (Record::int64(card, "maxMembers") >= members) kept.push_back(card);
     }
     return kept;
 }
@@ -50,15 +46,16 @@ Json& ClubMonthCards::clubSortMonthCards(Json& cards) {
     if (!cards.is_array()) return cards;
     std::stable_sort(cards.begin(), cards.end(), [](const Json& a, const Json& b) {
         if (isNew(a) != isNew(b)) return !isNew(a);
-        if (!isNew(a)) return numberOf(a, "expireTime") < numberOf(b, "expireTime");
-        if (numberOf(a, "level") != numberOf(b, "level")) return numberOf(a, "level") < numberOf(b, "level");
-        return numberOf(a, "keepDuration") < numberOf(b, "keepDuration");
+        if (!isNew(a)) return Record::int64(a, "expireTime") < Record::int64(b, "expireTime");
+        if (Record::int64(a, "level") != Record::int64(b, "level"))
+            return Record::int64(a, "level") < Record::int64(b, "level");
+        return Record::int64(a, "keepDuration") < Record::int64(b, "keepDuration");
     });
     return cards;
 }
 
 void ClubMonthCards::applyKeepDuration(Json& card, const Json* conf) {
     if (!isNew(card) || !conf || !conf->is_object()) return;
-    const auto hours = Club::toInteger(conf->value("keepDuration", Json()));
+    const auto hours = Record::toInt64(Record::field(*conf, "keepDuration"));
     if (hours) card["keepDuration"] = *hours * 3600 * 1000;
 }

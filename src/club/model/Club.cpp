@@ -7,6 +7,7 @@
 #include "common/model/UserData.h"
 #include "core/Global.h"
 #include "core/util/TimeUtils.h"
+#include "record/Record.h"
 
 namespace {
 
@@ -30,35 +31,13 @@ void Club::reset() {
     expireHints_.clear();
 }
 
-std::optional<int64_t> Club::toInteger(const Json& value) {
-    if (value.is_number_integer()) return value.get<int64_t>();
-    if (value.is_number_float()) return static_cast<int64_t>(value.get<double>());
-    if (!value.is_string()) return std::nullopt;
-    const std::string& text = value.get_ref<const std::string&>();
-    if (text.empty()) return std::nullopt;
-    try {
-        std::size_t used = 0;
-        const double number = std::stod(text, &used);
-        if (used != text.size()) return std::nullopt;
-        return static_cast<int64_t>(number);
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
-
-std::string Club::idText(const Json& value) {
-    if (value.is_string()) return value.get<std::string>();
-    if (value.is_null()) return {};
-    return value.dump();
-}
-
 Json Club::get(const std::string& key, Json defaultValue) const {
     const auto it = root_.find(key);
     return it == root_.end() || it->is_null() ? defaultValue : *it;
 }
 
 int64_t Club::clubId() const {
-    return toInteger(get("clubId")).value_or(-1);
+    return Record::toInt64(get("clubId")).value_or(-1);
 }
 
 void Club::updateRoot(const Json& record) {
@@ -109,13 +88,13 @@ bool Club::insertAt(Json& list, const Json& entry, std::optional<int> index) {
 
 int Club::findIndex(const Json& list, const char* key, const Json& value) {
     if (!list.is_array()) return 0;
-    const std::string wanted = idText(value);
+    const std::string wanted = Record::asId(value);
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (!list[i].is_object()) continue;
         const auto it = list[i].find(key);
         if (it == list[i].end()) continue;
         // Text against text needs no conversion; this runs for every entry of a desk list.
-        const bool same = it->is_string() ? it->get_ref<const std::string&>() == wanted : idText(*it) == wanted;
+        const bool same = it->is_string() ? it->get_ref<const std::string&>() == wanted : Record::asId(*it) == wanted;
         if (same) return static_cast<int>(i) + 1;
     }
     return 0;
@@ -143,7 +122,7 @@ const Json* Club::findPlayWayWithPlayWayId(const Json& playWayId) const {
 std::optional<std::string> Club::getDefaultPlayWayId() const {
     const Json* floor = getDefaultPlayWay();
     if (!floor || !floor->contains("playWayId")) return std::nullopt;
-    return idText((*floor)["playWayId"]);
+    return Record::asId((*floor)["playWayId"]);
 }
 
 const Json* Club::getDefaultPlayWay() const {
@@ -252,8 +231,8 @@ bool Club::hasDeskInfo(const Json& playWayId, const Json& code) const {
 
 void Club::addDeskInfo(const Json& playWayId, const Json& deskInfo, std::optional<int> index) {
     if (!deskInfo.is_object() || !deskInfo.contains("code")) return;
-    printLog(kTag, "==>> Club:addDeskInfo playWayId = %s, code = %s, index = %s", idText(playWayId).c_str(),
-             idText(deskInfo["code"]).c_str(), indexText(index).c_str());
+    printLog(kTag, "==>> Club:addDeskInfo playWayId = %s, code = %s, index = %s", Record::asId(playWayId).c_str(),
+             Record::asId(deskInfo["code"]).c_str(), indexText(index).c_str());
     Json* floor = playWayOf(playWayId);
     if (!floor) return;
     Json& desks = listOf(*floor, "deskInfos");
@@ -265,7 +244,7 @@ void Club::addDeskInfo(const Json& playWayId, const Json& deskInfo, std::optiona
 }
 
 void Club::addDeskInfos(const Json& playWayId, const Json& deskInfos) {
-    printLog(kTag, "==>> Club:addDeskInfos playWayId = %s, count = %zu", idText(playWayId).c_str(),
+    printLog(kTag, "==>> Club:addDeskInfos playWayId = %s, count = %zu", Record::asId(playWayId).c_str(),
              deskInfos.is_array() ? deskInfos.size() : std::size_t{0});
     Json* floor = playWayOf(playWayId);
     if (!floor || !deskInfos.is_array()) return;
@@ -277,8 +256,8 @@ void Club::addDeskInfos(const Json& playWayId, const Json& deskInfos) {
 }
 
 void Club::deleteDeskInfo(const Json& playWayId, const Json& code) {
-    printLog(kTag, "==>> Club:deleteDeskInfo playWayId = %s, code = %s", idText(playWayId).c_str(),
-             idText(code).c_str());
+    printLog(kTag, "==>> Club:deleteDeskInfo playWayId = %s, code = %s", Record::asId(playWayId).c_str(),
+             Record::asId(code).c_str());
     Json* floor = playWayOf(playWayId);
     if (!floor) return;
     Json& desks = listOf(*floor, "deskInfos");
@@ -294,8 +273,8 @@ void Club::deleteDeskInfo(const Json& playWayId, const Json& code) {
 
 void Club::updateDeskInfo(const Json& playWayId, const Json& deskInfo) {
     if (!deskInfo.is_object() || !deskInfo.contains("code")) return;
-    printLog(kTag, "==>> Club:updateDeskInfo playWayId = %s, code = %s", idText(playWayId).c_str(),
-             idText(deskInfo["code"]).c_str());
+    printLog(kTag, "==>> Club:updateDeskInfo playWayId = %s, code = %s", Record::asId(playWayId).c_str(),
+             Record::asId(deskInfo["code"]).c_str());
     Json* floor = playWayOf(playWayId);
     if (!floor) return;
     Json& desks = listOf(*floor, "deskInfos");
@@ -309,7 +288,7 @@ void Club::updateDeskInfo(const Json& playWayId, const Json& deskInfo) {
 }
 
 void Club::swapDeskInfo(const Json& playWayId, int now, int before, const Json& deskInfo) {
-    printLog(kTag, "==>> Club:swapDeskInfo playWayId = %s, now = %d, before = %d", idText(playWayId).c_str(), now,
+    printLog(kTag, "==>> Club:swapDeskInfo playWayId = %s, now = %d, before = %d", Record::asId(playWayId).c_str(), now,
              before);
     Json* floor = playWayOf(playWayId);
     if (!floor || !deskInfo.is_object() || now < 1 || before < 1) return;
@@ -333,8 +312,7 @@ void Club::swapDeskInfo(const Json& playWayId, int now, int before, const Json& 
         event(clubEventConfig::DELETE_DESK_INFO, replaced, now);
         event(clubEventConfig::ADD_DESK_INFO, deskInfo, now);
         event(clubEventConfig::CHANGE_DESK_INFO_LIST, deskInfo, now);
-    } else if (before <= n &&
-               idText(desks[before - 1].value("code", Json())) == idText(deskInfo.value("code", Json()))) {
+    } else if (before <= n && Record::asId(desks[before - 1].value("code", Json())) == Record::id(deskInfo, "code")) {
         const Json removed = desks[before - 1];
         desks.erase(desks.begin() + (before - 1));
         event(clubEventConfig::DELETE_DESK_INFO, removed, before);
@@ -397,7 +375,7 @@ bool Club::isOwner() const {
     const auto it = root_.find("privileges");
     if (it != root_.end() && it->is_array()) return hasPrivilegeLevel(clubConsts::CLUB_PRIVILEGE::PRESIDENT);
     const UserData* user = LoginController::getInstance().getCurUser();
-    const auto president = toInteger(get("presidentId"));
+    const auto president = Record::toInt64(get("presidentId"));
     return user && president && *president == user->getUserCode();
 }
 
@@ -419,16 +397,16 @@ bool Club::hasPartnerPrivilege() const {
 }
 
 bool Club::isCostMode() const {
-    const auto mode = toInteger(get("operationMode"));
+    const auto mode = Record::toInt64(get("operationMode"));
     return !mode || *mode == clubConsts::OPERATION_MODE::COST;
 }
 
 bool Club::isMonthCardMode() const {
-    return toInteger(get("operationMode")) == clubConsts::OPERATION_MODE::MONTH_CARD;
+    return Record::toInt64(get("operationMode")) == clubConsts::OPERATION_MODE::MONTH_CARD;
 }
 
 bool Club::isMonthCardExpire() const {
-    return toInteger(get("state")) == clubConsts::CLUB_STATE::MONTH_CARD_EXPIRE;
+    return Record::toInt64(get("state")) == clubConsts::CLUB_STATE::MONTH_CARD_EXPIRE;
 }
 
 int Club::isCanEnter() const {
@@ -446,7 +424,7 @@ void Club::computeExpireHint() {
         expireHints_[id] = false;
         return;
     }
-    const auto expire = toInteger(card.value("expireTime", Json()));
+    const auto expire = Record::toInt64(Record::field(card, "expireTime"));
     if (expire) card["expireTime"] = *expire;
     const bool nearEnd =
         expire && TimeUtils::isOverDaysByTimestamp(*expire / 1000, clubConsts::MONTH_CARD_CLUB_HINT_DAYS);

@@ -79,11 +79,6 @@ public:
     bool getIsExpireHint() const;
     void setIsExpireHint(bool flag);
 
-    // A record field read as a whole number (number or decimal text); nullopt otherwise.
-    static std::optional<int64_t> toInteger(const Json& value);
-    // Ids and codes compared as the server writes them: text as it stands, numbers in decimal.
-    static std::string idText(const Json& value);
-
 private:
     explicit Club(Json record) : root_(std::move(record)) {}
 

@@ -7,14 +7,7 @@
 #include "club/model/ClubManager.h"
 #include "core/event/EventUtils.h"
 #include "engine/core/Director.h"
-
-namespace {
-
-std::string codeOf(const Json& request) {
-    return request.is_object() && request.contains("code") ? Club::idText(request["code"]) : std::string();
-}
-
-}  // namespace
+#include "record/Record.h"
 
 ClubApproveManager& ClubApproveManager::getInstance() {
     eng::Director* director = eng::Director::getInstance();
@@ -48,9 +41,9 @@ Json ClubApproveManager::getJoinsList(const Json& clubId) {
 bool ClubApproveManager::hasJoinAsk(const Json& clubId, const Json& code) {
     Joins* joins = getJoins(clubId);
     if (!joins || code.is_null()) return false;
-    const std::string wanted = Club::idText(code);
+    const std::string wanted = Record::asId(code);
     for (const Json& request : joins->list) {
-        if (codeOf(request) == wanted) return true;
+        if (Record::id(request, "code") == wanted) return true;
     }
     return false;
 }
@@ -82,7 +75,7 @@ void ClubApproveManager::dispatchPair(const char* name, const Json& data) {
 
 void ClubApproveManager::addJoinAsk(const Json& clubId, const Json& request, std::optional<int> index) {
     Joins* joins = enabledEntry(clubId);
-    if (!joins || codeOf(request).empty() || hasJoinAsk(clubId, request["code"])) return;
+    if (!joins || Record::id(request, "code").empty() || hasJoinAsk(clubId, request["code"])) return;
     Json& list = joins->list;
     const int count = static_cast<int>(list.size());
     if (index && (*index < 1 || *index > count + 1)) return;
@@ -101,11 +94,11 @@ void ClubApproveManager::addJoinAsks(const Json& clubId, const Json& requests) {
 
 void ClubApproveManager::deleteJoinAsk(const Json& clubId, const Json& request) {
     Joins* joins = enabledEntry(clubId);
-    const std::string code = codeOf(request);
+    const std::string code = Record::id(request, "code");
     if (!joins || code.empty()) return;
     Json removed = Json::array();
     Json kept = Json::array();
-    for (const Json& held : joins->list) (codeOf(held) == code ? removed : kept).push_back(held);
+    for (const Json& held : joins->list) (Record::id(held, "code") == code ? removed : kept).push_back(held);
     if (removed.empty()) return;
     joins->list = std::move(kept);
     dispatchPair(clubEventConfig::DELETE_JOIN_ASK,
@@ -114,10 +107,10 @@ void ClubApproveManager::deleteJoinAsk(const Json& clubId, const Json& request) 
 
 void ClubApproveManager::updateJoinAsk(const Json& clubId, const Json& request) {
     Joins* joins = enabledEntry(clubId);
-    const std::string code = codeOf(request);
+    const std::string code = Record::id(request, "code");
     if (!joins || code.empty()) return;
     for (Json& held : joins->list) {
-        if (codeOf(held) != code) continue;
+        if (Record::id(held, "code") != code) continue;
         for (const auto& [key, value] : request.items()) held[key] = value;
         EventUtils::dispatchEvent(clubEventConfig::UPDATE_JOIN_ASK, Json{{"clubId", clubId}, {"joinAsk", held}});
     }
@@ -142,7 +135,7 @@ void ClubApproveManager::swapJoinAsk(const Json& clubId, int now, int before, co
         list[now - 1] = request;
         EventUtils::dispatchEvent(clubEventConfig::DELETE_JOIN_ASK, data(replaced, now));
         dispatchPair(clubEventConfig::ADD_JOIN_ASK, data(request, now));
-    } else if (before <= n && codeOf(list[before - 1]) == codeOf(request)) {
+    } else if (before <= n && Record::id(list[before - 1], "code") == Record::id(request, "code")) {
         // Only the pushed request leaves: a list out of step with the server keeps the others.
         const Json removed = list[before - 1];
         list.erase(list.begin() + (before - 1));

@@ -2,11 +2,11 @@
 
 #include "club/ClubLocalize.h"
 #include "club/config/ClubConsts.h"
-#include "club/model/Club.h"
+#include "record/Record.h"
 
 std::optional<std::string> ClubFormatter::getPaymentString(const Json& paymentType) {
     namespace P = clubConsts::PAYMENT_TYPE;
-    switch (Club::toInteger(paymentType).value_or(-1)) {
+    switch (Record::toInt64(paymentType).value_or(-1)) {
         case P::AA:
             return "AA";
         case P::BIG_WINNER:

@@ -12,6 +12,7 @@
 #include "core/Global.h"
 #include "engine/core/Director.h"
 #include "engine/services/KeyValueStore.h"
+#include "record/Record.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ void ClubManager::dispatchListEvent(const char* name, const std::shared_ptr<Club
 }
 
 void ClubManager::addClub(const Json& brief, std::optional<int> index) {
-    if (!brief.is_object() || !Club::toInteger(brief.value("clubId", Json()))) return;
+    if (!brief.is_object() || !Record::toInt64(Record::field(brief, "clubId"))) return;
     // A club already held is merged, not added a second time: two entries of one club would
     // count twice against the club limits and split its later changes.
     if (const auto held = findClub(brief["clubId"])) {
@@ -112,7 +113,7 @@ void ClubManager::deleteClub(const Json& clubId) {
 }
 
 std::optional<std::pair<int, std::shared_ptr<Club>>> ClubManager::findClubWithClubId(const Json& clubId) const {
-    const auto id = Club::toInteger(clubId);
+    const auto id = Record::toInt64(clubId);
     if (!id) return std::nullopt;
     for (std::size_t i = 0; i < clubs_.size(); ++i) {
         if (clubs_[i]->clubId() == *id) return std::make_pair(static_cast<int>(i) + 1, clubs_[i]);
@@ -140,7 +141,7 @@ int ClubManager::getJoinedClubCount() const {
     const auto code = userCodeText();
     if (!code) return 0;
     return static_cast<int>(std::count_if(clubs_.begin(), clubs_.end(), [&](const auto& club) {
-        return Club::idText(club->get("presidentId")) != *code;
+        return Record::asId(club->get("presidentId")) != *code;
     }));
 }
 
@@ -149,9 +150,9 @@ std::vector<std::shared_ptr<Club>> ClubManager::getCreatedClubs(std::optional<in
     const auto code = userCodeText();
     if (!code) return owned;
     for (const auto& club : clubs_) {
-        if (Club::idText(club->get("presidentId")) != *code) continue;
+        if (Record::asId(club->get("presidentId")) != *code) continue;
         if (operationMode &&
-            Club::toInteger(club->get("operationMode", clubConsts::OPERATION_MODE::COST)) != *operationMode)
+            Record::toInt64(club->get("operationMode", clubConsts::OPERATION_MODE::COST)) != *operationMode)
             continue;
         owned.push_back(club);
     }
@@ -159,11 +160,11 @@ std::vector<std::shared_ptr<Club>> ClubManager::getCreatedClubs(std::optional<in
 }
 
 bool ClubManager::isCanJoinClub() const {
-    return getJoinedClubCount() < Club::toInteger(setting_.value("maxJoinNum", Json())).value_or(0);
+    return getJoinedClubCount() < Record::int64(setting_, "maxJoinNum");
 }
 
 bool ClubManager::isCanCreateClub() const {
-    const bool underLimit = getCreatedClubCount() < Club::toInteger(setting_.value("maxClubs", Json())).value_or(0);
+    const bool underLimit = getCreatedClubCount() < Record::int64(setting_, "maxClubs");
     if (isOnlyMonthCardMode()) return underLimit;
     return underLimit && proxy_.is_object() && proxy_.value("isProxy", false);
 }
@@ -173,7 +174,7 @@ std::vector<int64_t> ClubManager::operationModes() const {
     const auto it = setting_.find("operationModes");
     if (it == setting_.end() || !it->is_array()) return modes;
     for (const Json& mode : *it) {
-        if (const auto m = Club::toInteger(mode)) modes.push_back(*m);
+        if (const auto m = Record::toInt64(mode)) modes.push_back(*m);
     }
     return modes;
 }
@@ -197,7 +198,7 @@ std::string ClubManager::getGameName(const std::string& game) const {
     if (it != setting_.end() && it->is_array()) {
         for (const Json& flag : *it) {
             if (flag.is_object() && flag.value("name", Json()) == game && flag.contains("value"))
-                return Club::idText(flag["value"]);
+                return Record::asId(flag["value"]);
         }
     }
     return game;
@@ -225,7 +226,7 @@ std::optional<int64_t> ClubManager::getDefaultClubId() const {
 }
 
 void ClubManager::setDefaultClubId(const Json& clubId) {
-    if (const auto id = Club::toInteger(clubId)) (void)store().setIntegerForKey(DEFAULT_CLUB_ID_KEY, *id);
+    if (const auto id = Record::toInt64(clubId)) (void)store().setIntegerForKey(DEFAULT_CLUB_ID_KEY, *id);
 }
 
 std::shared_ptr<Club> ClubManager::getDefaultClub() const {
@@ -257,7 +258,7 @@ std::pair<std::shared_ptr<Club>, Json> ClubManager::getDefaultClubAndPlayWay() {
 std::pair<std::shared_ptr<Club>, std::optional<std::string>> ClubManager::getDefaultClubAndPlayWayId() {
     auto [club, floor] = getDefaultClubAndPlayWay();
     if (!floor.is_object() || !floor.contains("playWayId")) return {club, std::nullopt};
-    return {club, Club::idText(floor["playWayId"])};
+    return {club, Record::asId(floor["playWayId"])};
 }
 
 // --- forwarding ---

@@ -3,9 +3,9 @@
 #include "club/config/ClubConsts.h"
 #include "club/config/ClubEventConfig.h"
 #include "club/controller/ClubManagerMemberController.h"
-#include "club/model/Club.h"
 #include "club/model/ClubLiveRefs.h"
 #include "common/controller/LoginController.h"
+#include "record/Record.h"
 
 std::shared_ptr<ClubMember> ClubMember::create(const Json& clubId, Json record) {
     std::shared_ptr<ClubMember> member(new ClubMember(clubId, record.is_object() ? std::move(record) : Json::object()));
@@ -19,10 +19,10 @@ Json ClubMember::get(const std::string& key) const {
 }
 
 std::string ClubMember::guid() const {
-    return Club::idText(get("guid"));
+    return Record::asId(get("guid"));
 }
 std::string ClubMember::code() const {
-    return Club::idText(get("code"));
+    return Record::asId(get("code"));
 }
 
 void ClubMember::changed() {
@@ -48,10 +48,10 @@ void ClubMember::updateRootWithKV(const std::string& key, const Json& value) {
 int ClubMember::levelIndex(const Json& level) const {
     const auto it = root_.find("privileges");
     if (it == root_.end() || !it->is_array()) return 0;
-    const std::string wanted = Club::idText(level);
+    const std::string wanted = Record::asId(level);
     for (std::size_t i = 0; i < it->size(); ++i) {
         const Json& p = (*it)[i];
-        if (p.is_object() && p.contains("level") && Club::idText(p["level"]) == wanted) return static_cast<int>(i) + 1;
+        if (p.is_object() && p.contains("level") && Record::asId(p["level"]) == wanted) return static_cast<int>(i) + 1;
     }
     return 0;
 }
@@ -118,7 +118,7 @@ bool ClubMember::isSelf() const {
 bool ClubMember::isGroupMember() const {
     const std::string me = LoginController::getInstance().getCurUserID();
     const Json parent = get("parentPartner");
-    return !me.empty() && parent.is_object() && Club::idText(parent.value("guid", Json())) == me;
+    return !me.empty() && parent.is_object() && Record::id(parent, "guid") == me;
 }
 
 Json ClubMember::withIds(const Json& request) const {

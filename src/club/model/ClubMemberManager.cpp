@@ -8,6 +8,7 @@
 #include "club/model/ClubManager.h"
 #include "club/model/ClubMember.h"
 #include "engine/core/Director.h"
+#include "record/Record.h"
 
 ClubMemberManager& ClubMemberManager::getInstance() {
     eng::Director* director = eng::Director::getInstance();
@@ -21,7 +22,7 @@ ClubMemberManager::Members* ClubMemberManager::getMembersWithClubId(const Json& 
 }
 
 void ClubMemberManager::cleanMembersWithClubId(const Json& clubId) {
-    if (const auto id = Club::toInteger(clubId)) entries_.erase(*id);
+    if (const auto id = Record::toInt64(clubId)) entries_.erase(*id);
 }
 
 void ClubMemberManager::setEnabled(const Json& clubId, bool flag) {
@@ -46,7 +47,7 @@ int ClubMemberManager::getMemberListCount(const Json& clubId) {
 std::shared_ptr<ClubMember> ClubMemberManager::getMemberWithGuid(const Json& clubId, const Json& guid) {
     Members* entry = getMembersWithClubId(clubId);
     if (!entry) return nullptr;
-    const auto it = entry->byGuid.find(Club::idText(guid));
+    const auto it = entry->byGuid.find(Record::asId(guid));
     return it == entry->byGuid.end() ? nullptr : it->second;
 }
 
@@ -54,7 +55,7 @@ std::shared_ptr<ClubMember> ClubMemberManager::getMemberWithCode(const Json& clu
     Members* entry = getMembersWithClubId(clubId);
     if (!entry) return nullptr;
     for (const auto& member : entry->list) {
-        if (member->code() == Club::idText(code)) return member;
+        if (member->code() == Record::asId(code)) return member;
     }
     return nullptr;
 }
@@ -72,7 +73,7 @@ void ClubMemberManager::reindex(Members& members) {
 void ClubMemberManager::addMember(const Json& clubId, const Json& record, std::optional<int> index) {
     Members* entry = enabledEntry(clubId);
     if (!entry || !record.is_object() || !record.contains("guid")) return;
-    const std::string guid = Club::idText(record["guid"]);
+    const std::string guid = Record::asId(record["guid"]);
     const int count = static_cast<int>(entry->list.size());
     if (entry->byGuid.contains(guid) || (index && (*index < 1 || *index > count + 1))) return;
     const int at = index ? *index : count + 1;
@@ -90,7 +91,7 @@ void ClubMemberManager::addMembers(const Json& clubId, const Json& records) {
     std::vector<std::shared_ptr<void>> pins;
     for (const Json& record : records) {
         if (!record.is_object() || !record.contains("guid")) continue;
-        const std::string guid = Club::idText(record["guid"]);
+        const std::string guid = Record::asId(record["guid"]);
         if (entry->byGuid.contains(guid)) continue;
         auto member = ClubMember::create(clubId, record);
         entry->list.push_back(member);
@@ -107,7 +108,7 @@ void ClubMemberManager::addMembers(const Json& clubId, const Json& records) {
 void ClubMemberManager::deleteMember(const Json& clubId, const Json& guid) {
     Members* entry = enabledEntry(clubId);
     if (!entry) return;
-    const auto it = entry->byGuid.find(Club::idText(guid));
+    const auto it = entry->byGuid.find(Record::asId(guid));
     if (it == entry->byGuid.end()) return;
     const auto member = it->second;
     entry->byGuid.erase(it);
@@ -156,7 +157,7 @@ void ClubMemberManager::swapMember(const Json& clubId, int now, int before, cons
         dispatch(clubEventConfig::DELETE_MEMBER, clubId, replaced, now);
         dispatch(clubEventConfig::ADD_MEMBER, clubId, member, now);
         dispatch(clubEventConfig::CHANGE_MEMBER_LIST, clubId, member, now);
-    } else if (before <= n && list[before - 1]->guid() == Club::idText(record["guid"])) {
+    } else if (before <= n && list[before - 1]->guid() == Record::asId(record["guid"])) {
         // Only the pushed member leaves: a list out of step with the server keeps the others.
         const auto removed = list[before - 1];
         list.erase(list.begin() + (before - 1));

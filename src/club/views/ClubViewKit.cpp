@@ -14,6 +14,7 @@
 #include "core/manager/PanelManager.h"
 #include "core/manager/ResManager.h"
 #include "core/manager/ShaderManager.h"
+#include "record/Record.h"
 
 #include "core/util/StringUtil.h"
 #include "core/view/BasePanel.h"
@@ -26,23 +27,23 @@ namespace {
 
 constexpr int kStatusQuiet = 1300;
 
-int64_t integerOf(const Json& value, int64_t otherwise) {
-    if (value.is_number_integer()) return value.get<int64_t>();
-    if (value.is_number()) return static_cast<int64_t>(value.get<double>());
-    return otherwise;
+// A status of a reply: none is 0 (no failure), one that is no number -1.
+int64_t statusOf(const Json& reply, const char* key) {
+    const Json& value = Record::field(reply, key);
+    return value.is_null() ? 0 : Record::asInt64(value, -1);
 }
 
 }  // namespace
 
 std::string ClubViewKit::failureText(const Json& reply) {
-    const Json& status = reply.is_object() ? reply.value("statusCode", Json(0)) : Json(-1);
-    const int64_t code = integerOf(status, -1);
+    if (!reply.is_object()) return "StatusCode: -1";
+    const int64_t code = statusOf(reply, "statusCode");
     if (code == 0) {
-        const Json& msg = reply.value("msg", Json(""));
-        return msg.is_string() ? msg.get<std::string>() : msg.dump();
+        const Json& msg = Record::field(reply, "msg");
+        return Record::toText(msg).value_or(msg.is_null() ? "" : msg.dump());
     }
     if (code == kStatusQuiet) return "";
-    return "StatusCode: " + (status.is_string() ? status.get<std::string>() : std::to_string(code));
+    return "StatusCode: " + Record::toText(Record::field(reply, "statusCode")).value_or(std::to_string(code));
 }
 
 void clubShowLoading() {
@@ -61,8 +62,8 @@ std::function<void(const Json&)> clubCreateResponseCallback(std::function<void(c
                                                             std::function<void()> onFailure) {
     return [onSuccess = std::move(onSuccess), noMask, onFailure = std::move(onFailure)](const Json& reply) {
         if (!noMask) clubHideLoading();
-        const bool ok = reply.is_object() && integerOf(reply.value("statusCode", Json(0)), -1) == 0 &&
-                        integerOf(reply.value("result", Json(0)), -1) == clubConsts::RESULT::OK;
+        const bool ok = reply.is_object() && statusOf(reply, "statusCode") == 0 &&
+                        statusOf(reply, "result") == clubConsts::RESULT::OK;
         if (ok) {
             if (onSuccess) onSuccess(reply);
             return;

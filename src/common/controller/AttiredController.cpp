@@ -20,6 +20,7 @@
 #include "core/message/MessageCenter.h"
 #include "engine/core/Director.h"
 #include "engine/services/FileUtils.h"
+#include "record/Record.h"
 
 namespace {
 
@@ -29,29 +30,6 @@ constexpr const char* kModelLib = "staticLibs/AttiredModelLib.json";
 AttiredController*& instanceSlot() {
     static AttiredController* instance = nullptr;
     return instance;
-}
-
-std::string idText(const Json& id) {
-    if (id.is_string()) return id.get<std::string>();
-    if (id.is_number_integer()) return std::to_string(id.get<long long>());
-    return {};
-}
-
-std::string idOf(const Json& record) {
-    return record.is_object() ? idText(record.value("attiredId", Json())) : std::string();
-}
-
-int64_t integerOf(const Json& record, const char* key, int64_t fallback) {
-    if (!record.is_object()) return fallback;
-    const auto it = record.find(key);
-    return it != record.end() && it->is_number_integer() ? it->get<int64_t>() : fallback;
-}
-
-const Json& listOf(const Json& record, const char* key) {
-    static const Json empty = Json::array();
-    if (!record.is_object()) return empty;
-    const auto it = record.find(key);
-    return it != record.end() && it->is_array() ? *it : empty;
 }
 
 Json ownedForGood(int64_t id) {
@@ -85,11 +63,6 @@ Json noFrameConfig() {
 // A reply is acted on only when it carries `msg`; then `result` 0 is success.
 bool hasMessage(const Json& reply) {
     return reply.is_object() && reply.contains("msg");
-}
-
-std::string messageOf(const Json& reply) {
-    const auto it = reply.find("msg");
-    return it != reply.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
 void raiseHead() {
@@ -140,7 +113,7 @@ void AttiredController::registerListeners() {
     EventUtils::registeEventListener(kTag, "CMN_ATTIRED_USE_ITEM", [](Json& event) {
         const Json& data = event["data"];
         if (!data.is_object() || !data.value("itemId", Json()).is_number_integer()) return;
-        getInstance().useAttriedItem(data["itemId"].get<int>(), integerOf(data, "num", 1), data);
+        getInstance().useAttriedItem(data["itemId"].get<int>(), Record::int64(data, "num", 1), data);
     });
     EventUtils::registeEventListener(kTag, "CMN_ATTIRED_USE_WECHAT",
                                      [](Json&) { getInstance().changeUserAttired(WECHAT_ATTIRED_ID); });
@@ -167,11 +140,12 @@ void AttiredController::setAttiredResLib(const Json& library) {
     std::sort(keys.begin(), keys.end());
     for (const std::string& key : keys) {
         const Json& model = models_[key];
-        if (integerOf(model, "type", 0) != CMNEnums::AttiredType::TABLE || integerOf(model, "isDefault", 0) != 1) {
+        if (Record::integer(model, "type") != CMNEnums::AttiredType::TABLE ||
+            Record::integer(model, "isDefault") != 1) {
             continue;
         }
-        const int tableType = static_cast<int>(integerOf(model, "subType", 0));
-        defaultDesks_.emplace(tableType, integerOf(model, "id", -1));
+        const int tableType = Record::integer(model, "subType");
+        defaultDesks_.emplace(tableType, Record::int64(model, "id", -1));
     }
 }
 
@@ -257,7 +231,7 @@ void AttiredController::processAttriedConfigData(const Json& reply) {
     records_.clear();
     if (!reply.is_object() || !reply.contains("attiredConfigList") || !reply["attiredConfigList"].is_array()) return;
     for (const Json& config : reply["attiredConfigList"]) {
-        const std::string id = idOf(config);
+        const std::string id = Record::id(config, "attiredId");
         if (id.empty()) continue;
         auto shared = std::make_shared<Json>(config);
         configs_[id] = shared;
@@ -280,7 +254,7 @@ void AttiredController::addClientData() {
 }
 
 AttiredController::DataPtr AttiredController::applyRecord(const Json& record) {
-    const auto it = records_.find(idOf(record));
+    const auto it = records_.find(Record::id(record, "attiredId"));
     if (it == records_.end()) return nullptr;
     it->second->updateServerData(record);
     return it->second->isUseing() ? it->second : nullptr;
@@ -288,14 +262,14 @@ AttiredController::DataPtr AttiredController::applyRecord(const Json& record) {
 
 void AttiredController::processGetAtrriedData(const Json& reply) {
     UserData* user = CurrentUser::get();
-    for (const Json& record : listOf(reply, "avatarList")) {
+    for (const Json& record : Record::list(reply, "avatarList")) {
         if (DataPtr worn = applyRecord(record)) {
             usingHeadData_ = worn;
             if (user && !worn->isUseWechat()) user->updateHead(worn->getImage());
             raiseHead();
         }
     }
-    for (const Json& record : listOf(reply, "avatarFrameList")) {
+    for (const Json& record : Record::list(reply, "avatarFrameList")) {
         if (DataPtr worn = applyRecord(record)) {
             usingHeadFrameData_ = worn;
             if (user) user->updateHeadFrame(worn->getAttiredId());
@@ -304,7 +278,7 @@ void AttiredController::processGetAtrriedData(const Json& reply) {
     }
     if (reply.is_object() && reply.contains("tableList")) {
         std::set<int> bare(CMNEnums::AttiredTableType::ALL.begin(), CMNEnums::AttiredTableType::ALL.end());
-        for (const Json& record : listOf(reply, "tableList")) {
+        for (const Json& record : Record::list(reply, "tableList")) {
             if (DataPtr worn = applyRecord(record)) {
                 usingDeskData_[worn->getTableType()] = worn;
                 bare.erase(worn->getTableType());
@@ -334,8 +308,8 @@ void AttiredController::raiseDesk(int tableType, const DataPtr& data) const {
 void AttiredController::processChangeUseAttried(const Json& reply, const std::string& requestId) {
     DisplayUtils::hideLoading();
     if (!hasMessage(reply)) return;
-    if (integerOf(reply, "result", -1) != 0) {
-        DisplayUtils::openAlert(messageOf(reply));
+    if (Record::integer(reply, "result", -1) != 0) {
+        DisplayUtils::openAlert(Record::text(reply, "msg"));
         return;
     }
     const auto it = pendingWear_.find(requestId);
@@ -356,7 +330,7 @@ void AttiredController::processChangeUseAttried(const Json& reply, const std::st
 
 void AttiredController::processCancel(const Json& reply) {
     DisplayUtils::hideLoading();
-    if (integerOf(reply, "result", -1) != 0) return;
+    if (Record::integer(reply, "result", -1) != 0) return;
     if (UserData* user = CurrentUser::get()) user->updateHeadFrame(std::string());
     usingHeadFrameData_ = nullptr;
     raiseHead();
@@ -368,8 +342,8 @@ void AttiredController::processUseAttriedItem(const Json& reply, const std::stri
     const auto it = pendingUse_.find(requestId);
     const Json request = it == pendingUse_.end() ? Json() : it->second;
     if (it != pendingUse_.end()) pendingUse_.erase(it);
-    if (integerOf(reply, "result", -1) != 0) {
-        DisplayUtils::openAlert(messageOf(reply));
+    if (Record::integer(reply, "result", -1) != 0) {
+        DisplayUtils::openAlert(Record::text(reply, "msg"));
         return;
     }
     if (request.is_object() && request.value("isUseAttired", Json()) == Json(true) &&
@@ -384,11 +358,11 @@ void AttiredController::processFlushAttired(const Json& push) {
         flushOne(push);
         return;
     }
-    for (const Json& record : listOf(push, "flushAvatarList")) flushOne(record);
+    for (const Json& record : Record::list(push, "flushAvatarList")) flushOne(record);
 }
 
 void AttiredController::flushOne(const Json& record) {
-    const std::string id = idOf(record);
+    const std::string id = Record::id(record, "attiredId");
     if (id.empty()) return;
     DataPtr replaced;
     if (DataPtr worn = applyRecord(record)) {
@@ -449,7 +423,7 @@ std::vector<AttiredData*> AttiredController::getAttiredDataList(int type, std::o
         if (data->getType() != type) continue;
         if (!data->isNoEffect()) {
             const Json* model = getAttiredResLib(std::to_string(data->getAttiredId()));
-            if (!model || !tags.contains(std::to_string(integerOf(*model, "subType", 0)))) continue;
+            if (!model || !tags.contains(std::to_string(Record::integer(*model, "subType")))) continue;
         }
         if (tableType && data->getTableType() != *tableType) continue;
         if (ownedOnly && !data->isOwner()) continue;

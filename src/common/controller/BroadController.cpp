@@ -19,6 +19,7 @@
 #include "engine/core/Director.h"
 #include "platform/PlatformConfig.h"
 #include "platform/PlatformManager.h"
+#include "record/Record.h"
 
 namespace {
 constexpr const char* kTag = "BroadController";
@@ -30,12 +31,6 @@ const Json& dataOf(const Json& event) {
     static const Json none;
     auto it = event.find("data");
     return it == event.end() ? none : *it;
-}
-
-std::string textOf(const Json& data, const char* key) {
-    if (!data.is_object()) return {};
-    const Json v = data.value(key, Json());
-    return v.is_string() ? v.get<std::string>() : std::string();
 }
 
 bool holds(const std::vector<int>& list, int value) {
@@ -142,19 +137,19 @@ void BroadController::processClubBroadData(const Json& record) {
 }
 
 void BroadController::processSceneChange(const Json& data) {
-    sceneName_ = textOf(data, "sceneName");
+    sceneName_ = Record::text(data, "sceneName");
     changePosition(positionByScene());
 }
 
 void BroadController::processPanelLoad(const Json& data) {
-    const std::string cls = textOf(data, "clsName");
+    const std::string cls = Record::text(data, "clsName");
     if (cls.empty()) return;
     openPanels_.insert(cls);
     if (cls == kClubLobbyPanel || cls == kRoomPanel || cls == kGameStartPanel) changePosition(positionByPanels());
 }
 
 void BroadController::processPanelDestroy(const Json& data) {
-    const std::string cls = textOf(data, "clsName");
+    const std::string cls = Record::text(data, "clsName");
     if (cls.empty()) return;
     openPanels_.erase(cls);
     if (cls == kClubLobbyPanel) {

@@ -19,6 +19,7 @@
 #include "engine/core/Director.h"
 #include "engine/services/KeyValueStore.h"
 #include "platform/PlatformManager.h"
+#include "record/Record.h"
 #include "sdk/NativeBridge.h"
 #include "sdk/rn/RNAppManager.h"
 
@@ -45,35 +46,24 @@ std::string deviceFact(std::string text) {
     return out.empty() ? "nil" : out;
 }
 
+// Fields the reply may leave out: one of another kind is logged and read as left out.
 std::optional<std::string> textField(const Json& record, const char* key) {
-    auto it = record.find(key);
-    if (it == record.end() || it->is_null()) return std::nullopt;
-    if (!it->is_string()) {
-        printLog(kTag, "field %s is not a text; ignored", key);
-        return std::nullopt;
-    }
-    return it->get<std::string>();
+    const Json* value = Record::find(record, key);
+    std::optional<std::string> text = value ? Record::toText(*value) : std::nullopt;
+    if (value && !text) printLog(kTag, "field %s is not a text; ignored", key);
+    return text;
 }
 
-// A whole number given as a number or as a numeric text.
 std::optional<long long> numberField(const Json& record, const char* key) {
-    auto it = record.find(key);
-    if (it == record.end() || it->is_null()) return std::nullopt;
-    if (it->is_number_integer()) return it->get<long long>();
-    if (it->is_number_float()) return static_cast<long long>(it->get<double>());
-    if (it->is_string()) {
-        const std::string& text = it->get_ref<const std::string&>();
-        long long value = 0;
-        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (ec == std::errc() && end == text.data() + text.size() && !text.empty()) return value;
-    }
-    printLog(kTag, "field %s is not a number; ignored", key);
-    return std::nullopt;
+    const Json* value = Record::find(record, key);
+    const std::optional<int64_t> number = value ? Record::toInt64(*value) : std::nullopt;
+    if (value && !number) printLog(kTag, "field %s is not a number; ignored", key);
+    return number;
 }
 
 const Json* objectField(const Json& record, const char* key) {
-    auto it = record.find(key);
-    return it != record.end() && it->is_object() ? &*it : nullptr;
+    const Json* value = Record::find(record, key);
+    return value && value->is_object() ? value : nullptr;
 }
 
 bool startsWith(const std::string& text, const char* prefix) {

@@ -19,6 +19,7 @@
 #include "core/message/MessageCenter.h"
 #include "engine/core/Director.h"
 #include "engine/services/KeyValueStore.h"
+#include "record/Record.h"
 
 namespace {
 
@@ -37,45 +38,23 @@ ItemController*& instanceSlot() {
     return instance;
 }
 
-const Json& listOf(const Json& record, const char* key) {
-    static const Json empty = Json::array();
-    if (!record.is_object()) return empty;
-    const auto it = record.find(key);
-    return it != record.end() && it->is_array() ? *it : empty;
-}
-
+// Only a whole number names a kind of item: a record whose `itemId` is text or a fraction is
+// no item of the bag, and none is made for it, stricter than the reading of other fields.
 std::optional<int> itemIdOf(const Json& record) {
-    if (!record.is_object()) return std::nullopt;
-    const auto it = record.find("itemId");
-    if (it == record.end() || !it->is_number_integer()) return std::nullopt;
-    return it->get<int>();
+    const Json& id = Record::field(record, "itemId");
+    return id.is_number_integer() ? Record::toInt(id) : std::nullopt;
 }
 
+// The instance id, under either spelling the servers use.
 std::string goodsIdText(const Json& record) {
     for (const char* key : {"userGoodsId", "userGoodsID"}) {
-        const auto it = record.find(key);
-        if (it == record.end()) continue;
-        if (it->is_number_integer()) return std::to_string(it->get<int64_t>());
-        if (it->is_string()) return it->get<std::string>();
+        if (std::optional<std::string> id = Record::toText(Record::field(record, key))) return *id;
     }
     return {};
 }
 
 std::string instanceKey(const ItemData& item) {
     return std::to_string(item.getGoodsID());
-}
-
-std::string textField(const Json& record, const char* key) {
-    if (!record.is_object()) return {};
-    const auto it = record.find(key);
-    return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-std::optional<int64_t> integerField(const Json& record, const char* key) {
-    if (!record.is_object()) return std::nullopt;
-    const auto it = record.find(key);
-    if (it == record.end() || !it->is_number_integer()) return std::nullopt;
-    return it->get<int64_t>();
 }
 
 // A count the player asked for: whole and at least one.
@@ -157,8 +136,8 @@ void ItemController::addPending(int itemId) {
 }
 
 void ItemController::updateItemList(const Json& reply) {
-    const Json& list =
-        reply.is_object() && reply.contains("itemList") ? listOf(reply, "itemList") : listOf(reply, "itemInfoList");
+    const Json& list = reply.is_object() && reply.contains("itemList") ? Record::list(reply, "itemList")
+                                                                       : Record::list(reply, "itemInfoList");
     std::unordered_set<std::string> presentIds;
     for (const Json& record : list) {
         if (record.is_object()) presentIds.insert(goodsIdText(record));
@@ -267,7 +246,7 @@ void ItemController::applyConfig(const Json& config) {
 
 void ItemController::processItemConfig(const Json& reply, const std::string& requestId) {
     DisplayUtils::hideLoading();
-    for (const Json& config : listOf(reply, "itemConfList")) {
+    for (const Json& config : Record::list(reply, "itemConfList")) {
         if (itemIdOf(config)) applyConfig(config);
     }
     if (const auto it = callbacks_.find(requestId); it != callbacks_.end()) {
@@ -298,7 +277,7 @@ void ItemController::getItemConfigWithCallBack(const std::vector<int>& itemIds, 
     // The reply may lack some of the ids; the callback still runs with what came.
     getItemConfig(missing, nullptr, [cached, missing, callback](const Json& reply) {
         Json answer = cached;
-        for (const Json& config : listOf(reply, "itemConfList")) {
+        for (const Json& config : Record::list(reply, "itemConfList")) {
             const std::optional<int> id = itemIdOf(config);
             if (id && std::find(missing.begin(), missing.end(), *id) != missing.end()) answer.push_back(config);
         }
@@ -314,8 +293,8 @@ void ItemController::sendMergeList(ItemData& item) {
 
 void ItemController::processMergeList(const Json& reply) {
     ItemData* target = nullptr;
-    for (const Json& record : listOf(reply, "synthetizeGroup")) {
-        const std::optional<int64_t> goodId = integerField(record, "goodsVaryId");
+    for (const Json& record : Record::list(reply, "synthetizeGroup")) {
+        const std::optional<int64_t> goodId = Record::toInt64(Record::field(record, "goodsVaryId"));
         if (!goodId) continue;
         auto stored = recipes_.find(*goodId);
         if (stored == recipes_.end()) {
@@ -487,7 +466,7 @@ bool ItemController::checkMergeEnough(const ItemMergeData* recipe, int64_t times
     if (!recipe) return false;
     for (const Json& cost : recipe->getCostList()) {
         const std::optional<int> id = itemIdOf(cost);
-        const int64_t need = integerField(cost, "num").value_or(0) * times;
+        const int64_t need = Record::int64(cost, "num") * times;
         if (id && getItemCount(*id) < need) return false;
     }
     return true;
@@ -622,7 +601,7 @@ void ItemController::recharge(const std::string& phone, const std::optional<std:
 void ItemController::processMergeItem(const Json& reply) {
     DisplayUtils::hideLoading();
     const std::optional<int64_t> result =
-        reply.is_object() ? integerField(reply.value("codeMsgReply", Json()), "resultCode") : std::nullopt;
+        Record::toInt64(Record::field(Record::object(reply, "codeMsgReply"), "resultCode"));
     if (!result) return;
     if (*result == 1) {
         DisplayUtils::showToast("合成出现异常，请您重新合成！");
@@ -637,15 +616,15 @@ void ItemController::processMergeItem(const Json& reply) {
     }
     updateBagPanel();
     if (*result == 0) {
-        openPanel(kMergeSuccessPanel, listOf(reply, "gainItemList"));
+        openPanel(kMergeSuccessPanel, Record::list(reply, "gainItemList"));
     } else {
-        openPanel(kMergeFailPanel, listOf(reply, "failItemList"));
+        openPanel(kMergeFailPanel, Record::list(reply, "failItemList"));
     }
 }
 
 void ItemController::processRecycleItem(const Json& reply) {
     DisplayUtils::hideLoading();
-    const Json& paid = listOf(reply, "itemList");
+    const Json& paid = Record::list(reply, "itemList");
     if (!paid.empty()) {
         updateBagPanel();
         closePanel("ItemRecyclePanel");
@@ -653,19 +632,19 @@ void ItemController::processRecycleItem(const Json& reply) {
         DisplayUtils::openGetRewardPanel(paid);
         return;
     }
-    const Json codeMsg = reply.is_object() ? reply.value("codeMsgReply", Json()) : Json();
-    if (codeMsg.is_object()) DisplayUtils::showToast(textField(codeMsg, "message"));
+    const Json* codeMsg = Record::find(reply, "codeMsgReply");
+    if (codeMsg && codeMsg->is_object()) DisplayUtils::showToast(Record::text(*codeMsg, "message"));
 }
 
 void ItemController::processRecharge(const Json& reply) {
     DisplayUtils::hideLoading();
-    const std::optional<int64_t> result = integerField(reply, "result");
+    const std::optional<int64_t> result = Record::toInt64(Record::field(reply, "result"));
     if (!result) return;
     if (*result == 0 || *result == 1) {
-        DisplayUtils::showToast(textField(reply, "msg"));
+        DisplayUtils::showToast(Record::text(reply, "msg"));
         if (*result == 0) EventUtils::dispatchEvent("LOBBY_EVT_RECHARGE_SUCCESS");
     } else if (*result == 15) {
-        DisplayUtils::showToast(textField(reply, "msg"));
+        DisplayUtils::showToast(Record::text(reply, "msg"));
         if (PanelManager* manager = panels(); manager && manager->getPanel("ItemRechargePanel")) {
             EventUtils::dispatchEvent("CMN_EVT_RECHARGE_SHOW_TICKER");
         }

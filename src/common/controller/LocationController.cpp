@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/manager/DeviceManager.h"
+#include "record/Record.h"
 #include "sdk/NativeBridge.h"
 #include "sdk/amap/AMapLocation.h"
 #include "sdk/amap/AMapUtils.h"
@@ -12,9 +13,8 @@
 namespace {
 
 bool granted(const Json& answer, const char* permission) {
-    if (!answer.is_object() || !answer.contains(permission)) return false;
-    const Json& entry = answer[permission];
-    return entry.is_object() && entry.value("grantResult", Json()) == PermissionsUtils::Permission::PERMISSION_GRANTED;
+    const Json& entry = Record::object(answer, permission);
+    return Record::integer(entry, "grantResult", -1) == PermissionsUtils::Permission::PERMISSION_GRANTED;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "core/util/TimeUtils.h"
 #include "core/view/BasePanel.h"
 #include "engine/draw/Label.h"
+#include "record/Record.h"
 #include "sdk/NativeBridge.h"
 #include "sdk/general/AppContactUtils.h"
 #include "sdk/general/PermissionsUtils.h"
@@ -26,18 +27,15 @@ void alignTextLeft(BasePanel& alert) {
 }
 
 std::string megabytes(const char* format, const Json& size) {
-    const double bytes = size.is_number() ? size.get<double>() : 0.0;
+    const double bytes = Record::asNumber(size);
     char text[128];
     std::snprintf(text, sizeof text, format, bytes / 1024.0 / 1024.0);
     return text;
 }
 
 bool granted(const Json& answer) {
-    const Json* entry = answer.is_object() && answer.contains(PermissionsUtils::WRITE_EXTERNAL_STORAGE)
-                            ? &answer[PermissionsUtils::WRITE_EXTERNAL_STORAGE]
-                            : nullptr;
-    return entry && entry->is_object() &&
-           entry->value("grantResult", -1) == PermissionsUtils::Permission::PERMISSION_GRANTED;
+    const Json& entry = Record::object(answer, PermissionsUtils::WRITE_EXTERNAL_STORAGE);
+    return Record::integer(entry, "grantResult", -1) == PermissionsUtils::Permission::PERMISSION_GRANTED;
 }
 
 }  // namespace
@@ -136,7 +134,7 @@ void NewPackageFlow::onDownloadStatus(const Json& download) {
     if (status == MSG::DOWNLOAD_DOWNLOAD) {
         const double size = download.value("size", 1.0);
         const double cur = download.value("curSize", 0.0);
-        progress_(megabytes("下载最新安装包文件大小：%.2fMB", download.value("size", Json(0))),
+        progress_(megabytes("下载最新安装包文件大小：%.2fMB", Record::field(download, "size")),
                   size > 0 ? std::floor(cur / size * 100.0) : 0.0);
     } else if (status == MSG::DOWNLOAD_INSTALLSUC) {
         progress_("下载完成，正在等待安装", 100.0);

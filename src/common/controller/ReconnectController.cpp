@@ -15,22 +15,9 @@
 #include "core/message/MessageCenter.h"
 #include "engine/core/Director.h"
 #include "platform/PlatformManager.h"
+#include "record/Record.h"
 
-namespace {
-
-int intOf(const Json& record, const char* key, int fallback) {
-    if (!record.is_object()) return fallback;
-    const auto it = record.find(key);
-    return it != record.end() && it->is_number() ? it->get<int>() : fallback;
-}
-
-std::string textOf(const Json& value) {
-    if (value.is_string()) return value.get<std::string>();
-    if (value.is_number()) return value.dump();
-    return {};
-}
-
-}  // namespace
+namespace {}  // namespace
 
 ReconnectController& ReconnectController::getInstance() {
     eng::Director* director = eng::Director::getInstance();
@@ -59,7 +46,7 @@ const Json& ReconnectController::roomOf(const Json& reply) {
 }
 
 int ReconnectController::stateOf(const Json& room) {
-    return intOf(room, "playingState", CMNEnums::RoomState::CLOSED);
+    return Record::integer(room, "playingState", CMNEnums::RoomState::CLOSED);
 }
 
 bool ReconnectController::isInGame() const {
@@ -103,7 +90,7 @@ void ReconnectController::onPlayingRoomTimeout(const std::string& requestId) {
 void ReconnectController::processPlayingRoom(const Json& reply, const std::string& requestId) {
     if (!ownRequests_.erase(requestId)) return;
     timeouts_.erase(requestId);
-    const bool ok = intOf(reply, "statusCode", -1) == 0;
+    const bool ok = Record::integer(reply, "statusCode", -1) == 0;
     if (auto it = callbacks_.find(requestId); it != callbacks_.end()) {
         EventCallbacks::Callback callback = std::move(it->second);
         callbacks_.erase(it);
@@ -146,8 +133,8 @@ void ReconnectController::routeByLastRoom() {
         return;
     }
     const Json& room = *curRoom_;
-    const int type = intOf(room, "type", 0);
-    const int matchType = intOf(room.value("config", Json()), "type", 0);
+    const int type = Record::integer(room, "type");
+    const int matchType = Record::integer(Record::object(room, "config"), "type");
     if (type == CMNEnums::RoomType::PRIVATE) {
         EventUtils::dispatchEvent(CMNEventConfig::LOBBY_EVT_GAME_BACK_TOLOBBY, {{"callback", forgetRoomCallback()}});
     } else if (type == CMNEnums::RoomType::MIX && matchType == CMNEnums::MatchType::GOLD) {
@@ -187,7 +174,7 @@ void ReconnectController::processLeaveRoom(const Json& reply, const std::string&
         const std::string me = LoginController::getInstance().getCurUserID();
         bool stillIn = false;
         for (const Json& player : *players) {
-            stillIn = stillIn || (player.is_object() && !me.empty() && textOf(player.value("guid", Json())) == me);
+            stillIn = stillIn || (!me.empty() && Record::id(player, "guid") == me);
         }
         if (!stillIn) curRoom_.reset();
         return;

@@ -12,6 +12,7 @@
 #include "core/manager/PanelManager.h"
 #include "core/message/GrpcDefines.h"
 #include "core/message/MessageCenter.h"
+#include "record/Record.h"
 
 namespace {
 
@@ -20,17 +21,10 @@ RelieveController*& instanceSlot() {
     return instance;
 }
 
+// The first entry of a list of records, when it is one.
 const Json* firstOf(const Json& reply, const char* key) {
-    if (!reply.is_object()) return nullptr;
-    const auto it = reply.find(key);
-    if (it == reply.end() || !it->is_array() || it->empty() || !it->front().is_object()) return nullptr;
-    return &it->front();
-}
-
-std::optional<int64_t> integerOf(const Json& record, const char* key) {
-    if (!record.is_object()) return std::nullopt;
-    const auto it = record.find(key);
-    return it != record.end() && it->is_number_integer() ? std::optional<int64_t>(it->get<int64_t>()) : std::nullopt;
+    const Json& list = Record::list(reply, key);
+    return !list.empty() && list.front().is_object() ? &list.front() : nullptr;
 }
 
 }  // namespace
@@ -76,12 +70,12 @@ void RelieveController::getRelieveConfig() {
 
 bool RelieveController::qualifies(const Json& reply) {
     const Json* limit = firstOf(reply, "itemLimit");
-    const std::optional<int64_t> itemId = limit ? integerOf(*limit, "itemId") : std::nullopt;
+    const std::optional<int64_t> itemId = limit ? Record::toInt64(Record::field(*limit, "itemId")) : std::nullopt;
     if (!itemId) return false;
-    const int64_t threshold = integerOf(*limit, "num").value_or(0);
+    const int64_t threshold = Record::int64(*limit, "num");
     if (ItemController::getInstance().getItemCount(static_cast<int>(*itemId)) >= threshold) return false;
-    const std::optional<int64_t> used = integerOf(reply, "usedTimes");
-    const std::optional<int64_t> allowed = integerOf(reply, "countTimes");
+    const std::optional<int64_t> used = Record::toInt64(Record::field(reply, "usedTimes"));
+    const std::optional<int64_t> allowed = Record::toInt64(Record::field(reply, "countTimes"));
     return used && allowed && *used < *allowed && firstOf(reply, "items");
 }
 

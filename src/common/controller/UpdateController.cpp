@@ -18,6 +18,7 @@
 #include "engine/core/Director.h"
 #include "engine/services/FileUtils.h"
 #include "platform/PlatformManager.h"
+#include "record/Record.h"
 #include "sdk/NativeBridge.h"
 #include "sdk/desktop/DesktopUpdateShell.h"
 #include "sdk/vudara/UpdateManifest.h"
@@ -47,11 +48,6 @@ std::string sizeText(double bytes) {
     char text[96];
     std::snprintf(text, sizeof text, "下载文件大小：%.2fMB", bytes / 1024.0 / 1024.0);
     return text;
-}
-
-double numberOr(const Json& record, const char* key, double fallback) {
-    const auto it = record.find(key);
-    return it != record.end() && it->is_number() ? it->get<double>() : fallback;
 }
 
 }  // namespace
@@ -248,9 +244,9 @@ void UpdateController::onGameStatus(const Json& game) {
             showDownload(game);
             break;
         case MSG::UPDATESTATUS_DOWNLOAD: {
-            const double size = numberOr(game, "size", 1);
+            const double size = Record::number(game, "size", 1);
             text = sizeText(size);
-            percent = size > 0 ? std::round(numberOr(game, "curSize", 0) / size * 10000.0) / 100.0 : 0.0;
+            percent = size > 0 ? std::round(Record::number(game, "curSize") / size * 10000.0) / 100.0 : 0.0;
             break;
         }
         case MSG::UPDATESTATUS_DFAILED:

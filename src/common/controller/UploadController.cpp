@@ -1,6 +1,7 @@
 #include "common/controller/UploadController.h"
 
 #include "common/init.h"
+#include "record/Record.h"
 
 #include <cstdio>
 #include <stdexcept>
@@ -20,16 +21,6 @@
 namespace {
 
 constexpr const char* kTag = "UploadController";
-
-// A text of the saved record's value: numbers as their digits, texts as they are.
-std::optional<std::string> textOf(const Json& record, const char* key) {
-    if (!record.is_object() || !record.contains(key)) return std::nullopt;
-    const Json& v = record[key];
-    if (v.is_string()) return v.get<std::string>();
-    if (v.is_number_integer()) return std::to_string(v.get<int64_t>());
-    if (v.is_number() || v.is_boolean()) return v.dump();
-    return std::nullopt;
-}
 
 void toast(const char* text) {
     EventUtils::dispatchEvent(CORE_SHOW_TOAST, Json{{"str", text}});
@@ -57,14 +48,14 @@ std::string UploadController::uploadFileName(int64_t serverTime) {
 NetHttp::Fields UploadController::formFields(const Identity& who) {
     const std::string& token = BuildSettings::logUploadToken();
     if (who.curUser) {
-        const std::string uid = textOf(*who.curUser, "guid").value_or("");
-        std::string nick = textOf(*who.curUser, "nickName").value_or("");
+        const std::string uid = Record::id(*who.curUser, "guid");
+        std::string nick = Record::text(*who.curUser, "nickName");
         if (nick.empty()) nick = "null" + uid;
         return {{"game", common::GAME_PROJECT},
                 {"type", "normal"},
                 {"uid", uid},
                 {"nickName", nick},
-                {"code", textOf(*who.curUser, "code").value_or("")},
+                {"code", Record::id(*who.curUser, "code")},
                 {"env", who.env},
                 {"token", token}};
     }
@@ -76,7 +67,8 @@ NetHttp::Fields UploadController::formFields(const Identity& who) {
                               {"env", who.env},
                               {"token", token}};
     for (auto [field, key] : {std::pair{"uid", "guid"}, {"code", "code"}, {"nickName", "nickName"}}) {
-        if (auto value = textOf(who.lastUserInfo, key)) fields.emplace_back(field, *value);
+        const Json* value = Record::find(who.lastUserInfo, key);
+        if (auto text = value ? Record::toText(*value) : std::nullopt) fields.emplace_back(field, *text);
     }
     return fields;
 }

@@ -8,16 +8,11 @@
 #include "core/Global.h"
 #include "core/manager/DeviceManager.h"
 #include "engine/core/Director.h"
+#include "record/Record.h"
 #include "sdk/general/PermissionsUtils.h"
 #include "sdk/mwone/MWOneAdSdkUtils.h"
 
 namespace {
-
-std::string textOf(const Json& value) {
-    if (value.is_string()) return value.get<std::string>();
-    if (value.is_number()) return value.dump();
-    return {};
-}
 
 NativeParams sdkParams(eng::Director& director, int number) {
     return {{{"extra", number}}, [&director](const Json& ret, const Json&) {
@@ -74,8 +69,8 @@ void VideoAdController::startShow(const Json& funcType, Callback callback) {
 void VideoAdController::onAnswer(const Json& answer) {
     printLog(TAG, "ad func:%s", answer.dump().c_str());
     if (!answer.is_object() || !answer.contains("action")) return;
-    const std::string action = textOf(answer["action"]);
-    const auto it = pending_.find(textOf(answer.value("extra", Json())));
+    const std::string action = Record::text(answer, "action");
+    const auto it = pending_.find(Record::text(answer, "extra"));
     const Json channel = answer.value("channel", Json());
     using A = MWOneAdSdkUtils::ActionType;
     if (action == A::ADSDK_ACTION_VIDEO_FAILED) {

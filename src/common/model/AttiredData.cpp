@@ -3,26 +3,14 @@
 #include <regex>
 
 #include "core/util/TimeUtils.h"
+#include "record/Record.h"
 
 namespace {
 
-int64_t integerOf(const Json* record, const char* key, int64_t fallback) {
-    if (!record || !record->is_object()) return fallback;
-    const auto it = record->find(key);
-    if (it == record->end() || !it->is_number()) return fallback;
-    return it->is_number_float() ? static_cast<int64_t>(it->get<double>()) : it->get<int64_t>();
-}
-
-std::string textOf(const Json* record, const char* key) {
-    if (!record || !record->is_object()) return {};
-    const auto it = record->find(key);
-    return it != record->end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-bool flagOf(const Json* record, const char* key) {
-    if (!record || !record->is_object()) return false;
-    const auto it = record->find(key);
-    return it != record->end() && it->is_boolean() && it->get<bool>();
+// The server's record, or none before the server sent one.
+const Json& recordOf(const std::shared_ptr<Json>& record) {
+    static const Json none;
+    return record ? *record : none;
 }
 
 // An end of ownership that is no date and time ("", a typo) ends nothing: the cosmetic is not
@@ -38,7 +26,7 @@ AttiredData::AttiredData(std::shared_ptr<Json> serverData, std::shared_ptr<Json>
     : serverData_(std::move(serverData)), configData_(configData ? std::move(configData) : std::make_shared<Json>()) {}
 
 int64_t AttiredData::getAttiredId() const {
-    return integerOf(configData_.get(), "attiredId", -1);
+    return Record::int64(*configData_, "attiredId", -1);
 }
 
 void AttiredData::updateServerData(Json record) {
@@ -46,13 +34,13 @@ void AttiredData::updateServerData(Json record) {
 }
 
 bool AttiredData::isForever() const {
-    return integerOf(serverData_.get(), "isForever", 0) == 1;
+    return Record::int64(recordOf(serverData_), "isForever") == 1;
 }
 
 bool AttiredData::isExpire() const {
     if (!serverData_) return true;
     if (isForever()) return false;
-    const std::string expires = textOf(serverData_.get(), "expires");
+    const std::string expires = Record::text(recordOf(serverData_), "expires");
     if (!isDateTime(expires)) return true;
     return TimeUtils::changeToUnix(expires) < TimeUtils::getServerTime();
 }
@@ -64,41 +52,42 @@ bool AttiredData::isOwner() const {
 std::string AttiredData::getLeftTimeDesc() const {
     if (!isOwner()) return {};
     if (isForever()) return "永久";
-    const int64_t left = TimeUtils::changeToUnix(textOf(serverData_.get(), "expires")) - TimeUtils::getServerTime();
+    const int64_t left =
+        TimeUtils::changeToUnix(Record::text(recordOf(serverData_), "expires")) - TimeUtils::getServerTime();
     const int64_t days = left <= 0 ? 0 : (left + TimeUtils::DAY_SEC - 1) / TimeUtils::DAY_SEC;
     return std::to_string(days) + "天";
 }
 
 int64_t AttiredData::getJumpRegion() const {
-    return integerOf(configData_.get(), "mallRegionId", 0);
+    return Record::int64(*configData_, "mallRegionId");
 }
 
 int AttiredData::getType() const {
-    return static_cast<int>(integerOf(configData_.get(), "type", 1));
+    return Record::integer(*configData_, "type", 1);
 }
 
 int AttiredData::getTableType() const {
-    return static_cast<int>(integerOf(configData_.get(), "tableType", 1));
+    return Record::integer(*configData_, "tableType", 1);
 }
 
 int64_t AttiredData::getCardsPointBuff() const {
-    return integerOf(configData_.get(), "cardsPointBuff", 0);
+    return Record::int64(*configData_, "cardsPointBuff");
 }
 
 int64_t AttiredData::getSortId() const {
-    return integerOf(configData_.get(), "sortId", 0);
+    return Record::int64(*configData_, "sortId");
 }
 
 std::string AttiredData::getDetails() const {
-    return textOf(configData_.get(), "getInfo");
+    return Record::text(*configData_, "getInfo");
 }
 
 std::string AttiredData::getName() const {
-    return textOf(configData_.get(), "name");
+    return Record::text(*configData_, "name");
 }
 
 std::string AttiredData::getImage() const {
-    return textOf(configData_.get(), "image");
+    return Record::text(*configData_, "image");
 }
 
 void AttiredData::setUsed(int used) {
@@ -106,13 +95,13 @@ void AttiredData::setUsed(int used) {
 }
 
 bool AttiredData::isUseing() const {
-    return integerOf(serverData_.get(), "isUsed", 0) == 1;
+    return Record::int64(recordOf(serverData_), "isUsed") == 1;
 }
 
 bool AttiredData::isUseWechat() const {
-    return flagOf(configData_.get(), "isUseWechat");
+    return Record::boolean(*configData_, "isUseWechat");
 }
 
 bool AttiredData::isCancelUse() const {
-    return flagOf(configData_.get(), "isCancelUse");
+    return Record::boolean(*configData_, "isCancelUse");
 }

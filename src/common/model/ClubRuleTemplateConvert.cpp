@@ -7,13 +7,15 @@
 
 #include "common/model/RuleTemplateManager.h"
 #include "core/Global.h"
+#include "record/Record.h"
 
 namespace {
 
 constexpr const char* kTag = "ClubRuleTemplateConvert";
 using Type = RuleTemplateManager::RuleItemType;
 
-// A whole number of a server field, or none.
+// A whole number of a server field, or none: rule templates are read more strictly than other
+// records, a number given as text or with a fraction names no group, order or presentation.
 std::optional<int64_t> wholeOf(const Json& v) {
     if (v.is_number_integer()) return v.get<int64_t>();
     if (v.is_number_float()) {
@@ -30,15 +32,6 @@ std::optional<int> groupOf(const Json& entry) {
     const auto n = wholeOf(*it);
     if (!n || *n < 1 || *n > ClubRuleTemplateConvert::MAX_GROUP) return std::nullopt;
     return static_cast<int>(*n);
-}
-
-// The member under the key, or a null value: read in place, as copying server records is what
-// a conversion spends its time on.
-const Json& at(const Json& record, std::string_view key) {
-    static const Json none;
-    if (!record.is_object()) return none;
-    const auto it = record.find(key);
-    return it == record.end() ? none : *it;
 }
 
 void copyIf(const Json& from, const char* key, Json& to, const char* as = nullptr) {
@@ -68,8 +61,8 @@ Json choicesOf(const Json& value) {
     for (const Json& c : value) {
         if (!c.is_object()) continue;
         Json choice = Json::object();
-        choice["title"] = at(c, "name");
-        choice["value"] = at(c, "value");
+        choice["title"] = Record::field(c, "name");
+        choice["value"] = Record::field(c, "value");
         list.push_back(std::move(choice));
     }
     return list;
@@ -87,9 +80,9 @@ Json rowsOf(const Json& value) {
         }
         while (static_cast<int>(rows.size()) < *row) rows.push_back(Json::array());
         Json box = Json::object();
-        box["title"] = at(e, "name");
-        box["field"] = at(e, "field");
-        box["config"] = at(e, "fixed") != Json(true);
+        box["title"] = Record::field(e, "name");
+        box["field"] = Record::field(e, "field");
+        box["config"] = Record::field(e, "fixed") != Json(true);
         for (const char* k : {"defaultValue", "tips", "extraValues", "texts", "value"}) copyIf(e, k, box);
         rows[*row - 1].push_back(std::move(box));
     }
@@ -102,9 +95,9 @@ Json cascadeOf(const Json& value) {
     for (const Json& e : value) {
         if (!e.is_object()) continue;
         Json entry = Json::object();
-        entry["title"] = at(e, "name");
+        entry["title"] = Record::field(e, "name");
         for (const char* k : {"defaultValue", "interval", "field"}) copyIf(e, k, entry);
-        const Json& v = at(e, "value");
+        const Json& v = Record::field(e, "value");
         if (v.is_array()) {
             entry["values"] = choicesOf(v);
         } else {
@@ -116,14 +109,14 @@ Json cascadeOf(const Json& value) {
 }
 
 Json ruleItemOf(const Json& e) {
-    const int type = ClubRuleTemplateConvert::itemTypeOf(at(e, "present"));
+    const int type = ClubRuleTemplateConvert::itemTypeOf(Record::field(e, "present"));
     Json item = Json::object();
     item["type"] = type;
-    item["title"] = at(e, "name");
+    item["title"] = Record::field(e, "name");
     copyIf(e, "field", item);
-    const Json& value = at(e, "value");
+    const Json& value = Record::field(e, "value");
     const auto range = [&] {
-        const Json& limit = at(e, "limit");
+        const Json& limit = Record::field(e, "limit");
         if (limit.is_array() && limit.size() >= 2) item["range"] = Json{{"min", limit[0]}, {"max", limit[1]}};
     };
     switch (type) {
@@ -241,7 +234,7 @@ Json ClubRuleTemplateConvert::s2cFields(const Json& fields) {
         while (static_cast<int>(blocks.size()) < *group) blocks.push_back(Json::array());
         Json& block = blocks[*group - 1];
         Json item = ruleItemOf(e);
-        const auto order = wholeOf(at(e, "order"));
+        const auto order = wholeOf(Record::field(e, "order"));
         if (order && *order >= 1 && *order <= static_cast<int64_t>(block.size())) {
             block.insert(block.begin() + (*order - 1), std::move(item));
         } else {
@@ -256,15 +249,16 @@ Json ClubRuleTemplateConvert::s2cPayments(const Json& payments) {
     if (!payments.is_array()) return table;
     for (const Json& p : payments) {
         if (!p.is_object()) continue;
-        const Json& costs = at(p, "costs");
+        const Json& costs = Record::field(p, "costs");
         if (!costs.is_array() || costs.empty() || !costs[0].is_object()) continue;
         const Json& cost = costs[0];
-        Json& list = table[keyText(at(p, "totalRound"))][keyText(at(p, "maxPlayers"))][keyText(at(p, "type"))];
+        Json& list = table[keyText(Record::field(p, "totalRound"))][keyText(Record::field(p, "maxPlayers"))]
+                          [keyText(Record::field(p, "type"))];
         if (!list.is_array()) list = Json::array();
         Json entry = Json::object();
-        entry["itemId"] = at(cost, "itemId");
-        entry["count"] = at(cost, "amount");
-        const auto priority = wholeOf(at(p, "priority"));
+        entry["itemId"] = Record::field(cost, "itemId");
+        entry["count"] = Record::field(cost, "amount");
+        const auto priority = wholeOf(Record::field(p, "priority"));
         if (priority && *priority >= 1 && *priority <= static_cast<int64_t>(list.size())) {
             list.insert(list.begin() + (*priority - 1), std::move(entry));
         } else {
@@ -279,8 +273,8 @@ Json ClubRuleTemplateConvert::s2cTemplate(const Json& templateId, Json& serverTe
     serverTemplate.erase("clientTemplate");
     Json client = Json::object();
     for (const char* k : {"name", "game", "present", "faq"}) copyIf(serverTemplate, k, client);
-    client["type"] = templateId.is_null() ? at(serverTemplate, "_id") : templateId;
-    client["consumption"] = s2cPayments(at(serverTemplate, "payments"));
+    client["type"] = templateId.is_null() ? Record::field(serverTemplate, "_id") : templateId;
+    client["consumption"] = s2cPayments(Record::field(serverTemplate, "payments"));
     decodeFields(serverTemplate["fields"]);
     client["list"] = s2cFields(serverTemplate["fields"]);
     // Each side holds the other as a record of its own, not a link: the server form's client

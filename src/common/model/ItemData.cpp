@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "core/util/TimeUtils.h"
+#include "record/Record.h"
 
 namespace {
 
@@ -33,19 +34,6 @@ int64_t toNumber(const std::string& text) {
     int64_t value = 0;
     std::from_chars(text.data(), text.data() + text.size(), value);
     return value;
-}
-
-int64_t integerOf(const Json& record, const char* key, int64_t fallback) {
-    if (!record.is_object()) return fallback;
-    const auto it = record.find(key);
-    if (it == record.end() || !it->is_number()) return fallback;
-    return it->is_number_float() ? static_cast<int64_t>(it->get<double>()) : it->get<int64_t>();
-}
-
-std::string textOf(const Json& record, const char* key) {
-    if (!record.is_object()) return {};
-    const auto it = record.find(key);
-    return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
 // Parsing a date-time text costs two time-zone conversions, and a bag parses the same few
@@ -80,15 +68,15 @@ ItemData::ItemData(Json server, Json config) : serverData(std::move(server)), co
 }
 
 std::string ItemData::configText(const char* key) const {
-    return textOf(configData, key);
+    return Record::text(configData, key);
 }
 
 int ItemData::getItemId() const {
-    return static_cast<int>(integerOf(serverData, "itemId", -1));
+    return Record::integer(serverData, "itemId", -1);
 }
 
 int64_t ItemData::getRealCount() const {
-    return integerOf(serverData, "num", 0);
+    return Record::int64(serverData, "num");
 }
 
 int64_t ItemData::getCount() const {
@@ -98,11 +86,9 @@ int64_t ItemData::getCount() const {
 }
 
 int64_t ItemData::getGoodsID() const {
-    if (!serverData.is_object()) return 0;
-    auto it = serverData.find("userGoodsId");
-    if (it == serverData.end()) it = serverData.find("userGoodsID");
-    if (it == serverData.end() || !it->is_number()) return 0;
-    return it->is_number_float() ? static_cast<int64_t>(it->get<double>()) : it->get<int64_t>();
+    const Json* id = Record::find(serverData, "userGoodsId");
+    if (!id) id = Record::find(serverData, "userGoodsID");
+    return id ? Record::asInt64(*id) : 0;
 }
 
 bool ItemData::isShowPlus() const {
@@ -157,7 +143,7 @@ bool ItemData::isRechargeItem() const {
 }
 
 bool ItemData::isCanUse() const {
-    return integerOf(configData, "canUse", 0) == 1 || isMonthCard() || isAttried();
+    return Record::integer(configData, "canUse") == 1 || isMonthCard() || isAttried();
 }
 
 bool ItemData::isCanRecycle() const {
@@ -172,7 +158,7 @@ Json ItemData::getRecycleInfo() const {
 }
 
 bool ItemData::isVisible() const {
-    return integerOf(configData, "isVisible", 0) == 1;
+    return Record::integer(configData, "isVisible") == 1;
 }
 
 std::string ItemData::getItemName() const {
@@ -191,22 +177,21 @@ bool ItemData::isTimely() const {
 // the keeping time from when it was obtained. A bound the records leave empty is no bound, so
 // a timed item without any bound never expires.
 std::string ItemData::overTimeOf(const Json& server, const Json& config) {
-    const std::string expire = textOf(server, "expireTime");
-    if (textOf(config, "variety") != TIME_ITEM) {
+    const std::string expire = Record::text(server, "expireTime");
+    if (Record::text(config, "variety") != TIME_ITEM) {
         if (!config.is_object()) return expire;
-        const std::string useExpire = textOf(config, "useExpire");
+        const std::string useExpire = Record::text(config, "useExpire");
         const int64_t parsed = parseTime(expire);
         return parsed > 0 && parsed < parseTime(useExpire) ? expire : useExpire;
     }
     std::optional<int64_t> end;
     auto bound = [&end](int64_t t) { end = end ? std::min(*end, t) : t; };
     if (!expire.empty()) bound(parseTime(expire));
-    if (const std::string useExpire = textOf(config, "useExpire"); !useExpire.empty()) bound(parseTime(useExpire));
-    const std::string obtained = textOf(server, "obtainTime");
-    const auto keep = config.find("keepDuration");
-    if (!obtained.empty() && keep != config.end() && keep->is_number()) {
-        bound(parseTime(obtained) + static_cast<int64_t>(keep->get<double>() * TimeUtils::HOUR_SEC));
-    }
+    if (const std::string useExpire = Record::text(config, "useExpire"); !useExpire.empty())
+        bound(parseTime(useExpire));
+    const std::string obtained = Record::text(server, "obtainTime");
+    const std::optional<double> keep = Record::toNumber(Record::field(config, "keepDuration"));
+    if (!obtained.empty() && keep) bound(parseTime(obtained) + static_cast<int64_t>(*keep * TimeUtils::HOUR_SEC));
     return end ? TimeUtils::getServerTimeFormat(*end) : std::string();
 }
 

@@ -9,6 +9,7 @@
 #include "common/model/RuleFieldPath.h"
 #include "core/Global.h"
 #include "core/message/GrpcDefines.h"
+#include "record/Record.h"
 #include "sdk/NativeBridge.h"
 
 namespace {
@@ -50,34 +51,29 @@ std::string channelText(std::optional<int> channel) {
     return channel ? std::to_string(*channel) : "nil";
 }
 
-const Json* member(const Json& record, std::string_view key) {
-    if (!record.is_object()) return nullptr;
-    const auto it = record.find(key);
-    return it == record.end() || it->is_null() ? nullptr : &*it;
-}
-
+// A value as a detail line shows it: texts and integers as they read, anything else as JSON.
 std::string text(const Json* v) {
     if (!v) return "";
-    return v->is_string() ? v->get<std::string>() : v->dump();
+    return Record::toText(*v).value_or(v->dump());
 }
 
 // The member of a visibility or presentation map that a controlling value selects.
 const Json* mapMember(const Json& map, const Json* value) {
     if (!value || !map.is_object()) return nullptr;
-    return member(map, text(value));
+    return Record::find(map, text(value));
 }
 
 const Json* valueAt(const Json& config, const Json& item, const char* key = "field") {
-    const Json* field = member(item, key);
+    const Json* field = Record::find(item, key);
     return field ? RuleFieldPath::find(config, RuleFieldPath::pathOf(*field)) : nullptr;
 }
 
 std::string choiceTitle(const Json& item, const Json* v) {
-    const Json* values = member(item, "values");
+    const Json* values = Record::find(item, "values");
     if (!v || !values || !values->is_array()) return "";
     for (const Json& c : *values) {
-        const Json* cv = member(c, "value");
-        if (cv && *cv == *v) return text(member(c, "title"));
+        const Json* cv = Record::find(c, "value");
+        if (cv && *cv == *v) return text(Record::find(c, "title"));
     }
     return "";
 }
@@ -88,13 +84,13 @@ std::string costLine(const std::string& templateId, const Json& config, std::opt
                                       config.value("maxPlayers", Json()), config.value("paymentType", Json()), channel);
     if (costs.empty()) return "";
     const Json& first = costs[0];
-    const int64_t amount = first.value("amount", Json(0)).is_number() ? first["amount"].get<int64_t>() : 0;
-    return formatString("%s*%lld", text(member(first, "name")).c_str(), static_cast<long long>(amount + extra));
+    const int64_t amount = Record::int64(first, "amount");
+    return formatString("%s*%lld", text(Record::find(first, "name")).c_str(), static_cast<long long>(amount + extra));
 }
 
 // A check-box entry the player cannot change.
 bool isFixed(const Json& entry) {
-    const Json* config = member(entry, "config");
+    const Json* config = Record::find(entry, "config");
     return config && config->is_boolean() && !config->get<bool>();
 }
 
@@ -105,7 +101,7 @@ bool isFalse(const Json* v) {
 // The check-box lines of rule details.
 std::string checkBoxMsg(const Json& item, const Json& config, const Json* v, Json& line) {
     static const Json noRows = Json::array();
-    const Json* rowsPtr = member(item, "rows");
+    const Json* rowsPtr = Record::find(item, "rows");
     const Json& rows = rowsPtr && rowsPtr->is_array() ? *rowsPtr : noRows;
     std::vector<const Json*> entries;
     for (const Json& row : rows) {
@@ -115,18 +111,18 @@ std::string checkBoxMsg(const Json& item, const Json& config, const Json* v, Jso
         }
     }
     const bool single = rows.size() == 1 && rows[0].is_array() && rows[0].size() == 1 && entries.size() == 1;
-    if (member(item, "field")) {
+    if (Record::find(item, "field")) {
         if (single) {
             const Json& box = *entries[0];
-            const Json* boxValue = member(box, "value");
-            return v && boxValue && *boxValue == *v ? text(member(box, "title")) : "暂未实现";
+            const Json* boxValue = Record::find(box, "value");
+            return v && boxValue && *boxValue == *v ? text(Record::find(box, "title")) : "暂未实现";
         }
         std::vector<std::string> titles;
         for (const Json* e : entries) {
             const bool fixed = isFixed(*e);
-            const Json* ev = member(*e, "value");
+            const Json* ev = Record::find(*e, "value");
             const bool chosen = v && v->is_array() && ev && std::find(v->begin(), v->end(), *ev) != v->end();
-            if (fixed || chosen) titles.push_back(text(member(*e, "title")));
+            if (fixed || chosen) titles.push_back(text(Record::find(*e, "title")));
         }
         std::string out;
         for (const std::string& t : titles) out += (out.empty() ? "" : ",") + t;
@@ -134,12 +130,12 @@ std::string checkBoxMsg(const Json& item, const Json& config, const Json* v, Jso
     }
     if (single) {
         const Json& e = *entries[0];
-        if (text(member(item, "title")).empty()) line["title"] = e.value("title", Json(""));
+        if (text(Record::find(item, "title")).empty()) line["title"] = e.value("title", Json(""));
         const Json* ev = valueAt(config, e);
-        const Json* texts = member(e, "texts");
+        const Json* texts = Record::find(e, "texts");
         const bool hasTexts = texts && texts->is_array() && texts->size() >= 2;
-        const std::string title = text(member(e, "title"));
-        const Json* own = member(e, "value");
+        const std::string title = text(Record::find(e, "title"));
+        const Json* own = Record::find(e, "value");
         const bool equal = ev && own && *own == *ev;
         if (!ev) return hasTexts ? text(&(*texts)[1]) : title;
         if (equal) return hasTexts ? text(&(*texts)[0]) : title;
@@ -147,7 +143,7 @@ std::string checkBoxMsg(const Json& item, const Json& config, const Json* v, Jso
     }
     std::vector<std::string> titles;
     for (const Json* e : entries) {
-        if (isFixed(*e) || !isFalse(valueAt(config, *e))) titles.push_back(text(member(*e, "title")));
+        if (isFixed(*e) || !isFalse(valueAt(config, *e))) titles.push_back(text(Record::find(*e, "title")));
     }
     std::string out;
     for (const std::string& t : titles) out += (out.empty() ? "" : ",") + t;
@@ -155,21 +151,21 @@ std::string checkBoxMsg(const Json& item, const Json& config, const Json* v, Jso
 }
 
 std::string cascadeMsg(const Json& item, const Json& config, const Json* own) {
-    const Json* values = member(item, "values");
+    const Json* values = Record::find(item, "values");
     if (!values || !values->is_array()) return "";
-    const bool ownField = member(item, "field") != nullptr;
+    const bool ownField = Record::find(item, "field") != nullptr;
     for (const Json& entry : *values) {
         if (!entry.is_object()) continue;
         const Json* v = ownField ? own : valueAt(config, entry);
         if (!v) continue;
-        const Json* second = member(entry, "values");
+        const Json* second = Record::find(entry, "values");
         if (second && second->is_array()) {
             for (const Json& c : *second) {
-                const Json* cv = member(c, "value");
-                if (cv && *cv == *v) return text(member(entry, "title")) + text(member(c, "title"));
+                const Json* cv = Record::find(c, "value");
+                if (cv && *cv == *v) return text(Record::find(entry, "title")) + text(Record::find(c, "title"));
             }
-        } else if (const Json* own = member(entry, "value"); own && *own == *v) {
-            return text(member(entry, "title"));
+        } else if (const Json* own = Record::find(entry, "value"); own && *own == *v) {
+            return text(Record::find(entry, "title"));
         }
     }
     return "";
@@ -177,40 +173,39 @@ std::string cascadeMsg(const Json& item, const Json& config, const Json* own) {
 
 std::string radioMsg(const Json& item, const Json& config, const Json* v) {
     std::string msg;
-    if (const Json* parent = member(item, "parent"); parent && parent->is_object()) {
+    if (const Json* parent = Record::find(item, "parent"); parent && parent->is_object()) {
         const Json* controlling = valueAt(config, *parent);
         const Json* shown = mapMember(*parent, controlling);
-        if (isFalse(shown)) msg = text(member(*parent, "title"));
+        if (isFalse(shown)) msg = text(Record::find(*parent, "title"));
     }
     const std::string chosen = choiceTitle(item, v);
     return chosen.empty() ? msg : chosen;
 }
 
 std::string radioTextMsg(const Json& item, const Json& config, const Json* v) {
-    const Json* relative = member(item, "relative");
+    const Json* relative = Record::find(item, "relative");
     const Json* e = relative ? mapMember(*relative, valueAt(config, *relative)) : nullptr;
-    if (!v && e && e->is_object() && !member(*e, "value")) return text(member(*e, "title"));
+    if (!v && e && e->is_object() && !Record::find(*e, "value")) return text(Record::find(*e, "title"));
     return choiceTitle(item, v);
 }
 
 Json detailLine(const Json& item, const Json& config, const std::string& templateId, std::optional<int> channel) {
     Json line = Json::object();
-    const Json* title = member(item, "title");
+    const Json* title = Record::find(item, "title");
     line["title"] = title ? *title : Json("");
     line["msg"] = "暂未实现";
     std::string msg;
     const Json* v = valueAt(config, item);
-    const Json* type = member(item, "type");
-    switch (type && type->is_number_integer() ? type->get<int>() : 0) {
+    switch (Record::integer(item, "type")) {
         case Type::RadioGroup:
         case Type::PopRadioGroup:
             msg = radioMsg(item, config, v);
             break;
         case Type::Text:
-            msg = text(member(item, "value"));
+            msg = text(Record::find(item, "value"));
             break;
         case Type::Consumption:
-            msg = costLine(templateId, config, channel, v && v->is_number_integer() ? v->get<int64_t>() : 0);
+            msg = costLine(templateId, config, channel, v ? Record::asInt64(*v) : 0);
             break;
         case Type::ConsumptionDisplay:
             msg = costLine(templateId, config, channel, 0);
@@ -239,12 +234,6 @@ bool isConverted(const Json& t) {
 }
 
 }  // namespace
-
-std::string RuleTemplateManager::idText(const Json& id) {
-    if (id.is_string()) return id.get<std::string>();
-    if (id.is_null()) return "";
-    return id.dump();
-}
 
 void RuleTemplateManager::setClubLink(ClubLink l) {
     link() = std::move(l);
@@ -279,7 +268,7 @@ void RuleTemplateManager::get(const std::string& templateId, TemplateCallback ca
         descriptor = &GrpcDefines::match_getConfigTemplates;
     }
     link().sendWithCallback(*descriptor, body, [templateId, channel, callback](const Json& reply) {
-        const Json* templates = member(reply, "templates");
+        const Json* templates = Record::find(reply, "templates");
         if (!templates || !templates->is_array() || templates->empty() || !(*templates)[0].is_object()) {
             callback(std::nullopt);
             return;
@@ -301,7 +290,7 @@ void RuleTemplateManager::set(const std::string& templateId, Json ruleTemplate, 
 void RuleTemplateManager::set(const Json& ruleTemplate, int channel, const std::string& clubId,
                               const std::string& templateId) {
     std::string id = templateId;
-    if (id.empty() && ruleTemplate.is_object()) id = idText(ruleTemplate.value("_id", Json()));
+    if (id.empty() && ruleTemplate.is_object()) id = Record::id(ruleTemplate, "_id");
     set(id, ruleTemplate, channel);
 }
 
@@ -313,7 +302,7 @@ Json RuleTemplateManager::getCosts(const std::string& templateId, const Json& to
                                    const Json& paymentType, std::optional<int> channel) {
     Json costs = Json::array();
     const Json* t = lookUp(templateId, channel);
-    const Json* payments = t ? member(*t, "payments") : nullptr;
+    const Json* payments = t ? Record::find(*t, "payments") : nullptr;
     if (!payments || !payments->is_array()) return costs;
     // Absent members read as null, as the asked values may be.
     const auto same = [](const Json& p, const char* key, const Json& wanted) {
@@ -324,10 +313,9 @@ Json RuleTemplateManager::getCosts(const std::string& templateId, const Json& to
         if (!p.is_object() || !same(p, "totalRound", totalRound) || !same(p, "maxPlayers", maxPlayers) ||
             !same(p, "type", paymentType))
             continue;
-        const Json* list = member(p, "costs");
+        const Json* list = Record::find(p, "costs");
         if (!list || !list->is_array() || list->empty()) continue;
-        const Json priority = p.value("priority", Json());
-        const int64_t at = priority.is_number_integer() ? priority.get<int64_t>() : 0;
+        const int64_t at = Record::int64(p, "priority");
         if (at >= 1 && at <= static_cast<int64_t>(costs.size())) {
             costs.insert(costs.begin() + (at - 1), (*list)[0]);
         } else {
@@ -341,12 +329,12 @@ Json RuleTemplateManager::getRuleDetails(const Json& config, const std::string& 
                                          std::optional<int> channel) {
     static const Json noConfig = Json::object();
     const Json& cfg = config.is_object() ? config : noConfig;
-    const std::string id = templateId.empty() ? idText(cfg.value("templateId", Json())) : templateId;
+    const std::string id = templateId.empty() ? Record::id(cfg, "templateId") : templateId;
     printLog(kTag, "==>> getRuleDetails templateId = %s, channel = %s", id.c_str(), channelText(channel).c_str());
     Json lines = Json::array();
     const Json* t = lookUp(id, channel);
-    const Json* client = t ? member(*t, "clientTemplate") : nullptr;
-    const Json* blocks = client ? member(*client, "list") : nullptr;
+    const Json* client = t ? Record::find(*t, "clientTemplate") : nullptr;
+    const Json* blocks = client ? Record::find(*client, "list") : nullptr;
     if (!blocks || !blocks->is_array()) return lines;
     for (const Json& block : *blocks) {
         if (!block.is_array()) continue;
@@ -376,7 +364,7 @@ void RuleTemplateManager::checkPrivateConfigs() {
         std::vector<std::string> gone;
         if (stored.is_array()) {
             for (const Json& id : stored) {
-                const std::string key = idText(id);
+                const std::string key = Record::asId(id);
                 if (!key.empty() && !now.count(key)) gone.push_back(PRIVATE_FORM_PREFIX + key);
             }
         }

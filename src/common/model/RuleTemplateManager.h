@@ -77,6 +77,4 @@ public:
     // Deletes the saved client forms of private templates that were listed at the last check
     // and are no longer; while no template id is listed it does nothing.
     static void checkPrivateConfigs();
-
-    static std::string idText(const Json& id);
 };

@@ -3,20 +3,18 @@
 #include <utility>
 
 #include "common/config/ResConfig.h"
+#include "record/Record.h"
 
 namespace {
 const char* const kNotBound = "未绑定";
 const char* const kNotVerified = "未认证";
 const char* const kNoLocation = "未授权定位";
 
-bool present(const Json& record, const char* key) {
-    return record.is_object() && record.contains(key) && !record[key].is_null();
-}
-
+// The player's own record is read strictly, unlike other server records: a field of another
+// kind (a number for the name, a text for the code) reads as absent, not as converted.
 std::string nonEmptyText(const Json& record, const char* key) {
-    if (!record.is_object()) return {};
-    const auto it = record.find(key);
-    return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
+    const Json& value = Record::field(record, key);
+    return value.is_string() ? value.get<std::string>() : std::string();
 }
 }  // namespace
 
@@ -36,9 +34,8 @@ std::string UserData::toString() const {
 
 std::optional<std::string> UserData::textField(const char* key) const {
     if (!hasRecord()) return std::nullopt;
-    const auto it = userData.find(key);
-    if (it == userData.end() || !it->is_string()) return std::nullopt;
-    return it->get<std::string>();
+    const Json& value = Record::field(userData, key);
+    return value.is_string() ? std::optional<std::string>(value.get<std::string>()) : std::nullopt;
 }
 
 std::string UserData::getUserId() const {
@@ -48,8 +45,8 @@ std::string UserData::getUserId() const {
 
 int64_t UserData::getUserCode() const {
     if (!hasRecord()) return -1;
-    const auto it = userData.find("code");
-    return it != userData.end() && it->is_number() ? it->get<int64_t>() : -1;
+    const Json& code = Record::field(userData, "code");
+    return code.is_number() ? Record::asInt64(code, -1) : -1;
 }
 
 std::string UserData::getName() const {
@@ -58,15 +55,15 @@ std::string UserData::getName() const {
 
 int UserData::getSex() const {
     if (!hasRecord()) return 0;
-    const auto it = userData.find("sex");
-    return it != userData.end() && it->is_number() ? it->get<int>() : 0;
+    const Json& sex = Record::field(userData, "sex");
+    return sex.is_number() ? Record::asInt(sex) : 0;
 }
 
 std::optional<std::string> UserData::getHead() const {
     const std::string defaultHead = ResConfig::COMMON_DEFAULT_HEAD;
     if (!hasRecord()) return defaultHead;
-    const bool hasUrl = present(userData, "headimgurl");
-    const bool hasAvatar = present(userData, "avatar");
+    const bool hasUrl = Record::find(userData, "headimgurl") != nullptr;
+    const bool hasAvatar = Record::find(userData, "avatar") != nullptr;
     const auto url = textField("headimgurl");
     if (!hasUrl || (url && url->empty() && hasAvatar)) {
         if (!hasAvatar) return std::nullopt;
@@ -108,7 +105,7 @@ std::string UserData::getLocationDesc() const {
 }
 
 const Json* UserData::binding(const char* key) const {
-    return present(bindInfo, key) ? &bindInfo[key] : nullptr;
+    return Record::find(bindInfo, key);
 }
 
 std::string UserData::bindingText(const char* key, const char* field) const {

@@ -24,6 +24,7 @@
 #include "core/util/TimeUtils.h"
 #include "engine/core/Director.h"
 #include "engine/services/FileUtils.h"
+#include "record/Record.h"
 
 namespace {
 
@@ -66,10 +67,6 @@ std::optional<std::string> readPbFile(const std::string& name) {
     std::stringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
-}
-
-std::string textOf(const Json& v) {
-    return v.is_string() ? v.get<std::string>() : v.dump();
 }
 
 bool isDroppedStatus(const Json& status) {
@@ -225,7 +222,8 @@ std::string GrpcClient::routeOfReply(const std::string& requestId, const Json& m
         }
     }
     if (msg.value("statusCode", 0) == kStatusError && msg.contains("error"))
-        EventUtils::dispatchEvent(CORE_SHOW_TOAST, Json{{"str", textOf(msg["error"])}});
+        EventUtils::dispatchEvent(CORE_SHOW_TOAST,
+                                  Json{{"str", Record::toText(msg["error"]).value_or(msg["error"].dump())}});
     if (id && *id == _heartRequest) {
         _heartOutTimes = 0;
         heartReplyTimer_.cancel();

@@ -16,6 +16,7 @@
 #include "names/LobbyEventConfig.h"
 #include "platform/PlatformConfig.h"
 #include "platform/PlatformManager.h"
+#include "record/Record.h"
 
 namespace {
 
@@ -54,15 +55,10 @@ void openMall(const Json& jump) {
     EventUtils::dispatchEvent(LobbyEventConfig::LOBBY_EVT_OPENSHOPPANEL, data);
 }
 
-int intField(const Json& jump, const char* key) {
-    const Json value = jump.value(key, Json());
-    return value.is_number_integer() ? value.get<int>() : -1;
-}
-
 // The game a rated or timed jump names: the selected gold-lobby game unless `jumpLobby` names
 // another; the chess game has no client game id, so none is found for it.
 std::optional<int> jumpGame(const Json& jump) {
-    switch (intField(jump, "jumpLobby")) {
+    switch (Record::integer(jump, "jumpLobby", -1)) {
         case LobbyEnums::jumpLobby::PHZ:
             return PLT_CLIENT_GAME_ID_PHZ;
         case LobbyEnums::jumpLobby::PDK:
@@ -86,8 +82,8 @@ bool selectJumpGame(const Json& jump) {
 
 void jumpToRated(const Json& jump) {
     if (!selectJumpGame(jump)) return;
-    const int rate = std::max(0, intField(jump, "normalRate"));
-    if (intField(jump, "normalFastStart") == 1) {
+    const int rate = std::max(0, Record::integer(jump, "normalRate", -1));
+    if (Record::integer(jump, "normalFastStart", -1) == 1) {
         RateMatchController::getInstance().jumpRateMatchRoom(rate, true);
     } else if (rate == 0) {
         GoldLobbyController::getInstance().enterGoldRate();
@@ -114,13 +110,13 @@ void JumpController::jumpToModel(const std::string& descriptor) {
     if (descriptor.empty()) return;
     const Json jump = Json::parse(descriptor, nullptr, false);
     if (!jump.is_object()) return;
-    const int type = intField(jump, "jumpType");
+    const int type = Record::integer(jump, "jumpType", -1);
     if (type == LobbyEnums::jumpType::WEB) {
         openWeb(jump);
         return;
     }
     if (type != LobbyEnums::jumpType::MODEL) return;
-    switch (intField(jump, "jumpModel")) {
+    switch (Record::integer(jump, "jumpModel", -1)) {
         case LobbyEnums::jumpModel::NORMAL:
             jumpToRated(jump);
             break;

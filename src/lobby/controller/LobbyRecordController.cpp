@@ -15,9 +15,9 @@
 #include "core/view/BasePanel.h"
 #include "core/view/BaseScene.h"
 #include "engine/core/Director.h"
-#include "lobby/model/JsonText.h"
 #include "names/LobbyEnums.h"
 #include "phz/round/constant/EventIndex.h"
+#include "record/Record.h"
 
 namespace {
 
@@ -35,8 +35,8 @@ BasePanel* loadedPanel(const std::string& clsName) {
 bool sameSet(const Json& a, const Json& b) {
     if (!a.is_array() || !b.is_array()) return a == b;
     std::vector<std::string> x, y;
-    for (const Json& v : a) x.push_back(jsonText(v));
-    for (const Json& v : b) y.push_back(jsonText(v));
+    for (const Json& v : a) x.push_back(Record::asId(v));
+    for (const Json& v : b) y.push_back(Record::asId(v));
     std::sort(x.begin(), x.end());
     std::sort(y.begin(), y.end());
     return x == y;
@@ -51,12 +51,12 @@ bool sameOptional(const Json& a, const Json& b, bool (*equal)(const Json&, const
 }
 
 bool sameText(const Json& a, const Json& b) {
-    return jsonText(a) == jsonText(b);
+    return Record::asId(a) == Record::asId(b);
 }
 
 bool sameGames(const Json& a, const Json& b) {
-    const Json ga = jsonValue(a, "games");
-    const Json gb = jsonValue(b, "games");
+    const Json& ga = Record::field(a, "games");
+    const Json& gb = Record::field(b, "games");
     if (!ga.is_array() || !gb.is_array()) return ga == gb;
     if (ga.size() != gb.size()) return false;
     for (const Json& g : ga) {
@@ -70,11 +70,11 @@ bool sameGames(const Json& a, const Json& b) {
 std::string replayGame(const Json& steps) {
     if (!steps.is_array()) return "";
     for (const Json& step : steps) {
-        Json body = jsonValue(step, "data");
-        if (body.is_object() && body.contains("data")) body = body["data"];
-        if (body.is_object() && body.contains("room")) body = body["room"];
-        const Json config = jsonValue(body, "config");
-        if (config.is_object()) return jsonFieldText(config, "game");
+        const Json* body = &Record::field(step, "data");
+        if (body->is_object() && body->contains("data")) body = &(*body)["data"];
+        if (body->is_object() && body->contains("room")) body = &(*body)["room"];
+        const Json& config = Record::field(*body, "config");
+        if (config.is_object()) return Record::text(config, "game");
     }
     return "";
 }
@@ -124,27 +124,26 @@ Json LobbyRecordController::defaultQuery() {
 }
 
 bool LobbyRecordController::isSameQueryMode(const Json& a, const Json& b) {
-    const Json ta = jsonValue(a, "selTimeObj");
-    const Json tb = jsonValue(b, "selTimeObj");
+    const Json& ta = Record::field(a, "selTimeObj");
+    const Json& tb = Record::field(b, "selTimeObj");
     for (const char* key : {"year", "month", "day"}) {
-        if (jsonField<int>(ta, key, 0) != jsonField<int>(tb, key, 0)) return false;
+        if (Record::integer(ta, key) != Record::integer(tb, key)) return false;
     }
-    if (!sameGames(jsonValue(a, "selShowType"), jsonValue(b, "selShowType"))) return false;
-    if (!sameOptional(jsonValue(a, "selUids"), jsonValue(b, "selUids"), sameSet)) return false;
-    if (!sameOptional(jsonValue(a, "selNickNames"), jsonValue(b, "selNickNames"), sameSet)) return false;
-    if (!sameOptional(jsonValue(a, "selRoomCode"), jsonValue(b, "selRoomCode"), sameText)) return false;
-    return sameOptional(jsonValue(a, "selReplayCode"), jsonValue(b, "selReplayCode"), sameText);
+    if (!sameGames(Record::field(a, "selShowType"), Record::field(b, "selShowType"))) return false;
+    if (!sameOptional(Record::field(a, "selUids"), Record::field(b, "selUids"), sameSet)) return false;
+    if (!sameOptional(Record::field(a, "selNickNames"), Record::field(b, "selNickNames"), sameSet)) return false;
+    if (!sameOptional(Record::field(a, "selRoomCode"), Record::field(b, "selRoomCode"), sameText)) return false;
+    return sameOptional(Record::field(a, "selReplayCode"), Record::field(b, "selReplayCode"), sameText);
 }
 
 Json LobbyRecordController::recordsRequest(const Json& query, int skip) {
-    const Json day = jsonValue(query, "selTimeObj");
-    const int y = jsonField<int>(day, "year", 1970);
-    const int m = jsonField<int>(day, "month", 1);
-    const int d = jsonField<int>(day, "day", 1);
-    Json games = jsonValue(jsonValue(query, "selShowType"), "games");
+    const Json& day = Record::field(query, "selTimeObj");
+    const int y = Record::integer(day, "year", 1970);
+    const int m = Record::integer(day, "month", 1);
+    const int d = Record::integer(day, "day", 1);
     Json body = {{"configType", 0},
                  {"roomType", LobbyEnums::RoomType::PRIVATE},
-                 {"games", games.is_array() ? games : Json::array()},
+                 {"games", Record::list(Record::field(query, "selShowType"), "games")},
                  {"skip", skip},
                  {"count", PAGE_SIZE},
                  {"startTime", TimeUtils::getDayStartUnixTime(y, m, d) * 1000},
@@ -152,8 +151,7 @@ Json LobbyRecordController::recordsRequest(const Json& query, int skip) {
     const std::pair<const char*, const char*> optional[] = {
         {"selUids", "guids"}, {"selNickNames", "nicknames"}, {"selReplayCode", "replayId"}, {"selRoomCode", "code"}};
     for (const auto& [from, to] : optional) {
-        const Json value = jsonValue(query, from);
-        if (!value.is_null()) body[to] = value;
+        if (const Json* value = Record::find(query, from)) body[to] = *value;
     }
     return body;
 }
@@ -209,7 +207,8 @@ void LobbyRecordController::processLobbyRecord(const Json& reply, const std::str
 
 void LobbyRecordController::fileRecords(int kind, const Json& reply) {
     PageState& page = pages_[kind];
-    const Json wanted = kind == QUREY_TYPE::PLAYBACK && page.query ? jsonValue(*page.query, "selReplayCode") : Json();
+    const Json wanted =
+        kind == QUREY_TYPE::PLAYBACK && page.query ? Record::field(*page.query, "selReplayCode") : Json();
     int received = 0;
     const auto list = reply.is_object() ? reply.find("records") : reply.end();
     if (reply.is_object() && list != reply.end() && list->is_array()) {
@@ -219,8 +218,8 @@ void LobbyRecordController::fileRecords(int kind, const Json& reply) {
             auto record = std::make_shared<const RoomRecordData>(std::shared_ptr<const Json>(pageRecords, &raw));
             ++received;
             for (const auto& round : record->getRounds()) {
-                const std::string code = jsonText(round->getReplayId());
-                if (kind == QUREY_TYPE::PLAYBACK && !wanted.is_null() && code != jsonText(wanted)) continue;
+                const std::string code = Record::asId(round->getReplayId());
+                if (kind == QUREY_TYPE::PLAYBACK && !wanted.is_null() && code != Record::asId(wanted)) continue;
                 RoundPtr shared(record, round.get());
                 if (kind == QUREY_TYPE::PLAYBACK) page.rounds.push_back(shared);
                 page.maps[code] = shared;
@@ -229,7 +228,7 @@ void LobbyRecordController::fileRecords(int kind, const Json& reply) {
         }
     }
     page.curGetCount += received;
-    page.curTotalCount = jsonField<int64_t>(reply, "totalCount", 0);
+    page.curTotalCount = Record::int64(reply, "totalCount");
     if (kind == QUREY_TYPE::RESULT) {
         updateRecordPanel();
     } else {
@@ -273,7 +272,7 @@ void LobbyRecordController::checkOpenViews() {
 // ---- replays ----
 
 LobbyRecordController::RoundPtr LobbyRecordController::findIndexedRound(const Json& replayId) const {
-    const std::string code = jsonText(replayId);
+    const std::string code = Record::asId(replayId);
     for (int kind : {QUREY_TYPE::RESULT, QUREY_TYPE::PLAYBACK}) {
         const auto& maps = pages_[kind].maps;
         if (auto it = maps.find(code); it != maps.end()) return it->second;
@@ -286,7 +285,7 @@ LobbyRecordController::RoundPtr LobbyRecordController::findIndexedRound(const Js
 
 void LobbyRecordController::sendReplayGame(const Json& replayId, const Json& record) {
     note("sendReplayGame");
-    if (jsonText(replayId).empty()) {
+    if (Record::asId(replayId).empty()) {
         DisplayUtils::showToast(EMPTY_CODE_TEXT);
         return;
     }
@@ -306,7 +305,7 @@ void LobbyRecordController::sendReplayGame(const Json& replayId, const Json& rec
 
 void LobbyRecordController::processReplayGame(const Json& reply) {
     note("processReplayGame");
-    if (jsonField<int>(reply, "statusCode", 0) != 0) {
+    if (Record::integer(reply, "statusCode") != 0) {
         // A status 1000 with an error text has been shown by the message layer already.
         DisplayUtils::hideLoading();
         return;
@@ -316,7 +315,7 @@ void LobbyRecordController::processReplayGame(const Json& reply) {
 }
 
 void LobbyRecordController::handOverReplay(const Json& reply) {
-    const Json data = jsonValue(reply, "data");
+    const Json& data = Record::field(reply, "data");
     if (isEmptyData(data)) {
         DisplayUtils::hideLoading();
         DisplayUtils::showToast(NOT_FOUND_TEXT);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <stdexcept>
 
@@ -22,12 +23,12 @@
 #include "engine/services/UrlOpener.h"
 #include "lobby/config/LobbyResConfig.h"
 #include "lobby/controller/LobbyRoomController.h"
-#include "lobby/model/JsonText.h"
 #include "lobby/model/RoomRecordData.h"
 #include "lobby/views/panel/share/SharePanel.h"
 #include "lobby/views/panel/share/ShareRoomResultClipNode.h"
 #include "names/LobbyEnums.h"
 #include "names/LobbyEventConfig.h"
+#include "record/Record.h"
 #include "sdk/NativeBridge.h"
 #include "sdk/quillo/QuilloUtils.h"
 #include "sdk/rn/RNAppConfigs.h"
@@ -80,13 +81,16 @@ std::string userHead() {
 
 // Rank as the share text reads it: a player without one counts as first.
 int shareRank(const Json& player) {
-    return jsonField<int>(player, "rank", 1);
+    return Record::integer(player, "rank", 1);
 }
 
 std::string scoreText(const Json& player) {
     for (const char* key : {"score", "totalWinScore"}) {
-        const Json value = jsonValue(player, key);
-        if (value.is_number()) return jsonText(value);
+        const Json& value = Record::field(player, key);
+        if (!value.is_number()) continue;
+        // A whole score shows as its digits, also one written with a decimal point.
+        const double score = Record::asNumber(value);
+        return std::trunc(score) == score ? std::to_string(Record::asInt64(value)) : value.dump();
     }
     return "0";
 }
@@ -99,27 +103,27 @@ std::string playerLines(const Json& players) {
     std::string text;
     for (const Json& p : sorted) {
         const int rank = shareRank(p);
-        text += jsonFieldText(p, "nickname") + "：" + scoreText(p) + "    " +
+        text += Record::text(p, "nickname") + "：" + scoreText(p) + "    " +
                 (rank == 1 ? std::string("冠军") : "第" + std::to_string(rank) + "名") + "\n";
     }
     return text;
 }
 
 std::string dismissLine(const Json& record) {
-    const std::string proponent = jsonFieldText(jsonValue(record, "dismiss"), "proponent");
-    const Json players = jsonValue(record, "players");
+    const std::string proponent = Record::id(Record::field(record, "dismiss"), "proponent");
+    const Json& players = Record::field(record, "players");
     if (proponent.empty() || !players.is_array()) return "";
     for (const Json& p : players) {
-        if (jsonFieldText(p, "guid") == proponent) return "（本局由" + jsonFieldText(p, "nickname") + "申请解散）\n";
+        if (Record::id(p, "guid") == proponent) return "（本局由" + Record::text(p, "nickname") + "申请解散）\n";
     }
     return "";
 }
 
 // The `endTime` of a room's final `roomInfo` (a JSON text); 0 when it has none.
 int64_t finalEndTime(const Json& record) {
-    const Json info = jsonValue(jsonValue(record, "finalInfo"), "roomInfo");
+    const Json& info = Record::field(Record::field(record, "finalInfo"), "roomInfo");
     const Json decoded = info.is_string() ? Json::parse(info.get<std::string>(), nullptr, false) : info;
-    return decoded.is_discarded() ? 0 : jsonField<int64_t>(decoded, "endTime", 0);
+    return decoded.is_discarded() ? 0 : Record::int64(decoded, "endTime");
 }
 
 // The channels answer the share controller, which lives as long as the director.
@@ -180,7 +184,7 @@ std::string ShareController::getRecordShareText(const Json& data) {
     const Json& record = roomOf(data);
     const RoomRecordData wrapped(record);
     std::string game = wrapped.getGame();
-    Json club = jsonValue(record, "clubInfo");
+    Json club = Record::field(record, "clubInfo");
     int played = 1;
     int total = 1;
     int64_t endTime = 0;
@@ -192,28 +196,28 @@ std::string ShareController::getRecordShareText(const Json& data) {
     } else {
         // The room of a `room_finish` push counts its rounds from the finished room saved then.
         if (const std::optional<Json>& saved = LobbyRoomController::getInstance().getRoomBackUp()) {
-            total = jsonField<int>(jsonValue(*saved, "config"), "totalRound", 0);
-            played = jsonField<int>(*saved, "round", 0);
-            club = jsonValue(*saved, "clubInfo");
-            if (game.empty()) game = jsonFieldText(jsonValue(*saved, "config"), "game");
+            total = Record::integer(Record::field(*saved, "config"), "totalRound");
+            played = Record::integer(*saved, "round");
+            club = Record::field(*saved, "clubInfo");
+            if (game.empty()) game = Record::text(Record::field(*saved, "config"), "game");
         }
         endTime = finalEndTime(record);
     }
     std::string text = "房间号：" + wrapped.getRoomCode() + "\n";
     if (club.is_object() && club.contains("clubName") && club.contains("clubId"))
-        text += "竞技馆：" + jsonFieldText(club, "clubName") + "(" + jsonFieldText(club, "clubId") + ")\n";
+        text += "竞技馆：" + Record::text(club, "clubName") + "(" + Record::id(club, "clubId") + ")\n";
     text += "游戏：" + LobbyEnums::GameAppName(game) + "\n";
     text += "局数：" + std::to_string(played) + "/" + std::to_string(total) + "\n";
     text += "结束时间：" + (endTime > 0 ? TimeUtils::getServerTimeFormat(endTime) : TimeUtils::getServerTimeFormat()) +
             "\n";
     text += dismissLine(record);
-    return text + playerLines(jsonValue(record, "players"));
+    return text + playerLines(Record::field(record, "players"));
 }
 
 Json ShareController::getReplayWebRecord(const Json& data) {
-    const RoomRecordData record(jsonValue(data, "record"));
-    const Json replayId = jsonValue(data, "replayId");
-    const std::string code = jsonText(replayId);
+    const RoomRecordData record(Record::field(data, "record"));
+    const Json& replayId = Record::field(data, "replayId");
+    const std::string code = Record::asId(replayId);
     Json web = {{"title", "牌局回放：" + LobbyEnums::GameAppName(record.getGame())}};
     const std::string head = userHead();
     web[ResManager::isNetRes(head) ? "thumbUrl" : "thumbFilepath"] = head;
@@ -383,12 +387,12 @@ void ShareController::shareQQ(const Json&) {
         fields.update({{"type", ShareSDKUtils::ContentType::Image}, {"filepath", content_.picture}});
     } else if (content_.type == SHARE_CONTENT_WEB) {
         const Json& web = content_.web;
-        std::string thumb = jsonFieldText(web, "thumbUrl");
+        std::string thumb = Record::text(web, "thumbUrl");
         if (thumb.empty()) thumb = kGameIconUrl;
-        const std::string url = jsonFieldText(web, "url");
+        const std::string url = Record::text(web, "url");
         fields.update({{"type", ShareSDKUtils::webpageType()},
-                       {"text", jsonFieldText(web, "description")},
-                       {"title", jsonFieldText(web, "title")},
+                       {"text", Record::text(web, "description")},
+                       {"title", Record::text(web, "title")},
                        {"url", android ? thumb : url},
                        {"titleUrl", android ? url : thumb}});
     } else {
@@ -416,9 +420,9 @@ void ShareController::shareQuillo(const Json& common) {
                    {"webpageUrl", HostController::getInstance().getAppDownloadUrl()},
                    {"description", content_.text}});
     if (content_.web.is_object()) {
-        fields.update({{"title", jsonFieldText(content_.web, "title")},
-                       {"webpageUrl", jsonFieldText(content_.web, "url")},
-                       {"description", jsonFieldText(content_.web, "description")}});
+        fields.update({{"title", Record::text(content_.web, "title")},
+                       {"webpageUrl", Record::text(content_.web, "url")},
+                       {"description", Record::text(content_.web, "description")}});
     }
     reportFinish();
     QuilloUtils::shareWebUrl(answerParams(fields));
@@ -441,8 +445,8 @@ void ShareController::onShareAnswer(const Json& answer) {
     printLog("share CallBack", "%s", answer.dump().c_str());
     if (answer.is_object() && answer.contains("error")) {
         dispatchTask(LobbyEventConfig::TASK_SHARE_FAILURE);
-        const std::string error = jsonFieldText(answer, "error");
-        const std::string url = jsonFieldText(answer, "url");
+        const std::string error = Record::text(answer, "error");
+        const std::string url = Record::text(answer, "url");
         auto open = [url] { openAnswerUrl(url); };
         if (error == ShareSDKUtils::QQ_NOT_INSTALLED) DisplayUtils::openAlert(QQ_MISSING_TEXT, QQ_MISSING_BUTTON, open);
         if (error == QuilloUtils::NOT_INSTALLED)
@@ -450,5 +454,5 @@ void ShareController::onShareAnswer(const Json& answer) {
         return;
     }
     // WeChat and Quillo shares were counted when they were handed over.
-    if (jsonFieldText(answer, "result") == "success" && lastChannel_ == SHARE_QQ) reportFinish();
+    if (Record::text(answer, "result") == "success" && lastChannel_ == SHARE_QQ) reportFinish();
 }

@@ -12,8 +12,8 @@
 #include "lobby/controller/MallController.h"
 #include "lobby/controller/ShareController.h"
 #include "lobby/controller/UserInfoController.h"
-#include "lobby/model/JsonText.h"
 #include "names/LobbyEventConfig.h"
+#include "record/Record.h"
 
 namespace {
 
@@ -22,12 +22,8 @@ using Route = void (*)(const Json& event, const Json& data);
 
 // An event that needs data and arrives with none reads as if its data were empty.
 Json dataOf(const Json& event) {
-    const Json data = jsonValue(event, "data");
+    const Json& data = Record::field(event, "data");
     return data.is_null() ? Json::object() : data;
-}
-
-bool has(const Json& data, const char* key) {
-    return data.is_object() && data.contains(key) && !data[key].is_null();
 }
 
 EventListener listen(const char* name, Route fn) {
@@ -45,11 +41,11 @@ void enterLobbyRoom(const Json& event, const Json& data) {
 }
 
 void replayByRecord(const Json&, const Json& data) {
-    if (!has(data, "replayId")) {
+    if (!Record::find(data, "replayId")) {
         if (LogManager* logs = LogManager::getInstance()) logs->log("Lack data by LOBBY_EVT_REPLAY_GAME_BY_RECORD");
         return;
     }
-    LobbyRecordController::getInstance().sendReplayGame(data["replayId"], jsonValue(data, "record"));
+    LobbyRecordController::getInstance().sendReplayGame(data["replayId"], Record::field(data, "record"));
 }
 
 std::vector<EventListener> navigationRoutes() {
@@ -74,17 +70,18 @@ std::vector<EventListener> serviceRoutes() {
     return {
         listen(L::LOBBY_EVT_SHARE,
                [](const Json&, const Json& d) {
-                   if (has(d, "shareFuncType"))
-                       ShareController::getInstance().openSharePanel(d["shareFuncType"], jsonValue(d, "data"));
+                   if (Record::find(d, "shareFuncType"))
+                       ShareController::getInstance().openSharePanel(d["shareFuncType"], Record::field(d, "data"));
                }),
-        listen(
-            L::LOBBY_EVT_OPENSHOPPANEL,
-            [](const Json& e, const Json&) { MallController::getInstance().openMallByRegion(jsonValue(e, "data")); }),
+        listen(L::LOBBY_EVT_OPENSHOPPANEL,
+               [](const Json& e, const Json&) {
+                   MallController::getInstance().openMallByRegion(Record::field(e, "data"));
+               }),
         listen(L::LOBBY_EVT_BUY_GOODS,
                [](const Json&, const Json& d) {
-                   if (has(d, "goodsInfo"))
+                   if (Record::find(d, "goodsInfo"))
                        MallController::getInstance().sendBuyAlert(d["goodsInfo"], nullptr, nullptr,
-                                                                  jsonValue(d, "callback"));
+                                                                  Record::field(d, "callback"));
                }),
     };
 }
@@ -92,16 +89,14 @@ std::vector<EventListener> serviceRoutes() {
 std::vector<EventListener> roomRoutes() {
     using R = LobbyRoomController;
     return {
-        listen(L::LOBBY_EVT_READYGAME,
-               [](const Json& e, const Json&) {
-                   const Json flag = jsonValue(e, "data");
-                   R::getInstance().readyGame(flag.is_boolean() ? std::optional<bool>(flag.get<bool>()) : std::nullopt);
-               }),
+        listen(
+            L::LOBBY_EVT_READYGAME,
+            [](const Json& e, const Json&) { R::getInstance().readyGame(Record::toBool(Record::field(e, "data"))); }),
         listen(L::LOBBY_EVT_LEAVEROOM, [](const Json&, const Json&) { R::getInstance().leaveRoom(); }),
         listen(L::LOBBY_EVT_OPENGPSPANEL, [](const Json&, const Json&) { R::getInstance().openGameRoomGPS(); }),
         listen(L::LOBBY_EVT_OPENROOMRESULT, [](const Json&, const Json&) { R::getInstance().sendGetGameRounds(); }),
         listen(L::LOBBY_EVT_PLAYBACKROOMRESULT,
-               [](const Json& e, const Json&) { R::getInstance().openPlayBackRulePanel(jsonValue(e, "data")); }),
+               [](const Json& e, const Json&) { R::getInstance().openPlayBackRulePanel(Record::field(e, "data")); }),
     };
 }
 
@@ -111,12 +106,12 @@ std::vector<EventListener> playerRoutes() {
                [](const Json&, const Json&) { UserInfoController::getInstance().openBindPhone(); }),
         listen(L::LOBBY_EVT_REPLAY_GAME,
                [](const Json& e, const Json&) {
-                   LobbyRecordController::getInstance().sendReplayGame(jsonValue(e, "data"));
+                   LobbyRecordController::getInstance().sendReplayGame(Record::field(e, "data"));
                }),
         listen(L::LOBBY_EVT_REPLAY_GAME_BY_RECORD, replayByRecord),
         listen(L::LOBBY_EVT_WECAHT_BIND,
                [](const Json&, const Json& d) {
-                   UserInfoController::getInstance().openWechat(has(d, "isSync") && d["isSync"] == true);
+                   UserInfoController::getInstance().openWechat(Record::boolean(d, "isSync"));
                }),
     };
 }
@@ -127,12 +122,12 @@ std::vector<EventListener> taskRoutes() {
         listen(L::TASK_UPDATE_RED, [](const Json&, const Json&) { T::getInstance().isAllReceive(); }),
         listen(L::TASK_FINISH_SHARE,
                [](const Json&, const Json& d) {
-                   if (has(d, "sharePlatType") && has(d, "shareFuncType"))
+                   if (Record::find(d, "sharePlatType") && Record::find(d, "shareFuncType"))
                        T::getInstance().finishShareTask(d["sharePlatType"], d["shareFuncType"]);
                }),
         listen(L::TASK_SHARE_FAILURE, [](const Json&, const Json&) { T::getInstance().cancelTaskFinish(); }),
         listen(L::TASK_RECEIVE_AWARDS,
-               [](const Json&, const Json& d) { T::getInstance().requestGetAwards(jsonValue(d, "request")); }),
+               [](const Json&, const Json& d) { T::getInstance().requestGetAwards(Record::field(d, "request")); }),
         // No reply: the task list keeps the game it remembered.
         listen(CORE_NEXT_DAY, [](const Json&, const Json&) { T::getInstance().updateAllTasks(); }),
     };

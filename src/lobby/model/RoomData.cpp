@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "common/model/RuleTemplateManager.h"
-#include "lobby/model/JsonText.h"
 #include "names/LobbyEnums.h"
+#include "record/Record.h"
 
 RoomData::RoomData(const Json& room, std::string ownUserId) : ownUserId_(std::move(ownUserId)) {
     updateServerData(room, false);
@@ -29,23 +29,20 @@ int RoomData::seatToViewId(int seat, int ownSeat, int players) {
 
 std::vector<RoomData::PlayerPtr> RoomData::joinPlayers(const Json& room) {
     std::map<std::string, int> seatOf;
-    const Json seats = room.is_object() ? room.value("seats", Json::array()) : Json::array();
-    if (seats.is_array()) {
-        for (std::size_t i = 0; i < seats.size(); ++i) {
-            const int seat = static_cast<int>(i) + 1;
-            const std::string uid = jsonText(seats[i]);
-            if (uid.empty()) continue;
-            seatOf[uid] = seat;
-            if (uid == ownUserId_) ownSeat_ = seat;
-        }
+    const Json& seats = Record::list(room, "seats");
+    for (std::size_t i = 0; i < seats.size(); ++i) {
+        const int seat = static_cast<int>(i) + 1;
+        const std::string uid = Record::asId(seats[i]);
+        if (uid.empty()) continue;
+        seatOf[uid] = seat;
+        if (uid == ownUserId_) ownSeat_ = seat;
     }
     std::vector<PlayerPtr> added;
-    const Json list = room.is_object() ? room.value("players", Json::array()) : Json::array();
-    if (!list.is_array()) return added;
+    const Json& list = Record::list(room, "players");
     const std::string owner = getOwner();
     const int maxPlayers = getMaxPlayerNum();
     for (const Json& record : list) {
-        const std::string uid = jsonFieldText(record, "guid");
+        const std::string uid = Record::id(record, "guid");
         if (byUid_.count(uid)) continue;
         auto player = std::make_shared<RoomPlayerData>(record);
         player->setSelf(uid == ownUserId_);
@@ -77,7 +74,7 @@ void RoomData::updateRuleTemp() {
     const std::optional<std::string> clubId = getClubId();
     auto ruleTemplate = RuleTemplateManager::get(getRuleTemplate(), getRuleChannel(), clubId.value_or(""));
     if (!ruleTemplate) return;
-    ruleName_ = jsonField<std::string>(*ruleTemplate, "name", "");
+    ruleName_ = Record::text(*ruleTemplate, "name");
     paymentName_ = LobbyEnums::PayTypeName(getPaymentType());
 }
 
@@ -109,27 +106,27 @@ Json RoomData::config() const {
 }
 
 std::string RoomData::getOwner() const {
-    const std::string owner = jsonFieldText(serverData_, "owner");
+    const std::string owner = Record::id(serverData_, "owner");
     return owner.empty() ? "0" : owner;
 }
 
 std::string RoomData::getRoomCode() const {
-    return jsonFieldText(serverData_, "code");
+    return Record::id(serverData_, "code");
 }
 int RoomData::getRoomType() const {
-    return jsonField<int>(serverData_, "type", 1);
+    return Record::integer(serverData_, "type", 1);
 }
 int RoomData::getRoomState() const {
-    return jsonField<int>(serverData_, "playingState", 0);
+    return Record::integer(serverData_, "playingState");
 }
 bool RoomData::isCanLeave() const {
     return getRoomState() <= LobbyEnums::RoomState::WAIT;
 }
 int RoomData::getCurRound() const {
-    return jsonField<int>(serverData_, "round", 1);
+    return Record::integer(serverData_, "round", 1);
 }
 std::string RoomData::getRecordId() const {
-    return jsonFieldText(serverData_, "recordId");
+    return Record::id(serverData_, "recordId");
 }
 
 std::optional<Json> RoomData::getRoomConfig() const {
@@ -139,19 +136,19 @@ std::optional<Json> RoomData::getRoomConfig() const {
 }
 
 std::string RoomData::getGameApp() const {
-    return jsonFieldText(config(), "game");
+    return Record::text(config(), "game");
 }
 std::string RoomData::getRuleTemplate() const {
-    return jsonFieldText(config(), "templateId");
+    return Record::id(config(), "templateId");
 }
 int RoomData::getTotalRound() const {
-    return jsonField<int>(config(), "totalRound", 0);
+    return Record::integer(config(), "totalRound");
 }
 int RoomData::getPaymentType() const {
-    return jsonField<int>(config(), "paymentType", LobbyEnums::PayType::AA);
+    return Record::integer(config(), "paymentType", LobbyEnums::PayType::AA);
 }
 int RoomData::getMaxPlayerNum() const {
-    return jsonField<int>(config(), "maxPlayers", 4);
+    return Record::integer(config(), "maxPlayers", 4);
 }
 
 // A club room carries a non-empty club record; an empty one counts as none.
@@ -164,11 +161,11 @@ std::optional<std::string> RoomData::getClubId() const {
     if (!isClubRoom()) return std::nullopt;
     const Json& club = serverData_["clubInfo"];
     if (!club.contains("clubId")) return std::nullopt;
-    return jsonText(club["clubId"]);
+    return Record::id(club, "clubId");
 }
 
 std::string RoomData::getClubName() const {
-    return isClubRoom() ? jsonField<std::string>(serverData_["clubInfo"], "clubName", "") : "";
+    return isClubRoom() ? Record::text(serverData_["clubInfo"], "clubName") : "";
 }
 
 int RoomData::getRuleChannel() const {

@@ -1,35 +1,40 @@
 #include "lobby/model/RoomPlayerData.h"
 
 #include "common/config/ResConfig.h"
-#include "lobby/model/JsonText.h"
 #include "names/LobbyEnums.h"
+#include "record/Record.h"
 
 RoomPlayerData::RoomPlayerData(Json playerRecord) : serverData_(std::move(playerRecord)) {
     if (!serverData_.is_object()) serverData_ = Json::object();
 }
 
 std::string RoomPlayerData::getPlayerUid() const {
-    return jsonFieldText(serverData_, "guid");
+    return Record::id(serverData_, "guid");
 }
 
 std::string RoomPlayerData::getNickName() const {
-    return jsonField<std::string>(serverData_, "nickname", "");
+    return Record::text(serverData_, "nickname");
 }
 
 std::string RoomPlayerData::getHead() const {
-    return avatarOrDefaultHead(serverData_, ResConfig::COMMON_DEFAULT_HEAD);
+    return headOf(serverData_);
+}
+
+std::string RoomPlayerData::headOf(const Json& playerRecord) {
+    const std::string avatar = Record::text(playerRecord, "avatar");
+    return avatar.empty() || avatar == "/0" ? ResConfig::COMMON_DEFAULT_HEAD : avatar;
 }
 
 std::string RoomPlayerData::getHeadFrame() const {
-    return jsonFieldText(serverData_, "avatarFrame");
+    return Record::id(serverData_, "avatarFrame");
 }
 
 double RoomPlayerData::getTotalScore() const {
-    return jsonField<double>(serverData_, "totalWinScore", 0);
+    return Record::number(serverData_, "totalWinScore");
 }
 
 bool RoomPlayerData::isReady() const {
-    return jsonField<bool>(serverData_, "ready", false);
+    return Record::boolean(serverData_, "ready");
 }
 
 void RoomPlayerData::setPlayerReady(bool ready) {
@@ -37,7 +42,7 @@ void RoomPlayerData::setPlayerReady(bool ready) {
 }
 
 bool RoomPlayerData::isOffline() const {
-    return jsonField<bool>(serverData_, "isOffline", false);
+    return Record::boolean(serverData_, "isOffline");
 }
 
 void RoomPlayerData::setPlayerOffline(bool offline) {
@@ -49,16 +54,15 @@ void RoomPlayerData::updateLocation(const Json& location) {
 }
 
 bool RoomPlayerData::isLocation() const {
-    const Json location = serverData_.value("location", Json());
-    if (!location.is_object()) return false;
-    return !jsonField<std::string>(location, "city", "").empty() && jsonField<double>(location, "longitude", 0) != 0 &&
-           jsonField<double>(location, "latitude", 0) != 0;
+    const Json& location = Record::object(serverData_, "location");
+    return !Record::text(location, "city").empty() && Record::number(location, "longitude") != 0 &&
+           Record::number(location, "latitude") != 0;
 }
 
 RoomPoint RoomPlayerData::getLocationPos() const {
     if (!isLocation()) return {};
     const Json& location = serverData_["location"];
-    return {jsonField<double>(location, "longitude", 0), jsonField<double>(location, "latitude", 0)};
+    return {Record::number(location, "longitude"), Record::number(location, "latitude")};
 }
 
 void RoomPlayerData::updateVoteData(const Json& entry) {
@@ -67,5 +71,5 @@ void RoomPlayerData::updateVoteData(const Json& entry) {
 
 int RoomPlayerData::getVoteType() const {
     if (!vote_) return LobbyEnums::VoteType::THINKING;
-    return jsonField<int>(*vote_, "idea", LobbyEnums::VoteType::THINKING);
+    return Record::integer(*vote_, "idea", LobbyEnums::VoteType::THINKING);
 }

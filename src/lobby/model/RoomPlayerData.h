@@ -22,6 +22,8 @@ public:
     std::string getNickName() const;
     // The avatar address, or the default head picture for none (absent, "" or "/0").
     std::string getHead() const;
+    // The same reading of a player record of a room or of a record of rooms.
+    static std::string headOf(const Json& playerRecord);
     // The attire id of the avatar frame; "" shows no frame.
     std::string getHeadFrame() const;
     double getTotalScore() const;

@@ -5,8 +5,8 @@
 
 #include "common/model/RuleTemplateManager.h"
 #include "core/util/TimeUtils.h"
-#include "lobby/model/JsonText.h"
 #include "names/LobbyEnums.h"
+#include "record/Record.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ std::vector<RecordResultLine> linesOf(const Json& stats, std::span<const StatLab
             for (const Json& entry : value) {
                 ++position;
                 if (!entry.is_object() || !entry.contains("name") || !entry.contains("counts")) continue;
-                lines.push_back({jsonText(entry["name"]) + "：", entry["counts"], kNamedCountOrder + position});
+                lines.push_back({Record::text(entry, "name") + "：", entry["counts"], kNamedCountOrder + position});
             }
             continue;
         }
@@ -85,7 +85,7 @@ template <typename FindPlayer>
 void addFromList(const Json& list, std::span<const StatLabel> labels, FindPlayer findPlayer) {
     if (!list.is_array()) return;
     for (const Json& stats : list) {
-        if (RoomRecordPlayerData* player = findPlayer(jsonFieldText(stats, "guid")))
+        if (RoomRecordPlayerData* player = findPlayer(Record::id(stats, "guid")))
             player->addResultLines(linesOf(stats, labels));
     }
 }
@@ -102,10 +102,7 @@ RoomRecordData::RoomRecordData(std::shared_ptr<const Json> record)
 }
 
 const Json& RoomRecordData::field(const char* key) const {
-    static const Json none;
-    if (!serverData_->is_object()) return none;
-    auto it = serverData_->find(key);
-    return it == serverData_->end() ? none : *it;
+    return Record::field(*serverData_, key);
 }
 
 const Json& RoomRecordData::config() const {
@@ -117,25 +114,25 @@ void RoomRecordData::buildRounds() {
     if (!rounds.is_array()) return;
     std::vector<int> seen;
     for (const Json& round : rounds) {
-        const int number = jsonField<int>(round, "round", 0);
+        const int number = Record::integer(round, "round");
         if (std::find(seen.begin(), seen.end(), number) != seen.end()) continue;
         seen.push_back(number);
         rounds_.push_back(std::make_unique<RoomRoundData>(std::shared_ptr<const Json>(serverData_, &round), this));
-        roundMap_[jsonText(rounds_.back()->getReplayId())] = rounds_.back().get();
+        roundMap_[Record::asId(rounds_.back()->getReplayId())] = rounds_.back().get();
     }
 }
 
 void RoomRecordData::buildPlayers() {
     const Json& players = field("players");
     if (!players.is_array()) return;
-    const std::string owner = jsonText(field("owner"));
+    const std::string owner = Record::asId(field("owner"));
     const Json& dismiss = field("dismiss");
     const bool hasProponent = dismiss.is_object() && dismiss.contains("proponent");
     int position = 0;
     for (const Json& player : players) {
         auto data = std::make_unique<RoomRecordPlayerData>(player, ++position);
         const std::string uid = data->getPlayerUid();
-        if (hasProponent) data->setDismiss(jsonText(dismiss["proponent"]) == uid);
+        if (hasProponent) data->setDismiss(Record::id(dismiss, "proponent") == uid);
         data->setCreator(!uid.empty() && uid == owner);
         playerMap_[uid] = data.get();
         players_.push_back(std::move(data));
@@ -171,40 +168,40 @@ RoomRecordPlayerData* RoomRecordData::playerByUid(const std::string& userId) con
 }
 
 const RoomRoundData* RoomRecordData::getRoundById(const Json& replayId) const {
-    auto it = roundMap_.find(jsonText(replayId));
+    auto it = roundMap_.find(Record::asId(replayId));
     return it == roundMap_.end() ? nullptr : it->second;
 }
 
 std::string RoomRecordData::getRecordId() const {
-    return jsonText(field("_id"));
+    return Record::asId(field("_id"));
 }
 std::string RoomRecordData::getRoomCode() const {
-    return jsonText(field("code"));
+    return Record::asId(field("code"));
 }
 
 std::string RoomRecordData::getGame() const {
-    std::string game = jsonText(field("game"));
-    return game.empty() ? jsonFieldText(config(), "game") : game;
+    std::string game = Record::asText(field("game"));
+    return game.empty() ? Record::text(config(), "game") : game;
 }
 
 int64_t RoomRecordData::getEndTime() const {
-    return jsonField<int64_t>(*serverData_, "endTime", 0);
+    return Record::int64(*serverData_, "endTime");
 }
 
 std::string RoomRecordData::getEndTimeDes() const {
-    const Json& endTime = field("endTime");
-    if (!endTime.is_number()) return "结束时间：" + TimeUtils::getServerTimeFormat();
-    return "结束时间：" + TimeUtils::getServerTimeFormat(endTime.get<int64_t>());
+    const std::optional<int64_t> endTime = Record::toInt64(field("endTime"));
+    if (!endTime) return "结束时间：" + TimeUtils::getServerTimeFormat();
+    return "结束时间：" + TimeUtils::getServerTimeFormat(*endTime);
 }
 
 int RoomRecordData::getTotalRound() const {
-    return jsonField<int>(config(), "totalRound", 0);
+    return Record::integer(config(), "totalRound");
 }
 int RoomRecordData::getCurRound() const {
-    return jsonField<int>(*serverData_, "round", 1);
+    return Record::integer(*serverData_, "round", 1);
 }
 int RoomRecordData::getPaymentType() const {
-    return jsonField<int>(config(), "paymentType", LobbyEnums::PayType::AA);
+    return Record::integer(config(), "paymentType", LobbyEnums::PayType::AA);
 }
 
 std::string RoomRecordData::getPaymentName() const {
@@ -213,13 +210,13 @@ std::string RoomRecordData::getPaymentName() const {
 }
 
 std::string RoomRecordData::getRuleTemplate() const {
-    return jsonFieldText(config(), "templateId");
+    return Record::id(config(), "templateId");
 }
 
 bool RoomRecordData::isClubRoom() const {
     if (!config().is_object()) return false;
-    return jsonField<int>(config(), "type", 0) == LobbyEnums::PrivateRoomType::CLUB_PRIVATE &&
-           jsonField<int>(*serverData_, "roomType", 0) == LobbyEnums::RoomType::PRIVATE;
+    return Record::integer(config(), "type") == LobbyEnums::PrivateRoomType::CLUB_PRIVATE &&
+           Record::integer(*serverData_, "roomType") == LobbyEnums::RoomType::PRIVATE;
 }
 
 int RoomRecordData::getRuleChannel() const {

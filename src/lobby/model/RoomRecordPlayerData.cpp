@@ -2,30 +2,30 @@
 
 #include <algorithm>
 
-#include "common/config/ResConfig.h"
-#include "lobby/model/JsonText.h"
+#include "lobby/model/RoomPlayerData.h"
+#include "record/Record.h"
 
 RoomRecordPlayerData::RoomRecordPlayerData(Json player, int index) : serverData_(std::move(player)), index_(index) {}
 
 std::string RoomRecordPlayerData::getPlayerUid() const {
-    return jsonFieldText(serverData_, "guid");
+    return Record::id(serverData_, "guid");
 }
 std::string RoomRecordPlayerData::getNickName() const {
-    return jsonField<std::string>(serverData_, "nickname", "");
+    return Record::text(serverData_, "nickname");
 }
 
 std::string RoomRecordPlayerData::getHead() const {
-    return avatarOrDefaultHead(serverData_, ResConfig::COMMON_DEFAULT_HEAD);
+    return RoomPlayerData::headOf(serverData_);
 }
 
 std::string RoomRecordPlayerData::getHeadFrame() const {
-    return jsonFieldText(serverData_, "avatarFrame");
+    return Record::id(serverData_, "avatarFrame");
 }
 double RoomRecordPlayerData::getTotalScore() const {
-    return jsonField<double>(serverData_, "score", 0);
+    return Record::number(serverData_, "score");
 }
 int RoomRecordPlayerData::getRank() const {
-    return jsonField<int>(serverData_, "rank", index_);
+    return Record::integer(serverData_, "rank", index_);
 }
 
 void RoomRecordPlayerData::addResultLines(std::vector<RecordResultLine> lines) {

@@ -1,7 +1,7 @@
 #include "lobby/model/RoomRoundData.h"
 
 #include "core/util/TimeUtils.h"
-#include "lobby/model/JsonText.h"
+#include "record/Record.h"
 
 RoomRoundData::RoomRoundData(Json round, const RoomRecordData* record)
     : RoomRoundData(std::make_shared<const Json>(std::move(round)), record) {}
@@ -9,19 +9,16 @@ RoomRoundData::RoomRoundData(Json round, const RoomRecordData* record)
 RoomRoundData::RoomRoundData(std::shared_ptr<const Json> round, const RoomRecordData* record)
     : serverData_(round ? std::move(round) : std::make_shared<const Json>()), record_(record) {
     for (const Json& player : getPlayers()) {
-        if (player.is_object() && player.contains("score")) scores_[jsonFieldText(player, "guid")] = player["score"];
+        if (player.is_object() && player.contains("score")) scores_[Record::id(player, "guid")] = player["score"];
     }
 }
 
 const Json& RoomRoundData::getPlayers() const {
-    static const Json none = Json::array();
-    if (!serverData_->is_object()) return none;
-    auto it = serverData_->find("players");
-    return it != serverData_->end() && it->is_array() ? *it : none;
+    return Record::list(*serverData_, "players");
 }
 
 int RoomRoundData::getRound() const {
-    return jsonField<int>(*serverData_, "round", 0);
+    return Record::integer(*serverData_, "round");
 }
 
 Json RoomRoundData::getReplayId() const {
@@ -31,7 +28,7 @@ Json RoomRoundData::getReplayId() const {
 
 std::string RoomRoundData::getReplayIdDes() const {
     if (!serverData_->is_object()) return "回放码：为空";
-    return "回放码：" + jsonText(getReplayId());
+    return "回放码：" + Record::asId(getReplayId());
 }
 
 Json RoomRoundData::getScoreByUid(const std::string& userId) const {

@@ -1,16 +1,11 @@
 #include "sdk/aliyun/AliyunPhoneUtils.h"
 
+#include "record/Record.h"
 #include "sdk/NativeCall.h"
 
 namespace {
 
 const NativeClass kClass{AliyunPhoneUtils::ANDROID_CLASS, AliyunPhoneUtils::IOS_CLASS};
-
-// A string field, empty when missing or of another type.
-std::string textField(const Json& record, const char* key) {
-    const auto it = record.find(key);
-    return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
 
 }  // namespace
 
@@ -43,23 +38,21 @@ void AliyunPhoneUtils::getVerifyTokenWithTimeout(NativeParams params) {
 }
 
 bool AliyunPhoneUtils::readResult(const Json& retValue) {
-    if (!retValue.is_object()) return false;
-    const auto it = retValue.find("result");
-    return it != retValue.end() && it->is_boolean() && it->get<bool>();
+    return Record::boolean(retValue, "result");
 }
 
 AliyunPhoneUtils::LoginToken AliyunPhoneUtils::readLoginToken(const Json& retValue) {
     LoginToken out;
-    if (!retValue.is_object() || textField(retValue, "result") != "ok") return out;
-    out.token = textField(retValue, "token");
+    if (!retValue.is_object() || Record::text(retValue, "result") != "ok") return out;
+    // A token is a text: a number there is no token, not one to be read as its digits.
+    const Json& token = Record::field(retValue, "token");
+    if (token.is_string()) out.token = token.get<std::string>();
     if (!out.token.empty()) {
         out.kind = LoginToken::Kind::Token;
         return out;
     }
-    const auto code = retValue.find("resultCode");
-    const bool quiet =
-        code != retValue.end() && ((code->is_number_integer() && code->get<int64_t>() == CODE_QUIET) ||
-                                   (code->is_string() && code->get<std::string>() == std::to_string(CODE_QUIET)));
+    const Json* code = Record::find(retValue, "resultCode");
+    const bool quiet = code && Record::toInt64(*code) == CODE_QUIET;
     out.kind = quiet ? LoginToken::Kind::Quiet : LoginToken::Kind::NoToken;
     return out;
 }

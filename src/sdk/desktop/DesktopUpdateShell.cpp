@@ -13,6 +13,7 @@
 #include "engine/services/FileUtils.h"
 #include "engine/services/HttpClient.h"
 #include "engine/services/Md5.h"
+#include "record/Record.h"
 #include "sdk/NativeBridge.h"
 #include "sdk/desktop/DesktopNativeSide.h"
 #include "sdk/vudara/VudaraService.h"
@@ -21,12 +22,6 @@ namespace {
 
 constexpr const char* kTag = "DesktopShell";
 using MSG = VudaraMsgConfig;
-
-std::string textOf(const Json& record, const char* key) {
-    const auto it = record.find(key);
-    if (it == record.end()) return {};
-    return it->is_string() ? it->get<std::string>() : VudaraService::gameIdText(*it);
-}
 
 bool sameBase(const std::string& url) {
     return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
@@ -112,11 +107,11 @@ void DesktopUpdateShell::offMain(std::function<std::function<void()>()> work) {
 
 void DesktopUpdateShell::beginCompare(const Json& message) {
     reset();
-    gameId_ = textOf(message, "gameId");
-    url_ = textOf(message, "url");
-    localFile_ = textOf(message, "localFile");
-    packageFile_ = textOf(message, "packageFile");
-    const std::string remoteName = textOf(message, "dstFile");
+    gameId_ = Record::text(message, "gameId");
+    url_ = Record::text(message, "url");
+    localFile_ = Record::text(message, "localFile");
+    packageFile_ = Record::text(message, "packageFile");
+    const std::string remoteName = Record::text(message, "dstFile");
     masked_.clear();
     if (const auto mask = message.find("maskPath"); mask != message.end() && mask->is_array()) {
         for (const Json& folder : *mask)
@@ -182,7 +177,7 @@ void DesktopUpdateShell::onCompared(Comparison result) {
 }
 
 void DesktopUpdateShell::beginDownload(const Json& message) {
-    if (state_ != State::AwaitingStart || textOf(message, "gameId") != gameId_) return;
+    if (state_ != State::AwaitingStart || Record::text(message, "gameId") != gameId_) return;
     // An install still running from an earlier request owns the staging folder until it ends.
     if (worker_.joinable()) worker_.join();
     const eng::FileUtils& files = director_.service<eng::FileUtils>();

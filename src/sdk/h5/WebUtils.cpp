@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/services/UrlOpener.h"
+#include "record/Record.h"
 #include "sdk/NativeCall.h"
 #include "sdk/NativeRequestSlots.h"
 
@@ -15,13 +16,6 @@ const NativeClass kClass{WebUtils::ANDROID_CLASS, WebUtils::IOS_CLASS};
 std::optional<std::string> instanceSlot(const Json& id) {
     if (!id.is_string() && !id.is_number_integer()) return std::nullopt;
     return "WebUtils.instance." + id.dump();
-}
-
-const Json& idOf(const Json& record) {
-    static const Json none;
-    if (!record.is_object()) return none;
-    const auto it = record.find("id");
-    return it == record.end() ? none : *it;
 }
 
 // Drops the push callback of the instance `id` names and forgets it, when it is open.
@@ -47,7 +41,8 @@ void WebUtils::push(NativeParams params) {
     }
     NativeCallback callback = std::move(params.callback);
     params.callback = [callback = std::move(callback)](const Json& ret, const Json& answer) {
-        if (const auto slot = instanceSlot(idOf(ret))) NativeRequestSlots::getInstance().hold(*slot, answer);
+        if (const auto slot = instanceSlot(Record::field(ret, "id")))
+            NativeRequestSlots::getInstance().hold(*slot, answer);
         if (callback) callback(ret, answer);
     };
     NativeBridge::getInstance().invokeNativeExpress(kClass.forPlatform(NativeBridge::getInstance().platformName()),
@@ -57,14 +52,14 @@ void WebUtils::push(NativeParams params) {
 void WebUtils::pop(NativeParams params) {
     NativeCallback callback = std::move(params.callback);
     params.callback = [callback = std::move(callback)](const Json& ret, const Json& answer) {
-        close(idOf(ret));
+        close(Record::field(ret, "id"));
         if (callback) callback(ret, answer);
     };
     plain("pop", std::move(params));
 }
 
 void WebUtils::popWithInstanceId(NativeParams params) {
-    const Json id = idOf(params.fields);
+    const Json id = Record::field(params.fields, "id");
     NativeCallback callback = std::move(params.callback);
     params.callback = [id, callback = std::move(callback)](const Json& ret, const Json& answer) {
         close(id);

@@ -6,6 +6,7 @@
 #include "core/Global.h"
 #include "core/message/MessageLogMask.h"
 #include "engine/core/Director.h"
+#include "record/Record.h"
 #include "sdk/NativeBridge.h"
 
 VudaraService::Listener VudaraService::makeListener(std::function<void(const Json& message)> fn) {
@@ -23,12 +24,6 @@ VudaraService& VudaraService::getInstance() {
     return director->service<VudaraService>();
 }
 
-std::string VudaraService::gameIdText(const Json& gameId) {
-    if (gameId.is_string()) return gameId.get<std::string>();
-    if (gameId.is_null()) return "";
-    return gameId.dump();
-}
-
 void VudaraService::getGameInfo() {
     send(MSG::ID_DCEGETGAMEINFO);
 }
@@ -38,7 +33,7 @@ void VudaraService::setGameInfo(const Json& games) {
 }
 
 void VudaraService::enterGame(const Json& gameId) {
-    send(MSG::ID_DCEENTERGAME, {{"gameId", gameIdText(gameId)}});
+    send(MSG::ID_DCEENTERGAME, {{"gameId", Record::asId(gameId)}});
 }
 
 void VudaraService::getInstallGame() {
@@ -50,7 +45,7 @@ void VudaraService::enterEngine(const Json& game) {
 }
 
 void VudaraService::delGame(const Json& gameId) {
-    send(MSG::ID_DCEDELGAME, {{"gameId", gameIdText(gameId)}});
+    send(MSG::ID_DCEDELGAME, {{"gameId", Record::asId(gameId)}});
 }
 
 void VudaraService::enterLobby() {
@@ -60,8 +55,8 @@ void VudaraService::enterLobby() {
 void VudaraService::requestUpdate(const Json& gameId, const Json& dir, const std::string& localFile,
                                   const std::string& dstFile, const std::string& url, const std::string& packageFile,
                                   const Json& maskPath) {
-    send(MSG::ID_DCEUPDATEGAME, {{"gameId", gameIdText(gameId)},
-                                 {"dir", gameIdText(dir)},
+    send(MSG::ID_DCEUPDATEGAME, {{"gameId", Record::asId(gameId)},
+                                 {"dir", Record::asText(dir)},
                                  {"localFile", localFile},
                                  {"dstFile", dstFile},
                                  {"url", url},
@@ -70,11 +65,11 @@ void VudaraService::requestUpdate(const Json& gameId, const Json& dir, const std
 }
 
 void VudaraService::resetUpdate(const Json& gameId) {
-    send(MSG::ID_DCERESETGAMEUPDATE, {{"gameId", gameIdText(gameId)}});
+    send(MSG::ID_DCERESETGAMEUPDATE, {{"gameId", Record::asId(gameId)}});
 }
 
 void VudaraService::requestDownload(const Json& gameId) {
-    send(MSG::ID_DCESTARTDOWNLOAD, {{"gameId", gameIdText(gameId)}});
+    send(MSG::ID_DCESTARTDOWNLOAD, {{"gameId", Record::asId(gameId)}});
 }
 
 void VudaraService::requestLoginInfo() {

@@ -61,9 +61,6 @@ public:
     // The entry point the shell calls with each message.
     void onServiceCallback(std::string_view text);
 
-    // Any game id as text: "9999" for 9999 and for "9999".
-    static std::string gameIdText(const Json& gameId);
-
 private:
     void send(int msgType, Json fields = Json::object());
     bool isListed(const Listener& listener) const;

@@ -4,6 +4,7 @@
 #include "core/event/EventUtils.h"
 #include "core/message/GrpcDefines.h"
 #include "core/message/MessageCenter.h"
+#include "record/Record.h"
 #include "sdk/gme/Consts.h"
 #include "sdk/gme/GMEUtils.h"
 #include "voice/GMEUtilsEx.h"
@@ -20,9 +21,9 @@ void VoiceWatcher::onRoomVoice(const Json& body) {
     if (!body.is_object()) return;
     const Json* uri = table::get(body, "uri");
     const Json* room = table::get(body, "room.code");
-    const std::string fileId = uri && uri->is_string() ? uri->get<std::string>() : std::string();
-    const std::string roomCode = room ? VoiceRecord::idText(*room) : std::string();
-    const std::string ownRoom = VoiceRecord::idText(GMEUtilsEx::getInstance().roomCode());
+    const std::string fileId = uri ? Record::asText(*uri) : std::string();
+    const std::string roomCode = room ? Record::asId(*room) : std::string();
+    const std::string ownRoom = Record::asId(GMEUtilsEx::getInstance().roomCode());
     if (fileId.empty() || roomCode.empty() || roomCode != ownRoom) {
         printLog(GMEConsts::TAG, "==>> room_voice dropped: room %s, own room %s", roomCode.c_str(), ownRoom.c_str());
         return;
@@ -30,7 +31,7 @@ void VoiceWatcher::onRoomVoice(const Json& body) {
     VoiceRecordManager& records = VoiceRecordManager::getInstance();
     auto record = std::make_shared<VoiceRecord>(records.nextRecordId());
     record->fileId = fileId;
-    record->guid = VoiceRecord::idText(body.value("sender", Json()));
+    record->guid = Record::id(body, "sender");
     record->roomCode = roomCode;
     record->state = VoiceRecord::DOWNLOADING;
     record->genFileDir();

@@ -4,6 +4,7 @@
 #include "core/Global.h"
 #include "core/event/EventUtils.h"
 #include "core/util/ScreenMetrics.h"
+#include "record/Record.h"
 #include "sdk/gme/Consts.h"
 #include "voice/GMEUtilsEx.h"
 #include "voice/VoiceEventConfig.h"
@@ -77,8 +78,8 @@ VoiceNode::VoiceNode(const Json& props) {
 
 std::string VoiceNode::seatId(const Json& record) {
     if (!record.is_object()) return {};
-    if (const Json* uid = table::get(record, "uid"); uid && !uid->is_null()) return VoiceRecord::idText(*uid);
-    return VoiceRecord::idText(record.value("guid", Json()));
+    if (const Json* uid = Record::find(record, "uid")) return Record::asId(*uid);
+    return Record::id(record, "guid");
 }
 
 VoiceNode::Seat VoiceNode::seatOf(const Json& record) {
@@ -118,7 +119,7 @@ void VoiceNode::enterPlayer(const Json& player) {
 }
 
 void VoiceNode::exitPlayer(const Json& guid) {
-    const int i = seatIndex(VoiceRecord::idText(guid));
+    const int i = seatIndex(Record::asId(guid));
     if (i < 0) return;
     removeChild(*speakers_[static_cast<std::size_t>(i)]);
     speakers_.erase(speakers_.begin() + i);
@@ -132,12 +133,12 @@ void VoiceNode::setMicButton(const Json& recording) {
 }
 
 void VoiceNode::playSpeaker(const Json& guid) {
-    const int i = seatIndex(VoiceRecord::idText(guid));
+    const int i = seatIndex(Record::asId(guid));
     if (i >= 0) speakers_[static_cast<std::size_t>(i)]->play();
 }
 
 void VoiceNode::stopSpeaker(const Json& guid) {
-    const int i = seatIndex(VoiceRecord::idText(guid));
+    const int i = seatIndex(Record::asId(guid));
     if (i >= 0) speakers_[static_cast<std::size_t>(i)]->stop();
 }
 

@@ -15,15 +15,11 @@
 #include "core/event/EventUtils.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
+#include "record/Record.h"
 
 namespace {
 
 using Type = RuleTemplateManager::RuleItemType;
-
-int typeOf(const Json& item) {
-    const Json t = item.value("type", Json(0));
-    return t.is_number_integer() ? t.get<int>() : Type::Unknown;
-}
 
 std::string fieldOf(const Json& item) {
     return RuleFieldPath::pathOf(item.value("field", Json()));
@@ -82,7 +78,7 @@ ClubRuleItemList::~ClubRuleItemList() {
 }
 
 std::unique_ptr<ClubRuleItemBase> ClubRuleItemList::makeWidget(const Json& item) const {
-    switch (typeOf(item)) {
+    switch (Record::integer(item, "type", Type::Unknown)) {
         case Type::RadioGroup:
             return std::make_unique<ClubRuleItemRadioGroup>(item, false, scroll_);
         case Type::Text:
@@ -268,7 +264,7 @@ Json ClubRuleItemList::getUserRuleConfig(bool toClient) {
             for (const auto& [path, fixed] : item["fields"].items()) RuleFieldPath::set(form, path, fixed);
         } else if (w->field().empty() && v.is_object()) {
             for (const auto& [path, member] : v.items()) RuleFieldPath::set(form, path, member);
-            if (!toClient && typeOf(item) == Type::CheckBoxGroup) {
+            if (!toClient && Record::integer(item, "type", Type::Unknown) == Type::CheckBoxGroup) {
                 // A checked box also carries its extra values into the server form.
                 for (const Json& row : item.value("rows", Json::array())) {
                     if (!row.is_array()) continue;

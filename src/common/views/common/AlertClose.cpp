@@ -9,6 +9,7 @@
 #include "core/manager/SceneManager.h"
 #include "core/view/ViewRegistry.h"
 #include "engine/draw/Label.h"
+#include "record/Record.h"
 
 namespace {
 
@@ -29,11 +30,6 @@ PanelOptions optionsFor() {
     options.panelType = PanelManager::PANEL_TYPE_LV_2;
     options.singleton = false;
     return options;
-}
-
-std::string text(const Json& record, const char* key) {
-    const auto it = record.find(key);
-    return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
 }  // namespace
@@ -68,9 +64,9 @@ Json AlertClose::packArgs(Args args) {
 AlertClose::Args AlertClose::unpackArgs(const Json& record) {
     Args args;
     if (!record.is_object()) return args;
-    args.text = text(record, "text");
-    args.okText = text(record, "okText");
-    args.cancelText = text(record, "cancelText");
+    args.text = Record::text(record, "text");
+    args.okText = Record::text(record, "okText");
+    args.cancelText = Record::text(record, "cancelText");
     args.noClose = record.value("noClose", false);
     args.keepAlert = record.value("keepAlert", false) == true;
     if (auto token = record.find("callbacks"); token != record.end() && token->is_number_integer()) {

@@ -4,21 +4,16 @@
 #include "core/manager/PanelManager.h"
 #include "phz/round/controller/PHZGameController.h"
 #include "phz/round/model/PHZPlayerData.h"
+#include "record/Record.h"
 
 namespace phz {
 namespace {
 
-const Json* member(const Json& record, const char* key) {
-    if (!record.is_object()) return nullptr;
-    auto it = record.find(key);
-    return it == record.end() || it->is_null() ? nullptr : &*it;
-}
-
 // The per-player final records of the room: the decoded `scoreInfo` text of `finalInfo`, or an
 // empty list when there is none or it is not a list of records.
 Json scoreInfoOf(const Json& room) {
-    const Json* final = member(room, "finalInfo");
-    const Json* text = final ? member(*final, "scoreInfo") : nullptr;
+    const Json* final = Record::find(room, "finalInfo");
+    const Json* text = final ? Record::find(*final, "scoreInfo") : nullptr;
     if (!text || !text->is_string()) return Json::array();
     Json list = Json::parse(text->get<std::string>(), nullptr, false);
     if (list.is_discarded() || !list.is_array()) {
@@ -31,26 +26,26 @@ Json scoreInfoOf(const Json& room) {
 }  // namespace
 
 void PHZBattleController::openResultView(const Json& push) {
-    const Json* wrapped = member(push, "room");
+    const Json* wrapped = Record::find(push, "room");
     result_ = buildResult(wrapped ? *wrapped : push);
     PanelManager::getInstance().createPanel(RESULT_PANEL, {}, true, false, result_);
 }
 
 Json PHZBattleController::buildResult(const Json& room) {
     const PHZGameData& data = game_.getGameData();
-    const Json* roomCode = member(data.getRoomData(), "code");
+    const Json* roomCode = Record::find(data.getRoomData(), "code");
     Json finish = room.is_object() ? room : Json::object();
     finish["config"] = data.getConfig();
     finish["round"] = data.getCurRound();
     // Ranks first, so that every player line carries its player's rank.
-    if (const Json* players = member(room, "players"); players && players->is_array()) {
+    if (const Json* players = Record::find(room, "players"); players && players->is_array()) {
         for (const Json& entry : *players) {
-            PHZPlayerData* player = data.getPlayerByGUid(guidText(entry.value("guid", Json())));
-            if (player) player->setRank(entry.value("rank", Json()));
+            PHZPlayerData* player = data.getPlayerByGUid(Record::id(entry, "guid"));
+            if (player) player->setRank(Record::field(entry, "rank"));
         }
     }
     return {{"gameId", GAME_NAME},
-            {"dismiss", room.is_object() ? room.value("dismiss", Json()) : Json()},
+            {"dismiss", Record::field(room, "dismiss")},
             {"roomCode", roomCode ? *roomCode : Json("")},
             {"round", data.getCurRound()},
             {"paymentType", data.getPaymentType()},
@@ -63,7 +58,7 @@ Json PHZBattleController::finalItems(const Json& room) const {
     Json items = Json::array();
     for (Json item : scoreInfoOf(room)) {
         if (!item.is_object()) continue;
-        const PHZPlayerData* player = data.getPlayerByGUid(guidText(item.value("guid", Json())));
+        const PHZPlayerData* player = data.getPlayerByGUid(Record::id(item, "guid"));
         item["playerInfo"] = player ? player->getServerData() : Json();
         item["baseScore"] = data.getBaseScore();
         items.push_back(std::move(item));

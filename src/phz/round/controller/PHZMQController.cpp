@@ -6,6 +6,7 @@
 #include "phz/round/PHZNamespace.h"
 #include "phz/round/controller/PHZGameController.h"
 #include "phz/round/model/PHZGameData.h"
+#include "record/Record.h"
 
 namespace phz {
 namespace {
@@ -22,22 +23,15 @@ bool runsAtOnce(const std::string& path) {
     return path == kInit || path == kSync;
 }
 
-const Json* field(const Json& record, const char* key) {
-    if (!record.is_object()) return nullptr;
-    auto it = record.find(key);
-    return it == record.end() ? nullptr : &*it;
-}
-
 // The room inside a push, or the record itself when it carries no `room`.
 const Json& roomOf(const Json& record) {
-    const Json* room = field(record, "room");
+    const Json* room = Record::find(record, "room");
     return room ? *room : record;
 }
 
 bool isOurGame(const Json& room) {
-    const Json* config = field(room, "config");
-    const Json* game = config ? field(*config, "game") : nullptr;
-    return game && game->is_string() && (*game == "phz" || *game == "tosk");
+    const std::string game = Record::text(Record::field(room, "config"), "game");
+    return game == "phz" || game == "tosk";
 }
 
 }  // namespace
@@ -53,11 +47,11 @@ PHZMQController::~PHZMQController() {
 bool PHZMQController::admits(const std::string& path, const Json& serverData) {
     if (path == kInit) return isOurGame(roomOf(serverData));
     if (path == kSync) {
-        const Json* payload = field(serverData, "data");
-        const Json* reply = payload ? field(*payload, "data") : nullptr;
+        const Json* payload = Record::find(serverData, "data");
+        const Json* reply = payload ? Record::find(*payload, "data") : nullptr;
         return reply && isOurGame(roomOf(*reply));
     }
-    const Json* room = field(serverData, "room");
+    const Json* room = Record::find(serverData, "room");
     PHZNamespace* ns = PHZNamespace::find();
     if (!room || !ns || !ns->gameplayCtl) return false;
     const PHZGameData& game = ns->gameplayCtl->getGameData();

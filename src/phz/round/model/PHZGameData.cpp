@@ -4,22 +4,13 @@
 
 #include "core/Global.h"
 #include "phz/rules/PHZEnums.h"
+#include "record/Record.h"
 
 namespace phz {
 namespace {
 
 constexpr const char* kTag = "PHZGameData";
 constexpr int kMaxSeats = 4;
-
-const Json* find(const Json& record, const char* key) {
-    if (!record.is_object()) return nullptr;
-    auto it = record.find(key);
-    return it == record.end() || it->is_null() ? nullptr : &*it;
-}
-
-int64_t intOr(const Json* v, int64_t fallback) {
-    return v && v->is_number() ? v->get<int64_t>() : fallback;
-}
 
 bool isGuid(const Json& v) {
     return (v.is_number_integer() || (v.is_string() && !v.get<std::string>().empty()));
@@ -41,20 +32,20 @@ bool cardsInRange(const Json* list, std::string* why, const std::string& what) {
 }
 
 bool checkPlayer(const Json& p, std::string* why) {
-    if (!p.is_object() || !find(p, "guid") || !isGuid(p["guid"])) {
+    if (!p.is_object() || !Record::find(p, "guid") || !isGuid(p["guid"])) {
         if (why) *why = "a player without guid";
         return false;
     }
-    if (!cardsInRange(find(p, "cards"), why, "player cards")) return false;
-    const Json* decisions = find(p, "fixedDecisions");
+    if (!cardsInRange(Record::find(p, "cards"), why, "player cards")) return false;
+    const Json* decisions = Record::find(p, "fixedDecisions");
     if (!decisions) return true;
     if (!decisions->is_array()) {
         if (why) *why = "fixedDecisions is not a list";
         return false;
     }
     for (const Json& d : *decisions) {
-        if (!d.is_object() || !cardsInRange(find(d, "cards"), why, "decision cards") ||
-            !cardsInRange(find(d, "keyCards"), why, "decision keyCards"))
+        if (!d.is_object() || !cardsInRange(Record::find(d, "cards"), why, "decision cards") ||
+            !cardsInRange(Record::find(d, "keyCards"), why, "decision keyCards"))
             return false;
     }
     return true;
@@ -63,7 +54,7 @@ bool checkPlayer(const Json& p, std::string* why) {
 }  // namespace
 
 std::optional<int64_t> roomCodeOf(const Json& room) {
-    const Json* code = find(room, "code");
+    const Json* code = Record::find(room, "code");
     if (!code) return std::nullopt;
     if (code->is_number_integer()) return code->get<int64_t>();
     if (code->is_string()) {
@@ -81,24 +72,24 @@ bool PHZGameData::checkRoom(const Json& room, std::string* why) {
     };
     if (!room.is_object()) return fail("the room is not a record");
     if (!roomCodeOf(room)) return fail("the room has no code");
-    const Json* config = find(room, "config");
+    const Json* config = Record::find(room, "config");
     if (config && !config->is_object()) return fail("config is not a record");
-    const int64_t maxPlayers = config ? intOr(find(*config, "maxPlayers"), 3) : 3;
+    const int64_t maxPlayers = config ? Record::int64(*config, "maxPlayers", 3) : 3;
     if (maxPlayers < 1 || maxPlayers > kMaxSeats) return fail("maxPlayers out of range");
-    const Json* seats = find(room, "seats");
-    const Json* players = find(room, "players");
+    const Json* seats = Record::find(room, "seats");
+    const Json* players = Record::find(room, "players");
     if (!seats || !seats->is_array() || !players || !players->is_array()) return fail("seats or players missing");
     if (static_cast<int64_t>(seats->size()) > maxPlayers) return fail("more seats than maxPlayers");
     std::set<std::string> seen;
     for (const Json& g : *seats) {
-        if (!isGuid(g) || !seen.insert(guidText(g)).second) return fail("a seat without a distinct guid");
+        if (!isGuid(g) || !seen.insert(Record::asId(g)).second) return fail("a seat without a distinct guid");
     }
     std::set<std::string> known;
     for (const Json& p : *players) {
         if (!checkPlayer(p, why)) return false;
-        if (!known.insert(guidText(p["guid"])).second) return fail("a player listed twice");
+        if (!known.insert(Record::asId(p["guid"])).second) return fail("a player listed twice");
     }
-    return cardsInRange(find(room, "cards"), why, "room cards");
+    return cardsInRange(Record::find(room, "cards"), why, "room cards");
 }
 
 void PHZGameData::clear() {
@@ -123,37 +114,36 @@ void PHZGameData::processGameData(const Json& room, const std::string& selfGuid,
     if (!keep) clear();
     selfGuid_ = selfGuid;
     room_ = room;
-    const Json* players = find(room_, "players");
+    const Json* players = Record::find(room_, "players");
     if (players && players->is_array() && !players->empty()) {
         bool present = false;
-        for (const Json& p : *players) present = present || guidText(p.value("guid", Json())) == selfGuid_;
+        for (const Json& p : *players) present = present || Record::id(p, "guid") == selfGuid_;
         // A replay of someone else's round: its first player is seen from.
-        if (!present) selfGuid_ = guidText((*players)[0].value("guid", Json()));
+        if (!present) selfGuid_ = Record::id((*players)[0], "guid");
     }
     printLog(kTag, "my id = %s", selfGuid_.c_str());
-    if (const Json* config = find(room_, "config"))
-        seatCount_ = static_cast<int>(intOr(find(*config, "maxPlayers"), 3));
+    if (const Json* config = Record::find(room_, "config")) seatCount_ = Record::integer(*config, "maxPlayers", 3);
     joinPlayers(room_);
-    const Json* dealer = find(room_, "dealer");
-    if (dealer && guidText(*dealer) != "0" && !guidText(*dealer).empty()) setDealerGUid(guidText(*dealer));
+    const Json* dealer = Record::find(room_, "dealer");
+    if (dealer && Record::asId(*dealer) != "0" && !Record::asId(*dealer).empty()) setDealerGUid(Record::asId(*dealer));
     readEmojis();
 }
 
 std::vector<PHZPlayerData*> PHZGameData::joinPlayers(const Json& room) {
     std::map<std::string, int> seatOf;
-    if (const Json* seats = find(room, "seats"); seats && seats->is_array()) {
+    if (const Json* seats = Record::find(room, "seats"); seats && seats->is_array()) {
         for (std::size_t i = 0; i < seats->size(); ++i) {
-            const std::string guid = guidText((*seats)[i]);
+            const std::string guid = Record::asId((*seats)[i]);
             seatOf[guid] = static_cast<int>(i) + 1;
             if (guid == selfGuid_) selfSeat_ = static_cast<int>(i) + 1;
         }
     }
-    const std::string owner = guidText(room.value("owner", Json()));
+    const std::string owner = Record::id(room, "owner");
     std::vector<PHZPlayerData*> added;
-    const Json* players = find(room, "players");
+    const Json* players = Record::find(room, "players");
     if (!players || !players->is_array()) return added;
     for (const Json& entry : *players) {
-        const std::string guid = guidText(entry.value("guid", Json()));
+        const std::string guid = Record::id(entry, "guid");
         PHZPlayerData* player = getPlayerByGUid(guid);
         if (!player) {
             players_.push_back(std::make_unique<PHZPlayerData>(entry));
@@ -201,8 +191,7 @@ void PHZGameData::setDealerGUid(const std::string& guid) {
 }
 
 const Json* PHZGameData::configField(const char* key) const {
-    const Json* config = find(room_, "config");
-    return config ? find(*config, key) : nullptr;
+    return Record::find(getConfig(), key);
 }
 
 int64_t PHZGameData::getRoomCode() const {
@@ -210,26 +199,25 @@ int64_t PHZGameData::getRoomCode() const {
 }
 
 int PHZGameData::getCurRound() const {
-    return static_cast<int>(intOr(find(room_, "round"), 0));
+    return Record::integer(room_, "round");
 }
 
 int PHZGameData::getTotalRound() const {
-    return static_cast<int>(intOr(configField("totalRound"), 0));
+    return Record::integer(getConfig(), "totalRound");
 }
 
 int PHZGameData::getPaymentType() const {
-    return static_cast<int>(intOr(configField("paymentType"), 30));
+    return Record::integer(getConfig(), "paymentType", 30);
 }
 
 int PHZGameData::getDecisionTime() const {
-    const int64_t t = intOr(configField("makeTime"), 0);
+    const int64_t t = Record::int64(getConfig(), "makeTime");
     return t > 0 ? static_cast<int>(std::min<int64_t>(t, enums::INT32_INF)) : 10;
 }
 
 std::string PHZGameData::getMatchRoomID() const {
     const Json* v = configField("matchRoomDataId");
-    if (!v) return "";
-    return v->is_string() ? v->get<std::string>() : v->dump();
+    return v ? Record::toText(*v).value_or(v->dump()) : "";
 }
 
 Json PHZGameData::getMatchRoomDataId() const {
@@ -238,27 +226,27 @@ Json PHZGameData::getMatchRoomDataId() const {
 }
 
 int64_t PHZGameData::getCfgBaseScore() const {
-    return intOr(configField("baseScore"), 0);
+    return Record::int64(getConfig(), "baseScore");
 }
 
 int64_t PHZGameData::getBaseScore() const {
-    return intOr(find(room_, "baseScore"), 1);
+    return Record::int64(room_, "baseScore", 1);
 }
 
 const Json& PHZGameData::getConfig() const {
     static const Json none;
-    const Json* v = find(room_, "config");
+    const Json* v = Record::find(room_, "config");
     return v ? *v : none;
 }
 
 Json PHZGameData::getRateRoomInfo() const {
-    const Json* v = find(room_, "rateRoomInfo");
+    const Json* v = Record::find(room_, "rateRoomInfo");
     return v ? *v : Json();
 }
 
 int PHZGameData::getXingType() const {
     const Json* ziPai = configField("ziPai");
-    return ziPai ? static_cast<int>(intOr(find(*ziPai, "fanXingType"), 0)) : 0;
+    return ziPai ? Record::integer(*ziPai, "fanXingType") : 0;
 }
 
 Json PHZGameData::getScoreRage() const {
@@ -272,8 +260,7 @@ PHZEmojiData* PHZGameData::getEmojiCfg(int id) {
 }
 
 bool PHZGameData::getIsReplay() const {
-    const Json* tag = find(room_, "_replayTag");
-    return tag && tag->is_boolean() && tag->get<bool>();
+    return Record::boolean(room_, "_replayTag");
 }
 
 // The first history entry of each emoji type starts that type's cooldown; later ones do not.
@@ -286,13 +273,13 @@ void PHZGameData::readEmojis() {
             emojis_[emoji.getId()] = std::move(emoji);
         }
     }
-    const Json* history = find(room_, "historyEmojis");
+    const Json* history = Record::find(room_, "historyEmojis");
     if (!history || !history->is_array()) return;
     std::set<int> handled;
     for (const Json& h : *history) {
-        PHZEmojiData* emoji = getEmojiCfg(static_cast<int>(intOr(find(h, "emojiId"), -1)));
+        PHZEmojiData* emoji = getEmojiCfg(Record::integer(h, "emojiId", -1));
         if (!emoji || !handled.insert(emoji->getType()).second) continue;
-        const int64_t sent = intOr(find(h, "sendTime"), 0) / 1000;
+        const int64_t sent = Record::int64(h, "sendTime") / 1000;
         for (int id : idsByType[emoji->getType()])
             if (PHZEmojiData* same = getEmojiCfg(id)) same->setSendTmp(sent);
     }

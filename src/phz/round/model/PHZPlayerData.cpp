@@ -2,23 +2,21 @@
 
 #include "phz/rules/PHZEnums.h"
 #include "phz/rules/model/Decision.h"
+#include "record/Record.h"
 
 #include <algorithm>
 
 namespace phz {
 
 std::string guidText(const Json& value) {
-    if (value.is_string()) return value.get<std::string>();
-    if (value.is_number_integer()) return std::to_string(value.get<int64_t>());
-    if (value.is_number()) return std::to_string(static_cast<int64_t>(value.get<double>()));
-    return "";
+    return Record::asId(value);
 }
 
 std::vector<int> cardValues(const Json* list) {
     std::vector<int> out;
-    if (!list || !list->is_array()) return out;
-    for (const Json& v : *list)
-        if (v.is_number_integer()) out.push_back(v.get<int>());
+    if (!list) return out;
+    for (const Json& v : Record::asList(*list))
+        if (const std::optional<int> card = Record::toInt(v)) out.push_back(*card);
     return out;
 }
 
@@ -49,9 +47,7 @@ PHZPlayerData::PHZPlayerData(const Json& record) {
 }
 
 const Json* PHZPlayerData::field(const char* key) const {
-    if (!serverData_.is_object()) return nullptr;
-    auto it = serverData_.find(key);
-    return it == serverData_.end() || it->is_null() ? nullptr : &*it;
+    return Record::find(serverData_, key);
 }
 
 void PHZPlayerData::init(const Json& record) {
@@ -87,8 +83,7 @@ void PHZPlayerData::rebuildDesk(const Json& decisions) {
 }
 
 std::string PHZPlayerData::getGUid() const {
-    const Json* g = field("guid");
-    return g ? guidText(*g) : "";
+    return Record::id(serverData_, "guid");
 }
 
 Json PHZPlayerData::getCode() const {
@@ -97,13 +92,11 @@ Json PHZPlayerData::getCode() const {
 }
 
 std::string PHZPlayerData::getNickName() const {
-    const Json* v = field("nickname");
-    return v && v->is_string() ? v->get<std::string>() : "";
+    return Record::text(serverData_, "nickname");
 }
 
 std::string PHZPlayerData::getAvater() const {
-    const Json* v = field("avatar");
-    return v && v->is_string() ? v->get<std::string>() : "";
+    return Record::text(serverData_, "avatar");
 }
 
 Json PHZPlayerData::getAvatarFrame() const {
@@ -112,20 +105,15 @@ Json PHZPlayerData::getAvatarFrame() const {
 }
 
 int PHZPlayerData::getSex() const {
-    const Json* v = field("sex");
-    if (v && v->is_number()) return v->get<int>();
-    if (v && v->is_string()) return std::atoi(v->get<std::string>().c_str());
-    return 0;
+    return Record::integer(serverData_, "sex");
 }
 
 int PHZPlayerData::getLevel() const {
-    const Json* v = field("level");
-    return v && v->is_number() ? v->get<int>() : 0;
+    return Record::integer(serverData_, "level");
 }
 
 int64_t PHZPlayerData::getScore() const {
-    const Json* v = field("score");
-    return v && v->is_number() ? v->get<int64_t>() : 0;
+    return Record::int64(serverData_, "score");
 }
 
 void PHZPlayerData::setScore(int64_t score) {
@@ -133,8 +121,7 @@ void PHZPlayerData::setScore(int64_t score) {
 }
 
 int64_t PHZPlayerData::getChangeScore() const {
-    const Json* v = field("changedScore");
-    return v && v->is_number() ? v->get<int64_t>() : 0;
+    return Record::int64(serverData_, "changedScore");
 }
 
 Json PHZPlayerData::getRank() const {
@@ -157,20 +144,14 @@ void PHZPlayerData::setLocation(Json location) {
 
 std::string PHZPlayerData::getLocationFormat() const {
     const Json* loc = field("location");
-    auto text = [&](const char* key) {
-        if (!loc || !loc->is_object()) return std::string();
-        auto it = loc->find(key);
-        return it != loc->end() && it->is_string() ? it->get<std::string>() : std::string();
-    };
-    const std::string city = text("city");
-    const std::string district = text("district");
+    const std::string city = loc ? Record::text(*loc, "city") : std::string();
+    const std::string district = loc ? Record::text(*loc, "district") : std::string();
     if (!loc || !loc->is_object() || (city.empty() && district.empty())) return "未授权定位";
     return city + "-" + district;
 }
 
 bool PHZPlayerData::isTokenOver() const {
-    const Json* v = field("takenOver");
-    return v && v->is_boolean() && v->get<bool>();
+    return Record::boolean(serverData_, "takenOver");
 }
 
 void PHZPlayerData::updateTokenOver(bool on) {

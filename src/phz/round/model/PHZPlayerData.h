@@ -71,7 +71,7 @@ private:
     bool isOwner_ = false;
 };
 
-// A user id of the room protocol as text: ids come as numbers or as texts.
+// A user id of the room protocol as text, read as every id of a record is (Record::asId).
 std::string guidText(const Json& value);
 // The card values of a list; entries that are not numbers are left out.
 std::vector<int> cardValues(const Json* list);

@@ -4,54 +4,44 @@
 #include "core/util/TimeUtils.h"
 #include "phz/round/model/PHZPlayerData.h"
 #include "phz/rules/PHZEnums.h"
+#include "record/Record.h"
 
 namespace phz {
 namespace {
 
 constexpr const char* kTag = "PHZSettlementData";
 
-const Json* member(const Json& record, const char* key) {
-    if (!record.is_object()) return nullptr;
-    auto it = record.find(key);
-    return it == record.end() || it->is_null() ? nullptr : &*it;
-}
-
 // The record an embedded JSON text holds; nothing when the text is absent or does not decode.
 std::optional<Json> embedded(const Json* holder, const char* key) {
-    const Json* text = holder ? member(*holder, key) : nullptr;
+    const Json* text = holder ? Record::find(*holder, key) : nullptr;
     if (!text || !text->is_string()) return std::nullopt;
     Json parsed = Json::parse(text->get<std::string>(), nullptr, false);
     if (parsed.is_discarded()) return std::nullopt;
     return parsed;
 }
 
-int64_t millisOf(const Json& record, const char* key) {
-    const Json* v = member(record, key);
-    return v && v->is_number() ? v->get<int64_t>() : 0;
-}
-
 }  // namespace
 
 PHZSettlementData::PHZSettlementData(const Json& room, const Json& scoreRange) : room_(room) {
-    const Json* finish = member(room_, "finishInfo");
+    const Json* finish = Record::find(room_, "finishInfo");
     const std::optional<Json> settle = embedded(finish, "settleInfo");
     roomInfo_ = embedded(finish, "roomInfo");
     // Timing without a start time is no timing: the overlay then arms its ready button at once.
-    if (roomInfo_ && (!roomInfo_->is_object() || !member(*roomInfo_, "nextRoundStartTime"))) roomInfo_.reset();
-    if (!settle || !settle->is_object() || !member(*settle, "agentInfo") || !(*settle)["agentInfo"].is_array()) {
+    if (roomInfo_ && (!roomInfo_->is_object() || !Record::find(*roomInfo_, "nextRoundStartTime"))) roomInfo_.reset();
+    if (!settle || !settle->is_object() || !Record::find(*settle, "agentInfo") || !(*settle)["agentInfo"].is_array()) {
         printError("[%s] the round's settlement is unusable; the round result stays empty", kTag);
         return;
     }
     readGoldResults();
-    if (const Json* fan = member(*settle, "fanXingInfo")) fanXing_ = *fan;
-    if (const Json* di = member(*settle, "diCardInfo"); di && di->is_array()) diCards_ = *di;
+    if (const Json* fan = Record::find(*settle, "fanXingInfo")) fanXing_ = *fan;
+    if (const Json* di = Record::find(*settle, "diCardInfo"); di && di->is_array()) diCards_ = *di;
     agents_ = (*settle)["agentInfo"];
     readAgents(scoreRange);
     valid_ = true;
 }
 
 void PHZSettlementData::readGoldResults() {
-    const std::optional<Json> rates = embedded(member(room_, "finalInfo"), "rateInfos");
+    const std::optional<Json> rates = embedded(Record::find(room_, "finalInfo"), "rateInfos");
     if (!rates) return;
     if (!rates->is_array()) {
         printError("[%s] gold results that are no list are ignored", kTag);
@@ -59,7 +49,7 @@ void PHZSettlementData::readGoldResults() {
     }
     for (const Json& entry : *rates) {
         if (!entry.is_object()) continue;
-        goldLimit_[guidText(entry.value("guid", Json()))] = entry.value("isFengDing", false) == true;
+        goldLimit_[Record::id(entry, "guid")] = Record::boolean(entry, "isFengDing");
     }
 }
 
@@ -68,20 +58,18 @@ void PHZSettlementData::readAgents(const Json& scoreRange) {
         scoreRange.is_array() && scoreRange.size() >= 2 && scoreRange[0].is_number() && scoreRange[1].is_number();
     Json kept = Json::array();
     for (const Json& agent : agents_) {
-        const Json* cards = member(agent, "cardsInfo");
+        const Json* cards = Record::find(agent, "cardsInfo");
         if (!cards || !cards->is_object()) {
             printError("[%s] a player entry without its cards is skipped", kTag);
             continue;
         }
-        const std::string guid = guidText(agent.value("guid", Json()));
+        const std::string guid = Record::id(agent, "guid");
         cardsInfo_[guid] = *cards;
-        const Json* settle = member(agent, "settleInfo");
+        const Json* settle = Record::find(agent, "settleInfo");
         settleInfo_[guid] = settle ? *settle : Json::object();
-        if (const Json* hu = member(*cards, "huCard"); hu && hu->is_number_integer() && hu->get<int>() > 0)
-            huCard_ = hu->get<int>();
+        if (const int hu = Record::integer(*cards, "huCard"); hu > 0) huCard_ = hu;
         if (bounded) {
-            const Json* change = settle ? member(*settle, "scoreChange") : nullptr;
-            const double score = change && change->is_number() ? change->get<double>() : 0;
+            const double score = settle ? Record::number(*settle, "scoreChange") : 0;
             scoreLimit_[guid] = !(score > scoreRange[0].get<double>() && score <= scoreRange[1].get<double>());
         }
         kept.push_back(agent);
@@ -111,16 +99,17 @@ bool PHZSettlementData::getGoldLimitByUid(const std::string& guid) const {
 
 int64_t PHZSettlementData::getNextTime() const {
     if (!roomInfo_) return 0;
-    return millisOf(*roomInfo_, "nextRoundStartTime") / 1000 - TimeUtils::fixToSecondTime(TimeUtils::getServerTime());
+    return Record::int64(*roomInfo_, "nextRoundStartTime") / 1000 -
+           TimeUtils::fixToSecondTime(TimeUtils::getServerTime());
 }
 
 int64_t PHZSettlementData::getReadyTime() const {
     if (!roomInfo_) return 0;
-    return getNextTime() + millisOf(*roomInfo_, "readyTime") / 1000;
+    return getNextTime() + Record::int64(*roomInfo_, "readyTime") / 1000;
 }
 
 bool PHZSettlementData::isGameEnd() const {
-    const Json* state = member(room_, "playingState");
+    const Json* state = Record::find(room_, "playingState");
     const int s = state && state->is_number_integer() ? state->get<int>() : 0;
     return s == enums::ROOM_STATUS::GAMEEND || s == enums::ROOM_STATUS::ROOMEND;
 }

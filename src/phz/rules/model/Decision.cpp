@@ -1,28 +1,20 @@
 #include "phz/rules/model/Decision.h"
 
 #include "phz/rules/PHZEnums.h"
+#include "record/Record.h"
 
 #include <algorithm>
 
 namespace phz {
 namespace {
 
+// The entries of a list that read as integers; the others are left out.
 std::vector<int> intList(const nlohmann::json& record, const char* key) {
     std::vector<int> out;
-    auto it = record.find(key);
-    if (it == record.end() || !it->is_array()) return out;
-    for (const auto& v : *it) {
-        if (v.is_number_integer()) out.push_back(v.get<int>());
+    for (const auto& v : Record::list(record, key)) {
+        if (const std::optional<int> n = Record::toInt(v)) out.push_back(*n);
     }
     return out;
-}
-
-std::string userId(const nlohmann::json& record, const char* key) {
-    auto it = record.find(key);
-    if (it == record.end()) return {};
-    if (it->is_string()) return it->get<std::string>();
-    if (it->is_number_integer()) return std::to_string(it->get<std::int64_t>());
-    return {};
 }
 
 bool allDigits(const std::string& text) {
@@ -31,7 +23,7 @@ bool allDigits(const std::string& text) {
 }
 
 void putUserId(nlohmann::json& out, const char* key, const std::string& id) {
-    if (userId(out, key) == id) return;  // unchanged: as the server sent it
+    if (Record::id(out, key) == id) return;  // unchanged: as the server sent it
     auto it = out.find(key);
     if (id.empty()) {
         out.erase(key);
@@ -59,13 +51,13 @@ Decision Decision::fromJson(const nlohmann::json& record) {
     Decision d;
     if (!record.is_object()) return d;
     d.record = record;
-    if (auto it = record.find("id"); it != record.end() && it->is_number_integer()) d.id = it->get<std::int64_t>();
-    if (auto it = record.find("type"); it != record.end() && it->is_number_integer()) d.type = it->get<int>();
-    d.guid = userId(record, "guid");
+    d.id = Record::int64(record, "id", d.id);
+    d.type = Record::integer(record, "type", d.type);
+    d.guid = Record::id(record, "guid");
     d.cards = intList(record, "cards");
     d.keyCards = intList(record, "keyCards");
     d.subTypes = intList(record, "subTypes");
-    d.sender = userId(record, "sender");
+    d.sender = Record::id(record, "sender");
     return d;
 }
 

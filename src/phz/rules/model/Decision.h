@@ -21,8 +21,8 @@ struct Decision {
     // server sees its own JSON types and fields again; only what the client changed is rewritten.
     nlohmann::json record = nlohmann::json::object();
 
-    // Reads a server record; missing or mistyped fields keep their defaults (user ids may come
-    // as numbers or texts and are read as text).
+    // Reads a server record as every record is read (record/Record.h); fields that do not read
+    // keep their defaults (user ids may come as numbers or texts and are read as text).
     static Decision fromJson(const nlohmann::json& record);
     // The record sent back to the server: the offered record with the changed fields written
     // over it and every field whose value is an empty list left out. A user id that did not

@@ -1,15 +1,13 @@
 #include "phz/rules/model/PHZReplayData.h"
 
+#include "record/Record.h"
+
 namespace phz {
 namespace {
 
+// A neighbour's replay code; an empty one names none.
 std::optional<std::string> replayId(const nlohmann::json& event, const char* key) {
-    if (!event.is_object()) return std::nullopt;
-    auto it = event.find(key);
-    if (it == event.end()) return std::nullopt;
-    std::string id;
-    if (it->is_string()) id = it->get<std::string>();
-    if (it->is_number_integer()) id = std::to_string(it->get<int64_t>());
+    std::string id = Record::id(event, key);
     if (id.empty()) return std::nullopt;
     return id;
 }
@@ -17,7 +15,7 @@ std::optional<std::string> replayId(const nlohmann::json& event, const char* key
 }  // namespace
 
 PHZReplayData::PHZReplayData(const Json& event)
-    : recording_(event.is_object() ? event.value("data", Json()) : Json()),
+    : recording_(Record::field(event, "data")),
       nextId_(replayId(event, "nextReplay")),
       perId_(replayId(event, "preReplay")) {}
 
@@ -50,16 +48,13 @@ int64_t PHZReplayData::getNextTimeInval() const {
     const Json* now = stepAt(pointer_);
     const Json* next = stepAt(pointer_ + 1);
     if (!now || !next) return 0;
-    const auto time = [](const Json& step) -> std::optional<int64_t> {
-        auto it = step.find("time");
-        return it != step.end() && it->is_number() ? std::optional<int64_t>(it->get<int64_t>()) : std::nullopt;
-    };
+    const auto time = [](const Json& step) { return Record::toInt64(Record::field(step, "time")); };
     const auto a = time(*now), b = time(*next);
     return a && b && *b > *a ? *b - *a : 0;
 }
 
 void PHZReplayData::changeGameType(Json& step) {
-    if (!step.is_object() || step.value("path", "") != "room.init") return;
+    if (Record::text(step, "path") != "room.init") return;
     auto data = step.find("data");
     if (data == step.end() || !data->is_object()) return;
     Json& room = data->contains("room") && (*data)["room"].is_object() ? (*data)["room"] : *data;

@@ -2,6 +2,7 @@
 
 #include "phz/rules/ting/ColdStart.h"
 #include "phz/rules/ting/TingSolution.h"
+#include "record/Record.h"
 
 #include <utility>
 
@@ -13,11 +14,10 @@ void to_json(nlohmann::json& out, const CardGroup& group) {
 
 MingTangConfig MingTangConfig::fromJson(const nlohmann::json& item) {
     MingTangConfig c;
-    if (!item.is_object()) return c;
-    if (auto it = item.find("type"); it != item.end() && it->is_number_integer()) c.type = it->get<int>();
-    if (auto it = item.find("name"); it != item.end() && it->is_string()) c.name = it->get<std::string>();
-    if (auto it = item.find("baseScore"); it != item.end() && it->is_number_integer()) c.baseScore = it->get<int>();
-    if (auto it = item.find("accumulate"); it != item.end() && it->is_boolean()) c.accumulate = it->get<bool>();
+    c.type = Record::integer(item, "type", c.type);
+    c.name = Record::text(item, "name", c.name);
+    c.baseScore = Record::integer(item, "baseScore", c.baseScore);
+    c.accumulate = Record::boolean(item, "accumulate", c.accumulate);
     return c;
 }
 

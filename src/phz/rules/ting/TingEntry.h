@@ -18,7 +18,7 @@ struct MingTangConfig {
     int baseScore = 0;
     bool accumulate = false;
 
-    // Missing or mistyped fields keep their defaults.
+    // Fields that do not read (record/Record.h) keep their defaults.
     static MingTangConfig fromJson(const nlohmann::json& item);
     bool operator==(const MingTangConfig&) const = default;
 };

@@ -5,6 +5,7 @@
 #include "core/Global.h"
 #include "phz/rules/PHZEnums.h"
 #include "phz/views/result/ResultText.h"
+#include "record/Record.h"
 
 namespace phz {
 namespace {
@@ -12,25 +13,10 @@ namespace {
 constexpr const char* kTag = "PHZRateResultData";
 constexpr const char* kGameName = "跑胡子";
 
-const Json* member(const Json& record, const char* key) {
-    if (!record.is_object()) return nullptr;
-    auto it = record.find(key);
-    return it == record.end() || it->is_null() ? nullptr : &*it;
-}
-
-double numberOf(const Json* value) {
-    return value && value->is_number() ? value->get<double>() : 0;
-}
-
-Json listOf(const Json& record, const char* key) {
-    const Json* v = member(record, key);
-    return v && v->is_array() ? *v : Json::array();
-}
-
 }  // namespace
 
 PHZRateResultData::PHZRateResultData(const Json& push, std::string ownGuid, int flyType)
-    : room_(member(push, "room") ? push["room"] : push), ownGuid_(std::move(ownGuid)), flyType_(flyType) {
+    : room_(Record::find(push, "room") ? push["room"] : push), ownGuid_(std::move(ownGuid)), flyType_(flyType) {
     readPlayers();
     readGoldResults();
     readResults();
@@ -39,7 +25,7 @@ PHZRateResultData::PHZRateResultData(const Json& push, std::string ownGuid, int 
 // The own player is view 1 and the players after it in the list follow; a viewer who is not
 // seated sees the last listed player in its place. The panel's list starts with the last view.
 void PHZRateResultData::readPlayers() {
-    const Json list = listOf(room_, "players");
+    const Json& list = Record::list(room_, "players");
     for (const Json& entry : list) {
         auto player = std::make_unique<PHZPlayerData>(entry);
         player->setIsSelf(player->getGUid() == ownGuid_);
@@ -68,26 +54,26 @@ void PHZRateResultData::readPlayers() {
 }
 
 void PHZRateResultData::readGoldResults() {
-    const std::optional<Json> rates = embeddedRecord(member(room_, "finalInfo"), "rateInfos");
+    const std::optional<Json> rates = embeddedRecord(Record::find(room_, "finalInfo"), "rateInfos");
     if (!rates) return;
     if (!rates->is_array()) {
         printError("[%s] gold results that are no list are ignored", kTag);
         return;
     }
     for (const Json& entry : *rates) {
-        if (entry.is_object()) goldResults_[guidText(entry.value("guid", Json()))] = entry;
+        if (entry.is_object()) goldResults_[Record::id(entry, "guid")] = entry;
     }
 }
 
 void PHZRateResultData::readResults() {
-    const std::optional<Json> settle = embeddedRecord(member(room_, "finishInfo"), "settleInfo");
-    const Json* agents = settle ? member(*settle, "agentInfo") : nullptr;
+    const std::optional<Json> settle = embeddedRecord(Record::find(room_, "finishInfo"), "settleInfo");
+    const Json* agents = settle ? Record::find(*settle, "agentInfo") : nullptr;
     if (!agents || !agents->is_array()) {
         printError("[%s] the game's settlement is missing; no cards or scores are shown", kTag);
         return;
     }
     for (const Json& agent : *agents) {
-        const std::string guid = guidText(agent.value("guid", Json()));
+        const std::string guid = Record::id(agent, "guid");
         auto seated = byGuid_.find(guid);
         if (seated == byGuid_.end()) {
             printError("[%s] a settlement entry of a player not in the room is skipped", kTag);
@@ -95,17 +81,15 @@ void PHZRateResultData::readResults() {
         }
         Result r;
         r.player = seated->second;
-        const Json* cards = member(agent, "cardsInfo");
-        const Json none = Json::object();
-        const Json& c = cards && cards->is_object() ? *cards : none;
-        r.handCards = listOf(c, "handCards");
-        r.deskCards = listOf(c, "deskCards");
-        r.handCardHuCounts = listOf(c, "handCardHuCounts");
-        r.deskCardHuCounts = listOf(c, "deskCardHuCounts");
-        if (const Json* hu = member(c, "huCard"); hu && hu->is_number_integer()) r.huCard = hu->get<int>();
-        const Json* info = member(agent, "settleInfo");
-        if (info && member(*info, "scoreChange")) {
-            r.finalScore = numberOf(member(*info, "scoreChange"));
+        const Json& c = Record::object(agent, "cardsInfo");
+        r.handCards = Record::list(c, "handCards");
+        r.deskCards = Record::list(c, "deskCards");
+        r.handCardHuCounts = Record::list(c, "handCardHuCounts");
+        r.deskCardHuCounts = Record::list(c, "deskCardHuCounts");
+        r.huCard = Record::integer(c, "huCard", r.huCard);
+        const Json* info = Record::find(agent, "settleInfo");
+        if (info && Record::find(*info, "scoreChange")) {
+            r.finalScore = Record::number(*info, "scoreChange");
             r.mingtangs = alignScoreLines(scoreLinesOf(*info));
         }
         if (guid == ownGuid_ && r.finalScore > 0) isWin_ = true;
@@ -116,18 +100,19 @@ void PHZRateResultData::readResults() {
 std::vector<ScoreLine> PHZRateResultData::scoreLinesOf(const Json& settleInfo) {
     std::vector<ScoreLine> lines;
     auto positive = [&](const char* key) {
-        const Json* v = member(settleInfo, key);
+        const Json* v = Record::find(settleInfo, key);
         return v && v->is_number() && v->get<double>() > 0 ? v : nullptr;
     };
     if (const Json* v = positive("huShu")) lines.push_back({"胡数:", numberText(*v)});
-    if (const Json* v = member(settleInfo, "ziMo"); v && v->is_number()) lines.push_back({"自摸:", numberText(*v)});
+    if (const Json* v = Record::find(settleInfo, "ziMo"); v && v->is_number())
+        lines.push_back({"自摸:", numberText(*v)});
     if (const Json* v = positive("chongTun")) lines.push_back({"充囤:", numberText(*v)});
     if (const Json* v = positive("dao")) lines.push_back({"倒:", enums::NUM_CN(static_cast<int>(v->get<double>()))});
-    if (const Json* list = member(settleInfo, "mingTangs"); list && list->is_array()) {
+    if (const Json* list = Record::find(settleInfo, "mingTangs"); list && list->is_array()) {
         for (const Json& m : *list) {
-            const Json* name = member(m, "name");
+            const Json* name = Record::find(m, "name");
             if (!name || !name->is_string()) continue;
-            const Json* score = member(m, "settlementScore");
+            const Json* score = Record::find(m, "settlementScore");
             lines.push_back({name->get<std::string>() + ":", score ? numberText(*score) : "0"});
         }
     }
@@ -186,39 +171,35 @@ const Json* PHZRateResultData::getRateInfos() const {
 
 double PHZRateResultData::getGoldChange() const {
     const Json* r = getRateInfos();
-    return r ? numberOf(member(*r, "changeGold")) : 0;
+    return r ? Record::number(*r, "changeGold") : 0;
 }
 
 double PHZRateResultData::getChangeAbilityScore() const {
     const Json* r = getRateInfos();
-    return r ? numberOf(member(*r, "changeAbilityScore")) : 0;
+    return r ? Record::number(*r, "changeAbilityScore") : 0;
 }
 
 bool PHZRateResultData::getNoAbilityScore() const {
     const Json* r = getRateInfos();
-    const Json* v = r ? member(*r, "noAbilityScore") : nullptr;
-    return v && v->is_boolean() && v->get<bool>();
+    return r && Record::boolean(*r, "noAbilityScore");
 }
 
 bool PHZRateResultData::getIsGoldFengDing() const {
     const Json* r = getRateInfos();
-    const Json* v = r ? member(*r, "isFengDing") : nullptr;
-    return v && v->is_boolean() && v->get<bool>();
+    return r && Record::boolean(*r, "isFengDing");
 }
 
 Json PHZRateResultData::getRateRoomInfo() const {
-    const Json* v = member(room_, "rateRoomInfo");
+    const Json* v = Record::find(room_, "rateRoomInfo");
     return v ? *v : Json();
 }
 
 Json PHZRateResultData::getSeats() const {
-    return listOf(room_, "seats");
+    return Record::list(room_, "seats");
 }
 
 std::string PHZRateResultData::getRoomName() const {
-    const Json* info = member(room_, "rateRoomInfo");
-    const Json* name = info ? member(*info, "name") : nullptr;
-    return std::string(kGameName) + " — " + (name && name->is_string() ? name->get<std::string>() : "平民场");
+    return std::string(kGameName) + " — " + Record::text(Record::field(room_, "rateRoomInfo"), "name", "平民场");
 }
 
 }  // namespace phz

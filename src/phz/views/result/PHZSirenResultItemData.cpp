@@ -1,5 +1,7 @@
 #include "phz/views/result/PHZSirenResultItemData.h"
 
+#include "record/Record.h"
+
 namespace phz {
 
 PHZSirenResultItemData::PHZSirenResultItemData(Json entry, std::shared_ptr<const PHZPlayerData> playerInfo,
@@ -30,7 +32,7 @@ Json PHZSirenResultItemData::getMingTangs() const {
 }
 
 std::string PHZSirenResultItemData::getGUid() const {
-    return guidText(entry_.value("guid", Json()));
+    return Record::id(entry_, "guid");
 }
 
 }  // namespace phz

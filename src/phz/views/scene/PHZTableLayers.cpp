@@ -30,6 +30,7 @@
 #include "phz/views/gametable/GameTableUIConfig.h"
 #include "phz/views/hand/HandCardsLayout.h"
 #include "phz/views/scene/PHZGameScene.h"
+#include "record/Record.h"
 
 namespace phz {
 
@@ -56,21 +57,6 @@ PHZGameData* record() {
 
 int viewOf(const PHZPlayerData& p) {
     return p.getViewId().value_or(1);
-}
-
-int intOf(const Json& d, const char* key, int fallback) {
-    const auto it = d.is_object() ? d.find(key) : d.end();
-    return it != d.end() && it->is_number_integer() ? it->get<int>() : fallback;
-}
-
-std::vector<int> listOf(const Json& d, const char* key) {
-    std::vector<int> out;
-    const auto it = d.is_object() ? d.find(key) : d.end();
-    if (it == d.end() || !it->is_array()) return out;
-    for (const Json& v : *it) {
-        if (v.is_number_integer()) out.push_back(v.get<int>());
-    }
-    return out;
 }
 
 // The show type of a desk group as the own seat or another seat sees it.
@@ -315,7 +301,7 @@ void PHZTableLayers::onEvent(const char* name, const Json& d) {
     if (n == E::EVENT_MOCARD || n == E::EVENT_DANGDI_START) {
         PHZPlayerData* p = player(d);
         if (p && showCards())
-            showCards()->showMoCard(intOf(d, "cardVal", 0), showPoint(*p), p,
+            showCards()->showMoCard(Record::integer(d, "cardVal"), showPoint(*p), p,
                                     n == E::EVENT_MOCARD && d.value("hideAni", false));
         return;
     }
@@ -326,7 +312,7 @@ void PHZTableLayers::onEvent(const char* name, const Json& d) {
     if (n == E::EVENT_CHONGZHAO_LCTD) {
         const PHZPlayerData* p = player(d);
         if (p && fx) fx->playEffectByName(viewOf(*p), EffectLayout::NORMAL_EFF, std::to_string(D::SWEEP_ALL_H));
-        if (p && !listOf(d, "findList").empty())
+        if (p && !cardValues(Record::find(d, "findList")).empty())
             onNewGroup(d, p->getIsSelf() ? S::SHOW1_ONLY_SELF : S::SHOW1_ONLY, false, false);
         return;
     }
@@ -337,7 +323,7 @@ void PHZTableLayers::onEvent(const char* name, const Json& d) {
     }
     if (n == E::EVENT_HU) return onHu(d);
     if (n == E::EVENT_DIANPAO)
-        return fx ? fx->playEffectByName(intOf(d, "viewId", 0), EffectLayout::FANGPAO_EFF) : void();
+        return fx ? fx->playEffectByName(Record::integer(d, "viewId"), EffectLayout::FANGPAO_EFF) : void();
     if (n == E::EVENT_HUANGZHUANG) {
         marks_->roundShown = true;
         return fx ? fx->playEffectByName(1, EffectLayout::HUANGZHUANG) : void();
@@ -361,12 +347,11 @@ void PHZTableLayers::onSeatEvent(const std::string& n, const Json& d) {
     DeskLayout* seats = desk();
     if (!seats) return;
     if (n == E::EVENT_CUTDOWN) {
-        const Json deadline = d.is_object() ? d.value("deadTime", Json(0)) : Json(0);
-        seats->showCutDownByAgentId(intOf(d, "agentId", 0), deadline.is_number() ? deadline.get<int64_t>() : 0);
+        seats->showCutDownByAgentId(Record::integer(d, "agentId"), Record::int64(d, "deadTime"));
     } else if (n == E::EVENT_ACTIONCOME || n == E::EVENT_HU || n == E::EVENT_HUANGZHUANG) {
         seats->stopAllCutDownClock();
     } else if (n == E::EVENT_TIMEUP) {
-        seats->showClockByTimeOut(intOf(d, "agentId", 0));
+        seats->showClockByTimeOut(Record::integer(d, "agentId"));
     } else if (n == E::EVENT_GAME_RESET) {
         seats->clear();
     }
@@ -378,15 +363,15 @@ void PHZTableLayers::onSoundEvent(const std::string& n, const Json& d) {
     PHZNamespace* ns = PHZNamespace::find();
     const PHZSoundController* sound = ns ? ns->soundPlayCtl.get() : nullptr;
     if (!sound || !d.is_object()) return;
-    const int card = intOf(d, "cardVal", 0);
+    const int card = Record::integer(d, "cardVal");
     if ((n == E::EVENT_MOCARD || n == E::EVENT_DOPLAYCARD) && card > 0) {
         sound->cardSound(player(d), card);
     } else if (n == E::EVENT_DANGDI_START && card > 0) {
         sound->cardSound(player({{"player", d.value("dealer", Json())}}), card);
     } else if (n == E::EVENT_DOACTION) {
-        sound->actionSound(player(d), intOf(d, "actionId", 0));
+        sound->actionSound(player(d), Record::integer(d, "actionId"));
     } else if (n == E::EVENT_HU) {
-        sound->huSound(player(d), intOf(d.value("data", Json::object()), "huType", enums::HUSUBTYPE::DEFAULT));
+        sound->huSound(player(d), Record::integer(Record::object(d, "data"), "huType", enums::HUSUBTYPE::DEFAULT));
     }
 }
 
@@ -395,7 +380,7 @@ void PHZTableLayers::onPlay(const Json& d) {
     PHZPlayerData* p = player(d);
     ShowCardsLayout* sc = showCards();
     if (!p || !sc) return;
-    const int value = intOf(d, "cardVal", 0);
+    const int value = Record::integer(d, "cardVal");
     const bool hideAni = d.value("hideAni", false);
     const eng::Vec2 show = showPoint(*p);
     HandCardsLayout* hand = scene_.getHand();
@@ -414,7 +399,7 @@ void PHZTableLayers::onDiscard(const Json& d) {
     const PHZPlayerData* p = player(d);
     CardInfoItem* a = p ? area(viewOf(*p)) : nullptr;
     if (!a) return;
-    a->addDiscard(intOf(d, "cardVal", 0));
+    a->addDiscard(Record::integer(d, "cardVal"));
     if (ShowCardsLayout* sc = showCards()) sc->cardFlyToPos(a->getDiscardPos(), kShowDelay);
     later(*a, [a] { a->showLastDiscard(); });
 }
@@ -430,27 +415,29 @@ void PHZTableLayers::onNewGroup(const Json& d, int showType, bool effect, bool f
     if (ShowCardsLayout* sc = showCards(); sc && fly) sc->cardFlyToPos(a->getGroupPos(index), kShowDelay);
     // The own cards of the group leave the hand for it.
     if (HandCardsLayout* hand = p->getIsSelf() ? scene_.getHand() : nullptr)
-        hand->handCardsFlyToPos(listOf(d, "findList"), a->getGroupPos(index));
+        hand->handCardsFlyToPos(cardValues(Record::find(d, "findList")), a->getGroupPos(index));
     const int hu = model->getTotalHuCount();
     later(*a, [a, index, hu] {
         a->showGroupByIndex(index);
         a->updateHuCount(hu);
     });
     if (effect && effects())
-        effects()->playEffectByName(viewOf(*p), EffectLayout::NORMAL_EFF, std::to_string(intOf(d, "actionId", 0)));
+        effects()->playEffectByName(viewOf(*p), EffectLayout::NORMAL_EFF,
+                                    std::to_string(Record::integer(d, "actionId")));
 }
 
 void PHZTableLayers::onGrowGroup(const Json& d) {
-    const int index = intOf(d, "index", -1);
+    const int index = Record::integer(d, "index", -1);
     if (index == -1) return onNewGroup(d, S::SHOW_ALL, true);
     const PHZPlayerData* p = player(d);
     const PHZCardSetData* model = p ? p->getCardSetData() : nullptr;
     CardInfoItem* a = p ? area(viewOf(*p)) : nullptr;
     if (!a || !model) return;
     if (effects())
-        effects()->playEffectByName(viewOf(*p), EffectLayout::NORMAL_EFF, std::to_string(intOf(d, "actionId", 0)));
-    const int type = intOf(d, "actionId", 0);
-    const int card = intOf(d, "cardVal", 0);
+        effects()->playEffectByName(viewOf(*p), EffectLayout::NORMAL_EFF,
+                                    std::to_string(Record::integer(d, "actionId")));
+    const int type = Record::integer(d, "actionId");
+    const int card = Record::integer(d, "cardVal");
     const CardList* group = model->getShowCardListByIndex(index);
     const std::vector<int> cards = group ? group->getCardList() : std::vector<int>{};
     const int hu = model->getTotalHuCount();
@@ -465,15 +452,16 @@ void PHZTableLayers::onGrowGroup(const Json& d) {
 }
 
 void PHZTableLayers::onSao(const Json& d) {
-    const int index = intOf(d, "index", -1);
-    const int showType = intOf(d, "showType", S::SHOW_ALL);
+    const int index = Record::integer(d, "index", -1);
+    const int showType = Record::integer(d, "showType", S::SHOW_ALL);
     if (index == -1) return onNewGroup(d, showType, true);
     const PHZPlayerData* p = player(d);
     CardInfoItem* a = p ? area(viewOf(*p)) : nullptr;
     if (!a || !p->getCardSetData()) return;
     if (effects())
-        effects()->playEffectByName(viewOf(*p), EffectLayout::NORMAL_EFF, std::to_string(intOf(d, "actionId", 0)));
-    const std::vector<int> found = listOf(d, "findList");
+        effects()->playEffectByName(viewOf(*p), EffectLayout::NORMAL_EFF,
+                                    std::to_string(Record::integer(d, "actionId")));
+    const std::vector<int> found = cardValues(Record::find(d, "findList"));
     const int card = found.empty() ? 0 : found.front();
     const int hu = p->getCardSetData()->getTotalHuCount();
     later(*a, [a, card, index, showType, hu] {
@@ -485,17 +473,17 @@ void PHZTableLayers::onSao(const Json& d) {
 void PHZTableLayers::onHu(const Json& d) {
     marks_->roundShown = true;
     const PHZPlayerData* p = player(d);
-    const Json info = d.value("data", Json::object());
-    const int huType = intOf(info, "huType", enums::HUSUBTYPE::DEFAULT);
+    const Json& info = Record::object(d, "data");
+    const int huType = Record::integer(info, "huType", enums::HUSUBTYPE::DEFAULT);
     if (EffectLayout* fx = effects(); fx && p)
         fx->playEffectByName(huType >= enums::HUSUBTYPE::SLWK ? 1 : viewOf(*p), EffectLayout::HU_EFF,
                              std::to_string(huType));
     ShowCardsLayout* sc = showCards();
     CardInfoItem* a = p ? area(viewOf(*p)) : nullptr;
     if (!sc || !p || !a) return;
-    const int card = intOf(info, "cardId", 0);
-    const int fly = intOf(info, "flyType", 0);
-    const int index = intOf(d, "index", -1);
+    const int card = Record::integer(info, "cardId");
+    const int fly = Record::integer(info, "flyType");
+    const int index = Record::integer(d, "index", -1);
     sc->showCardValue(card);
     if (fly == 1) {
         sc->cardFlyToPos(sc->convertToWorldSpace(playPoint(*p)), kShowDelay);
@@ -515,14 +503,14 @@ void PHZTableLayers::onDangDiEnd(const Json& d) {
     ShowCardsLayout* sc = showCards();
     if (!dealer || !sc) return;
     if (EffectLayout* fx = effects()) fx->playDangDiAction(viewOf(*dealer));
-    const int card = intOf(d, "card", 0);
+    const int card = Record::integer(d, "card");
     HandCardsLayout* hand = scene_.getHand();
     if (!dealer->getIsSelf() || !hand) return sc->showDangDi(card, playPoint(*dealer), {});
     // The own extra card takes its slot hidden and the hand stays untouchable until it landed.
-    const Json info = d.value("dangDiInfo", Json());
-    const Json pos = info.is_object() ? info.value("pos", Json::object()) : Json::object();
-    const int infoCard = intOf(info, "card", card);
-    const eng::Vec2 world = hand->createDangdiCard(infoCard, intOf(pos, "x", 0), intOf(pos, "y", 0));
+    const Json& info = Record::field(d, "dangDiInfo");
+    const Json& pos = Record::object(info, "pos");
+    const int infoCard = Record::integer(info, "card", card);
+    const eng::Vec2 world = hand->createDangdiCard(infoCard, Record::integer(pos, "x"), Record::integer(pos, "y"));
     const eng::NodeRef handRef = hand->getRef();
     sc->showDangDi(card, sc->convertToNodeSpace(world), [handRef] {
         if (auto* h = static_cast<HandCardsLayout*>(handRef.get())) h->dangdiDone();
@@ -537,7 +525,7 @@ void PHZTableLayers::onEmoji(const Json& d) {
         const PHZPlayerData* p = game->getPlayerByGUid(g.is_string() ? g.get<std::string>() : g.dump());
         return p ? viewOf(*p) : 0;
     };
-    const int id = intOf(d, "id", 0);
+    const int id = Record::integer(d, "id");
     // The sound plays also for an emoji the layer has no animation for.
     if (PHZNamespace* ns = PHZNamespace::find(); ns && ns->soundPlayCtl) ns->soundPlayCtl->emojiSound(id);
     const int expression = enums::IDTOEXPRESSION(id);

@@ -9,15 +9,12 @@
 #include "phz/round/constant/PHZResIndex.h"
 #include "phz/views/card/CardFactory.h"
 #include "phz/views/card/DeskCard.h"
+#include "record/Record.h"
 
 namespace phz {
 namespace {
 
 constexpr eng::Color4B kHuXiColour{110, 60, 24, 255};
-
-int cardValueOf(const Json& v) {
-    return v.is_number_integer() ? v.get<int>() : 0;
-}
 
 // One column container, one card wide, its first card on top.
 std::unique_ptr<eng::Node> makeColumn(const Json& values, std::vector<DeskCard*>& cards) {
@@ -26,7 +23,7 @@ std::unique_ptr<eng::Node> makeColumn(const Json& values, std::vector<DeskCard*>
     const std::size_t n = values.is_array() ? values.size() : 0;
     float w = 0, h = 0;
     for (std::size_t i = 0; i < n; ++i) {
-        auto card = CardFactory::createDeskCard(cardValueOf(values[i]));
+        auto card = CardFactory::createDeskCard(Record::asInt(values[i]));
         const eng::Size s = card->getContentSize();
         w = std::max(w, s.width);
         h = s.height;

@@ -6,18 +6,9 @@
 #include "phz/round/constant/PHZResIndex.h"
 #include "phz/views/card/DeskCard.h"
 #include "phz/views/settlement/CardColumnArea.h"
+#include "record/Record.h"
 
 namespace phz {
-namespace {
-
-const Json& listOf(const Json& record, const char* key) {
-    static const Json empty = Json::array();
-    auto it = record.find(key);
-    return it != record.end() && it->is_array() ? *it : empty;
-}
-
-}  // namespace
-
 PHZResultCardBox* PHZResultCardBox::show(const std::string& text, eng::Node& parent) {
     Json cards = Json::parse(text, nullptr, false);
     if (cards.is_discarded() || !cards.is_object()) {
@@ -39,8 +30,8 @@ void PHZResultCardBox::onLoad() {
     eng::Node* desk = root ? root->getChildByName("DeskRoot") : nullptr;
     if (!hand || !desk) return;
     drawn_.clear();
-    CardColumnArea::draw(*hand, listOf(cards_, "handCards"), Json::array(), false, 0, drawn_);
-    CardColumnArea::draw(*desk, listOf(cards_, "deskCards"), Json::array(), false, 0, drawn_);
+    CardColumnArea::draw(*hand, Record::list(cards_, "handCards"), Json::array(), false, 0, drawn_);
+    CardColumnArea::draw(*desk, Record::list(cards_, "deskCards"), Json::array(), false, 0, drawn_);
     markHuCard();
     const float handW = hand->getContentSize().width, deskW = desk->getContentSize().width;
     const float width = std::max(kMinWidth, kSideRoom + deskW + handW);

@@ -27,6 +27,7 @@
 #include "phz/views/card/ShowCard.h"
 #include "phz/views/settlement/PHZSettlementScores.h"
 #include "phz/views/settlement/SettlementCardBox.h"
+#include "record/Record.h"
 
 namespace phz {
 namespace {
@@ -78,21 +79,6 @@ std::optional<Placement> placementOf(int viewId) {
         default:
             return std::nullopt;
     }
-}
-
-const Json* member(const Json& record, const char* key) {
-    if (!record.is_object()) return nullptr;
-    auto it = record.find(key);
-    return it == record.end() || it->is_null() ? nullptr : &*it;
-}
-
-int intOf(const Json* v, int fallback) {
-    return v && v->is_number() ? v->get<int>() : fallback;
-}
-
-const Json& listOrEmpty(const Json* v) {
-    static const Json empty = Json::array();
-    return v && v->is_array() ? *v : empty;
 }
 
 PHZGameData* gameData() {
@@ -206,7 +192,7 @@ void PHZSettlement::fillIn(const PHZGameData& game) {
     if (const auto& win = record_->getWinGUid()) winViewId_ = viewOf(game, *win).value_or(-1);
     int shown = 0;
     for (const Json& agent : record_->getAgentInfos()) {
-        const std::string guid = guidText(agent.value("guid", Json()));
+        const std::string guid = Record::id(agent, "guid");
         const std::optional<int> view = viewOf(game, guid);
         SettlementCardBox* box = view ? getCardBox(*view) : nullptr;
         if (!box) {
@@ -234,7 +220,7 @@ void PHZSettlement::fillIn(const PHZGameData& game) {
 
 // Drawn on the next frame, once the box stands in the overlay.
 void PHZSettlement::fillBox(const Json& agent) {
-    const std::string guid = guidText(agent.value("guid", Json()));
+    const std::string guid = Record::id(agent, "guid");
     NodeEx::performWithDelay(
         *this,
         [this, guid] {
@@ -243,10 +229,8 @@ void PHZSettlement::fillBox(const Json& agent) {
             SettlementCardBox* box = view ? getCardBox(*view) : nullptr;
             const Json* cards = record_->getCardsInfoByUid(guid);
             if (!box || !cards) return;
-            box->updateDeskCard(listOrEmpty(member(*cards, "deskCards")),
-                                listOrEmpty(member(*cards, "deskCardHuCounts")));
-            box->updateHandCard(listOrEmpty(member(*cards, "handCards")),
-                                listOrEmpty(member(*cards, "handCardHuCounts")));
+            box->updateDeskCard(Record::list(*cards, "deskCards"), Record::list(*cards, "deskCardHuCounts"));
+            box->updateHandCard(Record::list(*cards, "handCards"), Record::list(*cards, "handCardHuCounts"));
         },
         0.f);
 }
@@ -279,7 +263,7 @@ void PHZSettlement::revealFanXing(const Json& entries) {
         skeleton->setCompleteListener([](eng::SkeletonAnimation& s, const std::string&) { s.removeFromParent(); });
         slot->getParent()->addChild(std::move(skeleton), slot->getLocalZOrder() + 1, "fanxing");
     }
-    const Json& list = listOrEmpty(&entries);
+    const Json& list = Record::asList(entries);
     if (list.empty()) {
         continuation();
         return;
@@ -297,7 +281,7 @@ void PHZSettlement::showXingEntry(const Json& entry, bool last, std::size_t inde
         return;
     }
     slot->removeChildByName(kXingShown);
-    const int value = intOf(member(entry, "cardId"), 0);
+    const int value = Record::integer(entry, "cardId");
     auto card = CardFactory::createShowCard(std::clamp(value, 0, 20), kXingScale);
     ShowCard& shown = slot->addChild(std::move(card), 0, kXingShown);
     if (last) {
@@ -329,14 +313,14 @@ void PHZSettlement::showXingEntry(const Json& entry, bool last, std::size_t inde
 void PHZSettlement::showXingLabel(const Json& entry) {
     auto* lab = dynamic_cast<eng::Label*>(node("Center/XingCardRoot/XingLab"));
     if (!lab) return;
-    lab->setString(std::to_string(intOf(member(entry, "xingCounts"), 0)) + "醒");
+    lab->setString(std::to_string(Record::integer(entry, "xingCounts")) + "醒");
     lab->setVisible(true);
 }
 
 void PHZSettlement::continuation() {
     layoutPile();
     at(kMarksAfter, [this] {
-        for (const Json& entry : listOrEmpty(&record_->getFanXingInfo())) markXing(entry);
+        for (const Json& entry : Record::asList(record_->getFanXingInfo())) markXing(entry);
     });
     at(kScoresAfter, [this] { showScores(); });
     at(kResultCheckAfter, [this] { checkResult(); });
@@ -371,14 +355,14 @@ void PHZSettlement::layoutPile() {
 }
 
 void PHZSettlement::markXing(const Json& entry) {
-    const int card = intOf(member(entry, "cardId"), -1);
-    const Json* counts = member(entry, "xingCounts");
+    const int card = Record::integer(entry, "cardId", -1);
+    const std::optional<int> counts = Record::toInt(Record::field(entry, "xingCounts"));
     if (xingType_ & X::ZONGXING) {
         for (DeskCard* pile : pileCards_) {
             if (pile->getCardVal() != card) continue;
             pile->addBlueMask();
-            if (!counts || !counts->is_number()) continue;
-            pile->addBuleTagCount(counts->get<int>());
+            if (!counts) continue;
+            pile->addBuleTagCount(*counts);
             break;
         }
     }
@@ -399,7 +383,7 @@ void PHZSettlement::showScores() {
     std::vector<eng::NodeRef> cards;
     if (PHZGameData* game = gameData()) {
         for (const Json& agent : record_->getAgentInfos()) {
-            const std::string guid = guidText(agent.value("guid", Json()));
+            const std::string guid = Record::id(agent, "guid");
             const std::optional<int> view = viewOf(*game, guid);
             const std::optional<Placement> place = view ? placementOf(*view) : std::nullopt;
             if (!place) continue;

@@ -13,6 +13,7 @@
 #include "phz/round/model/PHZSettlementData.h"
 #include "phz/rules/PHZEnums.h"
 #include "phz/views/result/ResultText.h"
+#include "record/Record.h"
 
 namespace phz {
 namespace {
@@ -21,12 +22,6 @@ constexpr const char* kTail = "       ";
 constexpr float kMinDetailHeight = 40.f;
 constexpr float kDetailPad = 10.f;
 constexpr float kLimitAt = 0.75f;
-
-const Json* member(const Json& record, const char* key) {
-    if (!record.is_object()) return nullptr;
-    auto it = record.find(key);
-    return it == record.end() || it->is_null() ? nullptr : &*it;
-}
 
 bool nonZero(const Json* v) {
     return v && v->is_number() && v->get<double>() != 0;
@@ -52,19 +47,19 @@ PHZSettlementScores::PHZSettlementScores(std::shared_ptr<const PHZSettlementData
 
 std::string PHZSettlementScores::detailsText(const Json& info) {
     std::vector<std::string> items;
-    const Json* hu = member(info, "huShu");
-    if (!hu) hu = member(info, "ziShu");
+    const Json* hu = Record::find(info, "huShu");
+    if (!hu) hu = Record::find(info, "ziShu");
     items.push_back("胡数:" + (hu ? numberText(*hu) : std::string("0")) + kTail);
-    if (const Json* v = member(info, "ziMo"); nonZero(v)) items.push_back("自摸:" + numberText(*v) + kTail);
-    if (const Json* v = member(info, "chongTun"); nonZero(v)) items.push_back("充囤:" + numberText(*v) + kTail);
-    if (const Json* v = member(info, "dao"); nonZero(v))
+    if (const Json* v = Record::find(info, "ziMo"); nonZero(v)) items.push_back("自摸:" + numberText(*v) + kTail);
+    if (const Json* v = Record::find(info, "chongTun"); nonZero(v)) items.push_back("充囤:" + numberText(*v) + kTail);
+    if (const Json* v = Record::find(info, "dao"); nonZero(v))
         items.push_back("倒  " + enums::NUM_CN(static_cast<int>(v->get<double>())) + kTail);
-    if (const Json* list = member(info, "mingTangs"); list && list->is_array()) {
+    if (const Json* list = Record::find(info, "mingTangs"); list && list->is_array()) {
         for (const Json& m : *list) {
-            const Json* name = member(m, "name");
-            if (!name || !name->is_string() || name->get<std::string>().empty()) continue;
-            const Json* score = member(m, "settlementScore");
-            items.push_back(name->get<std::string>() + ":" + (score ? numberText(*score) : std::string("0")) + kTail);
+            const std::string name = Record::text(m, "name");
+            if (name.empty()) continue;
+            const Json* score = Record::find(m, "settlementScore");
+            items.push_back(name + ":" + (score ? numberText(*score) : std::string("0")) + kTail);
         }
     }
     std::string text;
@@ -88,8 +83,7 @@ void PHZSettlementScores::onLoad() {
         printLog("PHZSettlementScores", "no settle info of %s; the score card stays empty", guid_.c_str());
         return;
     }
-    const Json* change = member(*info, "scoreChange");
-    const double scoreChange = change && change->is_number() ? change->get<double>() : 0;
+    const double scoreChange = Record::number(*info, "scoreChange");
     long long base = 1;
     std::optional<int> view;
     if (PHZNamespace* ns = PHZNamespace::find(); ns && ns->gameplayCtl) {
@@ -123,8 +117,7 @@ void PHZSettlementScores::showWin(const Json& info, long long score) {
             bg->setContentSize({bg->getContentSize().width, h});
         }
     }
-    const Json* result = member(info, "resultLabel");
-    showIf(win->getChildByName("HuTag"), result && result->is_number() && result->get<int>() == HU);
+    showIf(win->getChildByName("HuTag"), Record::integer(info, "resultLabel", -1) == HU);
 }
 
 void PHZSettlementScores::showLose(const Json& info, long long score) {
@@ -132,8 +125,7 @@ void PHZSettlementScores::showLose(const Json& info, long long score) {
     if (!lose) return;
     lose->setVisible(true);
     if (auto* label = dynamic_cast<eng::Label*>(lose->getChildByName("ScoreLose"))) scoreLinerUpdate(*label, score);
-    const Json* result = member(info, "resultLabel");
-    showIf(lose->getChildByName("Pao"), result && result->is_number() && result->get<int>() == DIANPAO);
+    showIf(lose->getChildByName("Pao"), Record::integer(info, "resultLabel", -1) == DIANPAO);
 }
 
 void PHZSettlementScores::scoreLinerUpdate(eng::Label& label, long long score) {

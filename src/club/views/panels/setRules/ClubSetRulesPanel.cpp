@@ -5,7 +5,6 @@
 #include "club/controller/ClubSetRulesPanelController.h"
 #include "club/views/ClubViewKit.h"
 #include "club/views/rule/ClubRuleItemList.h"
-#include "common/model/RuleTemplateManager.h"
 #include "core/ext/NodeEx.h"
 #include "core/manager/PanelManager.h"
 #include "engine/core/Director.h"
@@ -13,6 +12,7 @@
 #include "engine/text/Utf8.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EditBox.h"
+#include "record/Record.h"
 
 namespace {
 
@@ -22,10 +22,6 @@ PanelOptions options() {
     o.panelType = PanelManager::PANEL_TYPE_LV_2;
     o.shadowClose = false;
     return o;
-}
-
-std::string text(const Json& v) {
-    return v.is_string() ? v.get<std::string>() : std::string();
 }
 
 eng::Button& tabButton(eng::Node& parent, const std::string& caption, bool on, float x, float y) {
@@ -73,9 +69,10 @@ void ClubSetRulesPanel::onLoad() {
     listHolder_ = root->getChildByName("ruleList");
     if (eng::Node* cancel = root->getChildByName("btnCancel")) NodeEx::addNodeClick(*cancel, [this] { destroy(); });
     if (eng::Node* ok = root->getChildByName("btnConfirm")) {
-        if (auto* caption = dynamic_cast<eng::Label*>(ok->getChildByName("txt")))
-            caption->setString(text(args_.value("confirmText", Json("创  建"))).empty() ? "创  建"
-                                                                                        : text(args_["confirmText"]));
+        if (auto* caption = dynamic_cast<eng::Label*>(ok->getChildByName("txt"))) {
+            const std::string confirmText = Record::text(args_, "confirmText");
+            caption->setString(confirmText.empty() ? "创  建" : confirmText);
+        }
         NodeEx::addNodeClick(*ok, [this] { confirm(); });
     }
     const bool ruleSet = args_.value("automatic", false);
@@ -85,7 +82,7 @@ void ClubSetRulesPanel::onLoad() {
     if (eng::Node* q = root->getChildByName("btnQ")) {
         NodeEx::addNodeClick(*q, [this] {
             const Json t = selectedTemplate();
-            if (t.is_object()) clubOpenURL(text(t.value("faq", Json())));
+            if (t.is_object()) clubOpenURL(Record::text(t, "faq"));
         });
     }
     const bool named = args_.value("customName", false);
@@ -105,12 +102,12 @@ void ClubSetRulesPanel::onLoad() {
 }
 
 void ClubSetRulesPanel::preselect() {
-    const std::string wanted = RuleTemplateManager::idText(args_.value("templateId", Json()));
+    const std::string wanted = Record::id(args_, "templateId");
     if (wanted.empty()) return;
     for (std::size_t t = 0; t < tabs().size(); ++t) {
         const Json rules = tabs()[t].value("rules", Json::array());
         for (std::size_t r = 0; r < rules.size(); ++r) {
-            if (RuleTemplateManager::idText(rules[r].value("type", Json())) != wanted) continue;
+            if (Record::id(rules[r], "type") != wanted) continue;
             tab_ = static_cast<int>(t) + 1;
             subTabs_[t] = static_cast<int>(r) + 1;
             return;
@@ -123,7 +120,7 @@ void ClubSetRulesPanel::buildTabs() {
     tabRow_->removeAllChildren();
     for (std::size_t i = 0; i < tabs().size(); ++i) {
         const bool on = static_cast<int>(i) + 1 == tab_;
-        eng::Button& b = tabButton(*tabRow_, text(tabs()[i].value("name", Json())), on, i * 210.f, 0);
+        eng::Button& b = tabButton(*tabRow_, Record::text(tabs()[i], "name"), on, i * 210.f, 0);
         b.setLocalZOrder(on ? 2 : -1);
         NodeEx::addNodeClick(b, [this, i] { selectTab(static_cast<int>(i) + 1); });
     }
@@ -143,7 +140,7 @@ int ClubSetRulesPanel::selectedSubTab() const {
 std::vector<std::string> ClubSetRulesPanel::subTabTitles() const {
     std::vector<std::string> out;
     if (tab_ < 1 || tab_ > static_cast<int>(tabs().size())) return out;
-    for (const Json& r : tabs()[tab_ - 1].value("rules", Json::array())) out.push_back(text(r.value("name", Json())));
+    for (const Json& r : tabs()[tab_ - 1].value("rules", Json::array())) out.push_back(Record::text(r, "name"));
     return out;
 }
 
@@ -174,14 +171,14 @@ void ClubSetRulesPanel::selectSubTab(int subTab) {
     list_ = nullptr;
     const Json t = selectedTemplate();
     if (!t.is_object() || !listHolder_) return;
-    const std::string id = RuleTemplateManager::idText(t.value("type", Json()));
+    const std::string id = Record::id(t, "type");
     const Json saved = args_.value("userRules", Json::object()).value(id, Json());
     list_ = &listHolder_->addChild(std::make_unique<ClubRuleItemList>(t, eng::Size(1018, 530), saved));
     const Json edited = args_.value("customConfig", Json());
     const bool same = edited.is_object() && edited.value("config", Json::object()).is_object() &&
-                      RuleTemplateManager::idText(edited["config"].value("templateId", Json())) == id;
+                      Record::id(Record::object(edited, "config"), "templateId") == id;
     if (args_.value("customName", false))
-        setCustomName(same ? text(edited.value("customConfigName", Json())) : text(t.value("name", Json())));
+        setCustomName(same ? Record::text(edited, "customConfigName") : Record::text(t, "name"));
     if (args_.value("automatic", false)) {
         state_["autoCreate"] = same ? edited.value("autoCreate", Json(false)) : Json(false);
         state_["deskCount"] = same ? edited.value("deskCount", Json(0)) : Json(0);

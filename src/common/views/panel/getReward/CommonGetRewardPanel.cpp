@@ -11,6 +11,7 @@
 #include "core/manager/PanelManager.h"
 #include "core/view/ViewRegistry.h"
 #include "engine/ui/ScrollView.h"
+#include "record/Record.h"
 
 namespace {
 
@@ -22,18 +23,12 @@ PanelOptions optionsFor() {
     return options;
 }
 
-Json listField(const Json& args, const char* key) {
-    if (!args.is_object()) return Json::array();
-    const auto it = args.find(key);
-    return it != args.end() && it->is_array() ? *it : Json::array();
-}
-
 }  // namespace
 
 CommonGetRewardPanel::CommonGetRewardPanel(const Json& args)
     : BasePanel("CommonGetRewardPanel", optionsFor()),
-      rewards_(ItemController::getInstance().sortItemList(listField(args, "rewards"))),
-      configs_(listField(args, "itemConfList")) {
+      rewards_(ItemController::getInstance().sortItemList(Record::list(args, "rewards"))),
+      configs_(Record::list(args, "itemConfList")) {
     if (rewards_.size() != 1) {
         for (const Json& amount : rewards_) pages_.push_back(Json::array({amount}));
         pages_.push_back(rewards_);

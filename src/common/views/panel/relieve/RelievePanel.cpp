@@ -8,6 +8,7 @@
 #include "core/view/ViewRegistry.h"
 #include "engine/core/Director.h"
 #include "engine/draw/Label.h"
+#include "record/Record.h"
 
 namespace {
 
@@ -22,16 +23,10 @@ PanelOptions optionsFor() {
     return options;
 }
 
-std::string numberAt(const Json& reply, const char* list, const char* key = "num") {
-    const auto it = reply.find(list);
-    if (it == reply.end() || !it->is_array() || it->empty() || !it->front().is_object()) return "0";
-    const Json& value = it->front().value(key, Json());
-    return value.is_number_integer() ? std::to_string(value.get<int64_t>()) : "0";
-}
-
-std::string fieldText(const Json& reply, const char* key) {
-    const Json& value = reply.value(key, Json());
-    return value.is_number_integer() ? std::to_string(value.get<int64_t>()) : "0";
+// The count of the first entry of a list, as shown.
+std::string numberAt(const Json& reply, const char* list) {
+    const Json& entries = Record::list(reply, list);
+    return std::to_string(entries.empty() ? 0 : Record::int64(entries.front(), "num"));
 }
 
 void setLabel(eng::Node* root, const char* name, const std::string& text) {
@@ -68,7 +63,9 @@ void RelievePanel::onLoad() {
     }
     addRichLine();
     setLabel(root, "num", numberAt(config_, "items"));
-    setLabel(root, "count", "（" + fieldText(config_, "usedTimes") + "/" + fieldText(config_, "countTimes") + "次）");
+    setLabel(root, "count",
+             "（" + std::to_string(Record::int64(config_, "usedTimes")) + "/" +
+                 std::to_string(Record::int64(config_, "countTimes")) + "次）");
 }
 
 // One line of three runs where the hidden design labels stand.

@@ -10,6 +10,7 @@
 #include "core/view/ListItemExtend.h"
 #include "core/view/ViewRegistry.h"
 #include "engine/ui/ListView.h"
+#include "record/Record.h"
 
 namespace {
 
@@ -21,14 +22,11 @@ PanelOptions optionsFor() {
     return options;
 }
 
-int tableTypeOf(const Json& args) {
-    const Json type = args.is_object() ? args.value("tableType", Json()) : Json();
-    return type.is_number_integer() ? type.get<int>() : CMNEnums::AttiredTableType::ZIPAI;
-}
-
 }  // namespace
 
-BgSetPanel::BgSetPanel(const Json& args) : BasePanel("BgSetPanel", optionsFor()), tableType_(tableTypeOf(args)) {}
+BgSetPanel::BgSetPanel(const Json& args)
+    : BasePanel("BgSetPanel", optionsFor()),
+      tableType_(Record::integer(args, "tableType", CMNEnums::AttiredTableType::ZIPAI)) {}
 
 void BgSetPanel::registerClass() {
     if (ViewRegistry::hasPanel(MODULE_PATH)) return;

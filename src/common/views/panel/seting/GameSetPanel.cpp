@@ -13,6 +13,7 @@
 #include "core/view/ViewRegistry.h"
 #include "engine/ui/CheckBox.h"
 #include "names/LobbyEventConfig.h"
+#include "record/Record.h"
 
 namespace {
 
@@ -21,13 +22,6 @@ PanelOptions optionsFor(const char* layoutPath) {
     options.layoutPath = layoutPath;
     options.panelType = PanelManager::PANEL_TYPE_LV_2;
     return options;
-}
-
-// The record's table type; a record without one is the zipai table's, the only one that
-// opens these dialogs.
-int tableTypeOf(const Json& args) {
-    const Json type = args.is_object() ? args.value("tableType", Json()) : Json();
-    return type.is_number_integer() ? type.get<int>() : CMNEnums::AttiredTableType::ZIPAI;
 }
 
 std::optional<int64_t> wornDesk(int tableType) {
@@ -56,8 +50,11 @@ void bindSwitch(eng::Node* root, const char* name, bool (*isOn)(), void (*setOn)
 
 GameSetPanel::GameSetPanel(const Json& args) : GameSetPanel("GameSetPanel", LAYOUT_PATH, args) {}
 
+// A record without a table type is the zipai table's, the only one that opens these dialogs.
 GameSetPanel::GameSetPanel(const char* clsName, const char* layoutPath, const Json& args)
-    : BasePanel(clsName, optionsFor(layoutPath)), tableType_(tableTypeOf(args)), usingDesk_(wornDesk(tableType_)) {}
+    : BasePanel(clsName, optionsFor(layoutPath)),
+      tableType_(Record::integer(args, "tableType", CMNEnums::AttiredTableType::ZIPAI)),
+      usingDesk_(wornDesk(tableType_)) {}
 
 void GameSetPanel::registerClass() {
     if (ViewRegistry::hasPanel(MODULE_PATH)) return;

@@ -15,6 +15,7 @@
 #include "lobby/views/panel/attried/AttiredActions.h"
 #include "lobby/views/panel/attried/AttiredDeskDetailItem.h"
 #include "lobby/views/panel/bag/BagViewUtils.h"
+#include "record/Record.h"
 
 namespace {
 
@@ -26,15 +27,10 @@ PanelOptions optionsFor() {
     return options;
 }
 
-int64_t idOf(const Json& args) {
-    const Json& id = args.is_object() ? args.value("attiredId", Json()) : Json();
-    return id.is_number_integer() ? id.get<int64_t>() : -1;
-}
-
 }  // namespace
 
 AttiredDeskDetailPanel::AttiredDeskDetailPanel(const Json& args)
-    : BasePanel("AttiredDeskDetailPanel", optionsFor()), showData_(idOf(args)) {
+    : BasePanel("AttiredDeskDetailPanel", optionsFor()), showData_(Record::int64(args, "attiredId", -1)) {
     if (const AttiredData* data = getShowData()) tableType_ = data->getTableType();
 }
 

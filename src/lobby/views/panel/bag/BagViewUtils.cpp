@@ -10,17 +10,12 @@
 #include "core/util/StringUtil.h"
 #include "engine/draw/Label.h"
 #include "engine/draw/Sprite.h"
+#include "record/Record.h"
 
 namespace {
 
 eng::Node* find(eng::Node* root, const std::string& path) {
     return root ? root->getChildByPath(path) : nullptr;
-}
-
-int64_t integerOf(const Json& args, const char* key) {
-    if (!args.is_object()) return -1;
-    const Json& value = args.value(key, Json());
-    return value.is_number_integer() ? value.get<int64_t>() : -1;
 }
 
 }  // namespace
@@ -57,11 +52,11 @@ void BagViewUtils::setIcon(eng::Node* root, const std::string& holder, int itemI
 }
 
 ItemData* BagViewUtils::itemOf(const Json& args) {
-    const int64_t itemId = integerOf(args, "itemId");
+    const int64_t itemId = Record::int64(args, "itemId", -1);
     if (itemId < 0) return nullptr;
     ItemData* primary = ItemController::getInstance().getItemData(static_cast<int>(itemId));
     if (!primary) return nullptr;
-    const int64_t goodsId = integerOf(args, "userGoodsId");
+    const int64_t goodsId = Record::int64(args, "userGoodsId", -1);
     if (goodsId < 0 || primary->getGoodsID() == goodsId) return primary;
     for (const auto& instance : primary->getMultiItems()) {
         if (instance->getGoodsID() == goodsId) return instance.get();

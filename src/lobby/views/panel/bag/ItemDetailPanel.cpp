@@ -8,6 +8,7 @@
 #include "core/manager/PanelManager.h"
 #include "core/view/ViewRegistry.h"
 #include "lobby/views/panel/bag/BagViewUtils.h"
+#include "record/Record.h"
 
 namespace {
 
@@ -20,14 +21,10 @@ PanelOptions optionsFor() {
     return options;
 }
 
-bool flagOf(const Json& args, const char* key) {
-    return args.is_object() && args.value(key, Json()) == Json(true);
-}
-
 }  // namespace
 
 ItemDetailPanel::ItemDetailPanel(Json args)
-    : BasePanel("ItemDetailPanel", optionsFor()), key_(std::move(args)), showReal_(flagOf(key_, "showReal")) {}
+    : BasePanel("ItemDetailPanel", optionsFor()), key_(std::move(args)), showReal_(Record::boolean(key_, "showReal")) {}
 
 void ItemDetailPanel::registerClass() {
     if (ViewRegistry::hasPanel(MODULE_PATH)) return;

@@ -9,6 +9,7 @@
 #include "engine/core/actions/Sequence.h"
 #include "engine/ui/ListView.h"
 #include "lobby/views/panel/bag/ItemDropDownListItem.h"
+#include "record/Record.h"
 
 namespace {
 
@@ -21,16 +22,14 @@ PanelOptions optionsFor() {
     return options;
 }
 
-float numberOf(const Json& args, const char* key, float fallback) {
-    if (!args.is_object()) return fallback;
-    const Json& value = args.value(key, Json());
-    return value.is_number() ? value.get<float>() : fallback;
+// Positions and sizes are floats on the engine side.
+float floatOf(const Json& args, const char* key, float fallback) {
+    return static_cast<float>(Record::number(args, key, fallback));
 }
 
 std::vector<std::string> textsOf(const Json& args) {
     std::vector<std::string> texts;
-    if (!args.is_object() || !args.contains("list") || !args["list"].is_array()) return texts;
-    for (const Json& entry : args["list"]) {
+    for (const Json& entry : Record::list(args, "list")) {
         if (entry.is_string()) texts.push_back(entry.get<std::string>());
     }
     return texts;
@@ -40,8 +39,8 @@ std::vector<std::string> textsOf(const Json& args) {
 
 ItemDropDownListPanel::ItemDropDownListPanel(const Json& args)
     : BasePanel("ItemDropDownListPanel", optionsFor()),
-      pos_{numberOf(args, "x", 0), numberOf(args, "y", 0)},
-      contentSize_{numberOf(args, "w", 0), numberOf(args, "h", 255)},
+      pos_{floatOf(args, "x", 0), floatOf(args, "y", 0)},
+      contentSize_{floatOf(args, "w", 0), floatOf(args, "h", 255)},
       itemList_(textsOf(args)) {
     isShadowClose = true;
     _hidePanelAni = true;  // it has an opening of its own

@@ -5,15 +5,12 @@
 #include "core/ext/NodeEx.h"
 #include "engine/draw/Label.h"
 #include "lobby/views/common/LobbyPicture.h"
+#include "record/Record.h"
 
 namespace {
 
 const eng::Color3B kSelectedColour{187, 54, 21};
 const eng::Color3B kPlainColour{182, 129, 85};
-
-int fieldOf(const Json& date, const char* key) {
-    return date.is_object() && date.contains(key) && date[key].is_number_integer() ? date[key].get<int>() : 0;
-}
 
 }  // namespace
 
@@ -64,7 +61,7 @@ void SelectCalendarItem::refresh() {
     if (eng::Node* back = item->getChildByName("back2")) back->setVisible(forbidden_);
     if (eng::Node* sel = item->getChildByName("sel")) sel->setVisible(marked);
     const eng::Color3B colour = marked ? kSelectedColour : kPlainColour;
-    const int day = fieldOf(data_, "day");
+    const int day = Record::integer(data_, "day");
     if (auto* label = dynamic_cast<eng::Label*>(item->getChildByName("day"))) {
         label->setString(std::to_string(day));
         LobbyPicture::paint(*label, colour);
@@ -73,7 +70,7 @@ void SelectCalendarItem::refresh() {
     if (auto* label = dynamic_cast<eng::Label*>(item->getChildByName("month"))) {
         label->setVisible(day == 1);
         if (day == 1) {
-            label->setString(std::to_string(fieldOf(data_, "month")));
+            label->setString(std::to_string(Record::integer(data_, "month")));
             LobbyPicture::paint(*label, colour);
         }
     }

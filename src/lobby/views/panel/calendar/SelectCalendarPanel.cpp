@@ -10,6 +10,7 @@
 #include "core/view/ViewRegistry.h"
 #include "engine/draw/Label.h"
 #include "lobby/views/panel/calendar/SelectCalendarItem.h"
+#include "record/Record.h"
 
 namespace {
 
@@ -19,10 +20,6 @@ PanelOptions optionsFor() {
     options.panelType = PanelManager::PANEL_TYPE_LV_2;
     options.clearMask = true;
     return options;
-}
-
-int fieldOf(const Json& date, const char* key) {
-    return date.is_object() && date.contains(key) && date[key].is_number_integer() ? date[key].get<int>() : 0;
 }
 
 Json dateRecord(const DateTable& t) {
@@ -35,18 +32,14 @@ Json day(int year, int month, int d) {
 }
 
 bool isDate(const Json& date) {
-    const int month = fieldOf(date, "month"), d = fieldOf(date, "day");
-    return month >= 1 && month <= 12 && d >= 1 && d <= TimeUtils::getMonthDay(fieldOf(date, "year"), month);
+    const int month = Record::integer(date, "month"), d = Record::integer(date, "day");
+    return month >= 1 && month <= 12 && d >= 1 && d <= TimeUtils::getMonthDay(Record::integer(date, "year"), month);
 }
 
 bool sameDay(const Json& a, const Json& b) {
-    return fieldOf(a, "year") == fieldOf(b, "year") && fieldOf(a, "month") == fieldOf(b, "month") &&
-           fieldOf(a, "day") == fieldOf(b, "day");
-}
-
-int limitOf(const Json& params) {
-    const Json limit = params.is_object() ? params.value("limitDays", Json()) : Json();
-    return limit.is_number_integer() ? limit.get<int>() : SelectCalendarPanel::DEFAULT_LIMIT_DAYS;
+    return Record::integer(a, "year") == Record::integer(b, "year") &&
+           Record::integer(a, "month") == Record::integer(b, "month") &&
+           Record::integer(a, "day") == Record::integer(b, "day");
 }
 
 }  // namespace
@@ -54,7 +47,7 @@ int limitOf(const Json& params) {
 SelectCalendarPanel::SelectCalendarPanel(Json params)
     : BasePanel("SelectCalendarPanel", optionsFor()),
       params_(params.is_object() ? std::move(params) : Json::object()),
-      limitDays_(limitOf(params_)),
+      limitDays_(Record::integer(params_, "limitDays", DEFAULT_LIMIT_DAYS)),
       today_(dateRecord(TimeUtils::getServerTimeObj())) {
     params_["limitDays"] = limitDays_;
     const Json wanted = params_.value("selTimeObj", Json());
@@ -63,8 +56,8 @@ SelectCalendarPanel::SelectCalendarPanel(Json params)
         printLog("WARNING", "select time over limitdays");
         selected_ = today_;
     }
-    year_ = fieldOf(selected_, "year");
-    month_ = fieldOf(selected_, "month");
+    year_ = Record::integer(selected_, "year");
+    month_ = Record::integer(selected_, "month");
 }
 
 void SelectCalendarPanel::registerClass() {
@@ -99,9 +92,9 @@ Json SelectCalendarPanel::monthGrid(int year, int month) {
 
 int SelectCalendarPanel::dayOffset(const Json& date) const {
     // Rounded: a day across a daylight-saving change is 23 or 25 hours long.
-    return static_cast<int>(std::lround(
-        TimeUtils::getOffsetByTwoDate(fieldOf(date, "year"), fieldOf(date, "month"), fieldOf(date, "day"),
-                                      fieldOf(today_, "year"), fieldOf(today_, "month"), fieldOf(today_, "day"))));
+    return static_cast<int>(std::lround(TimeUtils::getOffsetByTwoDate(
+        Record::integer(date, "year"), Record::integer(date, "month"), Record::integer(date, "day"),
+        Record::integer(today_, "year"), Record::integer(today_, "month"), Record::integer(today_, "day"))));
 }
 
 bool SelectCalendarPanel::isSelectable(const Json& date) const {
@@ -194,7 +187,8 @@ void SelectCalendarPanel::confirm() {
 }
 
 Json SelectCalendarPanel::result() const {
-    const int y = fieldOf(selected_, "year"), m = fieldOf(selected_, "month"), d = fieldOf(selected_, "day");
+    const int y = Record::integer(selected_, "year"), m = Record::integer(selected_, "month"),
+              d = Record::integer(selected_, "day");
     return {{"startTime", TimeUtils::getDayStartUnixTime(y, m, d)},
             {"endTime", TimeUtils::getDayLastUnixTime(y, m, d)},
             {"selTimeObj", selected_}};

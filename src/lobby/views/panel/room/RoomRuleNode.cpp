@@ -11,6 +11,7 @@
 #include "engine/draw/Sprite.h"
 #include "lobby/config/LobbyResConfig.h"
 #include "lobby/model/RoomData.h"
+#include "record/Record.h"
 
 namespace {
 
@@ -21,15 +22,8 @@ constexpr const char* kBoldFont = LobbyResConfig::LOBBY_BOLD_FONT;
 
 Json detailsOf(const RoomData& room) {
     const Json config = room.getRoomConfig().value_or(Json::object());
-    const std::string templateId =
-        config.is_object() && config.contains("templateId") && config["templateId"].is_string()
-            ? config["templateId"].get<std::string>()
-            : room.getRuleTemplate();
+    const std::string templateId = Record::id(config, "templateId", room.getRuleTemplate());
     return RuleTemplateManager::getRuleDetails(config, templateId, room.getRuleChannel());
-}
-
-std::string textOf(const Json& line, const char* key) {
-    return line.is_object() && line.contains(key) && line[key].is_string() ? line[key].get<std::string>() : "";
 }
 
 }  // namespace
@@ -41,7 +35,7 @@ RoomRuleNode::RoomRuleNode(const Json& lines) {
     float y = kGap;
     const Json list = lines.is_array() ? lines : Json::array();
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
-        const std::string title = textOf(*it, "title"), msg = textOf(*it, "msg");
+        const std::string title = Record::text(*it, "title"), msg = Record::text(*it, "msg");
         if (title.empty() || msg.empty()) {
             printLog("WARNING RoomRuleNode", "rule title or msg is nil");
             continue;

@@ -10,6 +10,7 @@
 #include "lobby/controller/LobbyRecordController.h"
 #include "lobby/views/panel/calendar/SelectCalendarPanel.h"
 #include "lobby/views/panel/roomRecord/SelectGamePanel.h"
+#include "record/Record.h"
 
 namespace {
 
@@ -17,10 +18,6 @@ constexpr float kScrollBarInset = -4.f;
 
 void setText(eng::Node& root, const char* name, const std::string& text) {
     if (auto* label = dynamic_cast<eng::Label*>(root.getChildByName(name))) label->setString(text);
-}
-
-int fieldOf(const Json& date, const char* key) {
-    return date.is_object() && date.contains(key) && date[key].is_number_integer() ? date[key].get<int>() : 0;
 }
 
 }  // namespace
@@ -59,8 +56,8 @@ void RecordQueryPanel::showDate() {
     if (!root) return;
     const Json& day = selected_.value("selTimeObj", Json::object());
     char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", fieldOf(day, "year"), fieldOf(day, "month"),
-                  fieldOf(day, "day"));
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", Record::integer(day, "year"), Record::integer(day, "month"),
+                  Record::integer(day, "day"));
     setText(*root, "date", text);
 }
 

@@ -13,6 +13,7 @@
 #include "lobby/config/LobbyResConfig.h"
 #include "lobby/model/RoomData.h"
 #include "lobby/model/RoomPlayerData.h"
+#include "record/Record.h"
 
 namespace {
 
@@ -20,10 +21,6 @@ constexpr float kGap = 5.f;
 constexpr float kMinLine = 30.f;
 const Json kTitleColour = {{"r", 202}, {"g", 172}, {"b", 129}};
 const Json kMsgColour = {{"r", 173}, {"g", 118}, {"b", 73}};
-
-std::string textOf(const Json& line, const char* key) {
-    return line.is_object() && line.contains(key) && line[key].is_string() ? line[key].get<std::string>() : "";
-}
 
 void setText(eng::Node& root, const char* name, const std::string& text) {
     if (auto* label = dynamic_cast<eng::Label*>(root.getChildByName(name))) label->setString(text);
@@ -46,7 +43,7 @@ std::unique_ptr<eng::Node> RoomResultInfoItem::makeRuleBlock(const Json& lines) 
     const Json list = lines.is_array() ? lines : Json::array();
     // Stacked from the bottom up, so the first line ends on top.
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
-        const std::string title = textOf(*it, "title"), msg = textOf(*it, "msg");
+        const std::string title = Record::text(*it, "title"), msg = Record::text(*it, "msg");
         if (title.empty() || msg.empty()) {
             printLog("WARNING RoomResultInfoItem", "rule title or msg is nil");
             continue;

@@ -6,6 +6,7 @@
 #include "phz/round/PHZNamespace.h"
 #include "phz/round/controller/PHZGameController.h"
 #include "phz/round/model/PHZGameData.h"
+#include "record/Record.h"
 
 namespace phz {
 
@@ -16,12 +17,6 @@ constexpr const char* kTitle = "CenterTop/MatchTitle";
 const PHZGameData* record() {
     PHZNamespace* ns = PHZNamespace::find();
     return ns && ns->gameplayCtl ? &ns->gameplayCtl->getGameData() : nullptr;
-}
-
-std::string text(const Json& desk, const char* key) {
-    const Json v = desk.value(key, Json());
-    if (v.is_string()) return v.get<std::string>();
-    return v.is_number() ? v.dump() : std::string();
 }
 
 }  // namespace
@@ -42,17 +37,17 @@ void PHZTimeMatchGameUI::updateRound() {
 void PHZTimeMatchGameUI::onDeskInfo(const Json& desk) {
     if (!desk.is_object()) return;
     const PHZGameData* game = record();
-    const Json types = desk.value("types", Json());
-    const int type = types.is_number_integer() ? types.get<int>() : 0;
+    const int type = Record::integer(desk, "types");
     std::string info;
     if (type == LIMITSCORE) {
-        info = "本桌:" + text(desk, "rankAtTable") + "/" + std::to_string(game ? game->getPlayerNum() : 0) + ",局数" +
-               std::to_string(game ? game->getCurRound() : 0) + "/" + std::to_string(game ? game->getTotalRound() : 0);
+        info = "本桌:" + Record::text(desk, "rankAtTable") + "/" + std::to_string(game ? game->getPlayerNum() : 0) +
+               ",局数" + std::to_string(game ? game->getCurRound() : 0) + "/" +
+               std::to_string(game ? game->getTotalRound() : 0);
     } else if (type == QUICK) {
-        info = "排名:" + text(desk, "rank") + "/" + text(desk, "playerCount");
+        info = "排名:" + Record::text(desk, "rank") + "/" + Record::text(desk, "playerCount");
     }
     setText("LeftTop/Info", info);
-    setText(kTitle, text(desk, "name"));
+    setText(kTitle, Record::text(desk, "name"));
 }
 
 }  // namespace phz

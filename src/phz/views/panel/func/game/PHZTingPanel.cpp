@@ -8,6 +8,7 @@
 #include "phz/round/constant/PHZResIndex.h"
 #include "phz/views/card/CardFactory.h"
 #include "phz/views/card/TingCard.h"
+#include "record/Record.h"
 
 namespace phz {
 namespace {
@@ -20,16 +21,6 @@ PanelOptions options() {
     o.swallowClick = true;
     o.shadowClose = true;
     return o;
-}
-
-int intOf(const Json& entry, const char* key) {
-    const auto it = entry.find(key);
-    return it != entry.end() && it->is_number_integer() ? it->get<int>() : 0;
-}
-
-std::string textOf(const Json& entry, const char* key) {
-    const auto it = entry.find(key);
-    return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
 }  // namespace
@@ -56,13 +47,13 @@ void PHZTingPanel::updateTing(const Json& list) {
     // The row starts after the column of the total, whatever the number of cards.
     float x = kStartWidth + kSecondCardWidth;
     for (const Json& entry : list) {
-        const int card = entry.is_object() ? intOf(entry, "tingCard") : 0;
+        const int card = Record::integer(entry, "tingCard");
         if (card <= 0) continue;
-        const int count = intOf(entry, "cardCount");
+        const int count = Record::integer(entry, "cardCount");
         total += count;
         auto view = CardFactory::createTingCard(card, count);
-        view->setHuType(textOf(entry, "huTypeCN"));
-        view->setHuxi(textOf(entry, "fansuCN"));
+        view->setHuType(Record::text(entry, "huTypeCN"));
+        view->setHuxi(Record::text(entry, "fansuCN"));
         const float boxWidth = view->getContentSize().width + kCardGap;
         if (count == 0) {
             view->setGray();

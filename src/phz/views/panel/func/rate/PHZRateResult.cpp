@@ -18,6 +18,7 @@
 #include "phz/views/result/PHZRateResultData.h"
 #include "phz/views/result/ResultViewKit.h"
 #include "platform/PlatformManager.h"
+#include "record/Record.h"
 
 namespace phz {
 namespace {
@@ -37,7 +38,7 @@ std::shared_ptr<const PHZRateResultData> recordOf(const Json& result) {
     const Json room = result.is_object() ? result.value("room", Json::object()) : Json::object();
     const Json own = result.is_object() ? result.value("myGUid", Json()) : Json();
     const Json fly = result.is_object() ? result.value("flyType", Json(-1)) : Json(-1);
-    return std::make_shared<const PHZRateResultData>(room, guidText(own),
+    return std::make_shared<const PHZRateResultData>(room, Record::asId(own),
                                                      fly.is_number_integer() ? fly.get<int>() : -1);
 }
 
