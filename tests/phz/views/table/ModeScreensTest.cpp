@@ -127,6 +127,8 @@ TEST_F(ModeScreensTest, HoldingTheTingButtonShowsThePanelOnlyWhileTheFingerIsDow
 
     for (eng::TouchPhase end : {eng::TouchPhase::Ended, eng::TouchPhase::Cancelled}) {
         touch(eng::TouchPhase::Began, *button);
+        // The panel's layout may still be read on a worker: wait for it without moving time.
+        hd_.pumpUntil([] { return topPanel() == "PHZTingPanel"; }, 0.f, 600);
         EXPECT_EQ(topPanel(), "PHZTingPanel");
         touch(eng::TouchPhase::Moved, *button);
         EXPECT_EQ(topPanel(), "PHZTingPanel") << "moving the finger changes nothing";

@@ -61,7 +61,8 @@ protected:
         if (!seat) return nullptr;
         hd_.tap(eng::test::HeadlessDirector::centreOf(*seat->node("avatarNode")));
         auto box = [] { return dynamic_cast<UserInfoBox*>(PanelManager::getInstance().getTopPanel()); };
-        hd_.pumpUntil([&] { return box() && box()->isActive(); }, 1.f / 60, 60);
+        // Ends as soon as the box is up: the bound only matters on a machine slow to read it.
+        hd_.pumpUntil([&] { return box() && box()->isActive(); }, 1.f / 60, 600);
         advance(0.2);  // the opening
         return box();
     }
