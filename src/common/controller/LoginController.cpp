@@ -11,7 +11,6 @@
 #include "common/controller/LoginAlerts.h"
 #include "common/controller/LoginKinds.h"
 #include "common/controller/LoginPanels.h"
-#include "common/controller/LoginReaders.h"
 #include "common/controller/LoginRecordStore.h"
 #include "common/controller/MiniGameController.h"
 #include "common/model/UserData.h"
@@ -27,13 +26,10 @@
 #include "engine/core/Director.h"
 #include "engine/services/KeyValueStore.h"
 #include "platform/PlatformManager.h"
+#include "record/Record.h"
 #include "sdk/general/ClipboardUtils.h"
 #include "sdk/push/PushUtils.h"
 #include "sdk/vudara/VudaraService.h"
-
-using login::numberOf;
-using login::resultOf;
-using login::textOf;
 
 namespace {
 
@@ -59,7 +55,7 @@ LoginController::LoginController(eng::Director& director) : director_(director) 
     kinds_ = std::make_unique<LoginKinds>(director_, *panels_);
     EventUtils::registeAllListeners(
         TAG, {EventUtils::createEventCustomListener(CORE_GRPC_CLIENT_KICK,
-                                                    [this](Json& e) { alerts_->onKick(e.value("data", Json())); }),
+                                                    [this](Json& e) { alerts_->onKick(Record::field(e, "data")); }),
               EventUtils::createEventCustomListener(CORE_NET_ERROR, [this](Json&) { openNetErrorAlert(); })});
 }
 
@@ -120,7 +116,7 @@ void LoginController::loginByToken() {
         printLog(TAG, "the saved login record cannot be read; nothing sent");
         return;
     }
-    authToken(textOf(*record, "token"), textOf(record->value("userInfo", Json()), "guid"));
+    authToken(Record::text(*record, "token"), Record::id(Record::object(*record, "userInfo"), "guid"));
 }
 
 void LoginController::openLoginPanel() {
@@ -255,14 +251,14 @@ void LoginController::processReLogin(const Json& push) {
 
 void LoginController::processPhoneCode(const Json& reply) {
     DisplayUtils::hideLoading();
-    if (const std::string message = textOf(reply, "message"); !message.empty()) DisplayUtils::showToast(message);
+    if (const std::string message = Record::text(reply, "message"); !message.empty()) DisplayUtils::showToast(message);
     if (resultOf(reply) == 0) panels_->showPhoneTicker();
 }
 
 void LoginController::processPhone(const Json& reply) {
     DisplayUtils::hideLoading();
     if (resultOf(reply) == 0) return processLogin(reply);
-    const std::string message = textOf(reply, "message");
+    const std::string message = Record::text(reply, "message");
     DisplayUtils::showToast(message.empty() ? PHONE_FAILED_TEXT : message);
 }
 
@@ -277,7 +273,7 @@ void LoginController::processWechat(const Json& reply) {
         }
         return;
     }
-    DisplayUtils::showToast(textOf(reply, "message"));
+    DisplayUtils::showToast(Record::text(reply, "message"));
 }
 
 void LoginController::processAliyunPhone(const Json& reply) {
@@ -291,12 +287,12 @@ void LoginController::processAliyunPhone(const Json& reply) {
         }
         return;
     }
-    DisplayUtils::showToast(textOf(reply, "message"));
+    DisplayUtils::showToast(Record::text(reply, "message"));
 }
 
 void LoginController::processAuthToken(const Json& reply) {
     DisplayUtils::hideLoading();
-    if (numberOf(reply, "result") == kTokenRefused) {
+    if (Record::toInt64(Record::field(reply, "result")) == kTokenRefused) {
         if (curUser_) return openLoginFailed();
         DisplayUtils::openAlert(TOKEN_REFUSED_TEXT);
         return openLoginPanel();
@@ -316,8 +312,14 @@ void LoginController::processLoginByGuid(const Json& reply) {
 
 // --- the accepted login ---
 
+std::optional<int64_t> LoginController::resultOf(const Json& reply) {
+    if (std::optional<int64_t> result = Record::toInt64(Record::field(reply, "result"))) return result;
+    return Record::toInt64(Record::field(reply, "authResult"));
+}
+
 bool LoginController::acceptedReply(const Json& reply) const {
-    return numberOf(reply, "authResult") == 0 || numberOf(reply, "result") == 0;
+    return Record::toInt64(Record::field(reply, "authResult")) == 0 ||
+           Record::toInt64(Record::field(reply, "result")) == 0;
 }
 
 void LoginController::processLogin(const Json& reply) {
@@ -351,11 +353,11 @@ void LoginController::processLogin(const Json& reply) {
 // The reply must give a user record with its id; bindings and token, when present, of their
 // types. Anything else is refused before the current user is touched.
 bool LoginController::buildCurrentUser(const Json& reply) {
-    const Json* info = reply.contains("userInfo") ? &reply["userInfo"] : nullptr;
-    if (!info && reply.contains("userInfo_")) info = &reply["userInfo_"];
-    const Json bindInfo = reply.value("bindInfo", Json());
-    const Json token = reply.value("token", Json());
-    const bool wellFormed = info && info->is_object() && !textOf(*info, "guid").empty() &&
+    const Json* info = Record::find(reply, "userInfo");
+    if (!info) info = Record::find(reply, "userInfo_");
+    const Json& bindInfo = Record::field(reply, "bindInfo");
+    const Json& token = Record::field(reply, "token");
+    const bool wellFormed = info && info->is_object() && !Record::id(*info, "guid").empty() &&
                             (bindInfo.is_null() || bindInfo.is_object()) && (token.is_null() || token.is_string());
     if (!wellFormed) {
         printLog(TAG, "a login reply without a usable user record is refused");
@@ -370,8 +372,8 @@ bool LoginController::buildCurrentUser(const Json& reply) {
     if (user->token.empty()) {
         // A reply without a token keeps the token saved for the same user.
         if (const std::optional<Json> saved = records_->readRecord();
-            saved && textOf(saved->value("userInfo", Json()), "guid") == user->getUserId()) {
-            user->token = textOf(*saved, "token");
+            saved && Record::id(Record::object(*saved, "userInfo"), "guid") == user->getUserId()) {
+            user->token = Record::text(*saved, "token");
         }
     }
     curUser_ = std::move(user);
@@ -412,7 +414,7 @@ void LoginController::checkCurDayFirstLogin() {
         dayFirstLogin_ = true;
     } else {
         const auto older = [&saved](const char* field, int current) {
-            const std::optional<int64_t> kept = numberOf(saved, field);
+            const std::optional<int64_t> kept = Record::toInt64(Record::field(saved, field));
             return kept && *kept < current;
         };
         dayFirstLogin_ = older("year", now.year) || older("month", now.month) || older("day", now.day);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -109,6 +110,9 @@ public:
     bool isNetErrorAlertOpen() const;
 
     // --- replies (the "common" handler group) ---
+    // The status of a login reply, which carries it as `result` or as `authResult`; none when
+    // it has neither.
+    static std::optional<int64_t> resultOf(const Json& reply);
     void processPhoneCode(const Json& reply);
     void processPhone(const Json& reply);
     void processWechat(const Json& reply);

@@ -3,7 +3,6 @@
 #include "common/config/LoginSettings.h"
 #include "common/controller/LoginController.h"
 #include "common/controller/LoginPanels.h"
-#include "common/controller/LoginReaders.h"
 #include "common/init.h"
 #include "common/views/DisplayUtils.h"
 #include "core/Global.h"
@@ -12,12 +11,10 @@
 #include "core/util/StringUtil.h"
 #include "engine/core/Director.h"
 #include "platform/PlatformManager.h"
+#include "record/Record.h"
 #include "sdk/NativeBridge.h"
 #include "sdk/aliyun/AliyunPhoneUtils.h"
 #include "sdk/wx/WeixinUtils.h"
-
-using login::numberOf;
-using login::textOf;
 
 namespace {
 
@@ -153,20 +150,20 @@ void LoginKinds::openChannelLogin() {
     PlatformManager::getInstance().login([&director = director_](const Json& answer) {
         auto* self = director.findService<LoginController>();
         if (!self) return;
-        if (numberOf(answer, "code") == 0) {
+        if (Record::toInt64(Record::field(answer, "code")) == 0) {
             self->kinds().lastLogin_ = answer;
             return self->authChannel(answer);
         }
-        if (const std::string msg = textOf(answer, "msg"); !msg.empty()) DisplayUtils::showToast(msg);
+        if (const std::string msg = Record::text(answer, "msg"); !msg.empty()) DisplayUtils::showToast(msg);
     });
 }
 
 void LoginKinds::authChannel(const Json& record) {
     PlatformManager& platform = PlatformManager::getInstance();
-    send(GrpcDefines::auth_authByChannel, {{"accessToken", textOf(record, "accessToken")},
-                                           {"openId", textOf(record, "openId")},
-                                           {"appId", textOf(record, "appId")},
-                                           {"authType", record.value("authType", Json())},
+    send(GrpcDefines::auth_authByChannel, {{"accessToken", Record::text(record, "accessToken")},
+                                           {"openId", Record::id(record, "openId")},
+                                           {"appId", Record::id(record, "appId")},
+                                           {"authType", Record::field(record, "authType")},
                                            {"extend", extendText()},
                                            {"gameId", common::SERVER_GAME_ID()},
                                            {"platformId", platform.getPlatformId()},
@@ -175,16 +172,16 @@ void LoginKinds::authChannel(const Json& record) {
 
 void LoginKinds::sendLogin(const Json& record) {
     lastLogin_ = record;
-    const std::optional<int64_t> type = numberOf(record, "type");
+    const std::optional<int64_t> type = Record::toInt64(Record::field(record, "type"));
     if (type == PlatformManager::LOGINTYPE_RANDOM) {
         send(GrpcDefines::auth_authAccount,
-             {{"userName", textOf(record, "uid")},
-              {"password", record.value("token", Json())},
+             {{"userName", Record::id(record, "uid")},
+              {"password", Record::field(record, "token")},
               {"extend", extendText()},
               {"platformId", PlatformManager::getInstance().getPlatformId()}},
              false);
     } else if (type == PlatformManager::LOGINTYPE_GUID) {
-        authGuid(textOf(record, "uid"));
+        authGuid(Record::id(record, "uid"));
     }
 }
 

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "common/controller/LoginController.h"
-#include "common/controller/LoginReaders.h"
 #include "common/views/DisplayUtils.h"
 #include "common/views/LoginButtonPanel.h"
 #include "common/views/LoginPhoneView.h"
@@ -12,9 +11,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
 #include "platform/PlatformManager.h"
-
-using login::numberOf;
-using login::textOf;
+#include "record/Record.h"
 
 namespace {
 
@@ -53,12 +50,12 @@ void LoginPanels::openLoginPanel() {
 }
 
 void LoginPanels::onShellMessage(const Json& message) {
-    if (numberOf(message, "msgType") != VudaraService::MSG::ID_DSEGETCACHESTRING) return;
+    if (Record::toInt64(Record::field(message, "msgType")) != VudaraService::MSG::ID_DSEGETCACHESTRING) return;
     // Removing inside the shell's dispatch is safe: the service hands out copies.
     VudaraService::getInstance().removeCallback(shellListener_);
     shellListener_.reset();
     LoginButtonPanel* panel = loginPanel();
-    const bool switched = !textOf(message, "value").empty();
+    const bool switched = !Record::text(message, "value").empty();
     if (PlatformManager::getInstance().getLoginType() == PlatformManager::LOGINTYPE_SDK) {
         if (panel) panel->showSdkLogin();
         if (!switched) login_.openChannelLogin();

@@ -2,15 +2,13 @@
 
 #include "common/controller/HostController.h"
 #include "common/controller/LoginController.h"
-#include "common/controller/LoginReaders.h"
 #include "common/model/TokenCipher.h"
 #include "common/model/UserData.h"
 #include "core/Global.h"
 #include "engine/core/Director.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/KeyValueStore.h"
-
-using login::textOf;
+#include "record/Record.h"
 
 namespace {
 
@@ -48,11 +46,11 @@ std::optional<Json> LoginRecordStore::readRecord() {
     const std::string text = director_.service<eng::KeyValueStore>().getStringForKey(recordKey());
     if (text.empty()) return std::nullopt;
     Json record = Json::parse(text, nullptr, false);
-    if (!record.is_object() || !record.value("userInfo", Json()).is_object()) {
+    if (!Record::field(record, "userInfo").is_object()) {
         printLog(TAG, "the saved login record is not a record");
         return std::nullopt;
     }
-    const std::string token = textOf(record, "token");
+    const std::string token = Record::text(record, "token");
     if (TokenCipher::isSealed(token)) {
         const std::optional<std::string> plain = cipher().open(token);
         if (!plain) {
@@ -76,7 +74,7 @@ void LoginRecordStore::writeRecord(const std::string& text) {
     }
     Json record = Json::parse(text, nullptr, false);
     if (!record.is_object()) return;
-    const std::string token = textOf(record, "token");
+    const std::string token = Record::text(record, "token");
     if (!token.empty()) {
         // Never in clear: without a key the record is kept without its token.
         record["token"] = cipher().seal(token).value_or("");

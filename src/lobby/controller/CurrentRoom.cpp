@@ -2,11 +2,11 @@
 
 #include "common/model/CurrentUser.h"
 #include "common/model/UserData.h"
-#include "lobby/model/JsonText.h"
+#include "record/Record.h"
 
 bool CurrentRoom::isCurrent(const Json& room) const {
     RoomData* mine = own();
-    return mine && jsonFieldText(room, "code") == mine->getRoomCode();
+    return mine && Record::id(room, "code") == mine->getRoomCode();
 }
 
 void CurrentRoom::take(const Json& room) {

@@ -18,9 +18,9 @@
 #include "lobby/controller/LobbyRoomLocations.h"
 #include "lobby/controller/LobbyRoomSeats.h"
 #include "lobby/controller/LobbyRoomShared.h"
-#include "lobby/model/JsonText.h"
 #include "names/LobbyEnums.h"
 #include "names/LobbyEventConfig.h"
+#include "record/Record.h"
 
 using namespace lobby::room;
 
@@ -44,14 +44,14 @@ LobbyRoomController::~LobbyRoomController() = default;
 
 void LobbyRoomController::registerListeners() {
     auto on = [](const char* name, void (*fn)(const Json& data)) {
-        return EventUtils::createEventCustomListener(name, [fn](Json& e) { fn(jsonValue(e, "data")); });
+        return EventUtils::createEventCustomListener(name, [fn](Json& e) { fn(Record::field(e, "data")); });
     };
     EventUtils::registeAllListeners(
         TAG,
         {
             on(CMNEventConfig::CMN_EVT_LOGINSUCESS, [](const Json& d) { getInstance().entries_->onLoginSuccess(d); }),
             on(LobbyEventConfig::LOBBY_EVT_REQUEST_ROOM_SYNC,
-               [](const Json& d) { getInstance().sendRoomSync(d.is_object() ? jsonValue(d, "code") : d); }),
+               [](const Json& d) { getInstance().sendRoomSync(d.is_object() ? Record::field(d, "code") : d); }),
             on(CORE_SCENE_ENTER, [](const Json& d) { getInstance().joins_->onSceneEnter(d); }),
             EventUtils::createEventCustomListener(LobbyEventConfig::LOBBY_EVT_GAME_CHECK_DISMISS,
                                                   [](Json& e) { getInstance().dismissal_->onCheckDismiss(e); }),
@@ -140,10 +140,9 @@ void LobbyRoomController::processRoomFinish(const Json& reply) {
     if (!room_.isCurrent(room)) return;
     RoomData& current = *room_.get();
     if (current.isCanLeave()) closePanel(kRoomPanel);
-    const bool final =
-        room.contains("finalInfo") && room["finalInfo"].is_object() && room["finalInfo"].contains("roomInfo");
+    const bool final = Record::find(Record::object(room, "finalInfo"), "roomInfo") != nullptr;
     if (final) dismissal_->closeDialogs();
-    if (room.contains("dismiss")) {
+    if (Record::find(room, "dismiss")) {
         dismissal_->notePending(room);
     } else {
         dismissal_->clearPending();
@@ -175,10 +174,8 @@ void LobbyRoomController::sendGetGameRounds() {
 void LobbyRoomController::processGameRoundsResult(const Json& reply) {
     DisplayUtils::hideLoading();
     rounds_.clear();
-    const Json list = reply.is_object() ? reply.value("rounds", Json::array()) : Json::array();
-    if (list.is_array()) {
-        for (const Json& round : list) rounds_.push_back(std::make_shared<RoomRoundData>(round, nullptr));
-    }
+    for (const Json& round : Record::list(reply, "rounds"))
+        rounds_.push_back(std::make_shared<RoomRoundData>(round, nullptr));
     openRoomResultPanel();
 }
 
@@ -202,8 +199,9 @@ void LobbyRoomController::openGameRoomGPS() {
 
 void LobbyRoomController::openPlayBackRulePanel(const Json& data) {
     if (data.is_null()) return;
-    const Json room = data.is_object() && data.contains("room") ? data["room"] : data;
-    std::string viewer = jsonFieldText(data, "playGUid");
+    const Json* wrapped = Record::find(data, "room");
+    const Json& room = wrapped ? *wrapped : data;
+    std::string viewer = Record::id(data, "playGUid");
     if (viewer.empty()) viewer = CurrentRoom::selfId();
     auto replayed = std::make_shared<RoomData>(room, viewer);
     DisplayUtils::showLoading();

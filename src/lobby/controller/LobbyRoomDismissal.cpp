@@ -1,5 +1,8 @@
 #include "lobby/controller/LobbyRoomDismissal.h"
 
+#include <cstdint>
+#include <optional>
+
 #include "club/ClubLocalize.h"
 #include "common/views/DisplayUtils.h"
 #include "core/manager/SceneManager.h"
@@ -9,10 +12,10 @@
 #include "lobby/controller/CurrentRoom.h"
 #include "lobby/controller/LobbyRoomController.h"
 #include "lobby/controller/LobbyRoomShared.h"
-#include "lobby/model/JsonText.h"
 #include "lobby/views/panel/dismissRoom/DismissPanel.h"
 #include "lobby/views/panel/dismissRoom/DismissVotePanel.h"
 #include "names/LobbyEnums.h"
+#include "record/Record.h"
 #include "sdk/utils/code2uid.h"
 
 using namespace lobby::room;
@@ -21,24 +24,25 @@ using namespace lobby::room;
 
 void LobbyRoomDismissal::processVote(const Json& reply) {
     const Json& room = roomOf(reply);
-    const Json vote = room.is_object() ? jsonValue(room, "vote") : Json();
-    if (!room_.isCurrent(room) || !vote.is_object() || !vote.contains("players") || !vote["players"].is_array()) {
+    const Json& vote = Record::object(room, "vote");
+    const Json* voters = Record::find(vote, "players");
+    if (!room_.isCurrent(room) || !voters || !voters->is_array()) {
         closeDialogs();
         return;
     }
     RoomData& current = *room_.get();
     bool complete = true;
-    for (const Json& entry : vote["players"]) {
-        auto player = current.getPlayerByUid(jsonFieldText(entry, "guid"));
+    for (const Json& entry : *voters) {
+        auto player = current.getPlayerByUid(Record::id(entry, "guid"));
         if (!player) continue;
         player->updateVoteData(entry);
         if (player->getVoteType() == LobbyEnums::VoteType::THINKING) complete = false;
     }
-    if (vote.contains("endTime") && vote["endTime"].is_number()) {
-        voteEndTime_ = TimeUtils::fixToSecondTime(vote["endTime"].get<int64_t>());
+    if (const std::optional<int64_t> end = Record::toInt64(Record::field(vote, "endTime"))) {
+        voteEndTime_ = TimeUtils::fixToSecondTime(*end);
     }
     auto me = current.getMyPlayer();
-    auto proposer = current.getPlayerByUid(jsonFieldText(vote, "proponent"));
+    auto proposer = current.getPlayerByUid(Record::id(vote, "proponent"));
     const std::string gameKey = current.getGameApp();
     if (me && proposer) {
         if (me == proposer) {
@@ -65,7 +69,7 @@ void LobbyRoomDismissal::voteDismiss(int idea) {
         return;
     }
     MessageCenter::getInstance().sendMsg(&GrpcDefines::room_vote,
-                                         {{"idea", idea}, {"code", jsonValue(room->serverData(), "code")}});
+                                         {{"idea", idea}, {"code", Record::field(room->serverData(), "code")}});
 }
 
 int64_t LobbyRoomDismissal::getVoteLeftTime() const {
@@ -114,24 +118,23 @@ void LobbyRoomDismissal::closeDialogs() {
 // ---- told dismissals ----
 
 std::string LobbyRoomDismissal::dismissText(const Json& dismiss, bool& forced) const {
-    const int type = jsonField<int>(dismiss, "type", 0);
+    const int type = Record::integer(dismiss, "type");
     forced = type == LobbyEnums::DismissType::CLUBDISMISS || type == LobbyEnums::DismissType::SYSDISMISS;
     if (type == LobbyEnums::DismissType::SYSDISMISS) return "房间已被系统解散";
     if (type != LobbyEnums::DismissType::CLUBDISMISS) return "房间已被解散";
-    const std::optional<int64_t> uid = code2uid::guid2uid(jsonFieldText(dismiss, "proponent"));
+    const std::optional<int64_t> uid = code2uid::guid2uid(Record::id(dismiss, "proponent"));
     const std::optional<int64_t> code = uid ? code2uid::getInstance().getCodeByUid(*uid) : std::nullopt;
-    return ClubLocalize::format("您当前房间已被${clubOwnerAlias}/管理员【" +
-                                jsonField<std::string>(dismiss, "proponentNickname", "") + "（ID：" +
-                                (code ? std::to_string(*code) : std::string()) +
-                                "）】强制解散，如有疑问，请联系${clubOwnerAlias}。");
+    return ClubLocalize::format(
+        "您当前房间已被${clubOwnerAlias}/管理员【" + Record::text(dismiss, "proponentNickname") + "（ID：" +
+        (code ? std::to_string(*code) : std::string()) + "）】强制解散，如有疑问，请联系${clubOwnerAlias}。");
 }
 
 void LobbyRoomDismissal::processDismiss(const Json& room, bool backToLobby) {
-    const Json dismiss = room.is_object() ? jsonValue(room, "dismiss") : Json();
-    if (!dismiss.is_object()) return;
-    if (jsonFieldText(dismiss, "proponent") == CurrentRoom::selfId()) return;
+    const Json* dismiss = Record::find(room, "dismiss");
+    if (!dismiss || !dismiss->is_object()) return;
+    if (Record::id(*dismiss, "proponent") == CurrentRoom::selfId()) return;
     bool forced = false;
-    const std::string text = dismissText(dismiss, forced);
+    const std::string text = dismissText(*dismiss, forced);
     RoomData* current = room_.get();
     if (forced || (current && current->isCanLeave())) {
         DisplayUtils::openAlert(
@@ -147,13 +150,13 @@ void LobbyRoomDismissal::processDismiss(const Json& room, bool backToLobby) {
 }
 
 void LobbyRoomDismissal::onCheckDismiss(const Json& event) {
-    const bool hasData = event.contains("data");
-    const Json data = jsonValue(event, "data");
-    const bool dataDismiss = data.is_object() && data.contains("dismiss");
-    if (!pendingDismiss_ && !dataDismiss) return;
-    const Json room = pendingDismiss_ ? *pendingDismiss_ : data["dismiss"];
-    processDismiss(room, hasData);
-    if (!dataDismiss) pendingDismiss_.reset();
+    const Json* data = Record::find(event, "data");
+    const Json* told = data ? Record::find(*data, "dismiss") : nullptr;
+    if (!pendingDismiss_ && !told) return;
+    // A copy: telling the dismissal drops the pending one.
+    const Json room = pendingDismiss_ ? *pendingDismiss_ : *told;
+    processDismiss(room, data != nullptr);
+    if (!told) pendingDismiss_.reset();
 }
 
 // ---- kicking ----
@@ -167,8 +170,9 @@ void LobbyRoomDismissal::kickPlayer(const RoomPlayerData& player) {
         return;
     }
     DisplayUtils::showLoading();
-    MessageCenter::getInstance().sendMsg(&GrpcDefines::room_kick, {{"code", jsonValue(room->serverData(), "code")},
-                                                                   {"guid", jsonValue(player.serverData(), "guid")}});
+    MessageCenter::getInstance().sendMsg(
+        &GrpcDefines::room_kick,
+        {{"code", Record::field(room->serverData(), "code")}, {"guid", Record::field(player.serverData(), "guid")}});
 }
 
 void LobbyRoomDismissal::processKickPlayer(const Json&) {

@@ -1,5 +1,6 @@
 #include "lobby/controller/LobbyRoomEntries.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,10 +16,10 @@
 #include "lobby/controller/LobbyRoomDismissal.h"
 #include "lobby/controller/LobbyRoomLeaving.h"
 #include "lobby/controller/LobbyRoomShared.h"
-#include "lobby/model/JsonText.h"
 #include "names/LobbyEventConfig.h"
 #include "platform/PlatformConfig.h"
 #include "platform/PlatformManager.h"
+#include "record/Record.h"
 
 using namespace lobby::room;
 
@@ -31,7 +32,7 @@ void closeNotedPanels(const std::vector<std::string>& panels) {
 }  // namespace
 
 void LobbyRoomEntries::onLoginSuccess(const Json& data) {
-    firstLogin_ = jsonField<bool>(data, "isFirst", false);
+    firstLogin_ = Record::boolean(data, "isFirst");
 }
 
 bool LobbyRoomEntries::takeFirstLogin() {
@@ -71,8 +72,7 @@ void LobbyRoomEntries::enterLobbyAuto() {
 }
 
 void LobbyRoomEntries::enterLobbyFromGame(const Json& event) {
-    const Json data = jsonValue(event, "data");
-    const Json token = data.is_object() ? jsonValue(data, "callback") : Json();
+    const Json& token = Record::field(Record::field(event, "data"), "callback");
     Callback callback;
     if (EventCallbacks::getInstance().has(token)) callback = [token] { EventCallbacks::getInstance().call(token); };
     leaving_.backUpClubInfo();
@@ -98,11 +98,11 @@ void LobbyRoomEntries::enterLobbyFromGame(const Json& event) {
 }
 
 void LobbyRoomEntries::enterGoldLobbyFromGame(const Json& event) {
-    const Json data = jsonValue(event, "data");
+    const Json& data = Record::field(event, "data");
     const std::vector<std::string> noted = PanelManager::getInstance().getStackPanels();
-    const Json id = data.is_object() ? jsonValue(data, "gameId") : Json();
-    const int gameId = id.is_number_integer() ? id.get<int>() : GoldLobbyController::getInstance().getSelectGameId();
-    const Json token = data.is_object() ? jsonValue(data, "callback") : Json();
+    const std::optional<int> id = Record::toInt(Record::field(data, "gameId"));
+    const int gameId = id ? *id : GoldLobbyController::getInstance().getSelectGameId();
+    const Json& token = Record::field(data, "callback");
     enterGoldLobby(
         [noted, token] {
             closeNotedPanels(noted);

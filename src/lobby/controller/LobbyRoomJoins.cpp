@@ -14,10 +14,10 @@
 #include "lobby/controller/LobbyRoomEntries.h"
 #include "lobby/controller/LobbyRoomLeaving.h"
 #include "lobby/controller/LobbyRoomShared.h"
-#include "lobby/model/JsonText.h"
 #include "names/LobbyEnums.h"
 #include "names/LobbyEventConfig.h"
 #include "phz/round/constant/EventIndex.h"
+#include "record/Record.h"
 
 using namespace lobby::room;
 
@@ -27,7 +27,7 @@ namespace {
 bool isInPlay(const Json& room) {
     const int state = stateOf(room);
     return state > LobbyEnums::RoomState::WAIT ||
-           (state == LobbyEnums::RoomState::WAIT && jsonField<int>(room, "round", 0) >= 1);
+           (state == LobbyEnums::RoomState::WAIT && Record::integer(room, "round") >= 1);
 }
 
 }  // namespace
@@ -48,8 +48,8 @@ void LobbyRoomJoins::processJoinRoomData(const Json& reply, std::optional<bool> 
 }
 
 void LobbyRoomJoins::takeJoinedRoom(const Json& room) {
-    const bool privateRoom = room.is_object() && room.contains("config") &&
-                             jsonField<int>(room, "type", 0) == LobbyEnums::RoomType::PRIVATE &&
+    const bool privateRoom = Record::find(room, "config") &&
+                             Record::integer(room, "type") == LobbyEnums::RoomType::PRIVATE &&
                              stateOf(room) != LobbyEnums::RoomState::CLOSED;
     if (!privateRoom) {
         room_.forget();
@@ -67,7 +67,7 @@ void LobbyRoomJoins::takeJoinedRoom(const Json& room) {
 }
 
 void LobbyRoomJoins::syncRoom(const Json& reply, const Json& room, const std::string& requestId) {
-    const std::string game = jsonFieldText(jsonValue(room, "config"), "game");
+    const std::string game = Record::text(Record::object(room, "config"), "game");
     const bool hasComeback = game == LobbyEnums::GameAppType::PHZ || game == LobbyEnums::GameAppType::TOSK;
     if (isInPlay(room)) {
         if (hasComeback) {
@@ -140,7 +140,7 @@ void LobbyRoomJoins::sendRoomSync(const Json& code) {
 
 void LobbyRoomJoins::processRoomInit(const Json& reply) {
     const Json& room = roomOf(reply);
-    if (!room_.own() && jsonField<int>(room, "type", 0) == LobbyEnums::RoomType::PRIVATE) {
+    if (!room_.own() && Record::integer(room, "type") == LobbyEnums::RoomType::PRIVATE) {
         room_.take(room);
     } else if (room_.isCurrent(room)) {
         if (runSceneName() != "LobbyScene" && room_.get()->isCanLeave()) {
@@ -153,8 +153,7 @@ void LobbyRoomJoins::processRoomInit(const Json& reply) {
 }
 
 void LobbyRoomJoins::onSceneEnter(const Json& data) {
-    const Json name = data.is_object() ? jsonValue(data, "sceneName") : Json();
-    if (!name.is_string() || name.get<std::string>().find("GameScene") == std::string::npos) return;
+    if (Record::text(data, "sceneName").find("GameScene") == std::string::npos) return;
     RoomData* room = room_.own();
     if (!room || room->isCanLeave()) return;
     raise(LobbyEventConfig::LOBBY_EVT_GAME_INIT);

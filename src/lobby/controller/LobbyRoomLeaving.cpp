@@ -14,9 +14,9 @@
 #include "lobby/controller/LobbyRoomController.h"
 #include "lobby/controller/LobbyRoomDismissal.h"
 #include "lobby/controller/LobbyRoomShared.h"
-#include "lobby/model/JsonText.h"
 #include "names/LobbyEnums.h"
 #include "names/LobbyEventConfig.h"
+#include "record/Record.h"
 
 using namespace lobby::room;
 
@@ -25,13 +25,13 @@ using namespace lobby::room;
 void LobbyRoomLeaving::processLeaveRoom(const Json& reply, const std::string& requestId) {
     DisplayUtils::hideLoading();
     const Json& room = roomOf(reply);
-    if (room_.isCurrent(room) && room.contains("players")) {
+    if (room_.isCurrent(room) && Record::find(room, "players")) {
         tellLeftPlayers(room);
         return;
     }
     const int status = statusOf(room);
     const bool roomGone = status == 0 || status == 1136;
-    if (!requestId.empty() && roomGone && !reply.contains("room") && room_.own() && room_.get()->isCanLeave()) {
+    if (!requestId.empty() && roomGone && !Record::find(reply, "room") && room_.own() && room_.get()->isCanLeave()) {
         finishOwnLeave();
     }
 }
@@ -39,14 +39,14 @@ void LobbyRoomLeaving::processLeaveRoom(const Json& reply, const std::string& re
 void LobbyRoomLeaving::tellLeftPlayers(const Json& room) {
     RoomData& current = *room_.get();
     std::set<std::string> staying;
-    for (const Json& entry : room["players"]) staying.insert(jsonFieldText(entry, "guid"));
+    for (const Json& entry : Record::list(room, "players")) staying.insert(Record::id(entry, "guid"));
     std::vector<RoomData::PlayerPtr> gone;
     for (const auto& player : current.getPlayerList()) {
         if (!staying.count(player->getPlayerUid())) gone.push_back(player);
     }
-    const bool ends = staying.empty() || room.contains("dismiss");
+    const bool ends = staying.empty() || Record::find(room, "dismiss");
     const bool sysDismiss =
-        jsonField<int>(jsonValue(room, "dismiss"), "type", 0) == LobbyEnums::DismissType::SYSDISMISS;
+        Record::integer(Record::object(room, "dismiss"), "type") == LobbyEnums::DismissType::SYSDISMISS;
     bool selfGone = false;
     for (const auto& player : gone) {
         current.leavePlayers(player->getPlayerUid());
@@ -90,7 +90,8 @@ void LobbyRoomLeaving::leaveRoom() {
         return;
     }
     DisplayUtils::showLoading();
-    MessageCenter::getInstance().sendMsg(&GrpcDefines::room_leave, {{"code", jsonValue(room->serverData(), "code")}});
+    MessageCenter::getInstance().sendMsg(&GrpcDefines::room_leave,
+                                         {{"code", Record::field(room->serverData(), "code")}});
 }
 
 void LobbyRoomLeaving::backFromRoom() {
@@ -115,7 +116,7 @@ void LobbyRoomLeaving::backFromRoom() {
 // ---- the way back to the club ----
 
 void LobbyRoomLeaving::keepClubOf(const RoomData& room) {
-    clubToReturn_ = jsonValue(room.serverData(), "clubInfo");
+    clubToReturn_ = Record::field(room.serverData(), "clubInfo");
 }
 
 void LobbyRoomLeaving::backUpClubInfo() {
@@ -147,8 +148,9 @@ void LobbyRoomLeaving::closeRoomFromRoomLobby() {
 void LobbyRoomLeaving::requestEnterClub(const Json& club, std::function<void()> onAnswer) {
     const int64_t token =
         EventCallbacks::getInstance().stash([onAnswer = std::move(onAnswer)](const Json&) { onAnswer(); });
-    raise(CLUB_EVENT_REQUEST_ENTER_CLUB,
-          {{"clubId", club["clubId"]}, {"playWayId", club["playWayId"]}, {"enterClubCallback", token}});
+    raise(CLUB_EVENT_REQUEST_ENTER_CLUB, {{"clubId", Record::field(club, "clubId")},
+                                          {"playWayId", Record::field(club, "playWayId")},
+                                          {"enterClubCallback", token}});
 }
 
 // While set, the waiting room's closes do not start a second return to the club. A club that

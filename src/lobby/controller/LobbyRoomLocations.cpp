@@ -10,8 +10,8 @@
 #include "lobby/controller/CurrentRoom.h"
 #include "lobby/controller/LobbyRoomController.h"
 #include "lobby/controller/LobbyRoomShared.h"
-#include "lobby/model/JsonText.h"
 #include "names/LobbyEventConfig.h"
+#include "record/Record.h"
 #include "sdk/NativeBridge.h"
 
 using namespace lobby::room;
@@ -20,7 +20,7 @@ namespace {
 
 Json pick(const Json& from, std::initializer_list<const char*> keys, Json into = Json::object()) {
     for (const char* key : keys) {
-        if (from.is_object() && from.contains(key)) into[key] = from[key];
+        if (const Json* value = Record::find(from, key)) into[key] = *value;
     }
     return into;
 }
@@ -49,18 +49,20 @@ void LobbyRoomLocations::onLocationAnswer(const Json& answer) {
 }
 
 std::optional<Json> LobbyRoomLocations::locationFromAnswer(const Json& answer, const std::string& platform) {
-    const Json& fix = answer.is_object() && answer.contains("didUpdate") ? answer["didUpdate"] : answer;
+    const Json* update = Record::find(answer, "didUpdate");
+    const Json& fix = update ? *update : answer;
     if (!fix.is_object()) return std::nullopt;
     const auto address = {"province", "city", "district", "street"};
+    const Json* location = Record::find(fix, "location");
     if (platform == NativeBridge::PLATFORM_ANDROID) {
-        if (!fix.contains("location")) return std::nullopt;
-        return pick(fix["location"], {"province", "city", "district", "street", "altitude", "longitude", "latitude"});
+        if (!location) return std::nullopt;
+        return pick(*location, {"province", "city", "district", "street", "altitude", "longitude", "latitude"});
     }
     if (platform == NativeBridge::PLATFORM_IOS) {
-        if (!fix.contains("location") || !fix.contains("reGeocode")) return std::nullopt;
-        const Json& location = fix["location"];
-        Json record = pick(location, {"altitude"}, pick(fix["reGeocode"], address));
-        return pick(jsonValue(location, "coordinate"), {"longitude", "latitude"}, record);
+        const Json* reGeocode = Record::find(fix, "reGeocode");
+        if (!location || !reGeocode) return std::nullopt;
+        Json record = pick(*location, {"altitude"}, pick(*reGeocode, address));
+        return pick(Record::field(*location, "coordinate"), {"longitude", "latitude"}, record);
     }
     return fix;
 }
@@ -71,9 +73,11 @@ void LobbyRoomLocations::sendSetLocation(const Json& location) {
 
 void LobbyRoomLocations::processRoomLocation(const Json& reply) {
     const Json& room = roomOf(reply);
-    if (!room_.isCurrent(room) || !room.contains("players") || !room["players"].is_array()) return;
-    for (const Json& entry : room["players"]) {
-        auto player = room_.get()->getPlayerByUid(jsonFieldText(entry, "guid"));
+    const Json* players = Record::find(room, "players");
+    if (!room_.isCurrent(room) || !players || !players->is_array()) return;
+    for (const Json& entry : *players) {
+        auto player = room_.get()->getPlayerByUid(Record::id(entry, "guid"));
+        // A null location is taken as it comes: it clears the player's last one.
         if (player && entry.contains("location")) player->updateLocation(entry["location"]);
     }
     raise(LobbyEventConfig::PLAYER_LOCATION);

@@ -7,8 +7,8 @@
 #include "lobby/controller/CurrentRoom.h"
 #include "lobby/controller/LobbyRoomController.h"
 #include "lobby/controller/LobbyRoomShared.h"
-#include "lobby/model/JsonText.h"
 #include "names/LobbyEventConfig.h"
+#include "record/Record.h"
 
 using namespace lobby::room;
 
@@ -19,30 +19,30 @@ void LobbyRoomSeats::readyGame(std::optional<bool> ready) {
         return;
     }
     DisplayUtils::showLoading();
-    MessageCenter::getInstance().sendMsg(
-        &GrpcDefines::room_ready, {{"code", jsonValue(room->serverData(), "code")}, {"ready", ready.value_or(false)}});
+    MessageCenter::getInstance().sendMsg(&GrpcDefines::room_ready, {{"code", Record::field(room->serverData(), "code")},
+                                                                    {"ready", ready.value_or(false)}});
 }
 
 void LobbyRoomSeats::updatePushedPlayers(const Json& reply,
                                          const std::function<void(RoomPlayerData&, const Json&)>& update) {
     const Json& room = roomOf(reply);
-    if (!room_.isCurrent(room) || !room.contains("players")) return;
+    if (!room_.isCurrent(room) || !Record::find(room, "players")) return;
     DisplayUtils::hideLoading();
-    for (const Json& entry : room["players"]) {
-        if (auto player = room_.get()->getPlayerByUid(jsonFieldText(entry, "guid"))) update(*player, entry);
+    for (const Json& entry : Record::list(room, "players")) {
+        if (auto player = room_.get()->getPlayerByUid(Record::id(entry, "guid"))) update(*player, entry);
     }
 }
 
 void LobbyRoomSeats::processReadyGame(const Json& reply) {
     updatePushedPlayers(reply, [](RoomPlayerData& player, const Json& entry) {
-        player.setPlayerReady(jsonField<bool>(entry, "ready", false));
+        player.setPlayerReady(Record::boolean(entry, "ready"));
         raise(LobbyEventConfig::PLAYER_READY_STATUS, LobbyRoomController::playerEventData(player));
     });
 }
 
 void LobbyRoomSeats::processOfflineGame(const Json& reply) {
     updatePushedPlayers(reply, [](RoomPlayerData& player, const Json& entry) {
-        player.setPlayerOffline(jsonField<bool>(entry, "isOffline", false));
+        player.setPlayerOffline(Record::boolean(entry, "isOffline"));
         raise(LobbyEventConfig::PLAYER_OFFLINE_STATUS, LobbyRoomController::playerEventData(player));
     });
 }

@@ -6,8 +6,8 @@
 #include "core/manager/SceneManager.h"
 #include "core/view/BasePanel.h"
 #include "core/view/BaseScene.h"
-#include "lobby/model/JsonText.h"
 #include "names/LobbyEnums.h"
+#include "record/Record.h"
 
 namespace lobby::room {
 
@@ -20,16 +20,16 @@ void raise(const std::string& name, Json data) {
 }
 
 const Json& roomOf(const Json& reply) {
-    if (reply.is_object() && reply.contains("room") && reply["room"].is_object()) return reply["room"];
-    return reply;
+    const Json* room = Record::find(reply, "room");
+    return room && room->is_object() ? *room : reply;
 }
 
 int statusOf(const Json& reply) {
-    return jsonField<int>(reply, "statusCode", 0);
+    return Record::integer(reply, "statusCode");
 }
 
 int stateOf(const Json& room) {
-    return jsonField<int>(room, "playingState", LobbyEnums::RoomState::CLOSED);
+    return Record::integer(room, "playingState", LobbyEnums::RoomState::CLOSED);
 }
 
 std::string runSceneName() {
@@ -51,7 +51,7 @@ void createPanel(const std::string& modulePath, const Json& args) {
 }
 
 bool hasClubTarget(const Json& club) {
-    return club.is_object() && club.contains("clubId") && club.contains("playWayId");
+    return Record::find(club, "clubId") && Record::find(club, "playWayId");
 }
 
 }  // namespace lobby::room

@@ -5,8 +5,8 @@
 #include "core/message/GrpcClient.h"
 #include "core/util/TimeUtils.h"
 #include "lobby/controller/LobbyRoomController.h"
-#include "lobby/model/JsonText.h"
 #include "names/LobbyEnums.h"
+#include "record/Record.h"
 
 namespace {
 
@@ -148,7 +148,7 @@ TEST_F(LobbyRecordsTest, APlaybackSearchByReplayCodeKeepsOnlyThatRound) {
     ASSERT_TRUE(answered(1));
     EXPECT_EQ(recordRequests()[0]["replayId"], 1735000000012);
     ASSERT_EQ(records().getPlaybackList().size(), 1u) << "the record holds three rounds";
-    EXPECT_EQ(jsonText(records().getPlaybackList()[0]->getReplayId()), "1735000000012");
+    EXPECT_EQ(Record::asId(records().getPlaybackList()[0]->getReplayId()), "1735000000012");
     EXPECT_EQ(records().getCount(R::QUREY_TYPE::PLAYBACK), 1) << "records are counted, not rounds";
     ASSERT_FALSE(playbackLists.empty());
     EXPECT_EQ(playbackLists.back().size(), 1u) << "the open playback list got the round";

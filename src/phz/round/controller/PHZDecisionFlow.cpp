@@ -11,6 +11,7 @@
 #include "phz/round/controller/RoundKit.h"
 #include "phz/round/model/PHZGameData.h"
 #include "phz/rules/PHZEnums.h"
+#include "record/Record.h"
 
 namespace phz {
 namespace {
@@ -33,13 +34,13 @@ void PHZDecisionFlow::onPlayerObserve(const Json& push) {
     offerMap_.clear();
     ownOffers_.clear();
     ownDeadline_.reset();
-    const Json* playing = RoundKit::field(*room, "playingGuid");
-    if (!playing || !RoundKit::field(*room, "players")) return;
+    const Json* playing = Record::find(*room, "playingGuid");
+    if (!playing || !Record::find(*room, "players")) return;
     std::string turnGuid = guidText(*playing);
     bool offersSeen = false;
     bool finalsStarted = false;
     readPlayerEntries(*room, true, offersSeen, turnGuid);
-    const std::vector<Decision> finals = RoundKit::decisionsOf(RoundKit::field(*room, "finalDecisions"));
+    const std::vector<Decision> finals = RoundKit::decisionsOf(Record::field(*room, "finalDecisions"));
     if (!finals.empty()) {
         show_.processShowDecisions(finals);
         finalsStarted = true;
@@ -61,24 +62,24 @@ void PHZDecisionFlow::onPlayerObserve(const Json& push) {
 }
 
 void PHZDecisionFlow::readPlayerEntries(const Json& room, bool fromObserve, bool& offersSeen, std::string& turnGuid) {
-    for (const Json& entry : room.at("players")) {
-        PHZPlayerData* player = game_.getPlayerByGUid(guidText(entry.value("guid", Json())));
+    for (const Json& entry : Record::list(room, "players")) {
+        PHZPlayerData* player = game_.getPlayerByGUid(Record::id(entry, "guid"));
         if (!player) continue;
-        const Json* offered = RoundKit::field(entry, "decisions");
-        const bool hasOffers = offered && offered->is_array() && !offered->empty();
+        const Json& offered = Record::list(entry, "decisions");
+        const bool hasOffers = !offered.empty();
         const bool readTrustee = !fromObserve || hasOffers;
-        if (readTrustee) player->updateTokenOver(entry.value("takenOver", false) == true);
+        if (readTrustee) player->updateTokenOver(Record::boolean(entry, "takenOver"));
         if (fromObserve && hasOffers) {
             offersSeen = true;
             if (player->getIsSelf()) {
-                ownOffers_.assign(offered->begin(), offered->end());
+                ownOffers_.assign(offered.begin(), offered.end());
                 turnGuid = player->getGUid();
             }
         }
         if (player->getIsSelf() && readTrustee)
             RoundKit::raise(E::EVENT_TUOGUAN, {{"player", RoundKit::playerRef(player)}});
         if (!player->getIsSelf() && game_.getIsOpenCardBox()) {
-            const std::vector<int> cards = cardValues(RoundKit::field(entry, "cards"));
+            const std::vector<int> cards = cardValues(Record::find(entry, "cards"));
             if (!cards.empty() && cards.front() != 0 && player->getCardSetData())
                 player->getCardSetData()->updateCards(cards);
         }
@@ -91,8 +92,7 @@ void PHZDecisionFlow::showCutDown(const Json& room, const std::string& turnGuid)
     const int allowed = game_.getDecisionTime();
     int64_t deadTime = allowed;
     if (allowed != enums::INT32_INF && !game_.getIsReplay()) {
-        const int64_t start = RoundKit::intOf(RoundKit::field(room, "makeStartTime"), 0);
-        deadTime = start / 1000 + RoundKit::intOf(RoundKit::field(room, "makeTime"), allowed);
+        deadTime = Record::int64(room, "makeStartTime") / 1000 + Record::int64(room, "makeTime", allowed);
     }
     if (player->getIsSelf() && deadTime != enums::INT32_INF && !game_.getIsReplay()) ownDeadline_ = deadTime;
     printLog(RoundKit::TAG, "show cutdown, uid: %s, deadTime: %lld >>", turnGuid.c_str(),
@@ -101,11 +101,11 @@ void PHZDecisionFlow::showCutDown(const Json& room, const std::string& turnGuid)
 }
 
 void PHZDecisionFlow::onCutDown(const Json& data) {
-    PHZPlayerData* player = game_.getPlayerByGUid(guidText(data.value("guid", Json())));
+    PHZPlayerData* player = game_.getPlayerByGUid(Record::id(data, "guid"));
     if (!player) return;
     RoundKit::raise(E::EVENT_CUTDOWN, {{"agentId", player->getAgentId()},
                                        {"player", RoundKit::playerRef(player)},
-                                       {"deadTime", data.value("deadTime", 0)}});
+                                       {"deadTime", Record::int64(data, "deadTime")}});
 }
 
 void PHZDecisionFlow::onPlayerDecisionData(const Json& push) {
@@ -114,7 +114,7 @@ void PHZDecisionFlow::onPlayerDecisionData(const Json& push) {
         return;
     }
     ownOffers_.clear();
-    if (!RoundKit::field(push, "room")) {
+    if (!Record::find(push, "room")) {
         printLog(RoundKit::TAG, "data.room is empty.");
         return;
     }
@@ -123,10 +123,9 @@ void PHZDecisionFlow::onPlayerDecisionData(const Json& push) {
     DisplayUtils::hideLoading();
     bool offersSeen = false;
     std::string turnGuid;
-    if (const Json* players = RoundKit::field(*room, "players"); players && players->is_array())
-        readPlayerEntries(*room, false, offersSeen, turnGuid);
-    const std::vector<Decision> finals = RoundKit::decisionsOf(RoundKit::field(*room, "finalDecisions"));
-    if (RoundKit::field(*room, "playingGuid") && !finals.empty()) show_.processShowDecisions(finals);
+    readPlayerEntries(*room, false, offersSeen, turnGuid);
+    const std::vector<Decision> finals = RoundKit::decisionsOf(Record::field(*room, "finalDecisions"));
+    if (Record::find(*room, "playingGuid") && !finals.empty()) show_.processShowDecisions(finals);
     if (ownHandOf(*room)) show_.afterShown(kAfterLastShown, serverHandOf(*room));
 }
 
@@ -143,11 +142,10 @@ std::function<void()> PHZDecisionFlow::serverHandOf(const Json& room) {
 
 std::optional<std::vector<int>> PHZDecisionFlow::ownHandOf(const Json& room) const {
     const PHZPlayerData* self = game_.getMyPlayer();
-    const Json* players = RoundKit::field(room, "players");
-    if (!self || !players || !players->is_array()) return std::nullopt;
-    for (const Json& entry : *players) {
-        const Json* cards = RoundKit::field(entry, "cards");
-        if (!cards || !cards->is_array() || guidText(entry.value("guid", Json())) != self->getGUid()) continue;
+    if (!self) return std::nullopt;
+    for (const Json& entry : Record::list(room, "players")) {
+        const Json* cards = Record::find(entry, "cards");
+        if (!cards || !cards->is_array() || Record::id(entry, "guid") != self->getGUid()) continue;
         std::vector<int> hand = cardValues(cards);
         // A hidden hand (a replay seen from another seat) says nothing about the values, nor does
         // an empty list, which the room record also carries before a round is dealt.

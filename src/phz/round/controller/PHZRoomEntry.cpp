@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "common/views/DisplayUtils.h"
@@ -18,6 +20,7 @@
 #include "phz/round/controller/PHZTingController.h"
 #include "phz/round/controller/RoundKit.h"
 #include "phz/rules/PHZEnums.h"
+#include "record/Record.h"
 
 namespace phz {
 namespace {
@@ -30,26 +33,22 @@ namespace E = eventIdx;
 PHZRoomEntry::PHZRoomEntry(PHZGameController& round) : round_(round), game_(round.getGameData()) {}
 
 void PHZRoomEntry::setModeFrom(const Json& room) {
-    const Json* config = RoundKit::field(room, "config");
-    const Json* configType = config ? RoundKit::field(*config, "type") : nullptr;
-    if (!configType || !configType->is_number_integer()) return;
-    const Json* roomType = RoundKit::field(room, "type");
-    const int type = roomType && roomType->is_number_integer() ? roomType->get<int>() : 0;
-    game_.setGameType(enums::CONVERTO_GAME_TYPE(type, configType->get<int>()));
+    const std::optional<int> configType = Record::toInt(Record::field(Record::object(room, "config"), "type"));
+    if (!configType) return;
+    game_.setGameType(enums::CONVERTO_GAME_TYPE(Record::integer(room, "type"), *configType));
 }
 
 void PHZRoomEntry::onRoomInit(const Json& push) {
-    const Json* wrapped = RoundKit::field(push, "room");
+    const Json* wrapped = Record::find(push, "room");
     const Json& room = wrapped ? *wrapped : push;
-    const Json* config = RoundKit::field(room, "config");
-    const Json* game = config ? RoundKit::field(*config, "game") : nullptr;
-    if (!game || !game->is_string() || (*game != "phz" && *game != "tosk")) return;
+    const std::string game = Record::text(Record::object(room, "config"), "game");
+    if (game != "phz" && game != "tosk") return;
     if (!RoundKit::acceptRoom(room, "room.init")) return;
     DisplayUtils::hideLoading();
     setModeFrom(room);
     game_.processGameData(room, PHZGameController::currentUserId(), false);
     game_.setSendCardEnd(false);
-    if (const Json* cards = RoundKit::field(room, "cards"); cards && cards->is_array())
+    if (const Json* cards = Record::find(room, "cards"); cards && cards->is_array())
         game_.setCardCount(static_cast<int>(cards->size()));
     round_.enterGameScene([this] {
         PanelManager::getInstance().closeAllPanel();
@@ -101,11 +100,11 @@ void PHZRoomEntry::onDangDiComplete() {
 }
 
 void PHZRoomEntry::onComeback(const Json& event) {
-    const Json* payload = RoundKit::field(event, "data");
-    const Json* reply = payload ? RoundKit::field(*payload, "data") : nullptr;
-    const Json* wrapped = reply ? RoundKit::field(*reply, "room") : nullptr;
+    const Json& payload = Record::field(event, "data");
+    const Json* reply = Record::find(payload, "data");
+    const Json* wrapped = reply ? Record::find(*reply, "room") : nullptr;
     const Json room = wrapped ? *wrapped : (reply ? *reply : Json::object());
-    const Json token = payload ? payload->value("callback", Json()) : Json();
+    const Json& token = Record::field(payload, "callback");
     std::function<void()> callback;
     if (EventCallbacks::getInstance().has(token)) callback = [token] { EventCallbacks::getInstance().call(token); };
     if (!RoundKit::acceptRoom(room, "room.sync")) return;
@@ -113,19 +112,19 @@ void PHZRoomEntry::onComeback(const Json& event) {
     setModeFrom(room);
     PHZPlayerData* self = game_.getMyPlayer();
     const std::size_t noted = self && self->getCardSetData() ? self->getCardSetData()->getOriginalCards().size() : 0;
-    const Json* config = RoundKit::field(room, "config");
-    const bool same = game_.isGetRoomData() && config && RoundKit::field(*config, "type") &&
+    const Json* config = Record::find(room, "config");
+    const bool same = game_.isGetRoomData() && config && Record::find(*config, "type") &&
                       roomCodeOf(room) == game_.getRoomCode() &&
-                      RoundKit::intOf(RoundKit::field(room, "round"), 0) == game_.getCurRound() &&
-                      RoundKit::intOf(RoundKit::field(*config, "totalRound"), 0) == game_.getTotalRound();
+                      Record::integer(room, "round") == game_.getCurRound() &&
+                      Record::integer(*config, "totalRound") == game_.getTotalRound();
     printLog(RoundKit::TAG, "is comback handle: %s", same ? "true" : "false");
     game_.processGameData(room, PHZGameController::currentUserId(), same);
 
     bool forceHand = !same;
     self = game_.getMyPlayer();
-    for (const Json& entry : room.at("players")) {
-        if (!self || guidText(entry.value("guid", Json())) != self->getGUid()) continue;
-        const std::vector<int> cards = cardValues(RoundKit::field(entry, "cards"));
+    for (const Json& entry : Record::list(room, "players")) {
+        if (!self || Record::id(entry, "guid") != self->getGUid()) continue;
+        const std::vector<int> cards = cardValues(Record::find(entry, "cards"));
         if (cards.size() == noted) continue;
         printLog(RoundKit::TAG, "handcard diff in comeback. %zu<->%zu >>", cards.size(), noted);
         self->getCardSetData()->updateCards(cards);
@@ -144,7 +143,7 @@ void PHZRoomEntry::finishComeback(const Json& room, bool forceHand) {
         ting->checkTing(false);
         ting->closeNotHu();
     }
-    const int state = static_cast<int>(RoundKit::intOf(RoundKit::field(room, "playingState"), 0));
+    const int state = Record::integer(room, "playingState");
     printLog(RoundKit::TAG, "isgame status:%d , roomend:%d >>", state, enums::ROOM_STATUS::ROOMEND);
     if (state == enums::ROOM_STATUS::ROOMEND) {
         round_.openBackLobbyAlert();
@@ -165,7 +164,7 @@ void PHZRoomEntry::raiseComebackEvents(const Json& room, bool forceHand) {
         RoundKit::raise(E::EVENT_UPDATECARD, {{"cardSetData", RoundKit::playerRef(self)}, {"fouceUpdate", forceHand}});
         RoundKit::raise(E::EVENT_TUOGUAN, {{"player", RoundKit::playerRef(self)}});
     }
-    if (const Json* cards = RoundKit::field(room, "cards"); cards && cards->is_array()) {
+    if (const Json* cards = Record::find(room, "cards"); cards && cards->is_array()) {
         game_.setCardCount(static_cast<int>(cards->size()));
         RoundKit::raise(E::EVENT_UPDATE_CARDCOUNT, game_.getCardCount());
     }
@@ -174,15 +173,11 @@ void PHZRoomEntry::raiseComebackEvents(const Json& room, bool forceHand) {
 }
 
 void PHZRoomEntry::processLastFixedDecisions(const Json& record) {
-    const Json* wrapped = RoundKit::field(record, "room");
+    const Json* wrapped = Record::find(record, "room");
     const Json& room = wrapped ? *wrapped : record;
     std::vector<Decision> all;
-    if (const Json* players = RoundKit::field(room, "players"); players && players->is_array()) {
-        for (const Json& p : *players) {
-            const Json* fixed = RoundKit::field(p, "fixedDecisions");
-            if (!fixed || !fixed->is_array()) continue;
-            for (const Json& d : *fixed) all.push_back(Decision::fromJson(d));
-        }
+    for (const Json& p : Record::list(room, "players")) {
+        for (const Json& d : Record::list(p, "fixedDecisions")) all.push_back(Decision::fromJson(d));
     }
     if (all.empty()) return;
     std::stable_sort(all.begin(), all.end(), [](const Decision& a, const Decision& b) { return a.id < b.id; });

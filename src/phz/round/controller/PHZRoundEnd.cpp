@@ -1,5 +1,8 @@
 #include "phz/round/controller/PHZRoundEnd.h"
 
+#include <cstdint>
+#include <optional>
+
 #include "common/views/DisplayUtils.h"
 #include "core/Global.h"
 #include "core/event/EventUtils.h"
@@ -18,6 +21,7 @@
 #include "phz/round/controller/RoundKit.h"
 #include "phz/round/model/PHZGameData.h"
 #include "phz/rules/PHZEnums.h"
+#include "record/Record.h"
 
 namespace phz {
 namespace {
@@ -37,15 +41,15 @@ void PHZRoundEnd::onSettlementNewMatch(const Json& push) {
     const Json* room = RoundKit::roomOfPush(push, game_);
     if (!room) return;
     settlementData_ = push;
-    playingState_ = static_cast<int>(RoundKit::intOf(RoundKit::field(*room, "playingState"), 0));
-    const Json* finish = RoundKit::field(*room, "finishInfo");
+    playingState_ = Record::integer(*room, "playingState");
+    const Json* finish = Record::find(*room, "finishInfo");
     if (!finish || finish->empty()) {
         checkGameResult();
         return;
     }
     RoundKit::forEachPlayerEntry(*room, game_, [](PHZPlayerData& player, const Json& entry) {
-        if (const Json* score = RoundKit::field(entry, "score"); score && score->is_number_integer())
-            player.setScore(score->get<int64_t>());
+        if (const std::optional<int64_t> score = Record::toInt64(Record::field(entry, "score")))
+            player.setScore(*score);
     });
     settlement_ = std::make_shared<PHZSettlementData>(*room, game_.getScoreRage());
     settlement_->setWinGUid(actions_.getWinUid());

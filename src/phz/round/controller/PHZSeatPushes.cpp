@@ -11,6 +11,7 @@
 #include "phz/round/model/PHZEmojiData.h"
 #include "phz/round/model/PHZGameData.h"
 #include "phz/rules/PHZEnums.h"
+#include "record/Record.h"
 
 namespace phz {
 namespace {
@@ -21,7 +22,7 @@ namespace E = eventIdx;
 
 void PHZSeatPushes::onSitDown(const Json& push) {
     const Json* room = RoundKit::roomOfPush(push, game_);
-    if (!room || !RoundKit::field(*room, "players")) return;
+    if (!room || !Record::find(*room, "players")) return;
     if (!RoundKit::acceptRoom(*room, "room_sitDown")) return;
     Json added = Json::array();
     for (PHZPlayerData* player : game_.joinPlayers(*room)) added.push_back(RoundKit::playerRef(player));
@@ -32,7 +33,7 @@ void PHZSeatPushes::onCancelTrusteeship(const Json& push) {
     const Json* room = RoundKit::roomOfPush(push, game_);
     if (!room) return;
     RoundKit::forEachPlayerEntry(*room, game_, [](PHZPlayerData& player, const Json& entry) {
-        player.updateTokenOver(entry.value("takenOver", false) == true);
+        player.updateTokenOver(Record::boolean(entry, "takenOver"));
     });
     if (PHZPlayerData* self = game_.getMyPlayer()) {
         processPlayerTakeOver(self);
@@ -51,7 +52,7 @@ void PHZSeatPushes::onDisconnect(const Json& push) {
     if (!room) return;
     RoundKit::forEachPlayerEntry(*room, game_, [](PHZPlayerData& player, const Json& entry) {
         // The own client is online by the fact that it reads this push.
-        player.setIsOffLine(!player.getIsSelf() && entry.value("isOffline", false) == true);
+        player.setIsOffLine(!player.getIsSelf() && Record::boolean(entry, "isOffline"));
     });
     RoundKit::raise(E::EVENT_OFFLINE);
 }
@@ -62,7 +63,7 @@ void PHZSeatPushes::onLocation(const Json& push) {
     if (!room) return;
     RoundKit::forEachPlayerEntry(*room, game_, [](PHZPlayerData& player, const Json& entry) {
         printLog(RoundKit::TAG, "update player[%s] localtion.", player.getGUid().c_str());
-        player.setLocation(entry.value("location", Json()));
+        player.setLocation(Record::field(entry, "location"));
     });
     RoundKit::raise(E::EVENT_LOCALTION);
 }
@@ -72,12 +73,12 @@ void PHZSeatPushes::onEmoji(const Json& push) {
         printLog(RoundKit::TAG, "onEmoji: isGetRoomData is nil.");
         return;
     }
-    if (RoundKit::field(push, "room") && !RoundKit::roomOfPush(push, game_)) return;
-    RoundKit::raise(E::EVENT_EMOJI, {{"id", push.value("id", Json())},
-                                     {"sender", push.value("sender", Json())},
-                                     {"receiver", push.value("receiver", Json())}});
-    if (guidText(push.value("sender", Json())) != game_.getSelfGUid()) return;
-    const PHZEmojiData* sent = game_.getEmojiCfg(static_cast<int>(RoundKit::intOf(RoundKit::field(push, "id"), 0)));
+    if (Record::find(push, "room") && !RoundKit::roomOfPush(push, game_)) return;
+    RoundKit::raise(E::EVENT_EMOJI, {{"id", Record::field(push, "id")},
+                                     {"sender", Record::field(push, "sender")},
+                                     {"receiver", Record::field(push, "receiver")}});
+    if (Record::id(push, "sender") != game_.getSelfGUid()) return;
+    const PHZEmojiData* sent = game_.getEmojiCfg(Record::integer(push, "id"));
     if (!sent) return;
     static const std::map<int, std::vector<int>> kCooldownGroups = {{enums::EMOJI_TYPE::OTHER, {1, 2, 5, 6}},
                                                                     {enums::EMOJI_TYPE::SELF, {3, 4, 7, 8}}};

@@ -18,22 +18,12 @@ std::vector<Decision> decisionsOfList(const List& list) {
 
 }  // namespace
 
-const Json* RoundKit::field(const Json& record, const char* key) {
-    if (!record.is_object()) return nullptr;
-    auto it = record.find(key);
-    return it == record.end() || it->is_null() ? nullptr : &*it;
-}
-
-int64_t RoundKit::intOf(const Json* value, int64_t fallback) {
-    return value && value->is_number_integer() ? value->get<int64_t>() : fallback;
-}
-
 int RoundKit::firstOr(const std::vector<int>& list, int fallback) {
     return list.empty() ? fallback : list.front();
 }
 
-std::vector<Decision> RoundKit::decisionsOf(const Json* list) {
-    return list && list->is_array() ? decisionsOfList(*list) : std::vector<Decision>{};
+std::vector<Decision> RoundKit::decisionsOf(const Json& list) {
+    return decisionsOfList(Record::asList(list));
 }
 
 std::vector<Decision> RoundKit::decisionsOf(const std::vector<Json>& list) {
@@ -41,7 +31,7 @@ std::vector<Decision> RoundKit::decisionsOf(const std::vector<Json>& list) {
 }
 
 const Json* RoundKit::roomOfPush(const Json& push, const PHZGameData& game) {
-    const Json* room = field(push, "room");
+    const Json* room = Record::find(push, "room");
     if (!room) return &push;
     const std::optional<int64_t> code = roomCodeOf(*room);
     if (!code || *code != game.getRoomCode()) {

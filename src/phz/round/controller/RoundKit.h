@@ -1,32 +1,29 @@
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "core/Json.h"
 #include "phz/round/model/PHZGameData.h"
 #include "phz/round/model/PHZPlayerData.h"
 #include "phz/rules/model/Decision.h"
+#include "record/Record.h"
 
 namespace phz {
 
 class PHZMQController;
 class PHZTingController;
 
-// The small chores the sections of the round controller share: reading the fields of a push,
-// naming records in the game events the table views read, and reaching the game's other
-// controllers, which the game namespace makes after the round controller. Main thread only.
+// The small chores the sections of the round controller share: naming records in the game events the table views read,
+// and reaching the game's other controllers, which the game namespace makes after the round controller. Main thread
+// only.
 class RoundKit {
 public:
     // The sections log as the round controller they are sections of.
     static constexpr const char* TAG = "PHZGameController";
 
-    // The field's value; nullptr when the record is no object, lacks the key or holds null.
-    static const Json* field(const Json& record, const char* key);
-    static int64_t intOf(const Json* value, int64_t fallback);
     static int firstOr(const std::vector<int>& list, int fallback);
     // The decisions of a list; none when it is no list.
-    static std::vector<Decision> decisionsOf(const Json* list);
+    static std::vector<Decision> decisionsOf(const Json& list);
     static std::vector<Decision> decisionsOf(const std::vector<Json>& list);
 
     // The room of a push when it is the current room's (the push itself when it carries no
@@ -51,10 +48,8 @@ public:
 
 template <class Fn>
 void RoundKit::forEachPlayerEntry(const Json& room, PHZGameData& game, Fn&& fn) {
-    const Json* players = field(room, "players");
-    if (!players || !players->is_array()) return;
-    for (const Json& entry : *players) {
-        if (PHZPlayerData* player = game.getPlayerByGUid(guidText(entry.value("guid", Json())))) fn(*player, entry);
+    for (const Json& entry : Record::list(room, "players")) {
+        if (PHZPlayerData* player = game.getPlayerByGUid(Record::id(entry, "guid"))) fn(*player, entry);
     }
 }
 
