@@ -34,6 +34,7 @@
 #include "engine/draw/Sprite.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/Md5.h"
+#include "engine/ui/EngineServices.h"
 #include "lobby/controller/LobbyRoomController.h"
 #include "lobby/run.h"
 #include "lobby/views/bg/LobbyBg.h"
@@ -125,6 +126,7 @@ void BM_StartToFirstFrameOfTheStartScene(benchmark::State& state) {
         config.headless = true;
         config.searchPaths = AppConfig::searchPaths();
         auto director = std::make_unique<eng::Director>(config);
+        eng::createEngineServices(*director);
         AppConfig::applyDesignResolution(*director);
         auto app = std::make_unique<MyApp>(*director);
         app->onCreate();
@@ -320,7 +322,7 @@ void BM_UpdateScreenFramesDuringADownloadOf200Files(benchmark::State& state) {
                                               .dump()}}}}});
         eng::test::HeadlessDirector hd;
         eng::Director& director = hd.director();
-        director.service<eng::FileUtils>().setWritablePath((root / "w").string());
+        eng::test::HeadlessDirector::useWritableDir(director, (root / "w").string());
         AppConfig::applyDesignResolution(director);
         SceneManager::getInstance().init(&hd.scene());
         ScheduleUtils::getInstance().init(hd.scene());

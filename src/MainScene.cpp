@@ -58,8 +58,8 @@ Json MainScene::readViewConfig() {
     Json config = Json::object();
     eng::Director* director = eng::Director::getInstance();
     // No file is no error: the view configuration then stays empty.
-    if (director && director->service<eng::FileUtils>().isFileExist("project.json")) {
-        const auto text = director->service<eng::FileUtils>().getStringFromFile("project.json");
+    if (director && director->getService<eng::FileUtils>().isFileExist("project.json")) {
+        const auto text = director->getService<eng::FileUtils>().getStringFromFile("project.json");
         if (text && !text->empty()) {
             Json parsed = Json::parse(*text, nullptr, false);
             if (parsed.is_object()) {

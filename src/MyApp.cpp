@@ -36,7 +36,7 @@ void MyApp::onCreate() {
 MainScene& MyApp::run() {
     registerModules();
     if (!LogManager::getInstance()) {
-        log_ = std::make_unique<LogManager>(director_.service<eng::FileUtils>().getWritablePath());
+        log_ = std::make_unique<LogManager>(director_.getService<eng::FileUtils>().getWritablePath());
     }
     // Errors in callbacks the engine runs reach the same trap as those in protected calls.
     director_.service<ErrorTrap>();

@@ -11,6 +11,7 @@
 #include "engine/core/AppOptions.h"
 #include "engine/core/Director.h"
 #include "engine/draw/NodeCapture.h"
+#include "engine/ui/EngineServices.h"
 
 int main(int argc, char** argv) {
     const std::string program = argc > 0 ? argv[0] : "phz";
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
         eng::DirectorConfig config = options->director;
         config.searchPaths = AppConfig::searchPaths();
         eng::Director director(config);
+        eng::createEngineServices(director);
         director.setFrameInterval(AppConfig::FRAME_INTERVAL);
         AppConfig::applyDesignResolution(director);
         {

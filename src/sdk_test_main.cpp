@@ -13,6 +13,7 @@
 #include "engine/core/Director.h"
 #include "engine/draw/NodeCapture.h"
 #include "engine/services/FileUtils.h"
+#include "engine/ui/EngineServices.h"
 #include "sdk/SdkTestScene.h"
 
 int main(int argc, char** argv) {
@@ -27,10 +28,11 @@ int main(int argc, char** argv) {
         eng::DirectorConfig config = options->director;
         config.searchPaths = AppConfig::searchPaths();
         eng::Director director(config);
+        eng::createEngineServices(director);
         director.setFrameInterval(AppConfig::FRAME_INTERVAL);
         AppConfig::applyDesignResolution(director);
         // Every print of the test also goes to the always-on log file.
-        LogManager log(director.service<eng::FileUtils>().getWritablePath());
+        LogManager log(director.getService<eng::FileUtils>().getWritablePath());
         director.service<ErrorTrap>();
         if (!tryCall([&] { SdkTestScene::start(director); })) return 1;
         director.mainLoop(options->frames);

@@ -18,7 +18,7 @@ class Director;
 // listeners (itself too) and dispatch further events while it runs: one removed before
 // its turn is not called, one added during a dispatch first hears the next one. A listener
 // that throws is reported to the director; the listeners after it still run.
-// Reached as director.service<CustomEventDispatcher>(). Main thread only.
+// One of the director's services, made by the engine's start. Main thread only.
 class CustomEventDispatcher {
 public:
     using Callback = std::function<void(CustomEvent&)>;

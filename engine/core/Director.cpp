@@ -482,6 +482,16 @@ void Director::storeService(const void* key, ServicePtr s) {
     services_.emplace_back(key, std::move(s));
 }
 
+void Director::dropService(const void* key) {
+    for (auto& [k, existing] : services_) {
+        if (k == key) {
+            // Out of its place first: while it is destroyed, a lookup finds none.
+            ServicePtr old = std::move(existing);
+            return;
+        }
+    }
+}
+
 }  // namespace eng
 
 namespace eng {

@@ -4,6 +4,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -23,6 +24,7 @@
 #include "engine/core/Renderer.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/TouchDispatcher.h"
+#include "engine/core/TypeName.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -187,24 +189,48 @@ public:
 
     // --- services of higher layers, one per type, destroyed in reverse order of creation
     // before the renderer ---
+    // Services are made by these calls, by the start that owns them, in the order it writes, or
+    // by service() on their first use. createService builds T from `args` (with this director
+    // first when T takes one) and keeps it last; it throws std::logic_error ("singleton mode")
+    // when this director has a T already, and what T's constructor throws, keeping nothing.
+    template <class T, class... Args>
+    T& createService(Args&&... args) {
+        if (findService<T>()) throw std::logic_error("singleton mode: " + typeName<T>() + " exists on this director");
+        return setService<T>(make<T>(std::forward<Args>(args)...));
+    }
+    // This director's T, made on its first use when there is none.
     template <class T>
     T& service() {
         if (T* s = findService<T>()) return *s;
-        if constexpr (std::is_constructible_v<T, Director&>) {
-            return setService<T>(std::make_unique<T>(*this));
-        } else {
-            return setService<T>(std::make_unique<T>());
-        }
+        return createService<T>();
     }
+    // This director's T, or nullptr when none was made.
     template <class T>
     T* findService() const {
         return static_cast<T*>(findServiceByKey(&serviceKey<T>));
     }
+    // This director's T; throws std::logic_error naming T when none was made, as a broken
+    // start order must be seen where it happens.
+    template <class T>
+    T& getService() const {
+        if (T* s = findService<T>()) return *s;
+        throw std::logic_error(typeName<T>() + " was not made on this director: its start has not run");
+    }
+    // Puts `s` in the place of this director's T (which is destroyed after `s` is in place), or
+    // last when there is none. For a T built beforehand: a stand-in or one with other settings.
     template <class T>
     T& setService(std::unique_ptr<T> s) {
         T& ref = *s;
         storeService(&serviceKey<T>, ServicePtr(s.release(), [](void* p) { delete static_cast<T*>(p); }));
         return ref;
+    }
+    // Destroys this director's T, if any, then builds a new one from `args` as createService
+    // does, in the old one's place in the order (last when there was none): for a T whose
+    // constructor refuses a second while one lives.
+    template <class T, class... Args>
+    T& replaceService(Args&&... args) {
+        dropService(&serviceKey<T>);
+        return createService<T>(std::forward<Args>(args)...);
     }
 
     // --- used by nodes ---
@@ -216,8 +242,18 @@ private:
     using ServicePtr = std::unique_ptr<void, void (*)(void*)>;
     template <class T>
     static inline char serviceKey = 0;
+    template <class T, class... Args>
+    std::unique_ptr<T> make(Args&&... args) {
+        if constexpr (std::is_constructible_v<T, Director&, Args...>) {
+            return std::make_unique<T>(*this, std::forward<Args>(args)...);
+        } else {
+            return std::make_unique<T>(std::forward<Args>(args)...);
+        }
+    }
     void* findServiceByKey(const void* key) const;
     void storeService(const void* key, ServicePtr s);
+    // Destroys the service under `key` and leaves its place empty, for the next one of its type.
+    void dropService(const void* key);
 
     struct LockGuard {
         explicit LockGuard(Director& d);

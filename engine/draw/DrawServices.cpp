@@ -22,7 +22,12 @@ DrawServices::~DrawServices() {
 }
 
 DrawServices& DrawServices::of(Director& director) {
-    return director.service<DrawServices>();
+    return director.getService<DrawServices>();
+}
+
+PrescaledCache* DrawServices::prescaledOf(Director* director) {
+    DrawServices* draw = director ? director->findService<DrawServices>() : nullptr;
+    return draw ? &draw->prescaled() : nullptr;
 }
 
 Result<std::string> DrawServices::readText(const std::string& key) const {

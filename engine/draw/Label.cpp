@@ -8,13 +8,10 @@
 #include "engine/draw/Texture2D.h"
 #include "engine/draw/TtfLineFont.h"
 
-#include <atomic>
 #include <map>
 
 namespace eng {
 namespace {
-
-std::atomic<std::uint64_t> gRasterizations{0};
 
 std::string folderOf(const std::string& key) {
     auto slash = key.find_last_of('/');
@@ -39,7 +36,8 @@ Label::Label(DrawServices& services, Kind kind, std::string font, int fontSize)
 Label::~Label() = default;
 
 std::uint64_t Label::rasterizationCount() {
-    return gRasterizations.load();
+    Director* director = Director::getInstance();
+    return director ? DrawServices::of(*director).rasterizations() : 0;
 }
 
 std::unique_ptr<Label> Label::createWithTTF(Director& director, const std::string& text, const std::string& fontFile,
@@ -128,7 +126,7 @@ void Label::refresh() {
     TextStyle style = style_;
     if (kind_ != Kind::TTF) style.color = {255, 255, 255, 255};
     auto result = TextRasterizer::rasterize(text_, style, provider);
-    ++gRasterizations;
+    services_.countRasterization();
     renderedFontSize_ = result.fontSize;
     lineCount_ = static_cast<int>(result.lines.size());
     setContentSize(result.contentSize);

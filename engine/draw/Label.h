@@ -71,7 +71,7 @@ public:
     int getStringNumLines() const { return lineCount_; }
     // The painted picture (nothing for an empty text).
     const std::shared_ptr<Texture2D>& getTexture() const { return texture_; }
-    // How many times any label painted its text in this process: shows that drawing
+    // How many times any label of the current director painted its text: shows that drawing
     // an unchanged label paints nothing.
     static std::uint64_t rasterizationCount();
 

@@ -11,11 +11,6 @@ std::size_t bytesOf(int width, int height) {
 
 }  // namespace
 
-PrescaledCache& PrescaledCache::instance() {
-    static PrescaledCache cache;
-    return cache;
-}
-
 std::uint64_t PrescaledCache::keyOf(std::uint64_t content, int width, int height) {
     std::uint64_t key = content * 1099511628211ull ^ static_cast<std::uint32_t>(width);
     return key * 1099511628211ull ^ static_cast<std::uint32_t>(height);

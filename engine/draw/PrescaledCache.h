@@ -13,12 +13,11 @@ class Texture2D;
 // The resized copies of pictures that sprites draw on the software renderer, shared by every
 // node that shows the same picture at the same pixel size. A screen entered again finds the
 // copies its previous visit made instead of resizing and uploading each picture once more.
-// Keeps the most recently used copies up to a memory budget. Main thread only.
+// Keeps the most recently used copies up to a memory budget. One per director, among its
+// drawing caches (DrawServices). Main thread only.
 class PrescaledCache {
 public:
     static constexpr std::size_t kDefaultBudget = 32u << 20;
-
-    static PrescaledCache& instance();
 
     // The copy of `content` at width x height; null when none is kept.
     std::shared_ptr<Texture2D> find(std::uint64_t content, int width, int height);

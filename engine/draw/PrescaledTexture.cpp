@@ -27,7 +27,7 @@ std::uint64_t PrescaledTexture::mix(std::uint64_t key, double value) {
 
 bool PrescaledTexture::draw(Renderer& renderer, const AffineTransform& nodeToWorld, const Rect& local,
                             float pixelsPerPoint, Size unscaled, std::uint64_t content, Color4B color, BlendMode blend,
-                            const Make& make, bool shared) {
+                            const Make& make, PrescaledCache* shared) {
     const Vec2 lo = nodeToWorld.apply(local.origin);
     const Vec2 hi = nodeToWorld.apply(Vec2{local.getMaxX(), local.getMaxY()});
     const float x0 = std::round(lo.x * pixelsPerPoint), y0 = std::round(lo.y * pixelsPerPoint);
@@ -65,11 +65,10 @@ void PrescaledTexture::drawOver(Renderer& renderer, const AffineTransform& nodeT
 }
 
 Texture2D* PrescaledTexture::get(Renderer& renderer, std::uint64_t content, int width, int height, const Make& make,
-                                 bool shared, bool& deferred) {
+                                 PrescaledCache* shared, bool& deferred) {
     if (width <= 0 || height <= 0) return nullptr;
     if (!texture_ || content != content_ || width != width_ || height != height_) {
-        PrescaledCache& cache = PrescaledCache::instance();
-        texture_ = shared ? cache.find(content, width, height) : nullptr;
+        texture_ = shared ? shared->find(content, width, height) : nullptr;
         if (!texture_) {
             // A screen that opens with several large resized pictures spreads their making
             // over frames instead of spending it all in its first.
@@ -79,7 +78,7 @@ Texture2D* PrescaledTexture::get(Renderer& renderer, std::uint64_t content, int 
                 return nullptr;
             }
             texture_ = std::make_shared<Texture2D>(make(width, height), "prescaled");
-            if (shared) cache.put(content, texture_);
+            if (shared) shared->put(content, texture_);
         }
         content_ = content;
         width_ = width;

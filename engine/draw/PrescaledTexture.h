@@ -14,6 +14,7 @@ struct SDL_Renderer;
 namespace eng {
 
 class Node;
+class PrescaledCache;
 class Texture2D;
 
 // SDL's software renderer blends a stretched texture far more slowly than one drawn
@@ -32,12 +33,12 @@ public:
     // the cached one differs. False, with nothing drawn, when the covered size is empty
     // or equals `unscaled` (then the original draws at its own size anyway). A large copy is
     // made only within the renderer's upload budget: until a frame has room for it, true is
-    // returned with nothing drawn, as a picture waiting for its upload draws nothing. A `shared` copy
-    // comes from, and goes to, the cache of copies every node shares: only for a `content`
-    // key that changes whenever the pixels shown change.
+    // returned with nothing drawn, as a picture waiting for its upload draws nothing. With
+    // `shared` the copy comes from, and goes to, that cache of copies every node of the director
+    // shares: only for a `content` key that changes whenever the pixels shown change.
     bool draw(Renderer& renderer, const AffineTransform& nodeToWorld, const Rect& local, float pixelsPerPoint,
               Size unscaled, std::uint64_t content, Color4B color, BlendMode blend, const Make& make,
-              bool shared = false);
+              PrescaledCache* shared = nullptr);
     // A whole texture with CPU pixels over the node's content size, in the node's
     // displayed colour and opacity: resized on the software renderer, else stretched.
     void drawOver(Renderer& renderer, const AffineTransform& nodeToWorld, const Node& node, Texture2D& texture);
@@ -51,8 +52,8 @@ private:
     static constexpr long long kPacedPixels = 256 * 256;
 
     // The copy, or nullptr (with `deferred` set when it waits for a later frame).
-    Texture2D* get(Renderer& renderer, std::uint64_t content, int width, int height, const Make& make, bool shared,
-                   bool& deferred);
+    Texture2D* get(Renderer& renderer, std::uint64_t content, int width, int height, const Make& make,
+                   PrescaledCache* shared, bool& deferred);
 
     std::shared_ptr<Texture2D> texture_;
     std::uint64_t content_ = 0;

@@ -130,7 +130,7 @@ bool Scale9Sprite::drawPrescaled(Renderer& renderer, const AffineTransform& node
         return out;
     };
     return prescaled().draw(renderer, nodeToWorld, Rect(Vec2(), size), pixelsPerPoint(), Size(-1, -1), key, color,
-                            getBlendFunc().toBlendMode(), make, true);
+                            getBlendFunc().toBlendMode(), make, DrawServices::prescaledOf(getDirector()));
 }
 
 }  // namespace eng

@@ -115,7 +115,7 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
                                               w, h);
         };
         if (prescaled_.draw(renderer, nodeToWorld, trimmed, pixelsPerPoint(), region.size, key, color,
-                            blend_.toBlendMode(), make, true))
+                            blend_.toBlendMode(), make, DrawServices::prescaledOf(getDirector())))
             return;
     }
     SDL_Texture* texture = source->sdlTexture(renderer);

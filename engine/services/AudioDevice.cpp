@@ -11,16 +11,14 @@
 
 namespace eng {
 
-AudioDevice& AudioDevice::instance() {
-    static AudioDevice device;
-    return device;
-}
-
-// The process ends while the worker still probes only when it ends within its first moments;
-// letting it run into the libraries' own teardown could crash the exit, so that one case waits.
+// The worker captures this device: an opening still under way is waited for. The open counts of
+// SDL's mixer and audio subsystem make closing this one leave another director's open.
 AudioDevice::~AudioDevice() {
     std::unique_lock lock(mutex_);
     done_.wait(lock, [this] { return state_ != State::Opening; });
+    if (state_ != State::Open) return;
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void AudioDevice::whenReady(MainThreadPost post, Ready ready) {

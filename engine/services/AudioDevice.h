@@ -9,17 +9,22 @@
 
 namespace eng {
 
-// The process's one sound device under SDL2_mixer. Opening it can take a tenth of a second
-// with no sound card (a sound server looked for, the card probed, the silent driver started in
-// its place), so it opens on a worker while the program goes on starting. Once open it stays
-// open until the process ends: closing even the silent driver waits for its mixing thread, and
-// a later engine of the same process uses the device again at once.
+// A director's sound device under SDL2_mixer. Opening it can take a tenth of a second with no
+// sound card (a sound server looked for, the card probed, the silent driver started in its
+// place), so it opens on a worker, when an engine first asks, while the program goes on
+// starting. It stays open as long as its director and closes with it (after the director's
+// engine, which is made after it). SDL counts the openings of its one mixer, so directors that
+// live side by side (tests) each open and close their own. Main thread only, but for the worker.
 class AudioDevice {
 public:
     // Called on the main thread with true when the device is open, false when none opens.
     using Ready = std::function<void(bool open)>;
 
-    static AudioDevice& instance();
+    AudioDevice() = default;
+    // Waits for an opening still under way, then closes the device if it opened.
+    ~AudioDevice();
+    AudioDevice(const AudioDevice&) = delete;
+    AudioDevice& operator=(const AudioDevice&) = delete;
 
     // Starts the opening if nobody has yet. When the outcome is already known, `ready` runs at
     // once; otherwise it is posted through `post` when the worker is done. A later call replaces
@@ -31,8 +36,6 @@ public:
 private:
     enum class State { Closed, Opening, Open, Failed };
 
-    AudioDevice() = default;
-    ~AudioDevice();
     // What the opening has to tell; logged on the main thread, since the log's output may be
     // the program's own and is not for other threads.
     struct Note {

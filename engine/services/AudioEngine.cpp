@@ -43,13 +43,16 @@ struct AudioEngine::Shared {
 
 namespace {
 
+// The engine that holds SDL_mixer's channels and its finish hook. Both are the process's, one
+// for all directors (the hook is a plain function without user data), so this pointer is the
+// process's too: one engine at a time plays, whichever director it belongs to.
 std::mutex gActiveMutex;
 std::weak_ptr<void> gActive;
 
 }  // namespace
 
-AudioEngine::AudioEngine(MainThreadPost post, const FileUtils& files)
-    : files_(files), shared_(std::make_shared<Shared>()) {
+AudioEngine::AudioEngine(AudioDevice& device, MainThreadPost post, const FileUtils& files)
+    : device_(device), files_(files), shared_(std::make_shared<Shared>()) {
     shared_->post = post;
     shared_->engine = this;
     {
@@ -61,12 +64,13 @@ AudioEngine::AudioEngine(MainThreadPost post, const FileUtils& files)
         gActive = shared_;
     }
     opening_ = true;
-    AudioDevice::instance().whenReady(std::move(post), [weak = std::weak_ptr<Shared>(shared_)](bool open) {
+    device_.whenReady(std::move(post), [weak = std::weak_ptr<Shared>(shared_)](bool open) {
         if (auto s = weak.lock()) s->engine->deviceReady(open);
     });
 }
 
-AudioEngine::AudioEngine(Director& director) : AudioEngine(director.getPoster(), director.service<FileUtils>()) {}
+AudioEngine::AudioEngine(Director& director)
+    : AudioEngine(director.getService<AudioDevice>(), director.getPoster(), director.getService<FileUtils>()) {}
 
 // The device stays open for the next engine; only this engine's sounds end.
 AudioEngine::~AudioEngine() {
@@ -74,7 +78,7 @@ AudioEngine::~AudioEngine() {
         std::lock_guard lock(gActiveMutex);
         if (gActive.lock() != shared_) return;
     }
-    AudioDevice::instance().forgetWaiting();
+    device_.forgetWaiting();
     decoder_.reset();
     // Not under the lock: the mixer's thread takes it inside its finish hook while it holds
     // the mixer, and the halt waits for the mixer.

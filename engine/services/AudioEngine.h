@@ -13,6 +13,7 @@ struct Mix_Chunk;
 
 namespace eng {
 
+class AudioDevice;
 class Director;
 class FileUtils;
 
@@ -36,8 +37,10 @@ public:
     // when it was stopped.
     using FinishCallback = std::function<void(int id, const std::string& path)>;
 
-    AudioEngine(MainThreadPost post, const FileUtils& files);
-    // The director's service: posts to its queue, resolves through its FileUtils.
+    // Plays on `device`, which must outlive it.
+    AudioEngine(AudioDevice& device, MainThreadPost post, const FileUtils& files);
+    // The director's service: plays on its device, posts to its queue, resolves through its
+    // FileUtils (all of them made before it).
     explicit AudioEngine(Director& director);
     ~AudioEngine();
     AudioEngine(const AudioEngine&) = delete;
@@ -94,6 +97,7 @@ private:
     void releaseChannel(int channel);
     void finished(int id);
 
+    AudioDevice& device_;
     const FileUtils& files_;
     bool open_ = false;
     bool opening_ = false;

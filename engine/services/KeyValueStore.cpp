@@ -74,7 +74,7 @@ KeyValueStore::KeyValueStore(std::string path) : path_(std::move(path)) {
 }
 
 KeyValueStore::KeyValueStore(Director& director)
-    : KeyValueStore(director.service<FileUtils>().getWritablePath() + kFileName) {}
+    : KeyValueStore(director.getService<FileUtils>().getWritablePath() + kFileName) {}
 
 KeyValueStore::~KeyValueStore() {
     close();

@@ -12,7 +12,7 @@
 namespace {
 
 eng::KeyValueStore& store() {
-    return eng::Director::getInstance()->service<eng::KeyValueStore>();
+    return eng::Director::getInstance()->getService<eng::KeyValueStore>();
 }
 
 }  // namespace

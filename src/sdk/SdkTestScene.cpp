@@ -22,7 +22,7 @@ constexpr float kTop = 180.f;
 constexpr unsigned char kGrey = 48;
 
 eng::FileUtils& files() {
-    return eng::Director::getInstance()->service<eng::FileUtils>();
+    return eng::Director::getInstance()->getService<eng::FileUtils>();
 }
 
 NativeCallback dumping(const char* label) {

@@ -23,7 +23,7 @@ void VoiceRecord::initInfo() {
 
 void VoiceRecord::genFileDir() {
     if (!fileDir.empty()) return;
-    const std::string& writable = eng::Director::getInstance()->service<eng::FileUtils>().getWritablePath();
+    const std::string& writable = eng::Director::getInstance()->getService<eng::FileUtils>().getWritablePath();
     fileDir = writable + GMEConsts::DIR +
               formatString("%s_%s_%lld_%d.rd", fileNamePart(roomCode).c_str(), fileNamePart(guid).c_str(),
                            static_cast<long long>(TimeUtils::getServerTime()), id_);

@@ -5,7 +5,7 @@
 #include "sdk/gme/Consts.h"
 
 VoiceRecordingRecord::VoiceRecordingRecord(int id) : VoiceRecord(id) {
-    const auto& files = eng::Director::getInstance()->service<eng::FileUtils>();
+    const auto& files = eng::Director::getInstance()->getService<eng::FileUtils>();
     const std::string dir = files.getWritablePath() + GMEConsts::DIR;
     files.createDirectory(dir);
     fileDir = dir + "recording.rd";

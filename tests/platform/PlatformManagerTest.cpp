@@ -203,7 +203,7 @@ TEST_F(PlatformManagerTest, TheDebugRobotIsDrawnAnewAndItsTokenIsNeverLogged) {
 
 TEST_F(PlatformManagerTest, TheAppStoreRobotIsKeptUntilAnAccountSwitch) {
     phone("ios").provide(kAppStore, "addListener");
-    auto& store = director().service<eng::KeyValueStore>();
+    auto& store = director().getService<eng::KeyValueStore>();
     store.setStringForKey(PlatformAppstore::ROBOT_KEY, "hello");  // a damaged value is replaced
     PlatformEdition edition = editionFor(PLT_MW_APPSTORE);
     edition.fields["products"] = Json::array({"p1"});

@@ -29,7 +29,7 @@ protected:
         writable_ = fs::temp_directory_path() /
                     ("phz-sdktest-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(writable_);
-        director().service<eng::FileUtils>().setWritablePath(writable_.string());
+        eng::test::HeadlessDirector::useWritableDir(director(), writable_.string());
     }
     ~SdkTestSceneTest() override { fs::remove_all(writable_); }
 
@@ -97,7 +97,7 @@ TEST_F(SdkTestSceneTest, EachButtonCallsItsWrapper) {
         std::string method;
         Json params;
     };
-    const std::string writable = director().service<eng::FileUtils>().getWritablePath();
+    const std::string writable = director().getService<eng::FileUtils>().getWritablePath();
     const std::vector<Row> before{
         {"展示IM", "showIM", {{"jsMainComponentName", "app"}, {"launchOptions", ReactNativeUtil::imLaunchOptions()}}},
         {"隐藏IM", "hideIM", Json::object()},

@@ -89,7 +89,7 @@ protected:
               int gatewayPort = 0) {
         hd_.reset();
         hd_.emplace();
-        director().service<eng::FileUtils>().setWritablePath(dir_.string());
+        eng::test::HeadlessDirector::useWritableDir(director(), dir_.string());
         if (beforePlatform) beforePlatform();
         AppConfig::applyDesignResolution(director());
         SceneManager::getInstance().init(&hd_->scene());
@@ -176,8 +176,8 @@ protected:
     static std::vector<std::string> toastsUnder(eng::Node& node) { return test_support::toastTextsUnder(node); }
     std::string storedRecord() {
         const auto [host, port] = HostController::getInstance().getK8sHost();
-        return director().service<eng::KeyValueStore>().getStringForKey(std::string(LoginController::CURUSER_KEY) +
-                                                                        host + ":" + std::to_string(port));
+        return director().getService<eng::KeyValueStore>().getStringForKey(std::string(LoginController::CURUSER_KEY) +
+                                                                           host + ":" + std::to_string(port));
     }
     // Logs in with the desktop's robot account and waits for the announcement.
     void loginByAccount() {

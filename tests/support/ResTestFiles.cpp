@@ -43,10 +43,12 @@ ResTestFiles::ResTestFiles(eng::Director& director) {
     install(director);
 }
 
+// The director's own files are moved onto the folders (the services made at its start read
+// through them, the sound engine among them); the store is a new one in the writable folder.
 void ResTestFiles::install(eng::Director& director) const {
-    auto files = std::make_unique<eng::FileUtils>(writable_);
-    files->setSearchPaths({packaged_});
-    director.setService(std::move(files));
+    eng::FileUtils& files = director.getService<eng::FileUtils>();
+    files.setWritablePath(writable_);
+    files.setSearchPaths({packaged_});
     director.setService(std::make_unique<eng::KeyValueStore>(writable_ + "settings.sqlite"));
 }
 

@@ -13,8 +13,9 @@ class Director;
 namespace res_test {
 
 // A throw-away file world for one director: a packaged folder on the search path, a
-// writable folder and a key-value store inside it, all removed with the object. Installs the
-// director's FileUtils and KeyValueStore services, so it must come before anything uses them.
+// writable folder and a key-value store inside it, all removed with the object. Points the
+// director's FileUtils at the folders and puts a KeyValueStore of its own in place of the
+// director's, so it must come before anything reads files or settings.
 class ResTestFiles {
 public:
     explicit ResTestFiles(eng::Director& director);

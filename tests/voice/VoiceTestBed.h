@@ -30,7 +30,7 @@ protected:
     static constexpr const char* kRoom = "R1";
 
     VoiceTestBed() {
-        director().service<eng::FileUtils>().setWritablePath(scratch.string());
+        eng::test::HeadlessDirector::useWritableDir(director(), scratch.string());
         desktopEngine().setSampleSource(std::make_unique<ToneSampleSource>());
         desktopEngine().setStoreUrl(http.baseUrl());
         voice::run();

@@ -29,7 +29,8 @@ std::nullptr_t refuse(const std::string& configFile, const std::string& why) {
 
 }  // namespace
 
-// The drawing caches are asked for first so that they outlive the textures kept here.
+// The drawing caches are made before this store (the engine's start orders them so), so that
+// they outlive the textures kept here.
 ArmatureDataStore::ArmatureDataStore(Director& director) : director_(director) {
     DrawServices::of(director);
 }
@@ -37,7 +38,7 @@ ArmatureDataStore::ArmatureDataStore(Director& director) : director_(director) {
 ArmatureDataStore::~ArmatureDataStore() = default;
 
 ArmatureDataStore& ArmatureDataStore::of(Director& director) {
-    return director.service<ArmatureDataStore>();
+    return director.getService<ArmatureDataStore>();
 }
 
 const ArmatureDataStore::Description* ArmatureDataStore::addArmatureFileInfo(const std::string& imageFile,

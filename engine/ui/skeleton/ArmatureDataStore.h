@@ -4,8 +4,8 @@
 // configuration file and then turned into as many armature nodes as wanted. The
 // one armature of a configuration is named by the configuration's file name
 // without folders and extension ("fx/coin.json" holds "coin"). Owned by the
-// director's service registry (`director.service<ArmatureDataStore>()`). Main
-// thread only.
+// director's services, made by the engine's start; `of` finds it. Main thread
+// only.
 #include <map>
 #include <memory>
 #include <string>

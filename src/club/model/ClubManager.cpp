@@ -19,7 +19,7 @@ namespace {
 constexpr const char* kTag = "ClubManager";
 
 eng::KeyValueStore& store() {
-    return eng::Director::getInstance()->service<eng::KeyValueStore>();
+    return eng::Director::getInstance()->getService<eng::KeyValueStore>();
 }
 
 }  // namespace

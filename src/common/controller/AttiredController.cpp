@@ -124,7 +124,7 @@ void AttiredController::registerListeners() {
 void AttiredController::loadModels() {
     eng::Director* director = eng::Director::getInstance();
     if (modelsLoaded_ || !director) return;
-    auto& files = director->service<eng::FileUtils>();
+    auto& files = director->getService<eng::FileUtils>();
     if (!files.isFileExist(kModelLib)) return;
     const auto text = files.getStringFromFile(kModelLib);
     setAttiredResLib(text ? Json::parse(*text, nullptr, false) : Json());

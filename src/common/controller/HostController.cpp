@@ -33,7 +33,7 @@ void toast(const std::string& text) {
 }
 
 eng::KeyValueStore& storeOf(eng::Director& director) {
-    return director.service<eng::KeyValueStore>();
+    return director.getService<eng::KeyValueStore>();
 }
 
 // A device fact for `extend`: "_" would split it, spaces are dropped, nothing is "nil".

@@ -530,7 +530,7 @@ void ItemController::useItem(ItemData* item, const Json& options) {
 
 const std::vector<std::string>& ItemController::getRechargePhones() {
     if (!phones_.empty() || !eng::Director::getInstance()) return phones_;
-    auto& store = eng::Director::getInstance()->service<eng::KeyValueStore>();
+    auto& store = eng::Director::getInstance()->getService<eng::KeyValueStore>();
     for (int i = 1; i <= MAX_PHONES; ++i) {
         std::string phone = store.getStringForKey(RECHARGE_PHONE + std::to_string(i));
         if (!phone.empty()) phones_.push_back(std::move(phone));
@@ -540,7 +540,7 @@ const std::vector<std::string>& ItemController::getRechargePhones() {
 
 bool ItemController::hasPhone(const std::string& phone) {
     if (phone.empty() || !eng::Director::getInstance()) return false;
-    auto& store = eng::Director::getInstance()->service<eng::KeyValueStore>();
+    auto& store = eng::Director::getInstance()->getService<eng::KeyValueStore>();
     for (int i = 1; i <= MAX_PHONES; ++i) {
         if (store.getStringForKey(RECHARGE_PHONE + std::to_string(i)) == phone) return true;
     }
@@ -557,7 +557,7 @@ void ItemController::saveRechargePhones(const std::string& phone) {
 
 void ItemController::writePhones() {
     if (!eng::Director::getInstance()) return;
-    auto& store = eng::Director::getInstance()->service<eng::KeyValueStore>();
+    auto& store = eng::Director::getInstance()->getService<eng::KeyValueStore>();
     for (int i = 1; i <= MAX_PHONES; ++i) {
         const size_t at = static_cast<size_t>(i - 1);
         store.setStringForKey(RECHARGE_PHONE + std::to_string(i), at < phones_.size() ? phones_[at] : "");

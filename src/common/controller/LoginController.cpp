@@ -406,7 +406,7 @@ void LoginController::bindPush() {
 
 void LoginController::checkCurDayFirstLogin() {
     if (!curUser_) return;
-    auto& store = director_.service<eng::KeyValueStore>();
+    auto& store = director_.getService<eng::KeyValueStore>();
     const std::string key = std::string(DAY_TIME_KEY) + getCurUserID();
     const Json saved = Json::parse(store.getStringForKey(key), nullptr, false);
     const DateTable now = TimeUtils::getServerTimeObj();

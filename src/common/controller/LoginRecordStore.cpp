@@ -33,17 +33,17 @@ std::string LoginRecordStore::recordKey() {
 }
 
 TokenCipher& LoginRecordStore::cipher() {
-    if (!cipher_) cipher_ = std::make_unique<TokenCipher>(director_.service<eng::FileUtils>().getWritablePath());
+    if (!cipher_) cipher_ = std::make_unique<TokenCipher>(director_.getService<eng::FileUtils>().getWritablePath());
     return *cipher_;
 }
 
 bool LoginRecordStore::hasRecord() {
-    const std::string text = director_.service<eng::KeyValueStore>().getStringForKey(recordKey());
+    const std::string text = director_.getService<eng::KeyValueStore>().getStringForKey(recordKey());
     return !text.empty();
 }
 
 std::optional<Json> LoginRecordStore::readRecord() {
-    const std::string text = director_.service<eng::KeyValueStore>().getStringForKey(recordKey());
+    const std::string text = director_.getService<eng::KeyValueStore>().getStringForKey(recordKey());
     if (text.empty()) return std::nullopt;
     Json record = Json::parse(text, nullptr, false);
     if (!Record::field(record, "userInfo").is_object()) {
@@ -67,7 +67,7 @@ std::optional<Json> LoginRecordStore::readRecord() {
 }
 
 void LoginRecordStore::writeRecord(const std::string& text) {
-    auto& store = director_.service<eng::KeyValueStore>();
+    auto& store = director_.getService<eng::KeyValueStore>();
     if (text.empty()) {
         store.setStringForKey(recordKey(), "");
         return;
@@ -84,9 +84,9 @@ void LoginRecordStore::writeRecord(const std::string& text) {
 
 void LoginRecordStore::saveUser(const UserData& user) {
     writeRecord(user.toString());
-    director_.service<eng::KeyValueStore>().setStringForKey(LoginController::CURUSER_UID_KEY, user.getUserId());
+    director_.getService<eng::KeyValueStore>().setStringForKey(LoginController::CURUSER_UID_KEY, user.getUserId());
 }
 
 std::string LoginRecordStore::getSaveUserId() {
-    return director_.service<eng::KeyValueStore>().getStringForKey(LoginController::CURUSER_UID_KEY);
+    return director_.getService<eng::KeyValueStore>().getStringForKey(LoginController::CURUSER_UID_KEY);
 }

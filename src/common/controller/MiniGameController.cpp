@@ -55,7 +55,7 @@ void MiniGameController::addMainGame() {
 }
 
 void MiniGameController::readSavedGames() {
-    const std::string saved = director_.service<eng::KeyValueStore>().getStringForKey(ACTIVE_GAMES_KEY);
+    const std::string saved = director_.getService<eng::KeyValueStore>().getStringForKey(ACTIVE_GAMES_KEY);
     if (saved.empty()) return;
     // A damaged saved set counts as empty; the main game is still added.
     const Json games = Json::parse(saved, nullptr, false);
@@ -128,7 +128,7 @@ Json MiniGameController::getActiveEverydayTaskTagsMap() const {
 }
 
 void MiniGameController::backUpMiniGameVersion(const std::string& version) {
-    auto& store = director_.service<eng::KeyValueStore>();
+    auto& store = director_.getService<eng::KeyValueStore>();
     for (const std::string& kind : active_) {
         versions_[kind] = version;
         store.setStringForKey(BACK_UP_VERSION_KEY + kind, version);
@@ -138,16 +138,16 @@ void MiniGameController::backUpMiniGameVersion(const std::string& version) {
 std::string MiniGameController::backedUpVersion(const std::string& kind) const {
     auto it = versions_.find(kind);
     if (it != versions_.end()) return it->second;
-    return director_.service<eng::KeyValueStore>().getStringForKey(BACK_UP_VERSION_KEY + kind);
+    return director_.getService<eng::KeyValueStore>().getStringForKey(BACK_UP_VERSION_KEY + kind);
 }
 
 bool MiniGameController::isNeedFixMiniGameBug(int clientVersion) {
     if (clientVersion > kLastBuggyVersion || allGames_) return false;
-    return director_.service<eng::KeyValueStore>().getStringForKey(FIX_BUG_KEY).empty();
+    return director_.getService<eng::KeyValueStore>().getStringForKey(FIX_BUG_KEY).empty();
 }
 
 void MiniGameController::fixMiniGameBug() {
-    director_.service<eng::KeyValueStore>().setStringForKey(FIX_BUG_KEY, "fix");
+    director_.getService<eng::KeyValueStore>().setStringForKey(FIX_BUG_KEY, "fix");
 }
 
 bool MiniGameController::checkGameIsSingleModel() const {

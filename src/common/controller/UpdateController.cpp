@@ -30,7 +30,7 @@ constexpr const char* kPackageName = "tuvo-latest.apk";
 constexpr const char* kPushText = "发现了新的游戏资源，是否现在重启游戏下载最新资源获得更好的游戏体验?";
 
 eng::FileUtils& files() {
-    return eng::Director::getInstance()->service<eng::FileUtils>();
+    return eng::Director::getInstance()->getService<eng::FileUtils>();
 }
 
 std::optional<UpdateManifest> readManifest(const std::string& name) {
@@ -92,7 +92,7 @@ HostController::UpdateHooks UpdateController::hostHooks() {
 }
 
 std::string UpdateController::writable(const std::string& name) const {
-    return director_.service<eng::FileUtils>().getWritablePath() + name;
+    return director_.getService<eng::FileUtils>().getWritablePath() + name;
 }
 
 std::optional<int> UpdateController::intVersionOf(const std::string& version) {
@@ -114,7 +114,7 @@ std::optional<int> UpdateController::intVersionOf(const std::string& version) {
 }
 
 void UpdateController::init() {
-    eng::FileUtils& f = director_.service<eng::FileUtils>();
+    eng::FileUtils& f = director_.getService<eng::FileUtils>();
     if (f.isFileExist(PACKAGE_FILE)) {
         if (auto text = f.getStringFromFile(PACKAGE_FILE)) f.writeStringToFile(*text, writable(BACKUP_FILE));
     }
@@ -137,7 +137,7 @@ void UpdateController::init() {
 }
 
 void UpdateController::readClientVersion() {
-    eng::FileUtils& f = director_.service<eng::FileUtils>();
+    eng::FileUtils& f = director_.getService<eng::FileUtils>();
     if (!f.isFileExist(CLIENT_FILE)) return;
     const auto text = f.getStringFromFile(CLIENT_FILE);
     const Json record = text ? Json::parse(*text, nullptr, false) : Json();
@@ -160,7 +160,7 @@ void UpdateController::cleanMaskGame() {
     });
     // Our encoder never escapes "/", so the text is written as it is: taking backslashes out
     // would break any escaped quote in it.
-    director_.service<eng::FileUtils>().writeStringToFile(write->encode(), writable(WRITE_FILE));
+    director_.getService<eng::FileUtils>().writeStringToFile(write->encode(), writable(WRITE_FILE));
     printLog(TAG, "update write update file to compare");
 }
 
@@ -168,7 +168,7 @@ void UpdateController::checkLocalFile() {
     std::optional<UpdateManifest> write = readManifest(writable(WRITE_FILE));
     std::optional<UpdateManifest> package = readManifest(PACKAGE_FILE);
     if (!write || !package) return;
-    eng::FileUtils& f = director_.service<eng::FileUtils>();
+    eng::FileUtils& f = director_.getService<eng::FileUtils>();
     for (const UpdateEntry& entry : write->assets) {
         const UpdateEntry* packaged = package->find(entry.src);
         if (!packaged || !packaged->sameContent(entry)) continue;
@@ -198,7 +198,7 @@ void UpdateController::setUpdateInfo(const Json& content) {
 
 void UpdateController::startCheck() {
     PlatformManager& platform = PlatformManager::getInstance();
-    eng::FileUtils& f = director_.service<eng::FileUtils>();
+    eng::FileUtils& f = director_.getService<eng::FileUtils>();
     // The desktop adapter is compiled into the program, so no hot-updated copy of it exists
     // to remove: downloaded files are data only and never run.
     if (f.isFileExist(packagePath_)) {

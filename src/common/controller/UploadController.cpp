@@ -75,7 +75,7 @@ NetHttp::Fields UploadController::formFields(const Identity& who) {
 
 void UploadController::uploadLogFile() {
     LogManager* log = LogManager::getInstance();
-    auto& files = director_.service<eng::FileUtils>();
+    auto& files = director_.getService<eng::FileUtils>();
     if (!log || !files.isFileExist(log->getFilePath())) return;
     if (uploading_) {
         printLog(kTag, "an upload is on its way");
@@ -109,7 +109,7 @@ void UploadController::uploadLogFile() {
 
 void UploadController::onAnswer(const Json& answer, const std::string& uploadPath, std::string sent) {
     uploading_ = false;
-    director_.service<eng::FileUtils>().removeFile(uploadPath);
+    director_.getService<eng::FileUtils>().removeFile(uploadPath);
     EventUtils::dispatchEvent(CORE_HIDE_LOADING);
     // A text answer is the server's JSON; anything else is the upload's own failure record.
     const Json reply = answer.is_string() ? JsonText::parse(answer.get<std::string>()) : answer;

@@ -127,7 +127,7 @@ std::unique_ptr<eng::Sprite> DisplayUtils::getItemIcon(int itemId, std::optional
         return sized(res.loadSprite(ResManager::isNetRes(url) ? url : itemUrlBase() + url, options), iconSize);
 
     const std::string packaged = itemPicture(std::to_string(itemId) + ".png");
-    if (director().service<eng::FileUtils>().isFileExist(packaged) || res.getResSize(packaged)) {
+    if (director().getService<eng::FileUtils>().isFileExist(packaged) || res.getResSize(packaged)) {
         auto sprite = sized(res.loadSprite(packaged, options), iconSize);
         fitWidth(*sprite, iconSize.width);
         return sprite;
@@ -135,7 +135,7 @@ std::unique_ptr<eng::Sprite> DisplayUtils::getItemIcon(int itemId, std::optional
     if (config) {
         const std::string icon = itemUrlBase() + "icon_item_" + std::to_string(itemId) + ".png";
         // A local icon that is not there shows the default item picture, not an empty box.
-        const bool present = ResManager::isNetRes(icon) || director().service<eng::FileUtils>().isFileExist(icon) ||
+        const bool present = ResManager::isNetRes(icon) || director().getService<eng::FileUtils>().isFileExist(icon) ||
                              res.getResSize(icon);
         return sized(res.loadSprite(present ? icon : itemPicture("item_default.png"), options), iconSize);
     }
@@ -203,7 +203,7 @@ std::optional<std::string> DisplayUtils::pictureFile(const std::string& fileName
         printError("picture name refused: %s", fileName.c_str());
         return std::nullopt;
     }
-    auto& files = director().service<eng::FileUtils>();
+    auto& files = director().getService<eng::FileUtils>();
     const std::string path = files.getWritablePath() + fileName;
     files.removeFile(path);
     return path;
@@ -272,7 +272,7 @@ void DisplayUtils::openRnWebview(const std::string& address) {
 
 bool DisplayUtils::openNormalWebview(const std::string& address) {
     if (address.empty()) return false;
-    return director().service<eng::UrlOpener>().openUrl(address);
+    return director().getService<eng::UrlOpener>().openUrl(address);
 }
 
 void DisplayUtils::openIM() {

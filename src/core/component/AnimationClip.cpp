@@ -53,7 +53,7 @@ std::shared_ptr<AnimationClip> AnimationClip::create(const std::string& clipPath
     std::shared_ptr<AnimationClip> clip(new AnimationClip(animationNode));
     eng::Director* director = directorOf(animationNode);
     if (!director) return clip;
-    auto& files = director->service<eng::FileUtils>();
+    auto& files = director->getService<eng::FileUtils>();
     if (!files.isFileExist(clipPath)) return clip;
     const auto text = files.getStringFromFile(clipPath);
     if (!text) return clip;

@@ -31,5 +31,5 @@ void ErrorOverlay::show(const std::string& trace) {
 bool ErrorOverlay::copyToClipboard(const std::string& trace) {
     eng::Director* director = eng::Director::getInstance();
     if (!director) return false;
-    return director->service<eng::Clipboard>().setText(trace);
+    return director->getService<eng::Clipboard>().setText(trace);
 }

@@ -26,7 +26,7 @@ eng::CustomEventDispatcher* NativeEventUtils::existingDispatcher() {
 
 eng::CustomEventDispatcher* NativeEventUtils::dispatcher() {
     eng::Director* director = eng::Director::getInstance();
-    return director ? &director->service<eng::CustomEventDispatcher>() : nullptr;
+    return director ? &director->getService<eng::CustomEventDispatcher>() : nullptr;
 }
 
 void NativeEventUtils::drop(uint64_t listenerId) {

@@ -41,7 +41,7 @@ std::shared_ptr<const Json> CreatorLoader::readLayout(const std::string& layoutP
     eng::Director* director = eng::Director::getInstance();
     if (!director) return nullptr;
     const std::string file = layoutFile(layoutPath);
-    const auto content = director->service<eng::FileUtils>().getStringFromFile(file);
+    const auto content = director->getService<eng::FileUtils>().getStringFromFile(file);
     if (!content) {
         layoutError(formatString("layout %s: cannot read %s", layoutPath.c_str(), file.c_str()));
         return nullptr;

@@ -19,7 +19,7 @@ using Registry = std::map<std::string, int>;
 // The manager's state for one director: made on first use, ends with the director.
 struct AudioState {
     explicit AudioState(eng::Director& director)
-        : engine(director.service<eng::AudioEngine>()), store(director.service<eng::KeyValueStore>()) {}
+        : engine(director.service<eng::AudioEngine>()), store(director.getService<eng::KeyValueStore>()) {}
     ~AudioState() { *alive = false; }
 
     eng::AudioEngine& engine;

@@ -56,7 +56,7 @@ std::string DeviceManager::getDeviceBrand() {
 
 std::string DeviceManager::getSDCardDir() {
     eng::Director* director = eng::Director::getInstance();
-    return director ? director->service<eng::FileUtils>().getWritablePath() : std::string();
+    return director ? director->getService<eng::FileUtils>().getWritablePath() : std::string();
 }
 
 int DeviceManager::getSDKVersionInt() {

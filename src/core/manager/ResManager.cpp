@@ -66,7 +66,7 @@ struct ResManager::AsynTextureTask {
 
 ResManager::ResManager(eng::Director& director) : director_(director) {
     // The drawing caches must outlive this manager: made first, they are destroyed after it.
-    director_.service<eng::FileUtils>();
+    director_.getService<eng::FileUtils>();
     eng::DrawServices::of(director_);
 }
 
@@ -86,7 +86,7 @@ bool ResManager::addResMap(const std::string& modulePath) {
     std::string file = modulePath;
     std::replace(file.begin(), file.end(), '.', '/');
     file += ".json";
-    auto text = director_.service<eng::FileUtils>().getStringFromFile(file);
+    auto text = director_.getService<eng::FileUtils>().getStringFromFile(file);
     if (!text) {
         printError("texture map %s: cannot read %s", modulePath.c_str(), file.c_str());
         return false;
@@ -117,7 +117,7 @@ void ResManager::init(const std::string& modulePath, const std::vector<std::stri
 }
 
 void ResManager::setDefaultNetLoadImg(const std::string& path) {
-    if (director_.service<eng::FileUtils>().isFileExist(path)) defaultNetImg_ = path;
+    if (director_.getService<eng::FileUtils>().isFileExist(path)) defaultNetImg_ = path;
 }
 
 const Json* ResManager::entry(const std::string& path) const {
@@ -532,7 +532,7 @@ bool ResManager::isNetRes(std::string_view path) {
 }
 
 std::string ResManager::netResFile(const std::string& url) const {
-    return director_.service<eng::FileUtils>().getWritablePath() + "download/" + eng::Md5::hex(url);
+    return director_.getService<eng::FileUtils>().getWritablePath() + "download/" + eng::Md5::hex(url);
 }
 
 void ResManager::getNetRes(const std::string& url, std::function<void(const std::string&)> done) {
@@ -540,7 +540,7 @@ void ResManager::getNetRes(const std::string& url, std::function<void(const std:
         if (done) tryCall(done, url);
         return;
     }
-    auto& files = director_.service<eng::FileUtils>();
+    auto& files = director_.getService<eng::FileUtils>();
     std::string file = netResFile(url);
     if (files.isFileExist(file)) {
         if (done) tryCall(done, file);
@@ -555,15 +555,16 @@ void ResManager::getNetRes(const std::string& url, std::function<void(const std:
     request.url = url;
     request.downloadPath = file;
     std::weak_ptr<bool> alive = alive_;
-    director_.service<eng::HttpClient>().send(std::move(request), [this, alive, url, file](const eng::HttpResponse& r) {
-        if (!alive.lock()) return;
-        auto callbacks = std::move(downloads_[url]);
-        downloads_.erase(url);
-        if (!r.succeeded()) {
-            printLog(kTag, "download failed: status %ld %s", r.status, r.error.c_str());
-            return;
-        }
-        for (auto& callback : callbacks)
-            if (callback) tryCall(callback, file);
-    });
+    director_.getService<eng::HttpClient>().send(
+        std::move(request), [this, alive, url, file](const eng::HttpResponse& r) {
+            if (!alive.lock()) return;
+            auto callbacks = std::move(downloads_[url]);
+            downloads_.erase(url);
+            if (!r.succeeded()) {
+                printLog(kTag, "download failed: status %ld %s", r.status, r.error.c_str());
+                return;
+            }
+            for (auto& callback : callbacks)
+                if (callback) tryCall(callback, file);
+        });
 }

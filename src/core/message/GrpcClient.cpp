@@ -55,7 +55,7 @@ std::optional<int64_t> parseId(const std::string& text) {
 
 std::optional<std::string> readPbFile(const std::string& name) {
     if (eng::Director* d = eng::Director::getInstance()) {
-        eng::FileUtils& files = d->service<eng::FileUtils>();
+        eng::FileUtils& files = d->getService<eng::FileUtils>();
         if (!files.fullPathForFilename(name).empty()) {
             auto text = files.getStringFromFile(name);
             return text ? std::optional<std::string>(std::move(*text)) : std::nullopt;

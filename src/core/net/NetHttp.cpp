@@ -34,7 +34,7 @@ bool makeParentDirectories(const std::string& path) {
 }  // namespace
 
 NetHttp::NetHttp(eng::Director& director)
-    : director_(director), client_(director.service<eng::HttpClient>()), random_(std::random_device{}()) {
+    : director_(director), client_(director.getService<eng::HttpClient>()), random_(std::random_device{}()) {
     if (director.findService<NetHttp>()) throw std::logic_error("NetHttp: one per director");
 }
 
@@ -193,7 +193,7 @@ std::string NetHttp::boundaryFor(const Fields& fields, const std::string& conten
 
 void NetHttp::uploadFile(const std::string& url, const std::string& filePath, const std::string& fileField,
                          const Fields& formFields, UploadCallback callback, long timeoutMs) {
-    auto& files = director_.service<eng::FileUtils>();
+    auto& files = director_.getService<eng::FileUtils>();
     auto content = files.isFileExist(filePath) ? files.getStringFromFile(filePath)
                                                : eng::Result<std::string>(eng::Failure{"no file"});
     if (!content) {

@@ -20,7 +20,7 @@ GoldLobbyController& GoldLobbyController::getInstance() {
 
 GoldLobbyController::GoldLobbyController(eng::Director& director) : director_(director) {
     if (director.findService<GoldLobbyController>()) throw std::logic_error("singleton mode");
-    eng::KeyValueStore& store = director.service<eng::KeyValueStore>();
+    eng::KeyValueStore& store = director.getService<eng::KeyValueStore>();
     selectGameId_ = store.hasKey(LOBBY_KEY_LAST_GOLD_GAME)
                         ? static_cast<int>(store.getIntegerForKey(LOBBY_KEY_LAST_GOLD_GAME))
                         : PlatformManager::getInstance().getClientMainGameId();
@@ -29,7 +29,7 @@ GoldLobbyController::GoldLobbyController(eng::Director& director) : director_(di
 void GoldLobbyController::setSelectGameId(int gameId) {
     if (gameId == selectGameId_) return;
     selectGameId_ = gameId;
-    director_.service<eng::KeyValueStore>().setIntegerForKey(LOBBY_KEY_LAST_GOLD_GAME, gameId);
+    director_.getService<eng::KeyValueStore>().setIntegerForKey(LOBBY_KEY_LAST_GOLD_GAME, gameId);
 }
 
 void GoldLobbyController::enterGoldRate() {

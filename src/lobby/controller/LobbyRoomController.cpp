@@ -221,7 +221,7 @@ void LobbyRoomController::openPlayBackRulePanel(const Json& data) {
 void LobbyRoomController::copyRoomCode() {
     RoomData* room = getOwnRoom();
     if (!room) return;
-    director_.service<eng::Clipboard>().setText(room->getRoomCode());
+    director_.getService<eng::Clipboard>().setText(room->getRoomCode());
     DisplayUtils::showToast("复制成功");
 }
 

@@ -176,7 +176,7 @@ std::string ShareController::getSharePicturePath() {
     if (NativeBridge::getInstance().isAndroid() && DeviceManager::getSDKVersionInt() >= 23)
         return DeviceManager::getSDCardDir() + "/" + ResConfig::COMMON_SD_DIR_SHARE +
                LobbyResConfig::LOBBY_SHARE_IMAGE_NAME;
-    return eng::Director::getInstance()->service<eng::FileUtils>().getWritablePath() +
+    return eng::Director::getInstance()->getService<eng::FileUtils>().getWritablePath() +
            LobbyResConfig::LOBBY_SHARE_IMAGE_NAME;
 }
 
@@ -358,7 +358,7 @@ void ShareController::shareWechat(const Json&) {
 }
 
 void ShareController::shareWechatPicture(const Json& common) {
-    auto& files = eng::Director::getInstance()->service<eng::FileUtils>();
+    auto& files = eng::Director::getInstance()->getService<eng::FileUtils>();
     if (content_.picture.empty() || !files.isFileExist(content_.picture)) {
         DisplayUtils::showToast(WECHAT_NO_PICTURE_TEXT);
         return;
@@ -370,7 +370,7 @@ void ShareController::shareWechatPicture(const Json& common) {
     const std::string picture = content_.picture;
     // A thumbnail that cannot be fetched calls nothing: the share does not start.
     ResManager::getInstance().getNetRes(thumb, [this, common, channel, kind, picture](const std::string& file) {
-        if (!eng::Director::getInstance()->service<eng::FileUtils>().isFileExist(file)) return;
+        if (!eng::Director::getInstance()->getService<eng::FileUtils>().isFileExist(file)) return;
         Json fields = common;
         fields.update({{"checkSignature", false}, {"quality", 50}, {"filepath", picture}, {"thumbFilepath", file}});
         reportFinish(channel, kind);

@@ -6,7 +6,7 @@
 namespace {
 
 eng::Clipboard& clipboard() {
-    return eng::Director::getInstance()->service<eng::Clipboard>();
+    return eng::Director::getInstance()->getService<eng::Clipboard>();
 }
 
 void answer(NativeCallback callback, Json retValue) {

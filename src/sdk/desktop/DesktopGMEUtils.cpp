@@ -142,7 +142,7 @@ int DesktopGMEUtils::StopRecording() {
     std::unique_ptr<Recording> done = std::move(recording_);
     source().stop();
     micLevel_ = 0;
-    const auto& files = director_.service<eng::FileUtils>();
+    const auto& files = director_.getService<eng::FileUtils>();
     const bool written =
         !done->samples.empty() &&
         files.writeDataToFile(VoiceWavFile::encode(done->samples, VoiceSampleSource::kSampleRate), done->path);
@@ -162,7 +162,7 @@ int DesktopGMEUtils::CancelRecording() {
 int DesktopGMEUtils::UploadRecordedFile(const std::string& filePath) {
     const std::string base = storeBase();
     if (appliedBuffer_.empty() || base.empty()) return RESULT_NOT_READY;
-    auto bytes = director_.service<eng::FileUtils>().getStringFromFile(filePath);
+    auto bytes = director_.getService<eng::FileUtils>().getStringFromFile(filePath);
     if (!bytes) return RESULT_UPLOAD_FAILED;
     eng::HttpRequest request;
     request.method = "POST";
@@ -171,7 +171,7 @@ int DesktopGMEUtils::UploadRecordedFile(const std::string& filePath) {
     request.body = std::move(*bytes);
     request.timeoutMs = kTransferTimeoutMs;
     std::weak_ptr<Shared> weak = shared_;
-    director_.service<eng::HttpClient>().send(std::move(request), [weak, filePath](const eng::HttpResponse& res) {
+    director_.getService<eng::HttpClient>().send(std::move(request), [weak, filePath](const eng::HttpResponse& res) {
         auto shared = weak.lock();
         if (!shared) return;
         Json answer = res.succeeded() ? Json::parse(res.body, nullptr, false) : Json();
@@ -191,14 +191,14 @@ int DesktopGMEUtils::DownloadRecordedFile(const std::string& fileId, const std::
               {{"result", RESULT_DOWNLOAD_FAILED}, {"file_id", fileId}, {"file_path", filePath}});
         return RESULT_NOT_READY;
     }
-    const auto& files = director_.service<eng::FileUtils>();
+    const auto& files = director_.getService<eng::FileUtils>();
     eng::HttpRequest request;
     request.url = base + "/voice/file/" + NetHttp::urlEncode(fileId);
     request.downloadPath = files.writablePathFor(filePath);
     request.timeoutMs = kTransferTimeoutMs;
     files.createDirectory(request.downloadPath.substr(0, request.downloadPath.find_last_of('/') + 1));
     std::weak_ptr<Shared> weak = shared_;
-    director_.service<eng::HttpClient>().send(
+    director_.getService<eng::HttpClient>().send(
         std::move(request), [weak, fileId, filePath](const eng::HttpResponse& res) {
             auto shared = weak.lock();
             if (!shared) return;
@@ -212,7 +212,7 @@ int DesktopGMEUtils::DownloadRecordedFile(const std::string& fileId, const std::
 int DesktopGMEUtils::PlayRecordedFile(const std::string& filePath) {
     StopPlayFile();
     const int length = GetVoiceFileDuration(filePath);
-    const std::string full = director_.service<eng::FileUtils>().fullPathForFilename(filePath);
+    const std::string full = director_.getService<eng::FileUtils>().fullPathForFilename(filePath);
     const int id = length > 0 && !full.empty() ? director_.service<eng::AudioEngine>().play2d(full) : -1;
     if (id < 0) {
         queue(ITMG_MAIN_EVNET_TYPE_PTT_PLAY_COMPLETE, {{"result", RESULT_PLAY_FAILED}, {"file_path", filePath}});
@@ -233,7 +233,7 @@ void DesktopGMEUtils::finishPlay(int result) {
     auto& audio = director_.service<eng::AudioEngine>();
     audio.stop(done->audioId);
     // A message plays once; the own recording is rewritten under the same name.
-    (void)audio.uncache(director_.service<eng::FileUtils>().fullPathForFilename(done->path));
+    (void)audio.uncache(director_.getService<eng::FileUtils>().fullPathForFilename(done->path));
     queue(ITMG_MAIN_EVNET_TYPE_PTT_PLAY_COMPLETE, {{"result", result}, {"file_path", done->path}});
 }
 
@@ -243,11 +243,11 @@ int DesktopGMEUtils::StopPlayFile() {
 }
 
 int64_t DesktopGMEUtils::GetFileSize(const std::string& filePath) {
-    return std::max<int64_t>(0, director_.service<eng::FileUtils>().getFileSize(filePath));
+    return std::max<int64_t>(0, director_.getService<eng::FileUtils>().getFileSize(filePath));
 }
 
 int DesktopGMEUtils::GetVoiceFileDuration(const std::string& filePath) {
-    auto bytes = director_.service<eng::FileUtils>().getStringFromFile(filePath);
+    auto bytes = director_.getService<eng::FileUtils>().getStringFromFile(filePath);
     if (!bytes) return 0;
     return VoiceWavFile::durationMs(*bytes).value_or(0);
 }

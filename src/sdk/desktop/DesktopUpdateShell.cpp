@@ -66,7 +66,7 @@ void DesktopUpdateShell::onMessage(const std::string& name, const std::string& t
 }
 
 std::string DesktopUpdateShell::writable(const std::string& relative) const {
-    return director_.service<eng::FileUtils>().getWritablePath() + relative;
+    return director_.getService<eng::FileUtils>().getWritablePath() + relative;
 }
 
 DesktopUpdateShell::Comparison DesktopUpdateShell::compare(const std::string& body,
@@ -131,7 +131,7 @@ void DesktopUpdateShell::beginCompare(const Json& message) {
     printLog(kTag, "remote manifest %s", get.url.c_str());
     std::weak_ptr<bool> alive = alive_;
     const auto id =
-        director_.service<eng::HttpClient>().send(std::move(get), [this, alive](const eng::HttpResponse& r) {
+        director_.getService<eng::HttpClient>().send(std::move(get), [this, alive](const eng::HttpResponse& r) {
             if (alive.expired()) return;
             inFlight_.clear();
             onRemoteManifest(r);
@@ -180,7 +180,7 @@ void DesktopUpdateShell::beginDownload(const Json& message) {
     if (state_ != State::AwaitingStart || Record::text(message, "gameId") != gameId_) return;
     // An install still running from an earlier request owns the staging folder until it ends.
     if (worker_.joinable()) worker_.join();
-    const eng::FileUtils& files = director_.service<eng::FileUtils>();
+    const eng::FileUtils& files = director_.getService<eng::FileUtils>();
     files.removeDirectory(writable(kStageDir));
     if (!files.createDirectory(writable(kStageDir))) {
         fail(MSG::UPDATESTATUS_DFAILED, "no staging folder");
@@ -204,13 +204,13 @@ void DesktopUpdateShell::fetch(const UpdateEntry& entry) {
     ++running_;
     std::weak_ptr<bool> alive = alive_;
     auto id = std::make_shared<std::uint64_t>(0);
-    *id =
-        director_.service<eng::HttpClient>().send(std::move(get), [this, alive, entry, id](const eng::HttpResponse& r) {
-            if (alive.expired()) return;
-            inFlight_.erase(*id);
-            --running_;
-            onFile(entry, r);
-        });
+    *id = director_.getService<eng::HttpClient>().send(std::move(get),
+                                                       [this, alive, entry, id](const eng::HttpResponse& r) {
+                                                           if (alive.expired()) return;
+                                                           inFlight_.erase(*id);
+                                                           --running_;
+                                                           onFile(entry, r);
+                                                       });
     inFlight_.insert(*id);
 }
 
@@ -222,7 +222,7 @@ void DesktopUpdateShell::onFile(const UpdateEntry& entry, const eng::HttpRespons
     }
     const std::string path = staged(entry.src);
     if (!verify(entry, path)) {
-        director_.service<eng::FileUtils>().removeFile(path);
+        director_.getService<eng::FileUtils>().removeFile(path);
         fail(MSG::UPDATESTATUS_DFAILED, "download of " + entry.src + " does not match its md5 and size");
         return;
     }
@@ -242,7 +242,7 @@ void DesktopUpdateShell::onFile(const UpdateEntry& entry, const eng::HttpRespons
 }
 
 bool DesktopUpdateShell::verify(const UpdateEntry& entry, const std::string& path) const {
-    if (director_.service<eng::FileUtils>().getFileSize(path) != entry.size) return false;
+    if (director_.getService<eng::FileUtils>().getFileSize(path) != entry.size) return false;
     const std::optional<std::string> digest = eng::Md5::fileHex(path);
     return digest && *digest == entry.md5;
 }
@@ -291,13 +291,13 @@ void DesktopUpdateShell::finishInstall(const std::string& error) {
 void DesktopUpdateShell::fail(int status, const std::string& why) {
     printLog(kTag, "update failed: %s", why.c_str());
     cancelAll();
-    director_.service<eng::FileUtils>().removeDirectory(writable(kStageDir));
+    director_.getService<eng::FileUtils>().removeDirectory(writable(kStageDir));
     state_ = State::Idle;
     report(status, done_);
 }
 
 void DesktopUpdateShell::cancelAll() {
-    eng::HttpClient& client = director_.service<eng::HttpClient>();
+    eng::HttpClient& client = director_.getService<eng::HttpClient>();
     for (std::uint64_t id : inFlight_) client.cancel(id);
     inFlight_.clear();
     running_ = 0;
@@ -312,7 +312,7 @@ void DesktopUpdateShell::reset() {
         return;
     }
     cancelAll();
-    director_.service<eng::FileUtils>().removeDirectory(writable(kStageDir));
+    director_.getService<eng::FileUtils>().removeDirectory(writable(kStageDir));
     state_ = State::Idle;
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 eng::FileUtils* fileUtils() {
     eng::Director* director = eng::Director::getInstance();
-    return director ? &director->service<eng::FileUtils>() : nullptr;
+    return director ? &director->getService<eng::FileUtils>() : nullptr;
 }
 
 }  // namespace

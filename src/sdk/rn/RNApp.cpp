@@ -23,7 +23,7 @@ constexpr int kProfileAttempts = 3;
 constexpr int kMaxRnd = 10000;
 
 eng::FileUtils& files() {
-    return eng::Director::getInstance()->service<eng::FileUtils>();
+    return eng::Director::getInstance()->getService<eng::FileUtils>();
 }
 
 std::optional<Json> decodeProfile(const std::string& text) {

@@ -15,7 +15,7 @@ namespace {
 // The built-in list, then the words of the edition's word file that it lacks.
 std::vector<std::string> listWithExtraFile(eng::Director& director) {
     std::vector<std::string> words = banned_words::builtInWords();
-    eng::FileUtils& files = director.service<eng::FileUtils>();
+    eng::FileUtils& files = director.getService<eng::FileUtils>();
     const std::string path = files.fullPathForFilename(banned_words::kExtraWordFile);
     if (path.empty()) return words;
     const auto extra = banned_words::readWordFile(path);

@@ -84,7 +84,7 @@ protected:
             out[center.getMetaKeys()[i]] = center.getMetaValues()[i];
         return out;
     }
-    eng::KeyValueStore& store() { return director().service<eng::KeyValueStore>(); }
+    eng::KeyValueStore& store() { return director().getService<eng::KeyValueStore>(); }
 
     res_test::ResTestFiles files{director()};
     std::string fallback = url("/ip/");
@@ -318,7 +318,7 @@ TEST_F(HostControllerTest, TheReplysBaseStartsTheSubAppsCheckOnce) {
     std::ifstream file(PHZ_SOURCE_DIR "/tests/scenarios/rnapp.json");
     routes(std::string(std::istreambuf_iterator<char>(file), {}));
     // The chat app of an earlier run is the version the scenario announces.
-    auto& files = director().service<eng::FileUtils>();
+    auto& files = director().getService<eng::FileUtils>();
     files.setWritablePath(scratchPath("w"));
     ASSERT_TRUE(files.writeStringToFile(R"({"md5":"4c1f0e2a9b7d6c5e8f3a2b1c0d9e8f7a"})", "rnapp/im/profile.json"));
     versionRoute("/web/version", reply({{"status", 0}, {"env", "test"}, {"others", {{"base", url("/apps/")}}}}));

@@ -209,7 +209,7 @@ TEST_F(ItemControllerTest, TopUpCodeChecksAndSavedNumbers) {
 
     for (const char* phone : {"1", "2", "3", "4", "5", "3", "6"}) store().saveRechargePhones(phone);
     EXPECT_EQ(store().getRechargePhones(), (std::vector<std::string>{"6", "5", "4", "3", "2"}));
-    auto& kv = eng::Director::getInstance()->service<eng::KeyValueStore>();
+    auto& kv = eng::Director::getInstance()->getService<eng::KeyValueStore>();
     EXPECT_EQ(kv.getStringForKey("recharge_phone1"), "6");
     EXPECT_EQ(kv.getStringForKey("recharge_phone5"), "2");
     EXPECT_FALSE(store().hasPhone("1")) << "the oldest was dropped";

@@ -85,7 +85,7 @@ TEST_F(LoginControllerTest, TheDayCheckComparesYearMonthAndDayWithTheStoredDate)
         boot();
         TimeUtils::setServerTime(TimeUtils::getDayStartUnixTime(2026, 2, 1) + 12 * 3600);
         login().processLogin(accepted("7-3", "t"));
-        auto& store = director().service<eng::KeyValueStore>();
+        auto& store = director().getService<eng::KeyValueStore>();
         const std::string key = std::string(LoginController::DAY_TIME_KEY) + "7-3";
         store.setStringForKey(key, c.stored.is_null() ? "" : c.stored.dump());
         login().checkCurDayFirstLogin();

@@ -30,7 +30,7 @@ protected:
             phone->enableShell();
             const std::string key =
                 std::string(LoginController::CURUSER_KEY) + "127.0.0.1:" + std::to_string(peer->port());
-            director().service<eng::KeyValueStore>().setStringForKey(
+            director().getService<eng::KeyValueStore>().setStringForKey(
                 key, Json{{"userInfo", {{"guid", kUserId}}}, {"token", token}}.dump());
         });
     }

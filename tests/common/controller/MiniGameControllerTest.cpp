@@ -27,7 +27,7 @@ protected:
         platform.init();
         return director().setService(std::make_unique<MiniGameController>(director()));
     }
-    eng::KeyValueStore& store() { return director().service<eng::KeyValueStore>(); }
+    eng::KeyValueStore& store() { return director().getService<eng::KeyValueStore>(); }
 
     res_test::ResTestFiles files{director()};
 };

@@ -78,7 +78,7 @@ protected:
     }
     std::string backedUp() { return MiniGameController::getInstance().backedUpVersion("phz"); }
     std::string read(const std::string& rel) {
-        auto text = director().service<eng::FileUtils>().getStringFromFile(rel);
+        auto text = director().getService<eng::FileUtils>().getStringFromFile(rel);
         return text ? *text : std::string("<none>");
     }
     std::string writableFile(const std::string& rel) { return files.writable() + rel; }

@@ -38,12 +38,12 @@ class UpdateStartTest : public eng::test::HeadlessDirectorTest {
 protected:
     UpdateStartTest() { PlatformManager::getInstance().init(); }
     void writeWritable(const std::string& rel, const std::string& text) {
-        ASSERT_TRUE(director().service<eng::FileUtils>().writeStringToFile(text, files.writable() + rel));
+        ASSERT_TRUE(director().getService<eng::FileUtils>().writeStringToFile(text, files.writable() + rel));
     }
     // Real alerts over the real layouts.
     void showPanels() {
         for (const std::string& path : AppConfig::searchPaths())
-            director().service<eng::FileUtils>().addSearchPath(path);
+            director().getService<eng::FileUtils>().addSearchPath(path);
         ResManager::getInstance().addResMap("common.TextureMap");
         SceneManager::getInstance().init(&scene());
     }
@@ -57,8 +57,8 @@ protected:
         return texts;
     }
     Json writeManifest() {
-        return Json::parse(
-            *director().service<eng::FileUtils>().getStringFromFile(files.writable() + UpdateController::WRITE_FILE));
+        return Json::parse(*director().getService<eng::FileUtils>().getStringFromFile(files.writable() +
+                                                                                      UpdateController::WRITE_FILE));
     }
 
     res_test::ResTestFiles files{director()};

@@ -32,7 +32,7 @@ protected:
         // File names are local dates; the cases are written for this zone.
         setenv("TZ", "Asia/Shanghai", 1);
         tzset();
-        director().service<eng::FileUtils>().setWritablePath(scratch.string());
+        eng::test::HeadlessDirector::useWritableDir(director(), scratch.string());
         TimeUtils::setDeviceClock([] { return kServerTime; });
         EventUtils::registeEventListener("test", CORE_SHOW_TOAST,
                                          [this](const Json& e) { toasts.push_back(e["data"]["str"]); });

@@ -24,7 +24,7 @@ protected:
         dir_ = std::filesystem::temp_directory_path() /
                ("phz_notices_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
         std::filesystem::create_directories(dir_);
-        director().service<eng::FileUtils>().setWritablePath(dir_.string());
+        eng::test::HeadlessDirector::useWritableDir(director(), dir_.string());
         AppConfig::applyDesignResolution(director());
         ResManager::getInstance().addResMap("common.TextureMap");
         SceneManager::getInstance().init(&hd_.scene());

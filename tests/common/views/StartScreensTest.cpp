@@ -47,7 +47,7 @@ using MSG = VudaraMsgConfig;
 class StartScreensTest : public peer_test::PeerHttpFixture {
 protected:
     StartScreensTest() {
-        director().service<eng::FileUtils>().setWritablePath(scratchPath("w"));
+        eng::test::HeadlessDirector::useWritableDir(director(), scratchPath("w"));
         AppConfig::applyDesignResolution(director());
         SceneManager::getInstance().init(&scene());
         ScheduleUtils::getInstance().init(scene());

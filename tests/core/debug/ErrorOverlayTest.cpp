@@ -52,7 +52,7 @@ TEST_F(ErrorOverlayTest, FirstErrorIsShownFiveSecondsCopiedAndToasted) {
     eng::Node* overlay = scene().getChildByName("ErrorOverlay");
     ASSERT_NE(overlay, nullptr);
     EXPECT_EQ(overlay->getLocalZOrder(), ErrorOverlay::kZOrder);
-    EXPECT_EQ(director().service<eng::Clipboard>().getText(), trace);
+    EXPECT_EQ(director().getService<eng::Clipboard>().getText(), trace);
     EXPECT_EQ(toasts, std::vector<std::string>{"已将错误信息复制到剪贴板"});
     size_t overlays = 0;
     for (const auto& child : scene().getChildren()) overlays += child->getName() == "ErrorOverlay";

@@ -15,7 +15,7 @@ namespace {
 // A fresh director per test; the twin bus's registry lives on it.
 class NativeEventUtilsTest : public ::testing::Test {
 protected:
-    eng::CustomEventDispatcher& engineEvents() { return headless->director().service<eng::CustomEventDispatcher>(); }
+    eng::CustomEventDispatcher& engineEvents() { return headless->director().getService<eng::CustomEventDispatcher>(); }
     EventCallback note(const std::string& who) {
         return [this, who](Json&) { calls.push_back(who); };
     }

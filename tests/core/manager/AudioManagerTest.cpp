@@ -26,7 +26,7 @@ protected:
         if (!engine().isAvailable()) GTEST_SKIP() << "no audio output, not even the dummy driver";
     }
     eng::AudioEngine& engine() { return headless->director().service<eng::AudioEngine>(); }
-    eng::KeyValueStore& store() { return headless->director().service<eng::KeyValueStore>(); }
+    eng::KeyValueStore& store() { return headless->director().getService<eng::KeyValueStore>(); }
     bool playing(const char* path) { return AudioManager::getPlayingId(path) != AudioManager::INVALID_ID; }
     // A new start of the application on the same files.
     void restart() {

@@ -331,7 +331,7 @@ TEST_F(ResManagerTest, NetImagesAreCachedUnderTheDigestOfTheirAddress) {
 
 TEST_F(ResManagerTest, CachedNetImageCallsBackTwiceWithTheImageInPlace) {
     const std::string url = "http://127.0.0.1:1/avatar.png";
-    eng::FileUtils& fu = director().service<eng::FileUtils>();
+    eng::FileUtils& fu = director().getService<eng::FileUtils>();
     ASSERT_TRUE(fu.writeStringToFile(res_test::ResTestFiles::pngBytes(12, 9), res.netResFile(url)));
     int viewCalls = 0;
     auto view = res.loadImageView(url, [&](eng::ImageView& v) {
@@ -375,7 +375,7 @@ TEST_F(ResManagerTest, NetImageDownloadsOnceAndReplacesThePlaceholder) {
     options.callback = {};
     EXPECT_EQ(res.loadSprite(server.url("/other.png"), options)->getContentSize(), eng::Size(8, 8));
     EXPECT_EQ(server.hits("/head.png"), 1);
-    EXPECT_TRUE(director().service<eng::FileUtils>().isFileExist(res.netResFile(url)));
+    EXPECT_TRUE(director().getService<eng::FileUtils>().isFileExist(res.netResFile(url)));
 }
 
 TEST_F(ResManagerTest, FailedDownloadCallsOnlyOnceLeavesNoFileAndIsTriedAgain) {
@@ -385,7 +385,7 @@ TEST_F(ResManagerTest, FailedDownloadCallsOnlyOnceLeavesNoFileAndIsTriedAgain) {
     ResManager::SpriteOptions options;
     options.noPlaceholder = true;
     options.callback = [&](eng::Sprite&) { ++calls; };
-    auto& http = director().service<eng::HttpClient>();
+    auto& http = director().getService<eng::HttpClient>();
     testing::internal::CaptureStdout();
     auto sprite = res.loadSprite(url, options);
     bool failed = headless.pumpUntil([&] { return http.pendingCount() == 0; });
@@ -396,7 +396,7 @@ TEST_F(ResManagerTest, FailedDownloadCallsOnlyOnceLeavesNoFileAndIsTriedAgain) {
     EXPECT_EQ(calls, 2);  // one per request, with the empty sprite
     EXPECT_FALSE(sprite->getSpriteFrame());
     EXPECT_EQ(server.hits("/gone.png"), 2);
-    EXPECT_FALSE(director().service<eng::FileUtils>().isFileExist(res.netResFile(url)));
+    EXPECT_FALSE(director().getService<eng::FileUtils>().isFileExist(res.netResFile(url)));
 }
 
 }  // namespace

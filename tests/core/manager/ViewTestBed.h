@@ -21,7 +21,7 @@ public:
         dir_ = std::filesystem::temp_directory_path() /
                ("phz_views_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
         std::filesystem::create_directories(dir_);
-        files().setWritablePath((dir_ / "writable").string());
+        eng::test::HeadlessDirector::useWritableDir(director(), (dir_ / "writable").string());
         files().addSearchPath(dir_.string(), true);
         AppConfig::applyDesignResolution(director());
         ResManager::getInstance().addResMap("common.TextureMap");
@@ -34,7 +34,7 @@ public:
     eng::Director& director() { return hd_.director(); }
     eng::Node& scene() { return hd_.scene(); }
     eng::test::HeadlessDirector& headless() { return hd_; }
-    eng::FileUtils& files() { return director().service<eng::FileUtils>(); }
+    eng::FileUtils& files() { return director().getService<eng::FileUtils>(); }
 
     void write(const std::string& relative, const std::string& text) {
         const auto path = dir_ / relative;

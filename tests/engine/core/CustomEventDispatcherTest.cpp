@@ -12,7 +12,7 @@ namespace {
 
 class CustomEventDispatcherTest : public eng::test::HeadlessDirectorTest {
 protected:
-    eng::CustomEventDispatcher& events = director().service<eng::CustomEventDispatcher>();
+    eng::CustomEventDispatcher& events = director().getService<eng::CustomEventDispatcher>();
     std::vector<std::string> calls;
 
     uint64_t record(const std::string& name, const std::string& who, int priority = 1) {
@@ -26,7 +26,7 @@ protected:
 };
 
 TEST_F(CustomEventDispatcherTest, IsOneServiceOfTheDirector) {
-    EXPECT_EQ(&director().service<eng::CustomEventDispatcher>(), &events);
+    EXPECT_EQ(&director().getService<eng::CustomEventDispatcher>(), &events);
 }
 
 TEST_F(CustomEventDispatcherTest, RunsByPriorityThenOrderOfAdding) {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -133,14 +134,60 @@ TEST_F(DirectorTest, ServicesAreMadeOnceAndDestroyedInReverseBeforeTheRenderer) 
         HeadlessDirector h;
         Director& d = h.director();
         EXPECT_EQ(d.findService<First>(), nullptr);
-        First& f = d.service<First>();
-        EXPECT_EQ(&d.service<First>(), &f);
+        First& f = d.createService<First>();
+        EXPECT_EQ(&d.getService<First>(), &f);
         EXPECT_EQ(f.renderer, &d.getRenderer());
         d.setService(std::make_unique<Second>()).value = 9;
-        EXPECT_EQ(d.service<Second>().value, 9);
+        EXPECT_EQ(d.getService<Second>().value, 9);
         EXPECT_EQ(Director::getInstance(), &d);
     }
     EXPECT_EQ(destroyed, (std::vector<std::string>{"second", "first"}));
+}
+
+// A service exists only once its start made it: a lookup before fails naming the type, a second
+// creation is refused and keeps the first, a replacement keeps the place in the order of
+// destruction, and a constructor that throws leaves nothing behind.
+TEST_F(DirectorTest, ServicesAreMadeOnlyByTheirCreationAndOnlyOnce) {
+    static std::vector<std::string> destroyed;
+    destroyed.clear();
+    struct Counted {
+        explicit Counted(std::string n) : name(std::move(n)) {}
+        ~Counted() { destroyed.push_back(name); }
+        std::string name;
+    };
+    struct Later : Counted {
+        Later() : Counted("later") {}
+    };
+    struct Refusing {
+        Refusing() { throw std::runtime_error("cannot start"); }
+    };
+    {
+        HeadlessDirector h;
+        Director& d = h.director();
+        try {
+            d.getService<Counted>();
+            ADD_FAILURE() << "a lookup made the service";
+        } catch (const std::logic_error& e) {
+            EXPECT_NE(std::string(e.what()).find("Counted"), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(d.findService<Counted>(), nullptr);
+        Counted& first = d.createService<Counted>("first");
+        d.createService<Later>();
+        try {
+            d.createService<Counted>("second");
+            ADD_FAILURE() << "a second service was made";
+        } catch (const std::logic_error& e) {
+            EXPECT_NE(std::string(e.what()).find("singleton mode"), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(&d.getService<Counted>(), &first);
+        EXPECT_EQ(first.name, "first");
+        EXPECT_EQ(d.replaceService<Counted>("replaced").name, "replaced");
+        EXPECT_EQ(destroyed, std::vector<std::string>{"first"}) << "the old one goes before the new one is made";
+        EXPECT_THROW(d.createService<Refusing>(), std::runtime_error);
+        EXPECT_EQ(d.findService<Refusing>(), nullptr);
+        destroyed.clear();
+    }
+    EXPECT_EQ(destroyed, (std::vector<std::string>{"later", "replaced"}));
 }
 
 TEST(DirectorInstance, IsTheLatestDirectorStillAlive) {

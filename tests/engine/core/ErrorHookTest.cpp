@@ -151,7 +151,7 @@ TEST_F(ErrorHookTest, EveryBoundaryReportsAndTheOthersStillRun) {
          }},
         {"custom event",
          [](ErrorHookTest& t) {
-             auto& events = t.director().service<CustomEventDispatcher>();
+             auto& events = t.director().getService<CustomEventDispatcher>();
              events.addCustomEventListener("E", [f = t.fail("boom")](CustomEvent&) { f(); });
              events.addCustomEventListener("E", [f = t.note("after")](CustomEvent&) { f(); });
              CustomEvent e("E");

@@ -93,12 +93,12 @@ TEST_F(SpriteRenderTest, ResizedCopiesAreSharedButNeverOutliveThePixels) {
     };
     Sprite& first = stretched(10);
     EXPECT_EQ(probe(30, 30), rgba(255, 0, 0));
-    const std::size_t kept = PrescaledCache::instance().bytes();
+    const std::size_t kept = DrawServices::of(director()).prescaled().bytes();
     ASSERT_GT(kept, 0u);
     stretched(60);
     redraw();
     EXPECT_EQ(probe(80, 30), rgba(255, 0, 0));
-    EXPECT_EQ(PrescaledCache::instance().bytes(), kept) << "the second sprite made a copy of its own";
+    EXPECT_EQ(DrawServices::of(director()).prescaled().bytes(), kept) << "the second sprite made a copy of its own";
     first.removeFromParent();
     texture->setImage(Image(2, 2, rgba(0, 0, 255)));
     stretched(10);

@@ -1,3 +1,4 @@
+#include "engine/services/AudioDevice.h"
 #include "engine/services/AudioEngine.h"
 #include "engine/services/FileUtils.h"
 
@@ -26,7 +27,7 @@ protected:
         std::filesystem::create_directories(dir / "res/sound");
         writeTone(dir / "res/sound/click.wav", 30);
         writeTone(dir / "res/sound/music.wav", 400);
-        audio.emplace(headless.director().getPoster(), files);
+        audio.emplace(headless.director().getService<eng::AudioDevice>(), headless.director().getPoster(), files);
         ASSERT_TRUE(audio->isAvailable());
         ASSERT_TRUE(headless.pumpUntil([&] { return audio->isReady(); }));
     }
@@ -155,7 +156,7 @@ TEST_F(AudioEngineTest, TheNextEngineFindsTheDeviceOpen) {
     int id = audio->play2d("sound/music.wav", true);
     ASSERT_NE(id, eng::AudioEngine::INVALID_AUDIO_ID);
     audio.reset();
-    audio.emplace(headless.director().getPoster(), files);
+    audio.emplace(headless.director().getService<eng::AudioDevice>(), headless.director().getPoster(), files);
     EXPECT_TRUE(audio->isReady());
     EXPECT_FALSE(audio->isPlaying(id));
     bool done = false;
@@ -174,7 +175,7 @@ TEST(AudioEngineOpeningTest, SoundsAskedWhileTheDeviceOpensStartWhenItIsReady) {
     writeTone(dir / "res/sound/click.wav", 30);
     writeTone(dir / "res/sound/music.wav", 400);
     std::ofstream(dir / "res/sound/bad.wav") << "not a sound";
-    eng::AudioEngine audio(headless.director().getPoster(), files);
+    eng::AudioEngine audio(headless.director().getService<eng::AudioDevice>(), headless.director().getPoster(), files);
     if (audio.isReady()) GTEST_SKIP() << "an earlier test of this process opened the device";
     ASSERT_TRUE(audio.isAvailable());
 

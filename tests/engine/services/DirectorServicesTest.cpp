@@ -4,6 +4,7 @@
 #include "engine/services/FileUtils.h"
 #include "engine/services/HttpClient.h"
 #include "engine/services/KeyValueStore.h"
+#include "engine/ui/EngineServices.h"
 
 #include "HttpTestServer.h"
 #include "TempDir.h"
@@ -30,6 +31,8 @@ protected:
         config.writableDir = dir / "data";
         config.searchPaths = {dir / "packaged", "relative/res/"};
         director.emplace(config);
+        eng::createEngineServices(*director);
+        director->createService<eng::AudioEngine>();
     }
 
     // Steps frames until `done` holds, for at most ten seconds of real time: the work
@@ -46,17 +49,17 @@ protected:
 };
 
 TEST_F(DirectorServicesTest, ServicesUseTheConfiguredWritableDirectory) {
-    auto& files = director->service<eng::FileUtils>();
+    auto& files = director->getService<eng::FileUtils>();
     EXPECT_EQ(files.getWritablePath(), dir / "data/");
     // The search paths are the configuration's, each ending in one slash.
     EXPECT_EQ(files.getSearchPaths(), (std::vector<std::string>{dir / "packaged/", "relative/res/"}));
-    auto& store = director->service<eng::KeyValueStore>();
+    auto& store = director->getService<eng::KeyValueStore>();
     EXPECT_EQ(store.path(), dir / "data/UserDefault.sqlite");
     EXPECT_TRUE(store.setBoolForKey("KEY_PLAY_EFFECT", false));
     EXPECT_TRUE(files.isFileExist(eng::KeyValueStore::kFileName));
-    EXPECT_EQ(&director->service<eng::FileUtils>(), &files);
-    director->service<eng::Clipboard>().setText("copied");
-    EXPECT_EQ(director->service<eng::Clipboard>().getText(), "copied");
+    EXPECT_EQ(&director->getService<eng::FileUtils>(), &files);
+    director->getService<eng::Clipboard>().setText("copied");
+    EXPECT_EQ(director->getService<eng::Clipboard>().getText(), "copied");
 }
 
 TEST_F(DirectorServicesTest, HttpCompletionArrivesInAFrameOnTheMainThread) {
@@ -68,7 +71,7 @@ TEST_F(DirectorServicesTest, HttpCompletionArrivesInAFrameOnTheMainThread) {
     std::thread::id thread;
     eng::HttpRequest req;
     req.url = server.url("/v");
-    director->service<eng::HttpClient>().send(req, [&](const eng::HttpResponse& r) {
+    director->getService<eng::HttpClient>().send(req, [&](const eng::HttpResponse& r) {
         got = r;
         thread = std::this_thread::get_id();
     });
@@ -79,9 +82,9 @@ TEST_F(DirectorServicesTest, HttpCompletionArrivesInAFrameOnTheMainThread) {
 }
 
 TEST_F(DirectorServicesTest, AudioFinishArrivesInAFrame) {
-    auto& audio = director->service<eng::AudioEngine>();
+    auto& audio = director->getService<eng::AudioEngine>();
     ASSERT_TRUE(audio.isAvailable());
-    writeTone(director->service<eng::FileUtils>().getWritablePath() + "tick.wav", 20);
+    writeTone(director->getService<eng::FileUtils>().getWritablePath() + "tick.wav", 20);
     bool finished = false;
     int id = audio.play2d("tick.wav");
     ASSERT_NE(id, eng::AudioEngine::INVALID_AUDIO_ID);

@@ -112,15 +112,16 @@ TEST_F(LobbyNavigationTest, TheGoldLobbysGameIsKeptAcrossRuns) {
         std::filesystem::temp_directory_path() / ("phz_gold_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const std::string writable = dir.string();
-    headless->director().service<eng::FileUtils>().setWritablePath(writable);
+    headless->director().getService<eng::FileUtils>().setWritablePath(writable);
     setGames({PLT_CLIENT_GAME_ID_PHZ, PLT_CLIENT_GAME_ID_PDK}, PLT_CLIENT_GAME_ID_PHZ);
-    headless->director().service<eng::KeyValueStore>().deleteValueForKey(GoldLobbyController::LOBBY_KEY_LAST_GOLD_GAME);
+    headless->director().getService<eng::KeyValueStore>().deleteValueForKey(
+        GoldLobbyController::LOBBY_KEY_LAST_GOLD_GAME);
     EXPECT_EQ(GoldLobbyController::getInstance().getSelectGameId(), PLT_CLIENT_GAME_ID_PHZ) << "the main game";
     GoldLobbyController::getInstance().setSelectGameId(PLT_CLIENT_GAME_ID_PDK);
 
     // The next run, over the same store.
     headless = std::make_unique<eng::test::HeadlessDirector>();
-    headless->director().service<eng::FileUtils>().setWritablePath(writable);
+    headless->director().getService<eng::FileUtils>().setWritablePath(writable);
     setGames({PLT_CLIENT_GAME_ID_PHZ, PLT_CLIENT_GAME_ID_PDK}, PLT_CLIENT_GAME_ID_PHZ);
     EXPECT_EQ(GoldLobbyController::getInstance().getSelectGameId(), PLT_CLIENT_GAME_ID_PDK);
     headless.reset();
@@ -129,7 +130,8 @@ TEST_F(LobbyNavigationTest, TheGoldLobbysGameIsKeptAcrossRuns) {
 
 TEST_F(LobbyNavigationTest, JumpsGoWhereTheDescriptorPointsForTheEditionsGames) {
     setGames({PLT_CLIENT_GAME_ID_PHZ, PLT_CLIENT_GAME_ID_MJ}, PLT_CLIENT_GAME_ID_PHZ);
-    headless->director().service<eng::KeyValueStore>().deleteValueForKey(GoldLobbyController::LOBBY_KEY_LAST_GOLD_GAME);
+    headless->director().getService<eng::KeyValueStore>().deleteValueForKey(
+        GoldLobbyController::LOBBY_KEY_LAST_GOLD_GAME);
     std::vector<std::string> heard;
     for (const char* name : {MatchEventConfig::MATCH_EVT_ENTER_RATE_MATCH,
                              MatchEventConfig::MATCH_EVT_ENTER_TIMER_MATCH, LobbyEventConfig::LOBBY_EVT_ENTERLOBBY}) {

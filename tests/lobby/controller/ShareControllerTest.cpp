@@ -82,7 +82,7 @@ protected:
         return dir_ / "opened";
     }
     std::string opened(const std::filesystem::path& file) {
-        director().service<eng::UrlOpener>().waitForHelpers();
+        director().getService<eng::UrlOpener>().waitForHelpers();
         std::ifstream in(file);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }

@@ -22,8 +22,8 @@ protected:
     DevAidsTest() { PlatformManager::getInstance().hostGlobals().HOST_ENV = Host::HOST_ENV_DEV; }
     SingleGameController& player() { return *ns().singleGameCtl; }
     std::string writeLog(const Json& log) {
-        const std::string path = hd_.director().service<eng::FileUtils>().getWritablePath() + "dev_aids_log.json";
-        EXPECT_TRUE(hd_.director().service<eng::FileUtils>().writeStringToFile(log.dump(), path));
+        const std::string path = hd_.director().getService<eng::FileUtils>().getWritablePath() + "dev_aids_log.json";
+        EXPECT_TRUE(hd_.director().getService<eng::FileUtils>().writeStringToFile(log.dump(), path));
         return path;
     }
     // Two rooms of one log: room 654321 opens and finishes, room 777 only opens.

@@ -71,7 +71,7 @@ protected:
                                  CMNEventConfig::MATCH_EVT_BACK_RATE_FROM_GAME, M::MATCH_EVT_AGAIN_RATE_GAME})
             record(name);
         // Share pictures go to a folder of this test, not the user's.
-        eng::FileUtils& files = hd_.director().service<eng::FileUtils>();
+        eng::FileUtils& files = hd_.director().getService<eng::FileUtils>();
         homeDir_ = files.getWritablePath();
         shareDir_ = std::filesystem::temp_directory_path() / ("phz_results_" + std::to_string(::getpid()));
         std::filesystem::create_directories(shareDir_);
@@ -81,7 +81,7 @@ protected:
     }
     ~ResultScreensTest() override {
         PlatformManager::getInstance().setReview(false);
-        hd_.director().service<eng::FileUtils>().setWritablePath(homeDir_);
+        hd_.director().getService<eng::FileUtils>().setWritablePath(homeDir_);
         std::error_code ignored;
         std::filesystem::remove_all(shareDir_, ignored);
     }
@@ -118,7 +118,7 @@ protected:
         return shootScreen(hd_.director(), std::filesystem::path("test-artifacts") / "results", name);
     }
     std::filesystem::path sharePicture() {
-        return std::filesystem::path(hd_.director().service<eng::FileUtils>().getWritablePath()) /
+        return std::filesystem::path(hd_.director().getService<eng::FileUtils>().getWritablePath()) /
                LobbySettings::LOBBY_SHARE_IMAGE_NAME;
     }
     // A folder where the share picture goes: writing it fails.

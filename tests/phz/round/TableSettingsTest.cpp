@@ -30,7 +30,7 @@ protected:
             store().deleteValueForKey(key);
         restart();
     }
-    eng::KeyValueStore& store() { return hd_.director().service<eng::KeyValueStore>(); }
+    eng::KeyValueStore& store() { return hd_.director().getService<eng::KeyValueStore>(); }
     PHZSetController& settings() { return *ns().setCtl; }
     // The controller as the game start makes it, over what the store holds now.
     void restart() {

@@ -23,14 +23,14 @@ struct Completion {
 class DesktopGMEUtilsTest : public peer_test::PeerHttpFixture {
 protected:
     DesktopGMEUtilsTest() {
-        files().setWritablePath(scratch.string());
+        eng::test::HeadlessDirector::useWritableDir(director(), scratch.string());
         auto tone = std::make_unique<ToneSampleSource>();
         engine.setSampleSource(std::move(tone));
         engine.setStoreUrl(http.baseUrl());
         engine.setHandler([this](int type, const std::string& json) { done.push_back({type, Json::parse(json)}); });
     }
 
-    eng::FileUtils& files() { return director().service<eng::FileUtils>(); }
+    eng::FileUtils& files() { return director().getService<eng::FileUtils>(); }
 
     void authorise() {
         ASSERT_EQ(engine.Init("app", "7"), 0);

@@ -192,7 +192,7 @@ TEST(DeviceWrappersOnDesktopTest, NoNativeCallAndOnlyTheDesktopAnswers) {
 TEST(DeviceWrappersOnDesktopTest, TheClipboardIsTheEnginesOwn) {
     eng::test::HeadlessDirector headless;
     ClipboardUtils::writeToClipboard({{{"type", "text"}, {"text", "房间号 123456"}}, nullptr});
-    EXPECT_EQ(headless.director().service<eng::Clipboard>().getText(), "房间号 123456");
+    EXPECT_EQ(headless.director().getService<eng::Clipboard>().getText(), "房间号 123456");
     std::string read;
     ClipboardUtils::readFromClipboard({{}, [&](const Json& ret, const Json&) { read = ret.value("text", ""); }});
     headless.stepFrames(1);

@@ -63,7 +63,7 @@ TEST(PathStringTest, LastComponent) {
 
 class FilePatchTest : public eng::test::HeadlessDirectorTest {
 protected:
-    eng::FileUtils& files() { return director().service<eng::FileUtils>(); }
+    eng::FileUtils& files() { return director().getService<eng::FileUtils>(); }
     res_test::ResTestFiles folders{director()};
     fs::path root{folders.writable()};
 };

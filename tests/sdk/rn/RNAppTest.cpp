@@ -43,7 +43,7 @@ class RNAppTest : public peer_test::PeerHttpFixture {
 protected:
     RNAppTest() {
         writable_ = scratch / "w";
-        director().service<eng::FileUtils>().setWritablePath(writable_.string());
+        eng::test::HeadlessDirector::useWritableDir(director(), writable_.string());
         PlatformManager::getInstance().hostGlobals().HOST_CONFIG_URL = url("/cfg/");
     }
 
@@ -246,7 +246,7 @@ TEST_F(RNAppTest, PlacesFollowTheBaseThePlatformAndTheEnvironment) {
 
     // The packaged copy answers until a downloaded one exists.
     EXPECT_EQ(im.getBundlePath(), std::nullopt);
-    director().service<eng::FileUtils>().addSearchPath((scratch / "pkg").string(), true);
+    director().getService<eng::FileUtils>().addSearchPath((scratch / "pkg").string(), true);
     writeAll(scratch / "pkg/rnapp/im/index.bundle", "packaged");
     writeAll(scratch / "pkg/rnapp/im/profile.json", R"({"md5": "packaged"})");
     EXPECT_EQ(im.getBundlePath(), (scratch / "pkg/rnapp/im/index.bundle").string());

@@ -29,7 +29,7 @@ protected:
             fs::temp_directory_path() / ("phz-rn-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
                                          "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(writable_);
-        director().service<eng::FileUtils>().setWritablePath(writable_.string());
+        eng::test::HeadlessDirector::useWritableDir(director(), writable_.string());
     }
     ~ReactNativeUtilTest() override { fs::remove_all(writable_); }
 

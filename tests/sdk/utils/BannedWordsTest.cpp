@@ -106,7 +106,7 @@ TEST(BannedWordsTest, TheDirectorsListIsBuiltInAndTheFileExtendsIt) {
     ASSERT_FALSE(builtIn.empty());
     {
         eng::test::HeadlessDirector headless;
-        headless.director().service<eng::FileUtils>().setSearchPaths({testing::TempDir() + "no_such_folder/"});
+        headless.director().getService<eng::FileUtils>().setSearchPaths({testing::TempDir() + "no_such_folder/"});
         EXPECT_EQ(banned_words::getInstance().words(), builtIn);
         EXPECT_FALSE(banned_words::getInstance().check("").has_value());
         EXPECT_EQ(banned_words::getInstance().check("你是傻逼吗"), "傻逼");
@@ -115,7 +115,7 @@ TEST(BannedWordsTest, TheDirectorsListIsBuiltInAndTheFileExtendsIt) {
     std::filesystem::create_directories(root + "words");
     std::ofstream(root + banned_words::kExtraWordFile) << "新词\n" << builtIn.front() << "\n";
     eng::test::HeadlessDirector headless;
-    headless.director().service<eng::FileUtils>().setSearchPaths({root});
+    headless.director().getService<eng::FileUtils>().setSearchPaths({root});
     const std::vector<std::string>& words = banned_words::getInstance().words();
     ASSERT_EQ(words.size(), builtIn.size() + 1);
     EXPECT_TRUE(std::equal(builtIn.begin(), builtIn.end(), words.begin()));

@@ -7,6 +7,9 @@
 #include <string>
 #include <thread>
 
+#include "engine/services/FileUtils.h"
+#include "engine/services/KeyValueStore.h"
+#include "engine/ui/EngineServices.h"
 #include "journey/touch/ScreenTouches.h"
 
 namespace eng::test {
@@ -40,7 +43,16 @@ const std::string& privateWritableDir() {
     return dir.path();
 }
 
+HeadlessDirector::SystemStart& systemStart() {
+    static HeadlessDirector::SystemStart start;
+    return start;
+}
+
 }  // namespace
+
+void HeadlessDirector::installSystemStart(SystemStart start) {
+    systemStart() = std::move(start);
+}
 
 HeadlessDirector::HeadlessDirector(int frameWidth, int frameHeight, float designWidth, bool inWindow) {
     DirectorConfig cfg;
@@ -52,10 +64,17 @@ HeadlessDirector::HeadlessDirector(int frameWidth, int frameHeight, float design
     cfg.searchPaths = {PHZ_RES_BUILD_DIR, PHZ_RES_SOURCE_DIR};
     cfg.writableDir = privateWritableDir();
     director_ = std::make_unique<Director>(cfg);
+    createEngineServices(*director_);
+    if (systemStart()) systemStart()(*director_);
     auto scene = std::make_unique<Node>();
     scene->setAnchorPoint(Vec2{0.f, 0.f});
     scene->setContentSize(director_->getVisibleSize());
     director_->runWithScene(std::move(scene));
+}
+
+void HeadlessDirector::useWritableDir(Director& director, const std::string& dir) {
+    director.getService<FileUtils>().setWritablePath(dir);
+    director.replaceService<KeyValueStore>();
 }
 
 void HeadlessDirector::stepFrames(int frames, float dt) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
@@ -13,11 +14,24 @@ namespace eng::test {
 // shared by its directors and removed when the program ends. Time moves only when a test
 // steps it. `inWindow` opens a window instead, on the video driver SDL finds (a display, or
 // its dummy or offscreen driver), for the window's own tests and benchmarks; the constructor
-// throws when none opens.
+// throws when none opens. It has the engine's services, and then whatever the program's system
+// start makes (below).
 class HeadlessDirector {
 public:
     explicit HeadlessDirector(int frameWidth = 1334, int frameHeight = 750, float designWidth = 1334.f,
                               bool inWindow = false);
+
+    // What every headless director of this test program makes after the engine's services: the
+    // system's services, as the program's starts make them. A test program of the system links
+    // the start of its layer (tests/support/starts), which installs it once before main; the
+    // engine's tests link none, so their directors keep the engine's services only.
+    using SystemStart = std::function<void(Director&)>;
+    static void installSystemStart(SystemStart start);
+
+    // Moves a director's written files to `dir`, and its settings store with them (the one
+    // there, as a program started on that folder opens it): for a test that starts on a folder
+    // of its own.
+    static void useWritableDir(Director& director, const std::string& dir);
 
     Director& director() { return *director_; }
     Node& scene() { return *director_->getRunningScene(); }

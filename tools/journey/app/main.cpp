@@ -16,6 +16,7 @@
 #include "config/AppConfig.h"
 #include "core/Global.h"
 #include "engine/core/Director.h"
+#include "engine/ui/EngineServices.h"
 #include "journey/JourneyDriver.h"
 
 namespace {
@@ -90,6 +91,7 @@ eng::DirectorConfig clientConfig(const std::string& writableDir, bool headless) 
 // Starts the client on `director` in the edition the road is walked in; `seeded` fixes its random
 // choices. False when it did not start.
 bool startClient(eng::Director& director, MyApp& app, bool seeded) {
+    eng::createEngineServices(director);
     director.setFrameInterval(AppConfig::FRAME_INTERVAL);
     AppConfig::applyDesignResolution(director);
     return tryCall([&] {

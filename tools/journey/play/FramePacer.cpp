@@ -51,7 +51,7 @@ std::optional<FramePacer::Clock::time_point> FramePacer::streamWait(Clock::time_
 }
 
 std::optional<FramePacer::Clock::time_point> FramePacer::httpWait(Clock::time_point now) {
-    return busyWait(director_.service<eng::HttpClient>().pendingCount() > 0, httpBusySince_, now);
+    return busyWait(director_.getService<eng::HttpClient>().pendingCount() > 0, httpBusySince_, now);
 }
 
 std::optional<FramePacer::Clock::time_point> FramePacer::busyWait(bool busy, std::optional<Clock::time_point>& since,

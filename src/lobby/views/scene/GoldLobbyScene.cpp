@@ -95,8 +95,8 @@ void GoldLobbyScene::initUI() {
               {{"gameId", GoldLobbyController::getInstance().getSelectGameId()}});
     });
     click("rightNode/btn_morePlay", [this] {
-        eng::Director::getInstance()->service<eng::KeyValueStore>().setBoolForKey(GOLD_LOBBY_KEY_KEY_MORE_GAME_CLICK,
-                                                                                  true);
+        eng::Director::getInstance()->getService<eng::KeyValueStore>().setBoolForKey(GOLD_LOBBY_KEY_KEY_MORE_GAME_CLICK,
+                                                                                     true);
         if (eng::Node* tip = node("rightNode/moreGameTips")) tip->setVisible(false);
         MoreGamePanel::open([ref = getRef()] {
             if (auto* self = dynamic_cast<GoldLobbyScene*>(ref.get())) self->refushUI();
@@ -130,8 +130,8 @@ void GoldLobbyScene::initUI() {
 void GoldLobbyScene::initMoreGameTip() {
     eng::Node* tip = node("rightNode/moreGameTips");
     if (!tip || MiniGameController::getInstance().checkGameIsSingleModel()) return;
-    if (eng::Director::getInstance()->service<eng::KeyValueStore>().getBoolForKey(GOLD_LOBBY_KEY_KEY_MORE_GAME_CLICK,
-                                                                                  false)) {
+    if (eng::Director::getInstance()->getService<eng::KeyValueStore>().getBoolForKey(GOLD_LOBBY_KEY_KEY_MORE_GAME_CLICK,
+                                                                                     false)) {
         tip->setVisible(false);
         return;
     }

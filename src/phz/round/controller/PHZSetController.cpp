@@ -23,7 +23,7 @@ const PHZSetController* liveInstance = nullptr;
 
 eng::KeyValueStore* store() {
     eng::Director* director = eng::Director::getInstance();
-    return director ? &director->service<eng::KeyValueStore>() : nullptr;
+    return director ? &director->getService<eng::KeyValueStore>() : nullptr;
 }
 
 int64_t storedInt(const char* key, int64_t fallback) {

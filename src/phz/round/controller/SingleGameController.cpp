@@ -14,7 +14,7 @@ constexpr const char* kTag = "SingleGameController";
 
 eng::FileUtils* files() {
     eng::Director* director = eng::Director::getInstance();
-    return director ? &director->service<eng::FileUtils>() : nullptr;
+    return director ? &director->getService<eng::FileUtils>() : nullptr;
 }
 
 // The records of the rooms taken from the log, one list in playing order.

@@ -20,7 +20,7 @@ const std::map<int, PHZTableTheme::Theme>& themes() {
 int PHZTableTheme::currentIndex() {
     eng::Director* d = eng::Director::getInstance();
     if (!d) return kDefault;
-    const auto index = static_cast<int>(d->service<eng::KeyValueStore>().getIntegerForKey(BG_KEY, kDefault));
+    const auto index = static_cast<int>(d->getService<eng::KeyValueStore>().getIntegerForKey(BG_KEY, kDefault));
     return themes().count(index) ? index : kDefault;
 }
 

@@ -44,7 +44,7 @@ public:
     HomeScreen(const Screen& screen, const char* scene, const char* bg, const std::string& cls)
         : hd_(screen.frameWidth, screen.frameHeight, screen.designWidth) {
         std::filesystem::create_directories(dir_);
-        hd_.director().service<eng::FileUtils>().setWritablePath(dir_.string());
+        eng::test::HeadlessDirector::useWritableDir(hd_.director(), dir_.string());
         AppConfig::applyDesignResolution(hd_.director());
         SceneManager::getInstance().init(&hd_.scene());
         ScheduleUtils::getInstance().init(hd_.scene());

@@ -142,7 +142,7 @@ TEST_F(LobbyScenes, GoldLobbyCountsInTenThousandsAndItsPickerOffersTheEditionsGa
     EXPECT_EQ(textOf(sceneNode("top/txt_score")), "2万") << "20000";
     shoot("gold_lobby");
 
-    eng::KeyValueStore& store = director().service<eng::KeyValueStore>();
+    eng::KeyValueStore& store = director().getService<eng::KeyValueStore>();
     EXPECT_TRUE(sceneNode("rightNode/moreGameTips")->isVisible()) << "until the picker has been opened";
     tapNode(sceneNode("rightNode/btn_morePlay"));
     EXPECT_TRUE(store.getBoolForKey(GoldLobbyScene::GOLD_LOBBY_KEY_KEY_MORE_GAME_CLICK, false));
@@ -172,7 +172,7 @@ TEST_F(LobbyScenes, GoldLobbyCountsInTenThousandsAndItsPickerOffersTheEditionsGa
 
 TEST_F(LobbyScenes, TheTipStaysHiddenOnceThePickerWasOpened) {
     enterLobby(twoLobbies());
-    director().service<eng::KeyValueStore>().setBoolForKey(GoldLobbyScene::GOLD_LOBBY_KEY_KEY_MORE_GAME_CLICK, true);
+    director().getService<eng::KeyValueStore>().setBoolForKey(GoldLobbyScene::GOLD_LOBBY_KEY_KEY_MORE_GAME_CLICK, true);
     enterGoldLobby();
     EXPECT_FALSE(sceneNode("rightNode/moreGameTips")->isVisible());
 }

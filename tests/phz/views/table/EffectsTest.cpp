@@ -36,7 +36,7 @@ protected:
     void overrideFile(const std::string& rel, const std::string& text) {
         std::filesystem::create_directories((override_ / rel).parent_path());
         std::ofstream(override_ / rel) << text;
-        hd_.director().service<eng::FileUtils>().addSearchPath(override_.string(), true);
+        hd_.director().getService<eng::FileUtils>().addSearchPath(override_.string(), true);
     }
     std::string current(int view) const {
         const eng::SkeletonAnimation* a = fx_->effectAt(view);

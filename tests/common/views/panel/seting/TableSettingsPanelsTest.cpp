@@ -101,7 +101,7 @@ TEST_F(TableSettingsPanelsTest, TheSwitchBoxesFlipTheAudioSwitchesAndShowTheirSt
     };
     const Row rows[] = {{"btn_music", &AudioManager::isPlayMusic, AudioManager::KEY_PLAY_MUSIC},
                         {"btn_eff", &AudioManager::isPlayEffect, AudioManager::KEY_PLAY_EFFECT}};
-    auto& store = director().service<eng::KeyValueStore>();
+    auto& store = director().getService<eng::KeyValueStore>();
     for (const Row& row : rows) {
         auto* box = dynamic_cast<eng::CheckBox*>(at(dialog, row.box));
         ASSERT_NE(box, nullptr) << row.box;
