@@ -47,8 +47,8 @@ std::unique_ptr<eng::Node> clubLayout() {
 
 void BM_AdapterWithLevel1(benchmark::State& state) {
     eng::test::HeadlessDirector headless{1624, 750, 1624.f};
-    display.width = 1624;
-    display.height = 750;
+    display().width = 1624;
+    display().height = 750;
     ClubLayout& layout = ClubLayout::getInstance();
     layout.init(ClubLayout::SPECIAL_SCREEN_OFFSET_X);
     for (auto _ : state) {

@@ -127,9 +127,9 @@ void BM_StartToFirstFrameOfTheStartScene(benchmark::State& state) {
         config.searchPaths = AppConfig::searchPaths();
         auto director = std::make_unique<eng::Director>(config);
         eng::createEngineServices(*director);
-        AppConfig::applyDesignResolution(*director);
         auto app = std::make_unique<MyApp>(*director);
         app->onCreate();
+        AppConfig::applyDesignResolution(*director);
         app->run();
         int frames = 0;
         while (frames < 600 && !SceneManager::getInstance().getRunScene()) {
@@ -336,7 +336,7 @@ void BM_UpdateScreenFramesDuringADownloadOf200Files(benchmark::State& state) {
         state.ResumeTiming();
         SceneManager::getInstance().enterScene(UpdateScene::MODULE_PATH, {}, false);
         // The frames that build the screen are the start's, not the download's.
-        DesktopUpdateShell& shell = director.service<DesktopUpdateShell>();
+        DesktopUpdateShell& shell = director.getService<DesktopUpdateShell>();
         for (int frame = 0; frame < 100000 && !shell.isBusy(); ++frame) hd.stepFrames(1);
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (!director.isRestartRequested() && std::chrono::steady_clock::now() < giveUp) {

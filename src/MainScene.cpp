@@ -3,6 +3,7 @@
 #include "common/config/ResConfig.h"
 #include "config/AppConfig.h"
 #include "config/CoreEventDefines.h"
+#include "core/CoreServices.h"
 #include "core/Global.h"
 #include "core/event/EventUtils.h"
 #include "core/manager/AudioManager.h"
@@ -23,6 +24,7 @@
 #include "engine/core/Director.h"
 #include "engine/services/FileUtils.h"
 #include "platform/PlatformManager.h"
+#include "platform/PlatformServices.h"
 #include "record/Record.h"
 #include "sdk/utils/banned_words.h"
 
@@ -41,13 +43,13 @@ void requireEach(const Json& config) {
 
 }  // namespace
 
+void MainScene::createServices(eng::Director& director) {
+    createCoreServices(director);
+    createPlatformServices(director);
+}
+
 void MainScene::coreInit() {
     StringUtil::setBannedWordFilter([](std::string_view text) { return banned_words::getInstance().check(text); });
-    PanelManager::getInstance();
-    ResManager::getInstance();
-    SceneManager::getInstance();
-    MessageCenter::getInstance();
-    ScheduleUtils::getInstance();
     tryCall([] {
         AudioManager::init();
         PopManager::init();
@@ -125,7 +127,7 @@ void MainScene::onWindowResize() {
     if (scenes.getOrientation() == "landscape") {
         AppConfig::applyDesignResolution(*director);
     } else {
-        display.setConstants();
+        display().setConstants();
     }
     scenes.onScreenResized();
     EventUtils::dispatchEvent(CORE_WINDOW_RESIZE);

@@ -5,6 +5,10 @@
 #include "core/Json.h"
 #include "engine/core/Node.h"
 
+namespace eng {
+class Director;
+}
+
 // The one view of the engine scene that lives for the whole run. Its start wires the
 // engine's background, foreground, window-resize and back-key notifications, reads the view
 // configuration and enters the first scene through the scene manager. Main thread only.
@@ -12,7 +16,12 @@ class MainScene : public eng::Node {
 public:
     static constexpr int64_t BACK_TIME_OVER = 1800;  // seconds in the background
 
-    // The core start: the core services in their fixed order, then audio and the pop-up queue.
+    // The core start's first part: the core's services in their written order, then the platform
+    // layer's (createCoreServices, createPlatformServices). The application's start and the test
+    // support call it once per director.
+    static void createServices(eng::Director& director);
+    // The rest of the core start, on those services: the banned-word check of the texts, the
+    // sound switches and the pop-up queue.
     static void coreInit();
     // "project.json" from the search paths, replaced whole by the platform record's view
     // configuration when it has one; an empty record when neither gives one.

@@ -30,6 +30,7 @@ void MyApp::registerModules() {
 }
 
 void MyApp::onCreate() {
+    MainScene::createServices(director_);
     std::srand(static_cast<unsigned>(TimeUtils::deviceTime()));
 }
 
@@ -39,7 +40,7 @@ MainScene& MyApp::run() {
         log_ = std::make_unique<LogManager>(director_.getService<eng::FileUtils>().getWritablePath());
     }
     // Errors in callbacks the engine runs reach the same trap as those in protected calls.
-    director_.service<ErrorTrap>();
+    director_.createService<ErrorTrap>();
     MainScene::coreInit();
     auto scene = std::make_unique<eng::Node>();
     scene->setName(DEFAULT_SCENE);

@@ -19,9 +19,12 @@ public:
     MyApp(const MyApp&) = delete;
     MyApp& operator=(const MyApp&) = delete;
 
-    // Seeds the random generator with the current time in seconds.
+    // The core start's services on the director (after the engine's, which its maker made), then
+    // the random generator seeded with the current time in seconds.
     void onCreate();
-    // The core start, then the main scene; gives the main scene.
+    // The rest of the core start (the modules registered, the log file, the error trap), then
+    // the main scene; gives the main scene. Runs once per director, after onCreate or on a
+    // director whose services the test support made.
     MainScene& run();
 
     // The module paths the view configuration and the login may require: "common.run",

@@ -28,11 +28,11 @@ int main(int argc, char** argv) {
         eng::Director director(config);
         eng::createEngineServices(director);
         director.setFrameInterval(AppConfig::FRAME_INTERVAL);
-        AppConfig::applyDesignResolution(director);
         {
             MyApp app(director);
             const bool started = tryCall([&] {
                 app.onCreate();
+                AppConfig::applyDesignResolution(director);
                 app.run();
             });
             if (!started) return 1;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "MainScene.h"
 #include "config/AppConfig.h"
 #include "core/Global.h"
 #include "core/debug/ErrorTrap.h"
@@ -29,11 +30,12 @@ int main(int argc, char** argv) {
         config.searchPaths = AppConfig::searchPaths();
         eng::Director director(config);
         eng::createEngineServices(director);
+        MainScene::createServices(director);
         director.setFrameInterval(AppConfig::FRAME_INTERVAL);
         AppConfig::applyDesignResolution(director);
         // Every print of the test also goes to the always-on log file.
         LogManager log(director.getService<eng::FileUtils>().getWritablePath());
-        director.service<ErrorTrap>();
+        director.createService<ErrorTrap>();
         if (!tryCall([&] { SdkTestScene::start(director); })) return 1;
         director.mainLoop(options->frames);
         if (!options->screenshot.empty() && !eng::NodeCapture::saveScreen(director, options->screenshot)) {

@@ -4,10 +4,11 @@
 
 DesignResolution AppConfig::applyDesignResolution(eng::Director& director) {
     const DesignResolution chosen = ScreenMetrics::chooseDesignResolution(director.getFrameSize());
-    CC_LOW_RATIO = chosen.lowRatio;
-    CC_WIDTH_RATIO = chosen.widthRatio;
+    ScreenMetrics& metrics = display();
+    metrics.CC_LOW_RATIO = chosen.lowRatio;
+    metrics.CC_WIDTH_RATIO = chosen.widthRatio;
     director.setDesignWidth(chosen.width);
-    display.setConstants();
+    metrics.setConstants();
     return chosen;
 }
 

@@ -122,8 +122,6 @@ void reportCurrentException(std::exception_ptr error) {
 
 }  // namespace detail
 
-int DEBUG = 2;
-
 namespace {
 
 void dumpLines(const Json& value, const std::string& indent, const std::string& label, int depth, std::string& out) {

@@ -60,10 +60,6 @@ std::string formatString(const char* format, ...) __attribute__((format(printf, 
 // Prints a value as an indented tree under a label, `depth` levels deep (-1: all), console only.
 void dump(const Json& value, std::string_view label = "var", int depth = -1);
 
-// The debug level: above 0 the error trap shows the first error of a run on screen. The host
-// service lowers it to 0 in production.
-extern int DEBUG;
-
 // A callable that calls `method` on `object` with the arguments it receives. The object must
 // outlive the callable (views remove their listeners in onDestroy).
 template <class T, class R, class... Args>

@@ -1,6 +1,7 @@
 #include "im/IM.h"
 
 #include <random>
+#include <stdexcept>
 
 #include "engine/core/Director.h"
 #include "record/Record.h"
@@ -15,7 +16,9 @@ struct ImState {
 };
 
 ImState& state() {
-    return eng::Director::getInstance()->service<ImState>();
+    eng::Director* director = eng::Director::getInstance();
+    if (!director) throw std::logic_error("IM needs a director");
+    return director->getService<ImState>();
 }
 
 const NativeClass& imClass() {
@@ -24,6 +27,10 @@ const NativeClass& imClass() {
 }
 
 }  // namespace
+
+void IM::createState(eng::Director& director) {
+    director.createService<ImState>();
+}
 
 bool IM::isEnabled() {
     return state().enabled;

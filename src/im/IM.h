@@ -4,6 +4,10 @@
 
 // The game's side of the embedded chat app: whether its native calls are still tried, and
 // its unread-message count, which the lobby's chat button shows. Main thread only.
+namespace eng {
+class Director;
+}
+
 class IM {
 public:
     static constexpr const char* ANDROID_CLASS = "com/mirowa/sdk/rn/ReactNativeUtil";
@@ -11,6 +15,8 @@ public:
     // The desktop has no chat app; its count is a number from 0 to this.
     static constexpr int DESKTOP_MAX_UNREAD = 150;
 
+    // Makes the director's chat-app state, enabled (the platform start does).
+    static void createState(eng::Director& director);
     static bool isEnabled();
     static void disable();
     static void enable();

@@ -1,6 +1,7 @@
 #include "im/run.h"
 
 #include "engine/core/Director.h"
+#include "im/IM.h"
 #include "im/init.h"
 
 namespace {
@@ -10,10 +11,16 @@ struct ImModuleInit {
 };
 }  // namespace
 
+void im::createServices(eng::Director& director) {
+    director.createService<ImModuleInit>();
+    IM::createState(director);
+}
+
 void im::run() {
     eng::Director* director = eng::Director::getInstance();
     if (!director) return;
-    bool& flag = director->service<ImModuleInit>().IM_MODULE_INIT;
+    if (!director->findService<ImModuleInit>()) createServices(*director);
+    bool& flag = director->getService<ImModuleInit>().IM_MODULE_INIT;
     if (flag) return;
     flag = true;
     im::init();

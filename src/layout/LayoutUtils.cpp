@@ -23,7 +23,7 @@ bool on(const Json& w, const char* key) {
 }
 
 void alignOne(eng::Node& node, const Json& w, const eng::Node* parent) {
-    const eng::Size c = parent ? parent->getContentSize() : eng::Size{display.width, display.height};
+    const eng::Size c = parent ? parent->getContentSize() : eng::Size{display().width, display().height};
     eng::Size s = node.getContentSize();
     bool resized = false;
     if (field(w, "top") && field(w, "bottom")) {

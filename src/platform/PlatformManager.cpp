@@ -33,12 +33,6 @@ std::string joined(const std::vector<std::string>& keys) {
 
 }  // namespace
 
-PlatformManager& PlatformManager::getInstance() {
-    eng::Director* director = eng::Director::getInstance();
-    if (!director) throw std::logic_error("PlatformManager needs a director");
-    return director->service<PlatformManager>();
-}
-
 void PlatformManager::init() {
     (void)Host::HOST_ENV_INDEX();
     if (!built_) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Json.h"
+#include "core/util/Service.h"
 #include "platform/ChannelAdapter.h"
 #include "platform/PlatformConfig.h"
 #include "platform/PlatformEdition.h"
@@ -19,7 +20,7 @@
 // operation the adapter lacks. On the desktop build the channel is PLT_MW_DEBUG unless the
 // edition names PLT_MW_WIN_TEST. One per director, so every test director starts from the
 // shipped edition. Main thread only.
-class PlatformManager {
+class PlatformManager : public Service<PlatformManager> {
 public:
     static constexpr int LOGINTYPE_RANDOM = 1;
     static constexpr int LOGINTYPE_MW = 2;
@@ -37,8 +38,6 @@ public:
     using LoginCallback = ChannelAdapter::LoginCallback;
     using SwitchCallback = ChannelAdapter::SwitchCallback;
     using PayListener = ChannelAdapter::PayListener;
-
-    static PlatformManager& getInstance();
 
     // The edition file; nothing stands for a build without one. Set before init.
     void setEdition(std::optional<PlatformEdition> edition) { edition_ = std::move(edition); }

@@ -62,14 +62,20 @@ void runLogged(const std::function<void()>& fn) {
 NativeBridge::NativeBridge(eng::Director& director)
     : director_(director), side_(std::make_shared<DesktopNativeSide>()) {}
 
-NativeBridge& NativeBridge::getInstance() {
-    eng::Director* director = eng::Director::getInstance();
-    if (!director) throw std::logic_error("NativeBridge needs a director");
-    return director->service<NativeBridge>();
-}
-
 void NativeBridge::setNativeSide(std::shared_ptr<NativeSide> side) {
     side_ = side ? std::move(side) : std::make_shared<DesktopNativeSide>();
+    // Copies: a listener may remove itself.
+    const auto listeners = sideListeners_;
+    for (const auto& [id, fn] : listeners) tryCall(fn, *side_);
+}
+
+uint64_t NativeBridge::addSideListener(std::function<void(NativeSide& side)> fn) {
+    sideListeners_.emplace(++lastSideListener_, std::move(fn));
+    return lastSideListener_;
+}
+
+void NativeBridge::removeSideListener(uint64_t id) {
+    sideListeners_.erase(id);
 }
 
 void NativeBridge::log(std::string_view text) {

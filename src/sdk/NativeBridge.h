@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/Json.h"
+#include "core/util/Service.h"
 #include "sdk/NativeEventNames.h"
 #include "sdk/NativeSide.h"
 
@@ -42,7 +43,7 @@ struct ExpressCall {
 // side is outside input: what does not decode, names no filed session or an event the system
 // does not define is logged and dropped.
 // One per director; main thread only.
-class NativeBridge {
+class NativeBridge : public Service<NativeBridge> {
 public:
     static constexpr const char* PLATFORM_ANDROID = "android";
     static constexpr const char* PLATFORM_IOS = "ios";
@@ -57,10 +58,14 @@ public:
     using ImHandler = std::function<void(const Json& req, const ImReply& reply)>;
 
     explicit NativeBridge(eng::Director& director);
-    static NativeBridge& getInstance();
 
-    // The side that answers; the desktop one unless replaced (tests script the phone).
+    // The side that answers; the desktop one unless replaced (tests script the phone). The side
+    // listeners hear of each new side.
     void setNativeSide(std::shared_ptr<NativeSide> side);
+    // `fn` runs with every side set from now on, until removed; for a service that registers
+    // itself with the side. Gives the listener's id.
+    uint64_t addSideListener(std::function<void(NativeSide& side)> fn);
+    void removeSideListener(uint64_t id);
     NativeSide& nativeSide() { return *side_; }
     std::string platformName() const { return side_->platformName(); }
     bool isAndroid() const { return platformName() == PLATFORM_ANDROID; }
@@ -128,4 +133,6 @@ private:
     int64_t lastSession_ = 0;
     std::map<std::string, ImHandler> imHandlers_;
     NativeEventNames eventNames_;
+    std::map<uint64_t, std::function<void(NativeSide&)>> sideListeners_;
+    uint64_t lastSideListener_ = 0;
 };

@@ -5,16 +5,10 @@
 #include "engine/core/Director.h"
 #include "sdk/NativeBridge.h"
 
-NativeRequestSlots& NativeRequestSlots::getInstance() {
-    eng::Director* director = eng::Director::getInstance();
-    if (!director) throw std::logic_error("NativeRequestSlots needs a director");
-    return director->service<NativeRequestSlots>();
-}
-
 void NativeRequestSlots::drop(const std::string& name) {
     const auto it = slots_.find(name);
     if (it == slots_.end()) return;
-    director_.service<NativeBridge>().forceRemoveCallback(it->second);
+    director_.getService<NativeBridge>().forceRemoveCallback(it->second);
     slots_.erase(it);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Json.h"
+#include "core/util/Service.h"
 
 namespace eng {
 class Director;
@@ -13,10 +14,9 @@ class Director;
 // login, a payment): the request record under the operation's name. Dropping a slot drops
 // the callback of its request from the bridge, so late answers to it are ignored.
 // One per director; main thread only.
-class NativeRequestSlots {
+class NativeRequestSlots : public Service<NativeRequestSlots> {
 public:
     explicit NativeRequestSlots(eng::Director& director) : director_(director) {}
-    static NativeRequestSlots& getInstance();
 
     void hold(const std::string& name, Json request) { slots_[name] = std::move(request); }
     // Harmless for an empty slot.

@@ -2,6 +2,7 @@
 
 #include "common/views/DisplayUtils.h"
 #include "core/Global.h"
+#include "core/debug/ErrorTrap.h"
 #include "core/event/EventUtils.h"
 #include "record/Record.h"
 #include "sdk/gme/Consts.h"
@@ -37,7 +38,8 @@ void VoiceHandler::handle(int eventType, const std::string& json) {
 
 void VoiceHandler::logFailure(const char* name, int result) {
     printLog(GMEConsts::TAG, "%s: %d", name, result);
-    if (DEBUG > 10) DisplayUtils::showToast(std::string(name) + ": " + std::to_string(result));
+    if (const ErrorTrap* trap = ErrorTrap::find(); trap && trap->getDebug() > 10)
+        DisplayUtils::showToast(std::string(name) + ": " + std::to_string(result));
 }
 
 void VoiceHandler::onRecordComplete(int result) {

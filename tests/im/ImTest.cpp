@@ -38,7 +38,7 @@ protected:
 TEST_F(ImTest, ChatAppCommands) {
     res_test::ResTestFiles files(director());
     files.writeWav(kMusic, 30);
-    if (!director().service<eng::AudioEngine>().isAvailable()) GTEST_SKIP() << "no audio output";
+    if (!director().getService<eng::AudioEngine>().isAvailable()) GTEST_SKIP() << "no audio output";
     AudioManager::init();
 
     struct Row {

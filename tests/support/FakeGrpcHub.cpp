@@ -16,6 +16,7 @@ FakeGrpcHub::FakeGrpcHub() {
     });
 }
 
+// The director may be gone first: its manager went with it, and with it the factory.
 FakeGrpcHub::~FakeGrpcHub() {
-    GrpcServiceManager::getInstance().setFactory(nullptr);
+    if (GrpcServiceManager* manager = GrpcServiceManager::find()) manager->setFactory(nullptr);
 }

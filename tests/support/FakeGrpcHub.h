@@ -5,7 +5,8 @@
 
 #include "FakeGrpcService.h"
 
-// While it lives, every platform gRPC service the system makes is a FakeGrpcService.
+// While it lives, every platform gRPC service the system makes on the director current at its
+// making is a FakeGrpcService.
 class FakeGrpcHub {
 public:
     FakeGrpcHub();

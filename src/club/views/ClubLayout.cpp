@@ -44,9 +44,9 @@ ClubLayout& ClubLayout::getInstance() {
 }
 
 void ClubLayout::init(std::optional<float> offsetX) {
-    offsetX_ = offsetX.value_or(display.safe_left);
-    increment_ = display.width > DESIGN_WIDTH ? display.width - DESIGN_WIDTH - 2 * offsetX_ : 0;
-    incrementHeight_ = display.height > DESIGN_HEIGHT ? display.height - DESIGN_HEIGHT : 0;
+    offsetX_ = offsetX.value_or(display().safe_left);
+    increment_ = display().width > DESIGN_WIDTH ? display().width - DESIGN_WIDTH - 2 * offsetX_ : 0;
+    incrementHeight_ = display().height > DESIGN_HEIGHT ? display().height - DESIGN_HEIGHT : 0;
 }
 
 void ClubLayout::initForPlatform() {
@@ -54,7 +54,7 @@ void ClubLayout::initForPlatform() {
         init();
         return;
     }
-    offsetX_ = display.safe_left;
+    offsetX_ = display().safe_left;
     increment_ = incrementHeight_ = 0;
     NativeParams params;
     params.callback = [](const Json& retValue, const Json&) {
@@ -70,7 +70,7 @@ void ClubLayout::initForPlatform() {
 }
 
 float ClubLayout::rightEdgeX() const {
-    return display.width - offsetX_ - kRightInset;
+    return display().width - offsetX_ - kRightInset;
 }
 
 void ClubLayout::placeOwnBox(eng::Node& node, float x, float y) {
@@ -92,7 +92,7 @@ void ClubLayout::adapterWithLevel1(eng::Node& root) const {
 }
 
 void ClubLayout::adapterTopLeft(eng::Node& node) const {
-    moveCascadeLeftTo(node, display.left + offsetX_ + kTitleInset);
+    moveCascadeLeftTo(node, display().left + offsetX_ + kTitleInset);
 }
 
 void ClubLayout::adapterTopRight(eng::Node& node) const {
@@ -128,19 +128,19 @@ void ClubLayout::enlargeBackgroundAll(eng::Node& node) const {
 void ClubLayout::adapterLBG(eng::Node& node) const {
     enlargeBackgroundHeight(node);
     applyCCCWidget(node, node.getParent());
-    placeOwnBox(node, display.left + offsetX_, display.bottom);
+    placeOwnBox(node, display().left + offsetX_, display().bottom);
 }
 
 void ClubLayout::adapterRBG(eng::Node& node) const {
     enlargeBackgroundAll(node);
     applyCCCWidget(node, node.getParent());
-    placeOwnBox(node, display.left + offsetX_ + RBG_OFFSET_X, display.bottom);
+    placeOwnBox(node, display().left + offsetX_ + RBG_OFFSET_X, display().bottom);
 }
 
 void ClubLayout::fillBackground(eng::Node& node) {
     const eng::Size s = node.getContentSize();
     if (s.width <= 0 || s.height <= 0) return;
-    node.setScale(std::max(display.width / s.width, display.height / s.height));
+    node.setScale(std::max(display().width / s.width, display().height / s.height));
 }
 
 void ClubLayout::applyCCCWidget(eng::Node& node, const eng::Node* parent) {
@@ -148,7 +148,7 @@ void ClubLayout::applyCCCWidget(eng::Node& node, const eng::Node* parent) {
     const Json* widget =
         extras && extras->ccc.is_object() && extras->ccc.contains("widget") ? &extras->ccc["widget"] : nullptr;
     if (widget && widget->is_object()) {
-        const eng::Size ref = parent ? parent->getContentSize() : eng::Size{display.width, display.height};
+        const eng::Size ref = parent ? parent->getContentSize() : eng::Size{display().width, display().height};
         const auto top = number(*widget, "top");
         const auto bottom = number(*widget, "bottom");
         const auto left = number(*widget, "left");

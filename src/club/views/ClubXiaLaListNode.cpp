@@ -105,7 +105,8 @@ void ClubXiaLaListNode::addRows(const Json& items, int defaultIndex) {
 
 void ClubXiaLaListNode::addShade() {
     // Under the frame, so the rows and the list see a touch before the shade swallows it.
-    auto shade = std::make_unique<eng::LayerColor>(eng::Color4B{0, 0, 0, SHADE_ALPHA}, display.width, display.height);
+    auto shade =
+        std::make_unique<eng::LayerColor>(eng::Color4B{0, 0, 0, SHADE_ALPHA}, display().width, display().height);
     eng::LayerColor& added = addChild(std::move(shade), -1, "shade");
     eng::TouchListener l;
     l.swallowTouches = true;
@@ -124,7 +125,7 @@ void ClubXiaLaListNode::closeIfOutside(eng::Vec2 world) {
 
 void ClubXiaLaListNode::onLoad() {
     // The screen's origin, then the frame's top centre under the opener's bottom centre.
-    if (eng::Node* parent = getParent()) setPosition(parent->convertToNodeSpace({display.left, display.bottom}));
+    if (eng::Node* parent = getParent()) setPosition(parent->convertToNodeSpace({display().left, display().bottom}));
     eng::Node* opener = relative_.get();
     eng::Node* bg = frame();
     if (!opener || !bg || !bg->getParent()) return;

@@ -11,6 +11,7 @@
 #include "config/CoreEventDefines.h"
 #include "config/Host.h"
 #include "core/Global.h"
+#include "core/debug/ErrorTrap.h"
 #include "core/event/EventUtils.h"
 #include "core/manager/DeviceManager.h"
 #include "core/manager/PanelManager.h"
@@ -215,7 +216,7 @@ void HostController::takeOver(const Json& content) {
     if (const Json* info = objectField(content, "platformInfo")) platform.updatePlatformInfo(*info);
     if (auto funcs = content.find("funcs"); funcs != content.end()) FuncOpenCheck::getInstance().setMaskMap(*funcs);
 
-    if (isInProduction()) DEBUG = 0;
+    if (ErrorTrap* trap = ErrorTrap::find(); trap && isInProduction()) trap->setDebug(0);
     const std::optional<long long> build = numberField(content, "build");
     if (NativeBridge::getInstance().isIOS() && build && *build < platform.getBuild()) {
         platform.setReview(true);

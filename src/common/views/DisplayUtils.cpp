@@ -168,7 +168,7 @@ std::unique_ptr<eng::Node> DisplayUtils::getAttiredNode(const std::string& attir
         node->addChild(ResManager::getInstance().loadSprite(image, options), 0, "back");
     }
     if (image.empty()) {
-        const eng::Size shade = size.value_or(eng::Size{display.width, display.height});
+        const eng::Size shade = size.value_or(eng::Size{display().width, display().height});
         auto layer = std::make_unique<eng::LayerColor>(eng::Color4B{0, 0, 0, 255}, shade.width, shade.height);
         layer->setOpacity(MASK_ALPHA);
         layer->setPosition(-shade.width / 2, -shade.height / 2);

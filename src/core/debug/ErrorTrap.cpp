@@ -55,12 +55,6 @@ ErrorTrap::~ErrorTrap() {
     if (director_) director_->setErrorHook(nullptr);
 }
 
-ErrorTrap& ErrorTrap::getInstance() {
-    eng::Director* director = eng::Director::getInstance();
-    if (!director) throw std::logic_error("ErrorTrap needs a director");
-    return director->service<ErrorTrap>();
-}
-
 std::string ErrorTrap::report(std::string_view message) {
     // Found, never made here: an error while a director is torn down must not add a service.
     eng::Director* director = eng::Director::getInstance();
@@ -97,7 +91,7 @@ std::string ErrorTrap::record(std::string_view message) {
 
 std::string ErrorTrap::trackback(std::string_view message) {
     const std::string trace = record(message);
-    if (DEBUG > 0 && !shown_) {
+    if (debug_ > 0 && !shown_) {
         shown_ = true;
         present(trace);
     }

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/util/Service.h"
+
 namespace eng {
 class Director;
 }
@@ -12,9 +14,11 @@ class Director;
 // The global error handler: every error that escapes a protected call, or a callback that the
 // engine runs, ends here. It writes the message and the call trace to the release print
 // (console and log file), reports it to the crash reporter and, for the first error of a run
-// while DEBUG is above 0, shows the trace on screen for five seconds, copies it to the
-// clipboard and, when the clipboard took it, shows a toast saying so. Main thread only.
-class ErrorTrap {
+// while its debug level (DEBUG) is above 0, shows the trace on screen for five seconds, copies
+// it to the clipboard and, when the clipboard took it, shows a toast saying so. The director's
+// trap is made by the application's start, before the core's; lookups never make one. Main
+// thread only.
+class ErrorTrap : public Service<ErrorTrap> {
 public:
     // How the first error is shown: the on-screen trace, the clipboard copy (giving whether
     // the clipboard took the text) and the toast. Each may be empty.
@@ -27,16 +31,13 @@ public:
     // A trap of its own with the on-screen presenter; it is not the director's hook.
     ErrorTrap();
     explicit ErrorTrap(Presenter presenter) : presenter_(std::move(presenter)) {}
-    // The director's trap (what getInstance() makes): installs itself as the director's error
+    // The director's trap (what getInstance() finds): installs itself as the director's error
     // hook and takes it out again when destroyed, with the director.
     explicit ErrorTrap(eng::Director& director);
     ~ErrorTrap();
     ErrorTrap(const ErrorTrap&) = delete;
     ErrorTrap& operator=(const ErrorTrap&) = delete;
 
-    // The current director's trap, made (and installed) on first use. Throws
-    // std::logic_error without a director.
-    static ErrorTrap& getInstance();
     // What tryCall reports to: the current director's trap once made (the start of the
     // program makes it); without one the error still reaches the release print and the
     // crash reporter. Gives the trace text.
@@ -46,6 +47,10 @@ public:
     std::string trackback(std::string_view message);
 
     bool hasShownError() const { return shown_; }
+    // The run's debug level: 2 unless lowered (the host service lowers the director's trap to 0
+    // in production); above 0 the first error is shown, above 10 voice results are toasted too.
+    int getDebug() const { return debug_; }
+    void setDebug(int level) { debug_ = level; }
     void setPresenter(Presenter presenter) { presenter_ = std::move(presenter); }
     Presenter& presenter() { return presenter_; }
 
@@ -62,4 +67,5 @@ private:
     eng::Director* director_ = nullptr;
     Presenter presenter_;
     bool shown_ = false;
+    int debug_ = 2;
 };

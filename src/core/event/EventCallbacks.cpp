@@ -6,12 +6,6 @@
 #include "core/Global.h"
 #include "engine/core/Director.h"
 
-EventCallbacks& EventCallbacks::getInstance() {
-    eng::Director* director = eng::Director::getInstance();
-    if (!director) throw std::logic_error("EventCallbacks needs a director");
-    return director->service<EventCallbacks>();
-}
-
 int64_t EventCallbacks::stash(Callback callback) {
     if (!callback) return 0;
     const int64_t token = ++next_;

@@ -5,17 +5,16 @@
 #include <map>
 
 #include "core/Json.h"
+#include "core/util/Service.h"
 
 // Event data are JSON records, so a callback cannot travel in them as it is: the sender
 // stashes it here and puts the token it gets into the record (`callback`), and the listener
 // calls it through the token. A callback runs at most once (under tryCall) and is then
 // forgotten; one never called lives as long as the director. Tokens are never reused.
 // One per director; main thread only.
-class EventCallbacks {
+class EventCallbacks : public Service<EventCallbacks> {
 public:
     using Callback = std::function<void(const Json& result)>;
-
-    static EventCallbacks& getInstance();
 
     // The token to put into the event data; 0 for an empty callback.
     int64_t stash(Callback callback);

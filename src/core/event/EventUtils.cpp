@@ -11,10 +11,14 @@ constexpr const char* kTag = "EventUtils";
 
 }  // namespace
 
-EventUtils::Registry* EventUtils::registry(bool make) {
+void EventUtils::createRegistry(eng::Director& director) {
+    director.createService<Registry>();
+}
+
+EventUtils::Registry* EventUtils::registry(bool registering) {
     eng::Director* director = eng::Director::getInstance();
     if (!director) return nullptr;
-    return make ? &director->service<Registry>() : director->findService<Registry>();
+    return registering ? &director->getService<Registry>() : director->findService<Registry>();
 }
 
 EventListener EventUtils::createEventCustomListener(const std::string& name, EventCallback callback) {

@@ -24,8 +24,15 @@ struct EventListener {
 // director and end with it; without a director nothing is registered and a dispatch reaches
 // nobody. A registration or removal without a tag, or without a callback, is logged and
 // refused. Main thread only.
+namespace eng {
+class Director;
+}
+
 class EventUtils {
 public:
+    // Makes the director's bus (the core start does, before anything listens).
+    static void createRegistry(eng::Director& director);
+
     static EventListener createEventCustomListener(const std::string& name, EventCallback callback);
     // A second listener for the same (tag, name) is refused with a log line; the first stays.
     static void registeListener(const EventTag& tag, EventListener listener);
@@ -56,13 +63,14 @@ private:
     using SlotPtr = std::shared_ptr<Slot>;
 
     // The registry of the bus, and an index by event name so that a dispatch visits only the
-    // tags that listen to it; one per director, kept in its service registry.
+    // tags that listen to it; one per director, among its services.
     struct Registry {
         TagListenerMap<SlotPtr> byTag;
         std::unordered_map<std::string, std::vector<SlotPtr>> byName;
     };
-    // The current director's registry; nullptr without a director. Only a registration
-    // makes one, so nothing is added to a director that is being torn down.
-    static Registry* registry(bool make = false);
+    // The current director's registry; nullptr without a director or, when only read, before
+    // the core start made it. A registration on a director without one throws
+    // std::logic_error: the core start makes it before anything listens.
+    static Registry* registry(bool registering = false);
     static void drop(Registry& bus, const SlotPtr& slot, const std::string& name);
 };

@@ -13,10 +13,14 @@ constexpr const char* kTag = "NativeEventUtils";
 
 }  // namespace
 
-NativeEventUtils::Registry* NativeEventUtils::registry(bool make) {
+void NativeEventUtils::createRegistry(eng::Director& director) {
+    director.createService<Registry>();
+}
+
+NativeEventUtils::Registry* NativeEventUtils::registry(bool registering) {
     eng::Director* director = eng::Director::getInstance();
     if (!director) return nullptr;
-    return make ? &director->service<Registry>() : director->findService<Registry>();
+    return registering ? &director->getService<Registry>() : director->findService<Registry>();
 }
 
 eng::CustomEventDispatcher* NativeEventUtils::existingDispatcher() {

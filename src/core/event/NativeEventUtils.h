@@ -11,7 +11,8 @@
 
 namespace eng {
 class CustomEventDispatcher;
-}
+class Director;
+}  // namespace eng
 
 // The bus's twin on the engine's custom-event dispatcher of the current director, with the
 // same operations. Each registered listener is an engine listener of fixed priority -1,
@@ -23,6 +24,9 @@ class CustomEventDispatcher;
 class NativeEventUtils {
 public:
     static constexpr int kListenerPriority = -1;
+
+    // Makes the director's registry of engine listeners (the core start does).
+    static void createRegistry(eng::Director& director);
 
     static EventListener createEventCustomListener(const std::string& name, EventCallback callback);
     // A second listener for the same (tag, name) is refused with a log line; the first stays.
@@ -42,8 +46,8 @@ private:
     struct Registry {
         TagListenerMap<uint64_t> byTag;
     };
-    // Only a registration makes the registry (see EventUtils).
-    static Registry* registry(bool make = false);
+    // As EventUtils's registry: made by the core start, required by a registration.
+    static Registry* registry(bool registering = false);
     static eng::CustomEventDispatcher* dispatcher();
     static eng::CustomEventDispatcher* existingDispatcher();
     static void drop(uint64_t listenerId);

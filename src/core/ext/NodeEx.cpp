@@ -1,6 +1,7 @@
 #include "core/ext/NodeEx.h"
 
 #include <memory>
+#include <stdexcept>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -84,9 +85,11 @@ private:
     size_t pruneAt_ = 64;
 };
 
+// The table of the current director (the core start makes it): its nodes' states die with it.
 StateTable& states() {
-    static StateTable table;
-    return table;
+    eng::Director* director = eng::Director::getInstance();
+    if (!director) throw std::logic_error("NodeEx needs a director");
+    return director->getService<StateTable>();
 }
 
 bool insideCascadeBox(const eng::Node& node, float x, float y) {
@@ -196,6 +199,10 @@ std::unique_ptr<eng::Sequence> waitThenCall(std::function<void()> fn, float seco
 }
 
 }  // namespace
+
+void NodeEx::createStates(eng::Director& director) {
+    director.createService<StateTable>();
+}
 
 void NodeEx::addNodeClick(eng::Node& node, std::function<void()> callback, bool noTint, bool noSound) {
     node.setCascadeColorEnabled(true);

@@ -9,8 +9,9 @@
 #include "engine/core/Rect.h"
 
 namespace eng {
+class Director;
 class Node;
-}
+}  // namespace eng
 
 // What the system adds to every node: a click behaviour that turns any node into a button,
 // its disabled look, the one touch hook that only offers touches to nodes really on screen,
@@ -19,6 +20,9 @@ class Node;
 // Main thread only; touch hooks attach to the director alive in this process.
 class NodeEx {
 public:
+    // Makes the director's table of click and touch states (the core start does).
+    static void createStates(eng::Director& director);
+
     // Phases "began", "moved", "ended", "canceled"; x and y in world points. The value
     // returned for "began" claims the touch; it is ignored for the other phases.
     using TouchCallback = std::function<bool(const std::string& phase, float x, float y)>;

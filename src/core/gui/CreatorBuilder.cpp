@@ -543,18 +543,18 @@ void CreatorBuilder::alignToScreen(const Aligned& item, const eng::Node& root) c
     const bool left = field(r, "leftAlign") != nullptr;
     const bool right = field(r, "rightAlign") != nullptr;
     if (left && right) {
-        node.setScale(std::max(display.height / 750.f, display.width / 1624.f));
+        node.setScale(std::max(display().height / 750.f, display().width / 1624.f));
     } else if (left) {
-        const char* key = CC_WIDTH_RATIO && field(r, "leftWideAlign") ? "leftWideAlign" : "leftAlign";
-        pos.x += (display.c_safe_left + number(r, key)) - box.origin.x;
+        const char* key = display().CC_WIDTH_RATIO && field(r, "leftWideAlign") ? "leftWideAlign" : "leftAlign";
+        pos.x += (display().c_safe_left + number(r, key)) - box.origin.x;
     } else if (right) {
-        const char* key = CC_WIDTH_RATIO && field(r, "rightWideAlign") ? "rightWideAlign" : "rightAlign";
-        pos.x += (display.c_safe_right - number(r, key)) - (box.origin.x + box.size.width);
+        const char* key = display().CC_WIDTH_RATIO && field(r, "rightWideAlign") ? "rightWideAlign" : "rightAlign";
+        pos.x += (display().c_safe_right - number(r, key)) - (box.origin.x + box.size.width);
     }
     if (field(r, "topAlign")) {
-        pos.y += (display.c_safe_top - number(r, "topAlign")) - (box.origin.y + box.size.height);
+        pos.y += (display().c_safe_top - number(r, "topAlign")) - (box.origin.y + box.size.height);
     } else if (field(r, "bottomAlign")) {
-        pos.y += (display.c_safe_bottom + number(r, "bottomAlign")) - box.origin.y;
+        pos.y += (display().c_safe_bottom + number(r, "bottomAlign")) - box.origin.y;
     }
     node.setPosition(pos);
 }

@@ -11,9 +11,14 @@
 
 namespace {
 
-std::map<std::string, std::shared_ptr<const Json>>& loadedLayouts() {
-    static std::map<std::string, std::shared_ptr<const Json>> layouts;
-    return layouts;
+// The layouts read under one director, by layout path: each director reads through its own
+// files (a test's file world is its own).
+struct LoadedLayouts {
+    std::map<std::string, std::shared_ptr<const Json>> byPath;
+};
+
+std::map<std::string, std::shared_ptr<const Json>>& loadedLayouts(eng::Director& director) {
+    return director.getService<LoadedLayouts>().byPath;
 }
 
 // A screen whose layout cannot be read shows nothing: the line goes to the log file as well,
@@ -28,6 +33,10 @@ std::string CreatorLoader::modifyThemeRes(const std::string& path) {
     return path;
 }
 
+void CreatorLoader::createCache(eng::Director& director) {
+    director.createService<LoadedLayouts>();
+}
+
 std::string CreatorLoader::layoutFile(const std::string& layoutPath) {
     std::string file = layoutPath;
     for (char& c : file) {
@@ -37,9 +46,10 @@ std::string CreatorLoader::layoutFile(const std::string& layoutPath) {
 }
 
 std::shared_ptr<const Json> CreatorLoader::readLayout(const std::string& layoutPath) {
-    if (auto it = loadedLayouts().find(layoutPath); it != loadedLayouts().end()) return it->second;
     eng::Director* director = eng::Director::getInstance();
     if (!director) return nullptr;
+    auto& loaded = loadedLayouts(*director);
+    if (auto it = loaded.find(layoutPath); it != loaded.end()) return it->second;
     const std::string file = layoutFile(layoutPath);
     const auto content = director->getService<eng::FileUtils>().getStringFromFile(file);
     if (!content) {
@@ -52,7 +62,7 @@ std::shared_ptr<const Json> CreatorLoader::readLayout(const std::string& layoutP
         return nullptr;
     }
     auto layout = std::make_shared<const Json>(std::move(doc));
-    loadedLayouts()[layoutPath] = layout;
+    loaded[layoutPath] = layout;
     return layout;
 }
 

@@ -19,9 +19,12 @@ class Node;
 // `load` has the textures loaded and counted by the resource manager, builds the tree into
 // a new plain widget, aligns it to the safe screen edges and hands the texture list (which
 // the caller releases when its view leaves the screen) and the root to the callback.
-// A file once read stays read for the run. Main thread only.
+// A file once read stays read for the director's run. Main thread only.
 class CreatorLoader {
 public:
+    // Makes the director's cache of read layouts (the core start does).
+    static void createCache(eng::Director& director);
+
     using LoadCallback = std::function<void(std::vector<std::string> textures, std::unique_ptr<eng::Node> root)>;
 
     // False (logged) when the path names no readable layout: nothing is loaded or built and

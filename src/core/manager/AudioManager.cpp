@@ -16,14 +16,16 @@ constexpr const char* kTag = "AUDIOMANAGER";
 
 using Registry = std::map<std::string, int>;
 
-// The manager's state for one director: made on first use, ends with the director.
+// The manager's state for one director: made by the core start after the director's sound
+// engine, ends with the director. The engine and the settings store are found at each use, so
+// a store a test puts in place of the first one is the one written.
 struct AudioState {
-    explicit AudioState(eng::Director& director)
-        : engine(director.service<eng::AudioEngine>()), store(director.getService<eng::KeyValueStore>()) {}
+    explicit AudioState(eng::Director& director) : director(director) {}
     ~AudioState() { *alive = false; }
+    eng::AudioEngine& engine() const { return director.getService<eng::AudioEngine>(); }
+    eng::KeyValueStore& store() const { return director.getService<eng::KeyValueStore>(); }
 
-    eng::AudioEngine& engine;
-    eng::KeyValueStore& store;
+    eng::Director& director;
     bool musicOn = true;
     bool effectOn = true;
     float musicVolume = 1.f;
@@ -37,7 +39,7 @@ struct AudioState {
 
 AudioState* state() {
     eng::Director* director = eng::Director::getInstance();
-    return director ? &director->service<AudioState>() : nullptr;
+    return director ? &director->getService<AudioState>() : nullptr;
 }
 
 bool isPlaying(const Registry& registry, const std::string& path) {
@@ -50,19 +52,19 @@ float volumeOr(std::optional<float> volume, float fallback) {
 }
 
 void store(AudioState& s, const std::string& key, const std::string& value) {
-    if (!key.empty()) s.store.setStringForKey(key, value);
+    if (!key.empty()) s.store().setStringForKey(key, value);
 }
 
 std::string load(AudioState& s, const std::string& key) {
-    return key.empty() ? std::string() : s.store.getStringForKey(key, "");
+    return key.empty() ? std::string() : s.store().getStringForKey(key, "");
 }
 
 int startSound(AudioState& s, const std::string& path, bool loop, float volume, AudioManager::FinishCallback onFinish) {
-    int id = s.engine.play2d(path, loop, volume);
+    int id = s.engine().play2d(path, loop, volume);
     if (id != AudioManager::INVALID_ID) {
         std::weak_ptr<bool> alive = s.alive;
         AudioState* self = &s;
-        s.engine.setFinishCallback(id, [self, alive, path, onFinish](int finished, const std::string&) {
+        s.engine().setFinishCallback(id, [self, alive, path, onFinish](int finished, const std::string&) {
             if (!alive.lock()) return;
             if (onFinish) tryCall(onFinish, finished, path);
             self->effects[path] = AudioManager::INVALID_ID;
@@ -74,8 +76,8 @@ int startSound(AudioState& s, const std::string& path, bool loop, float volume, 
 }
 
 void stopSound(AudioState& s, const std::string& path, int id) {
-    s.engine.pause(id);
-    s.engine.stop(id);
+    s.engine().pause(id);
+    s.engine().stop(id);
     s.instances[path] = AudioManager::INVALID_ID;
     s.effects[path] = AudioManager::INVALID_ID;
 }
@@ -88,6 +90,10 @@ void stopMusicTracks(AudioState& s) {
 }
 
 }  // namespace
+
+void AudioManager::createState(eng::Director& director) {
+    director.createService<AudioState>();
+}
 
 void AudioManager::init() {
     AudioState* s = state();
@@ -105,7 +111,7 @@ void AudioManager::preload(const std::string& path) {
     AudioState* s = state();
     if (!s || path.empty()) return;
     printLog(kTag, "preloadMusic:%s ", path.c_str());
-    s->engine.preload(path);
+    s->engine().preload(path);
 }
 
 void AudioManager::playEffect(const std::string& path, bool loop, std::optional<float> volume, FinishCallback onFinish,
@@ -144,7 +150,7 @@ void AudioManager::stopBackMusic() {
 void AudioManager::stopAllMusic() {
     AudioState* s = state();
     if (!s) return;
-    s->engine.stopAll();
+    s->engine().stopAll();
     s->music.clear();
     s->instances.clear();
     s->effects.clear();
@@ -185,7 +191,7 @@ void AudioManager::setMusicVolume(float volume) {
     s->musicVolume = volume;
     store(*s, KEY_PLAY_MUSIC_VOLUME, formatString("%g", volume));
     for (const auto& [path, id] : s->music)
-        if (id != INVALID_ID) s->engine.setVolume(id, volume);
+        if (id != INVALID_ID) s->engine().setVolume(id, volume);
 }
 
 void AudioManager::setEffectsVolume(float volume) {
@@ -215,9 +221,9 @@ int AudioManager::getPlayingId(const std::string& path) {
 }
 
 void AudioManager::background() {
-    if (AudioState* s = state()) s->engine.pauseAll();
+    if (AudioState* s = state()) s->engine().pauseAll();
 }
 
 void AudioManager::enter() {
-    if (AudioState* s = state()) s->engine.resumeAll();
+    if (AudioState* s = state()) s->engine().resumeAll();
 }

@@ -4,6 +4,10 @@
 #include <optional>
 #include <string>
 
+namespace eng {
+class Director;
+}
+
 // The one way the application plays music and sound effects. It keeps the music and effects
 // switches and the music volume in the key-value store (durable after each write), remembers
 // the music the screen asked for while music is off, keeps one track at a time unless told
@@ -21,6 +25,8 @@ public:
     static constexpr const char* KEY_PLAY_MUSIC_VOLUME = "KEY_PLAY_MUSIC_VOLUME";
 
     // Reads the switches and the music volume from the store.
+    // Makes the director's state of the manager (the core start does, after the sound engine).
+    static void createState(eng::Director& director);
     static void init();
     static void preload(const std::string& path);
     // A volume that is absent or not a number is the effects volume. `stopPrevious` stops

@@ -17,7 +17,7 @@ struct TakenFlags {
 
 TakenFlags* taken() {
     eng::Director* director = eng::Director::getInstance();
-    return director ? &director->service<TakenFlags>() : nullptr;
+    return director ? &director->getService<TakenFlags>() : nullptr;
 }
 
 std::optional<uint16_t> takeFreeFlag() {
@@ -32,8 +32,12 @@ std::optional<uint16_t> takeFreeFlag() {
 
 }  // namespace
 
+void CameraManager::createFlags(eng::Director& director) {
+    director.createService<TakenFlags>();
+}
+
 float CameraManager::eyeDistance() {
-    const float h = display.height > 0 ? display.height : 750.f;
+    const float h = display().height > 0 ? display().height : 750.f;
     return h / 1.1566f;
 }
 
@@ -42,8 +46,8 @@ std::optional<CameraManager::Created> CameraManager::createPerspectiveCamera() {
     if (!flag) return std::nullopt;
     auto camera = std::make_unique<Camera>();
     camera->flag = *flag;
-    camera->aspectRatio = display.height > 0 ? display.width / display.height : 1.f;
-    camera->farPlane = eyeDistance() + display.height / 2.f;
+    camera->aspectRatio = display().height > 0 ? display().width / display().height : 1.f;
+    camera->farPlane = eyeDistance() + display().height / 2.f;
     camera->setCameraMask(*flag);
     camera->setName("USER" + std::to_string(*flag));
     Created created;

@@ -32,6 +32,8 @@ public:
     };
 
     // Nothing (and no camera) when all eight user flags are taken.
+    // Makes the director's record of the flags handed out (the core start does).
+    static void createFlags(eng::Director& director);
     static std::optional<Created> createPerspectiveCamera();
     // With a running scene: frees the flag and renames the camera "USER_" + flag until it is
     // removed on the scene's next action step. Without one: nothing.

@@ -65,7 +65,7 @@ int DeviceManager::getSDKVersionInt() {
 
 void DeviceManager::setSessionResetHook(std::function<void()> hook) {
     if (eng::Director* director = eng::Director::getInstance()) {
-        director->service<SessionResetHook>().hook = std::move(hook);
+        director->setService(std::make_unique<SessionResetHook>(SessionResetHook{std::move(hook)}));
     }
 }
 

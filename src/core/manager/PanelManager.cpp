@@ -12,28 +12,15 @@
 
 namespace {
 
-PanelManager* liveInstance = nullptr;
-
 BasePanel* panelOf(const eng::NodeRef& ref) {
     return static_cast<BasePanel*>(ref.get());
 }
 
 }  // namespace
 
-PanelManager::PanelManager() {
-    if (liveInstance) throw std::logic_error("PanelManager is single instance");
-    liveInstance = this;
-}
+PanelManager::PanelManager() : Service("PanelManager is single instance") {}
 
-PanelManager::~PanelManager() {
-    if (liveInstance == this) liveInstance = nullptr;
-}
-
-PanelManager& PanelManager::getInstance() {
-    eng::Director* director = eng::Director::getInstance();
-    if (!director) throw std::logic_error("PanelManager needs a director");
-    return director->service<PanelManager>();
-}
+PanelManager::~PanelManager() = default;
 
 void PanelManager::createPanelClass(const std::string& modulePath, ViewRegistry::PanelFactory factory) {
     ViewRegistry::registerPanel(modulePath, std::move(factory));

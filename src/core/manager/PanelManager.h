@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Json.h"
+#include "core/util/Service.h"
 #include "core/view/ViewRegistry.h"
 #include "engine/core/NodeRef.h"
 
@@ -15,10 +16,10 @@ class BaseScene;
 
 // The open panels as a linked stack over the scene manager's two panel layers: creation by
 // module path, look-up by index, closing one, down to one or all, and setting the whole
-// stack aside across a scene switch. One per director (its service registry), so every test
-// director starts empty; a second instance asserts "PanelManager is single instance".
+// stack aside across a scene switch. One per director, made by the core start, so every test
+// director starts empty; a second instance on it throws "PanelManager is single instance".
 // Main thread only.
-class PanelManager {
+class PanelManager : public Service<PanelManager> {
 public:
     static constexpr int PANEL_TYPE_LV_1 = 1;
     static constexpr int PANEL_TYPE_LV_2 = 2;
@@ -31,8 +32,6 @@ public:
     ~PanelManager();
     PanelManager(const PanelManager&) = delete;
     PanelManager& operator=(const PanelManager&) = delete;
-
-    static PanelManager& getInstance();
 
     // Registers a panel class under its module path (its class name is the last component).
     static void createPanelClass(const std::string& modulePath, ViewRegistry::PanelFactory factory);

@@ -15,10 +15,14 @@ struct PopQueue {
 
 PopQueue* queue() {
     eng::Director* director = eng::Director::getInstance();
-    return director ? &director->service<PopQueue>() : nullptr;
+    return director ? &director->getService<PopQueue>() : nullptr;
 }
 
 }  // namespace
+
+void PopManager::createQueue(eng::Director& director) {
+    director.createService<PopQueue>();
+}
 
 void PopManager::init() {
     startListener();

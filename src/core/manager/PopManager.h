@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+namespace eng {
+class Director;
+}
+
 // A queue of pop-up panels shown one after another: the head item opens its panel, and the
 // close of that panel (by index) opens the next. Static functions on the queue of the
 // director alive in this process, so every test director starts empty. Main thread only.
@@ -18,6 +22,8 @@ public:
     };
 
     // Listens to the close of panels under the tag "POP_EVENT".
+    // Makes the director's queue (the core start does); init() starts following it.
+    static void createQueue(eng::Director& director);
     static void init();
     static void startListener();
     static void addPop(const std::vector<PopItem>& items);

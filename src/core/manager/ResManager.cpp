@@ -64,20 +64,14 @@ struct ResManager::AsynTextureTask {
     std::clock_t startTime = 0;
 };
 
+// The drawing caches must outlive this manager: they are among the engine's services, made
+// before it and destroyed after it.
 ResManager::ResManager(eng::Director& director) : director_(director) {
-    // The drawing caches must outlive this manager: made first, they are destroyed after it.
-    director_.getService<eng::FileUtils>();
     eng::DrawServices::of(director_);
 }
 
 ResManager::~ResManager() {
     *alive_ = false;
-}
-
-ResManager& ResManager::getInstance() {
-    eng::Director* director = eng::Director::getInstance();
-    assert(director && "ResManager needs a director");
-    return director->service<ResManager>();
 }
 
 // --- the merged map ---

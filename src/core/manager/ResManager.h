@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Json.h"
+#include "core/util/Service.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Size.h"
 #include "engine/draw/PixelFormat.h"
@@ -24,9 +25,9 @@ class Texture2D;
 // The app's own images: the merged texture map, loading at once and in the background with
 // the map's pixel formats, reference counts per texture file, the running total of texture
 // memory against the budget, and net images cached in the writable directory.
-// One per director (its service registry), so each test director starts empty.
+// One per director, made by the core start, so each test director starts empty.
 // Main thread only; background decodes and downloads finish through the director's queue.
-class ResManager {
+class ResManager : public Service<ResManager> {
 public:
     static constexpr double kTextureBudgetMB = 60.0;
     static constexpr int TYPE_LOCALTEXTURE = 0;
@@ -63,9 +64,6 @@ public:
     ~ResManager();
     ResManager(const ResManager&) = delete;
     ResManager& operator=(const ResManager&) = delete;
-
-    // The manager of the director alive in this process (made on first use).
-    static ResManager& getInstance();
 
     // --- the merged map ---
     // "club.TextureMap" is the file "club/TextureMap.json" on the search paths. False (logged)

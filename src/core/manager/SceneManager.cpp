@@ -20,7 +20,6 @@
 
 namespace {
 
-SceneManager* liveInstance = nullptr;
 constexpr int kSwallowZOrder = 998;
 constexpr float kMoveTime = 0.1f;
 
@@ -36,21 +35,11 @@ void setCameraMaskDeep(eng::Node& node, uint16_t mask) {
 
 }  // namespace
 
-SceneManager::SceneManager() {
-    if (liveInstance) throw std::logic_error("SceneManager is single instance");
-    liveInstance = this;
-}
+SceneManager::SceneManager() : Service("SceneManager is single instance") {}
 
 SceneManager::~SceneManager() {
     EventUtils::removeAllListeners(EventTag(static_cast<const void*>(this)));
     if (restartOwner_ && restartOwner_ == director()) restartOwner_->setRestartHandler({});
-    if (liveInstance == this) liveInstance = nullptr;
-}
-
-SceneManager& SceneManager::getInstance() {
-    eng::Director* d = director();
-    if (!d) throw std::logic_error("SceneManager needs a director");
-    return d->service<SceneManager>();
 }
 
 void SceneManager::createSceneClass(const std::string& modulePath, ViewRegistry::SceneFactory factory) {
@@ -76,7 +65,7 @@ void SceneManager::init(eng::Node* mainScene, const Json& viewConfig) {
     buildLayers(*mainScene);
     printLog("SceneManager", "SceneManager init end");
     EventUtils::registeEventListener(EventTag(static_cast<const void*>(this)), CORE_CHANGE_ORIENTATION, [this](Json&) {
-        if (eng::Node* root = getRoot()) root->setPosition(display.cx, display.cy);
+        if (eng::Node* root = getRoot()) root->setPosition(display().cx, display().cy);
     });
     overrideDirectorRestart();
 }
@@ -93,7 +82,7 @@ void SceneManager::overrideDirectorRestart() {
 
 void SceneManager::buildLayers(eng::Node& mainScene) {
     auto root = std::make_unique<eng::Node>();
-    root->setPosition(display.cx, display.cy);
+    root->setPosition(display().cx, display().cy);
     eng::Node& rootRef = mainScene.addChild(std::move(root), 0, "SceneManagerRoot");
     root_ = rootRef.getRef();
     static const char* const names[10] = {"bgLayer",      "sceneLayer",       "panelV1Layer", "broadLayer",
@@ -103,7 +92,7 @@ void SceneManager::buildLayers(eng::Node& mainScene) {
         layers_[i] = rootRef.addChild(std::make_unique<eng::Node>(), 0, names[i]).getRef();
         if (i == 0 && open3D_) setUpCamera(mainScene);
     }
-    auto swallow = std::make_unique<eng::LayerColor>(eng::Color4B{0, 0, 0, 0}, display.width, display.height);
+    auto swallow = std::make_unique<eng::LayerColor>(eng::Color4B{0, 0, 0, 0}, display().width, display().height);
     eng::LayerColor& layer = mainScene.addChild(std::move(swallow), kSwallowZOrder, "swallowLayer");
     swallowLayer_ = layer.getRef();
     eng::TouchListener listener;
@@ -115,7 +104,7 @@ void SceneManager::buildLayers(eng::Node& mainScene) {
 void SceneManager::setUpCamera(eng::Node& node) {
     auto created = CameraManager::createPerspectiveCamera();
     if (!created) return;
-    created->camera->setPosition(display.cx, display.cy);
+    created->camera->setPosition(display().cx, display().cy);
     created->camera->eyeZ = CameraManager::eyeDistance();
     if (!created->added) node.addChild(std::move(created->owned));
     cameraFlag_ = created->camera->flag;
@@ -251,7 +240,7 @@ void SceneManager::turn(const std::string& orientation, std::function<void()> ca
         const eng::Size design = d->getDesignSize();
         d->setDesignWidth(design.height);
         d->setFrameSize(static_cast<int>(frame.height), static_cast<int>(frame.width));
-        display.setConstants();
+        display().setConstants();
     }
     onScreenResized();
     if (callback) tryCall(callback);
@@ -259,12 +248,12 @@ void SceneManager::turn(const std::string& orientation, std::function<void()> ca
 }
 
 void SceneManager::onScreenResized() {
-    if (eng::Node* root = getRoot()) root->setPosition(display.cx, display.cy);
-    if (eng::Node* swallow = swallowLayer_.get()) swallow->setContentSize({display.width, display.height});
+    if (eng::Node* root = getRoot()) root->setPosition(display().cx, display().cy);
+    if (eng::Node* swallow = swallowLayer_.get()) swallow->setContentSize({display().width, display().height});
 }
 
 void SceneManager::updateSafeArea() {
-    if (eng::Director* d = director()) display.updateSafeEdges(d->getSafeArea());
+    if (eng::Director* d = director()) display().updateSafeEdges(d->getSafeArea());
 }
 
 void SceneManager::sceneMoveToLeft() {
@@ -273,8 +262,9 @@ void SceneManager::sceneMoveToLeft() {
         auto done = std::make_unique<eng::CallFunc>([this, releaseSwallow] {
             if (releaseSwallow) swallow_ = false;
         });
-        node->runAction(eng::Sequence::create(std::make_unique<eng::MoveTo>(kMoveTime, eng::Vec2{-display.width, 0.f}),
-                                              std::move(done), std::make_unique<eng::Hide>()));
+        node->runAction(
+            eng::Sequence::create(std::make_unique<eng::MoveTo>(kMoveTime, eng::Vec2{-display().width, 0.f}),
+                                  std::move(done), std::make_unique<eng::Hide>()));
     };
     swallow_ = true;
     slide(getRunScene(), true);
@@ -285,7 +275,7 @@ void SceneManager::sceneMoveToCenter() {
     auto slide = [this](eng::Node* node, bool releaseSwallow) {
         if (!node) return;
         node->setVisible(true);
-        node->setPosition(-display.width, 0.f);
+        node->setPosition(-display().width, 0.f);
         node->runAction(eng::Sequence::create(std::make_unique<eng::MoveTo>(kMoveTime, eng::Vec2{0.f, 0.f}),
                                               std::make_unique<eng::CallFunc>([this, releaseSwallow] {
                                                   if (releaseSwallow) swallow_ = false;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/Json.h"
+#include "core/util/Service.h"
 #include "core/view/ViewRegistry.h"
 #include "engine/core/NodeRef.h"
 
@@ -20,9 +21,9 @@ class BaseScene;
 // loading, exit alert, toast, announcement) and a swallow layer above them that stops every
 // touch while a switch is under way. Switches scenes with their (asynchronous) creation, keeps
 // the back-key switch and mask, the orientation, the 3D flag and the safe area.
-// One per director (its service registry); a second instance asserts "SceneManager is single
-// instance". Main thread only.
-class SceneManager {
+// One per director, made by the core start; a second instance on it throws "SceneManager is
+// single instance". Main thread only.
+class SceneManager : public Service<SceneManager> {
 public:
     using EnterCallback = std::function<void(BaseScene* scene, BaseScene* bg)>;
 
@@ -31,7 +32,6 @@ public:
     SceneManager(const SceneManager&) = delete;
     SceneManager& operator=(const SceneManager&) = delete;
 
-    static SceneManager& getInstance();
     static void createSceneClass(const std::string& modulePath, ViewRegistry::SceneFactory factory);
 
     // Without a node: logs "Scene not run" and does nothing.

@@ -14,12 +14,12 @@
 #include "core/Global.h"
 #include "core/event/EventUtils.h"
 #include "core/message/GrpcDefines.h"
-#include "core/message/GrpcSSLPem.h"
 #include "core/message/JsonText.h"
 #include "core/message/MessageLogMask.h"
 #include "core/message/MessageTimer.h"
 #include "core/message/NetGrpc.h"
 #include "core/message/grpc/GrpcService.h"
+#include "core/message/grpc/GrpcServiceManager.h"
 #include "core/message/grpc/ProtobufCodec.h"
 #include "core/util/TimeUtils.h"
 #include "engine/core/Director.h"
@@ -118,7 +118,7 @@ void GrpcClient::connect(const std::string& host, int port) {
 
 void GrpcClient::openConnection() {
     EventUtils::dispatchEvent(CORE_SHOW_LOADING, kConnectingText);
-    const std::string certificate = kIsIOS ? std::string() : GrpcSSLPem;
+    const std::string certificate = kIsIOS ? std::string() : GrpcServiceManager::getInstance().getSSLPem();
     const int port = kIsIOS ? IOS_PORT : port_;
     if (net_) net_->clearCallbacks();
     net_ = NetGrpc::create(host_ + ":" + std::to_string(port), name_, certificate);

@@ -15,18 +15,7 @@ constexpr const char* kTag = "MessageCenter";
 
 }  // namespace
 
-MessageCenter& MessageCenter::getInstance() {
-    eng::Director* director = eng::Director::getInstance();
-    if (!director) throw std::logic_error("MessageCenter needs a director");
-    return director->service<MessageCenter>();
-}
-
-MessageCenter::MessageCenter(eng::Director& director) {
-    if (director.findService<MessageCenter>()) {
-        printError("single instance");
-        throw std::logic_error("single instance");
-    }
-}
+MessageCenter::MessageCenter(eng::Director& director) : Service(director, "single instance") {}
 
 MessageCenter::~MessageCenter() = default;
 

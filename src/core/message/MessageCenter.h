@@ -10,6 +10,7 @@
 
 #include "core/Json.h"
 #include "core/message/CallDescriptor.h"
+#include "core/util/Service.h"
 #include "engine/core/TimerHandle.h"
 
 class GrpcClient;
@@ -24,7 +25,7 @@ class Director;
 // logs the traffic (credentials masked) and fans each reply and push out to the handler
 // groups, in the order in which the groups first registered. One per director, living as
 // long as it. Main thread only.
-class MessageCenter {
+class MessageCenter : public Service<MessageCenter> {
 public:
     static constexpr const char* DEFAULT_GRPC = "DEFAULT_GRPC";
     static constexpr const char* DEFAULT_SOCKET = "DEFAULT_SOCKET";
@@ -34,10 +35,6 @@ public:
     using Handler = std::function<void(int type, const Json& reply, const Json& head, const std::string& requestId)>;
     using ConnectCallback = std::function<void(bool ok)>;
 
-    // The current director's instance, made on first use; throws std::logic_error without a
-    // director. Constructing a second one for a director that has one throws
-    // std::logic_error "single instance".
-    static MessageCenter& getInstance();
     explicit MessageCenter(eng::Director& director);
     ~MessageCenter();
     MessageCenter(const MessageCenter&) = delete;

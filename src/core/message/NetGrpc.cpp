@@ -9,16 +9,12 @@ namespace {
 
 constexpr const char* kTag = "NETGRPC";
 
-std::string nextNumberName() {
-    static int counter = 0;
-    return std::to_string(++counter);
-}
-
 }  // namespace
 
 std::shared_ptr<NetGrpc> NetGrpc::create(const std::string& server, const std::string& name,
                                          const std::string& certificate) {
-    std::shared_ptr<NetGrpc> net(new NetGrpc(server, name.empty() ? nextNumberName() : name));
+    std::shared_ptr<NetGrpc> net(
+        new NetGrpc(server, name.empty() ? GrpcServiceManager::getInstance().nextClientName() : name));
     net->open(certificate);
     return net;
 }
@@ -154,9 +150,10 @@ void NetGrpc::nextClose(bool force) {
 void NetGrpc::destroy(bool closedByApp) {
     if (!service_) return;
     std::shared_ptr<NetGrpc> keep = weak_from_this().lock();
-    GrpcServiceManager& manager = GrpcServiceManager::getInstance();
-    // A newer wrapper may already hold a service under the same key; that one is not ours.
-    if (manager.getService(server_) == service_) manager.destroyService(server_);
+    // A newer wrapper may already hold a service under the same key; that one is not ours. With
+    // no manager left, ours went with it.
+    GrpcServiceManager* manager = GrpcServiceManager::find();
+    if (manager && manager->getService(server_) == service_) manager->destroyService(server_);
     service_ = nullptr;
     connected_ = false;
     transientTimer_.cancel();

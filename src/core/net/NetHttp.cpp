@@ -34,17 +34,12 @@ bool makeParentDirectories(const std::string& path) {
 }  // namespace
 
 NetHttp::NetHttp(eng::Director& director)
-    : director_(director), client_(director.getService<eng::HttpClient>()), random_(std::random_device{}()) {
-    if (director.findService<NetHttp>()) throw std::logic_error("NetHttp: one per director");
-}
+    : Service(director, "NetHttp: one per director"),
+      director_(director),
+      client_(director.getService<eng::HttpClient>()),
+      random_(std::random_device{}()) {}
 
 NetHttp::~NetHttp() = default;
-
-NetHttp& NetHttp::getInstance() {
-    eng::Director* director = eng::Director::getInstance();
-    if (!director) throw std::logic_error("NetHttp needs a director");
-    return director->service<NetHttp>();
-}
 
 std::optional<int> NetHttp::attemptCount(const std::string& url) const {
     auto it = counters_.find(url);

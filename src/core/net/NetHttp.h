@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/Json.h"
+#include "core/util/Service.h"
 
 namespace eng {
 class Director;
@@ -23,7 +24,7 @@ class HttpClient;
 // number of attempts, a download queue that runs at most four jobs at once, and a multipart
 // upload. Every result comes back through a callback on the main thread; nothing blocks. One
 // per director, living as long as it. Main thread only.
-class NetHttp {
+class NetHttp : public Service<NetHttp> {
 public:
     using Headers = std::vector<std::pair<std::string, std::string>>;
     // Form fields in the order they are sent.
@@ -46,9 +47,6 @@ public:
     ~NetHttp();
     NetHttp(const NetHttp&) = delete;
     NetHttp& operator=(const NetHttp&) = delete;
-
-    // The current director's instance, made on first use. Throws std::logic_error without one.
-    static NetHttp& getInstance();
 
     // `attempts` is the number of tries of this address in all (0: one try).
     void http(const std::string& url, TextCallback callback, const std::string& method = "GET", int attempts = 0,

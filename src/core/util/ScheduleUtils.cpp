@@ -19,18 +19,7 @@ std::unique_ptr<eng::Sequence> waitThenCall(std::function<void()> fn, float seco
 
 }  // namespace
 
-ScheduleUtils::ScheduleUtils(eng::Director& director) {
-    if (director.findService<ScheduleUtils>()) {
-        printError("single model");
-        throw std::logic_error("single model");
-    }
-}
-
-ScheduleUtils& ScheduleUtils::getInstance() {
-    eng::Director* director = eng::Director::getInstance();
-    if (!director) throw std::logic_error("ScheduleUtils needs a director");
-    return director->service<ScheduleUtils>();
-}
+ScheduleUtils::ScheduleUtils(eng::Director& director) : Service(director, "single model") {}
 
 void ScheduleUtils::init(eng::Node& ticker) {
     ticker_ = ticker.getRef();

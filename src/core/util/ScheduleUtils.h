@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "core/util/Service.h"
 #include "engine/core/ActionHandle.h"
 #include "engine/core/NodeRef.h"
 
@@ -13,17 +14,13 @@ class Node;
 
 // Application-wide timers, run as actions on the main scene node so that they advance with
 // its frames and end with it. Callbacks run under tryCall. Main thread only.
-class ScheduleUtils {
+class ScheduleUtils : public Service<ScheduleUtils> {
 public:
-    // The director's one instance, made by getInstance(). Making a second one for a director
+    // The director's one instance, made by the core start. Making a second one for a director
     // that has one is logged and throws std::logic_error "single model".
     explicit ScheduleUtils(eng::Director& director);
     ScheduleUtils(const ScheduleUtils&) = delete;
     ScheduleUtils& operator=(const ScheduleUtils&) = delete;
-
-    // The current director's instance, made on first use; it lives as long as the director.
-    // Throws std::logic_error without a director.
-    static ScheduleUtils& getInstance();
 
     // The node the timers run on; held by a checked reference.
     void init(eng::Node& ticker);

@@ -3,9 +3,26 @@
 #include "core/Global.h"
 #include "engine/core/Director.h"
 
-ScreenMetrics display;
-bool CC_LOW_RATIO = false;
-bool CC_WIDTH_RATIO = false;
+#include <stdexcept>
+
+namespace {
+
+// The metrics of one director's screen, among its services.
+struct Display {
+    ScreenMetrics metrics;
+};
+
+}  // namespace
+
+ScreenMetrics& display() {
+    eng::Director* director = eng::Director::getInstance();
+    if (!director) throw std::logic_error("the screen metrics need a director");
+    return director->getService<Display>().metrics;
+}
+
+void ScreenMetrics::createDisplay(eng::Director& director) {
+    director.createService<Display>();
+}
 
 DesignResolution ScreenMetrics::chooseDesignResolution(const eng::Size& frameSize) {
     DesignResolution out;

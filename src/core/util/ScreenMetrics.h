@@ -4,6 +4,10 @@
 #include "engine/core/Size.h"
 #include "engine/core/Vec2.h"
 
+namespace eng {
+class Director;
+}
+
 // What the screen metrics are computed from: the frame in pixels, the visible design size in
 // points, the platform's content scale factor and the safe-area rectangle in points.
 struct ScreenView {
@@ -23,7 +27,8 @@ struct DesignResolution {
 
 // The visible screen in design points: edges from the lower-left corner and from the centre,
 // and the safe edges that keep clear of notches (side insets in landscape, the top inset
-// otherwise, the bottom never). Shared by every screen as `display`; main thread only.
+// otherwise, the bottom never). Shared by every screen of a director as `display()`; main
+// thread only.
 struct ScreenMetrics {
     eng::Size sizeInPixels;
     float contentScaleFactor = 1.f;
@@ -34,6 +39,14 @@ struct ScreenMetrics {
     eng::Vec2 center, left_top, left_bottom, left_center, right_top, right_bottom, right_center, top_center, top_bottom;
     float safe_left = 0, safe_right = 0, safe_top = 0, safe_bottom = 0;
     float c_safe_left = 0, c_safe_right = 0, c_safe_top = 0, c_safe_bottom = 0;
+    // Set by the design-resolution rule at start-up and on every window resize (setConstants
+    // leaves them): a screen of aspect 1.34 or less, and one of 1.95 or more (the wide screen the
+    // layout loader aligns for).
+    bool CC_LOW_RATIO = false;
+    bool CC_WIDTH_RATIO = false;
+
+    // Makes the director's metrics, all zero until set (the core start does).
+    static void createDisplay(eng::Director& director);
 
     // Recomputes every field from the view and writes each to the log.
     void setConstants(const ScreenView& view);
@@ -51,9 +64,6 @@ private:
     void logFields() const;
 };
 
-extern ScreenMetrics display;
-
-// Set by the design-resolution rule at start-up and on every window resize: a screen of
-// aspect 1.34 or less, and one of 1.95 or more (the wide screen the layout loader aligns for).
-extern bool CC_LOW_RATIO;
-extern bool CC_WIDTH_RATIO;
+// The current director's metrics; throws std::logic_error without a director or before the core
+// start made them.
+ScreenMetrics& display();

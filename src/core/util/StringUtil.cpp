@@ -179,7 +179,7 @@ std::optional<std::string> StringUtil::isContainBindwords(std::string_view text)
 
 void StringUtil::setBannedWordFilter(BannedWordFilter filter) {
     if (eng::Director* director = eng::Director::getInstance())
-        director->service<BannedWordFilterSlot>().filter = std::move(filter);
+        director->setService(std::make_unique<BannedWordFilterSlot>(BannedWordFilterSlot{std::move(filter)}));
 }
 
 std::string StringUtil::formatPhone(std::string_view text) {

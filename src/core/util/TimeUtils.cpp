@@ -4,10 +4,12 @@
 #include <charconv>
 #include <chrono>
 #include <ctime>
+#include <stdexcept>
 
 #include "config/CoreEventDefines.h"
 #include "core/Global.h"
 #include "core/event/EventUtils.h"
+#include "engine/core/Director.h"
 
 namespace {
 
@@ -16,6 +18,8 @@ int64_t systemSeconds() {
     return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
+// The clock of one director's run, among its services (the core start makes it): each test
+// director starts with the device's own clock and no offset.
 struct ServerClock {
     TimeUtils::DeviceClock device = systemSeconds;
     int64_t lastServerTime = systemSeconds();
@@ -23,9 +27,17 @@ struct ServerClock {
     std::string lastServerDate;
 };
 
+// The current director's clock; setting the time without one is a broken contract.
 ServerClock& serverClock() {
-    static ServerClock state;
-    return state;
+    eng::Director* director = eng::Director::getInstance();
+    if (!director) throw std::logic_error("TimeUtils needs a director to keep the time");
+    return director->getService<ServerClock>();
+}
+
+// For reading: a run without a director reads the device's clock with no offset.
+const ServerClock* currentClock() {
+    eng::Director* director = eng::Director::getInstance();
+    return director ? &director->getService<ServerClock>() : nullptr;
 }
 
 std::tm localTm(int64_t seconds) {
@@ -40,14 +52,24 @@ std::string localDate(int64_t seconds) {
     return formatString("%04d-%02d-%02d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
 }
 
+int64_t lastServerTime() {
+    const ServerClock* clock = currentClock();
+    return clock ? clock->lastServerTime : systemSeconds();
+}
+
 }  // namespace
+
+void TimeUtils::createClock(eng::Director& director) {
+    director.createService<ServerClock>();
+}
 
 void TimeUtils::setDeviceClock(DeviceClock deviceClock) {
     serverClock().device = deviceClock ? std::move(deviceClock) : DeviceClock(systemSeconds);
 }
 
 int64_t TimeUtils::deviceTime() {
-    return serverClock().device();
+    const ServerClock* clock = currentClock();
+    return clock ? clock->device() : systemSeconds();
 }
 
 int64_t TimeUtils::fixToSecondTime(int64_t timestamp) {
@@ -67,7 +89,8 @@ void TimeUtils::setServerTime(int64_t timestamp) {
 }
 
 int64_t TimeUtils::getServerTime() {
-    return deviceTime() + serverClock().offset;
+    const ServerClock* clock = currentClock();
+    return deviceTime() + (clock ? clock->offset : 0);
 }
 
 namespace {
@@ -137,7 +160,7 @@ std::string TimeUtils::getServerTimeFormat(std::optional<int64_t> t) {
 }
 
 std::string TimeUtils::formatLastTimeFromServer() {
-    return getServerTimeFormat(serverClock().lastServerTime);
+    return getServerTimeFormat(lastServerTime());
 }
 
 DateTable TimeUtils::getServerTimeObj(std::optional<int64_t> t) {
@@ -146,10 +169,10 @@ DateTable TimeUtils::getServerTimeObj(std::optional<int64_t> t) {
 
 DateTable TimeUtils::changeToTimeObj(std::string_view text) {
     const size_t blank = text.find(' ');
-    if (blank == std::string_view::npos) return getServerTimeObj(serverClock().lastServerTime);
+    if (blank == std::string_view::npos) return getServerTimeObj(lastServerTime());
     const auto date = threeParts(text.substr(0, blank), '-');
     const auto time = threeParts(text.substr(blank + 1), ':');
-    if (!date || !time) return getServerTimeObj(serverClock().lastServerTime);
+    if (!date || !time) return getServerTimeObj(lastServerTime());
     DateTable table = toTable(localTm(deviceTime()));
     table.year = (*date)[0];
     table.month = (*date)[1];

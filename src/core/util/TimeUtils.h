@@ -21,6 +21,10 @@ struct DateTable {
     bool isdst = false;
 };
 
+namespace eng {
+class Director;
+}
+
 // The application's idea of the server's clock (device clock plus the offset learned from
 // server timestamps) and the shared date functions. Epoch values are seconds; calendar
 // fields are those of the local time zone. Main thread only.
@@ -31,6 +35,10 @@ public:
     static constexpr int64_t DAY_SEC = 86400;
     static constexpr int64_t HOUR_SEC = 3600;
     static constexpr int64_t MIN_SEC = 60;
+
+    // Makes the director's clock (the core start does). Setting the time or the device clock
+    // needs a director (std::logic_error without one); reading without one reads the device.
+    static void createClock(eng::Director& director);
 
     // Takes the timestamp of a server message (seconds or milliseconds); raises CORE_NEXT_DAY
     // when its local date differs from the last one seen (never for the first timestamp).

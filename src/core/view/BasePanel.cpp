@@ -42,9 +42,9 @@ BasePanel::BasePanel(std::string clsName, PanelOptions options)
 BasePanel::~BasePanel() = default;
 
 void BasePanel::makeMask(bool clearMask) {
-    auto mask = std::make_unique<eng::LayerColor>(eng::Color4B{0, 0, 0, 255}, display.width, display.height);
+    auto mask = std::make_unique<eng::LayerColor>(eng::Color4B{0, 0, 0, 255}, display().width, display().height);
     mask->setOpacity(PanelManager::MASK_ALPHA);
-    mask->setPosition(display.c_left, display.c_bottom);
+    mask->setPosition(display().c_left, display().c_bottom);
     eng::LayerColor& added = addChild(std::move(mask), -1);
     mask_ = added.getRef();
     if (clearMask) {
@@ -176,7 +176,7 @@ void BasePanel::exitView() {
 void BasePanel::toLeft() {
     setVisible(true);
     runAction(eng::Sequence::create(
-        std::make_unique<eng::MoveTo>(PanelManager::PANEL_MOVE_TIME, eng::Vec2{-display.width, 0.f}),
+        std::make_unique<eng::MoveTo>(PanelManager::PANEL_MOVE_TIME, eng::Vec2{-display().width, 0.f}),
         std::make_unique<eng::Hide>()));
 }
 

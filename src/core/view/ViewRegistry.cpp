@@ -12,24 +12,26 @@
 
 namespace {
 
+// What was registered under one director, and which of its modules already ran there.
 struct Table {
     std::map<std::string, ViewRegistry::SceneFactory> scenes;
     std::map<std::string, ViewRegistry::PanelFactory> panels;
     std::map<std::string, ViewRegistry::NodeFactory> nodes;
     std::map<std::string, std::function<void()>> modules;
-};
-
-Table& registry() {
-    static Table t;
-    return t;
-}
-
-// The modules that ran under one director.
-struct RequiredModules {
     std::set<std::string> done;
 };
 
+Table& registry() {
+    eng::Director* director = eng::Director::getInstance();
+    if (!director) throw std::logic_error("ViewRegistry needs a director");
+    return director->getService<Table>();
+}
+
 }  // namespace
+
+void ViewRegistry::createTable(eng::Director& director) {
+    director.createService<Table>();
+}
 
 void ViewRegistry::registerScene(const std::string& modulePath, SceneFactory factory) {
     registry().scenes[modulePath] = std::move(factory);
@@ -85,8 +87,7 @@ bool ViewRegistry::hasScene(const std::string& modulePath) {
 void ViewRegistry::requireModule(const std::string& modulePath) {
     auto it = registry().modules.find(modulePath);
     if (it == registry().modules.end()) throw std::runtime_error("module '" + modulePath + "' not found");
-    eng::Director* director = eng::Director::getInstance();
-    if (director && !director->service<RequiredModules>().done.insert(modulePath).second) return;
+    if (!registry().done.insert(modulePath).second) return;
     it->second();
 }
 

@@ -6,16 +6,22 @@
 
 #include "core/Json.h"
 
+namespace eng {
+class Director;
+}
 class BaseScene;
 class BasePanel;
 class BaseNode;
 
 // Scenes, backgrounds and panels are created by module path, and start modules ("common.run",
 // "lobby.run") are required by module path: this is the one table that maps those paths to
-// code. Registrations last for the process; which modules already ran is kept per director,
-// so every test director starts fresh. Main thread only.
+// code. The table and which modules already ran are kept per director (the core start makes
+// them), so every test director starts fresh; without a director every call throws
+// std::logic_error. Main thread only.
 class ViewRegistry {
 public:
+    static void createTable(eng::Director& director);
+
     // `args` are the further arguments of enterScene / createPanel.
     using SceneFactory = std::function<std::unique_ptr<BaseScene>(const Json& args)>;
     using PanelFactory = std::function<std::unique_ptr<BasePanel>(const Json& args)>;

@@ -12,5 +12,6 @@ const ViewSounds& ViewSounds::get() {
 }
 
 void ViewSounds::install(ViewSounds sounds) {
-    if (eng::Director* director = eng::Director::getInstance()) director->service<ViewSounds>() = std::move(sounds);
+    if (eng::Director* director = eng::Director::getInstance())
+        director->setService(std::make_unique<ViewSounds>(std::move(sounds)));
 }

@@ -5,12 +5,6 @@
 #include "engine/core/Director.h"
 #include "sdk/NativeBridge.h"
 
-AMapLocators& AMapLocators::getInstance() {
-    eng::Director* director = eng::Director::getInstance();
-    if (!director) throw std::logic_error("AMapLocators needs a director");
-    return director->service<AMapLocators>();
-}
-
 std::optional<std::string> AMapLocators::idOf(const Json& record) {
     if (!record.is_object()) return std::nullopt;
     const auto it = record.find("managerId");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/Json.h"
+#include "core/util/Service.h"
 
 namespace eng {
 class Director;
@@ -13,10 +14,8 @@ class Director;
 // The running continuous locators: locator id (`managerId`) to the answer record of the
 // persistent request that started it, whose session keeps answering. Stopping a locator
 // drops that session's callback. One per director; main thread only.
-class AMapLocators {
+class AMapLocators : public Service<AMapLocators> {
 public:
-    static AMapLocators& getInstance();
-
     // Files the answer under its `managerId` when the value has one (a text or a whole number).
     void note(const Json& retValue, const Json& answer);
     // Drops the locator's callback and its entry; harmless for an unknown id.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/debug/ErrorTrap.h"
+#include "engine/core/Director.h"
 #include "sdk/NativeCall.h"
 
 namespace {
@@ -14,8 +15,14 @@ const NativeClass kIosOnly{"", BuglyUtils::IOS_CLASS};
 // the console and the log file like any other error of the run. The trap hands errors to the
 // log manager's crash hook; should that hook report here again, the inner report is only
 // printed, so the two cannot call each other without end.
+// Whether a report of the director is under way, so that one made from inside it is only
+// printed.
+struct ReportGuard {
+    bool reporting = false;
+};
+
 void reportLocally(const char* method, const NativeParams& params) {
-    static bool reporting = false;
+    bool& reporting = eng::Director::getInstance()->getService<ReportGuard>().reporting;
     const std::string text = std::string("crash report (") + method + "): " + params.fields.dump();
     if (reporting) {
         NativeBridge::log(text);
@@ -40,6 +47,10 @@ void report(const char* method, NativeParams params) {
 }
 
 }  // namespace
+
+void BuglyUtils::createGuard(eng::Director& director) {
+    director.createService<ReportGuard>();
+}
 
 void BuglyUtils::registerApp(NativeParams params) {
     NativeCall::directWhereReached(kClass, "registerApp", std::move(params));

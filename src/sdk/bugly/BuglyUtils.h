@@ -6,6 +6,10 @@
 // that have the method; elsewhere nothing is sent. The desktop build has no crash-report SDK:
 // its reports (reportException, reportError) and log lines are written to the run's log
 // through the error trap, and nothing leaves the machine.
+namespace eng {
+class Director;
+}
+
 class BuglyUtils {
 public:
     static constexpr const char* ANDROID_CLASS = "com/mirowa/sdk/bugly/BuglyUtils";
@@ -21,6 +25,9 @@ public:
     };
 
     // Android and iOS.
+    // Makes the director's guard against a report made from inside a report (the platform
+    // start does).
+    static void createGuard(eng::Director& director);
     static void registerApp(NativeParams params = {});
     static void log(NativeParams params = {});
     static void setUserIdentifier(NativeParams params = {});

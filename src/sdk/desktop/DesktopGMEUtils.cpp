@@ -44,7 +44,7 @@ struct DesktopGMEUtils::Shared {
 DesktopGMEUtils::DesktopGMEUtils(eng::Director& director) : director_(director), shared_(std::make_shared<Shared>()) {}
 
 DesktopGMEUtils::~DesktopGMEUtils() {
-    if (playing_ && playing_->audioId >= 0) director_.service<eng::AudioEngine>().stop(playing_->audioId);
+    if (playing_ && playing_->audioId >= 0) director_.getService<eng::AudioEngine>().stop(playing_->audioId);
 }
 
 void DesktopGMEUtils::setSampleSource(std::unique_ptr<VoiceSampleSource> source) {
@@ -213,7 +213,7 @@ int DesktopGMEUtils::PlayRecordedFile(const std::string& filePath) {
     StopPlayFile();
     const int length = GetVoiceFileDuration(filePath);
     const std::string full = director_.getService<eng::FileUtils>().fullPathForFilename(filePath);
-    const int id = length > 0 && !full.empty() ? director_.service<eng::AudioEngine>().play2d(full) : -1;
+    const int id = length > 0 && !full.empty() ? director_.getService<eng::AudioEngine>().play2d(full) : -1;
     if (id < 0) {
         queue(ITMG_MAIN_EVNET_TYPE_PTT_PLAY_COMPLETE, {{"result", RESULT_PLAY_FAILED}, {"file_path", filePath}});
         return RESULT_PLAY_FAILED;
@@ -230,7 +230,7 @@ void DesktopGMEUtils::advancePlay(float dt) {
 
 void DesktopGMEUtils::finishPlay(int result) {
     std::unique_ptr<Playing> done = std::move(playing_);
-    auto& audio = director_.service<eng::AudioEngine>();
+    auto& audio = director_.getService<eng::AudioEngine>();
     audio.stop(done->audioId);
     // A message plays once; the own recording is rewritten under the same name.
     (void)audio.uncache(director_.getService<eng::FileUtils>().fullPathForFilename(done->path));

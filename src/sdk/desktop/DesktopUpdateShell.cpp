@@ -36,10 +36,10 @@ DesktopUpdateShell::~DesktopUpdateShell() {
 }
 
 void DesktopUpdateShell::attach(eng::Director& director) {
-    auto* side = dynamic_cast<DesktopNativeSide*>(&director.service<NativeBridge>().nativeSide());
+    auto* side = dynamic_cast<DesktopNativeSide*>(&director.getService<NativeBridge>().nativeSide());
     if (!side) return;
     side->attachShell([&director](const std::string& name, const std::string& text) {
-        director.service<DesktopUpdateShell>().onMessage(name, text);
+        director.getService<DesktopUpdateShell>().onMessage(name, text);
     });
 }
 

@@ -7,29 +7,32 @@
 
 namespace {
 
-// The director's one binding, made on first use.
+// The director's one binding: the desktop stand-in from the platform start on, unless one is
+// installed in its place.
 struct GMEBinding {
-    explicit GMEBinding(eng::Director& director) : director_(director) {}
-    GMEUtils& get() {
-        if (!binding) binding = std::make_unique<DesktopGMEUtils>(director_);
-        return *binding;
-    }
-    eng::Director& director_;
+    explicit GMEBinding(eng::Director& director)
+        : director(director), binding(std::make_unique<DesktopGMEUtils>(director)) {}
+    eng::Director& director;
     std::unique_ptr<GMEUtils> binding;
 };
 
 GMEBinding& slot() {
     eng::Director* director = eng::Director::getInstance();
     if (!director) throw std::logic_error("GMEUtils needs a director");
-    return director->service<GMEBinding>();
+    return director->getService<GMEBinding>();
 }
 
 }  // namespace
 
+void GMEUtils::createBinding(eng::Director& director) {
+    director.createService<GMEBinding>();
+}
+
 GMEUtils& GMEUtils::getInstance() {
-    return slot().get();
+    return *slot().binding;
 }
 
 void GMEUtils::setInstance(std::unique_ptr<GMEUtils> binding) {
-    slot().binding = std::move(binding);
+    GMEBinding& current = slot();
+    current.binding = binding ? std::move(binding) : std::make_unique<DesktopGMEUtils>(current.director);
 }

@@ -8,6 +8,10 @@
 
 #include "core/Json.h"
 
+namespace eng {
+class Director;
+}
+
 // The voice engine's binding object, as the app shell offers it: push-to-talk record, upload,
 // download and play by file, with completions reported to one handler from within Poll, so
 // they arrive on the main thread in the engine's order. Names and results are the SDK's own.
@@ -32,7 +36,10 @@ public:
 
     virtual ~GMEUtils() = default;
 
-    // The director's binding: the desktop stand-in unless one was installed.
+    // Makes the director's binding, the desktop stand-in (the platform start does).
+    static void createBinding(eng::Director& director);
+    // The director's binding: the desktop stand-in unless one was installed. Throws
+    // std::logic_error without a director or before the platform start.
     static GMEUtils& getInstance();
     // Replaces the director's binding (null puts the desktop stand-in back).
     static void setInstance(std::unique_ptr<GMEUtils> binding);

@@ -1,5 +1,7 @@
 #include "sdk/quillo/QuilloUtils.h"
 
+#include <stdexcept>
+
 #include "engine/core/Director.h"
 #include "sdk/NativeCall.h"
 #include "sdk/general/AppContactUtils.h"
@@ -12,10 +14,16 @@ struct QuilloState {
 };
 
 QuilloState& state() {
-    return eng::Director::getInstance()->service<QuilloState>();
+    eng::Director* director = eng::Director::getInstance();
+    if (!director) throw std::logic_error("QuilloUtils needs a director");
+    return director->getService<QuilloState>();
 }
 
 }  // namespace
+
+void QuilloUtils::createState(eng::Director& director) {
+    director.createService<QuilloState>();
+}
 
 bool QuilloUtils::isInstalled() {
     return state().installed;

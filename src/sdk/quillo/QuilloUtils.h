@@ -7,6 +7,10 @@
 // Sharing into the maker's chat app Quillo when it is installed. Until init() has learnt
 // that it is, a share answers at once with the download page instead of reaching native
 // code. Main thread only.
+namespace eng {
+class Director;
+}
+
 class QuilloUtils {
 public:
     static constexpr const char* ANDROID_CLASS = "com/mirowa/sdk/chatquillo/ChatQuilloUtils";
@@ -25,6 +29,8 @@ public:
 
     // Asks whether the app is installed and takes the download page of this platform;
     // nothing on the desktop.
+    // Makes the director's record of the app (the platform start does); init() fills it.
+    static void createState(eng::Director& director);
     static void init();
     // {imageUrl, uid} and the callback.
     static void shareImage(NativeParams params);

@@ -11,12 +11,6 @@ RNAppManager::RNAppManager(const std::vector<RNAppConfig>& configs) {
     for (const RNAppConfig& config : configs) apps_.push_back(std::make_unique<RNApp>(config, env_));
 }
 
-RNAppManager& RNAppManager::getInstance() {
-    eng::Director* director = eng::Director::getInstance();
-    if (!director) throw std::logic_error("RNAppManager needs a director");
-    return director->service<RNAppManager>();
-}
-
 void RNAppManager::init(std::optional<std::string> env, ReadyCallback callback) {
     if (isInit_) return;
     isInit_ = true;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/util/Service.h"
 #include "sdk/rn/RNApp.h"
 
 // What a bundle is launched with that the platform layer does not know itself: the
@@ -25,7 +26,7 @@ struct RNLaunchSource {
 
 // The sub-apps of the embedded runtime and their once-per-run start. One per director;
 // main thread only.
-class RNAppManager {
+class RNAppManager : public Service<RNAppManager> {
 public:
     using ReadyCallback = std::function<void(const std::string& name)>;
 
@@ -35,8 +36,6 @@ public:
     explicit RNAppManager(const std::vector<RNAppConfig>& configs);
     RNAppManager(const RNAppManager&) = delete;
     RNAppManager& operator=(const RNAppManager&) = delete;
-
-    static RNAppManager& getInstance();
 
     // Starts every sub-app's update check side by side; a second call does nothing. The
     // callback gets the name of each sub-app that became ready.

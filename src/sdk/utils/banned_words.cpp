@@ -5,6 +5,7 @@
 #include <map>
 #include <stdexcept>
 #include <unordered_set>
+#include <utility>
 
 #include "core/Global.h"
 #include "engine/core/Director.h"
@@ -36,12 +37,15 @@ banned_words::banned_words(std::vector<std::string> words) : words_(std::move(wo
     build();
 }
 
-banned_words::banned_words(eng::Director& director) : banned_words(listWithExtraFile(director)) {}
+banned_words::banned_words(eng::Director& director) : unread_(&director) {}
 
-banned_words& banned_words::getInstance() {
-    eng::Director* director = eng::Director::getInstance();
-    if (!director) throw std::logic_error("banned_words needs a director");
-    return director->service<banned_words>();
+// The director's list is never a const object (its director made it), so reading it in place
+// from a const use is sound.
+void banned_words::readUnread() const {
+    if (!unread_) return;
+    auto& self = const_cast<banned_words&>(*this);
+    self.words_ = listWithExtraFile(*std::exchange(self.unread_, nullptr));
+    self.build();
 }
 
 std::optional<std::vector<std::string>> banned_words::readWordFile(const std::string& path) {
@@ -118,6 +122,7 @@ uint32_t banned_words::step(uint32_t state, uint8_t byte) const {
 }
 
 std::optional<std::string> banned_words::check(std::string_view text) const {
+    readUnread();
     if (text.empty()) return std::nullopt;
     uint32_t best = kNone;
     uint32_t state = 0;
@@ -132,6 +137,7 @@ std::optional<std::string> banned_words::check(std::string_view text) const {
 }
 
 std::string banned_words::replace(std::string_view text) const {
+    readUnread();
     std::string out(text);
     for (const std::string& word : words_) {
         if (word.empty() || out.find(word) == std::string::npos) continue;

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/util/Service.h"
+
 namespace eng {
 class Director;
 }
@@ -15,16 +17,14 @@ class Director;
 // plain byte search (no case folding, no word boundaries); the list order decides which word
 // a text is reported for. The words are compiled into one automaton, so a check reads each
 // byte of the text once whatever the list holds, with the answer of a scan of the list.
-class banned_words {
+class banned_words : public Service<banned_words> {
 public:
     explicit banned_words(std::vector<std::string> words);
-    // The program's list, extended by the word file on the director's search paths when
-    // there is one.
+    // The director's list (the platform start makes it): the program's list, extended by the
+    // word file on the director's search paths when there is one. It is read at its first use,
+    // so the search paths of then decide (the edition's, a test's).
     explicit banned_words(eng::Director& director);
 
-    // The current director's list, made on first use; it lives as long as the director.
-    // Throws std::logic_error without a director.
-    static banned_words& getInstance();
     // The list built into the program, in check order.
     static std::vector<std::string> builtInWords();
     // Reads a word file: one UTF-8 word a line; blank lines are skipped. Nothing when the
@@ -38,7 +38,10 @@ public:
     // Every occurrence of every listed word replaced by "**", word after word in list order.
     std::string replace(std::string_view text) const;
 
-    const std::vector<std::string>& words() const { return words_; }
+    const std::vector<std::string>& words() const {
+        readUnread();
+        return words_;
+    }
 
 private:
     static constexpr uint32_t kNone = UINT32_MAX;
@@ -57,6 +60,8 @@ private:
     };
 
     void build();
+    // Reads the director's list on its first use.
+    void readUnread() const;
     uint32_t next(uint32_t state, uint8_t byte) const;
     uint32_t step(uint32_t state, uint8_t byte) const;
 
@@ -64,4 +69,5 @@ private:
     std::vector<State> states_;           // 0 is the root
     std::vector<Edge> edges_;             // per state, sorted by byte
     std::array<uint32_t, 256> rootNext_;  // the root's moves, 0 for staying at the root
+    eng::Director* unread_ = nullptr;     // the director whose list is still to be read
 };

@@ -13,15 +13,19 @@ VudaraService::Listener VudaraService::makeListener(std::function<void(const Jso
     return std::make_shared<const std::function<void(const Json&)>>(std::move(fn));
 }
 
-VudaraService::VudaraService(eng::Director& director) {
-    NativeSide& side = director.service<NativeBridge>().nativeSide();
-    if (side.hasReflection()) tryCall([&] { side.reflect(REGISTER_NAME, CALLBACK_NAME); });
+// The shell learns the callback from the side there is at the start and from every side the
+// bridge gets later.
+VudaraService::VudaraService(eng::Director& director) : bridge_(director.getService<NativeBridge>()) {
+    registerWith(bridge_.nativeSide());
+    sideListener_ = bridge_.addSideListener([](NativeSide& side) { registerWith(side); });
 }
 
-VudaraService& VudaraService::getInstance() {
-    eng::Director* director = eng::Director::getInstance();
-    if (!director) throw std::logic_error("VudaraService needs a director");
-    return director->service<VudaraService>();
+VudaraService::~VudaraService() {
+    bridge_.removeSideListener(sideListener_);
+}
+
+void VudaraService::registerWith(NativeSide& side) {
+    if (side.hasReflection()) tryCall([&] { side.reflect(REGISTER_NAME, CALLBACK_NAME); });
 }
 
 void VudaraService::getGameInfo() {

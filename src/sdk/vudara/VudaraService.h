@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -7,11 +8,14 @@
 #include <vector>
 
 #include "core/Json.h"
+#include "core/util/Service.h"
 #include "sdk/vudara/VudaraMsgConfig.h"
 
 namespace eng {
 class Director;
 }
+class NativeBridge;
+class NativeSide;
 
 // The native shell's own service: hot updates, package downloads and a string cache that
 // survives restarts. Messages go out as JSON texts through the shell's reflection call
@@ -19,7 +23,7 @@ class Director;
 // to every listener in the order they were added. Game ids always travel as text. Without a
 // reflection call (the desktop build) nothing is sent and nothing arrives.
 // One per director; main thread only.
-class VudaraService {
+class VudaraService : public Service<VudaraService> {
 public:
     using MSG = VudaraMsgConfig;
     static constexpr const char* LOBBYID = "9999";
@@ -33,7 +37,7 @@ public:
     static Listener makeListener(std::function<void(const Json& message)> fn);
 
     explicit VudaraService(eng::Director& director);
-    static VudaraService& getInstance();
+    ~VudaraService();
 
     void getGameInfo();
     void setGameInfo(const Json& games);
@@ -62,8 +66,12 @@ public:
     void onServiceCallback(std::string_view text);
 
 private:
+    static void registerWith(NativeSide& side);
     void send(int msgType, Json fields = Json::object());
     bool isListed(const Listener& listener) const;
+
+    NativeBridge& bridge_;
+    uint64_t sideListener_ = 0;
 
     std::vector<Listener> listeners_;
 };

@@ -157,7 +157,7 @@ void VoiceNode::onPress() {
 void VoiceNode::placeChildren() {
     for (std::size_t i = 0; i < speakers_.size(); ++i) speakers_[i]->setPosition(convertToNodeSpace(players_[i].wpos));
     micButton_->setPosition(convertToNodeSpace(recording_.wpos));
-    recordingHint_->setPosition(convertToNodeSpace({display.cx, display.cy}));
+    recordingHint_->setPosition(convertToNodeSpace({display().cx, display().cy}));
 }
 
 void VoiceNode::onEnter() {

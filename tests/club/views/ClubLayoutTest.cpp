@@ -14,13 +14,13 @@ namespace {
 
 class ClubLayoutTest : public ::testing::Test {
 protected:
-    ClubLayoutTest() : saved_(display) {}
-    ~ClubLayoutTest() override { display = saved_; }
+    ClubLayoutTest() : saved_(display()) {}
+    ~ClubLayoutTest() override { display() = saved_; }
     static void displayOf(float w, float h) {
-        display.width = w;
-        display.height = h;
-        display.left = 0;
-        display.bottom = 0;
+        display().width = w;
+        display().height = h;
+        display().left = 0;
+        display().bottom = 0;
     }
     static eng::Node& child(eng::Node& parent, const char* name, eng::Size size, eng::Vec2 anchor, eng::Vec2 pos) {
         eng::Node& n = parent.addChild(std::make_unique<eng::Node>(), 0, name);

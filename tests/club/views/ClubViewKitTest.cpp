@@ -33,7 +33,7 @@ using eng::test::HeadlessDirector;
 
 class ClubViewKitTest : public ::testing::Test {
 protected:
-    ClubViewKitTest() : saved_(display) {
+    ClubViewKitTest() : saved_(display()) {
         AppConfig::applyDesignResolution(headless.director());
         SceneManager::getInstance().init(&headless.scene());
         ResManager::getInstance().addResMap("common.TextureMap");
@@ -43,7 +43,7 @@ protected:
     }
     ~ClubViewKitTest() override {
         EventUtils::removeAllListeners(kTag);
-        display = saved_;
+        display() = saved_;
     }
     eng::Node& row(eng::Size size) {
         auto made = std::make_unique<eng::Node>();
@@ -104,9 +104,9 @@ TEST_F(ClubViewKitTest, ThePhonesNotchAnswerSettlesTheInsetAndTheIncrements) {
         {"ios", {{"isSpecial", false}}, 0, 1624 - 1334},
         {"android", nullptr, 0, 1624 - 1334},
     };
-    display.width = 1624;
-    display.height = 750;
-    display.safe_left = 0;
+    display().width = 1624;
+    display().height = 750;
+    display().safe_left = 0;
     for (const Case& c : cases) {
         auto phone = ScriptedNativeSide::install(c.platform);
         phone->provide("iOSExclusiveUtils", "isSpecialScreen");

@@ -150,7 +150,7 @@ TEST_F(AnnouncementControllerTest, UprightTheBoardUsesThePortraitLayout) {
         EXPECT_EQ(board->getContentSize(), c.board) << "upright " << c.upright;
         EXPECT_EQ(board->getChildByName("scrollview")->getContentSize(), c.scroll);
         EXPECT_NE(board->getChildByName("closeButton"), nullptr);
-        EXPECT_EQ(shown()->getChildByName("shade")->getContentSize(), eng::Size(display.width, display.height));
+        EXPECT_EQ(shown()->getChildByName("shade")->getContentSize(), eng::Size(display().width, display().height));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "common/model/ItemData.h"
 #include "common/model/ItemMergeData.h"
 #include "core/util/TimeUtils.h"
+#include "support/engine/HeadlessDirector.h"
 
 namespace {
 
@@ -12,6 +13,8 @@ constexpr int64_t HOUR = TimeUtils::HOUR_SEC;
 // Pins the server clock at a fixed local moment, so texts and times are exact.
 class ItemDataTest : public ::testing::Test {
 protected:
+    eng::test::HeadlessDirector headless;  // the clock lives on the director's services
+
     ItemDataTest() {
         now = TimeUtils::changeToUnix("2026-06-01 12:00:00");
         TimeUtils::setDeviceClock([this] { return now; });

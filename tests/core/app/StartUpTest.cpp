@@ -30,10 +30,10 @@ TEST_P(DesignResolutionTest, FixedWidthByAspectRatio) {
     eng::test::HeadlessDirector hd(r.w, r.h);
     const DesignResolution chosen = AppConfig::applyDesignResolution(hd.director());
     EXPECT_EQ(chosen.width, r.designWidth);
-    EXPECT_EQ(CC_LOW_RATIO, r.low);
-    EXPECT_EQ(CC_WIDTH_RATIO, r.wide);
+    EXPECT_EQ(display().CC_LOW_RATIO, r.low);
+    EXPECT_EQ(display().CC_WIDTH_RATIO, r.wide);
     EXPECT_EQ(hd.director().getDesignSize().width, r.designWidth);
-    EXPECT_NEAR(display.height, r.designHeight, 1.0);
+    EXPECT_NEAR(display().height, r.designHeight, 1.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratios, DesignResolutionTest,

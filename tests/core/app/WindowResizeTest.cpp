@@ -27,13 +27,13 @@ protected:
         const eng::Director& d = bed.director();
         EXPECT_EQ(d.getDesignSize().width, designWidth);
         EXPECT_NEAR(d.getDesignSize().height, designHeight, 0.5);
-        EXPECT_EQ(display.sizeInPixels, d.getFrameSize());
-        EXPECT_EQ(display.width, designWidth);
-        EXPECT_NEAR(display.height, designHeight, 0.5);
-        EXPECT_EQ(display.c_right, designWidth / 2);
-        EXPECT_EQ(SceneManager::getInstance().getRoot()->getPosition(), (eng::Vec2{display.cx, display.cy}));
+        EXPECT_EQ(display().sizeInPixels, d.getFrameSize());
+        EXPECT_EQ(display().width, designWidth);
+        EXPECT_NEAR(display().height, designHeight, 0.5);
+        EXPECT_EQ(display().c_right, designWidth / 2);
+        EXPECT_EQ(SceneManager::getInstance().getRoot()->getPosition(), (eng::Vec2{display().cx, display().cy}));
         ASSERT_NE(swallowLayer(), nullptr);
-        EXPECT_EQ(swallowLayer()->getContentSize(), (eng::Size{display.width, display.height}));
+        EXPECT_EQ(swallowLayer()->getContentSize(), (eng::Size{display().width, display().height}));
     }
 
     ScreenTestBed bed;
@@ -59,8 +59,8 @@ TEST_F(WindowResizeTest, EachSizeTakesTheDesignRuleAndRecentresTheRoot) {
         SCOPED_TRACE(std::to_string(r.w) + "x" + std::to_string(r.h));
         bed.director().setFrameSize(r.w, r.h);
         expectLaidOutFor(r.designWidth, r.designHeight);
-        EXPECT_EQ(CC_LOW_RATIO, r.low);
-        EXPECT_EQ(CC_WIDTH_RATIO, r.wide);
+        EXPECT_EQ(display().CC_LOW_RATIO, r.low);
+        EXPECT_EQ(display().CC_WIDTH_RATIO, r.wide);
     }
     EXPECT_EQ(log.seen.size(), std::size(sizes));
 }
@@ -73,7 +73,7 @@ TEST_F(WindowResizeTest, UprightTheTurnedDesignWidthStays) {
     // Turned back, the frame is 1500 x 750: an aspect of 2 takes the wide design.
     SceneManager::getInstance().landscape();
     expectLaidOutFor(1624, 812);
-    EXPECT_TRUE(CC_WIDTH_RATIO);
+    EXPECT_TRUE(display().CC_WIDTH_RATIO);
 }
 
 }  // namespace

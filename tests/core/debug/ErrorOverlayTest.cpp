@@ -81,7 +81,7 @@ TEST_F(ErrorOverlayTest, TheDirectorsTrapIsItsErrorHook) {
     const std::string dir = testing::TempDir() + "error_hook_" + std::to_string(::getpid()) + "/";
     std::filesystem::create_directories(dir);
     LogManager log(dir);
-    ErrorTrap& trap = ErrorTrap::getInstance();
+    ErrorTrap& trap = director().createService<ErrorTrap>();
     EXPECT_EQ(director().findService<ErrorTrap>(), &trap);
 
     testing::internal::CaptureStdout();
@@ -114,12 +114,10 @@ TEST(ErrorTrapLifetimeTest, TheHookEndsWithTheDirectorsTrap) {
     std::string written;
     {
         eng::test::HeadlessDirector headless;
-        ErrorTrap::getInstance();
-        DEBUG = 0;  // nothing on screen: only the report
+        headless.director().createService<ErrorTrap>().setDebug(0);  // nothing on screen: only the report
         testing::internal::CaptureStdout();
         headless.director().guard("action", [] { throw std::runtime_error("first director"); });
         written = testing::internal::GetCapturedStdout();
-        DEBUG = 2;
     }
     EXPECT_NE(written.find("error in action: first director"), std::string::npos);
     // A later director starts with no hook of a trap that is gone and a trap of its own.
@@ -128,6 +126,7 @@ TEST(ErrorTrapLifetimeTest, TheHookEndsWithTheDirectorsTrap) {
     headless.director().guard("action", [] { throw std::runtime_error("second director"); });
     EXPECT_NE(testing::internal::GetCapturedStderr().find("error in action: second director"), std::string::npos);
     EXPECT_EQ(headless.director().findService<ErrorTrap>(), nullptr);
+    headless.director().createService<ErrorTrap>();
     EXPECT_FALSE(ErrorTrap::getInstance().hasShownError());
 }
 

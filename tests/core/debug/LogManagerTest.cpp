@@ -32,11 +32,9 @@ protected:
         std::ofstream(dir + "debug.log") << "left over from the last run\n";
         log = std::make_unique<LogManager>(dir);
         log->setCrashReporter([this](const std::string& message, const std::string&) { reports.push_back(message); });
-        DEBUG = 2;
     }
     void TearDown() override {
         log.reset();
-        DEBUG = 2;
         std::filesystem::remove_all(dir);
     }
     // A trap of its own, so each test sees the first error of a fresh run.
@@ -117,8 +115,8 @@ TEST_F(LogManagerTest, TwoErrorsAreLoggedAndReportedButOnlyTheFirstIsShown) {
 }
 
 TEST_F(LogManagerTest, ProductionShowsNothing) {
-    DEBUG = 0;
     ErrorTrap trap = makeTrap();
+    trap.setDebug(0);
     testing::internal::CaptureStdout();
     trap.trackback("quiet failure");
     testing::internal::GetCapturedStdout();

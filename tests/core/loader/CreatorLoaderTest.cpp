@@ -333,15 +333,15 @@ TEST_P(EdgeAlignmentTest, BoxesKeepTheirDistanceFromTheSafeEdges) {
     auto root = CreatorLoader::buildTree(bed.director(), Json{{"nodes", nodes}}, "align.json");
 
     const eng::Rect box = root->getChildByName("topLeft")->getCascadeBoundingBox();
-    EXPECT_NEAR(box.origin.x, display.c_safe_left, 0.01);
-    EXPECT_NEAR(box.origin.y + box.size.height, display.c_safe_top, 0.01);
+    EXPECT_NEAR(box.origin.x, display().c_safe_left, 0.01);
+    EXPECT_NEAR(box.origin.y + box.size.height, display().c_safe_top, 0.01);
     // The visible child counts (from the parent's left side at -50 to its own right side at
     // 300), the hidden one does not.
     EXPECT_NEAR(box.size.width, 350, 0.01);
 
     const eng::Rect right = root->getChildByName("right")->getCascadeBoundingBox();
-    EXPECT_NEAR(right.origin.x + right.size.width, display.c_safe_right - (CC_WIDTH_RATIO ? 20 : 10), 0.01);
-    EXPECT_NEAR(right.origin.y, display.c_safe_bottom + 5, 0.01);
+    EXPECT_NEAR(right.origin.x + right.size.width, display().c_safe_right - (display().CC_WIDTH_RATIO ? 20 : 10), 0.01);
+    EXPECT_NEAR(right.origin.y, display().c_safe_bottom + 5, 0.01);
 
     EXPECT_NEAR(root->getChildByName("stretched")->getScaleX(), s.scaleBoth, 0.001);
     EXPECT_EQ(root->getChildByName("centred")->getPosition(), (eng::Vec2{3, 4}));

@@ -25,7 +25,7 @@ protected:
         for (const char* path : {kLobby, kTable, kClick, kClose}) files->writeWav(path, 30);
         if (!engine().isAvailable()) GTEST_SKIP() << "no audio output, not even the dummy driver";
     }
-    eng::AudioEngine& engine() { return headless->director().service<eng::AudioEngine>(); }
+    eng::AudioEngine& engine() { return headless->director().getService<eng::AudioEngine>(); }
     eng::KeyValueStore& store() { return headless->director().getService<eng::KeyValueStore>(); }
     bool playing(const char* path) { return AudioManager::getPlayingId(path) != AudioManager::INVALID_ID; }
     // A new start of the application on the same files.

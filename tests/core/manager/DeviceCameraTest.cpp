@@ -8,6 +8,7 @@
 namespace {
 
 TEST(DeviceManagerTest, DesktopAnswersAreCleanedTexts) {
+    eng::test::HeadlessDirector headless;  // the clock lives on the director's services
     EXPECT_EQ(DeviceManager::clean("AB_C 12"), "AB-C12");
     EXPECT_EQ(DeviceManager::getPhoneSystem(), "windows");
     EXPECT_EQ(DeviceManager::getPhoneModel(), "windows");

@@ -17,7 +17,7 @@ TEST_F(SceneManagerTest, TenLayersInOrderUnderACentredRootAndTheSwallowLayerAbov
     SceneManager& s = bed.scenes();
     eng::Node* root = s.getRoot();
     ASSERT_NE(root, nullptr);
-    EXPECT_EQ(root->getPosition(), (eng::Vec2{display.cx, display.cy}));
+    EXPECT_EQ(root->getPosition(), (eng::Vec2{display().cx, display().cy}));
     const eng::Node* expected[] = {s.getBgLayer(),     s.getSceneLayer(),      s.getPanelV1Node(), s.getBroadUI(),
                                    s.getPanelV2Node(), s.getTutorialNode(),    s.getLoadingNode(), s.getExitAlertNode(),
                                    s.getWindNode(),    s.getAnounncementNode()};
@@ -156,20 +156,20 @@ TEST_F(SceneManagerTest, OrientationSwapsFrameAndDesignAndAnnouncesOnlyARealTurn
     EXPECT_EQ(callbacks, 2);
     EXPECT_EQ(bed.scenes().getOrientation(), "portrait");
     EXPECT_EQ(bed.director().getFrameSize(), (eng::Size{750, 1334}));
-    EXPECT_NEAR(display.width, 750, 0.5);
-    EXPECT_NEAR(display.height, 1334, 1);
+    EXPECT_NEAR(display().width, 750, 0.5);
+    EXPECT_NEAR(display().height, 1334, 1);
     EXPECT_EQ(log.last, (Json{{"orientation", "portrait"}}));
-    EXPECT_EQ(bed.scenes().getRoot()->getPosition(), (eng::Vec2{display.cx, display.cy}));
+    EXPECT_EQ(bed.scenes().getRoot()->getPosition(), (eng::Vec2{display().cx, display().cy}));
     bed.scenes().landscape();
     EXPECT_EQ(bed.director().getFrameSize(), (eng::Size{1334, 750}));
 }
 
 TEST_F(SceneManagerTest, NotchInsetsOnlyTheSidesInLandscape) {
-    bed.director().setSafeArea({44, 0, display.width - 88, display.height});
+    bed.director().setSafeArea({44, 0, display().width - 88, display().height});
     bed.scenes().updateSafeArea();
-    EXPECT_NEAR(display.safe_left, 44, 0.01);
-    EXPECT_NEAR(display.safe_right, display.width - 44, 0.01);
-    EXPECT_NEAR(display.safe_top, display.top, 0.01);
+    EXPECT_NEAR(display().safe_left, 44, 0.01);
+    EXPECT_NEAR(display().safe_right, display().width - 44, 0.01);
+    EXPECT_NEAR(display().safe_top, display().top, 0.01);
     bed.director().clearSafeArea();
     bed.scenes().updateSafeArea();
 }

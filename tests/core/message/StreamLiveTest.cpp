@@ -5,9 +5,9 @@
 #include "connector.pb.h"
 #include "core/message/GrpcClient.h"
 #include "core/message/GrpcDefines.h"
-#include "core/message/GrpcSSLPem.h"
 #include "core/message/MessageCenter.h"
 #include "core/message/grpc/GrpcChannelService.h"
+#include "core/message/grpc/GrpcServiceManager.h"
 #include "peer/PeerServer.h"
 #include "support/PeerCertificate.h"
 
@@ -35,7 +35,7 @@ protected:
     }
     ~StreamLiveTest() override {
         if (peer) peer->stop();
-        GrpcSSLPem.clear();
+        GrpcServiceManager::getInstance().setSSLPem({});
     }
 
     void connect() {
@@ -184,7 +184,7 @@ TEST_F(StreamLiveTest, TlsWithATrustedCertificate) {
     options.tlsCertPem = cert.certPem;
     options.tlsKeyPem = cert.keyPem;
     startPeer(options);
-    GrpcSSLPem = cert.certPem;
+    GrpcServiceManager::getInstance().setSSLPem(cert.certPem);
     connect();
     ASSERT_TRUE(headless.pumpUntil([&] { return handledCount(2); }));
     EXPECT_EQ(handled[0].group, "common");

@@ -6,6 +6,7 @@
 #include "core/util/MathUtils.h"
 #include "core/util/ScreenMetrics.h"
 #include "engine/core/Node.h"
+#include "support/engine/HeadlessDirector.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ void setScreen(eng::Size frame) {
     const bool portrait = frame.width <= frame.height;
     testing::internal::CaptureStdout();
     // A portrait screen keeps the landscape design turned upright.
-    display.setConstants(
+    display().setConstants(
         ScreenView{frame, portrait ? eng::Size{d.height, d.width} : eng::Size{d.width, d.height}, 1.f, {}});
     testing::internal::GetCapturedStdout();
 }
@@ -33,6 +34,7 @@ TEST(MathUtilsTest, DistanceClampAndSmoothStep) {
 }
 
 TEST(AdaptiveUtilTest, ModesScalesAndLists) {
+    eng::test::HeadlessDirector headless;  // the screen metrics live on the director's services
     struct Case {
         eng::Size frame;
         const char* mode;

@@ -11,9 +11,9 @@
 
 namespace {
 
-// The manager outlives every director (it is never freed) and so may its services: their
-// worker threads keep reporting after the director that was alive when they were made is
-// gone. Those reports are dropped; nothing runs on the freed director (ASan would say so).
+// A service made apart from the manager outlives its director: its worker threads keep
+// reporting after the director that was alive when it was made is gone. Those reports are
+// dropped; nothing runs on the freed director (ASan would say so).
 TEST(GrpcServiceManagerTest, ReportsOfAServiceThatOutlivesItsDirectorAreDropped) {
     std::optional<eng::test::HeadlessDirector> headless(std::in_place);
     const GrpcServiceManager::Poster poster = GrpcServiceManager::getInstance().currentPoster();

@@ -40,11 +40,9 @@ protected:
         std::filesystem::create_directories(dir_);
         log_ = std::make_unique<LogManager>(dir_);
         log_->setCrashReporter([this](const std::string& message, const std::string&) { reports_.push_back(message); });
-        DEBUG = 0;  // no on-screen trace
     }
     void TearDown() override {
         log_.reset();
-        DEBUG = 2;
         std::filesystem::remove_all(dir_);
     }
     std::string logText() {

@@ -28,8 +28,15 @@ const Json& ScriptedNativeSide::Call::params() const {
 
 std::shared_ptr<ScriptedNativeSide> ScriptedNativeSide::install(std::string platform) {
     auto side = std::make_shared<ScriptedNativeSide>(std::move(platform));
+    side->self_ = side;
     NativeBridge::getInstance().setNativeSide(side);
     return side;
+}
+
+void ScriptedNativeSide::enableShell() {
+    shell_ = true;
+    NativeBridge& bridge = NativeBridge::getInstance();
+    if (auto self = self_.lock(); self && &bridge.nativeSide() == this) bridge.setNativeSide(self);
 }
 
 bool ScriptedNativeSide::callStaticMethod(const std::string& cls, const std::string& method, const Json& args) {

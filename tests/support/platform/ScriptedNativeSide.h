@@ -24,8 +24,8 @@
 //   phone->imPush("cmd", req); phone->imRequest(7, "cmd", req); phone->toIM()  // chat app
 //   phone->enableShell(); phone->shellSend(msg); phone->shellMessages()        // native shell
 //
-// Install the side before the first use of the native shell service: the service registers
-// its callback with the shell when it is created.
+// The native shell service registers its callback with every side the bridge gets: installing
+// the side, and enabling its shell, is heard by it.
 // A method that is neither provided nor scripted does not exist: its calls are refused, as
 // the real bridge refuses an unknown class or method. Answers made inside a call reach the
 // bridge inside that call (the bridge defers their callbacks to the next tick itself).
@@ -70,7 +70,9 @@ public:
     void imText(const std::string& text);
 
     // --- the native shell ---
-    void enableShell() { shell_ = true; }
+    // The phone gains its shell's reflection call: the bridge's side listeners hear of it as of
+    // a new side, as the services that register with the shell would at a phone's start.
+    void enableShell();
     void shellSend(const Json& message);
     void shellText(const std::string& text);
     const std::vector<Json>& shellMessages() const { return shellMessages_; }
@@ -92,4 +94,5 @@ private:
     std::vector<Call> calls_;
     std::vector<Json> shellMessages_;
     std::vector<std::string> reflectNames_;
+    std::weak_ptr<ScriptedNativeSide> self_;  // when installed, the bridge's hold on it
 };

@@ -93,10 +93,10 @@ eng::DirectorConfig clientConfig(const std::string& writableDir, bool headless) 
 bool startClient(eng::Director& director, MyApp& app, bool seeded) {
     eng::createEngineServices(director);
     director.setFrameInterval(AppConfig::FRAME_INTERVAL);
-    AppConfig::applyDesignResolution(director);
     return tryCall([&] {
-        journey::JourneyDriver::chooseEdition();
         app.onCreate();
+        AppConfig::applyDesignResolution(director);
+        journey::JourneyDriver::chooseEdition();
         if (seeded) std::srand(kClientSeed);
         app.run();
     });

@@ -18,9 +18,9 @@ eng::NodeRef& liveAlert() {
 
 AlertExit::AlertExit()
     : BaseNode("AlertExit", std::string(ResConfig::COMMON_LAYOUT_PATH) + "layout_common_alert_exit") {
-    auto shade = std::make_unique<eng::LayerColor>(eng::Color4B{0, 0, 0, 255}, display.width, display.height);
+    auto shade = std::make_unique<eng::LayerColor>(eng::Color4B{0, 0, 0, 255}, display().width, display().height);
     shade->setOpacity(kMaskAlpha);
-    shade->setPosition(display.c_left, display.c_bottom);
+    shade->setPosition(display().c_left, display().c_bottom);
     eng::LayerColor& added = addChild(std::move(shade), -1, "shade");
     NodeEx::registerScriptTouchFunc(
         added, [this](const std::string& phase, float x, float y) { return onShadeTouch(phase, x, y); }, true);

@@ -8,7 +8,7 @@
 
 LoadingNode::LoadingNode()
     : BaseNode("LoadingNode", std::string(ResConfig::COMMON_LAYOUT_PATH) + "layout_common_loading") {
-    auto layer = std::make_unique<eng::LayerColor>(eng::Color4B{0, 0, 0, 255}, display.width, display.height);
+    auto layer = std::make_unique<eng::LayerColor>(eng::Color4B{0, 0, 0, 255}, display().width, display().height);
     layer->setOpacity(0);
     swollow = &addChild(std::move(layer), -1, "swollow");
     NodeEx::registerScriptTouchFunc(
@@ -19,6 +19,6 @@ LoadingNode::LoadingNode()
 }
 
 void LoadingNode::fitSwallowToScreen() {
-    swollow->setPosition(display.c_left, display.c_bottom);
-    swollow->setContentSize({display.width, display.height});
+    swollow->setPosition(display().c_left, display().c_bottom);
+    swollow->setContentSize({display().width, display().height});
 }

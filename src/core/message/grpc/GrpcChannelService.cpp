@@ -10,6 +10,7 @@
 #include "core/Global.h"
 #include "core/message/grpc/GrpcBidiCall.h"
 #include "core/message/grpc/GrpcInbox.h"
+#include "core/message/grpc/GrpcLateCalls.h"
 
 namespace {
 
@@ -23,13 +24,6 @@ std::shared_ptr<grpc::ChannelCredentials> credentialsFor(const std::string& cert
     return grpc::SslCredentials(options);
 }
 
-// Calls of destroyed services that were still running when their service went; swept on
-// the main thread whenever a service lets go of calls, so none is freed on gRPC's threads.
-std::vector<std::shared_ptr<GrpcBidiCall>>& stragglers() {
-    static std::vector<std::shared_ptr<GrpcBidiCall>> calls;
-    return calls;
-}
-
 void releaseDone(std::vector<std::shared_ptr<GrpcBidiCall>>& calls) {
     std::erase_if(calls, [](const std::shared_ptr<GrpcBidiCall>& c) { return c->release(); });
 }
@@ -37,8 +31,9 @@ void releaseDone(std::vector<std::shared_ptr<GrpcBidiCall>>& calls) {
 }  // namespace
 
 GrpcChannelService::GrpcChannelService(const std::string& server, const std::string& certificate,
-                                       GrpcServiceManager::Poster poster)
-    : inbox_(std::make_shared<GrpcInbox>(std::move(poster))) {
+                                       GrpcServiceManager::Poster poster, std::shared_ptr<GrpcLateCalls> late)
+    : inbox_(std::make_shared<GrpcInbox>(std::move(poster))),
+      late_(late ? std::move(late) : std::make_shared<GrpcLateCalls>()) {
     grpc::ChannelArguments args;
     // Every service gets its own connection, so destroying one never disturbs another.
     args.SetInt(GRPC_ARG_USE_LOCAL_SUBCHANNEL_POOL, 1);
@@ -59,10 +54,7 @@ GrpcChannelService::~GrpcChannelService() {
     for (const auto& call : removed_) {
         if (!call->waitDone(kCallDrainTimeout)) printLog("NETGRPC", "a call did not end in time");
     }
-    std::vector<std::shared_ptr<GrpcBidiCall>>& late = stragglers();
-    late.insert(late.end(), removed_.begin(), removed_.end());
-    removed_.clear();
-    releaseDone(late);
+    late_->add(std::exchange(removed_, {}));
 }
 
 void GrpcChannelService::watchStates() {
@@ -164,7 +156,7 @@ void GrpcChannelService::removeCall(const std::string& method) {
     if (it == calls_.end()) return;
     it->second.call->cancel();
     releaseDone(removed_);
-    releaseDone(stragglers());
+    late_->sweep();
     removed_.push_back(it->second.call);
     calls_.erase(it);
 }

@@ -21,13 +21,17 @@ class ByteBuffer;
 
 class GrpcBidiCall;
 class GrpcInbox;
+class GrpcLateCalls;
 
 // The real gRPC service: one grpc++ channel to "host:port" (TLS with the given PEM roots,
 // else plain text) and its bidirectional calls on the generic stub. A watcher thread follows
-// the channel's states; every report reaches the main thread through the poster.
+// the channel's states; every report reaches the main thread through the poster. Calls still
+// under way when it is destroyed go to `late` (the manager's list; without one, a list of its
+// own).
 class GrpcChannelService : public GrpcService {
 public:
-    GrpcChannelService(const std::string& server, const std::string& certificate, GrpcServiceManager::Poster poster);
+    GrpcChannelService(const std::string& server, const std::string& certificate, GrpcServiceManager::Poster poster,
+                       std::shared_ptr<GrpcLateCalls> late = nullptr);
     ~GrpcChannelService() override;
 
     void setStateDelegate(StateDelegate delegate) override;
@@ -58,6 +62,7 @@ private:
     std::shared_ptr<grpc::Channel> channel_;
     std::unique_ptr<grpc::TemplatedGenericStub<grpc::ByteBuffer, grpc::ByteBuffer>> stub_;
     std::shared_ptr<GrpcInbox> inbox_;
+    std::shared_ptr<GrpcLateCalls> late_;
     std::map<std::string, Call> calls_;
     // Removed calls, until gRPC is done with them and they are released here.
     std::vector<std::shared_ptr<GrpcBidiCall>> removed_;

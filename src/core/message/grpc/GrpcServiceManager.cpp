@@ -2,22 +2,22 @@
 
 #include "core/Global.h"
 #include "core/message/grpc/GrpcChannelService.h"
+#include "core/message/grpc/GrpcLateCalls.h"
 #include "engine/core/Director.h"
 
-GrpcServiceManager& GrpcServiceManager::getInstance() {
-    // Never destroyed: services still open at exit must not be torn down after gRPC's own
-    // statics are gone.
-    static GrpcServiceManager* manager = new GrpcServiceManager();
-    return *manager;
-}
+GrpcServiceManager::GrpcServiceManager() : late_(std::make_shared<GrpcLateCalls>()) {}
 
-GrpcServiceManager::GrpcServiceManager() = default;
+// The services first, each out of the map before it goes (as destroyService does), so that a
+// callback run by a teardown sees it gone; their late calls then wait in the list.
+GrpcServiceManager::~GrpcServiceManager() {
+    while (!services_.empty()) destroyService(services_.begin()->first);
+}
 
 GrpcService& GrpcServiceManager::createService(const std::string& server, const std::string& certificate) {
     destroyService(server);
     std::unique_ptr<GrpcService> service =
         factory_ ? factory_(server, certificate)
-                 : std::make_unique<GrpcChannelService>(server, certificate, currentPoster());
+                 : std::make_unique<GrpcChannelService>(server, certificate, currentPoster(), late_);
     GrpcService& ref = *service;
     services_[server] = std::move(service);
     return ref;

@@ -183,12 +183,6 @@ ProtobufCodec::ProtobufCodec()
 
 ProtobufCodec::~ProtobufCodec() = default;
 
-ProtobufCodec& ProtobufCodec::getInstance() {
-    eng::Director* director = eng::Director::getInstance();
-    if (!director) throw std::logic_error("ProtobufCodec needs a director");
-    return director->service<ProtobufCodec>();
-}
-
 bool ProtobufCodec::load(const std::string& bytes) {
     pb::FileDescriptorSet set;
     if (!set.ParseFromString(bytes) || set.file_size() == 0) return false;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/Json.h"
+#include "core/util/Service.h"
 
 namespace google::protobuf {
 class DescriptorPool;
@@ -17,16 +18,12 @@ class Message;
 // Records are JSON objects keyed by field name; only fields present on the wire appear in a
 // decoded record, which is how callers tell an absent field from an empty one.
 // Main thread only; failures are results, never exceptions.
-class ProtobufCodec {
+class ProtobufCodec : public Service<ProtobufCodec> {
 public:
     ProtobufCodec();
     ~ProtobufCodec();
     ProtobufCodec(const ProtobufCodec&) = delete;
     ProtobufCodec& operator=(const ProtobufCodec&) = delete;
-
-    // The codec the stream clients of the current director share; it lives as long as that
-    // director. Throws std::logic_error without a director.
-    static ProtobufCodec& getInstance();
 
     // Loads a serialized FileDescriptorSet (protoc --descriptor_set_out). Files already
     // known are skipped; false when the bytes do not parse or a file does not build.

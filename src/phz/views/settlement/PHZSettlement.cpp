@@ -61,7 +61,7 @@ struct Placement {
 };
 
 std::optional<Placement> placementOf(int viewId) {
-    const ScreenMetrics& d = display;
+    const ScreenMetrics& d = display();
     switch (viewId) {
         case 1:
             return Placement{
@@ -96,7 +96,7 @@ std::optional<int> viewOf(const PHZGameData& game, const std::string& guid) {
 PHZSettlement::PHZSettlement(std::shared_ptr<const PHZSettlementData> record)
     : BaseNode(CLS_NAME, std::string(resIndex::RES_LAYOUT) + resIndex::LAYOUT_SETTLEMENT), record_(std::move(record)) {
     setName(CLS_NAME);
-    setPosition(display.cx, display.cy);
+    setPosition(display().cx, display().cy);
     if (eng::Node* ready = node("RightBottom/BtnReady")) NodeEx::addNodeClick(*ready, [this] { onReady(); });
     if (eng::Node* more = node("RightBottom/BtnContinue")) NodeEx::addNodeClick(*more, [this] { removeFromParent(); });
 }
@@ -167,9 +167,9 @@ void PHZSettlement::onLoad() {
 
 // Nothing on the table beneath reacts while the overlay stands.
 void PHZSettlement::makeSwallowLayer() {
-    auto layer = std::make_unique<eng::LayerColor>(eng::Color4B{0, 0, 0, 255}, display.width, display.height);
+    auto layer = std::make_unique<eng::LayerColor>(eng::Color4B{0, 0, 0, 255}, display().width, display().height);
     layer->setOpacity(0);
-    layer->setPosition(display.c_left, display.c_bottom);
+    layer->setPosition(display().c_left, display().c_bottom);
     eng::Node& swallow = addChild(std::move(layer), kSwallowOrder, "swallow");
     NodeEx::registerScriptTouchFunc(
         swallow, [](const std::string& phase, float, float) { return phase == "began"; }, true);
@@ -396,9 +396,9 @@ void PHZSettlement::showScores() {
     NodeEx::performWithDelay(
         *this,
         [this, cards = std::move(cards)] {
-            auto dim = std::make_unique<eng::LayerColor>(eng::Color4B{0, 0, 0, 255}, display.width, display.height);
+            auto dim = std::make_unique<eng::LayerColor>(eng::Color4B{0, 0, 0, 255}, display().width, display().height);
             dim->setOpacity(kDimOpacity);
-            dim->setPosition(display.c_left, display.c_bottom);
+            dim->setPosition(display().c_left, display().c_bottom);
             addChild(std::move(dim), kDimOrder, "dim");
             for (const eng::NodeRef& card : cards)
                 if (eng::Node* n = card.get()) n->setVisible(true);

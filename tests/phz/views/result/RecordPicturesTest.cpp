@@ -21,7 +21,7 @@ namespace {
 class RecordPicturesTest : public ::testing::Test {
 protected:
     RecordPicturesTest() {
-        display.setConstants();
+        display().setConstants();
         hd_.scene().addChild(std::make_unique<eng::LayerColor>(eng::Color4B{30, 40, 60, 255}, 1334, 750));
     }
     // One block of lines with its top-left corner at (x, y).

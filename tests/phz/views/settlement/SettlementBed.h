@@ -29,7 +29,7 @@ protected:
     static constexpr int64_t kNow = 1'800'000'000;
 
     explicit SettlementBed(int seats = 3) : hd_(1334, 750, 1334.f) {
-        display.setConstants();
+        display().setConstants();
         ResManager::getInstance().addResMap("phz.TextureMap");
         TimeUtils::setDeviceClock([this] { return kNow + static_cast<int64_t>(clock_); });
         TimeUtils::setServerTime(kNow);

@@ -20,7 +20,7 @@ constexpr const char* kProbe = "phz/sound/st_win.mp3";
 class TableSoundsTest : public RoundTestBed {};
 
 TEST_F(TableSoundsTest, EachTableMomentPlaysItsSound) {
-    if (!hd_.director().service<eng::AudioEngine>().isAvailable()) GTEST_SKIP() << "no audio output";
+    if (!hd_.director().getService<eng::AudioEngine>().isAvailable()) GTEST_SKIP() << "no audio output";
     AudioManager::setPlayEffect(true);
     phz::PHZWatcher::dispatch("room.init", {{"room", room_records::threeSeats(kCode)}});
     ASSERT_TRUE(waitForTable());
@@ -43,7 +43,7 @@ TEST_F(TableSoundsTest, EachTableMomentPlaysItsSound) {
         {E::EVENT_DOACTION, {{"player", p2}, {"actionId", D::PUTCARD}}, nullptr},  // a play has no line
         {E::EVENT_EMOJI, {{"id", 3}, {"sender", 1002}, {"receiver", 1002}}, "phz/sound/emoji/exp_3.mp3"},
     };
-    eng::AudioEngine& engine = hd_.director().service<eng::AudioEngine>();
+    eng::AudioEngine& engine = hd_.director().getService<eng::AudioEngine>();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.data.dump());
         AudioManager::stopAllMusic();

@@ -96,7 +96,7 @@ TEST_F(UserInfoBoxTest, WhatTheBoxShowsForEachSeat) {
         bool ownerTag;
         eng::Vec2 at;  // of "Bg", from the screen centre
     };
-    const float w = display.width / 2, h = display.height / 2;
+    const float w = display().width / 2, h = display().height / 2;
     const Case cases[] = {
         {"userinfo_own", room_records::threeSeats(kCode), 1, "self", true, {-w + 450, -h + 200}},
         {"userinfo_right", room_records::threeSeats(kCode), 2, "other", false, {w - 450, h - 200}},
@@ -122,7 +122,7 @@ TEST_F(UserInfoBoxTest, WhatTheBoxShowsForEachSeat) {
         EXPECT_NE(box->layout()->getChildByPath("Bg/head/head/avatar"), nullptr) << "the default avatar";
         shoot(c.name);
         // A tap beside the box closes it and reaches nothing below.
-        hd_.tap({display.width / 2, display.height / 2});
+        hd_.tap({display().width / 2, display().height / 2});
         advance(0.3);
         EXPECT_EQ(dynamic_cast<UserInfoBox*>(PanelManager::getInstance().getTopPanel()), nullptr);
     }
@@ -159,7 +159,7 @@ TEST_F(UserInfoBoxTest, TheCooldownGreysTheButtonsAndCountsDown) {
         EXPECT_EQ(box->isCdRunning(), s.line != nullptr);
         if (s.after == 0.4) shoot("userinfo_cooldown");
     }
-    hd_.tap({display.width / 2, display.height / 2});
+    hd_.tap({display().width / 2, display().height / 2});
     advance(0.3);
     // The own box: the emotes never cooled down.
     UserInfoBox* own = open(1);

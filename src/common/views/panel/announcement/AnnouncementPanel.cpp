@@ -48,9 +48,9 @@ void AnnouncementPanel::onLoad() {
 }
 
 void AnnouncementPanel::addShade() {
-    auto shade = std::make_unique<eng::LayerColor>(eng::Color4B{0, 0, 0, 255}, display.width, display.height);
+    auto shade = std::make_unique<eng::LayerColor>(eng::Color4B{0, 0, 0, 255}, display().width, display().height);
     shade->setOpacity(kMaskAlpha);
-    shade->setPosition(display.c_left, display.c_bottom);
+    shade->setPosition(display().c_left, display().c_bottom);
     eng::LayerColor& added = addChild(std::move(shade), -1, "shade");
     // Claims every touch, so nothing below can be touched and a tap beside the board does nothing.
     NodeEx::registerScriptTouchFunc(

@@ -67,10 +67,10 @@ void AttiredDeskDetailPanel::onLoad() {
 void AttiredDeskDetailPanel::buildStrip() {
     auto* list = dynamic_cast<eng::ListView*>(layout()->getChildByPath("ui/list"));
     if (!list) return;
-    const float width = display.width;
+    const float width = display().width;
     list->setDirection(eng::ScrollView::Direction::HORIZONTAL);
     list->setContentSize({width, STRIP_HEIGHT});
-    list->setPosition(display.c_left, display.c_bottom);
+    list->setPosition(display().c_left, display().c_bottom);
     const std::vector<AttiredData*> entries =
         AttiredController::getInstance().getAttiredDataList(CMNEnums::AttiredType::TABLE, tableType_);
     int position = 0;
@@ -127,7 +127,7 @@ void AttiredDeskDetailPanel::drawBackground() {
     if (!holder) return;
     holder->removeAllChildren();
     std::unique_ptr<eng::Node> cloth = DisplayUtils::getAttiredNode(std::to_string(showData_), std::nullopt, true);
-    const float scale = std::max(display.height / 750.f, display.width / 1624.f);
+    const float scale = std::max(display().height / 750.f, display().width / 1624.f);
     eng::Node* picture = cloth->getChildByName("back");
     if (picture && !cloth->getChildByName("effect")) {
         picture->setScale(scale);

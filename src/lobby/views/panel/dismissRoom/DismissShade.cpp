@@ -5,8 +5,8 @@
 #include "engine/core/LayerColor.h"
 
 void DismissShade::addTo(eng::Node& dialog) {
-    auto shade = std::make_unique<eng::LayerColor>(eng::Color4B{0, 0, 0, 0}, display.width, display.height);
-    shade->setPosition(display.c_left, display.c_bottom);
+    auto shade = std::make_unique<eng::LayerColor>(eng::Color4B{0, 0, 0, 0}, display().width, display().height);
+    shade->setPosition(display().c_left, display().c_bottom);
     eng::LayerColor& added = dialog.addChild(std::move(shade), -1, "shade");
     NodeEx::registerScriptTouchFunc(
         added,

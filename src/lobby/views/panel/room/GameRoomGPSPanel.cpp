@@ -32,8 +32,8 @@ void GameRoomGPSPanel::onLoad() {
     if (room) addChild(std::make_unique<RoomPlayerNode>(true, room->getMaxPlayerNum()));
     // A clear layer over the whole screen and the seats: the start of any touch closes the
     // panel at once.
-    auto cover = std::make_unique<eng::LayerColor>(eng::Color4B{0, 0, 0, 0}, display.width, display.height);
-    cover->setPosition(display.c_left, display.c_bottom);
+    auto cover = std::make_unique<eng::LayerColor>(eng::Color4B{0, 0, 0, 0}, display().width, display().height);
+    cover->setPosition(display().c_left, display().c_bottom);
     eng::LayerColor& added = addChild(std::move(cover), 10, "cover");
     NodeEx::registerScriptTouchFunc(
         added,

@@ -93,7 +93,7 @@ void RoomPanel::updateBg(const Json& value, bool isPath) {
         const std::string id = value.is_string() ? value.get<std::string>() : value.dump();
         back = DisplayUtils::getAttiredNode(id);
         if (back->getChildByName("effect")) {
-            back->setScale(std::max(display.height / 750.f, display.width / 1624.f));
+            back->setScale(std::max(display().height / 750.f, display().width / 1624.f));
         } else if (eng::Node* picture = back->getChildByName("back")) {
             AdaptiveUtil::adaptFillIpad(picture);
         }

@@ -94,11 +94,11 @@ void RoomPlayerNode::initVoice() {
     const RoomData* room = data();
     if (_isInGame || _voiceNode.get() || !room || !getParent()) return;
     const UserData* user = LoginController::getInstance().getCurUser();
-    Json props = {
-        {"roomCode", room->getRoomCode()},
-        {"recording",
-         {{"wpos", {{"x", display.width - 60}, {"y", 100}}}, {"guid", LoginController::getInstance().getCurUserID()}}},
-        {"players", Json::array()}};
+    Json props = {{"roomCode", room->getRoomCode()},
+                  {"recording",
+                   {{"wpos", {{"x", display().width - 60}, {"y", 100}}},
+                    {"guid", LoginController::getInstance().getCurUserID()}}},
+                  {"players", Json::array()}};
     VoiceInitRequest::raise(
         *getParent(),
         {{"localZOrder", 0}, {"userCode", user ? std::to_string(user->getUserCode()) : ""}, {"voiceNodeProps", props}},

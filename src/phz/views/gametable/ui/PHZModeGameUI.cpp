@@ -29,7 +29,7 @@ PHZNamespace* game() {
 
 PHZModeGameUI::PHZModeGameUI(std::string clsName, const std::string& layoutFile, Places places)
     : BaseNode(std::move(clsName), std::string(resIndex::RES_LAYOUT) + layoutFile), places_(places) {
-    setPosition(display.cx, display.cy);
+    setPosition(display().cx, display().cy);
 }
 
 eng::Node* PHZModeGameUI::node(const std::string& path) const {

@@ -29,7 +29,7 @@ bool hasId(const std::optional<std::string>& id) {
 }  // namespace
 
 PHZReplayGameUI::PHZReplayGameUI() : BaseNode(CLS_NAME, std::string(resIndex::RES_LAYOUT) + "layout_replay_gameui") {
-    setPosition(display.cx, display.cy);
+    setPosition(display().cx, display().cy);
     if (PHZReplayController* r = replay()) recording_ = r->getReplayData();
 }
 
@@ -67,9 +67,9 @@ void PHZReplayGameUI::onDestroy() {
 
 // Every touch that begins outside the controls ends here, so nothing on the table reacts.
 void PHZReplayGameUI::makeSwallowLayer() {
-    auto layer = std::make_unique<eng::LayerColor>(eng::Color4B{0, 0, 0, 255}, display.width, display.height);
+    auto layer = std::make_unique<eng::LayerColor>(eng::Color4B{0, 0, 0, 255}, display().width, display().height);
     layer->setOpacity(0);
-    layer->setPosition(display.c_left, display.c_bottom);
+    layer->setPosition(display().c_left, display().c_bottom);
     eng::Node& swallow = addChild(std::move(layer), -1, "swallow");
     NodeEx::registerScriptTouchFunc(
         swallow, [](const std::string& phase, float, float) { return phase == "began"; }, true);

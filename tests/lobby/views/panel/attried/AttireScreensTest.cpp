@@ -158,7 +158,7 @@ TEST_F(AttireScreensTest, ThePreviewStepsThroughItsTableTypeAndMarksOnlyAClothOf
     EXPECT_FALSE(preview->getListItems()[1]->layout()->getChildByName("select")->isVisible());
     tap(at(preview, "ui/topRight"));
     EXPECT_FALSE(at(preview, "ui")->isVisible());
-    hd_->tap({display.cx, display.cy});
+    hd_->tap({display().cx, display().cy});
     advance(0.1);
     EXPECT_TRUE(at(preview, "ui")->isVisible()) << "a tap brings the overlay back";
     PanelManager::getInstance().closePanel("AttiredDeskDetailPanel", true, true);

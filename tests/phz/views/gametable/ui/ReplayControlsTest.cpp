@@ -30,7 +30,7 @@ namespace {
 class ReplayControlsTest : public ::testing::Test {
 protected:
     ReplayControlsTest() {
-        display.setConstants();
+        display().setConstants();
         ResManager::getInstance().addResMap("common.TextureMap");
         ResManager::getInstance().addResMap("phz.TextureMap");
         SceneManager::getInstance().init(&hd_.scene());

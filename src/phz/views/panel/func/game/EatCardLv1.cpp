@@ -235,8 +235,8 @@ void EatCardLv1::closeByButton() {
 // A full-screen catcher under the layout takes every touch no column claims; one that ends
 // outside the chooser's background is a tap outside.
 void EatCardLv1::makeOutsideCatcher() {
-    auto layer = std::make_unique<eng::LayerColor>(eng::Color4B{0, 0, 0, 0}, display.width, display.height);
-    layer->setPosition(display.c_left, display.c_bottom);
+    auto layer = std::make_unique<eng::LayerColor>(eng::Color4B{0, 0, 0, 0}, display().width, display().height);
+    layer->setPosition(display().c_left, display().c_bottom);
     eng::Node& catcher = addChild(std::move(layer), -1, "outside");
     const eng::NodeRef self = getRef();
     NodeEx::registerScriptTouchFunc(

@@ -142,8 +142,8 @@ void UserInfoBox::placeBox(int viewId) {
     eng::Node* bg = layout() ? layout()->getChildByName("Bg") : nullptr;
     if (!bg) return;
     // Panels stand at the screen's centre.
-    const float x = viewId == 2 ? display.c_right - kSideInset : display.c_left + kSideInset;
-    const float y = viewId == 1 ? display.c_bottom + kEdgeInset : display.c_top - kEdgeInset;
+    const float x = viewId == 2 ? display().c_right - kSideInset : display().c_left + kSideInset;
+    const float y = viewId == 1 ? display().c_bottom + kEdgeInset : display().c_top - kEdgeInset;
     bg->setPosition(x, y);
 }
 

@@ -1,3 +1,0 @@
-#include "core/message/GrpcSSLPem.h"
-
-std::string GrpcSSLPem;
