@@ -50,7 +50,7 @@ Director::~Director() {
     // freed now, while what they capture still exists.
     queue_->close();
     shutdownScene();
-    while (!services_.empty()) services_.pop_back();
+    while (!services_.empty()) destroyLastService();
     renderer_.reset();
     if (frameTexture_ != nullptr) SDL_DestroyTexture(frameTexture_);
     if (sdlRenderer_ != nullptr) SDL_DestroyRenderer(sdlRenderer_);
@@ -465,31 +465,42 @@ SurfacePtr Director::captureFrame() {
 
 // --- services ---
 
-void* Director::findServiceByKey(const void* key) const {
-    for (const auto& [k, s] : services_) {
-        if (k == key) return s.get();
-    }
-    return nullptr;
+std::size_t Director::nextServiceIndex() {
+    static std::size_t next = 0;
+    return next++;
 }
 
-void Director::storeService(const void* key, ServicePtr s) {
-    for (auto& [k, existing] : services_) {
-        if (k == key) {
+void Director::storeService(std::size_t index, ServicePtr s) {
+    if (index >= slots_.size()) slots_.resize(index + 1, nullptr);
+    void* const fresh = s.get();
+    for (auto& [i, existing] : services_) {
+        if (i == index) {
+            // The new one is in place before the old one is destroyed.
+            slots_[index] = fresh;
             existing = std::move(s);
             return;
         }
     }
-    services_.emplace_back(key, std::move(s));
+    services_.emplace_back(index, std::move(s));
+    slots_[index] = fresh;
 }
 
-void Director::dropService(const void* key) {
-    for (auto& [k, existing] : services_) {
-        if (k == key) {
+void Director::dropService(std::size_t index) {
+    for (auto& [i, existing] : services_) {
+        if (i == index) {
             // Out of its place first: while it is destroyed, a lookup finds none.
+            slots_[index] = nullptr;
             ServicePtr old = std::move(existing);
             return;
         }
     }
+}
+
+void Director::destroyLastService() {
+    auto [index, last] = std::move(services_.back());
+    services_.pop_back();
+    slots_[index] = nullptr;
+    last.reset();
 }
 
 }  // namespace eng

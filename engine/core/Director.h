@@ -201,7 +201,8 @@ public:
     // This director's T, or nullptr when none was made.
     template <class T>
     T* findService() const {
-        return static_cast<T*>(findServiceByKey(&serviceKey<T>));
+        const std::size_t index = serviceIndex<T>();
+        return index < slots_.size() ? static_cast<T*>(slots_[index]) : nullptr;
     }
     // This director's T; throws std::logic_error naming T when none was made, as a broken
     // start order must be seen where it happens.
@@ -215,7 +216,7 @@ public:
     template <class T>
     T& setService(std::unique_ptr<T> s) {
         T& ref = *s;
-        storeService(&serviceKey<T>, ServicePtr(s.release(), [](void* p) { delete static_cast<T*>(p); }));
+        storeService(serviceIndex<T>(), ServicePtr(s.release(), [](void* p) { delete static_cast<T*>(p); }));
         return ref;
     }
     // Destroys this director's T, if any, then builds a new one from `args` as createService
@@ -223,7 +224,7 @@ public:
     // constructor refuses a second while one lives.
     template <class T, class... Args>
     T& replaceService(Args&&... args) {
-        dropService(&serviceKey<T>);
+        dropService(serviceIndex<T>());
         return createService<T>(std::forward<Args>(args)...);
     }
 
@@ -234,8 +235,14 @@ public:
 
 private:
     using ServicePtr = std::unique_ptr<void, void (*)(void*)>;
+    // Every service type gets a small number of its own on first use, the same on every
+    // director: a lookup is one index into slots_, as lookups sit on per-frame paths.
+    static std::size_t nextServiceIndex();
     template <class T>
-    static inline char serviceKey = 0;
+    static std::size_t serviceIndex() {
+        static const std::size_t index = nextServiceIndex();
+        return index;
+    }
     template <class T, class... Args>
     std::unique_ptr<T> make(Args&&... args) {
         if constexpr (std::is_constructible_v<T, Director&, Args...>) {
@@ -244,10 +251,12 @@ private:
             return std::make_unique<T>(std::forward<Args>(args)...);
         }
     }
-    void* findServiceByKey(const void* key) const;
-    void storeService(const void* key, ServicePtr s);
-    // Destroys the service under `key` and leaves its place empty, for the next one of its type.
-    void dropService(const void* key);
+    void storeService(std::size_t index, ServicePtr s);
+    // Destroys the service of type number `index` and leaves its place empty, for the next one
+    // of its type.
+    void dropService(std::size_t index);
+    // Destroys the last made service; lookups find none of its type while it is destroyed.
+    void destroyLastService();
 
     struct LockGuard {
         explicit LockGuard(Director& d);
@@ -300,7 +309,10 @@ private:
     std::unique_ptr<Node> scene_;
     std::vector<std::unique_ptr<Node>> graveyard_;
     std::vector<NodeRef> pendingRemovals_;
-    std::vector<std::pair<const void*, ServicePtr>> services_;
+    // The services in their order of creation (destroyed in reverse), and each type's by its
+    // number (null where this director has none).
+    std::vector<std::pair<std::size_t, ServicePtr>> services_;
+    std::vector<void*> slots_;
 
     Color4B clearColor_{0, 0, 0, 255};
     double totalTime_ = 0;

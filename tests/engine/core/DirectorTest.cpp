@@ -127,7 +127,10 @@ TEST_F(DirectorTest, ServicesAreMadeOnceAndDestroyedInReverseBeforeTheRenderer) 
         Renderer* renderer;
     };
     struct Second {
-        ~Second() { destroyed.push_back("second"); }
+        // A service being destroyed is no longer found, by itself or by those made before it.
+        ~Second() {
+            destroyed.push_back(Director::getInstance()->findService<Second>() ? "second, still found" : "second");
+        }
         int value = 7;
     };
     {
