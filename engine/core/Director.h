@@ -189,20 +189,14 @@ public:
 
     // --- services of higher layers, one per type, destroyed in reverse order of creation
     // before the renderer ---
-    // Services are made by these calls, by the start that owns them, in the order it writes, or
-    // by service() on their first use. createService builds T from `args` (with this director
+    // Services are made only by these calls, by the start that owns them, in the order it
+    // writes; a lookup never makes one. createService builds T from `args` (with this director
     // first when T takes one) and keeps it last; it throws std::logic_error ("singleton mode")
     // when this director has a T already, and what T's constructor throws, keeping nothing.
     template <class T, class... Args>
     T& createService(Args&&... args) {
         if (findService<T>()) throw std::logic_error("singleton mode: " + typeName<T>() + " exists on this director");
         return setService<T>(make<T>(std::forward<Args>(args)...));
-    }
-    // This director's T, made on its first use when there is none.
-    template <class T>
-    T& service() {
-        if (T* s = findService<T>()) return *s;
-        return createService<T>();
     }
     // This director's T, or nullptr when none was made.
     template <class T>

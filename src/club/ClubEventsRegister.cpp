@@ -25,6 +25,7 @@
 #include "core/event/EventUtils.h"
 #include "core/manager/PanelManager.h"
 #include "core/manager/SceneManager.h"
+#include "core/util/Service.h"
 #include "core/util/StringUtil.h"
 #include "core/view/BaseScene.h"
 #include "engine/core/Director.h"
@@ -40,7 +41,7 @@ struct CloseCounter {
 };
 
 CloseCounter& counter() {
-    return eng::Director::getInstance()->service<CloseCounter>();
+    return currentService<CloseCounter>();
 }
 
 void dropClubData() {
@@ -116,6 +117,10 @@ void onEnterClub(const Json& data) {
 }
 
 }  // namespace
+
+void ClubEventsRegister::createCounter(eng::Director& director) {
+    director.createService<CloseCounter>();
+}
 
 int ClubEventsRegister::grpcCloseCount() {
     return counter().count;

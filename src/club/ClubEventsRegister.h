@@ -2,6 +2,10 @@
 
 #include "core/Json.h"
 
+namespace eng {
+class Director;
+}
+
 // The club's listeners for the rest of the run, under the tag "CLUB_CUSTOM_EVENT": the core,
 // login and lobby events the club answers, and the requests the lobby, the waiting room and the
 // bag send to the club. The close counter (on the director) counts connection losses since the
@@ -10,6 +14,8 @@ class ClubEventsRegister {
 public:
     static constexpr const char* TAG = "CLUB_CUSTOM_EVENT";
 
+    // Makes the director's count of stream closes (the club start does).
+    static void createCounter(eng::Director& director);
     static void registerListeners();
     static int grpcCloseCount();
 

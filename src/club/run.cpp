@@ -12,15 +12,20 @@
 #include "club/controller/ClubRecordController.h"
 #include "club/controller/ClubSetRulesPanelController.h"
 #include "club/message/ClubClientData.h"
+#include "club/message/ClubItemConf.h"
 #include "club/message/ClubMessage.h"
 #include "club/message/ClubMsgRegister.h"
+#include "club/model/Club.h"
 #include "club/model/ClubApproveManager.h"
+#include "club/model/ClubLiveRefs.h"
 #include "club/model/ClubManager.h"
 #include "club/model/ClubMemberManager.h"
 #include "club/services/ClubWebViewService.h"
 #include "club/views/ClubLayout.h"
 #include "club/views/ClubScene.h"
 #include "club/views/panels/setRules/ClubSetRulesPanel.h"
+#include "club/views/rule/ClubRuleItemBase.h"
+#include "club/views/rule/ClubRuleItemList.h"
 #include "common/model/RuleTemplateManager.h"
 #include "core/Global.h"
 #include "core/manager/ResManager.h"
@@ -30,14 +35,15 @@
 
 namespace {
 
-// The module's start flag, kept on the director so that each run of the system starts afresh.
+// The module's start flag, kept on the director so that each run of the system starts afresh:
+// the club's services are made, and CLUB_MODULE_INIT once the rest of the start ran.
 struct ClubModuleInit {
     bool CLUB_MODULE_INIT = false;
 };
 
 ClubModuleInit* moduleFlag() {
     eng::Director* director = eng::Director::getInstance();
-    return director ? &director->service<ClubModuleInit>() : nullptr;
+    return director ? director->findService<ClubModuleInit>() : nullptr;
 }
 
 // The rule-template store reaches the server and the client data through the club.
@@ -64,28 +70,41 @@ bool isModuleInit() {
     return flag && flag->CLUB_MODULE_INIT;
 }
 
+void createServices(eng::Director& director) {
+    director.createService<ClubModuleInit>();
+    director.createService<ClubLiveRefs>();
+    director.createService<ClubMessage>();
+    director.createService<ClubItemConf>();
+    Club::createHints(director);
+    director.createService<ClubManager>();
+    director.createService<ClubMemberManager>();
+    director.createService<ClubApproveManager>();
+    director.createService<ClubSetRulesPanelController>();
+    director.createService<ClubJoinClubController>();
+    director.createService<ClubManagerClubController>();
+    director.createService<ClubLobbyController>();
+    director.createService<ClubPushSubjectController>();
+    director.createService<ClubManagerMemberController>();
+    director.createService<ClubRecordController>();
+    director.createService<ClubInviteJoinRoomController>();
+    director.createService<ClubCreateClubController>();
+    director.createService<ClubMonthCardController>();
+    director.createService<ClubLayout>();
+    director.createService<ClubWebViewService>();
+    ClubEventsRegister::createCounter(director);
+    ClubRuleItemBase::createSerials(director);
+    ClubRuleItemList::createSerials(director);
+}
+
 void run() {
+    eng::Director* director = eng::Director::getInstance();
+    if (!director) return;
+    if (!moduleFlag()) createServices(*director);
     ClubModuleInit* flag = moduleFlag();
-    if (!flag || flag->CLUB_MODULE_INIT) return;
+    if (flag->CLUB_MODULE_INIT) return;
     flag->CLUB_MODULE_INIT = true;
     printLog("Club", "==>> club module start");
     if (!ResManager::getInstance().addResMap("club.TextureMap")) printLog("Club", "the club texture map is missing");
-    // The managers first, as the controllers and the message layer reach them; then the
-    // controllers in their order.
-    ClubManager::getInstance();
-    ClubMemberManager::getInstance();
-    ClubApproveManager::getInstance();
-    MessageCenter::getInstance();
-    ClubSetRulesPanelController::getInstance();
-    ClubJoinClubController::getInstance();
-    ClubManagerClubController::getInstance();
-    ClubLobbyController::getInstance();
-    ClubPushSubjectController::getInstance();
-    ClubManagerMemberController::getInstance();
-    ClubRecordController::getInstance();
-    ClubInviteJoinRoomController::getInstance();
-    ClubCreateClubController::getInstance();
-    ClubMonthCardController::getInstance();
     SceneManager::createSceneClass(ClubScene::MODULE_PATH, [](const Json&) { return std::make_unique<ClubScene>(); });
     ClubSetRulesPanel::registerClass();
     ClubMsgRegister::registerAll();

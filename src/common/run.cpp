@@ -5,14 +5,26 @@
 #include "common/controller/AnnouncementController.h"
 #include "common/controller/AttiredController.h"
 #include "common/controller/BroadController.h"
+#include "common/controller/FuncOpenCheck.h"
 #include "common/controller/HostController.h"
 #include "common/controller/ItemController.h"
 #include "common/controller/LoginController.h"
+#include "common/controller/MiniGameController.h"
 #include "common/controller/ReconnectController.h"
 #include "common/controller/RelieveController.h"
+#include "common/controller/UpdateController.h"
 #include "common/controller/UploadController.h"
+#include "common/controller/VideoAdController.h"
 #include "common/message/CommonWatcher.h"
+#include "common/model/CurrentUser.h"
+#include "common/model/ItemData.h"
+#include "common/model/RuleTemplateManager.h"
 #include "common/model/UserData.h"
+#include "common/views/AnimationUtils.h"
+#include "common/views/common/AlertClose.h"
+#include "common/views/common/AlertExit.h"
+#include "common/views/common/LoadingFrame.h"
+#include "common/views/common/Toast.h"
 #include "common/views/panel/client/ClientChangePanel.h"
 #include "common/views/panel/client/ClientInfoPanel.h"
 #include "common/views/panel/server/ServerStopPanel.h"
@@ -23,24 +35,50 @@
 #include "sdk/rn/RNAppManager.h"
 
 namespace {
-// Once per director, so that every test director starts the area again.
+// Once per director, so that every test director starts the area again: the mark of the
+// services made, and of the rest of the start run.
 struct CommonModuleInit {
     bool COMMON_MOULDE_INIT = false;
 };
 }  // namespace
 
+void common::createServices(eng::Director& director) {
+    director.createService<CommonModuleInit>();
+    CurrentUser::createSource(director);
+    ItemData::createTimeCache(director);
+    RuleTemplateManager::createStore(director);
+    AnimationUtils::createHomes(director);
+    AlertClose::createStaging(director);
+    LoadingFrame::createSlot(director);
+    Toast::createList(director);
+    AlertExit::createSlot(director);
+    director.createService<FuncOpenCheck>();
+    director.createService<HostController>();
+    // The login and the reconnect controllers listen from here on.
+    director.createService<LoginController>();
+    director.createService<ReconnectController>();
+    director.createService<AnnouncementController>();
+    director.createService<BroadController>();
+    director.createService<VideoAdController>();
+    director.createService<MiniGameController>();
+    director.createService<UploadController>();
+    director.createService<UpdateController>();
+    director.createService<ItemController>();
+    director.createService<AttiredController>();
+    director.createService<RelieveController>();
+}
+
 void common::run() {
     eng::Director* director = eng::Director::getInstance();
     if (!director) return;
-    auto& flag = director->service<CommonModuleInit>().COMMON_MOULDE_INIT;
+    if (!director->findService<CommonModuleInit>()) createServices(*director);
+    auto& flag = director->getService<CommonModuleInit>().COMMON_MOULDE_INIT;
     if (flag) return;
     flag = true;
     ResManager& res = ResManager::getInstance();
     res.addResMap("common.TextureMap");
     res.setDefaultNetLoadImg(ResConfig::COMMON_DEFAULT_HEAD);
-    // The controllers that listen from the start, then the "common" handler group, first of all.
-    LoginController::getInstance();
-    ReconnectController::getInstance();
+    // The "common" handler group first of all.
     CommonWatcher::registerHandlers();
     common::EventsRegister();
     BroadController::registerCoreEvents();

@@ -5,11 +5,8 @@
 #include "lobby/message/LobbyWatcher.h"
 
 void lobby::init() {
-    // In publication order: LobbyController, GoldLobbyController, CustomerController,
-    // ShopController, SettingController, UserInfoController, LobbyRoomController,
-    // ShareController, ActivityController, MailController, PayController, MallController,
-    // LobbyRecordController, HeadController, GoldTransferController, LobbyTaskController,
-    // JumpController. Each is built on its first getInstance; only these two listen before that.
+    // The controllers are made by the lobby's services in their publication order; only these
+    // two listen from the start.
     LobbyController::registerListeners();
     LobbyRoomController::registerListeners();
     LobbyWatcher::registerHandlers();

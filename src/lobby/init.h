@@ -1,7 +1,7 @@
 #pragma once
 
 namespace lobby {
-// Publishes the lobby's controllers in their fixed order (those that listen from the start
-// register their listeners now; none is built) and then registers the lobby's message routes.
+// Registers the listeners of the lobby's controllers that listen from the start, then the
+// lobby's message routes (the controllers themselves are the lobby's services).
 void init();
 }  // namespace lobby

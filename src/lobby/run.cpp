@@ -4,6 +4,21 @@
 #include "core/manager/ResManager.h"
 #include "core/manager/SceneManager.h"
 #include "engine/core/Director.h"
+#include "lobby/controller/ActivityController.h"
+#include "lobby/controller/GoldLobbyController.h"
+#include "lobby/controller/GoldTransferController.h"
+#include "lobby/controller/HeadController.h"
+#include "lobby/controller/LobbyController.h"
+#include "lobby/controller/LobbyRecordController.h"
+#include "lobby/controller/LobbyRoomController.h"
+#include "lobby/controller/LobbyTaskController.h"
+#include "lobby/controller/MailController.h"
+#include "lobby/controller/MallController.h"
+#include "lobby/controller/PayController.h"
+#include "lobby/controller/SettingController.h"
+#include "lobby/controller/ShareController.h"
+#include "lobby/controller/ShopController.h"
+#include "lobby/controller/UserInfoController.h"
 #include "lobby/event/LobbyEventRegister.h"
 #include "lobby/init.h"
 #include "lobby/views/bg/GoldLobbyBg.h"
@@ -35,11 +50,15 @@
 #include "lobby/views/scene/GoldLobbyScene.h"
 #include "lobby/views/scene/LobbyScene.h"
 #include "lobby/views/scene/UpdateScene.h"
+#include "match/controller/RateMatchController.h"
 
 namespace {
 
-// The module's start flag: set on the director once the lobby has started under it.
-struct LOBBY_MOULDE_INIT {};
+// The module's start flag: the lobby's services are made on the director, and `started` once the
+// rest of the start ran under it.
+struct LOBBY_MOULDE_INIT {
+    bool started = false;
+};
 
 void registerViews() {
     SceneManager::createSceneClass(UpdateScene::MODULE_PATH,
@@ -79,12 +98,35 @@ void registerViews() {
 
 }  // namespace
 
+void lobby::createServices(eng::Director& director) {
+    director.createService<LOBBY_MOULDE_INIT>();
+    MoreGamePanel::createSlot(director);
+    ClubJoinClubPanel::createSlot(director);
+    director.createService<LobbyController>();
+    director.createService<GoldLobbyController>();
+    director.createService<ShopController>();
+    director.createService<SettingController>();
+    director.createService<UserInfoController>();
+    director.createService<LobbyRoomController>();
+    director.createService<ShareController>();
+    director.createService<ActivityController>();
+    director.createService<MailController>();
+    director.createService<PayController>();
+    director.createService<MallController>();
+    director.createService<LobbyRecordController>();
+    director.createService<HeadController>();
+    director.createService<GoldTransferController>();
+    director.createService<LobbyTaskController>();
+    director.createService<RateMatchController>();
+}
+
 void lobby::run() {
     eng::Director* director = eng::Director::getInstance();
-    if (director) {
-        if (director->findService<LOBBY_MOULDE_INIT>()) return;
-        director->service<LOBBY_MOULDE_INIT>();
-    }
+    if (!director) return;
+    if (!director->findService<LOBBY_MOULDE_INIT>()) createServices(*director);
+    bool& started = director->getService<LOBBY_MOULDE_INIT>().started;
+    if (started) return;
+    started = true;
     ResManager::getInstance().addResMap("lobby.TextureMap");
     registerViews();
     // The controllers and message routes, then the event routes: all before the first login.

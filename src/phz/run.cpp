@@ -6,6 +6,7 @@
 #include "core/Global.h"
 #include "core/event/EventUtils.h"
 #include "core/manager/ResManager.h"
+#include "engine/core/Director.h"
 #include "phz/round/PHZNamespace.h"
 #include "phz/round/constant/EventIndex.h"
 #include "phz/round/controller/PHZGameController.h"
@@ -16,6 +17,7 @@
 #include "phz/round/controller/PHZWatcher.h"
 #include "phz/rules/RuleLog.h"
 #include "phz/views/PHZViews.h"
+#include "phz/views/gametable/GameTableUIConfig.h"
 #include "platform/PlatformManager.h"
 
 namespace phz {
@@ -81,15 +83,23 @@ void registerListeners() {
 
 }  // namespace
 
+void createServices(eng::Director& director) {
+    GameTableUIConfig::createCache(director);
+    PHZNamespace::create(director);
+}
+
 void run() {
-    // Started once per run: the namespace is the mark.
-    if (PHZNamespace::find()) return;
+    eng::Director* director = eng::Director::getInstance();
+    if (!director) return;
+    // Started once per run: the namespace's mark.
+    if (const PHZNamespace* ns = PHZNamespace::find(); ns && ns->started) return;
     coreInit();
     PHZWatcher::registerHandlers();
     registerViews();
     tryCall([] { PlatformManager::getInstance().init(); });
     loadTextures();
-    PHZNamespace::create();
+    if (!PHZNamespace::find()) createServices(*director);
+    PHZNamespace::find()->started = true;
     registerListeners();
 }
 

@@ -35,15 +35,8 @@ int wholeSeconds(int ms) {
 
 }  // namespace
 
-GMEUtilsEx::GMEUtilsEx(eng::Director& director) : director_(director) {
-    if (director.findService<GMEUtilsEx>()) throw std::logic_error("singleton mode");
+GMEUtilsEx::GMEUtilsEx(eng::Director& director) : Service(director), director_(director) {
     recordingRecord_ = std::make_unique<VoiceRecordingRecord>(queue().nextRecordId());
-}
-
-GMEUtilsEx& GMEUtilsEx::getInstance() {
-    eng::Director* director = eng::Director::getInstance();
-    if (!director) throw std::logic_error("GMEUtilsEx needs a director");
-    return director->service<GMEUtilsEx>();
 }
 
 // --- the engine's start ---

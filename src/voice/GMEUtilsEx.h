@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/Json.h"
+#include "core/util/Service.h"
 #include "engine/core/TimerHandle.h"
 #include "voice/VoiceRecordingRecord.h"
 
@@ -18,10 +19,9 @@ class GMEUtils;
 // per-frame poll) and the own message's record-and-send flow with the playing of the queue
 // of received messages. The engine is reached through GMEUtils::getInstance() at every call.
 // One per director; main thread only.
-class GMEUtilsEx {
+class GMEUtilsEx : public Service<GMEUtilsEx> {
 public:
     explicit GMEUtilsEx(eng::Director& director);
-    static GMEUtilsEx& getInstance();
 
     // --- the engine's start ---
     void resetVariables();

@@ -16,10 +16,14 @@ struct Tickets {
 
 Tickets* tickets() {
     eng::Director* director = eng::Director::getInstance();
-    return director ? &director->service<Tickets>() : nullptr;
+    return director ? &director->getService<Tickets>() : nullptr;
 }
 
 }  // namespace
+
+void VoiceInitRequest::createTickets(eng::Director& director) {
+    director.createService<Tickets>();
+}
 
 void VoiceInitRequest::raise(eng::Node& parent, Json data, Callback callback) {
     Tickets* all = tickets();

@@ -6,6 +6,9 @@
 #include "core/Json.h"
 #include "engine/core/NodeRef.h"
 
+namespace eng {
+class Director;
+}
 class VoiceNode;
 
 // How a room screen raises VOICE_EVENT_INIT. The event's data is a record, and a node or a
@@ -21,6 +24,8 @@ public:
         Callback callback;
     };
 
+    // Makes the director's tickets of requests under way (the voice start does).
+    static void createTickets(eng::Director& director);
     // `data`: {localZOrder, userCode, voiceNodeProps}; `parent` and `callback` are added.
     static void raise(eng::Node& parent, Json data, Callback callback = {});
     // The parent and callback of the data's ticket; nothing for an unknown or used one.

@@ -5,15 +5,7 @@
 
 #include "engine/core/Director.h"
 
-VoiceRecordManager::VoiceRecordManager(eng::Director& director) {
-    if (director.findService<VoiceRecordManager>()) throw std::logic_error("singleton mode");
-}
-
-VoiceRecordManager& VoiceRecordManager::getInstance() {
-    eng::Director* director = eng::Director::getInstance();
-    if (!director) throw std::logic_error("VoiceRecordManager needs a director");
-    return director->service<VoiceRecordManager>();
-}
+VoiceRecordManager::VoiceRecordManager(eng::Director& director) : Service(director) {}
 
 VoiceRecordManager::RecordPtr VoiceRecordManager::pop() {
     if (recordQueue_.empty()) return nullptr;

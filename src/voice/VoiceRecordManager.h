@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/util/Service.h"
 #include "voice/VoiceRecord.h"
 
 namespace eng {
@@ -12,12 +13,11 @@ class Director;
 
 // The queue of received messages, in order of arrival; only its head ever plays. Also keeps
 // the module-wide record counter. One per director (`voiceRecordManager`); main thread only.
-class VoiceRecordManager {
+class VoiceRecordManager : public Service<VoiceRecordManager> {
 public:
     using RecordPtr = std::shared_ptr<VoiceRecord>;
 
     explicit VoiceRecordManager(eng::Director& director);
-    static VoiceRecordManager& getInstance();
 
     // 1 for the first record made, one more for each further one.
     int nextRecordId() { return ++lastRecordId_; }

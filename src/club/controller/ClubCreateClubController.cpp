@@ -25,12 +25,6 @@ namespace MODE = clubConsts::OPERATION_MODE;
 
 }  // namespace
 
-ClubCreateClubController& ClubCreateClubController::getInstance() {
-    eng::Director* director = eng::Director::getInstance();
-    if (!director) throw std::logic_error("ClubCreateClubController needs a director");
-    return director->service<ClubCreateClubController>();
-}
-
 void ClubCreateClubController::openCreateClub(std::function<void()> opened) {
     ClubManager& manager = ClubManager::getInstance();
     if (manager.isOnlyMonthCardMode()) {

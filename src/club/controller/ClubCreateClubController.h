@@ -3,15 +3,14 @@
 #include <functional>
 
 #include "core/Json.h"
+#include "core/util/Service.h"
 
 // Creating a club: opens the create dialog in the mode the server allows, sends the creation
 // and follows it up by equipping a month card to the new club or asking for its data. One per
 // director; main thread only.
-class ClubCreateClubController {
+class ClubCreateClubController : public Service<ClubCreateClubController> {
 public:
     static constexpr const char* CREATE_PANEL = "club.views.panels.ClubCreateClubPanel";
-
-    static ClubCreateClubController& getInstance();
 
     void openCreateClub(std::function<void()> opened = {});
     // request {clubName, operationMode}; the month cards offered in the dialog.

@@ -7,12 +7,6 @@
 #include "core/message/GrpcDefines.h"
 #include "engine/core/Director.h"
 
-ClubInviteJoinRoomController& ClubInviteJoinRoomController::getInstance() {
-    eng::Director* director = eng::Director::getInstance();
-    if (!director) throw std::logic_error("ClubInviteJoinRoomController needs a director");
-    return director->service<ClubInviteJoinRoomController>();
-}
-
 void ClubInviteJoinRoomController::showPushInvite(const Json& push) {
     // A player still seated elsewhere sees the invitation without the join button. Every
     // invitation gets a dialog of its own, on top of those still open.

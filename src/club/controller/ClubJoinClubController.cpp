@@ -24,12 +24,6 @@ constexpr int kClubDigits = 7;
 
 }  // namespace
 
-ClubJoinClubController& ClubJoinClubController::getInstance() {
-    eng::Director* director = eng::Director::getInstance();
-    if (!director) throw std::logic_error("ClubJoinClubController needs a director");
-    return director->service<ClubJoinClubController>();
-}
-
 void ClubJoinClubController::openJoinRoom() {
     ClubJoinClubPanel::open([](const std::string& code) { ClubJoinClubController::getInstance().sendJoin(code); },
                             kRoomDigits, "加入${roomAlias}", "${roomAlias}");

@@ -37,12 +37,6 @@ Json clubsJson() {
 
 }  // namespace
 
-ClubLobbyController& ClubLobbyController::getInstance() {
-    eng::Director* director = eng::Director::getInstance();
-    if (!director) throw std::logic_error("ClubLobbyController needs a director");
-    return director->service<ClubLobbyController>();
-}
-
 bool ClubLobbyController::isLobbyOpen() {
     return PanelManager::getInstance().getPanel("ClubLobbyPanel") != nullptr;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/Json.h"
+#include "core/util/Service.h"
 
 class Club;
 
@@ -12,12 +13,10 @@ class Club;
 // arrived, opens the club's dialogs with the default club and floor, shares the club
 // invitation and switches floors and clubs. It sends no request of its own. One per director;
 // main thread only.
-class ClubLobbyController {
+class ClubLobbyController : public Service<ClubLobbyController> {
 public:
     static constexpr const char* LOBBY_PANEL = "club.views.panels.ClubLobbyPanel";
     static constexpr const char* PANELS = "club.views.panels.";
-
-    static ClubLobbyController& getInstance();
 
     // Set by a request to enter a club: the next club data opens the lobby.
     bool isOpenClubLobbyPanel = false;

@@ -44,12 +44,6 @@ std::string panelPath(const char* cls) {
 
 }  // namespace
 
-ClubManagerClubController& ClubManagerClubController::getInstance() {
-    eng::Director* director = eng::Director::getInstance();
-    if (!director) throw std::logic_error("ClubManagerClubController needs a director");
-    return director->service<ClubManagerClubController>();
-}
-
 // --- refreshing ---
 
 void ClubManagerClubController::sendGetDefaultSetting(Callback done) {

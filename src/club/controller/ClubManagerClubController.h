@@ -5,19 +5,18 @@
 #include <string>
 
 #include "core/Json.h"
+#include "core/util/Service.h"
 
 // Carries the player into and out of clubs and sends the requests about whole clubs, floors,
 // rule sets and desks, keeping the club records in step with the answers. An entry runs in
 // order: refresh the club list and proxy flag, check the club, subscribe to its pushes, ask
 // for its data, open the lobby. The pending entry callback is called once per entry with
 // whether the club data answer arrived. One per director; main thread only.
-class ClubManagerClubController {
+class ClubManagerClubController : public Service<ClubManagerClubController> {
 public:
     using Callback = std::function<void()>;
     using EnterCallback = std::function<void(bool)>;
     using ReplyCallback = std::function<void(const Json&)>;
-
-    static ClubManagerClubController& getInstance();
 
     void sendGetDefaultSetting(Callback done = {});
     // `failed` runs after a refusal's alert.

@@ -35,12 +35,6 @@ Json clubRecord(const Json& clubId) {
 
 }  // namespace
 
-ClubManagerMemberController& ClubManagerMemberController::getInstance() {
-    eng::Director* director = eng::Director::getInstance();
-    if (!director) throw std::logic_error("ClubManagerMemberController needs a director");
-    return director->service<ClubManagerMemberController>();
-}
-
 void ClubManagerMemberController::raiseMemberList(const Json& clubId, const Json& context) {
     Json list = Json::array();
     for (const auto& m : ClubMemberManager::getInstance().getMemberList(clubId)) list.push_back(m->root());

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/Json.h"
+#include "core/util/Service.h"
 
 class ClubMember;
 
@@ -12,10 +13,8 @@ class ClubMember;
 // records (which dispatch their club events) and raises the list events the member screens
 // wait for. Every request carries `appId` 2 and goes through the club's standard request.
 // Holds no state. One per director; main thread only.
-class ClubManagerMemberController {
+class ClubManagerMemberController : public Service<ClubManagerMemberController> {
 public:
-    static ClubManagerMemberController& getInstance();
-
     void sendGetMemberListWithFirst(const Json& request);
     void sendGetMemberListWithBackward(const Json& request);
     void sendApproveJoinClub(const Json& request);

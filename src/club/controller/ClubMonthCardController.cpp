@@ -14,12 +14,6 @@
 #include "engine/core/Director.h"
 #include "record/Record.h"
 
-ClubMonthCardController& ClubMonthCardController::getInstance() {
-    eng::Director* director = eng::Director::getInstance();
-    if (!director) throw std::logic_error("ClubMonthCardController needs a director");
-    return director->service<ClubMonthCardController>();
-}
-
 void ClubMonthCardController::useMonthCard(const Json& request, std::function<void(const Json&)> callback) {
     const Json body{{"itemId", request.value("itemId", Json())},
                     {"userGoodsId", request.value("userGoodsId", Json())},

@@ -3,14 +3,13 @@
 #include <functional>
 
 #include "core/Json.h"
+#include "core/util/Service.h"
 
 // Equips month cards to clubs, and leads the player from a month card in the bag to a club to
 // equip it to, or to creating a month-card club. One per director; main thread only.
-class ClubMonthCardController {
+class ClubMonthCardController : public Service<ClubMonthCardController> {
 public:
     static constexpr const char* CREATE_PANEL = "club.views.panels.ClubCreateClubPanel";
-
-    static ClubMonthCardController& getInstance();
 
     // {itemId, userGoodsId, clubId}; on success the club's brief is refreshed first, then the
     // callback gets the answer.

@@ -40,12 +40,6 @@ bool hasId(const Json& record, const char* key) {
 
 }  // namespace
 
-ClubPushSubjectController& ClubPushSubjectController::getInstance() {
-    eng::Director* director = eng::Director::getInstance();
-    if (!director) throw std::logic_error("ClubPushSubjectController needs a director");
-    return director->service<ClubPushSubjectController>();
-}
-
 const std::vector<std::string>& ClubPushSubjectController::CLUB_SBJS() {
     namespace S = clubConsts::SUBJETS;
     static const std::vector<std::string> list = {S::DEKS_INFO.SBJ,     S::CLUB_BRIEF.SBJ, S::PLAY_WAY.SBJ,

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/Json.h"
+#include "core/util/Service.h"
 
 // Opens and closes the player's push subjects of a club (each subject open for one club at
 // a time) and applies the server's push-subject messages to the club records: the club list and each
@@ -15,11 +16,10 @@
 // cache. It dispatches nothing itself; the record operations it calls raise the club events.
 // A push that is malformed, names an unknown subject or method, or names records the client
 // does not hold changes nothing. One per director; main thread only.
-class ClubPushSubjectController {
+class ClubPushSubjectController : public Service<ClubPushSubjectController> {
 public:
     using Done = std::function<void()>;
 
-    static ClubPushSubjectController& getInstance();
     // The seven subjects opened for a club, in order.
     static const std::vector<std::string>& CLUB_SBJS();
 

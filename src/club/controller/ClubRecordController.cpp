@@ -22,12 +22,6 @@ void share(int type, const Json& data) {
 
 }  // namespace
 
-ClubRecordController& ClubRecordController::getInstance() {
-    eng::Director* director = eng::Director::getInstance();
-    if (!director) throw std::logic_error("ClubRecordController needs a director");
-    return director->service<ClubRecordController>();
-}
-
 void ClubRecordController::getRecord(const Json& request, std::function<void(const Json&)> callback) {
     const Json recordId = request.value("recordId", Json());
     const std::string key = recordId.is_string() ? recordId.get<std::string>() : recordId.dump();

@@ -6,16 +6,15 @@
 #include <string>
 
 #include "core/Json.h"
+#include "core/util/Service.h"
 
 class Club;
 
 // Serves the club's record screens: fetches single game records once each (kept for the run),
 // builds a record's replay rows, and hands replays and shares to the lobby. One per director;
 // main thread only.
-class ClubRecordController {
+class ClubRecordController : public Service<ClubRecordController> {
 public:
-    static ClubRecordController& getInstance();
-
     // {clubId, recordId}: the cached record at once, else the server's.
     void getRecord(const Json& request, std::function<void(const Json& record)> callback);
     void startReplay(const Json& replayId, const Json& record = nullptr);

@@ -42,12 +42,6 @@ bool tabHolds(const Json& tab, const std::string& id) {
 
 }  // namespace
 
-ClubSetRulesPanelController& ClubSetRulesPanelController::getInstance() {
-    eng::Director* director = eng::Director::getInstance();
-    if (!director) throw std::logic_error("ClubSetRulesPanelController needs a director");
-    return director->service<ClubSetRulesPanelController>();
-}
-
 void ClubSetRulesPanelController::sendGetPrivateInfo() {
     (void)MessageCenter::getInstance().sendMsg(&GrpcDefines::room_getPrivateInfo, Json{{"sceneId", "lobby_zelq"}});
 }

@@ -6,19 +6,18 @@
 #include <vector>
 
 #include "core/Json.h"
+#include "core/util/Service.h"
 
 class Club;
 
 // Keeps the private-room template tabs in step after each login, opens the set-rules panel
 // for a private room or for a club rule set, and sends the room creation. One per director;
 // main thread only.
-class ClubSetRulesPanelController {
+class ClubSetRulesPanelController : public Service<ClubSetRulesPanelController> {
 public:
     static constexpr const char* PANEL_PATH = "club.views.panels.setRules.ClubSetRulesPanel";
     static constexpr const char* PANEL_NAME = "ClubSetRulesPanel";
     static constexpr const char* LAST_TEMPLATE_KEY = "lastCreateRoomTemplateId";
-
-    static ClubSetRulesPanelController& getInstance();
 
     void sendGetPrivateInfo();
     // Rebuilds the private tab list and `templateMap` from the reply's `tabs`; gives every

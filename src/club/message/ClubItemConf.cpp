@@ -53,12 +53,6 @@ std::vector<int64_t> itemIdsOf(const Json& list) {
 
 }  // namespace
 
-ClubItemConf& ClubItemConf::getInstance() {
-    eng::Director* director = eng::Director::getInstance();
-    if (!director) throw std::logic_error("ClubItemConf needs a director");
-    return director->service<ClubItemConf>();
-}
-
 const Json* ClubItemConf::find(int64_t itemId) const {
     const auto it = confs_.find(itemId);
     return it == confs_.end() ? nullptr : &it->second;

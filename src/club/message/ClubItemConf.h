@@ -7,16 +7,15 @@
 #include <vector>
 
 #include "core/Json.h"
+#include "core/util/Service.h"
 
 class Club;
 
 // The club's item-configuration cache (item id to the configuration `item_synItemConf`
 // gives), kept for the whole run, and the month-card and goods look-ups built on it. One per
 // director; main thread only.
-class ClubItemConf {
+class ClubItemConf : public Service<ClubItemConf> {
 public:
-    static ClubItemConf& getInstance();
-
     const Json* find(int64_t itemId) const;
     void put(int64_t itemId, const Json& conf) { confs_[itemId] = conf; }
 

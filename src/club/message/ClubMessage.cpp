@@ -7,12 +7,6 @@
 #include "core/message/MessageCenter.h"
 #include "engine/core/Director.h"
 
-ClubMessage& ClubMessage::getInstance() {
-    eng::Director* director = eng::Director::getInstance();
-    if (!director) throw std::logic_error("ClubMessage needs a director");
-    return director->service<ClubMessage>();
-}
-
 void ClubMessage::store(const std::string& url, const std::string& requestId, Callback callback) {
     if (!callback) return;
     pending_[url][requestId] = std::move(callback);

@@ -7,21 +7,20 @@
 #include <string>
 
 #include "core/Json.h"
+#include "core/util/Service.h"
 
 struct CallDescriptor;
 
 // The club's handler group on the message center: its sends and the one-shot callbacks that
 // wait for their replies, filed by the descriptor's `url` and the request id. One per
 // director; main thread only.
-class ClubMessage {
+class ClubMessage : public Service<ClubMessage> {
 public:
     static constexpr const char* GROUP = "club";
     static constexpr int CLUB_APP_ID = 2;
     static constexpr int CLUB_GAME_TYPE = 0;
 
     using Callback = std::function<void(const Json& reply)>;
-
-    static ClubMessage& getInstance();
 
     void store(const std::string& url, const std::string& requestId, Callback callback);
     // Takes the callback out before it runs, so a reset from inside it cannot pull the

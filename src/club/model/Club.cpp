@@ -6,6 +6,7 @@
 #include "common/controller/LoginController.h"
 #include "common/model/UserData.h"
 #include "core/Global.h"
+#include "core/util/Service.h"
 #include "core/util/TimeUtils.h"
 #include "record/Record.h"
 
@@ -27,8 +28,26 @@ std::shared_ptr<Club> Club::create(Json record) {
     return club;
 }
 
+namespace {
+
+// Whether each club's month card still wants its near-end hint, shared by the records of one
+// director.
+struct ExpireHints {
+    std::map<int64_t, bool> byClub;
+};
+
+std::map<int64_t, bool>& expireHints() {
+    return currentService<ExpireHints>().byClub;
+}
+
+}  // namespace
+
+void Club::createHints(eng::Director& director) {
+    director.createService<ExpireHints>();
+}
+
 void Club::reset() {
-    expireHints_.clear();
+    expireHints().clear();
 }
 
 Json Club::get(const std::string& key, Json defaultValue) const {
@@ -421,7 +440,7 @@ void Club::computeExpireHint() {
     const int64_t id = clubId();
     Json& card = root_["monthCard"];
     if (!isMonthCardMode() || !card.is_object()) {
-        expireHints_[id] = false;
+        expireHints()[id] = false;
         return;
     }
     const auto expire = Record::toInt64(Record::field(card, "expireTime"));
@@ -429,18 +448,18 @@ void Club::computeExpireHint() {
     const bool nearEnd =
         expire && TimeUtils::isOverDaysByTimestamp(*expire / 1000, clubConsts::MONTH_CARD_CLUB_HINT_DAYS);
     if (!nearEnd) {
-        expireHints_[id] = false;
-    } else if (!expireHints_.contains(id)) {
-        expireHints_[id] = true;
+        expireHints()[id] = false;
+    } else if (!expireHints().contains(id)) {
+        expireHints()[id] = true;
     }
 }
 
 bool Club::getIsExpireHint() const {
-    const auto it = expireHints_.find(clubId());
-    return it != expireHints_.end() && it->second;
+    const auto it = expireHints().find(clubId());
+    return it != expireHints().end() && it->second;
 }
 
 void Club::setIsExpireHint(bool flag) {
-    expireHints_[clubId()] = flag;
+    expireHints()[clubId()] = flag;
     dispatch(clubEventConfig::UPDATE_CLUB, payload());
 }

@@ -8,6 +8,10 @@
 
 #include "core/Json.h"
 
+namespace eng {
+class Director;
+}
+
 // One club the player belongs to: the server's club record, kept in step by requests and
 // pushes. Every change goes through an operation here, which changes the record in place and
 // then dispatches its club events; payloads name the club by its live token (`club`) and carry
@@ -16,6 +20,8 @@
 // Built only through `create`, held by ClubManager. Main thread only.
 class Club : public std::enable_shared_from_this<Club> {
 public:
+    // Makes the director's record of the month-card hints by club (the club start does).
+    static void createHints(eng::Director& director);
     // Builds the club and merges the record into it, which already dispatches UPDATE_CLUB
     // for a record with fields.
     static std::shared_ptr<Club> create(Json record);
@@ -96,5 +102,4 @@ private:
 
     Json root_;
     int64_t ref_ = 0;
-    static inline std::map<int64_t, bool> expireHints_;
 };

@@ -9,12 +9,6 @@
 #include "engine/core/Director.h"
 #include "record/Record.h"
 
-ClubApproveManager& ClubApproveManager::getInstance() {
-    eng::Director* director = eng::Director::getInstance();
-    if (!director) throw std::logic_error("ClubApproveManager needs a director");
-    return director->service<ClubApproveManager>();
-}
-
 ClubApproveManager::Joins* ClubApproveManager::getJoins(const Json& clubId) {
     const auto club = ClubManager::getInstance().findClub(clubId);
     return club ? &entries_[club->clubId()] : nullptr;

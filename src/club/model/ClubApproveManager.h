@@ -5,12 +5,13 @@
 #include <optional>
 
 #include "core/Json.h"
+#include "core/util/Service.h"
 
 // The join requests of each club, keyed by the applicant's `code`, with the hint behind the
 // red dot of the join-request entries. An entry exists only for a club that ClubManager
 // holds; until the request list enables it every change is ignored. Positions are
 // one-based. One per director; main thread only.
-class ClubApproveManager {
+class ClubApproveManager : public Service<ClubApproveManager> {
 public:
     struct Joins {
         bool enabled = false;
@@ -18,7 +19,6 @@ public:
         std::optional<bool> hint;
     };
 
-    static ClubApproveManager& getInstance();
     void reset() { entries_.clear(); }
 
     Joins* getJoins(const Json& clubId);

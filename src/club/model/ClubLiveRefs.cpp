@@ -5,12 +5,6 @@
 #include "core/event/EventUtils.h"
 #include "engine/core/Director.h"
 
-ClubLiveRefs& ClubLiveRefs::getInstance() {
-    eng::Director* director = eng::Director::getInstance();
-    if (!director) throw std::logic_error("ClubLiveRefs needs a director");
-    return director->service<ClubLiveRefs>();
-}
-
 template <class T>
 int64_t ClubLiveRefs::add(std::map<int64_t, std::weak_ptr<T>>& refs, const std::shared_ptr<T>& object) {
     // Drop the entries of objects already gone, so the map stays as small as what lives.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Json.h"
+#include "core/util/Service.h"
 
 class Club;
 class ClubMember;
@@ -14,10 +15,8 @@ class ClubMember;
 // listener turns the token back into the live object here. Each dispatch pins the objects it
 // names, so a listener gets them even when an earlier listener (or the change itself) has
 // already dropped them from their manager. One per director; main thread only.
-class ClubLiveRefs {
+class ClubLiveRefs : public Service<ClubLiveRefs> {
 public:
-    static ClubLiveRefs& getInstance();
-
     int64_t enroll(const std::shared_ptr<Club>& club);
     int64_t enroll(const std::shared_ptr<ClubMember>& member);
 

@@ -28,12 +28,6 @@ ClubManager::ClubManager() {
     reset();
 }
 
-ClubManager& ClubManager::getInstance() {
-    eng::Director* director = eng::Director::getInstance();
-    if (!director) throw std::logic_error("ClubManager needs a director");
-    return director->service<ClubManager>();
-}
-
 void ClubManager::reset() {
     clubs_.clear();
     privateTemplates_ = Json::array();

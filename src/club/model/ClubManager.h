@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Json.h"
+#include "core/util/Service.h"
 
 class Club;
 
@@ -15,13 +16,12 @@ class Club;
 // client-data cache; the default club and floor live in the device's key-value store.
 // Changes to a club are found by id and forwarded to the `Club`, which dispatches the events;
 // the manager dispatches the club-list events itself. One per director; main thread only.
-class ClubManager {
+class ClubManager : public Service<ClubManager> {
 public:
     static constexpr const char* DEFAULT_CLUB_ID_KEY = "club_default_club_id";
     static constexpr const char* DEFAULT_PLAY_WAY_ID_KEY = "club_default_play_way_id";
 
     ClubManager();
-    static ClubManager& getInstance();
 
     void reset();
     void initSetting(const Json& setting);

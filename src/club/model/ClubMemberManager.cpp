@@ -10,12 +10,6 @@
 #include "engine/core/Director.h"
 #include "record/Record.h"
 
-ClubMemberManager& ClubMemberManager::getInstance() {
-    eng::Director* director = eng::Director::getInstance();
-    if (!director) throw std::logic_error("ClubMemberManager needs a director");
-    return director->service<ClubMemberManager>();
-}
-
 ClubMemberManager::Members* ClubMemberManager::getMembersWithClubId(const Json& clubId) {
     const auto club = ClubManager::getInstance().findClub(clubId);
     return club ? &entries_[club->clubId()] : nullptr;

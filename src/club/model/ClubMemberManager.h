@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Json.h"
+#include "core/util/Service.h"
 
 class ClubMember;
 
@@ -14,7 +15,7 @@ class ClubMember;
 // which always hold the same members. An entry exists only for a club that ClubManager
 // holds; it starts empty and disabled, and until a first page enables it every change is
 // ignored. Positions are one-based. One per director; main thread only.
-class ClubMemberManager {
+class ClubMemberManager : public Service<ClubMemberManager> {
 public:
     struct Members {
         bool enabled = false;
@@ -22,7 +23,6 @@ public:
         std::map<std::string, std::shared_ptr<ClubMember>> byGuid;
     };
 
-    static ClubMemberManager& getInstance();
     void reset() { entries_.clear(); }
 
     Members* getMembersWithClubId(const Json& clubId);

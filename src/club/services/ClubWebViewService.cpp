@@ -34,12 +34,6 @@ std::string lower(std::string text) {
 
 }  // namespace
 
-ClubWebViewService& ClubWebViewService::getInstance() {
-    eng::Director* director = eng::Director::getInstance();
-    if (!director) throw std::logic_error("ClubWebViewService needs a director");
-    return director->service<ClubWebViewService>();
-}
-
 void ClubWebViewService::registerListener() {
     EventUtils::registeEventListener(LISTENER_TAG, clubEventConfig::NAVI_TO_SERVICE, [](Json& event) {
         getInstance().naviToService(event.value("data", Json::object()));

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Json.h"
+#include "core/util/Service.h"
 
 // The keys that name the club's help pages.
 namespace clubServiceType {
@@ -21,12 +22,10 @@ inline constexpr const char* HINT_ANYTHING = "HINT_ANYTHING";
 // {serviceType, params}. The help host is a setting. A free address (HINT_ANYTHING) opens
 // only when it is an absolute http or https address: anything else (file:, javascript:, a
 // relative path) is logged and refused. One per director; main thread only.
-class ClubWebViewService {
+class ClubWebViewService : public Service<ClubWebViewService> {
 public:
     static constexpr const char* LISTENER_TAG = "CLUB_WEB_VIEW_EVENT";
     static constexpr const char* HELP_PATH = "/Client/Help/index?category=";
-
-    static ClubWebViewService& getInstance();
 
     void setHelpHost(std::string host) { helpHost_ = std::move(host); }
     const std::string& getHelpHost() const { return helpHost_; }

@@ -37,12 +37,6 @@ void moveCascadeLeftTo(eng::Node& node, float x) {
 
 }  // namespace
 
-ClubLayout& ClubLayout::getInstance() {
-    eng::Director* director = eng::Director::getInstance();
-    if (!director) throw std::logic_error("ClubLayout needs a director");
-    return director->service<ClubLayout>();
-}
-
 void ClubLayout::init(std::optional<float> offsetX) {
     offsetX_ = offsetX.value_or(display().safe_left);
     increment_ = display().width > DESIGN_WIDTH ? display().width - DESIGN_WIDTH - 2 * offsetX_ : 0;

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "core/util/Service.h"
+
 namespace eng {
 class Node;
 }
@@ -11,15 +13,13 @@ class Node;
 // increments, the title and the top-right buttons follow the screen's edges, and the layout
 // loader's alignment data is applied against the parent's size. One per director; main
 // thread only.
-class ClubLayout {
+class ClubLayout : public Service<ClubLayout> {
 public:
     static constexpr float DESIGN_WIDTH = 1334;
     static constexpr float DESIGN_HEIGHT = 750;
     static constexpr float RBG_OFFSET_X = 230;
     static constexpr float DESK_LIST_OFFSET_X = 235;
     static constexpr float SPECIAL_SCREEN_OFFSET_X = 44;
-
-    static ClubLayout& getInstance();
 
     // Settles the inset (the display's safe left edge unless given) and the increments.
     void init(std::optional<float> offsetX = std::nullopt);

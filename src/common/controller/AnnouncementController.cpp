@@ -16,18 +16,7 @@ namespace {
 constexpr const char* kTag = "AnnouncementController";
 }  // namespace
 
-AnnouncementController::AnnouncementController(eng::Director& director) {
-    if (director.findService<AnnouncementController>()) {
-        printError(SINGLETON_ERROR);
-        throw std::logic_error(SINGLETON_ERROR);
-    }
-}
-
-AnnouncementController& AnnouncementController::getInstance() {
-    eng::Director* director = eng::Director::getInstance();
-    if (!director) throw std::logic_error("AnnouncementController needs a director");
-    return director->service<AnnouncementController>();
-}
+AnnouncementController::AnnouncementController(eng::Director& director) : Service(director, SINGLETON_ERROR) {}
 
 void AnnouncementController::tryGetNoticeAfterLogin() {
     if (loginRaised_) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Json.h"
+#include "core/util/Service.h"
 #include "engine/core/NodeRef.h"
 
 namespace eng {
@@ -13,15 +14,13 @@ class AnnouncementPanel;
 // that is valid now, and replaces it by any valid notice the server pushes. At most one is on
 // screen, on the scene manager's announcement layer. One per director; a second construction
 // throws. Main thread only.
-class AnnouncementController {
+class AnnouncementController : public Service<AnnouncementController> {
 public:
     static constexpr const char* SINGLETON_ERROR = "AnnouncementController是个单例类，请用.getInstance()";
 
     explicit AnnouncementController(eng::Director& director);
     AnnouncementController(const AnnouncementController&) = delete;
     AnnouncementController& operator=(const AnnouncementController&) = delete;
-    // The current director's instance, made on first use; throws without a director.
-    static AnnouncementController& getInstance();
 
     // Sends `player_getNotice` unless it was asked since the last exit or restart.
     void tryGetNoticeAfterLogin();

@@ -27,11 +27,6 @@ namespace {
 constexpr const char* kTag = "AttiredController";
 constexpr const char* kModelLib = "staticLibs/AttiredModelLib.json";
 
-AttiredController*& instanceSlot() {
-    static AttiredController* instance = nullptr;
-    return instance;
-}
-
 Json ownedForGood(int64_t id) {
     return {{"attiredId", id}, {"isForever", 1}, {"isUsed", 0}, {"expires", ""}};
 }
@@ -71,21 +66,11 @@ void raiseHead() {
 
 }  // namespace
 
-AttiredController& AttiredController::getInstance() {
-    static std::unique_ptr<AttiredController> owned;
-    if (!instanceSlot()) owned.reset(new AttiredController());
-    return *instanceSlot();
-}
-
-AttiredController::AttiredController() {
-    if (instanceSlot()) throw std::logic_error("singleton mode");
-    instanceSlot() = this;
+AttiredController::AttiredController() : Service("singleton mode") {
     loadModels();
 }
 
-AttiredController::~AttiredController() {
-    if (instanceSlot() == this) instanceSlot() = nullptr;
-}
+AttiredController::~AttiredController() = default;
 
 void AttiredController::registerHandlers(MessageCenter& center) {
     auto route = [&center](const CallDescriptor& descriptor, auto fn) {

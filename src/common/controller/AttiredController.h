@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Json.h"
+#include "core/util/Service.h"
 
 class AttiredData;
 class MessageCenter;
@@ -14,15 +15,14 @@ class MessageCenter;
 // The player's cosmetics: the attire configuration, the player's records of each cosmetic,
 // what is worn now (an avatar, a frame and one table cloth per table type) and the static
 // model records. After every login it fetches the configuration and then the player's attire;
-// it sends the wear, cancel and use-item requests and applies the attire pushes. One per
-// process; a second construction throws "singleton mode". Main thread only.
-class AttiredController {
+// it sends the wear, cancel and use-item requests and applies the attire pushes. One per director, made by the common
+// start; a second construction on it throws "singleton mode". Main thread only.
+class AttiredController : public Service<AttiredController> {
 public:
     static constexpr int64_t WECHAT_ATTIRED_ID = -999;
     static constexpr int64_t NO_FRAME_ATTIRED_ID = -998;
     using DataPtr = std::shared_ptr<AttiredData>;
 
-    static AttiredController& getInstance();
     AttiredController();
     ~AttiredController();
     AttiredController(const AttiredController&) = delete;

@@ -58,20 +58,9 @@ const std::vector<BroadController::SceneType>& BroadController::SCENE_TYPE() {
     return rows;
 }
 
-BroadController::BroadController(eng::Director& director) {
-    if (director.findService<BroadController>()) {
-        printError("singleton mode");
-        throw std::logic_error("singleton mode");
-    }
-}
+BroadController::BroadController(eng::Director& director) : Service(director, "singleton mode") {}
 
 BroadController::~BroadController() = default;
-
-BroadController& BroadController::getInstance() {
-    eng::Director* director = eng::Director::getInstance();
-    if (!director) throw std::logic_error("BroadController needs a director");
-    return director->service<BroadController>();
-}
 
 void BroadController::registerCoreEvents() {
     EventUtils::registeAllListeners(

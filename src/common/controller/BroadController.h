@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Json.h"
+#include "core/util/Service.h"
 #include "engine/core/ActionHandle.h"
 #include "engine/core/NodeRef.h"
 
@@ -21,7 +22,7 @@ class BroadNode;
 // Follows the running scene and the club and room panels to know the place, and looks again
 // 30 s after finding nothing due. One per director; a second construction throws "singleton
 // mode". Main thread only.
-class BroadController {
+class BroadController : public Service<BroadController> {
 public:
     struct SHOW_POS {
         static constexpr int NONE = -1;
@@ -48,7 +49,6 @@ public:
     ~BroadController();
     BroadController(const BroadController&) = delete;
     BroadController& operator=(const BroadController&) = delete;
-    static BroadController& getInstance();
     // Listens to scene entries and panel openings and closings under LISTENER_TAG; the
     // controller itself is made on the first event.
     static void registerCoreEvents();

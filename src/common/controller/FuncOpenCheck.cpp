@@ -4,12 +4,6 @@
 
 #include "engine/core/Director.h"
 
-FuncOpenCheck& FuncOpenCheck::getInstance() {
-    eng::Director* director = eng::Director::getInstance();
-    if (!director) throw std::logic_error("FuncOpenCheck needs a director");
-    return director->service<FuncOpenCheck>();
-}
-
 void FuncOpenCheck::setMaskMap(const Json& ids) {
     if (!ids.is_array()) return;
     for (const Json& id : ids) {

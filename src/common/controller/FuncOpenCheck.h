@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Json.h"
+#include "core/util/Service.h"
 
 namespace eng {
 class Director;
@@ -11,7 +12,7 @@ class Director;
 
 // Feature switches the version service may turn off. Every switch is open until its id is put
 // in the mask; the mask only grows during a run. One per director.
-class FuncOpenCheck {
+class FuncOpenCheck : public Service<FuncOpenCheck> {
 public:
     enum FuncType : int {
         PHONE_QUICK_LOGIN = 1001,
@@ -34,7 +35,6 @@ public:
     };
 
     explicit FuncOpenCheck(eng::Director&) {}
-    static FuncOpenCheck& getInstance();
 
     bool isOpen(int id) const { return mask_.count(std::to_string(id)) == 0; }
     // Ids as numbers or as texts; anything else in the list is skipped.

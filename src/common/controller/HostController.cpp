@@ -85,10 +85,6 @@ HostController::HostController(eng::Director& director) : HostController(directo
 
 HostController::HostController(eng::Director& director, Settings settings)
     : director_(director), settings_(std::move(settings)) {
-    PlatformManager::HostGlobals& hosts = PlatformManager::getInstance().hostGlobals();
-    configUrl_ = hosts.HOST_CONFIG_URL;
-    webUrl_ = hosts.HOST_WEB_URL.value_or("");
-    env_ = hosts.HOST_ENV;
     k8sHost_ = settings_.gatewayHost;
     k8sPort_ = settings_.gatewayPort;
     helpUrl_ = settings_.helpUrl;
@@ -96,13 +92,16 @@ HostController::HostController(eng::Director& director, Settings settings)
     itemUrl_ = settings_.itemUrl;
     gameHost_ = settings_.gameHost;
     gamePort_ = settings_.gamePort;
-    migrateOldWhiteMark();
 }
 
-HostController& HostController::getInstance() {
-    eng::Director* director = eng::Director::getInstance();
-    if (!director) throw std::logic_error("HostController needs a director");
-    return director->service<HostController>();
+// The platform's addresses and the store are read at the first reach, as when the controller
+// was made by it: the edition and the settings of then (a test's set-up) count.
+void HostController::firstReach() {
+    PlatformManager::HostGlobals& hosts = PlatformManager::getInstance().hostGlobals();
+    configUrl_ = hosts.HOST_CONFIG_URL;
+    webUrl_ = hosts.HOST_WEB_URL.value_or("");
+    env_ = hosts.HOST_ENV;
+    migrateOldWhiteMark();
 }
 
 // Earlier builds kept the access code itself as the whitelist flag; it is replaced by the mark

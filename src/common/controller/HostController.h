@@ -7,6 +7,7 @@
 
 #include "config/PlatformSettings.h"
 #include "core/Json.h"
+#include "core/util/Service.h"
 #include "engine/core/TimerHandle.h"
 
 namespace eng {
@@ -18,8 +19,9 @@ class Director;
 // service URLs. It sets the stream metadata, stops the start for maintenance or a package that
 // is too old, and carries out the developers' environment switch. The sources are tried one
 // after the other: the web base URL, the fallback address, then the configuration file.
-// One per director; main thread only.
-class HostController {
+// One per director, made by the common start; it reads the platform's addresses at its first
+// reach. Main thread only.
+class HostController : public Service<HostController> {
 public:
     enum SERVER_STATE : int { NORMAL = 0, STOP_SERVICE = 1, CLOSE = 2 };
 
@@ -61,7 +63,6 @@ public:
     HostController(eng::Director& director, Settings settings);
     HostController(const HostController&) = delete;
     HostController& operator=(const HostController&) = delete;
-    static HostController& getInstance();
 
     void setUpdateHooks(UpdateHooks hooks) { hooks_ = std::move(hooks); }
     // The user id saved by the last login, for the version query; without a source it carries none.
@@ -103,6 +104,8 @@ public:
     static int clientIntVersion(const std::string& versionName);
 
 private:
+    friend class Service<HostController>;
+    void firstReach();
     void askVersion(const std::string& base, std::function<void()> onFailure);
     // False when the reply is not a usable version reply (the next source is then asked).
     bool processReply(const std::string& body);

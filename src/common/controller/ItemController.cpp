@@ -33,11 +33,6 @@ constexpr const char* kRechargePanel = "lobby.views.panel.bag.ItemRechargePanel"
 constexpr const char* kMergeSuccessPanel = "lobby.views.panel.bag.MergeSuccessPanel";
 constexpr const char* kMergeFailPanel = "lobby.views.panel.bag.MergeFailPanel";
 
-ItemController*& instanceSlot() {
-    static ItemController* instance = nullptr;
-    return instance;
-}
-
 // Only a whole number names a kind of item: a record whose `itemId` is text or a fraction is
 // no item of the bag, and none is made for it, stricter than the reading of other fields.
 std::optional<int> itemIdOf(const Json& record) {
@@ -82,20 +77,9 @@ Json itemArgs(const ItemData* item) {
 
 const std::vector<int> ItemController::FIXED_CONFIG_IDS = {COINGOLD_ID, GOLD_ID, SCORE_ID, VB_ID, FUKA_ID};
 
-ItemController& ItemController::getInstance() {
-    static std::unique_ptr<ItemController> owned;
-    if (!instanceSlot()) owned.reset(new ItemController());
-    return *instanceSlot();
-}
+ItemController::ItemController() : Service("singleton mode") {}
 
-ItemController::ItemController() {
-    if (instanceSlot()) throw std::logic_error("singleton mode");
-    instanceSlot() = this;
-}
-
-ItemController::~ItemController() {
-    if (instanceSlot() == this) instanceSlot() = nullptr;
-}
+ItemController::~ItemController() = default;
 
 void ItemController::registerHandlers(MessageCenter& center) {
     auto items = [](int, const Json& reply, const Json&, const std::string&) { getInstance().updateItemList(reply); };

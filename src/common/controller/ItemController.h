@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/Json.h"
+#include "core/util/Service.h"
 
 class ItemData;
 class ItemMergeData;
@@ -20,9 +21,9 @@ class UserData;
 // configuration of every kind met, the merge recipes fetched. It follows the item service's
 // replies and pushes, announces each merged record as ITEM_CHANGE + item id, answers the
 // queries of the rest of the client, gates the bag, detail and recycle screens until their data
-// is in, and carries out merging, recycling, using and phone top-ups. One per process; a
-// second construction throws "singleton mode". Main thread only.
-class ItemController {
+// is in, and carries out merging, recycling, using and phone top-ups. One per director, made by the common start; a
+// second construction on it throws "singleton mode". Main thread only.
+class ItemController : public Service<ItemController> {
 public:
     static constexpr int COINGOLD_ID = 0;
     static constexpr int GOLD_ID = 19;
@@ -42,7 +43,6 @@ public:
     // Gets {itemConfList: [configurations]}.
     using ConfigCallback = std::function<void(const Json& answer)>;
 
-    static ItemController& getInstance();
     ItemController();
     ~ItemController();
     ItemController(const ItemController&) = delete;

@@ -41,14 +41,7 @@ constexpr int kTokenRefused = 1;
 
 }  // namespace
 
-LoginController& LoginController::getInstance() {
-    eng::Director* director = eng::Director::getInstance();
-    if (!director) throw std::logic_error("LoginController needs a director");
-    return director->service<LoginController>();
-}
-
-LoginController::LoginController(eng::Director& director) : director_(director) {
-    if (director.findService<LoginController>()) throw std::logic_error("singleton mode");
+LoginController::LoginController(eng::Director& director) : Service(director), director_(director) {
     records_ = std::make_unique<LoginRecordStore>(director_);
     alerts_ = std::make_unique<LoginAlerts>();
     panels_ = std::make_unique<LoginPanels>(director_, *this);

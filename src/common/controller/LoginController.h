@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/Json.h"
+#include "core/util/Service.h"
 
 namespace eng {
 class Director;
@@ -27,7 +28,7 @@ class UserData;
 // token (LoginRecordStore), the kicks and the alerts (LoginAlerts) and the login panels
 // (LoginPanels). The controller keeps the choice of the login on every connect, the judgement
 // of the replies and the current user, and forwards the rest.
-class LoginController {
+class LoginController : public Service<LoginController> {
 public:
     static constexpr const char* CURUSER_KEY = "LOBBY_LOGIN_CURUSER_KEY_MW";
     static constexpr const char* CURUSER_UID_KEY = "LOBBY_LOGIN_CURUSER_KEY_MW_UID";
@@ -58,7 +59,6 @@ public:
     // Builds the login button node, already added to the running scene; the lobby area sets it.
     using LoginPanelFactory = std::function<eng::Node*()>;
 
-    static LoginController& getInstance();
     explicit LoginController(eng::Director& director);
     ~LoginController();
     LoginController(const LoginController&) = delete;

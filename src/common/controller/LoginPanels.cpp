@@ -15,9 +15,15 @@
 
 namespace {
 
-LoginPanels::Factory& panelFactory() {
-    static LoginPanels::Factory factory;
-    return factory;
+// The maker of the login button the lobby puts on the director.
+struct FactorySlot {
+    LoginPanels::Factory factory;
+};
+
+const LoginPanels::Factory* panelFactory() {
+    eng::Director* director = eng::Director::getInstance();
+    const FactorySlot* slot = director ? director->findService<FactorySlot>() : nullptr;
+    return slot ? &slot->factory : nullptr;
 }
 
 }  // namespace
@@ -29,14 +35,14 @@ LoginPanels::~LoginPanels() {
 }
 
 void LoginPanels::setFactory(Factory factory) {
-    panelFactory() = std::move(factory);
+    eng::Director::getInstance()->setService(std::make_unique<FactorySlot>(FactorySlot{std::move(factory)}));
 }
 
 void LoginPanels::openLoginPanel() {
     if (eng::Node* old = loginPanel_.get()) old->removeFromParent();
     loginPanel_ = {};
-    if (panelFactory()) {
-        if (eng::Node* node = panelFactory()()) loginPanel_ = node->getRef();
+    if (const Factory* make = panelFactory(); make && *make) {
+        if (eng::Node* node = (*make)()) loginPanel_ = node->getRef();
     }
     VudaraService& shell = VudaraService::getInstance();
     if (shellListener_) shell.removeCallback(shellListener_);

@@ -28,6 +28,7 @@ public:
     LoginPanels(const LoginPanels&) = delete;
     LoginPanels& operator=(const LoginPanels&) = delete;
 
+    // Puts the maker on the current director (the lobby does, as it registers its panels).
     static void setFactory(Factory factory);
 
     // Builds the login button node anew and asks the shell for the remembered switch.

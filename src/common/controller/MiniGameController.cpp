@@ -25,7 +25,11 @@ bool isMainOnlyKind(int clientId) {
 }
 }  // namespace
 
-MiniGameController::MiniGameController(eng::Director& director) : director_(director) {
+MiniGameController::MiniGameController(eng::Director& director) : director_(director) {}
+
+// The active games are those of the edition and the store of the first reach, as when the
+// controller was made by it.
+void MiniGameController::firstReach() {
     const int clientId = PlatformManager::getInstance().getClientId();
     if (isAllGamesKind(clientId)) {
         for (const auto& [name, kind] : CMNEnums::GameAppType) active_.insert(kind);
@@ -36,12 +40,6 @@ MiniGameController::MiniGameController(eng::Director& director) : director_(dire
         readSavedGames();
         addMainGame();
     }
-}
-
-MiniGameController& MiniGameController::getInstance() {
-    eng::Director* director = eng::Director::getInstance();
-    if (!director) throw std::logic_error("MiniGameController needs a director");
-    return director->service<MiniGameController>();
 }
 
 void MiniGameController::addMainGame() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Json.h"
+#include "core/util/Service.h"
 
 namespace eng {
 class Director;
@@ -13,8 +14,9 @@ class Director;
 
 // The game modules this client carries for its lobby kind: which are active, loading their
 // start modules after a login, the project folders the hot update leaves out, and the tabs of
-// the active games. The active set is fixed at construction. One per director.
-class MiniGameController {
+// the active games. The active set is fixed at the first reach. One per director, made by the
+// common start.
+class MiniGameController : public Service<MiniGameController> {
 public:
     static constexpr const char* ACTIVE_GAMES_KEY = "MINI_GAME_ACTIVE_GAMES_KEY";
     static constexpr const char* BACK_UP_VERSION_KEY = "MINI_GAME_BACK_UP_MINI_GAME_VERSION_KEY";
@@ -23,7 +25,6 @@ public:
     static constexpr int kLastBuggyVersion = 10111;
 
     explicit MiniGameController(eng::Director& director);
-    static MiniGameController& getInstance();
 
     void loadActiveGames();
     void loadMiniGame(const std::string& kind);
@@ -45,6 +46,8 @@ public:
     bool isAllGames() const { return allGames_; }
 
 private:
+    friend class Service<MiniGameController>;
+    void firstReach();
     void addMainGame();
     void readSavedGames();
     template <class Table>

@@ -19,14 +19,7 @@
 
 namespace {}  // namespace
 
-ReconnectController& ReconnectController::getInstance() {
-    eng::Director* director = eng::Director::getInstance();
-    if (!director) throw std::logic_error("ReconnectController needs a director");
-    return director->service<ReconnectController>();
-}
-
-ReconnectController::ReconnectController(eng::Director& director) : director_(director) {
-    if (director.findService<ReconnectController>()) throw std::logic_error("singleton mode");
+ReconnectController::ReconnectController(eng::Director& director) : Service(director), director_(director) {
     EventUtils::registeAllListeners(
         TAG, {EventUtils::createEventCustomListener(CMNEventConfig::CMN_EVT_LOGINSUCESS,
                                                     [this](Json& e) { onLoginSuccess(e.value("data", Json())); }),

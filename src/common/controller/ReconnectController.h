@@ -7,6 +7,7 @@
 
 #include "core/Json.h"
 #include "core/event/EventCallbacks.h"
+#include "core/util/Service.h"
 #include "engine/core/TimerHandle.h"
 
 namespace eng {
@@ -18,7 +19,7 @@ class Director;
 // last room came from. It follows the room pushes and replies to know the last room, and ends
 // the connection when the app comes back after a long time in the background.
 // One per director; main thread only.
-class ReconnectController {
+class ReconnectController : public Service<ReconnectController> {
 public:
     static constexpr const char* TAG = "ReconnectController";
     static constexpr const char* BACK_TIMEOVER_TEXT = "你离开游戏的时间太长了，游戏连接已断开";
@@ -26,7 +27,6 @@ public:
     // How long a playing-rooms request may stay unanswered before the player is led on.
     static constexpr float kPlayingRoomTimeout = 10.f;
 
-    static ReconnectController& getInstance();
     explicit ReconnectController(eng::Director& director);
     ~ReconnectController();
     ReconnectController(const ReconnectController&) = delete;

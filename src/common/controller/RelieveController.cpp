@@ -16,11 +16,6 @@
 
 namespace {
 
-RelieveController*& instanceSlot() {
-    static RelieveController* instance = nullptr;
-    return instance;
-}
-
 // The first entry of a list of records, when it is one.
 const Json* firstOf(const Json& reply, const char* key) {
     const Json& list = Record::list(reply, key);
@@ -29,20 +24,9 @@ const Json* firstOf(const Json& reply, const char* key) {
 
 }  // namespace
 
-RelieveController& RelieveController::getInstance() {
-    static std::unique_ptr<RelieveController> owned;
-    if (!instanceSlot()) owned.reset(new RelieveController());
-    return *instanceSlot();
-}
+RelieveController::RelieveController() : Service("singleton mode") {}
 
-RelieveController::RelieveController() {
-    if (instanceSlot()) throw std::logic_error("singleton mode");
-    instanceSlot() = this;
-}
-
-RelieveController::~RelieveController() {
-    if (instanceSlot() == this) instanceSlot() = nullptr;
-}
+RelieveController::~RelieveController() = default;
 
 void RelieveController::registerHandlers(MessageCenter& center) {
     center.registerHandler(

@@ -53,12 +53,19 @@ std::string sizeText(double bytes) {
 }  // namespace
 
 UpdateController::UpdateController(eng::Director& director)
-    : director_(director),
+    : Service(director),
+      director_(director),
       package_([this](const std::string& text, std::optional<double> percent) { showProgress(text, percent); },
-               [this] { return packagePath_; }) {
-    if (director.findService<UpdateController>()) throw std::logic_error("singleton mode");
+               [this] { return packagePath_; }) {}
+
+// At the first reach, as when the controller was made by its first reach: the edition, the
+// packaged files and the client version are those of then, and the shell hears of the
+// controller only once something asks for it.
+void UpdateController::firstReach() {
+    started_ = true;
+    eng::Director& director = director_;
     listener_ = VudaraService::makeListener([this](const Json& message) { onShellMessage(message); });
-    VudaraService& shell = director.service<VudaraService>();
+    VudaraService& shell = director.getService<VudaraService>();
     shell.addCallBack(listener_);
     // The desktop test channel has a shell of its own that really updates.
     if (PlatformManager::getInstance().isOpenWinUpdate()) DesktopUpdateShell::attach(director);
@@ -69,14 +76,9 @@ UpdateController::UpdateController(eng::Director& director)
 }
 
 UpdateController::~UpdateController() {
+    if (!started_) return;
     EventUtils::removeAllListeners(TAG);
     if (auto* shell = director_.findService<VudaraService>()) shell->removeCallback(listener_);
-}
-
-UpdateController& UpdateController::getInstance() {
-    eng::Director* director = eng::Director::getInstance();
-    if (!director) throw std::logic_error("UpdateController needs a director");
-    return director->service<UpdateController>();
 }
 
 HostController::UpdateHooks UpdateController::hostHooks() {

@@ -8,6 +8,7 @@
 #include "common/controller/HostController.h"
 #include "common/controller/NewPackageFlow.h"
 #include "core/Json.h"
+#include "core/util/Service.h"
 #include "sdk/vudara/VudaraService.h"
 
 namespace eng {
@@ -20,7 +21,7 @@ class Director;
 // screen, restarts after an install and then starts the login. When the package is too old it
 // runs the new-package flow; during play it answers the server's update push with an offer to
 // restart. One per director; main thread only.
-class UpdateController {
+class UpdateController : public Service<UpdateController> {
 public:
     static constexpr const char* TAG = "UpdateController";
     static constexpr const char* CLIENT_FILE = "__CLIENT__.json";
@@ -41,13 +42,13 @@ public:
         std::function<void()> updateCustomer;
     };
 
+    // Builds nothing yet: the controller starts at its first reach (firstReach).
     explicit UpdateController(eng::Director& director);
     ~UpdateController();
     UpdateController(const UpdateController&) = delete;
     UpdateController& operator=(const UpdateController&) = delete;
-    static UpdateController& getInstance();
-    // What the host service hands over to the hot update. The controller is made on first use,
-    // while the version query is built, since the query carries the client's version.
+    // What the host service hands over to the hot update. The controller starts at its first
+    // reach, while the version query is built, since the query carries the client's version.
     static HostController::UpdateHooks hostHooks();
 
     void setScreen(Screen screen) { screen_ = std::move(screen); }
@@ -76,6 +77,10 @@ public:
     static std::optional<int> intVersionOf(const std::string& version);
 
 private:
+    friend class Service<UpdateController>;
+    // Listens to the shell and the update pushes, and reads the packaged manifest and the
+    // client version.
+    void firstReach();
     void init();
     void readClientVersion();
     void onShellMessage(const Json& message);
@@ -96,4 +101,5 @@ private:
     std::string hotUrl_;
     std::string remoteFile_ = DEFAULT_REMOTE_FILE;
     std::string packagePath_;
+    bool started_ = false;
 };

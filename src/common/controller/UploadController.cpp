@@ -28,15 +28,7 @@ void toast(const char* text) {
 
 }  // namespace
 
-UploadController::UploadController(eng::Director& director) : director_(director) {
-    if (director.findService<UploadController>()) throw std::logic_error("singleton mode");
-}
-
-UploadController& UploadController::getInstance() {
-    eng::Director* director = eng::Director::getInstance();
-    if (!director) throw std::logic_error("UploadController needs a director");
-    return director->service<UploadController>();
-}
+UploadController::UploadController(eng::Director& director) : Service(director), director_(director) {}
 
 std::string UploadController::uploadFileName(int64_t serverTime) {
     const DateTable d = TimeUtils::getServerTimeObj(serverTime);

@@ -8,6 +8,7 @@
 
 #include "core/Json.h"
 #include "core/net/NetHttp.h"
+#include "core/util/Service.h"
 
 namespace eng {
 class Director;
@@ -18,7 +19,7 @@ class Director;
 // anew. The lines that were sent are kept until the server accepted them, so a failed upload
 // loses nothing: the next upload sends them again before the newer lines. One per director;
 // a second one fails with "singleton mode". Main thread only.
-class UploadController {
+class UploadController : public Service<UploadController> {
 public:
     // Whose log it is and where it goes, as the login and host services know it.
     struct Identity {
@@ -36,7 +37,6 @@ public:
     explicit UploadController(eng::Director& director);
     UploadController(const UploadController&) = delete;
     UploadController& operator=(const UploadController&) = delete;
-    static UploadController& getInstance();
 
     void setIdentitySource(IdentitySource source) { identity_ = std::move(source); }
     // The outcome is shown as a toast. Nothing while an upload is on its way, or without a

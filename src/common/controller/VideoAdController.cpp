@@ -22,12 +22,6 @@ NativeParams sdkParams(eng::Director& director, int number) {
 
 }  // namespace
 
-VideoAdController& VideoAdController::getInstance() {
-    eng::Director* director = eng::Director::getInstance();
-    if (!director) throw std::logic_error("VideoAdController needs a director");
-    return director->service<VideoAdController>();
-}
-
 VideoAdController::VideoAdController(eng::Director& director) : director_(director) {}
 
 std::optional<int> VideoAdController::take(const Json& funcType, Callback callback) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/Json.h"
+#include "core/util/Service.h"
 
 namespace eng {
 class Director;
@@ -15,7 +16,7 @@ class Director;
 // caller whether its video loaded ({loaded, channel}) or was watched to the end ({complete,
 // channel, money}). Requests are told apart by a number handed to the SDK and back.
 // One per director; main thread only.
-class VideoAdController {
+class VideoAdController : public Service<VideoAdController> {
 public:
     static constexpr const char* TAG = "VideoAdController";
     static constexpr const char* BAD_PARAMS_TEXT = "参数不正确，请检查";
@@ -25,7 +26,6 @@ public:
 
     using Callback = std::function<void(const Json& answer)>;
 
-    static VideoAdController& getInstance();
     explicit VideoAdController(eng::Director& director);
     VideoAdController(const VideoAdController&) = delete;
     VideoAdController& operator=(const VideoAdController&) = delete;

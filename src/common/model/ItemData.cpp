@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "core/util/TimeUtils.h"
+#include "engine/core/Director.h"
 #include "record/Record.h"
 
 namespace {
@@ -39,9 +40,17 @@ int64_t toNumber(const std::string& text) {
 // Parsing a date-time text costs two time-zone conversions, and a bag parses the same few
 // texts over and over on every list; well-formed texts always parse the same, so they are
 // kept. A text of another form parses as the last server time and is never kept.
+// The director keeps them; without one (a tool reading records) every text is parsed anew.
+struct ParsedTimes {
+    std::unordered_map<std::string, int64_t> byText;
+};
+
 int64_t parseTime(const std::string& text) {
-    static std::unordered_map<std::string, int64_t> parsed;
+    eng::Director* director = eng::Director::getInstance();
+    std::unordered_map<std::string, int64_t>* kept = director ? &director->getService<ParsedTimes>().byText : nullptr;
     constexpr size_t kMaxKept = 4096;
+    if (!kept) return TimeUtils::changeToUnix(text);
+    std::unordered_map<std::string, int64_t>& parsed = *kept;
     if (const auto it = parsed.find(text); it != parsed.end()) return it->second;
     int fields[6];
     int used = 0;
@@ -62,6 +71,10 @@ std::string numberText(double value) {
 }
 
 }  // namespace
+
+void ItemData::createTimeCache(eng::Director& director) {
+    director.createService<ParsedTimes>();
+}
 
 ItemData::ItemData(Json server, Json config) : serverData(std::move(server)), configData(std::move(config)) {
     computeOverTime();

@@ -6,6 +6,9 @@
 
 #include "core/Json.h"
 
+namespace eng {
+class Director;
+}
 class ItemMergeData;
 
 // One held instance of an item kind with that kind's configuration (null while it has not
@@ -15,6 +18,9 @@ class ItemMergeData;
 // The end of validity is worked out once per record or configuration change.
 class ItemData {
 public:
+    // Makes the director's cache of parsed date-time texts (the common start does).
+    static void createTimeCache(eng::Director& director);
+
     static constexpr const char* TIME_ITEM = "timely";
     using MergeList = std::vector<const ItemMergeData*>;
 

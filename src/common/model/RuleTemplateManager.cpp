@@ -9,6 +9,7 @@
 #include "common/model/RuleFieldPath.h"
 #include "core/Global.h"
 #include "core/message/GrpcDefines.h"
+#include "core/util/Service.h"
 #include "record/Record.h"
 #include "sdk/NativeBridge.h"
 
@@ -25,14 +26,18 @@ int cacheOf(std::optional<int> channel) {
     return Channel::PRIVATE;
 }
 
+// The templates and the club's link of one director.
+struct TemplateStore {
+    std::map<int, std::map<std::string, Json>> byChannel;
+    RuleTemplateManager::ClubLink link;
+};
+
 std::map<int, std::map<std::string, Json>>& caches() {
-    static std::map<int, std::map<std::string, Json>> byChannel;
-    return byChannel;
+    return currentService<TemplateStore>().byChannel;
 }
 
 RuleTemplateManager::ClubLink& link() {
-    static RuleTemplateManager::ClubLink l;
-    return l;
+    return currentService<TemplateStore>().link;
 }
 
 const Json* find(int cache, const std::string& templateId) {
@@ -234,6 +239,10 @@ bool isConverted(const Json& t) {
 }
 
 }  // namespace
+
+void RuleTemplateManager::createStore(eng::Director& director) {
+    director.createService<TemplateStore>();
+}
 
 void RuleTemplateManager::setClubLink(ClubLink l) {
     link() = std::move(l);

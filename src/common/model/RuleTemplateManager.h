@@ -9,6 +9,10 @@
 
 struct CallDescriptor;
 
+namespace eng {
+class Director;
+}
+
 // The rule templates the client has received, one cache per template channel; what a
 // combination of rounds, seats and payment type costs; the rule details of a room's rule
 // configuration; and the clean-up of saved private-room client forms the server no longer
@@ -49,6 +53,8 @@ public:
         // The template ids of the private-room tab list, or none while no list was received.
         std::function<std::optional<std::vector<std::string>>()> privateTemplateIds;
     };
+    // Makes the director's templates and link slot (the common start does).
+    static void createStore(eng::Director& director);
     static void setClubLink(ClubLink link);
 
     // The cached template of that channel; without a channel CLUB is searched, then PRIVATE.

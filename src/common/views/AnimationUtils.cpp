@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/util/Service.h"
 #include "engine/core/Director.h"
 #include "engine/core/actions/CallFunc.h"
 #include "engine/core/actions/DelayTime.h"
@@ -115,9 +116,13 @@ void callLater(Node& node, float seconds, AnimationUtils::Callback onComplete) {
     node.scheduleOnce([fn = std::move(onComplete)](float) { fn(); }, seconds).release();
 }
 
+// Where the nodes slid out of the screen came from, for one director's screens.
+struct HomePositions {
+    std::vector<std::pair<eng::NodeRef, Vec2>> homes;
+};
+
 std::vector<std::pair<eng::NodeRef, Vec2>>& homePositions() {
-    static std::vector<std::pair<eng::NodeRef, Vec2>> homes;
-    return homes;
+    return currentService<HomePositions>().homes;
 }
 
 const Vec2* homeOf(const Node& node) {
@@ -245,6 +250,10 @@ void batch(const AnimationUtils::Nodes& nodes, float completeAfter, AnimationUti
 }
 
 }  // namespace
+
+void AnimationUtils::createHomes(eng::Director& director) {
+    director.createService<HomePositions>();
+}
 
 void AnimationUtils::enableCascadeOpacity(Node& node) {
     // Depth first, each node after its children, without recursion over deep trees.

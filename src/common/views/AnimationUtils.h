@@ -5,8 +5,9 @@
 #include <vector>
 
 namespace eng {
+class Director;
 class Node;
-}
+}  // namespace eng
 
 // Entry animations of the home screens: slides from and past the screen edges, slides of a
 // node's picture inside its own frame (the real node never moves, so its layout and touch
@@ -15,6 +16,9 @@ class Node;
 // does nothing and calls nothing. Main thread only.
 class AnimationUtils {
 public:
+    // Makes the director's record of where slid-out nodes came from (the common start does).
+    static void createHomes(eng::Director& director);
+
     static constexpr int TOP = 1;
     static constexpr int LEFT = 2;
     static constexpr int RIGHT = 3;

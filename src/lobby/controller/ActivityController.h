@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Json.h"
+#include "core/util/Service.h"
 
 namespace eng {
 class Director;
@@ -11,9 +12,8 @@ class Director;
 // The activity list and its pop-ups. This client shows no activity screens: each reply and request
 // that reaches the controller is only logged.
 // One per director (getInstance), main thread only.
-class ActivityController {
+class ActivityController : public Service<ActivityController> {
 public:
-    static ActivityController& getInstance();
     explicit ActivityController(eng::Director& director);
 
     void processActivityList(const Json& reply);

@@ -12,33 +12,33 @@
 #include "names/MatchEventConfig.h"
 #include "platform/PlatformManager.h"
 
-GoldLobbyController& GoldLobbyController::getInstance() {
-    eng::Director* director = eng::Director::getInstance();
-    if (!director) throw std::logic_error("GoldLobbyController needs a director");
-    return director->service<GoldLobbyController>();
-}
+GoldLobbyController::GoldLobbyController(eng::Director& director) : Service(director), director_(director) {}
 
-GoldLobbyController::GoldLobbyController(eng::Director& director) : director_(director) {
-    if (director.findService<GoldLobbyController>()) throw std::logic_error("singleton mode");
-    eng::KeyValueStore& store = director.getService<eng::KeyValueStore>();
-    selectGameId_ = store.hasKey(LOBBY_KEY_LAST_GOLD_GAME)
-                        ? static_cast<int>(store.getIntegerForKey(LOBBY_KEY_LAST_GOLD_GAME))
-                        : PlatformManager::getInstance().getClientMainGameId();
+// Read at the first question, so that the stored game and the edition are those of then, not
+// those of the start.
+int GoldLobbyController::getSelectGameId() const {
+    if (!selectGameId_) {
+        eng::KeyValueStore& store = director_.getService<eng::KeyValueStore>();
+        selectGameId_ = store.hasKey(LOBBY_KEY_LAST_GOLD_GAME)
+                            ? static_cast<int>(store.getIntegerForKey(LOBBY_KEY_LAST_GOLD_GAME))
+                            : PlatformManager::getInstance().getClientMainGameId();
+    }
+    return *selectGameId_;
 }
 
 void GoldLobbyController::setSelectGameId(int gameId) {
-    if (gameId == selectGameId_) return;
+    if (gameId == getSelectGameId()) return;
     selectGameId_ = gameId;
     director_.getService<eng::KeyValueStore>().setIntegerForKey(LOBBY_KEY_LAST_GOLD_GAME, gameId);
 }
 
 void GoldLobbyController::enterGoldRate() {
     EventUtils::dispatchEvent(MatchEventConfig::MATCH_EVT_ENTER_RATE_MATCH,
-                              {{"enter", true}, {"gameId", selectGameId_}});
+                              {{"enter", true}, {"gameId", getSelectGameId()}});
 }
 
 void GoldLobbyController::enterTimerMatch() {
-    EventUtils::dispatchEvent(MatchEventConfig::MATCH_EVT_ENTER_TIMER_MATCH, {{"gameId", selectGameId_}});
+    EventUtils::dispatchEvent(MatchEventConfig::MATCH_EVT_ENTER_TIMER_MATCH, {{"gameId", getSelectGameId()}});
 }
 
 void GoldLobbyController::enterGoldLobby(const Json& event) {

@@ -5,15 +5,7 @@
 #include "core/debug/LogManager.h"
 #include "engine/core/Director.h"
 
-GoldTransferController& GoldTransferController::getInstance() {
-    eng::Director* director = eng::Director::getInstance();
-    if (!director) throw std::logic_error("GoldTransferController needs a director");
-    return director->service<GoldTransferController>();
-}
-
-GoldTransferController::GoldTransferController(eng::Director& director) {
-    if (director.findService<GoldTransferController>()) throw std::logic_error("singleton mode");
-}
+GoldTransferController::GoldTransferController(eng::Director& director) : Service(director) {}
 
 void GoldTransferController::note(const std::string& operation) {
     if (LogManager* logs = LogManager::getInstance()) logs->log("GoldTransferController." + operation);

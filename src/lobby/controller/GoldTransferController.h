@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Json.h"
+#include "core/util/Service.h"
 
 namespace eng {
 class Director;
@@ -11,9 +12,8 @@ class Director;
 // Gold transfers between players. This client shows no transfer screens: each reply that reaches
 // the controller is only logged.
 // One per director (getInstance), main thread only.
-class GoldTransferController {
+class GoldTransferController : public Service<GoldTransferController> {
 public:
-    static GoldTransferController& getInstance();
     explicit GoldTransferController(eng::Director& director);
 
     void processItemTransferInfo(const Json& reply);

@@ -9,15 +9,7 @@
 #include "core/debug/LogManager.h"
 #include "engine/core/Director.h"
 
-HeadController& HeadController::getInstance() {
-    eng::Director* director = eng::Director::getInstance();
-    if (!director) throw std::logic_error("HeadController needs a director");
-    return director->service<HeadController>();
-}
-
-HeadController::HeadController(eng::Director& director) {
-    if (director.findService<HeadController>()) throw std::logic_error("singleton mode");
-}
+HeadController::HeadController(eng::Director& director) : Service(director) {}
 
 bool HeadController::checkHeadImg() {
     UserData* user = CurrentUser::get();

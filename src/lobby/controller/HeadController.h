@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Json.h"
+#include "core/util/Service.h"
 
 namespace eng {
 class Director;
@@ -10,9 +11,8 @@ class Director;
 
 // The player's head picture.
 // One per director (getInstance), main thread only.
-class HeadController {
+class HeadController : public Service<HeadController> {
 public:
-    static HeadController& getInstance();
     explicit HeadController(eng::Director& director);
 
     // True while the current user has no head picture of its own (none, empty or the default

@@ -27,15 +27,7 @@
 #include "names/LobbyEventConfig.h"
 #include "platform/PlatformManager.h"
 
-LobbyController& LobbyController::getInstance() {
-    eng::Director* director = eng::Director::getInstance();
-    if (!director) throw std::logic_error("LobbyController needs a director");
-    return director->service<LobbyController>();
-}
-
-LobbyController::LobbyController(eng::Director& director) {
-    if (director.findService<LobbyController>()) throw std::logic_error("singleton mode");
-}
+LobbyController::LobbyController(eng::Director& director) : Service(director) {}
 
 void LobbyController::registerListeners() {
     EventUtils::registeAllListeners(

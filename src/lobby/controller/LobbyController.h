@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Json.h"
+#include "core/util/Service.h"
 
 namespace eng {
 class Director;
@@ -12,13 +13,12 @@ class Director;
 // Runs the first-login flow (the register panel or the queue of binding pop-ups, then the first
 // mail, task and activity requests) and enters the private-room lobby scene. Stateless; its
 // listeners are registered by `registerListeners` when the lobby starts. Main thread only.
-class LobbyController {
+class LobbyController : public Service<LobbyController> {
 public:
     static constexpr const char* TAG = "LobbyController";
     static constexpr const char* SCENE_PATH = "lobby.views.scene.LobbyScene";
     static constexpr const char* BG_PATH = "lobby.views.bg.LobbyBg";
 
-    static LobbyController& getInstance();
     explicit LobbyController(eng::Director& director);
 
     static void registerListeners();

@@ -97,15 +97,7 @@ const Json& LobbyRecordController::SHOW_TYPE() {
     return types;
 }
 
-LobbyRecordController& LobbyRecordController::getInstance() {
-    eng::Director* director = eng::Director::getInstance();
-    if (!director) throw std::logic_error("LobbyRecordController needs a director");
-    return director->service<LobbyRecordController>();
-}
-
-LobbyRecordController::LobbyRecordController(eng::Director& director) {
-    if (director.findService<LobbyRecordController>()) throw std::logic_error("singleton mode");
-}
+LobbyRecordController::LobbyRecordController(eng::Director& director) : Service(director) {}
 
 LobbyRecordController::~LobbyRecordController() {
     EventUtils::removeAllListeners(TAG_REPLAY);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/Json.h"
+#include "core/util/Service.h"
 #include "lobby/model/RoomRecordData.h"
 #include "lobby/model/RoomRoundData.h"
 
@@ -26,7 +27,7 @@ class RoomRecordData;
 // be absent. Each reply is filed under the kind of the request it answers, found by its
 // request id; a reply that answers no request of ours (or one of a query given up since) is
 // dropped, so a late reply of one list never lands in the other.
-class LobbyRecordController {
+class LobbyRecordController : public Service<LobbyRecordController> {
 public:
     static constexpr const char* RECORD_PANEL = "lobby.views.panel.roomRecord.RoomRecordPanel";
     static constexpr const char* PLAYBACK_PANEL = "lobby.views.panel.playBack.PlaybackPanel";
@@ -67,7 +68,6 @@ public:
     // The game filters in order, the first the default: {name, games [game key]}.
     static const Json& SHOW_TYPE();
 
-    static LobbyRecordController& getInstance();
     explicit LobbyRecordController(eng::Director& director);
     ~LobbyRecordController();
     LobbyRecordController(const LobbyRecordController&) = delete;

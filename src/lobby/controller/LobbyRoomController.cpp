@@ -24,14 +24,7 @@
 
 using namespace lobby::room;
 
-LobbyRoomController& LobbyRoomController::getInstance() {
-    eng::Director* director = eng::Director::getInstance();
-    if (!director) throw std::logic_error("LobbyRoomController needs a director");
-    return director->service<LobbyRoomController>();
-}
-
-LobbyRoomController::LobbyRoomController(eng::Director& director) : director_(director) {
-    if (director.findService<LobbyRoomController>()) throw std::logic_error("singleton mode");
+LobbyRoomController::LobbyRoomController(eng::Director& director) : Service(director), director_(director) {
     dismissal_ = std::make_unique<LobbyRoomDismissal>(room_);
     locations_ = std::make_unique<LobbyRoomLocations>(room_);
     leaving_ = std::make_unique<LobbyRoomLeaving>(director_, room_, *dismissal_);

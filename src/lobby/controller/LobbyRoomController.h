@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/Json.h"
+#include "core/util/Service.h"
 #include "lobby/controller/CurrentRoom.h"
 #include "lobby/model/RoomData.h"
 #include "lobby/model/RoomRoundData.h"
@@ -37,7 +38,7 @@ class LobbyRoomSeats;
 //
 // Player events (PLAYER_READY_STATUS, PLAYER_OFFLINE_STATUS, PLAYER_LEAVE) carry one player as
 // {guid, viewId, player} (`player` the player's record); PLAYER_JOIN a list of them.
-class LobbyRoomController {
+class LobbyRoomController : public Service<LobbyRoomController> {
 public:
     static constexpr const char* TAG = "LobbyRoomController";
     static constexpr const char* ROOM_PANEL = "lobby.views.panel.room.RoomPanel";
@@ -50,7 +51,6 @@ public:
     // A return to the club that the club never answers releases the way back after this long.
     static constexpr float kClubReturnTimeout = 10.f;
 
-    static LobbyRoomController& getInstance();
     explicit LobbyRoomController(eng::Director& director);
     ~LobbyRoomController();
     LobbyRoomController(const LobbyRoomController&) = delete;

@@ -5,15 +5,7 @@
 #include "core/debug/LogManager.h"
 #include "engine/core/Director.h"
 
-LobbyTaskController& LobbyTaskController::getInstance() {
-    eng::Director* director = eng::Director::getInstance();
-    if (!director) throw std::logic_error("LobbyTaskController needs a director");
-    return director->service<LobbyTaskController>();
-}
-
-LobbyTaskController::LobbyTaskController(eng::Director& director) {
-    if (director.findService<LobbyTaskController>()) throw std::logic_error("singleton mode");
-}
+LobbyTaskController::LobbyTaskController(eng::Director& director) : Service(director) {}
 
 void LobbyTaskController::note(const std::string& operation) {
     if (LogManager* logs = LogManager::getInstance()) logs->log("LobbyTaskController." + operation);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Json.h"
+#include "core/util/Service.h"
 
 namespace eng {
 class Director;
@@ -11,9 +12,8 @@ class Director;
 // The daily tasks. This client shows no task screens: each reply and request that reaches the
 // controller is only logged.
 // One per director (getInstance), main thread only.
-class LobbyTaskController {
+class LobbyTaskController : public Service<LobbyTaskController> {
 public:
-    static LobbyTaskController& getInstance();
     explicit LobbyTaskController(eng::Director& director);
 
     void processGetTasks(const Json& reply);

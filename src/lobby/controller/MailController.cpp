@@ -5,15 +5,7 @@
 #include "core/debug/LogManager.h"
 #include "engine/core/Director.h"
 
-MailController& MailController::getInstance() {
-    eng::Director* director = eng::Director::getInstance();
-    if (!director) throw std::logic_error("MailController needs a director");
-    return director->service<MailController>();
-}
-
-MailController::MailController(eng::Director& director) {
-    if (director.findService<MailController>()) throw std::logic_error("singleton mode");
-}
+MailController::MailController(eng::Director& director) : Service(director) {}
 
 void MailController::note(const std::string& operation) {
     if (LogManager* logs = LogManager::getInstance()) logs->log("MailController." + operation);

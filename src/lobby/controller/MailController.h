@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Json.h"
+#include "core/util/Service.h"
 
 namespace eng {
 class Director;
@@ -11,9 +12,8 @@ class Director;
 // The inbox. This client shows no mail screens: each reply and request that reaches the controller
 // is only logged.
 // One per director (getInstance), main thread only.
-class MailController {
+class MailController : public Service<MailController> {
 public:
-    static MailController& getInstance();
     explicit MailController(eng::Director& director);
 
     void processMailListData(const Json& reply);

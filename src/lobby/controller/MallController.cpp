@@ -5,15 +5,7 @@
 #include "core/debug/LogManager.h"
 #include "engine/core/Director.h"
 
-MallController& MallController::getInstance() {
-    eng::Director* director = eng::Director::getInstance();
-    if (!director) throw std::logic_error("MallController needs a director");
-    return director->service<MallController>();
-}
-
-MallController::MallController(eng::Director& director) {
-    if (director.findService<MallController>()) throw std::logic_error("singleton mode");
-}
+MallController::MallController(eng::Director& director) : Service(director) {}
 
 void MallController::note(const std::string& operation) {
     if (LogManager* logs = LogManager::getInstance()) logs->log("MallController." + operation);

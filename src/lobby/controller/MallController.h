@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Json.h"
+#include "core/util/Service.h"
 
 namespace eng {
 class Director;
@@ -11,9 +12,8 @@ class Director;
 // The mall: goods, limits, adverts, orders and regions. This client shows no mall screens: each
 // reply and request that reaches the controller is only logged.
 // One per director (getInstance), main thread only.
-class MallController {
+class MallController : public Service<MallController> {
 public:
-    static MallController& getInstance();
     explicit MallController(eng::Director& director);
 
     void processMallGoodsData(const Json& reply);

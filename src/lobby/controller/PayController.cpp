@@ -5,15 +5,7 @@
 #include "core/debug/LogManager.h"
 #include "engine/core/Director.h"
 
-PayController& PayController::getInstance() {
-    eng::Director* director = eng::Director::getInstance();
-    if (!director) throw std::logic_error("PayController needs a director");
-    return director->service<PayController>();
-}
-
-PayController::PayController(eng::Director& director) {
-    if (director.findService<PayController>()) throw std::logic_error("singleton mode");
-}
+PayController::PayController(eng::Director& director) : Service(director) {}
 
 void PayController::note(const std::string& operation) {
     if (LogManager* logs = LogManager::getInstance()) logs->log("PayController." + operation);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Json.h"
+#include "core/util/Service.h"
 
 namespace eng {
 class Director;
@@ -11,9 +12,8 @@ class Director;
 // Store payments. This client checks no store receipts: the reply that reaches the controller is
 // only logged.
 // One per director (getInstance), main thread only.
-class PayController {
+class PayController : public Service<PayController> {
 public:
-    static PayController& getInstance();
     explicit PayController(eng::Director& director);
 
     void processAppstorePay(const Json& reply, const std::string& requestId);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Json.h"
+#include "core/util/Service.h"
 
 namespace eng {
 class Director;
@@ -10,8 +11,7 @@ class Director;
 
 // The lobby's settings screen; it hears nothing yet.
 // One per director (getInstance), main thread only.
-class SettingController {
+class SettingController : public Service<SettingController> {
 public:
-    static SettingController& getInstance();
     explicit SettingController(eng::Director& director);
 };

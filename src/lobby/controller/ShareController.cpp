@@ -139,15 +139,7 @@ void dispatchTask(const char* event, Json data = nullptr) {
 
 }  // namespace
 
-ShareController& ShareController::getInstance() {
-    eng::Director* director = eng::Director::getInstance();
-    if (!director) throw std::logic_error("ShareController needs a director");
-    return director->service<ShareController>();
-}
-
-ShareController::ShareController(eng::Director& director) {
-    if (director.findService<ShareController>()) throw std::logic_error("singleton mode");
-}
+ShareController::ShareController(eng::Director& director) : Service(director) {}
 
 ShareController::~ShareController() {
     if (eng::Node* node = clipNode_.get()) node->removeFromParent();

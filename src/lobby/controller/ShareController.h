@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/Json.h"
+#include "core/util/Service.h"
 #include "engine/core/NodeRef.h"
 
 namespace eng {
@@ -17,7 +18,7 @@ class RoomRecordData;
 // Quillo, and the report of the outcome to the daily tasks. Each share is counted once: at the
 // hand-over for WeChat and Quillo (an error answer takes it back), on the success answer for QQ.
 // One per director (getInstance), main thread only.
-class ShareController {
+class ShareController : public Service<ShareController> {
 public:
     static constexpr int SHARE_WECHAT = 1;
     static constexpr int SHARE_QQ = 2;
@@ -44,7 +45,6 @@ public:
     using Ready = std::function<void()>;
     using Captured = std::function<void(bool ok)>;
 
-    static ShareController& getInstance();
     explicit ShareController(eng::Director& director);
     ~ShareController();
     ShareController(const ShareController&) = delete;

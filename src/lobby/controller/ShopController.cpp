@@ -5,15 +5,7 @@
 #include "core/debug/LogManager.h"
 #include "engine/core/Director.h"
 
-ShopController& ShopController::getInstance() {
-    eng::Director* director = eng::Director::getInstance();
-    if (!director) throw std::logic_error("ShopController needs a director");
-    return director->service<ShopController>();
-}
-
-ShopController::ShopController(eng::Director& director) {
-    if (director.findService<ShopController>()) throw std::logic_error("singleton mode");
-}
+ShopController::ShopController(eng::Director& director) : Service(director) {}
 
 void ShopController::note(const std::string& operation) {
     if (LogManager* logs = LogManager::getInstance()) logs->log("ShopController." + operation);

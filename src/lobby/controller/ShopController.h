@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Json.h"
+#include "core/util/Service.h"
 
 namespace eng {
 class Director;
@@ -11,9 +12,8 @@ class Director;
 // The shop of the lobby's gold store. This client shows no shop screens: each reply that reaches
 // the controller is only logged.
 // One per director (getInstance), main thread only.
-class ShopController {
+class ShopController : public Service<ShopController> {
 public:
-    static ShopController& getInstance();
     explicit ShopController(eng::Director& director);
 
     void processShopList(const Json& reply);

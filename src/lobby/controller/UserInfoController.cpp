@@ -5,15 +5,7 @@
 #include "core/debug/LogManager.h"
 #include "engine/core/Director.h"
 
-UserInfoController& UserInfoController::getInstance() {
-    eng::Director* director = eng::Director::getInstance();
-    if (!director) throw std::logic_error("UserInfoController needs a director");
-    return director->service<UserInfoController>();
-}
-
-UserInfoController::UserInfoController(eng::Director& director) {
-    if (director.findService<UserInfoController>()) throw std::logic_error("singleton mode");
-}
+UserInfoController::UserInfoController(eng::Director& director) : Service(director) {}
 
 void UserInfoController::note(const std::string& operation) {
     if (LogManager* logs = LogManager::getInstance()) logs->log("UserInfoController." + operation);

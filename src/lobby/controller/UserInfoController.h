@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Json.h"
+#include "core/util/Service.h"
 
 namespace eng {
 class Director;
@@ -12,9 +13,8 @@ class Director;
 // This client shows no screens for them: each reply and request that reaches the controller is
 // only logged.
 // One per director (getInstance), main thread only.
-class UserInfoController {
+class UserInfoController : public Service<UserInfoController> {
 public:
-    static UserInfoController& getInstance();
     explicit UserInfoController(eng::Director& director);
 
     void processModifyNameTimes(const Json& reply);

@@ -5,15 +5,7 @@
 #include "core/debug/LogManager.h"
 #include "engine/core/Director.h"
 
-RateMatchController& RateMatchController::getInstance() {
-    eng::Director* director = eng::Director::getInstance();
-    if (!director) throw std::logic_error("RateMatchController needs a director");
-    return director->service<RateMatchController>();
-}
-
-RateMatchController::RateMatchController(eng::Director& director) {
-    if (director.findService<RateMatchController>()) throw std::logic_error("singleton mode");
-}
+RateMatchController::RateMatchController(eng::Director& director) : Service(director) {}
 
 void RateMatchController::jumpRateMatchRoom(int baseScore, bool fastStart) {
     lastBaseScore_ = baseScore;

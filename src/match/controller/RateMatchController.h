@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/util/Service.h"
+
 namespace eng {
 class Director;
 }
@@ -9,9 +11,8 @@ class Director;
 // The rated match of the selected game. This client has no rated-match rooms or screens: the
 // controller notes the room the lobby's jumps ask for. One per director (getInstance), main
 // thread only.
-class RateMatchController {
+class RateMatchController : public Service<RateMatchController> {
 public:
-    static RateMatchController& getInstance();
     explicit RateMatchController(eng::Director& director);
 
     // Enters the rated room of that base score whose entry section holds the player's gold;

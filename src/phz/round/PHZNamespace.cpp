@@ -32,15 +32,16 @@ PHZNamespace::~PHZNamespace() {
     setCtl.reset();
 }
 
-PHZNamespace* PHZNamespace::find() {
-    eng::Director* director = eng::Director::getInstance();
-    return director ? director->findService<PHZNamespace>() : nullptr;
+PHZNamespace& PHZNamespace::create(eng::Director& director) {
+    PHZNamespace& ns = director.createService<PHZNamespace>();
+    ns.makeControllers();
+    return ns;
 }
 
 bool PHZNamespace::create() {
     eng::Director* director = eng::Director::getInstance();
     if (!director || director->findService<PHZNamespace>()) return false;
-    director->service<PHZNamespace>().makeControllers();
+    create(*director);
     return true;
 }
 

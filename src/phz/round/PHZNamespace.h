@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "core/util/Service.h"
+
 namespace eng {
 class Director;
 }
@@ -20,20 +22,23 @@ class PHZTMatchController;
 class PHZDebugController;
 class PHZReplayController;
 
-// The game namespace: the one instance of each game controller, made by the game start in a
-// fixed order and reached by the others only through here. It lives on the director, so the
-// game starts once per run and every test director starts without it.
-class PHZNamespace {
+// The game namespace: the one instance of each game controller, made by the game's services in
+// a fixed order and reached by the others only through here. It lives on the director, so every
+// test director has its own (the test support makes it, as the game's start does in the
+// program); `find()` gives the current director's, or nullptr before it was made.
+class PHZNamespace : public Service<PHZNamespace> {
 public:
     explicit PHZNamespace(eng::Director& director);
     ~PHZNamespace();
-    PHZNamespace(const PHZNamespace&) = delete;
-    PHZNamespace& operator=(const PHZNamespace&) = delete;
 
-    // The current director's namespace, or nullptr before the game started.
-    static PHZNamespace* find();
-    // Makes the namespace and its controllers; false when they exist already.
+    // Makes the director's namespace, then its controllers, which find it by then. Throws
+    // std::logic_error ("singleton mode") when it exists.
+    static PHZNamespace& create(eng::Director& director);
+    // The same on the current director; false when there is none or the namespace exists.
     static bool create();
+
+    // Set once the rest of the game's start (handlers, views, listeners) ran on the director.
+    bool started = false;
 
     // In the order they are made: the round controller before the ones that bind its handlers.
     std::unique_ptr<PHZSetController> setCtl;

@@ -55,7 +55,8 @@ protected:
         if (!hosts_) {
             HostController::Settings settings;
             settings.fallbackBase = fallback;
-            hosts_ = &director().setService(std::make_unique<HostController>(director(), settings));
+            director().setService(std::make_unique<HostController>(director(), settings));
+            hosts_ = &HostController::getInstance();
             hosts_->setUpdateHooks({[this](const Json& content) { checked.push_back(content); },
                                     [this](const std::string& url) { newApp.push_back(url); },
                                     {}});

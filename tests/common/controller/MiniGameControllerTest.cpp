@@ -25,7 +25,8 @@ protected:
         edition.fields["mainGameId"] = mainGameId;
         platform.setEdition(std::move(edition));
         platform.init();
-        return director().setService(std::make_unique<MiniGameController>(director()));
+        director().setService(std::make_unique<MiniGameController>(director()));
+        return MiniGameController::getInstance();
     }
     eng::KeyValueStore& store() { return director().getService<eng::KeyValueStore>(); }
 

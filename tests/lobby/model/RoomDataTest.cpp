@@ -3,6 +3,7 @@
 #include "common/config/ResConfig.h"
 #include "common/model/RuleTemplateManager.h"
 #include "lobby/model/RoomData.h"
+#include "support/engine/HeadlessDirector.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ Json seatedRoom(int count, int maxPlayers) {
 class RoomDataTest : public ::testing::Test {
 protected:
     void TearDown() override { RuleTemplateManager::clear(); }
+    eng::test::HeadlessDirector headless;  // the rule templates live on the director's services
 };
 
 TEST_F(RoomDataTest, SeatsTurnSoTheLocalPlayerSitsAtViewOne) {

@@ -1,17 +1,23 @@
 // Linked into the test programs of the table: their headless directors get the services of the
-// core, the platform layer and the chat app, made by the modules' own creation functions in the
-// order the program's starts make them.
+// core, the platform layer, the common area, the voice module, the chat app and the game, made
+// by the modules' own creation functions in the order the program's starts make them.
+#include "common/run.h"
 #include "core/CoreServices.h"
 #include "im/run.h"
+#include "phz/run.h"
 #include "platform/PlatformServices.h"
 #include "support/engine/HeadlessDirector.h"
+#include "voice/run.h"
 
 namespace {
 
 void start(eng::Director& director) {
     createCoreServices(director);
     createPlatformServices(director);
+    common::createServices(director);
+    voice::createServices(director);
     im::createServices(director);
+    phz::createServices(director);
 }
 
 const bool installed = (eng::test::HeadlessDirector::installSystemStart(&start), true);

@@ -6,6 +6,7 @@
 #include "core/Global.h"
 #include "core/ext/NodeEx.h"
 #include "core/manager/PanelManager.h"
+#include "core/util/Service.h"
 #include "core/view/ViewRegistry.h"
 #include "engine/core/Director.h"
 #include "engine/draw/Label.h"
@@ -29,10 +30,14 @@ struct PendingKeypad {
 };
 
 PendingKeypad& pending() {
-    return eng::Director::getInstance()->service<PendingKeypad>();
+    return currentService<PendingKeypad>();
 }
 
 }  // namespace
+
+void ClubJoinClubPanel::createSlot(eng::Director& director) {
+    director.createService<PendingKeypad>();
+}
 
 ClubJoinClubPanel::ClubJoinClubPanel(Callback callback, int digits, std::string title, std::string name)
     : BasePanel("ClubJoinClubPanel", options()),

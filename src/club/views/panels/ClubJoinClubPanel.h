@@ -5,12 +5,19 @@
 
 #include "core/view/BasePanel.h"
 
+namespace eng {
+class Director;
+}
+
 // The number keypad that joins a club (seven digits) or a room (six): twelve keys told apart by
 // their position, a display of the typed digits and the close key. The callback gets the text
 // as soon as it has all its digits; the keypad stays open for its controller to close, and
 // after a refusal keeps its digits. Main thread only.
 class ClubJoinClubPanel : public BasePanel {
 public:
+    // Makes the director's slot of the keypad being opened (the lobby start does, which
+    // registers the keypad).
+    static void createSlot(eng::Director& director);
     static constexpr const char* MODULE_PATH = "club.views.panels.ClubJoinClubPanel";
     static constexpr const char* LAYOUT_PATH = "club.layout.layout_club_join_club";
     static constexpr const char* PROMPT = "请输入%d位数%s号";

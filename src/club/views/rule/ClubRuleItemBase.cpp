@@ -7,18 +7,27 @@
 #include "common/model/RuleFieldPath.h"
 #include "common/model/RuleTemplateManager.h"
 #include "core/event/EventUtils.h"
+#include "core/util/Service.h"
 #include "engine/core/Director.h"
 #include "engine/draw/Label.h"
 #include "engine/draw/Sprite.h"
 
 namespace {
 
+// The items' numbers under one director: each item names itself by one in its events.
+struct ItemSerials {
+    int64_t last = 0;
+};
+
 int64_t nextSerial() {
-    static int64_t serial = 0;
-    return ++serial;
+    return ++currentService<ItemSerials>().last;
 }
 
 }  // namespace
+
+void ClubRuleItemBase::createSerials(eng::Director& director) {
+    director.createService<ItemSerials>();
+}
 
 ClubRuleItemBase::ClubRuleItemBase(const Json& ruleItem, bool separator, eng::Node* clipView)
     : ruleItem_(ruleItem.is_object() ? ruleItem : Json::object()), serial_(nextSerial()) {

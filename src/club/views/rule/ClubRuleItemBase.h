@@ -9,6 +9,7 @@
 #include "engine/core/NodeRef.h"
 
 namespace eng {
+class Director;
 class Label;
 class Sprite;
 }  // namespace eng
@@ -20,6 +21,8 @@ class Sprite;
 // "未实现的类型" and gives no value. Main thread only.
 class ClubRuleItemBase : public eng::Node {
 public:
+    // Makes the director's numbering of items (the club start does).
+    static void createSerials(eng::Director& director);
     static constexpr float CELL_HEIGHT = 80;
     static constexpr float OFFSET_X = 150;
 

@@ -13,6 +13,7 @@
 #include "common/model/RuleFieldPath.h"
 #include "common/model/RuleTemplateManager.h"
 #include "core/event/EventUtils.h"
+#include "core/util/Service.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "record/Record.h"
@@ -25,12 +26,20 @@ std::string fieldOf(const Json& item) {
     return RuleFieldPath::pathOf(item.value("field", Json()));
 }
 
+// The lists' numbers under one director, which make their listener tags.
+struct ListSerials {
+    int64_t last = 0;
+};
+
 int64_t nextListSerial() {
-    static int64_t n = 0;
-    return ++n;
+    return ++currentService<ListSerials>().last;
 }
 
 }  // namespace
+
+void ClubRuleItemList::createSerials(eng::Director& director) {
+    director.createService<ListSerials>();
+}
 
 ClubRuleItemList::ClubRuleItemList(const Json& clientTemplate, eng::Size viewSize, const Json& userRuleConfig)
     : rule_(clientTemplate.is_object() ? clientTemplate : Json::object()),

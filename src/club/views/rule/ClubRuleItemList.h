@@ -9,8 +9,9 @@
 #include "engine/core/Size.h"
 
 namespace eng {
+class Director;
 class ScrollView;
-}
+}  // namespace eng
 class ClubRuleItemBase;
 
 // The scrolling list of a client template's rule items: one widget per shown item, block by
@@ -19,6 +20,8 @@ class ClubRuleItemBase;
 // Listens to RULE_ITEM_CHANGED while it exists. Main thread only.
 class ClubRuleItemList : public eng::Node {
 public:
+    // Makes the director's numbering of lists (the club start does).
+    static void createSerials(eng::Director& director);
     static constexpr float SECTION_GAP = 6;
     static constexpr float EDGE_GAP = 4;
 

@@ -7,15 +7,21 @@
 #include "core/ext/NodeEx.h"
 #include "core/manager/PanelManager.h"
 #include "core/manager/SceneManager.h"
+#include "core/util/Service.h"
 #include "core/view/ViewRegistry.h"
 #include "engine/draw/Label.h"
 #include "record/Record.h"
 
 namespace {
 
-std::map<int, std::pair<AlertClose::Callback, AlertClose::Callback>>& stagedCallbacks() {
-    static std::map<int, std::pair<AlertClose::Callback, AlertClose::Callback>> staged;
-    return staged;
+// The callbacks of alerts on their way to the screen, by the token their record carries.
+struct StagedCallbacks {
+    std::map<int, std::pair<AlertClose::Callback, AlertClose::Callback>> byToken;
+    int lastToken = 0;
+};
+
+StagedCallbacks& staging() {
+    return currentService<StagedCallbacks>();
 }
 
 std::string layoutPath() {
@@ -53,10 +59,14 @@ void AlertClose::registerClass() {
     });
 }
 
+void AlertClose::createStaging(eng::Director& director) {
+    director.createService<StagedCallbacks>();
+}
+
 Json AlertClose::packArgs(Args args) {
-    static int nextToken = 0;
-    const int token = ++nextToken;
-    stagedCallbacks()[token] = {std::move(args.okFn), std::move(args.cancelFn)};
+    StagedCallbacks& staged = staging();
+    const int token = ++staged.lastToken;
+    staged.byToken[token] = {std::move(args.okFn), std::move(args.cancelFn)};
     return {{"text", args.text},       {"okText", args.okText},       {"cancelText", args.cancelText},
             {"noClose", args.noClose}, {"keepAlert", args.keepAlert}, {"callbacks", token}};
 }
@@ -70,7 +80,7 @@ AlertClose::Args AlertClose::unpackArgs(const Json& record) {
     args.noClose = record.value("noClose", false);
     args.keepAlert = record.value("keepAlert", false) == true;
     if (auto token = record.find("callbacks"); token != record.end() && token->is_number_integer()) {
-        auto& staged = stagedCallbacks();
+        auto& staged = staging().byToken;
         if (auto it = staged.find(token->get<int>()); it != staged.end()) {
             args.okFn = std::move(it->second.first);
             args.cancelFn = std::move(it->second.second);

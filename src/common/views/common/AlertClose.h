@@ -6,12 +6,18 @@
 #include "core/Json.h"
 #include "core/view/BasePanel.h"
 
+namespace eng {
+class Director;
+}
+
 // The alert: a level-2 panel with a text, an OK button and an optional cancel button. Every
 // request opens a new one above the others. A button closes the alert (unless it keeps
 // itself open) and only then runs its callback; a tap outside never closes it.
 // Main thread only.
 class AlertClose : public BasePanel {
 public:
+    // Makes the director's staging of alert callbacks (the common start does).
+    static void createStaging(eng::Director& director);
     static constexpr const char* MODULE_PATH = "common.views.common.AlertClose";
     using Callback = std::function<void()>;
 

@@ -5,16 +5,25 @@
 #include "core/manager/DeviceManager.h"
 #include "core/manager/SceneManager.h"
 #include "core/util/ScreenMetrics.h"
+#include "core/util/Service.h"
 #include "engine/core/LayerColor.h"
 
 namespace {
 
+// The exit alert open on a director's screen, if any.
+struct LiveAlert {
+    eng::NodeRef live;
+};
+
 eng::NodeRef& liveAlert() {
-    static eng::NodeRef live;
-    return live;
+    return currentService<LiveAlert>().live;
 }
 
 }  // namespace
+
+void AlertExit::createSlot(eng::Director& director) {
+    director.createService<LiveAlert>();
+}
 
 AlertExit::AlertExit()
     : BaseNode("AlertExit", std::string(ResConfig::COMMON_LAYOUT_PATH) + "layout_common_alert_exit") {

@@ -2,6 +2,7 @@
 
 #include "common/views/common/LoadingNode.h"
 #include "core/manager/SceneManager.h"
+#include "core/util/Service.h"
 #include "engine/core/actions/CallFunc.h"
 #include "engine/core/actions/DelayTime.h"
 #include "engine/core/actions/Hide.h"
@@ -9,9 +10,13 @@
 
 namespace {
 
+// The one loading mask of a director's screen, once made.
+struct LiveMask {
+    eng::NodeRef mask;
+};
+
 eng::NodeRef& liveMask() {
-    static eng::NodeRef mask;
-    return mask;
+    return currentService<LiveMask>().mask;
 }
 
 // The live mask, made and put on the loading layer when there is none; nullptr without
@@ -28,6 +33,10 @@ LoadingNode* liveNode() {
 }
 
 }  // namespace
+
+void LoadingFrame::createSlot(eng::Director& director) {
+    director.createService<LiveMask>();
+}
 
 LoadingNode* LoadingFrame::getNode() {
     return static_cast<LoadingNode*>(liveMask().get());

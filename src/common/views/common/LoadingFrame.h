@@ -4,6 +4,10 @@
 
 #include "core/Json.h"
 
+namespace eng {
+class Director;
+}
+
 class LoadingNode;
 
 // The loading mask of pending requests: touches are swallowed from the call on, the spinner
@@ -13,6 +17,8 @@ class LoadingNode;
 // swallowing. Main thread only.
 class LoadingFrame {
 public:
+    // Makes the director's slot of the live mask (the common start does).
+    static void createSlot(eng::Director& director);
     static constexpr float kRevealDelay = 0.3f;
     static constexpr float kDefaultHold = 10;
     static constexpr const char* kDefaultText = "正在请求数据...";

@@ -4,13 +4,18 @@
 
 #include "common/views/common/ToastNode.h"
 #include "core/manager/SceneManager.h"
+#include "core/util/Service.h"
 #include "engine/core/NodeRef.h"
 
 namespace {
 
+// The toasts of a director's screen, oldest first.
+struct LiveToasts {
+    std::vector<eng::NodeRef> toasts;
+};
+
 std::vector<eng::NodeRef>& liveToasts() {
-    static std::vector<eng::NodeRef> toasts;
-    return toasts;
+    return currentService<LiveToasts>().toasts;
 }
 
 void pruneRemoved() {
@@ -18,6 +23,10 @@ void pruneRemoved() {
 }
 
 }  // namespace
+
+void Toast::createList(eng::Director& director) {
+    director.createService<LiveToasts>();
+}
 
 ToastNode* Toast::show(const std::string& text, std::optional<eng::Color3B> color, std::optional<float> seconds) {
     auto toast = std::make_unique<ToastNode>(text, color, seconds);

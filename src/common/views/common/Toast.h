@@ -5,6 +5,10 @@
 
 #include "engine/core/Color3B.h"
 
+namespace eng {
+class Director;
+}
+
 class ToastNode;
 
 // Short notices at the screen centre on the scene manager's toast layer: every new toast
@@ -12,6 +16,8 @@ class ToastNode;
 // manager is set up) a toast is built but not shown. Main thread only.
 class Toast {
 public:
+    // Makes the director's list of live toasts (the common start does).
+    static void createList(eng::Director& director);
     static constexpr float kStep = 140;
     static constexpr float kBaseHeight = 0;
 

@@ -19,8 +19,6 @@
 namespace phz {
 namespace {
 
-const PHZSetController* liveInstance = nullptr;
-
 eng::KeyValueStore* store() {
     eng::Director* director = eng::Director::getInstance();
     return director ? &director->getService<eng::KeyValueStore>() : nullptr;
@@ -39,11 +37,10 @@ void storeInt(const char* key, int64_t value) {
 }  // namespace
 
 PHZSetController::PHZSetController() {
-    if (liveInstance) {
+    if (const PHZNamespace* ns = PHZNamespace::find(); ns && ns->setCtl) {
         printError("");
         throw std::logic_error("");
     }
-    liveInstance = this;
     EventUtils::registeEventListener(TAG, ATTIRED_UPDATE_DESK, [this](Json& event) { onAttiredDesk(event); });
     setBgIndex(static_cast<int>(storedInt(BG_KEY, PHZConstantsConfig::DEFAULT_THEME)));
     const int64_t language = storedInt(SOUND_TYPE_KEY, DIALECT_SOUNT);
@@ -53,7 +50,6 @@ PHZSetController::PHZSetController() {
 
 PHZSetController::~PHZSetController() {
     EventUtils::removeAllListeners(TAG);
-    if (liveInstance == this) liveInstance = nullptr;
 }
 
 void PHZSetController::onAttiredDesk(const Json& event) {

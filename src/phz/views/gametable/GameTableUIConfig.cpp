@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/util/Service.h"
 #include "engine/core/Director.h"
 
 namespace phz {
@@ -46,21 +47,35 @@ GameTableUIConfig::GameTableUIConfig(float w, float h, float s) {
     HANCARD_BOX["3"] = {none, {{r - 160 - 308, t - 130}}, {{l + 160, t - 130}}};
 }
 
+namespace {
+
+// The tables of one director's screen, and the screen they were computed for.
+struct ConfigCache {
+    std::unique_ptr<GameTableUIConfig> config;
+    eng::Rect made;
+};
+
+}  // namespace
+
+void GameTableUIConfig::createCache(eng::Director& director) {
+    director.createService<ConfigCache>();
+}
+
 // Computed once per screen: a change of design size (orientation, a test's other resolution)
 // gives new tables rather than the first screen's.
 const GameTableUIConfig& GameTableUIConfig::get() {
-    static std::unique_ptr<GameTableUIConfig> config;
-    static eng::Rect made;
-    eng::Director* d = eng::Director::getInstance();
-    const eng::Size size = d ? d->getVisibleSize() : eng::Size{1334, 750};
-    const float inset = d ? d->getSafeArea().origin.x : 0.f;
+    ConfigCache& cache = currentService<ConfigCache>();
+    eng::Director& d = *eng::Director::getInstance();
+    const eng::Size size = d.getVisibleSize();
+    const float inset = d.getSafeArea().origin.x;
     const eng::Rect key{inset, 0, size.width, size.height};
-    if (!config || key.origin.x != made.origin.x || key.size.width != made.size.width ||
+    const eng::Rect& made = cache.made;
+    if (!cache.config || key.origin.x != made.origin.x || key.size.width != made.size.width ||
         key.size.height != made.size.height) {
-        config = std::make_unique<GameTableUIConfig>(size.width, size.height, inset);
-        made = key;
+        cache.config = std::make_unique<GameTableUIConfig>(size.width, size.height, inset);
+        cache.made = key;
     }
-    return *config;
+    return *cache.config;
 }
 
 const GameTableUIConfig::PlayerPos* GameTableUIConfig::playerPos(int count, int viewId) const {

@@ -6,6 +6,10 @@
 
 #include "engine/core/Vec2.h"
 
+namespace eng {
+class Director;
+}
+
 namespace phz {
 
 // Where everything of a seat stands, for tables of two and three players: rows keyed by the
@@ -38,6 +42,8 @@ public:
     GameTableUIConfig(float designWidth, float designHeight, float safeInset);
 
     // The tables of the running director, computed once.
+    // Makes the director's cache of the tables (the game's start does).
+    static void createCache(eng::Director& director);
     static const GameTableUIConfig& get();
 
     std::map<std::string, std::vector<PlayerPos>> PLAYER_POS_CONFIG;

@@ -8,6 +8,7 @@
 #include "core/ext/NodeEx.h"
 #include "core/manager/PanelManager.h"
 #include "core/manager/SceneManager.h"
+#include "core/util/Service.h"
 #include "core/view/ViewRegistry.h"
 #include "engine/core/Director.h"
 #include "lobby/controller/GoldLobbyController.h"
@@ -44,17 +45,21 @@ PanelOptions options() {
 MoreGamePanel::MoreGamePanel(std::function<void()> callback)
     : BasePanel("MoreGamePanel", options()), callback_(std::move(callback)) {}
 
+void MoreGamePanel::createSlot(eng::Director& director) {
+    director.createService<PendingPicker>();
+}
+
 void MoreGamePanel::registerClass() {
     if (ViewRegistry::hasPanel(MODULE_PATH)) return;
     PanelManager::createPanelClass(MODULE_PATH, [](const Json&) -> std::unique_ptr<BasePanel> {
-        auto& pending = eng::Director::getInstance()->service<PendingPicker>();
+        auto& pending = currentService<PendingPicker>();
         auto callback = std::exchange(pending.callback, std::nullopt);
         return std::make_unique<MoreGamePanel>(callback.value_or(std::function<void()>{}));
     });
 }
 
 void MoreGamePanel::open(std::function<void()> callback) {
-    auto& pending = eng::Director::getInstance()->service<PendingPicker>();
+    auto& pending = currentService<PendingPicker>();
     pending.callback = std::move(callback);
     PanelManager::getInstance().createPanel(MODULE_PATH);
     pending.callback.reset();

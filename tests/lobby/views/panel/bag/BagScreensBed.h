@@ -21,9 +21,6 @@ protected:
     // `bag`: the item list the peer sends after the login; null keeps the scenario's own.
     // `firstRules` win over the scenarios'.
     void start(const Json& bag = nullptr, const Json& firstRules = Json::array()) {
-        // The stores outlive a test; each starts from nothing, as after a fresh start.
-        ItemController::getInstance().clear();
-        AttiredController::getInstance().clear();
         Json rules = firstRules;
         if (!bag.is_null()) {
             rules.push_back(
@@ -35,6 +32,9 @@ protected:
         }
         startPeer(rules);
         boot();
+        // Each test starts from nothing, as after a fresh start.
+        ItemController::getInstance().clear();
+        AttiredController::getInstance().clear();
         loginByAccount();
         ASSERT_TRUE(waitForLobby());
         // The network alert comes as the lobby opens; put away before any tap, so it cannot
