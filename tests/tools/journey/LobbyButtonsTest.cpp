@@ -50,17 +50,16 @@ const std::vector<std::string> kWorld = {"demo.json", "items.json", "update.json
 
 // The buttons of each lobby, by their layout paths; the one that leaves for the other lobby last.
 const std::vector<std::string> kGoldButtons = {
-    "top/btn_buy",          "top/btn_vb",         "bottom/btn_mail",      "bottom/btn_task",
-    "bottom/btn_act",       "bottom/btn_shop",    "bottom/btn_bag",       "bottom/btn_chat",
-    "center/btn_rankMatch", "ltNode/cnidnode/btn", "ltNode/bindWxnode/btn", "ltNode/bindtelnode/btn",
-    "ltNode/gtNode/gt_btn", "rightNode/btn_rank", "rightNode/btn_morePlay", "rtNode/btn_custom",
-    "rtNode/btn_set",       "rtNode/btn_share",   "rtNode/btn_rule",      "rightNode/btn_siren"};
+    "top/btn_buy",          "top/btn_vb",          "bottom/btn_mail",        "bottom/btn_task",
+    "bottom/btn_act",       "bottom/btn_shop",     "bottom/btn_bag",         "bottom/btn_chat",
+    "center/btn_rankMatch", "ltNode/cnidnode/btn", "ltNode/bindWxnode/btn",  "ltNode/bindtelnode/btn",
+    "ltNode/gtNode/gt_btn", "rightNode/btn_rank",  "rightNode/btn_morePlay", "rtNode/btn_custom",
+    "rtNode/btn_set",       "rtNode/btn_share",    "rtNode/btn_rule",        "rightNode/btn_siren"};
 const std::vector<std::string> kPrivateButtons = {
-    "top/btn_buy",          "bottom/btn_act",       "bottom/btn_mail",       "bottom/btn_shop",
-    "bottom/btn_record",    "bottom/btn_bag",       "bottom/btn_task",       "bottom/btn_chat",
-    "center/btn_tea",       "ltNode/btn_copy",      "ltNode/cnidnode/btn",   "ltNode/bindWxnode/btn",
-    "ltNode/bindtelnode/btn", "rtNode/btn_custom", "rtNode/btn_set",        "rtNode/btn_share",
-    "center/btn_joinRoom",  "center/btn_createRoom"};
+    "top/btn_buy",         "bottom/btn_act",        "bottom/btn_mail",        "bottom/btn_shop",   "bottom/btn_record",
+    "bottom/btn_bag",      "bottom/btn_task",       "bottom/btn_chat",        "center/btn_tea",    "ltNode/btn_copy",
+    "ltNode/cnidnode/btn", "ltNode/bindWxnode/btn", "ltNode/bindtelnode/btn", "rtNode/btn_custom", "rtNode/btn_set",
+    "rtNode/btn_share",    "center/btn_joinRoom",   "center/btn_createRoom"};
 
 BaseScene* shownScene(const std::string& cls) {
     SceneManager& scenes = SceneManager::getInstance();
@@ -155,7 +154,8 @@ protected:
         }
         seen_ = all.size();
         const std::vector<std::string>& silent = pacer_->unanswered();
-        for (std::size_t i = silentSeen_; i < silent.size(); ++i) missing_.insert(what + ": " + silent[i] + " (silent)");
+        for (std::size_t i = silentSeen_; i < silent.size(); ++i)
+            missing_.insert(what + ": " + silent[i] + " (silent)");
         silentSeen_ = silent.size();
     }
 
