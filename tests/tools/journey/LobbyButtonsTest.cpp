@@ -173,32 +173,42 @@ protected:
             touches_->tapNode(*button);
             frames(3);
             noteUnanswered(cls + " " + path);
-            if (path == "bottom/btn_bag") openEveryDetail(cls);
+            if (path == "bottom/btn_bag") walkBag(cls);
             PanelManager::getInstance().closeAllPanel();
             frames(1);
         }
     }
 
-    // The detail of every item the open bag shows, with the recipes and kinds it asks for, and
-    // the recycle dialog of those that can be recycled.
-    void openEveryDetail(const std::string& cls) {
+    // Every item the open bag shows: its detail, with the recipes and kinds it asks for, and
+    // each of the detail's buttons (use or wear, merge, recycle) with the dialog it opens.
+    void walkBag(const std::string& cls) {
         auto* bag = dynamic_cast<BagPanel*>(PanelManager::getInstance().getPanel("BagPanel"));
         ASSERT_NE(bag, nullptr) << "the bag button opens the bag";
         EXPECT_GT(bag->getShownItems().size(), 3u) << "the demo player holds items of several kinds";
-        const std::vector<ItemData*> shown = bag->getShownItems();
-        for (ItemData* item : shown) {
-            ItemController::getInstance().openItemDetail(item);
-            frames(2);
-            noteUnanswered(cls + " bag, detail of " + std::to_string(item->getItemId()));
-            EXPECT_NE(PanelManager::getInstance().getPanel("ItemDetailPanel"), nullptr) << item->getItemId();
-            PanelManager::getInstance().closePanel("ItemDetailPanel", true, true);
-            if (!item->isCanRecycle()) continue;
-            ItemController::getInstance().openRecyclePanel(item);
-            frames(2);
-            noteUnanswered(cls + " bag, recycle of " + std::to_string(item->getItemId()));
-            PanelManager::getInstance().closePanel("ItemRecyclePanel", true, true);
-            frames(0.5);
+        std::vector<int> kinds;
+        for (ItemData* item : bag->getShownItems()) kinds.push_back(item->getItemId());
+        for (int kind : kinds) {
+            for (const char* slot : {"", "btn_use", "btn_merge", "btn_recycle"}) {
+                ItemController& store = ItemController::getInstance();
+                store.openBagPanel();
+                if (ItemData* item = store.getItemData(kind)) store.openItemDetail(item);
+                frames(2);
+                const std::string what = cls + " bag, item " + std::to_string(kind) + " " + slot;
+                BasePanel* detail = PanelManager::getInstance().getTopPanel();
+                eng::Node* button = *slot && detail && detail->getClsName() == "ItemDetailPanel" && detail->layout()
+                                        ? detail->layout()->getChildByPath(slot)
+                                        : nullptr;
+                if (button && button->isVisible()) {
+                    touches_->tapNode(*button);
+                    frames(2);
+                }
+                noteUnanswered(what);
+                PanelManager::getInstance().closeAllPanel();
+                frames(1);
+            }
         }
+        ItemController::getInstance().openBagPanel();
+        frames(1);
     }
 
     fs::path dir_;
