@@ -15,7 +15,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then headless=true; f
 
 http_port=${PHZ_PEER_HTTP_PORT:-8080}
 peer_args=(--address 127.0.0.1 --port "${PHZ_PEER_PORT:-50051}" --http-port "$http_port"
-  --scenario res/peer/demo.json res/peer/update.json res/peer/club.json res/peer/rooms.json)
+  --scenario res/peer/demo.json res/peer/items.json res/peer/update.json res/peer/club.json res/peer/rooms.json)
 # Headless, the robots take their seats and answer at once, so the driven run takes seconds.
 if $headless; then peer_args+=(--robot-delay-ms 0 --robot-think-ms 0); fi
 "$BUILD/tools/peer/phz-peer" "${peer_args[@]}" &

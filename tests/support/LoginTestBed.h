@@ -71,8 +71,11 @@ protected:
         std::filesystem::remove_all(dir_, ignored);
     }
 
-    static Json scenarioFile(const std::string& name) {
-        std::ifstream file(std::string(PHZ_SOURCE_DIR "/tests/scenarios/") + name);
+    static Json scenarioFile(const std::string& name) { return readJson(PHZ_SOURCE_DIR "/tests/scenarios/" + name); }
+    // A scenario of the demo world, which the tests share with the run script.
+    static Json worldFile(const std::string& name) { return readJson(PHZ_SOURCE_DIR "/res/peer/" + name); }
+    static Json readJson(const std::string& path) {
+        std::ifstream file(path);
         return Json::parse(std::string(std::istreambuf_iterator<char>(file), {}));
     }
     // Rules given first win over the login scenario's.

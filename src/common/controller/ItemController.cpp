@@ -366,6 +366,7 @@ Json ItemController::sortItemList(const Json& items, const Json&) const {
 void ItemController::openBagPanel() {
     if (!configLoaded_) {
         bagWaiting_ = true;
+        startWait(BAG_WAIT);
         sendItemList();
         return;
     }
@@ -375,6 +376,7 @@ void ItemController::openBagPanel() {
 void ItemController::openItemDetail(ItemData* item, bool showReal) {
     if (!item || detailWaiting_) return;
     detailWaiting_ = true;
+    startWait(DETAIL_WAIT);
     detailItem_ = item;
     detailShowReal_ = showReal;
     if (!item->isSynMergeData()) sendMergeList(*item);
@@ -399,6 +401,7 @@ void ItemController::openRecyclePanel(ItemData* item) {
     const std::optional<int> priceId = itemIdOf(item->getRecycleInfo());
     if (priceId && !configs_.count(*priceId)) getItemConfig({*priceId});
     recycleWaiting_ = true;
+    startWait(RECYCLE_WAIT);
     checkViewOpen();
 }
 
@@ -413,11 +416,11 @@ void ItemController::updateBagPanel() {
 
 void ItemController::checkViewOpen() {
     if (bagWaiting_ && configLoaded_) {
-        bagWaiting_ = false;
+        endWait(BAG_WAIT);
         openPanel(kBagPanel);
     }
     if (detailWaiting_ && detailItem_ && detailItem_->isSynMergeData()) {
-        detailWaiting_ = false;
+        endWait(DETAIL_WAIT);
         Json args = itemArgs(detailItem_);
         args["showReal"] = detailShowReal_;
         openPanel(kDetailPanel, std::move(args));
@@ -425,10 +428,34 @@ void ItemController::checkViewOpen() {
     if (recycleWaiting_ && recycleItem_) {
         const std::optional<int> priceId = itemIdOf(recycleItem_->getRecycleInfo());
         if (priceId && configs_.count(*priceId)) {
-            recycleWaiting_ = false;
+            endWait(RECYCLE_WAIT);
             openPanel(kRecyclePanel, itemArgs(recycleItem_));
         }
     }
+}
+
+bool& ItemController::waitFlag(Wait wait) {
+    if (wait == BAG_WAIT) return bagWaiting_;
+    return wait == DETAIL_WAIT ? detailWaiting_ : recycleWaiting_;
+}
+
+void ItemController::startWait(Wait wait) {
+    eng::Director* director = eng::Director::getInstance();
+    if (!director) return;
+    waitTimers_[wait] = director->getScheduler().scheduleOnce(
+        [this, wait](float) {
+            if (!waitFlag(wait)) return;
+            printError("[ItemController] a screen gave up waiting for its data after %.0f s", WAIT_SECONDS);
+            endWait(wait);
+            DisplayUtils::hideLoading();
+            DisplayUtils::showToast(WAIT_FAILED_TEXT);
+        },
+        WAIT_SECONDS);
+}
+
+void ItemController::endWait(Wait wait) {
+    waitFlag(wait) = false;
+    waitTimers_[wait].cancel();
 }
 
 // ---- acting on items
@@ -643,7 +670,8 @@ void ItemController::clear() {
     pendingIds_.clear();
     callbacks_.clear();
     attireItems_.clear();
-    configLoaded_ = bagWaiting_ = detailWaiting_ = recycleWaiting_ = false;
+    configLoaded_ = false;
+    for (int w = 0; w < WAIT_COUNT; ++w) endWait(static_cast<Wait>(w));
     detailItem_ = recycleItem_ = nullptr;
     detailShowReal_ = false;
     phones_.clear();

@@ -11,6 +11,7 @@
 
 #include "core/Json.h"
 #include "core/util/Service.h"
+#include "engine/core/TimerHandle.h"
 
 class ItemData;
 class ItemMergeData;
@@ -38,6 +39,10 @@ public:
     // "MergeListPanel"): that screen lists its items again.
     static constexpr const char* BAG_REFRESH = "CMN_EVT_BAG_REFRESH_";
     static constexpr int MAX_PHONES = 5;
+    // A screen gated on replies waits this long (engine time) for them, then gives up with the
+    // toast, so that one unanswered request does not leave its button dead.
+    static constexpr float WAIT_SECONDS = 10.f;
+    static constexpr const char* WAIT_FAILED_TEXT = "网络不给力，请稍后再试";
     static const std::vector<int> FIXED_CONFIG_IDS;
 
     // Gets {itemConfList: [configurations]}.
@@ -106,6 +111,11 @@ public:
 
 private:
     struct Recipe;
+    enum Wait { BAG_WAIT, DETAIL_WAIT, RECYCLE_WAIT, WAIT_COUNT };
+    // Starts (again) the wait's clock; its end clears the wait's flag and shows the toast.
+    void startWait(Wait wait);
+    void endWait(Wait wait);
+    bool& waitFlag(Wait wait);
     void mergeRecord(int itemId, const Json& record, const std::unordered_set<std::string>& presentIds);
     void mergeOtherInstance(ItemData& primary, const Json& record, const std::unordered_set<std::string>& presentIds);
     void indexAttireItem(ItemData& item);
@@ -128,5 +138,6 @@ private:
     bool detailShowReal_ = false;
     bool recycleWaiting_ = false;
     ItemData* recycleItem_ = nullptr;
+    eng::TimerHandle waitTimers_[WAIT_COUNT];
     std::vector<std::string> phones_;
 };

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <set>
 #include <vector>
 
 #include "ItemStreamBed.h"
@@ -266,6 +269,66 @@ TEST_F(ItemControllerTest, ASecondDetailWhileTheFirstWaitsIsIgnored) {
     EXPECT_TRUE(store().getItemData(7)->isShowMerge());
     store().openItemDetail(store().getItemData(8));
     EXPECT_EQ(last("item.getItemSynthetizeList").body["itemInfo"]["itemId"], 8) << "the wait is over";
+}
+
+// A screen gated on replies that never come gives up after a bounded time with a toast, and its
+// button opens it again; answered in time, the wait ends without one.
+TEST_F(ItemControllerTest, AWaitLeftUnansweredGivesUpWithAToastAndFreesItsButton) {
+    store().processItemConfig({{"itemConfList", {{{"itemId", 7}, {"recyclePrice", {{"itemId", 31}, {"num", 5}}}}}}},
+                              "");
+    push("item.flushUserItems", {{"itemList", {{{"itemId", 7}, {"num", 2}, {"userGoodsId", 1}}}}});
+    // The stream stays up through the long waits: its heartbeats are answered as they go.
+    std::set<std::string> beats;
+    auto wait = [&](double seconds) {
+        for (double gone = 0; gone < seconds; gone += 0.5) {
+            headless.advance(std::min(0.5, seconds - gone));
+            for (const Sent& beat : sent(""))
+                if (beats.insert(beat.requestId).second) server().reply(beat.requestId, "");
+        }
+    };
+    auto gaveUp = [&] {
+        const std::vector<std::string> shown = toasts();
+        return std::count(shown.begin(), shown.end(), ItemController::WAIT_FAILED_TEXT);
+    };
+    struct Case {
+        const char* what;
+        const char* asked;  // the request an opening sends
+        std::function<void()> open;
+        Json answer;
+    };
+    const std::vector<Case> cases = {
+        {"the detail",
+         "item.getItemSynthetizeList",
+         [&] { store().openItemDetail(store().getItemData(7)); },
+         {{"synthetizeGroup", Json::array()}}},
+        {"the recycle dialog",
+         "item.synItemConf",
+         [&] { store().openRecyclePanel(store().getItemData(7)); },
+         {{"itemConfList", {{{"itemId", 31}}}}}},
+        {"the bag before any configuration", "item.synAllItems",
+         [&] {
+             store().clear();
+             store().openBagPanel();
+         },
+         Json::object()},
+    };
+    for (const Case& c : cases) {
+        const std::size_t before = sent(c.asked).size();
+        c.open();
+        ASSERT_EQ(sent(c.asked).size(), before + 1) << c.what;
+        wait(ItemController::WAIT_SECONDS - 1);
+        EXPECT_EQ(gaveUp(), 0) << c.what;
+        wait(1.5);
+        EXPECT_EQ(gaveUp(), 1) << c.what << " never gave up";
+        wait(5);
+        ASSERT_EQ(gaveUp(), 0) << c.what << ": the toast is gone";
+        c.open();
+        EXPECT_EQ(sent(c.asked).size(), before + 2) << c.what << ": the button works again";
+        if (c.answer.empty()) continue;
+        reply(c.asked, c.answer);
+        wait(ItemController::WAIT_SECONDS + 1);
+        EXPECT_EQ(gaveUp(), 0) << c.what << ": answered in time";
+    }
 }
 
 TEST_F(ItemControllerTest, MalformedBodiesAreReadAsAbsentFields) {

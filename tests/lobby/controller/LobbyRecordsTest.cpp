@@ -99,6 +99,38 @@ TEST_F(LobbyRecordsTest, AChangedRoomCodeStartsAgainOnPageOneWithTheNewCode) {
     EXPECT_EQ(records().getRecordList()[0]->getRoomCode(), "654321");
 }
 
+// The scenario's server answers the day asked for: the test server's today (28 December 2025)
+// has its rooms, the day before and a day of another year have none, also for a room code.
+TEST_F(LobbyRecordsTest, EachDayGetsItsOwnRecords) {
+    const DateTable today = TimeUtils::getServerTimeObj();
+    ASSERT_EQ(today.year * 10000 + today.month * 100 + today.day, 20251228) << "the scenario's clock";
+    struct Case {
+        Json day;
+        Json extra;
+        std::size_t records;
+    };
+    const Case cases[] = {
+        {{{"year", 2025}, {"month", 12}, {"day", 28}}, Json::object(), 30},
+        {{{"year", 2025}, {"month", 12}, {"day", 27}}, Json::object(), 0},
+        {{{"year", 2024}, {"month", 12}, {"day", 28}}, Json::object(), 0},
+        {{{"year", 2025}, {"month", 12}, {"day", 28}}, {{"selRoomCode", "654321"}}, 1},
+        {{{"year", 2025}, {"month", 12}, {"day", 27}}, {{"selRoomCode", "654321"}}, 0},
+    };
+    int replies = 0;
+    for (const Case& c : cases) {
+        Json extra = c.extra;
+        extra["selTimeObj"] = c.day;
+        records().sendGetLobbyRecord(query(extra), R::QUREY_TYPE::RESULT, true);
+        ASSERT_TRUE(answered(++replies)) << c.day.dump();
+        EXPECT_EQ(records().getRecordList().size(), c.records) << c.day.dump() << " " << c.extra.dump();
+        for (const auto& record : records().getRecordList()) {
+            const int64_t end = record->getEndTime();
+            EXPECT_GE(end, recordRequests().back()["startTime"].get<int64_t>()) << record->getRoomCode();
+            EXPECT_LE(end, recordRequests().back()["endTime"].get<int64_t>()) << record->getRoomCode();
+        }
+    }
+}
+
 TEST(LobbyRecordQueries, QueriesCompareFieldByFieldAndListsWithoutOrder) {
     const Json base = {{"selTimeObj", {{"year", 2026}, {"month", 12}, {"day", 28}}},
                        {"selShowType", R::SHOW_TYPE()[1]},

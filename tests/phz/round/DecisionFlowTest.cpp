@@ -203,6 +203,53 @@ TEST_F(DecisionFlowTest, MadeDecisionsChangeTheDeskAsTheirTypeSays) {
     EXPECT_EQ(named(E::EVENT_HU).size(), 1u);
 }
 
+// A push naming a card that is no card value (0 to 20) is dropped whole, as a room init is:
+// nothing of it reaches the desk, the hands, the offers or the events.
+TEST_F(DecisionFlowTest, APushWithACardOutOfRangeIsDroppedWhole) {
+    struct Case {
+        const char* what;
+        Json room;
+        bool observe;
+    };
+    Json badHand = room(Json::array({dec(1, D::PUTCARD, 1002, {6})}));
+    badHand["players"][1]["cards"] = Json::array({1, 2, 21});
+    Json badOffer = room(Json::array(), Json::array({dec(41, D::EAT, 1001, {3, 4}, {-1})}));
+    Json notAList = room(Json::array());
+    notAList["finalDecisions"] = {{"cards", {3}}};
+    const std::vector<Case> cases = {
+        {"a chi of 99s", room(Json::array({dec(1, D::EAT, 1001, {99, 99, 99}, {99})})), false},
+        {"a peng of 42, 43, 44", room(Json::array({dec(1, D::BUMP, 1002, {42, 43, 44}, {42})})), false},
+        {"a discard of -7", room(Json::array({dec(1, D::DISCARD, 1002, {-7})})), false},
+        {"a good play beside a bad one",
+         room(Json::array({dec(1, D::PUTCARD, 1002, {6}), dec(2, D::PUTCARD, 1001, {6, 30})})), false},
+        {"another player's hand", badHand, false},
+        {"an offer's key card", badOffer, true},
+        {"made decisions that are no list", notAList, false},
+        {"an observe's made chi", room(Json::array({dec(1, D::EAT, 1001, {99, 99, 99}, {99})})), true},
+    };
+    const phz::PHZCardSetData& mine = *data().getMyPlayer()->getCardSetData();
+    const phz::PHZCardSetData& theirs = *data().getPlayerByGUid("1002")->getCardSetData();
+    const std::vector<int> hand = mine.getOriginalCards();
+    for (const Case& c : cases) {
+        raised.clear();
+        if (c.observe) {
+            game().onPlayerObserve({{"room", c.room}});
+        } else {
+            game().onPlayerDecisionData({{"room", c.room}});
+        }
+        advance(2);
+        EXPECT_TRUE(raised.empty()) << c.what << ": " << raised.front().name;
+        EXPECT_TRUE(mine.getShowCardList().empty()) << c.what;
+        EXPECT_TRUE(theirs.getShowCardList().empty()) << c.what;
+        EXPECT_TRUE(mine.getDiscardList().empty() && theirs.getDiscardList().empty()) << c.what;
+        EXPECT_EQ(mine.getOriginalCards(), hand) << c.what;
+    }
+    // The same push with its cards in range goes through.
+    make(Json::array({dec(1, D::BUMP, 1002, {4, 4, 4}, {4})}));
+    advance(2);
+    EXPECT_EQ(theirs.getShowCardList().size(), 1u);
+}
+
 TEST_F(DecisionFlowTest, TrusteeComesAndGoesByPushAndTakingOverOffersThePendingTurnAgain) {
     const phz::PHZPlayerData& self = *data().getMyPlayer();
     Json underTrustee = room(Json::array(), Json::array({dec(41, D::PUTCARD, 1001)}));

@@ -129,4 +129,21 @@ TEST_F(ReplayTest, AReplayAtSpeedFourEndsWithTheRecordsOfLivePlay) {
     EXPECT_EQ(finalRecords(data()), live);
 }
 
+// A step whose path is no text names no handler: before it was read as one, such a step threw
+// and left the replay waiting for good. It is skipped with its gap and the next step comes.
+TEST_F(ReplayTest, AStepWhosePathIsNoTextIsSkippedAndTheReplayGoesOn) {
+    const Json pushes = recordedPushes();
+    for (const Json& path : {Json(42), Json(nullptr), Json::array({"room.observe"}), Json({{"p", "room.make"}})}) {
+        Json bad = step("room.observe", pushes[1]["body"], 600);
+        bad["path"] = path;
+        start(
+            Json::array({step("room.init", pushes[0]["body"], 0), bad, step("room.observe", pushes[1]["body"], 1200)}));
+        ASSERT_TRUE(waitForTable());
+        advance(10);
+        EXPECT_EQ(replay().getReplayData()->getPointer(), 3u) << path.dump();
+        EXPECT_FALSE(replay().getIsPlay()) << path.dump() << ": the replay reached its end";
+        EXPECT_FALSE(data().getPlayers().empty());
+    }
+}
+
 }  // namespace

@@ -128,7 +128,7 @@ TEST_F(Generated, EveryMappedPictureHasItsDeclaredSizeAndFormat) {
         }
         ++checked;
     }
-    EXPECT_EQ(checked, 580);
+    EXPECT_EQ(checked, 587);
     EXPECT_GT(loadPicture(base() / "sheet.png").width(), 0);
 }
 

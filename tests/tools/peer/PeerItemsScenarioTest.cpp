@@ -10,7 +10,7 @@ class PeerItemsScenarioTest : public ::testing::Test {
 protected:
     PeerItemsScenarioTest() {
         std::string error;
-        EXPECT_TRUE(scenario.loadFile(PHZ_SOURCE_DIR "/tests/scenarios/items.json", &error)) << error;
+        EXPECT_TRUE(scenario.loadFile(PHZ_SOURCE_DIR "/res/peer/items.json", &error)) << error;
     }
     const peer::PeerRule* ask(const std::string& path, const Json& body, const std::string& state = "in") {
         return scenario.match(
@@ -65,7 +65,7 @@ TEST(PeerItemsNewPlayerScenario, ANewPlayerWearsNoClothUntilTheDefaultsAreAsked)
     std::string error;
     // Loaded first, its answer wins over the one of the common scenario.
     ASSERT_TRUE(scenario.loadFile(PHZ_SOURCE_DIR "/tests/scenarios/items_newplayer.json", &error)) << error;
-    ASSERT_TRUE(scenario.loadFile(PHZ_SOURCE_DIR "/tests/scenarios/items.json", &error)) << error;
+    ASSERT_TRUE(scenario.loadFile(PHZ_SOURCE_DIR "/res/peer/items.json", &error)) << error;
     const Json empty = Json::object();
     const peer::PeerRule* rule = scenario.match(
         "item.getUserAttired", [&empty]() -> const Json& { return empty; }, "in");

@@ -30,7 +30,7 @@ void PHZDecisionFlow::onPlayerObserve(const Json& push) {
     }
     DisplayUtils::hideLoading();
     const Json* room = RoundKit::roomOfPush(push, game_);
-    if (!room) return;
+    if (!room || !RoundKit::acceptCards(*room, "room.observe")) return;
     offerMap_.clear();
     ownOffers_.clear();
     ownDeadline_.reset();
@@ -119,7 +119,7 @@ void PHZDecisionFlow::onPlayerDecisionData(const Json& push) {
         return;
     }
     const Json* room = RoundKit::roomOfPush(push, game_);
-    if (!room) return;
+    if (!room || !RoundKit::acceptCards(*room, "room.make")) return;
     DisplayUtils::hideLoading();
     bool offersSeen = false;
     std::string turnGuid;

@@ -9,6 +9,7 @@
 #include "names/LobbyEventConfig.h"
 #include "phz/round/constant/EventIndex.h"
 #include "phz/round/controller/PHZGameController.h"
+#include "record/Record.h"
 
 namespace phz {
 
@@ -102,12 +103,15 @@ void PHZReplayController::handleStep() {
     }
     std::optional<Json> step = data_->nextSetp();
     bool tableEntry = false;
-    if (!step) {
+    // A step without a text path names no handler: it is skipped as unreadable and the replay
+    // goes on with the next one after its gap.
+    const Json* path = step ? Record::find(*step, "path") : nullptr;
+    if (!path || !path->is_string()) {
         printLog(TAG, "point:%zu, 获取回放数据失败 >>", data_->getPointer());
     } else {
         PHZReplayData::changeGameType(*step);
-        tableEntry = step->value("path", "") == "room.init";
-        dispatchStep(*step);
+        tableEntry = path->get_ref<const std::string&>() == "room.init";
+        dispatchStep(path->get_ref<const std::string&>(), step->value("data", Json::object()));
     }
     // The handler may have left the replay (a new recording or the lobby) behind it.
     if (!data_ || !data_->getIsPlay()) return;
@@ -116,9 +120,7 @@ void PHZReplayController::handleStep() {
     schedule();
 }
 
-void PHZReplayController::dispatchStep(const Json& step) {
-    const std::string path = step.value("path", "");
-    const Json data = step.value("data", Json::object());
+void PHZReplayController::dispatchStep(const std::string& path, const Json& data) {
     void (PHZGameController::*handler)(const Json&) = nullptr;
     if (path == "room.init") handler = &PHZGameController::onRoomInit;
     if (path == "room.observe") handler = &PHZGameController::onPlayerObserve;

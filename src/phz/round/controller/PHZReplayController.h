@@ -46,7 +46,7 @@ public:
 
 private:
     void handleStep();
-    void dispatchStep(const Json& step);
+    void dispatchStep(const std::string& path, const Json& data);
     void schedule();
     void moveTo(const std::optional<std::string>& id, const char* noneText);
 

@@ -39,7 +39,7 @@ void PHZRoundEnd::onSettlementNewMatch(const Json& push) {
     // Kept only once it is known to be this room's: a late push of another room must not
     // become the record the final result is built from.
     const Json* room = RoundKit::roomOfPush(push, game_);
-    if (!room) return;
+    if (!room || !RoundKit::acceptCards(*room, "room.finish")) return;
     settlementData_ = push;
     playingState_ = Record::integer(*room, "playingState");
     const Json* finish = Record::find(*room, "finishInfo");

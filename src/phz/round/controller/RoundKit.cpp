@@ -48,6 +48,13 @@ bool RoundKit::acceptRoom(const Json& room, const char* what) {
     return false;
 }
 
+bool RoundKit::acceptCards(const Json& room, const char* what) {
+    std::string why;
+    if (PHZGameData::checkCards(room, &why)) return true;
+    printError("[PHZGameController] %s dropped, its cards are out of range: %s", what, why.c_str());
+    return false;
+}
+
 Json RoundKit::playerRef(const PHZPlayerData* player) {
     if (!player) return nullptr;
     Json ref = {{"guid", player->getGUid()}, {"agentId", player->getAgentId()}};

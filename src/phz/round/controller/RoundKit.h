@@ -31,6 +31,8 @@ public:
     static const Json* roomOfPush(const Json& push, const PHZGameData& game);
     // False, logged with `what`, for a room record the game record cannot take.
     static bool acceptRoom(const Json& room, const char* what);
+    // False, logged with `what`, for a push's room record that names a card out of range.
+    static bool acceptCards(const Json& room, const char* what);
     // Calls `fn(player, entry)` for each entry of the room's players whose player is known.
     template <class Fn>
     static void forEachPlayerEntry(const Json& room, PHZGameData& game, Fn&& fn);

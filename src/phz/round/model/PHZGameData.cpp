@@ -31,24 +31,36 @@ bool cardsInRange(const Json* list, std::string* why, const std::string& what) {
     return true;
 }
 
+bool decisionsInRange(const Json* list, std::string* why, const std::string& what) {
+    if (!list) return true;
+    if (!list->is_array()) {
+        if (why) *why = what + " is not a list";
+        return false;
+    }
+    for (const Json& d : *list) {
+        if (!d.is_object()) {
+            if (why) *why = what + " holds " + d.dump();
+            return false;
+        }
+        if (!cardsInRange(Record::find(d, "cards"), why, what + " cards") ||
+            !cardsInRange(Record::find(d, "keyCards"), why, what + " keyCards"))
+            return false;
+    }
+    return true;
+}
+
+bool playerCardsInRange(const Json& p, std::string* why) {
+    return cardsInRange(Record::find(p, "cards"), why, "player cards") &&
+           decisionsInRange(Record::find(p, "fixedDecisions"), why, "fixedDecisions") &&
+           decisionsInRange(Record::find(p, "decisions"), why, "offered decisions");
+}
+
 bool checkPlayer(const Json& p, std::string* why) {
     if (!p.is_object() || !Record::find(p, "guid") || !isGuid(p["guid"])) {
         if (why) *why = "a player without guid";
         return false;
     }
-    if (!cardsInRange(Record::find(p, "cards"), why, "player cards")) return false;
-    const Json* decisions = Record::find(p, "fixedDecisions");
-    if (!decisions) return true;
-    if (!decisions->is_array()) {
-        if (why) *why = "fixedDecisions is not a list";
-        return false;
-    }
-    for (const Json& d : *decisions) {
-        if (!d.is_object() || !cardsInRange(Record::find(d, "cards"), why, "decision cards") ||
-            !cardsInRange(Record::find(d, "keyCards"), why, "decision keyCards"))
-            return false;
-    }
-    return true;
+    return playerCardsInRange(p, why);
 }
 
 }  // namespace
@@ -89,7 +101,23 @@ bool PHZGameData::checkRoom(const Json& room, std::string* why) {
         if (!checkPlayer(p, why)) return false;
         if (!known.insert(Record::asId(p["guid"])).second) return fail("a player listed twice");
     }
-    return cardsInRange(Record::find(room, "cards"), why, "room cards");
+    return checkCards(room, why);
+}
+
+bool PHZGameData::checkCards(const Json& room, std::string* why) {
+    if (!cardsInRange(Record::find(room, "cards"), why, "room cards") ||
+        !decisionsInRange(Record::find(room, "finalDecisions"), why, "finalDecisions"))
+        return false;
+    const Json* players = Record::find(room, "players");
+    if (!players) return true;
+    if (!players->is_array()) {
+        if (why) *why = "players is not a list";
+        return false;
+    }
+    for (const Json& p : *players) {
+        if (p.is_object() && !playerCardsInRange(p, why)) return false;
+    }
+    return true;
 }
 
 void PHZGameData::clear() {

@@ -24,6 +24,10 @@ public:
     // Whether a room record can be taken into the records: the fields they read are present and
     // of their kind, seats and cards in range. False with the reason in `why`.
     static bool checkRoom(const Json& room, std::string* why = nullptr);
+    // Whether every card a room record of a push names is a card value (0 to 20): the room's
+    // cards, each player's hand, offers and desk groups, and the decisions made. Fields that are
+    // absent are fine. False with the reason in `why`.
+    static bool checkCards(const Json& room, std::string* why = nullptr);
 
     void processGameData(const Json& room, const std::string& selfGuid, bool keep);
     // New player records (owned here), in the room's order.

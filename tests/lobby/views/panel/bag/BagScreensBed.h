@@ -26,8 +26,7 @@ protected:
             rules.push_back(
                 {{"path", "item.synAllItems"}, {"state", "in"}, {"reply", {{"body", {{"itemList", bag}}}}}});
         }
-        for (const char* file : {"items_screens.json", "items.json"}) {
-            const Json scenario = scenarioFile(file);
+        for (const Json& scenario : {scenarioFile("items_screens.json"), worldFile("items.json")}) {
             for (const Json& rule : scenario["rules"]) rules.push_back(rule);
         }
         startPeer(rules);

@@ -1,0 +1,247 @@
+// Every button of the gold lobby and of the private-room lobby, touched as a player touches it,
+// against the peer with the demo world's scenario files (those the run script loads): each
+// request a button or the screen it opens sends has an answer there. A request that no rule,
+// room or club of the peer answers, or that stays unanswered, fails the test with the button
+// that led to it.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "MyApp.h"
+#include "common/controller/AnnouncementController.h"
+#include "common/controller/ItemController.h"
+#include "common/model/ItemData.h"
+#include "common/views/panel/announcement/AnnouncementPanel.h"
+#include "config/AppConfig.h"
+#include "core/Global.h"
+#include "core/manager/PanelManager.h"
+#include "core/manager/SceneManager.h"
+#include "core/view/BaseScene.h"
+#include "engine/core/Director.h"
+#include "engine/ui/EngineServices.h"
+#include "journey/JourneyDriver.h"
+#include "journey/play/FramePacer.h"
+#include "journey/touch/ScreenTouches.h"
+#include "lobby/views/panel/bag/BagPanel.h"
+#include "peer/PeerClubHost.h"
+#include "peer/PeerHttp.h"
+#include "peer/PeerRoomHost.h"
+#include "peer/PeerServer.h"
+#include "support/ProgramRun.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kEditionPort = 8080;
+constexpr int kStreamPort = 50051;
+constexpr float kFrame = eng::Director::kFrameInterval;
+
+// The demo world as the run script loads it.
+const std::vector<std::string> kWorld = {"demo.json", "items.json", "update.json", "club.json", "rooms.json"};
+
+// The buttons of each lobby, by their layout paths; the one that leaves for the other lobby last.
+const std::vector<std::string> kGoldButtons = {
+    "top/btn_buy",          "top/btn_vb",          "bottom/btn_mail",        "bottom/btn_task",
+    "bottom/btn_act",       "bottom/btn_shop",     "bottom/btn_bag",         "bottom/btn_chat",
+    "center/btn_rankMatch", "ltNode/cnidnode/btn", "ltNode/bindWxnode/btn",  "ltNode/bindtelnode/btn",
+    "ltNode/gtNode/gt_btn", "rightNode/btn_rank",  "rightNode/btn_morePlay", "rtNode/btn_custom",
+    "rtNode/btn_set",       "rtNode/btn_share",    "rtNode/btn_rule",        "rightNode/btn_siren"};
+const std::vector<std::string> kPrivateButtons = {
+    "top/btn_buy",         "bottom/btn_act",        "bottom/btn_mail",        "bottom/btn_shop",   "bottom/btn_record",
+    "bottom/btn_bag",      "bottom/btn_task",       "bottom/btn_chat",        "center/btn_tea",    "ltNode/btn_copy",
+    "ltNode/cnidnode/btn", "ltNode/bindWxnode/btn", "ltNode/bindtelnode/btn", "rtNode/btn_custom", "rtNode/btn_set",
+    "rtNode/btn_share",    "center/btn_joinRoom",   "center/btn_createRoom"};
+
+BaseScene* shownScene(const std::string& cls) {
+    SceneManager& scenes = SceneManager::getInstance();
+    BaseScene* scene = scenes.getRunScene();
+    return !scenes.isPreparing() && scene && scene->getClsName() == cls ? scene : nullptr;
+}
+
+class LobbyButtonsTest : public ::testing::Test {
+protected:
+    LobbyButtonsTest() {
+        std::string pattern = (fs::temp_directory_path() / "phz-lobby-buttons-XXXXXX").string();
+        if (::mkdtemp(pattern.data())) dir_ = pattern;
+    }
+    ~LobbyButtonsTest() override {
+        app_.reset();
+        director_.reset();
+        if (http_) http_->stop();
+        if (peer_) peer_->stop();
+        std::error_code ignored;
+        if (!dir_.empty()) fs::remove_all(dir_, ignored);
+    }
+    void SetUp() override {
+        if (ProgramRun::listening(kEditionPort) || ProgramRun::listening(kStreamPort))
+            GTEST_SKIP() << "the run's ports are taken";
+        peer::PeerOptions options;
+        options.port = kStreamPort;
+        options.roomFlags = {{"robotDelayMs", 0}, {"robotThinkMs", 0}};
+        peer_ = std::make_unique<peer::PeerServer>(options);
+        http_ = std::make_unique<peer::PeerHttp>(*peer_);
+        for (const std::string& name : kWorld) {
+            const std::string file = std::string(PHZ_SOURCE_DIR) + "/res/peer/" + name;
+            std::string error;
+            ASSERT_TRUE(peer_->scenario().loadFile(file, &error)) << file << ": " << error;
+            ASSERT_TRUE(http_->script().loadFile(file, &error)) << file << ": " << error;
+        }
+        ASSERT_TRUE(peer_->start());
+        ASSERT_TRUE(http_->start("127.0.0.1", kEditionPort));
+        startClient();
+    }
+
+    // The client as the journey program starts it, headless, in the edition with both lobbies.
+    void startClient() {
+        eng::DirectorConfig config;
+        config.headless = true;
+        config.writableDir = (dir_ / "writable").string();
+        config.searchPaths = AppConfig::searchPaths();
+        director_ = std::make_unique<eng::Director>(config);
+        app_ = std::make_unique<MyApp>(*director_);
+        eng::createEngineServices(*director_);
+        director_->setFrameInterval(AppConfig::FRAME_INTERVAL);
+        ASSERT_TRUE(tryCall([&] {
+            app_->onCreate();
+            AppConfig::applyDesignResolution(*director_);
+            journey::JourneyDriver::chooseEdition();
+            std::srand(1);
+            app_->run();
+        }));
+        pacer_ = std::make_unique<journey::FramePacer>(*director_);
+        touches_ = std::make_unique<journey::ScreenTouches>(*director_);
+    }
+
+    void frames(double seconds) {
+        for (const double end = clock_ + seconds; clock_ < end; clock_ += kFrame) {
+            pacer_->beforeFrame(clock_ + kFrame);
+            director_->update(kFrame);
+        }
+    }
+    template <class Reached>
+    bool waitFor(Reached reached, double budget) {
+        for (const double end = clock_ + budget; clock_ < end; frames(kFrame)) {
+            if (reached()) return true;
+        }
+        return reached();
+    }
+
+    // Whether the peer's scenario, rooms or clubs answer the request.
+    bool peerAnswers(const peer::PeerRecord& r) const {
+        if (r.path.empty()) return true;  // a heartbeat
+        const peer::Json body = peer::Json::parse(r.json, nullptr, false);
+        auto bodyOf = [&]() -> const peer::Json& { return body; };
+        for (const char* state : {"", "in", "relieved"}) {
+            if (peer_->scenario().match(r.path, bodyOf, state)) return true;
+        }
+        return peer::PeerRoomHost::handles(r.path) || peer::PeerClubHost::handles(r.path);
+    }
+
+    // Files what went unanswered since the last look under `what`.
+    void noteUnanswered(const std::string& what) {
+        const std::vector<peer::PeerRecord> all = peer_->received();
+        for (std::size_t i = seen_; i < all.size(); ++i) {
+            if (!peerAnswers(all[i])) missing_.insert(what + ": " + all[i].path);
+        }
+        seen_ = all.size();
+        const std::vector<std::string>& silent = pacer_->unanswered();
+        for (std::size_t i = silentSeen_; i < silent.size(); ++i)
+            missing_.insert(what + ": " + silent[i] + " (silent)");
+        silentSeen_ = silent.size();
+    }
+
+    // Touches each button of the lobby scene `cls`, lets its screen come and ask for its data,
+    // then closes what it opened and waits for the lobby again.
+    void walk(const std::string& cls, const std::vector<std::string>& buttons) {
+        for (const std::string& path : buttons) {
+            BaseScene* scene = shownScene(cls);
+            ASSERT_NE(scene, nullptr) << "back in " << cls << " before " << path;
+            eng::Node* button = scene->layout() ? scene->layout()->getChildByPath(path) : nullptr;
+            if (!button || !button->isVisible()) {
+                hidden_.push_back(cls + " " + path);
+                continue;
+            }
+            touches_->tapNode(*button);
+            frames(3);
+            noteUnanswered(cls + " " + path);
+            if (path == "bottom/btn_bag") walkBag(cls);
+            PanelManager::getInstance().closeAllPanel();
+            frames(1);
+        }
+    }
+
+    // Every item the open bag shows: its detail, with the recipes and kinds it asks for, and
+    // each of the detail's buttons (use or wear, merge, recycle) with the dialog it opens.
+    void walkBag(const std::string& cls) {
+        auto* bag = dynamic_cast<BagPanel*>(PanelManager::getInstance().getPanel("BagPanel"));
+        ASSERT_NE(bag, nullptr) << "the bag button opens the bag";
+        EXPECT_GT(bag->getShownItems().size(), 3u) << "the demo player holds items of several kinds";
+        std::vector<int> kinds;
+        for (ItemData* item : bag->getShownItems()) kinds.push_back(item->getItemId());
+        for (int kind : kinds) {
+            for (const char* slot : {"", "btn_use", "btn_merge", "btn_recycle"}) {
+                ItemController& store = ItemController::getInstance();
+                store.openBagPanel();
+                if (ItemData* item = store.getItemData(kind)) store.openItemDetail(item);
+                frames(2);
+                const std::string what = cls + " bag, item " + std::to_string(kind) + " " + slot;
+                BasePanel* detail = PanelManager::getInstance().getTopPanel();
+                eng::Node* button = *slot && detail && detail->getClsName() == "ItemDetailPanel" && detail->layout()
+                                        ? detail->layout()->getChildByPath(slot)
+                                        : nullptr;
+                if (button && button->isVisible()) {
+                    touches_->tapNode(*button);
+                    frames(2);
+                }
+                noteUnanswered(what);
+                PanelManager::getInstance().closeAllPanel();
+                frames(1);
+            }
+        }
+        ItemController::getInstance().openBagPanel();
+        frames(1);
+    }
+
+    fs::path dir_;
+    std::unique_ptr<peer::PeerServer> peer_;
+    std::unique_ptr<peer::PeerHttp> http_;
+    std::unique_ptr<eng::Director> director_;
+    std::unique_ptr<MyApp> app_;
+    std::unique_ptr<journey::FramePacer> pacer_;
+    std::unique_ptr<journey::ScreenTouches> touches_;
+    double clock_ = 0;
+    std::size_t seen_ = 0;
+    std::size_t silentSeen_ = 0;
+    std::set<std::string> missing_;
+    std::vector<std::string> hidden_;
+};
+
+TEST_F(LobbyButtonsTest, EveryButtonOfBothLobbiesFindsItsDataInTheDemoWorld) {
+    ASSERT_TRUE(waitFor(
+        [] { return shownScene("GoldLobbyScene") && AnnouncementController::getInstance().getCurrentPanel(); }, 60));
+    frames(1);
+    noteUnanswered("the start and the login");
+    touches_->tapNode(*AnnouncementController::getInstance().getCurrentPanel()->getCloseButton());
+    frames(1);
+    walk("GoldLobbyScene", kGoldButtons);
+    ASSERT_TRUE(waitFor([] { return shownScene("LobbyScene") != nullptr; }, 20)) << "the private-room lobby";
+    frames(1);
+    walk("LobbyScene", kPrivateButtons);
+    for (const std::string& h : hidden_) std::printf("not shown in this edition: %s\n", h.c_str());
+    EXPECT_TRUE(missing_.empty()) << [&] {
+        std::string all;
+        for (const std::string& m : missing_) all += "\n  " + m;
+        return "requests the demo world does not answer:" + all;
+    }();
+}
+
+}  // namespace
