@@ -2,6 +2,24 @@
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+# At the end, pass or fail, how long each stage took (the README quotes these figures).
+stage_times=()
+stage_name=setup
+stage_start=$SECONDS
+stage() {
+  local took=$((SECONDS - stage_start))
+  stage_times+=("$stage_name $((took / 60))m$((took % 60))s")
+  stage_name=$1
+  stage_start=$SECONDS
+}
+report() {
+  local rc=$?
+  [ "$stage_name" = done ] || stage "(stopped)"
+  echo "test.sh times: ${stage_times[*]}, total $((SECONDS / 60))m$((SECONDS % 60))s"
+  return $rc
+}
+trap report EXIT
 bash scripts/install-deps.sh
 bash scripts/check-format.sh
 BUILD=${PHZ_TEST_BUILD_DIR:-build/test}
@@ -10,7 +28,9 @@ JOBS=${PHZ_JOBS:-$(nproc)}
 # compiled: paths are hashed relative to the project.
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD} CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPHZ_SANITIZE=ON >/dev/null
+stage build
 cmake --build "$BUILD" -j "$JOBS"
+stage tests
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:strict_string_checks=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp:print_suppressions=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
@@ -19,4 +39,7 @@ cd "$BUILD"
 # Half the cores for tests: many start the peer, a client and a real stream each, and a machine
 # loaded past its cores slows their real-time parts far beyond what a player's device sees.
 TEST_JOBS=${PHZ_TEST_JOBS:-$(((JOBS + 1) / 2))}
-ctest --output-on-failure -j "$TEST_JOBS" --timeout 300
+status=0
+ctest --output-on-failure -j "$TEST_JOBS" --timeout 300 || status=$?
+stage done
+exit $status

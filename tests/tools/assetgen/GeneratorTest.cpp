@@ -332,13 +332,18 @@ TEST_F(Generated, DifferentPicturesOfOneSizeDiffer) {
         }
     }
     for (const auto& [size, entries] : bySize) {
+        // Each picture is read once: the pairs of a size are many, and an atlas frame costs a
+        // read of its whole sheet.
+        std::vector<Canvas> pictures;
+        for (const TextureEntry* e : entries) {
+            pictures.push_back(pictureOf(shipped().dir, *e));
+        }
         for (std::size_t i = 0; i < entries.size(); ++i) {
             for (std::size_t j = i + 1; j < entries.size(); ++j) {
                 if (entries[i]->frameName() == entries[j]->frameName()) {
                     continue;
                 }
-                EXPECT_NE(pictureOf(shipped().dir, *entries[i]).pixels(),
-                          pictureOf(shipped().dir, *entries[j]).pixels())
+                EXPECT_NE(pictures[i].pixels(), pictures[j].pixels())
                     << entries[i]->key << " looks like " << entries[j]->key;
             }
         }
