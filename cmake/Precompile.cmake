@@ -73,6 +73,9 @@ function(phz_precompile_tests)
   file(CONFIGURE OUTPUT "${src}" CONTENT "// The precompiled header's own translation unit.\n")
   add_library(phz_test_pch OBJECT "${src}")
   target_link_libraries(phz_test_pch PRIVATE GTest::gtest GTest::gmock nlohmann_json::nlohmann_json)
+  # The programs compile with -pthread (it defines _REENTRANT), which reaches them through the
+  # stream's libraries; a header made without it would be refused by every one of them.
+  target_compile_options(phz_test_pch PRIVATE -pthread)
   target_precompile_headers(phz_test_pch PRIVATE ${PHZ_PCH_STD} <nlohmann/json.hpp> <gtest/gtest.h> <gmock/gmock.h>)
   foreach(t IN LISTS ARGN)
     if(TARGET ${t})
