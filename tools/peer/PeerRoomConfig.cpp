@@ -89,10 +89,11 @@ bool PeerRoomConfig::apply(const Json& body, PeerRoom& room, std::string& error)
                          {"baseScore", 1},
                          {"scoreLimit", Json::array()},
                          {"emojis", tableEmojis()},
-                         {"ziPai",
-                          {{"fanXingType", bounded(ziPaiIn, "fanXingType", 0, 0, 7)},
-                           {"huCountLine", line},
-                           {"mingTangs", patterns}}}});
+                         {"ziPai", Json::object()}});
+        Json ziPai = ziPaiIn;
+        ziPai.update(Json{
+            {"fanXingType", bounded(ziPaiIn, "fanXingType", 0, 0, 7)}, {"huCountLine", line}, {"mingTangs", patterns}});
+        kept["ziPai"] = std::move(ziPai);
         room.config = std::move(kept);
         return true;
     } catch (const Refused& r) {
