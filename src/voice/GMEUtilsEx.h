@@ -45,7 +45,7 @@ public:
 
     // A room screen's voice node came onto the screen or left it. When the last node of the
     // room the voice belongs to leaves, the player has left that room: the room is forgotten
-    // (so its later messages are dropped) and its queue is emptied.
+    // (so messages that still come for it are dropped) and its queue is emptied.
     void enterRoomView(const std::string& roomCode);
     void leaveRoomView(const std::string& roomCode);
 

@@ -364,7 +364,7 @@ void AnimationUtils::batchClipOut(const Nodes& nodes, int direction, float secon
 void AnimationUtils::batchFadeIn(const Nodes& nodes, float seconds, float interval, Callback onComplete,
                                  float startDelay) {
     // The completion comes one interval plus one span after the call, whatever the count: the
-    // screens that block touches while their rows pop in let go while the later rows still grow.
+    // screens that block touches while their rows pop in let go while the last rows still grow.
     size_t k = 0;
     batch(nodes, interval + seconds, std::move(onComplete),
           [&](Node* n) { fadeIn(n, seconds, startDelay + interval * static_cast<float>(k++)); });

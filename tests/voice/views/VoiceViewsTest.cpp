@@ -191,7 +191,7 @@ TEST_F(VoiceViewsTest, LeavingTheRoomForgetsItAndItsMessages) {
     EXPECT_EQ(gme().roomCode(), kRoom);
     EXPECT_EQ(records().size(), 1u);
 
-    // The last one leaves: the playing message stops and the room's later messages are dropped.
+    // The last one leaves: the playing message stops and the room's next messages are dropped.
     scene().removeChild(*node);
     node = nullptr;
     EXPECT_EQ(gme().roomCode(), "");
