@@ -2,6 +2,7 @@
 
 #include "common/config/CMNEventConfig.h"
 #include "common/controller/AnnouncementController.h"
+#include "common/controller/AttiredController.h"
 #include "common/controller/BroadController.h"
 #include "common/controller/LocationController.h"
 #include "common/controller/ReconnectController.h"
@@ -19,6 +20,15 @@ const Json& dataOf(const Json& event) {
     static const Json none;
     auto it = event.find("data");
     return it == event.end() ? none : *it;
+}
+// The table cloth worn for a table type (else the type's default), answered at once to the
+// asking screen: {id (null without one), tableType}.
+void answerDeskInfo(const Json& data) {
+    if (!data.is_object() || !data.contains("tableType") || !data["tableType"].is_number_integer()) return;
+    if (!EventCallbacks::getInstance().has(data.value("callback", Json()))) return;
+    const int tableType = data["tableType"].get<int>();
+    const std::optional<int64_t> id = AttiredController::getInstance().getUsingDeskByTableType(tableType);
+    EventCallbacks::getInstance().call(data["callback"], {{"id", id ? Json(*id) : Json()}, {"tableType", tableType}});
 }
 }  // namespace
 
@@ -49,6 +59,8 @@ void common::EventsRegister() {
                     ReconnectController::getInstance().checkPlayingRoom(
                         [token](const Json& reply) { EventCallbacks::getInstance().call(token, reply); });
                 }),
+            EventUtils::createEventCustomListener(CMNEventConfig::CMN_ATTIRED_GET_DESKINFO,
+                                                  [](Json& e) { answerDeskInfo(dataOf(e)); }),
             EventUtils::createEventCustomListener(
                 CMNEventConfig::CMN_EVT_CLUBBROADPUSH,
                 [](Json& e) { BroadController::getInstance().processClubBroadData(dataOf(e)); }),

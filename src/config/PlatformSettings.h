@@ -2,7 +2,8 @@
 
 // Settings of the edition and of its channel adapters. Whoever publishes an edition sets
 // these values; the robot token is shared with the server and must match it. None of them
-// is written to a log.
+// is written to a log. The robot login and the SDK ids are set when the build is configured
+// (config/PlatformSettings.cmake) and defined in PlatformSettings.cpp.
 
 // The robot accounts the desktop and store-review logins use: one token for every robot, and
 // the ranges of robot numbers drawn (both ends included).
@@ -14,7 +15,7 @@ struct RobotLoginSettings {
     int storeReviewLast;
 };
 
-inline constexpr RobotLoginSettings kRobotLoginSettings{"6f1c2a9e83b54d07a1e4c5b8d2f90e37", 1, 500, 501, 520};
+extern const RobotLoginSettings kRobotLoginSettings;
 
 // The edition's hosts and names.
 struct EditionSettings {
@@ -42,15 +43,9 @@ struct SdkIdSettings {
     const char* qqAppKey;
 };
 
-inline constexpr SdkIdSettings kProductSdkIds{"wx7d3a61f0c2b94e58", "2021004118620345", "", "", "", "", "", "", ""};
-inline constexpr SdkIdSettings kMakerAndroidSdkIds{
-    "wx7d3a61f0c2b94e58", "2021004118620346", "c4e9a7d21f6b08e35a9d47c2b1e0f863",
-    "3a8f2d9c1e4b7",      "b7e2c91d4a",       "2100347215",
-    "A7K2M9Q4X1Z8",       "102384756",        "e91c4b7a2d5f08e36c1a9b4d7f2e05c8"};
-inline constexpr SdkIdSettings kMakerIosSdkIds{
-    "wx7d3a61f0c2b94e58", "2021004118620346", "5d2b8e14a9c7f03e6b1d4a8c2e9f7051",
-    "3a8f2d9c1e4b7",      "e4a1c7b92d",       "2200519384",
-    "IW3R8T5Y2U6P",       "102384756",        "e91c4b7a2d5f08e36c1a9b4d7f2e05c8"};
+extern const SdkIdSettings kProductSdkIds;
+extern const SdkIdSettings kMakerAndroidSdkIds;
+extern const SdkIdSettings kMakerIosSdkIds;
 
 // The fixed location the desktop build answers for a fix (it has no location service). A
 // location is the player's private data: it is never written to a log in clear.

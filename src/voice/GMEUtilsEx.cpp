@@ -100,6 +100,8 @@ bool GMEUtilsEx::auth(const Json& roomCode, bool offline) {
 }
 
 bool GMEUtilsEx::initFailed(const char* op, int result) {
+    ready_ = false;
+    DisplayUtils::showToast(TEXT_INIT_FAILED);
     EventUtils::dispatchEvent(VOICE_EVENT_INIT_FAILED, {{"op", op}, {"result", result}});
     return false;
 }
@@ -116,8 +118,30 @@ bool GMEUtilsEx::offlineEnterRoom(const Json& roomCode, const Json& userCode) {
     const int length = engine().SetMaxMessageLength(GMEConsts::MAX_LENGTH);
     printResult("SetMaxMessageLength", length);
     if (length != 0) return initFailed("SetMaxMessageLength", length);
+    ready_ = true;
     EventUtils::dispatchEvent(VOICE_EVENT_INIT_SUCCESS);
     return true;
+}
+
+void GMEUtilsEx::enterRoomView(const std::string& roomCode) {
+    ++roomViews_[roomCode];
+}
+
+void GMEUtilsEx::leaveRoomView(const std::string& roomCode) {
+    const auto it = roomViews_.find(roomCode);
+    if (it == roomViews_.end()) return;
+    if (--it->second > 0) return;
+    roomViews_.erase(it);
+    if (Record::asId(roomCode_) == roomCode) forgetRoom();
+}
+
+void GMEUtilsEx::forgetRoom() {
+    printLog(GMEConsts::TAG, "==>> left room %s", Record::asId(roomCode_).c_str());
+    roomCode_ = "";
+    // A message of the left room still playing stops; its completion then finds nothing.
+    VoiceRecordManager::RecordPtr head = queue().first();
+    if (head && head->state == VoiceRecord::PLAYING) printResult("StopPlayFile", engine().StopPlayFile());
+    queue().reset();
 }
 
 void GMEUtilsEx::dumpDeviceInfo() const {
@@ -185,7 +209,12 @@ void GMEUtilsEx::startStep() {
     if (!isIdle()) return;
     interruptPlayingRecord();
     recordingRecord_->entryId.cancel();
-    printResult("StartRecording", engine().StartRecording(recordingRecord_->fileDir));
+    const int started = engine().StartRecording(recordingRecord_->fileDir);
+    printResult("StartRecording", started);
+    if (started != 0) {
+        startFailed(started);
+        return;
+    }
     recordingRecord_->elapse = 0;
     recordingRecord_->entryId = director_.getScheduler().schedule([this](float dt) { onRecordingFrame(dt); }, 0.f);
     // The own record names its sender and room like a received one.
@@ -193,6 +222,14 @@ void GMEUtilsEx::startStep() {
     recordingRecord_->roomCode = Record::asId(roomCode_);
     recordingRecord_->state = VoiceRecord::RECORDING;
     EventUtils::dispatchEvent(VOICE_EVENT_START_RECORDING);
+}
+
+void GMEUtilsEx::startFailed(int result) {
+    // Nothing records, so nothing may look as if it did: the own message stays idle and the
+    // player learns why; the queue goes on.
+    DisplayUtils::showToast(TEXT_START_FAILED);
+    EventUtils::dispatchEvent(VOICE_EVENT_START_FAILED, {{"result", result}});
+    playRecord();
 }
 
 void GMEUtilsEx::onRecordingFrame(float dt) {

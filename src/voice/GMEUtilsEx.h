@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +22,9 @@ class GMEUtils;
 // One per director; main thread only.
 class GMEUtilsEx : public Service<GMEUtilsEx> {
 public:
+    static constexpr const char* TEXT_INIT_FAILED = "语音初始化失败，暂时无法发送语音";
+    static constexpr const char* TEXT_START_FAILED = "无法录音，请检查麦克风";
+
     explicit GMEUtilsEx(eng::Director& director);
 
     // --- the engine's start ---
@@ -35,6 +39,15 @@ public:
     // {op, result} when a step of the engine failed. Gives whether it succeeded.
     bool offlineEnterRoom(const Json& roomCode, const Json& userCode);
     void dumpDeviceInfo() const;
+    // Whether the latest room set-up succeeded: a voice node made after a failed one keeps
+    // its button off.
+    bool isReady() const { return ready_; }
+
+    // A room screen's voice node came onto the screen or left it. When the last node of the
+    // room the voice belongs to leaves, the player has left that room: the room is forgotten
+    // (so messages that still come for it are dropped) and its queue is emptied.
+    void enterRoomView(const std::string& roomCode);
+    void leaveRoomView(const std::string& roomCode);
 
     bool isIdle() const { return recordingRecord_->state == VoiceRecord::IDLE; }
     bool isRecording() const { return recordingRecord_->state == VoiceRecord::RECORDING; }
@@ -71,6 +84,8 @@ private:
     // Starts the head of the queue when it is ready and nothing of the own message runs.
     bool playHead();
     bool initFailed(const char* op, int result);
+    void startFailed(int result);
+    void forgetRoom();
 
     eng::Director& director_;
     std::optional<std::string> userCode_;
@@ -79,4 +94,6 @@ private:
     std::optional<std::string> authBuffer_;
     std::unique_ptr<VoiceRecordingRecord> recordingRecord_;
     bool permissionInAndroid_ = false;
+    bool ready_ = false;
+    std::map<std::string, int> roomViews_;
 };

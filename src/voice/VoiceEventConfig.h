@@ -15,3 +15,6 @@ inline constexpr const char* VOICE_EVENT_PLAYING = "VOICE_EVENT_PLAYING";
 inline constexpr const char* VOICE_EVENT_PLAY_COMPLETE = "VOICE_EVENT_PLAY_COMPLETE";
 // Raised when a room's voice set-up fails, in place of the success event.
 inline constexpr const char* VOICE_EVENT_INIT_FAILED = "VOICE_EVENT_INIT_FAILED";
+// Raised when the engine refuses to start a recording (no microphone, no authorisation):
+// {result}. The own message stays idle.
+inline constexpr const char* VOICE_EVENT_START_FAILED = "VOICE_EVENT_START_FAILED";

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/event/EventUtils.h"
+#include "core/manager/SceneManager.h"
 #include "engine/core/Director.h"
 #include "engine/services/FileUtils.h"
 #include "sdk/desktop/DesktopGMEUtils.h"
@@ -33,11 +34,13 @@ protected:
         eng::test::HeadlessDirector::useWritableDir(director(), scratch.string());
         desktopEngine().setSampleSource(std::make_unique<ToneSampleSource>());
         desktopEngine().setStoreUrl(http.baseUrl());
+        // The screen's layers, so that toasts show.
+        SceneManager::getInstance().init(&scene());
         voice::run();
-        for (const char* name : {VOICE_EVENT_INIT_SUCCESS, VOICE_EVENT_INIT_FAILED, VOICE_EVENT_START_RECORDING,
-                                 VOICE_EVENT_STOP_RECORDING, VOICE_EVENT_CANCEL_RECORDING, VOICE_EVENT_UPLOADING,
-                                 VOICE_EVENT_UPLOAD_COMPLETE, VOICE_EVENT_DOWNLOADING, VOICE_EVENT_DOWNLOAD_COMPLETE,
-                                 VOICE_EVENT_PLAYING, VOICE_EVENT_PLAY_COMPLETE}) {
+        for (const char* name : {VOICE_EVENT_INIT_SUCCESS, VOICE_EVENT_INIT_FAILED, VOICE_EVENT_START_FAILED,
+                                 VOICE_EVENT_START_RECORDING, VOICE_EVENT_STOP_RECORDING, VOICE_EVENT_CANCEL_RECORDING,
+                                 VOICE_EVENT_UPLOADING, VOICE_EVENT_UPLOAD_COMPLETE, VOICE_EVENT_DOWNLOADING,
+                                 VOICE_EVENT_DOWNLOAD_COMPLETE, VOICE_EVENT_PLAYING, VOICE_EVENT_PLAY_COMPLETE}) {
             const std::string n = name;
             EventUtils::registeEventListener("VoiceTestBed", n,
                                              [this, n](Json& e) { events.push_back(describe(n, e)); });

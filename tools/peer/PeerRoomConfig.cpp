@@ -3,6 +3,9 @@
 namespace peer {
 namespace {
 
+// The most a room's configuration may take as JSON text.
+constexpr std::size_t kMaxConfigBytes = 16 * 1024;
+
 struct Refused {
     std::string what;
 };
@@ -71,19 +74,27 @@ bool PeerRoomConfig::apply(const Json& body, PeerRoom& room, std::string& error)
         room.totalRound = rounds;
         room.makeTime = makeTime;
         room.rules = {line, std::move(rules)};
-        room.config = {{"game", "phz"},
-                       {"type", PeerCodes::kPrivateRoom},
-                       {"maxPlayers", players},
-                       {"totalRound", rounds},
-                       {"paymentType", bounded(in, "paymentType", 30, 0, 100)},
-                       {"makeTime", makeTime},
-                       {"baseScore", 1},
-                       {"scoreLimit", Json::array()},
-                       {"emojis", tableEmojis()},
-                       {"ziPai",
-                        {{"fanXingType", bounded(ziPaiIn, "fanXingType", 0, 0, 7)},
-                         {"huCountLine", line},
-                         {"mingTangs", patterns}}}};
+        // The client's own members (its template id and every rule it chose) come back with
+        // the room, as a server returns a room's configuration; the members the rounds use
+        // are the checked ones. A configuration past the bound is refused, so a client cannot
+        // make the room's record grow without end.
+        if (in.dump().size() > kMaxConfigBytes) throw Refused{"config too large"};
+        Json kept = in;
+        kept.update(Json{{"game", "phz"},
+                         {"type", PeerCodes::kPrivateRoom},
+                         {"maxPlayers", players},
+                         {"totalRound", rounds},
+                         {"paymentType", bounded(in, "paymentType", 30, 0, 100)},
+                         {"makeTime", makeTime},
+                         {"baseScore", 1},
+                         {"scoreLimit", Json::array()},
+                         {"emojis", tableEmojis()},
+                         {"ziPai", Json::object()}});
+        Json ziPai = ziPaiIn;
+        ziPai.update(Json{
+            {"fanXingType", bounded(ziPaiIn, "fanXingType", 0, 0, 7)}, {"huCountLine", line}, {"mingTangs", patterns}});
+        kept["ziPai"] = std::move(ziPai);
+        room.config = std::move(kept);
         return true;
     } catch (const Refused& r) {
         error = r.what;

@@ -151,15 +151,16 @@ void ClubSetRulesPanelController::openPrivateCreateRoom() {
     clubShowLoading();
     RuleTemplateManager::checkPrivateConfigs();
     const Json shown = filterActiveTabs(tabs);
-    // A reply without a list answers nothing; the mask then goes with its own time-out, and
-    // the panel opens without saved forms on the next try.
-    clubGetClientDataWithMulti(keys, [this, shown](const Json& values) {
+    auto open = [this, shown](const Json& values) {
         clubHideLoading();
         const Json saved = readUserRules(values);
         Json params{{"confirmText", "建  桌"}, {"userRules", saved["userRules"]}, {"templateId", saved["templateId"]}};
         params["mode"] = "privateRoom";
         openPanel(shown, std::move(params));
-    });
+    };
+    // A reply without a list holds no saved forms: the panel opens without them rather than
+    // leaving the player under the mask.
+    clubGetClientDataWithMulti(keys, open, [open] { open(Json::object()); });
 }
 
 void ClubSetRulesPanelController::openSetRules(const std::shared_ptr<Club>& club, const Json& playWay,

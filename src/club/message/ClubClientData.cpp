@@ -61,7 +61,8 @@ void clubGetClientData(const std::string& key, ClubClientData::ValueCallback cal
                          });
 }
 
-void clubGetClientDataWithMulti(const std::vector<std::string>& keys, ClubClientData::MapCallback callback) {
+void clubGetClientDataWithMulti(const std::vector<std::string>& keys, ClubClientData::MapCallback callback,
+                                std::function<void()> onNoList) {
     if (!callback) callback = [](const Json&) {};
     Json found = Json::object();
     std::vector<std::string> missing;
@@ -79,9 +80,12 @@ void clubGetClientDataWithMulti(const std::vector<std::string>& keys, ClubClient
         return;
     }
     clubSendWithCallback(GrpcDefines::room_getClientData, Json{{"keys", keyList(missing)}},
-                         [callback, found](const Json& reply) mutable {
+                         [callback, found, onNoList](const Json& reply) mutable {
                              const Json* list = clientDataList(reply);
-                             if (!list) return;
+                             if (!list) {
+                                 if (onNoList) onNoList();
+                                 return;
+                             }
                              for (const Json& entry : *list) {
                                  std::string k, v;
                                  if (!readEntry(entry, k, v)) continue;

@@ -21,6 +21,8 @@ void clubSetClientData(const std::string& key, const std::string& value, std::fu
 void clubGetClientData(const std::string& key, ClubClientData::ValueCallback callback);
 // Cached keys answer from the cache; the missing ones are asked in one request and cached.
 // The callback gets a map of the keys found (none when the reply carries no list).
-void clubGetClientDataWithMulti(const std::vector<std::string>& keys, ClubClientData::MapCallback callback);
+// `onNoList` (optional) runs in place of `callback` when the server's reply carries no list.
+void clubGetClientDataWithMulti(const std::vector<std::string>& keys, ClubClientData::MapCallback callback,
+                                std::function<void()> onNoList = {});
 // Drops the keys from the cache at once, then asks the server to delete them.
 void clubDeleteClientData(const std::vector<std::string>& keys, std::function<void(const Json& reply)> callback = {});

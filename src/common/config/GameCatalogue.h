@@ -25,8 +25,9 @@ inline const std::map<std::string, std::string> GameAppRun = {
 inline const std::map<std::string, std::string> GameAppProjectPath = {
     {"phz", "zipai"}, {"zp", "zipai"}, {"pdk", "pdk"}, {"mj", "mahjong"}, {"qnmj", "mahjong"}, {"xq", "chess"},
 };
+// The private-room tabs' names as the server lists them, which the set-rules panel shows.
 inline const std::map<std::string, std::string> GameAppPrivateTabs = {
-    {"phz", "phz"}, {"zp", "zp"}, {"pdk", "pdk"}, {"mj", "mj"}, {"qnmj", "qnmj"},
+    {"phz", "跑胡子"}, {"zp", "字牌"}, {"pdk", "跑得快"}, {"mj", "麻将"}, {"qnmj", "全能麻将"},
 };
 inline const std::map<std::string, std::string> GameAppMatchTabs = {
     {"phz", "phz"},

@@ -363,11 +363,10 @@ void AnimationUtils::batchClipOut(const Nodes& nodes, int direction, float secon
 
 void AnimationUtils::batchFadeIn(const Nodes& nodes, float seconds, float interval, Callback onComplete,
                                  float startDelay) {
-    // The completion waits for the last node's pop-in (two spans of `seconds`), so a screen
-    // that blocks touches meanwhile releases them when everything is in place.
-    const float lastStart = startDelay + interval * static_cast<float>(nodes.empty() ? 0 : nodes.size() - 1);
+    // The completion comes one interval plus one span after the call, whatever the count: the
+    // screens that block touches while their rows pop in let go while the last rows still grow.
     size_t k = 0;
-    batch(nodes, lastStart + seconds * 2, std::move(onComplete),
+    batch(nodes, interval + seconds, std::move(onComplete),
           [&](Node* n) { fadeIn(n, seconds, startDelay + interval * static_cast<float>(k++)); });
 }
 

@@ -1,5 +1,7 @@
 #include "common/views/DisplayUtils.h"
 
+#include "common/views/ShareStorage.h"
+
 #include "common/config/ResConfig.h"
 #include "common/controller/AttiredController.h"
 #include "common/controller/ItemController.h"
@@ -209,41 +211,68 @@ std::optional<std::string> DisplayUtils::pictureFile(const std::string& fileName
     return path;
 }
 
+// On an Android phone from level 23 the picture waits for the storage permission and goes
+// into the share folder as well; a refusal ends it with the alert.
 void DisplayUtils::clipScreenToImage(const std::string& fileName, PictureCallback callback) {
-    // The desktop has no external share folder and asks no storage permission.
     const std::optional<std::string> path = pictureFile(fileName);
-    const bool ok = path && eng::NodeCapture::saveScreen(director(), *path);
-    if (callback) tryCall(callback, ok);
+    if (!path) {
+        if (callback) tryCall(callback, false);
+        return;
+    }
+    ShareStorage::prepare([path = *path, fileName, callback](ShareStorage::Outcome outcome) {
+        bool ok = false;
+        if (outcome == ShareStorage::Outcome::REFUSED) {
+            openAlert(STORAGE_REFUSED_TEXT);
+        } else {
+            ok = eng::NodeCapture::saveScreen(director(), path);
+            if (ok && outcome == ShareStorage::Outcome::SHARE) ok = ShareStorage::copyToShare(path, fileName);
+        }
+        if (callback) tryCall(callback, ok);
+    });
 }
 
 void DisplayUtils::clipNodeToImage(eng::Node* node, const std::string& fileName, PictureCallback callback) {
-    const std::optional<std::string> file = pictureFile(fileName);
-    bool ok = false;
-    if (file && node && node->getDirector()) {
-        const std::string& path = *file;
-        eng::Director& d = *node->getDirector();
-        const eng::Size screen = d.getDesignSize();
-        const float scale = d.getScale();
-        eng::RenderTexture target(d.getRenderer(), static_cast<int>(screen.width * scale),
-                                  static_cast<int>(screen.height * scale), {0, 0, screen.width, screen.height});
-        if (target.begin()) {
-            eng::Node* parent = node->getParent();
-            const eng::Vec2 home = node->getPosition();
-            const eng::Vec2 centre{screen.width / 2, screen.height / 2};
-            node->setPosition(parent ? parent->convertToNodeSpace(centre) : centre);
-            {
-                // Textures still waiting for the upload budget are in the picture too.
-                eng::Renderer::UnbudgetedScope everything(d.getRenderer());
-                node->visit(d.getRenderer(),
-                            parent ? parent->getNodeToWorldTransform() : eng::AffineTransform::identity());
-            }
-            node->setPosition(home);
-            ok = target.saveToFile(path);
-            target.end();
-        }
+    const std::optional<std::string> path = pictureFile(fileName);
+    if (!path || !node) {
+        if (callback) tryCall(callback, false);
+        return;
     }
-    if (!ok) printLog(kTag, "node picture %s not written", fileName.c_str());
-    if (callback) tryCall(callback, ok);
+    // The node may go while the phone asks for the permission.
+    ShareStorage::prepare([ref = node->getRef(), path = *path, fileName, callback](ShareStorage::Outcome outcome) {
+        bool ok = false;
+        if (outcome == ShareStorage::Outcome::REFUSED) {
+            openAlert(STORAGE_REFUSED_TEXT);
+        } else if (eng::Node* shown = ref.get()) {
+            ok = drawNodeTo(*shown, path);
+            if (ok && outcome == ShareStorage::Outcome::SHARE) ok = ShareStorage::copyToShare(path, fileName);
+        }
+        if (!ok) printLog(kTag, "node picture %s not written", fileName.c_str());
+        if (callback) tryCall(callback, ok);
+    });
+}
+
+// The node drawn at the screen centre into a full-screen picture saved at `path`.
+bool DisplayUtils::drawNodeTo(eng::Node& node, const std::string& path) {
+    if (!node.getDirector()) return false;
+    eng::Director& d = *node.getDirector();
+    const eng::Size screen = d.getDesignSize();
+    const float scale = d.getScale();
+    eng::RenderTexture target(d.getRenderer(), static_cast<int>(screen.width * scale),
+                              static_cast<int>(screen.height * scale), {0, 0, screen.width, screen.height});
+    if (!target.begin()) return false;
+    eng::Node* parent = node.getParent();
+    const eng::Vec2 home = node.getPosition();
+    const eng::Vec2 centre{screen.width / 2, screen.height / 2};
+    node.setPosition(parent ? parent->convertToNodeSpace(centre) : centre);
+    {
+        // Textures still waiting for the upload budget are in the picture too.
+        eng::Renderer::UnbudgetedScope everything(d.getRenderer());
+        node.visit(d.getRenderer(), parent ? parent->getNodeToWorldTransform() : eng::AffineTransform::identity());
+    }
+    node.setPosition(home);
+    const bool ok = target.saveToFile(path);
+    target.end();
+    return ok;
 }
 
 void DisplayUtils::openGetRewardPanel(const Json& rewards) {

@@ -61,7 +61,9 @@ public:
                                                                     const std::string& armatureName);
 
     // Pictures go to the writable directory under `fileName`; a name with folder parts or ".."
-    // is refused (logged, callback false, nothing deleted or written).
+    // is refused (logged, callback false, nothing deleted or written). On an Android phone of
+    // level 23 or above the storage permission is asked first (refused: the alert
+    // STORAGE_REFUSED_TEXT and callback false) and the picture is copied into the share folder.
     static void clipScreenToImage(const std::string& fileName, PictureCallback callback);
     // The node drawn at the screen centre into a full-screen picture; false when the node is
     // gone or the picture cannot be written.
@@ -78,6 +80,7 @@ public:
     static std::function<std::string()> itemUrlBase;
 
 private:
+    static bool drawNodeTo(eng::Node& node, const std::string& path);
     // The picture's path in the writable directory, any old file there deleted; none
     // (logged) for a name that is no plain file name.
     static std::optional<std::string> pictureFile(const std::string& fileName);

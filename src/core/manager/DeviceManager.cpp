@@ -18,6 +18,16 @@ struct SessionResetHook {
     std::function<void()> hook;
 };
 
+struct PhoneFacts {
+    std::optional<int> sdkLevel;
+    std::string sdcardDir;
+};
+
+const PhoneFacts* phoneFacts() {
+    eng::Director* director = eng::Director::getInstance();
+    return director ? director->findService<PhoneFacts>() : nullptr;
+}
+
 void runSessionResetHook() {
     eng::Director* director = eng::Director::getInstance();
     SessionResetHook* reset = director ? director->findService<SessionResetHook>() : nullptr;
@@ -55,12 +65,19 @@ std::string DeviceManager::getDeviceBrand() {
 }
 
 std::string DeviceManager::getSDCardDir() {
+    if (const PhoneFacts* facts = phoneFacts(); facts && !facts->sdcardDir.empty()) return facts->sdcardDir;
     eng::Director* director = eng::Director::getInstance();
     return director ? director->getService<eng::FileUtils>().getWritablePath() : std::string();
 }
 
 int DeviceManager::getSDKVersionInt() {
-    return 20;
+    const PhoneFacts* facts = phoneFacts();
+    return facts && facts->sdkLevel ? *facts->sdkLevel : 20;
+}
+
+void DeviceManager::setPhoneFacts(std::optional<int> sdkLevel, const std::string& sdcardDir) {
+    if (eng::Director* director = eng::Director::getInstance())
+        director->setService(std::make_unique<PhoneFacts>(PhoneFacts{sdkLevel, sdcardDir}));
 }
 
 void DeviceManager::setSessionResetHook(std::function<void()> hook) {

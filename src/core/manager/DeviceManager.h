@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <functional>
 #include <string>
 
@@ -13,8 +15,12 @@ public:
     // The current epoch seconds on the desktop, so it changes from call to call.
     static std::string getPhoneUUid();
     static std::string getDeviceBrand();
+    // The phone's external storage folder and system level once the phone told them
+    // (setPhoneFacts); before, and on the desktop and iOS, the writable folder and 20.
     static std::string getSDCardDir();
     static int getSDKVersionInt();
+    // What an Android phone's system class answered; the core cannot ask the phone itself.
+    static void setPhoneFacts(std::optional<int> sdkLevel, const std::string& sdcardDir);
 
     // Ends the application (the director's main loop on the desktop).
     static void exitGame();

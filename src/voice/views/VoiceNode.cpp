@@ -71,6 +71,8 @@ VoiceNode::VoiceNode(const Json& props) {
     buttonProps.recorderIconSize = sizeOf(button, "recorderIconSize");
     micButton_ = &addChild(std::make_unique<VoiceMicButton>(std::move(buttonProps)));
     setMicButton(button);
+    // After a failed set-up nothing could be sent: the button stays off until one succeeds.
+    micButton_->setEnabled(voiceEngine().isReady());
 
     recordingHint_ = &addChild(std::make_unique<VoiceRecordingHintNode>());
     recordingHint_->finishRecording();
@@ -163,10 +165,12 @@ void VoiceNode::placeChildren() {
 void VoiceNode::onEnter() {
     placeChildren();
     registerListeners();
+    voiceEngine().enterRoomView(Record::asId(roomCode_));
 }
 
 void VoiceNode::onExit() {
     EventUtils::removeAllListeners(this);
+    voiceEngine().leaveRoomView(Record::asId(roomCode_));
 }
 
 void VoiceNode::onStopRecording() {
@@ -205,4 +209,9 @@ void VoiceNode::registerListeners() {
     });
     EventUtils::registeEventListener(this, VOICE_EVENT_UPLOAD_COMPLETE,
                                      [this](Json&) { micButton_->setEnabled(true); });
+    EventUtils::registeEventListener(this, VOICE_EVENT_INIT_SUCCESS, [this](Json&) {
+        if (voiceEngine().isIdle()) micButton_->setEnabled(true);
+    });
+    EventUtils::registeEventListener(this, VOICE_EVENT_INIT_FAILED, [this](Json&) { micButton_->setEnabled(false); });
+    EventUtils::registeEventListener(this, VOICE_EVENT_START_FAILED, [this](Json&) { micButton_->setEnabled(false); });
 }

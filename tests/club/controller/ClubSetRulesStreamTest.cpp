@@ -70,10 +70,19 @@ TEST_F(ClubSetRulesStreamTest, TabsAndTemplatesAfterTheLogin) {
     EXPECT_EQ(rules().listedTemplateIds(), std::vector<std::string>{});
 }
 
-TEST_F(ClubSetRulesStreamTest, SavedFormsOfWithdrawnTemplatesAreDeleted) {
+// The clean-up runs when the panel opens, which may be before the listed templates arrived: the
+// listed ids count, not the templates held, so no saved form of a listed template goes.
+TEST_F(ClubSetRulesStreamTest, SavedFormsOfWithdrawnTemplatesAreDeletedEvenBeforeTheTemplatesArrive) {
     serverHolds("P-gone", "{}");
     serverHolds("P-t-phz", "{}");
     serverHolds(RuleTemplateManager::PRIVATE_TEMPLATE_IDS, R"(["gone", "t-phz"])");
+    // The tab list again, as after a login, with none of its templates received yet.
+    const Json tabsReply = peer->club()
+                               .request(0, kUserId, "room.getPrivateInfo", {{"sceneId", "lobby_zelq"}},
+                                        scenarioFile("../../res/peer/club.json")["club"])
+                               .reply.body;
+    ASSERT_FALSE(rules().processGetPrivateInto(tabsReply).empty());
+    ASSERT_TRUE(tabRules(1).empty() && tabRules(2).empty());
     RuleTemplateManager::checkPrivateConfigs();
     ASSERT_TRUE(pumpUntil([this] { return !serverValue("P-gone"); }));
     EXPECT_EQ(serverValue("P-t-phz"), "{}");

@@ -62,7 +62,7 @@ TEST_F(AnimationUtilsTest, FadeInPopsToOnePointTwoAndSettlesAtTwiceTheSeconds) {
     EXPECT_EQ(node.getOpacity(), 255);
 }
 
-TEST_F(AnimationUtilsTest, BatchFadeInStaggersAndCompletesWhenTheLastNodeEnds) {
+TEST_F(AnimationUtilsTest, BatchFadeInStaggersAndCompletesOneIntervalAndSpanAfterTheCall) {
     std::vector<eng::Node*> nodes;
     for (int i = 0; i < 5; ++i) nodes.push_back(&box({100.f + 150 * i, 300}));
     double completedAt = -1;
@@ -70,9 +70,12 @@ TEST_F(AnimationUtilsTest, BatchFadeInStaggersAndCompletesWhenTheLastNodeEnds) {
     headless.advance(0.2, 0.01f);
     EXPECT_GT(nodes[3]->getScale(), 0) << "started at 0.18 s";
     EXPECT_EQ(nodes[4]->getScale(), 0) << "starts at 0.24 s";
-    headless.advance(0.5, 0.01f);
-    EXPECT_NEAR(completedAt, 0.58, 0.011);
-    EXPECT_FLOAT_EQ(nodes[4]->getScale(), 1);
+    EXPECT_LT(completedAt, 0);
+    headless.advance(0.05, 0.01f);
+    EXPECT_NEAR(completedAt, 0.23, 0.011) << "interval + seconds, not the end of the last node";
+    EXPECT_LT(nodes[4]->getScale(), 1) << "the last node is still growing";
+    headless.advance(0.4, 0.01f);
+    EXPECT_FLOAT_EQ(nodes[4]->getScale(), 1) << "the last node ends at 0.58 s";
 }
 
 TEST_F(AnimationUtilsTest, ClipSlidesHideTheNodeWhileItsCopyMovesAndBringItBack) {

@@ -5,16 +5,21 @@
 #include "common/controller/AttiredController.h"
 #include "common/controller/ItemController.h"
 #include "common/views/DisplayUtils.h"
+#include "common/views/common/AlertClose.h"
 #include "common/views/common/Toast.h"
+#include "core/manager/DeviceManager.h"
+#include "core/manager/PanelManager.h"
 #include "core/message/MessageCenter.h"
 #include "core/message/grpc/GrpcService.h"
 #include "engine/core/LayerColor.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/SpriteFrame.h"
 #include "engine/draw/Texture2D.h"
+#include "sdk/general/PermissionsUtils.h"
 #include "sdk/rn/RNAppManager.h"
 #include "support/FakeGrpcHub.h"
 #include "support/ResTestFiles.h"
+#include "support/platform/ScriptedNativeSide.h"
 
 namespace {
 
@@ -26,6 +31,25 @@ protected:
     }
     ItemController& items() { return ItemController::getInstance(); }
     AttiredController& attire() { return AttiredController::getInstance(); }
+    bool pumpFramesUntil(const std::function<bool()>& done) {
+        for (int i = 0; i < 30 && !done(); ++i) hd_.stepFrames(1);
+        return done();
+    }
+    static std::vector<std::string> alertTexts() {
+        std::vector<std::string> out;
+        PanelManager& panels = PanelManager::getInstance();
+        for (const std::string& index : panels.getStackPanels()) {
+            if (auto* alert = dynamic_cast<AlertClose*>(panels.getPanel(index)); alert && !alert->isClosing())
+                out.push_back(alert->tipTxt);
+        }
+        return out;
+    }
+    static void closeAlerts() {
+        PanelManager& panels = PanelManager::getInstance();
+        for (const std::string& index : panels.getStackPanels()) {
+            if (auto* alert = dynamic_cast<AlertClose*>(panels.getPanel(index))) alert->destroy(true, true);
+        }
+    }
 };
 
 TEST_F(DisplayUtilsTest, APackagedItemIconIsScaledToTheWidthAndAsksNoServer) {
@@ -129,6 +153,76 @@ TEST_F(DisplayUtilsTest, PicturesAreWrittenToTheWritableFolder) {
     EXPECT_TRUE(std::filesystem::exists(dir() / "node.png"));
     EXPECT_TRUE(std::filesystem::exists(dir() / "screen.png"));
     EXPECT_FALSE(std::filesystem::exists(dir() / "gone.png"));
+}
+
+// An Android phone: the picture waits for the phone's facts and, from level 23, the storage
+// permission; granted, it is copied into the share folder, refused, the alert ends it.
+TEST_F(DisplayUtilsTest, OnAnAndroidPhonePicturesAskTheStoragePermissionAndGoToTheShareFolder) {
+    const std::string system = "com/mirowa/sdk/general/SystemUtils";
+    const std::string permissions = "com/mirowa/sdk/general/PermissionsUtils";
+    const std::filesystem::path sdcard = dir() / "sdcard";
+    const struct {
+        const char* why;
+        Json level;  // null: the phone does not answer
+        bool granted, ok, shared, asked;
+    } cases[] = {
+        {"level 23, granted", 23, true, true, true, true},
+        {"level 29, refused", 29, false, false, false, true},
+        {"level 22", 22, true, true, false, false},
+        {"no facts answered", nullptr, true, true, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::filesystem::remove_all(sdcard);
+        std::filesystem::remove(dir() / "screen.png");
+        std::filesystem::remove(dir() / "node.png");
+        auto phone = ScriptedNativeSide::install("android");
+        if (!c.level.is_null()) {
+            phone->answerWith(system, "getSDKVersionInt", c.level);
+            phone->answerWith(system, "getSystemSdcardPath", sdcard.string());
+        }
+        phone->answerWith(permissions, "requestPermissions",
+                          {{PermissionsUtils::WRITE_EXTERNAL_STORAGE, {{"grantResult", c.granted ? 0 : -1}}}});
+        eng::Node& node = scenes().getSceneLayer()->addChild(DisplayUtils::getItemIcon(ItemController::GOLD_ID));
+        std::optional<bool> screenOk, nodeOk;
+        DisplayUtils::clipScreenToImage("screen.png", [&](bool ok) { screenOk = ok; });
+        DisplayUtils::clipNodeToImage(&node, "node.png", [&](bool ok) { nodeOk = ok; });
+        ASSERT_TRUE(pumpFramesUntil([&] { return screenOk && nodeOk; }));
+        EXPECT_EQ(*screenOk, c.ok);
+        EXPECT_EQ(*nodeOk, c.ok);
+        EXPECT_EQ(std::filesystem::exists(dir() / "screen.png"), c.ok);
+        EXPECT_EQ(std::filesystem::exists(sdcard / "share" / "screen.png"), c.shared);
+        EXPECT_EQ(std::filesystem::exists(sdcard / "share" / "node.png"), c.shared);
+        EXPECT_EQ(phone->callsTo(permissions, "requestPermissions").size(), c.asked ? 2u : 0u);
+        hd_.stepFrames(3);
+        const std::vector<std::string> refused(2, DisplayUtils::STORAGE_REFUSED_TEXT);
+        EXPECT_EQ(alertTexts(), c.ok ? std::vector<std::string>{} : refused);
+        if (!c.level.is_null()) {
+            EXPECT_EQ(DeviceManager::getSDKVersionInt(), c.level.get<int>());
+        }
+        closeAlerts();
+        node.removeFromParent();
+    }
+}
+
+// A node that goes while the phone asks for the permission gives no picture.
+TEST_F(DisplayUtilsTest, ANodeGoneBeforeThePermissionComesGivesNoPicture) {
+    auto phone = ScriptedNativeSide::install("android");
+    phone->answerWith("com/mirowa/sdk/general/SystemUtils", "getSDKVersionInt", 26);
+    phone->answerWith("com/mirowa/sdk/general/SystemUtils", "getSystemSdcardPath", (dir() / "sdcard").string());
+    phone->provide("com/mirowa/sdk/general/PermissionsUtils", "requestPermissions");
+    eng::Node& node = scenes().getSceneLayer()->addChild(std::make_unique<eng::Node>());
+    std::optional<bool> answer;
+    DisplayUtils::clipNodeToImage(&node, "node.png", [&](bool ok) { answer = ok; });
+    hd_.stepFrames(3);
+    const auto* asked = phone->lastCall("com/mirowa/sdk/general/PermissionsUtils", "requestPermissions");
+    ASSERT_NE(asked, nullptr);
+    node.removeFromParent();
+    hd_.stepFrames(1);
+    phone->answer(asked->session(), {{PermissionsUtils::WRITE_EXTERNAL_STORAGE, {{"grantResult", 0}}}});
+    ASSERT_TRUE(pumpFramesUntil([&] { return answer.has_value(); }));
+    EXPECT_FALSE(*answer);
+    EXPECT_FALSE(std::filesystem::exists(dir() / "node.png"));
 }
 
 TEST_F(DisplayUtilsTest, PictureNamesWithFolderPartsAreRefusedAndTouchNoFile) {

@@ -4,10 +4,12 @@
 
 #include "LobbyRoomBed.h"
 #include "club/config/ClubEventConfig.h"
+#include "common/controller/ReconnectController.h"
 #include "config/CoreEventDefines.h"
 #include "core/message/GrpcDefines.h"
 #include "lobby/message/LobbyWatcher.h"
 #include "names/LobbyEventConfig.h"
+#include "record/Record.h"
 #include "support/DebugLogLines.h"
 
 namespace {
@@ -141,7 +143,19 @@ TEST_F(LobbyRoutesTest, EventsReachTheirOperationsAndThoseLackingDataDoNothing) 
         EventUtils::dispatchEvent(c.event, c.data);
         EXPECT_EQ(c.calls(), c.expected) << c.event << " " << c.data.dump();
     }
-    EXPECT_EQ(EventUtils::hasListener("LOBBY_CUSTOM_EVENT", L::LOBBY_EVT_ENTERLOBBYROOM), true);
+}
+
+// A room handed to the lobby (a join's or creation's reply) reaches both the reconnect
+// controller, which keeps it as the current room, and the room controller, which takes it.
+TEST_F(LobbyRoutesTest, AHandedOverRoomReachesTheReconnectAndTheRoomController) {
+    ASSERT_EQ(ReconnectController::getInstance().getCurRoom(), nullptr);
+    EventUtils::dispatchEvent(L::LOBBY_EVT_ENTERLOBBYROOM,
+                              {{"statusCode", 0}, {"room", waitingRoom(246810, {"1", kMe}, "1")}});
+    const Json* kept = ReconnectController::getInstance().getCurRoom();
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(Record::id(*kept, "code"), "246810");
+    ASSERT_NE(rooms().getCurRoom(), nullptr);
+    EXPECT_EQ(rooms().getCurRoom()->getRoomCode(), "246810");
 }
 
 TEST_F(LobbyRoutesTest, RoomEventsReachTheRoomController) {

@@ -8,12 +8,14 @@
 #include "RecordsBed.h"
 #include "common/config/CMNEventConfig.h"
 #include "common/model/UserData.h"
+#include "common/views/DisplayUtils.h"
 #include "engine/services/UrlOpener.h"
 #include "lobby/config/LobbyResConfig.h"
 #include "lobby/controller/LobbyRoomController.h"
 #include "lobby/controller/ShareController.h"
 #include "names/LobbyEnums.h"
 #include "names/LobbyEventConfig.h"
+#include "sdk/general/PermissionsUtils.h"
 #include "sdk/quillo/QuilloUtils.h"
 #include "sdk/rn/RNAppConfigs.h"
 #include "sdk/sharesdk/ShareSDKUtils.h"
@@ -229,6 +231,29 @@ TEST_F(ShareControllerTest, AWeChatPictureNeedsItsFileAndGetsTheHeadFromTheHttpS
     EXPECT_EQ(finished(), 1u) << "counted at the hand-over";
     answerLast(kWx, "shareImage", {{"result", "success"}});
     EXPECT_EQ(finished(), 1u) << "and not again on success";
+}
+
+// On an Android phone of level 23 the result picture is copied into the share folder, and that
+// copy is the file WeChat is handed.
+TEST_F(ShareControllerTest, OnALevel23PhoneWeChatGetsThePictureFromTheShareFolder) {
+    const std::string system = "com/mirowa/sdk/general/SystemUtils";
+    const std::filesystem::path sdcard = std::filesystem::path(SC::getSharePicturePath()).parent_path() / "sdcard";
+    phone->answerWith(system, "getSDKVersionInt", 23);
+    phone->answerWith(system, "getSystemSdcardPath", sdcard.string());
+    phone->answerWith("com/mirowa/sdk/general/PermissionsUtils", "requestPermissions",
+                      {{PermissionsUtils::WRITE_EXTERNAL_STORAGE, {{"grantResult", 0}}}});
+    std::optional<bool> made;
+    DisplayUtils::clipScreenToImage(LobbyResConfig::LOBBY_SHARE_IMAGE_NAME, [&](bool ok) { made = ok; });
+    ASSERT_TRUE(pumpUntil([&] { return made.has_value(); }));
+    ASSERT_TRUE(*made);
+    const std::string shared = (sdcard / "share" / LobbyResConfig::LOBBY_SHARE_IMAGE_NAME).string();
+    EXPECT_EQ(SC::getSharePicturePath(), shared);
+    EXPECT_TRUE(std::filesystem::exists(shared));
+    login().getCurUser()->updateHead(http->baseUrl() + "/head/7.png");
+    shares().share(SC::SHARE_WECHAT, S::SHARE_GOLDRATE, nullptr);
+    ASSERT_TRUE(pumpUntil([this] { return !phone->callsTo(kWx, "shareImage").empty(); }));
+    EXPECT_EQ(phone->lastCall(kWx, "shareImage")->params()["filepath"], shared);
+    std::filesystem::remove_all(sdcard);
 }
 
 TEST_F(ShareControllerTest, OnlyHttpAddressesOfAnAnswerReachTheBrowser) {

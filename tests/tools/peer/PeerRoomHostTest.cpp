@@ -352,6 +352,7 @@ TEST(PeerRoomHostTest, RefusesBadRuleConfigurations) {
         {{"config", {{"ziPai", {{"huCountLine", 99}}}}}},
         {{"config", {{"ziPai", {{"mingTangs", "all"}}}}}},
         {{"config", 3}},
+        {{"config", {{"note", std::string(20000, 'x')}}}},  // past the bound of a configuration
     };
     for (const Json& b : bad) EXPECT_EQ(t.ask("10001", "room.create", b).status, 1000) << b.dump();
     EXPECT_EQ(t.host.openRooms(), 0);
@@ -359,6 +360,27 @@ TEST(PeerRoomHostTest, RefusesBadRuleConfigurations) {
     ASSERT_EQ(r.status, 0);
     EXPECT_EQ(r.body["room"]["config"]["ziPai"]["huCountLine"], 15);
     EXPECT_EQ(t.ask("10001", "room.create", config(3, 1)).status, 1000);  // already in a room
+}
+
+// The room's configuration comes back as its creator sent it: its template and every rule
+// chosen, with the members the rounds use as the host checked them.
+TEST(PeerRoomHostTest, TheRoomKeepsTheSentConfiguration) {
+    Table t;
+    const auto r = t.ask("10001", "room.create",
+                         {{"config",
+                           {{"templateId", "t-phz2"},
+                            {"maxPlayers", 2},
+                            {"extraCostAmount", 1},
+                            {"game", "other"},
+                            {"ziPai", {{"huCountLine", 15}, {"xing", 2}}}}}});
+    ASSERT_EQ(r.status, 0);
+    const Json& config = r.body["room"]["config"];
+    EXPECT_EQ(config["templateId"], "t-phz2");
+    EXPECT_EQ(config["extraCostAmount"], 1);
+    EXPECT_EQ(config["game"], "phz") << "the host's own";
+    EXPECT_EQ(config["ziPai"]["huCountLine"], 15);
+    EXPECT_EQ(config["ziPai"]["xing"], 2);
+    EXPECT_EQ(config["totalRound"], 8) << "the checked default";
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "core/manager/SceneManager.h"
 #include "engine/draw/Label.h"
 #include "sdk/gme/Consts.h"
+#include "support/ToastTexts.h"
 #include "voice/VoiceTestBed.h"
 #include "voice/views/VoiceRecordingHintNode.h"
 #include "voice/views/VoiceSpeakerNode.h"
@@ -12,6 +14,10 @@ class VoiceViewsTest : public VoiceTestBed {
 protected:
     eng::Color3B tint() const { return node->micButton().micIcon()->getColor(); }
     VoiceRecordingHintNode& hint() const { return node->recordingHint(); }
+    static std::vector<std::string> toasts() {
+        const eng::Node* layer = SceneManager::getInstance().getWindNode();
+        return layer ? test_support::toastTextsUnder(*layer) : std::vector<std::string>{};
+    }
     const std::string manual =
         std::string(VOICE_EVENT_CANCEL_RECORDING) + ":" + std::to_string(GMEConsts::CANCEL_REASON_MANUAL);
 };
@@ -140,6 +146,60 @@ TEST_F(VoiceViewsTest, ReenteringTheSceneListensAndPlacesAgain) {
     EXPECT_EQ(eng::test::HeadlessDirector::centreOf(*node->speakers()[0]).x, 400);
     EventUtils::dispatchEvent(VOICE_EVENT_START_RECORDING);
     EXPECT_TRUE(hint().isVisible());
+}
+
+TEST_F(VoiceViewsTest, AFailedSetUpOrARecordingThatCannotStartToastsAndLeavesTheButtonOff) {
+    // The engine refuses an account without a code: the set-up fails before the node exists.
+    ASSERT_TRUE(enterRoom(Json::array(), kRoom, ""));
+    EXPECT_EQ(count(VOICE_EVENT_INIT_FAILED), 1);
+    EXPECT_FALSE(node->micButton().isEnabled());
+    EXPECT_EQ(toasts(), (std::vector<std::string>{GMEUtilsEx::TEXT_INIT_FAILED}));
+    press();
+    release();
+    EXPECT_EQ(count(VOICE_EVENT_START_RECORDING), 0) << "a button that is off takes no press";
+    EXPECT_EQ(gme().startCount, 0);
+
+    // A set-up that succeeds turns it on again.
+    ASSERT_TRUE(enterRoom());
+    EXPECT_TRUE(node->micButton().isEnabled());
+
+    // Without a microphone the recording cannot start: the message stays idle, no hint shows.
+    desktopEngine().setSampleSource(std::make_unique<ToneSampleSource>(true));
+    press();
+    EXPECT_TRUE(gme().isIdle());
+    EXPECT_EQ(count(VOICE_EVENT_START_RECORDING), 0);
+    EXPECT_EQ(count(VOICE_EVENT_START_FAILED), 1);
+    EXPECT_FALSE(hint().isVisible());
+    EXPECT_FALSE(node->micButton().isEnabled());
+    ASSERT_FALSE(toasts().empty());
+    EXPECT_EQ(toasts().back(), GMEUtilsEx::TEXT_START_FAILED);
+    release();
+    advance(2);
+    EXPECT_EQ(count(VOICE_EVENT_STOP_RECORDING) + count(VOICE_EVENT_CANCEL_RECORDING), 0);
+    EXPECT_EQ(gme().startCount, 0);
+}
+
+TEST_F(VoiceViewsTest, LeavingTheRoomForgetsItAndItsMessages) {
+    ASSERT_TRUE(enterRoom());
+    VoiceNode* first = node;
+    // A second screen of the same room (the table over the waiting room) keeps the room.
+    ASSERT_TRUE(enterRoom());
+    announce("1001", storedMessage(0.5));
+    ASSERT_EQ(records().size(), 1u);
+    ASSERT_TRUE(pumpUntil([&] { return count(VOICE_EVENT_PLAYING + std::string(":1001")) == 1; }));
+    scene().removeChild(*first);
+    EXPECT_EQ(gme().roomCode(), kRoom);
+    EXPECT_EQ(records().size(), 1u);
+
+    // The last one leaves: the playing message stops and the room's next messages are dropped.
+    scene().removeChild(*node);
+    node = nullptr;
+    EXPECT_EQ(gme().roomCode(), "");
+    EXPECT_TRUE(records().isEmpty());
+    announce("1001", storedMessage(0.5));
+    EXPECT_TRUE(records().isEmpty()) << "a push for the left room is not played";
+    advance(1);
+    EXPECT_EQ(count(VOICE_EVENT_PLAYING + std::string(":1001")), 1);
 }
 
 }  // namespace

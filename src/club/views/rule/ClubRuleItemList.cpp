@@ -13,7 +13,9 @@
 #include "common/model/RuleFieldPath.h"
 #include "common/model/RuleTemplateManager.h"
 #include "core/event/EventUtils.h"
+#include "core/manager/ResManager.h"
 #include "core/util/Service.h"
+#include "engine/draw/Sprite.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "record/Record.h"
@@ -250,16 +252,36 @@ void ClubRuleItemList::layout() {
     contentHeight_ = height;
     const float inner = std::max(height, viewSize_.height);
     scroll_->setInnerContainerSize({viewSize_.width, inner});
+    for (eng::Node* frame : frames_) scroll_->getInnerContainer().removeChild(*frame);
+    frames_.clear();
     float y = inner - EDGE_GAP;
     for (const auto& s : sections) {
+        const float top = y;
         for (std::size_t i = 0; i < s.size(); ++i) {
             y -= s[i]->height();
-            s[i]->setPosition(5, y);
+            s[i]->setPosition(FRAME_INSET / 2, y);
             s[i]->setSeparatorVisible(i + 1 < s.size());
         }
+        placeFrame(y, top - y);
         y -= SECTION_GAP;
     }
     scroll_->setTouchEnabled(height > viewSize_.height);
+}
+
+// A section's framed background under its items, with the darker column behind their titles.
+void ClubRuleItemList::placeFrame(float bottom, float height) {
+    ResManager& res = ResManager::getInstance();
+    ResManager::SpriteOptions nine;
+    nine.scale9 = true;
+    nine.size = eng::Size{viewSize_.width - FRAME_INSET, height};
+    auto frame = res.loadSprite(SECTION_FRAME, nine);
+    frame->setAnchorPoint({0, 0});
+    frame->setPosition(FRAME_INSET / 2, bottom);
+    nine.size = eng::Size{TITLE_COLUMN, height};
+    auto titles = res.loadSprite(SECTION_TITLES, nine);
+    titles->setAnchorPoint({0, 0});
+    frame->addChild(std::move(titles), 0, "titles");
+    frames_.push_back(&scroll_->getInnerContainer().addChild(std::move(frame), -1, "sectionFrame"));
 }
 
 Json ClubRuleItemList::getUserRuleConfig(bool toClient) {

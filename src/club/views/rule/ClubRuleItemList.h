@@ -24,6 +24,12 @@ public:
     static void createSerials(eng::Director& director);
     static constexpr float SECTION_GAP = 6;
     static constexpr float EDGE_GAP = 4;
+    // Each section's framed background is this much narrower than the view, and holds a
+    // column of this width behind the items' titles.
+    static constexpr float FRAME_INSET = 10;
+    static constexpr float TITLE_COLUMN = 120;
+    static constexpr const char* SECTION_FRAME = "club/set_rules/section_bg.png";
+    static constexpr const char* SECTION_TITLES = "club/set_rules/section_title.png";
 
     ClubRuleItemList(const Json& clientTemplate, eng::Size viewSize, const Json& userRuleConfig = nullptr);
     ~ClubRuleItemList() override;
@@ -41,6 +47,8 @@ public:
     // The order in which the widgets were initialised at build, by title.
     const std::vector<std::string>& initOrder() const { return initOrder_; }
     eng::ScrollView& scrollView() { return *scroll_; }
+    // The sections' backgrounds, top to bottom.
+    const std::vector<eng::Node*>& sectionFrames() const { return frames_; }
     float contentHeight() const { return contentHeight_; }
     const Json& userRuleConfig() const { return userRuleConfig_; }
 
@@ -58,6 +66,7 @@ private:
     void initWidget(ClubRuleItemBase& w);
     void onChanged(const Json& event);
     void layout();
+    void placeFrame(float bottom, float height);
 
     Json rule_;
     Json consumption_;
@@ -67,6 +76,7 @@ private:
     std::vector<ClubRuleItemBase*> ruleItems_;
     std::vector<std::pair<ClubRuleItemBase*, Pos>> positions_;
     std::vector<std::unique_ptr<eng::Node>> retired_;
+    std::vector<eng::Node*> frames_;
     std::vector<std::string> initOrder_;
     float contentHeight_ = 0;
     // While building, a controlling item's value is the one it takes from the saved form.

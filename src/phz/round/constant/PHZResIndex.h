@@ -62,6 +62,9 @@ inline constexpr const char* LAYOUT_RATE_INFO_LOSE = "layout_rate_infobox_lose";
 // The round result: the repeat-xing frames (0 to 11); the turned xing card plays "fanxing" of
 // the action effects' skeleton.
 inline constexpr const char* GAME_EFFECT_FANXING = "phz/game/effect/fanxing_%d.png";
+// The table's own music, looping while the table stands, and its volume.
+inline constexpr const char* AUDIO_GAME_BGM = "phz/sound/game_bg.mp3";
+inline constexpr float PHZBGM_V = 1.f;
 inline constexpr const char* AUDIO_ST_WIN = "phz/sound/st_win.mp3";
 inline constexpr const char* AUDIO_ST_LOSE = "phz/sound/st_lose.mp3";
 

@@ -34,7 +34,21 @@ ShowCardsLayout::ShowCardsLayout() {
     card->setVisible(false);
     actionCard_ = &addChild(std::move(card), 0, "actionCard");
     actionCard_->setPosition(startPlace());
-    glow_ = true;
+    setGlow(true);
+}
+
+void ShowCardsLayout::setGlow(bool on) {
+    glow_ = on;
+    if (on) {
+        actionCard_->turnOnLight(static_cast<float>(TableTime::scale()));
+    } else {
+        actionCard_->turnOffLight();
+    }
+}
+
+void ShowCardsLayout::setTag(int tag) {
+    tag_ = tag;
+    actionCard_->showTag(tag);
 }
 
 eng::Vec2 ShowCardsLayout::startPlace() const {
@@ -66,7 +80,7 @@ void ShowCardsLayout::showMoCard(int value, eng::Vec2 point, const PHZPlayerData
     actionCard_->setPosition(startPlace());
     actionCard_->setScale(0);
     actionCard_->stopAllActions();
-    tag_ = value > 0 ? enums::SHOWCARD_TAG::MO : enums::SHOWCARD_TAG::NOTHING;
+    setTag(value > 0 ? enums::SHOWCARD_TAG::MO : enums::SHOWCARD_TAG::NOTHING);
     setGlow(value > 0);
     (void)actionCard_->setCardVal(value);
     arrive(point, isOwn(player) ? kOwnScale : kOtherScale, instant);
@@ -77,7 +91,7 @@ void ShowCardsLayout::showPlayCard(int value, eng::Vec2 from, eng::Vec2 to, cons
     actionCard_->stopAllActions();
     (void)actionCard_->setCardVal(value);
     actionCard_->setScale(0);
-    tag_ = enums::SHOWCARD_TAG::DA;
+    setTag(enums::SHOWCARD_TAG::DA);
     const float rest = isOwn(player) ? kOwnScale : kOtherScale;
     // The own card has already flown from the hand: it is there at once.
     if (from == to) actionCard_->setScale(rest);

@@ -42,7 +42,9 @@ public:
 
 private:
     static bool isOwn(const PHZPlayerData* player);
-    void setGlow(bool on) { glow_ = on; }
+    // The glow pulses by the table's time scale.
+    void setGlow(bool on);
+    void setTag(int tag);
     void arrive(eng::Vec2 to, float restScale, bool instant);
 
     ShowCard* actionCard_ = nullptr;

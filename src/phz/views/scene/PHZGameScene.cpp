@@ -15,10 +15,13 @@
 #include "phz/round/constant/PHZResIndex.h"
 #include "phz/round/constant/PHZResultResIndex.h"
 #include "phz/round/controller/PHZGameController.h"
+#include "phz/round/model/PHZGameData.h"
+#include "phz/round/model/PHZPlayerData.h"
 #include "phz/rules/PHZEnums.h"
 #include "phz/views/hand/HandCardsLayout.h"
 #include "phz/views/scene/PHZTableLayers.h"
 #include "phz/views/settlement/PHZSettlement.h"
+#include "record/Record.h"
 
 namespace {
 
@@ -51,9 +54,11 @@ void PHZGameScene::onLoad() {
          EventUtils::createEventCustomListener(E::EVENT_SETTLEMENT_A, [this](Json&) { showSettlement(); }),
          EventUtils::createEventCustomListener(
              E::EVENT_NOTIFYPLAYCARD, hand([](phz::HandCardsLayout& h, const Json&) { h.setEnablePlayCard(true); })),
-         EventUtils::createEventCustomListener(E::EVENT_ACTIONCOME, hand([](phz::HandCardsLayout& h, const Json&) {
+         EventUtils::createEventCustomListener(E::EVENT_ACTIONCOME, hand([](phz::HandCardsLayout& h, const Json& d) {
                                                    h.setEnablePlayCard(false);
-                                                   h.disableTouchCard();
+                                                   // Another seat's decisions leave a card the
+                                                   // player is dragging in the finger.
+                                                   if (isOwnPlayer(d)) h.disableTouchCard();
                                                })),
          EventUtils::createEventCustomListener(E::EVENT_NOTIFYSELECT, hand([](phz::HandCardsLayout& h, const Json& d) {
                                                    if (d.is_object() && d.value("viewId", 0) == 1)
@@ -77,7 +82,16 @@ void PHZGameScene::onLoad() {
                                                    }
                                                }))});
     phz::PHZTableLayers::build(*this);
+    AudioManager::playBackMusic(phz::resIndex::AUDIO_GAME_BGM, true, phz::resIndex::PHZBGM_V);
     prefetchResults();
+}
+
+bool PHZGameScene::isOwnPlayer(const Json& data) {
+    const phz::PHZNamespace* ns = phz::PHZNamespace::find();
+    const Json* ref = data.is_object() ? Record::find(data, "player") : nullptr;
+    if (!ns || !ns->gameplayCtl || !ref || !ref->is_object()) return false;
+    const phz::PHZPlayerData* p = ns->gameplayCtl->getGameData().getPlayerByGUid(Record::id(*ref, "guid"));
+    return p && p->getIsSelf();
 }
 
 // The round result and the mode's final result each come in one frame at the round's end;

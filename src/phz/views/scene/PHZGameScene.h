@@ -59,6 +59,8 @@ protected:
 private:
     void makeHand();
     void prefetchResults();
+    // Whether an event's `player` is the own seat.
+    static bool isOwnPlayer(const Json& data);
 
     // The results' pictures decoded ahead, kept while the table stands.
     ResManager::Prefetched prefetched_ = ResManager::makePrefetched();

@@ -485,7 +485,11 @@ void PHZTableLayers::onHu(const Json& d) {
     const int fly = Record::integer(info, "flyType");
     const int index = Record::integer(d, "index", -1);
     sc->showCardValue(card);
-    if (fly == 1) {
+    HandCardsLayout* hand = p->getIsSelf() ? scene_.getHand() : nullptr;
+    if (fly == 1 && hand) {
+        // The own winning card joins the hand's last column, marked as the hu card.
+        sc->cardFlyToPos(hand->huCardAction(card), kShowDelay);
+    } else if (fly == 1) {
         sc->cardFlyToPos(sc->convertToWorldSpace(playPoint(*p)), kShowDelay);
     } else if (fly == 2 && index > 0) {
         sc->cardFlyToPos(a->getGroupPos(index), kShowDelay);

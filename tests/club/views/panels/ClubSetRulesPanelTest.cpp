@@ -9,6 +9,8 @@
 #include "club/views/rule/ClubRuleItemList.h"
 #include "club/views/rule/ClubRuleItemRadioGroup.h"
 #include "common/model/RuleTemplateManager.h"
+#include "common/views/common/LoadingFrame.h"
+#include "common/views/common/LoadingNode.h"
 #include "core/view/ViewRegistry.h"
 #include "support/LoginTestBed.h"
 #include "support/engine/ScreenPictures.h"
@@ -130,6 +132,52 @@ TEST_F(ClubSetRulesPanelTest, RuleSetModeKeepsTheDeskCountInBoundsAndNamesShort)
     EXPECT_EQ(p.state()["deskCount"], 0);
     p.setCustomName("一二三四五六七八九十一二三四五六七八九十多余");
     EXPECT_EQ(p.state()["customConfigName"], "一二三四五六七八九十一二三四五六七八九十");
+}
+
+// A client-data reply without a list: the mask goes and the panel opens without saved forms.
+TEST_F(ClubSetRulesPanelTest, AClientDataReplyWithoutAListOpensThePanelWithoutSavedForms) {
+    start(Json::array({{{"path", "room.getClientData"}, {"reply", {{"body", {{"statusCode", 0}}}}}}}));
+    ClubSetRulesPanel& p = open();
+    EXPECT_EQ(p.selectedTab(), 1);
+    EXPECT_EQ(p.selectedSubTab(), 1);
+    const LoadingNode* mask = LoadingFrame::getNode();
+    EXPECT_TRUE(!mask || !mask->isVisible()) << "the mask is hidden at once, not by its time-out";
+    EXPECT_EQ(p.ruleList()->getUserRuleConfigToServer()["totalRound"], 8) << "the template's default";
+}
+
+// A rule set stored by an older client: the count as text, the switch as a number. Both are
+// read as the record reader reads them, and the panel opens.
+TEST_F(ClubSetRulesPanelTest, ARuleSetsLooseCountAndSwitchAreReadLeniently) {
+    start();
+    const struct {
+        Json autoCreate, deskCount;
+        bool wantAuto;
+        int wantCount;
+    } cases[] = {{1, "3", false, 3}, {true, 2.0, true, 2}, {"yes", Json::object(), false, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.autoCreate.dump() + " " + c.deskCount.dump());
+        const Json edited{{"configId", 5},
+                          {"customConfigName", "老规则"},
+                          {"autoCreate", c.autoCreate},
+                          {"deskCount", c.deskCount},
+                          {"config", {{"templateId", "t-phz"}}}};
+        Json args{{"tabs", ClubManager::getInstance().privateTemplates()},
+                  {"automatic", true},
+                  {"customName", true},
+                  {"autoCreateMaxNum", 5},
+                  {"customConfig", edited},
+                  {"templateId", "t-phz"},
+                  {"mode", "ruleSet"}};
+        PanelManager::getInstance().createPanel(ClubSetRulesPanel::MODULE_PATH, {}, false, false, args);
+        ASSERT_TRUE(pumpUntil([this] { return panel() && panel()->ruleList(); }));
+        ClubSetRulesPanel& p = *panel();
+        EXPECT_EQ(p.state()["autoCreate"], c.wantAuto);
+        EXPECT_EQ(p.state()["deskCount"], c.wantCount);
+        p.tapAdd();
+        EXPECT_EQ(p.state()["deskCount"], c.wantCount + 1);
+        PanelManager::getInstance().closePanel("ClubSetRulesPanel");
+        ASSERT_TRUE(pumpUntil([this] { return panel() == nullptr; }));
+    }
 }
 
 }  // namespace

@@ -5,9 +5,14 @@
 #include "club/config/ClubEventConfig.h"
 #include "common/config/AttiredEnums.h"
 #include "common/config/CMNEventConfig.h"
+#include "common/config/ResConfig.h"
+#include "common/controller/AttiredController.h"
 #include "core/event/EventUtils.h"
+#include "core/manager/PanelManager.h"
+#include "core/manager/ResManager.h"
 #include "core/util/MathUtils.h"
 #include "core/util/StringUtil.h"
+#include "engine/draw/Sprite.h"
 #include "lobby/controller/LobbyRoomController.h"
 #include "lobby/views/LobbyTestBed.h"
 #include "lobby/views/panel/room/RoomPanel.h"
@@ -182,20 +187,70 @@ TEST_F(WaitingRoom, AClubRoomInvitesClubMembersAndNeverShowsTheOtherWays) {
     EventUtils::removeAllListeners("test");
 }
 
-TEST_F(WaitingRoom, TheGameKeyPicksTheTableClothAsked) {
-    std::vector<int> asked;
-    EventUtils::registeEventListener("test", CMNEventConfig::CMN_ATTIRED_GET_DESKINFO,
-                                     [&](Json& e) { asked.push_back(e["data"]["tableType"].get<int>()); });
-    for (const char* game : {"vxzzmj", "pdk", "phz", "tosk"}) {
-        handOver(waitingRoom({kMe, "2", "3"}, "2", game));
+// The panel asks the common register for the cloth worn for its game's table type; the answer
+// comes from the attire controller at once and the cloth replaces the default picture.
+TEST_F(WaitingRoom, TheGameKeyPicksTheWornTableCloth) {
+    namespace T = CMNEnums::AttiredTableType;
+    const std::string desk = ResConfig::COMMON_ATTIRED_DESK;
+    const struct {
+        int id, tableType;
+        std::string image;
+    } cloths[] = {{301, T::ZIPAI, desk + "desk_zipai_2.png"},
+                  {302, T::PORKER, desk + "desk_porker_1.png"},
+                  {303, T::MJ, desk + "desk_mj_1.png"}};
+    Json configs = Json::array(), worn = Json::array();
+    for (const auto& c : cloths) {
+        configs.push_back({{"attiredId", c.id},
+                           {"type", CMNEnums::AttiredType::TABLE},
+                           {"tableType", c.tableType},
+                           {"image", c.image}});
+        worn.push_back({{"attiredId", c.id}, {"isUsed", 1}, {"isForever", 1}});
+    }
+    AttiredController& attire = AttiredController::getInstance();
+    attire.processAttriedConfigData({{"attiredConfigList", configs}});
+    attire.processGetAtrriedData(
+        {{"avatarList", Json::array()}, {"avatarFrameList", Json::array()}, {"tableList", worn}});
+    ASSERT_EQ(attire.getUsingDeskByTableType(T::ZIPAI), 301);
+
+    auto textureOf = [](const std::string& image) { return ResManager::getInstance().loadSprite(image)->getTexture(); };
+    const struct {
+        const char* game;
+        std::string picture;
+    } cases[] = {{"vxzzmj", desk + "desk_mj_1.png"},
+                 {"pdk", desk + "desk_porker_1.png"},
+                 {"phz", desk + "desk_zipai_2.png"},
+                 {"tosk", RoomPanel::defaultTablePicture("tosk")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.game);
+        handOver(waitingRoom({kMe, "2", "3"}, "2", c.game));
+        eng::Node* panel = PanelManager::getInstance().getPanel("RoomPanel");
+        ASSERT_NE(panel, nullptr);
+        eng::Node* bg = panel->getChildByName("tableBg");
+        ASSERT_NE(bg, nullptr);
+        eng::Node* cloth = bg->getChildByName("back");
+        const auto* sprite = dynamic_cast<const eng::Sprite*>(cloth ? cloth : bg);
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->getTexture(), textureOf(c.picture));
+        EXPECT_EQ(cloth != nullptr, std::string(c.game) != "tosk") << "tosk keeps the default picture";
         LobbyPanels::close("RoomPanel");
         advance(0.5);
     }
-    namespace T = CMNEnums::AttiredTableType;
-    EXPECT_EQ(asked, (std::vector<int>{T::MJ, T::PORKER, T::ZIPAI})) << "tosk keeps the default picture";
     EXPECT_EQ(RoomPanel::defaultTablePicture("vxzzmj"), RoomPanel::defaultTablePicture("csmj"));
     EXPECT_NE(RoomPanel::defaultTablePicture("vxzzmj"), RoomPanel::defaultTablePicture("xq"));
-    EventUtils::removeAllListeners("test");
+}
+
+// Without a worn or default cloth for the type the answer has no id: the default stays.
+TEST_F(WaitingRoom, NoClothForTheTypeKeepsTheDefaultPicture) {
+    AttiredController::getInstance().setAttiredResLib(Json::object());  // no default cloths
+    AttiredController::getInstance().processAttriedConfigData({{"attiredConfigList", Json::array()}});
+    ASSERT_FALSE(AttiredController::getInstance().getUsingDeskByTableType(CMNEnums::AttiredTableType::PORKER));
+    handOver(waitingRoom({kMe, "2", "3"}, "2", "pdk"));
+    eng::Node* bg = PanelManager::getInstance().getPanel("RoomPanel")->getChildByName("tableBg");
+    ASSERT_NE(bg, nullptr);
+    const auto* sprite = dynamic_cast<const eng::Sprite*>(bg);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->getTexture(),
+              ResManager::getInstance().loadSprite(RoomPanel::defaultTablePicture("pdk"))->getTexture());
 }
 
 TEST_F(WaitingRoom, ASeatlessPlayerLeavesTheOwnSeatAlone) {

@@ -201,6 +201,63 @@ TEST_F(DeskAreaTest, TheLargeCardArrivesAtItsRestingScale) {
     EXPECT_GT(shot.width(), 1);
 }
 
+// Frame pixels of a world rectangle (the headless frame is the design size, y down).
+struct FrameBox {
+    int x0, y0, x1, y1;
+};
+FrameBox frameBoxOf(const eng::Rect& r) {
+    return {static_cast<int>(r.origin.x), static_cast<int>(750 - r.origin.y - r.size.height),
+            static_cast<int>(r.origin.x + r.size.width), static_cast<int>(750 - r.origin.y)};
+}
+int changedIn(const eng::Image& a, const eng::Image& b, FrameBox box) {
+    return changedPixels(a, b, box.x0, box.y0, box.x1, box.y1);
+}
+
+TEST_F(DeskAreaTest, TheLargeCardDrawsItsTagAndItsGlow) {
+    auto layer = std::make_unique<ShowCardsLayout>();
+    layer->setPosition(667, 375);
+    ShowCardsLayout& show = hd_.scene().addChild(std::move(layer));
+    const ShowCard& card = show.actionCard();
+    const auto folder = std::filesystem::path("test-artifacts") / "table";
+    hd_.stepFrames(1, 0.f);
+    const eng::Image empty = shootScreen(hd_.director(), folder, "shown_card_none");
+
+    // A draw: the face, the tag 摸 on its corner, and the glow round it once it has pulsed in.
+    show.showMoCard(14, {0, 0}, nullptr, true);
+    hd_.advance(ShowCard::kPulse);
+    const eng::Image drawn = shootScreen(hd_.director(), folder, "shown_card_mo");
+    const eng::Rect tagBox = card.tag().getWorldBoundingBox();
+    const eng::Rect lightBox = card.light().getWorldBoundingBox();
+    const eng::Rect faceBox = card.getChildByName(ShowCard::FACE)->getWorldBoundingBox();
+    ASSERT_GT(lightBox.size.height, faceBox.size.height) << "the glow reaches past the face";
+    // The band between the face's top edge and the glow's: only the glow draws there.
+    const FrameBox glowBand = frameBoxOf(
+        {{faceBox.origin.x, faceBox.origin.y + faceBox.size.height},
+         {faceBox.size.width, lightBox.origin.y + lightBox.size.height - faceBox.origin.y - faceBox.size.height}});
+    const int bandPixels = (glowBand.x1 - glowBand.x0) * (glowBand.y1 - glowBand.y0);
+    EXPECT_GT(changedIn(empty, drawn, glowBand), bandPixels / 4) << "the glow is drawn";
+    EXPECT_GT(changedIn(empty, drawn, frameBoxOf(tagBox)), 0);
+
+    // The same card played: only the tag changes, to 打.
+    show.showPlayCard(14, {0, 0}, {0, 0}, nullptr, true);
+    hd_.stepFrames(1, 0.f);
+    const eng::Image played = shootScreen(hd_.director(), folder, "shown_card_da");
+    EXPECT_GT(changedIn(drawn, played, frameBoxOf(tagBox)), 20) << "摸 and 打 differ";
+    const FrameBox faceMiddle = frameBoxOf({{faceBox.origin.x, faceBox.origin.y}, {faceBox.size.width, 40}});
+    EXPECT_EQ(changedIn(drawn, played, faceMiddle), 0) << "the face below the tag stays";
+
+    // A hidden draw: the back without tag or glow; nothing is drawn past the face.
+    show.showMoCard(0, {0, 0}, nullptr, true);
+    hd_.advance(ShowCard::kPulse);
+    const eng::Image hidden = shootScreen(hd_.director(), folder, "shown_card_back");
+    EXPECT_EQ(changedIn(empty, hidden, glowBand), 0) << "no glow";
+    const FrameBox tagPastFace =
+        frameBoxOf({{tagBox.origin.x, faceBox.origin.y + faceBox.size.height},
+                    {faceBox.origin.x - tagBox.origin.x + 10,
+                     tagBox.origin.y + tagBox.size.height - faceBox.origin.y - faceBox.size.height}});
+    EXPECT_EQ(changedIn(empty, hidden, tagPastFace), 0) << "no tag";
+}
+
 TEST_F(DeskAreaTest, TheDealSendsSixtyCardsAndEndsAfterItsLength) {
     auto ani = std::make_unique<SendCardAni>();
     const eng::NodeRef ref = ani->getRef();

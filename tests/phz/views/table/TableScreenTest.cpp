@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "core/manager/AudioManager.h"
 #include "core/message/GrpcDefines.h"
 #include "core/message/MessageCenter.h"
 #include "core/util/TimeUtils.h"
@@ -13,6 +14,7 @@
 #include "peer/PeerServer.h"
 #include "phz/round/RoomRecords.h"
 #include "phz/round/RoundTestBed.h"
+#include "phz/round/constant/PHZResIndex.h"
 #include "phz/round/controller/PHZWatcher.h"
 #include "phz/round/model/PHZPlayerData.h"
 #include "phz/rules/PHZEnums.h"
@@ -26,6 +28,7 @@
 #include "phz/views/desk/ShowCardsLayout.h"
 #include "phz/views/effect/EffectLayout.h"
 #include "phz/views/emoji/PHZExpressionLayer.h"
+#include "phz/views/gametable/GameTableUIConfig.h"
 #include "phz/views/hand/HandCardsLayout.h"
 #include "phz/views/panel/func/game/EatCardLv1.h"
 #include "phz/views/scene/PHZTableLayers.h"
@@ -331,6 +334,76 @@ TEST_F(TableScreenTest, TheCardBoxEventDrawsTheRecordedHandIntoItsParent) {
     EXPECT_NE(dynamic_cast<phz::PHZResultCardBox*>(parent.getChildren().front().get()), nullptr);
     EventUtils::dispatchEvent(E::EVENT_SHOW_CARDBOX, {{"data", "not json"}, {"parent", "boxParent"}});
     EXPECT_EQ(parent.getChildren().size(), 1u) << "a text that does not decode draws nothing";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TableScreenTest, TheTablePlaysItsOwnMusic) {
+    EXPECT_EQ(AudioManager::getPreviousMusic(), phz::resIndex::AUDIO_GAME_BGM);
+}
+
+// The own winning card of a hu of flyType 1 joins the hand's last column with its hu mask, and
+// the large card flies there; another seat's goes to that seat's play point.
+TEST_F(TableScreenTest, AnOwnHuOfFlyTypeOneJoinsTheHandWithItsMask) {
+    phz::HandCardsLayout* hand = scene->getHand();
+    phz::ShowCardsLayout* shown = layers->showCards();
+    ASSERT_TRUE(hand && shown && !hand->getCardSet().empty());
+    auto masked = [&] {
+        std::vector<int> values;
+        for (const auto& col : hand->getCardSet())
+            for (const phz::HandCard* c : col)
+                if (const eng::Node* m = c->face().getChildByName(phz::HandCard::HU_MASK); m && m->isVisible())
+                    values.push_back(c->getCardVal());
+        return values;
+    };
+    ASSERT_TRUE(masked().empty());
+    constexpr int kHuCard = 17;
+    // The round engine puts the winning card into the own hand's model before the event.
+    phz::PHZCardSetData* own = data().getPlayerByGUid("1001")->getCardSetData();
+    std::vector<std::vector<int>> columns;
+    for (const phz::CardList& col : own->getCardList()) columns.push_back(col.getCardList());
+    while (!columns.empty() && columns.back().empty()) columns.pop_back();
+    columns.push_back({kHuCard});
+    own->updateCardSet(columns);
+    EventUtils::dispatchEvent(
+        E::EVENT_HU, {{"player", {{"guid", "1001"}}}, {"data", {{"flyType", 1}, {"huType", 1}, {"cardId", kHuCard}}}});
+    advance(0.4);
+    const eng::Vec2 target = shown->actionCard().getPosition();
+    EXPECT_EQ(masked(), (std::vector<int>{kHuCard}));
+    EXPECT_FALSE(shown->actionCard().isVisible());
+    const phz::HandCard* huCard = nullptr;
+    for (const auto& col : hand->getCardSet())
+        for (const phz::HandCard* c : col)
+            if (c->getCardVal() == kHuCard) huCard = c;
+    ASSERT_NE(huCard, nullptr);
+    const auto* row = phz::GameTableUIConfig::get().playCardPos(data().getPlayerNum(), 1);
+    ASSERT_NE(row, nullptr);
+    const eng::Vec2 playPoint = row->playCardPos;
+    EXPECT_GT(target.distance(playPoint), 1.f) << "the card flies to the hand, not to the seat's play point";
+}
+
+// Decisions of another seat leave the card the player is dragging in the finger; the own
+// seat's drop it.
+TEST_F(TableScreenTest, OnlyTheOwnSeatsDecisionsCancelTheOwnDrag) {
+    phz::HandCardsLayout* hand = scene->getHand();
+    ASSERT_NE(hand, nullptr);
+    const phz::HandCard* free = nullptr;
+    for (const auto& col : hand->getCardSet())
+        if (!col.empty() && !col.back()->getIsLock()) free = col.back();
+    ASSERT_NE(free, nullptr) << "a card that may leave its column";
+    const eng::Vec2 card = free->getParent()->convertToWorldSpace(free->getPosition());
+    hand->setEnableTouchCard(true);  // as on the own turn
+    hd_.director().dispatchTouch(eng::TouchPhase::Began, 0, card);
+    hd_.director().dispatchTouch(eng::TouchPhase::Moved, 0, card + eng::Vec2{0, 60});
+    ASSERT_NE(hand->getTouchCard(), nullptr);
+    ASSERT_TRUE(hand->getTouchCard()->isVisible());
+    EventUtils::dispatchEvent(E::EVENT_ACTIONCOME, {{"player", {{"guid", "1002"}}}});
+    EXPECT_TRUE(hand->getTouchCard()->isVisible()) << "another seat's decisions";
+    EventUtils::dispatchEvent(E::EVENT_ACTIONCOME, {{"player", {{"guid", "1001"}}}});
+    EXPECT_FALSE(hand->getTouchCard()->isVisible()) << "the own seat's decisions";
+    hd_.director().dispatchTouch(eng::TouchPhase::Ended, 0, card + eng::Vec2{0, 60});
 }
 
 }  // namespace

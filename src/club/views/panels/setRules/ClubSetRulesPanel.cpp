@@ -45,8 +45,10 @@ ClubSetRulesPanel::ClubSetRulesPanel(Json args) : BasePanel("ClubSetRulesPanel",
     const Json edited = args_.value("customConfig", Json());
     state_ = edited.is_object() ? edited : Json::object();
     if (args_.value("automatic", false)) {
-        if (!state_.value("autoCreate", Json()).is_boolean()) state_["autoCreate"] = false;
-        if (!state_.value("deskCount", Json()).is_number_integer()) state_["deskCount"] = 0;
+        // Read as the record reader reads them: a count given as text counts, anything else
+        // than a flag or a count gives off and 0.
+        state_["autoCreate"] = Record::boolean(state_, "autoCreate");
+        state_["deskCount"] = Record::int64(state_, "deskCount");
     }
     subTabs_.assign(tabs().size(), 1);
 }
@@ -180,8 +182,8 @@ void ClubSetRulesPanel::selectSubTab(int subTab) {
     if (args_.value("customName", false))
         setCustomName(same ? Record::text(edited, "customConfigName") : Record::text(t, "name"));
     if (args_.value("automatic", false)) {
-        state_["autoCreate"] = same ? edited.value("autoCreate", Json(false)) : Json(false);
-        state_["deskCount"] = same ? edited.value("deskCount", Json(0)) : Json(0);
+        state_["autoCreate"] = same && Record::boolean(edited, "autoCreate");
+        state_["deskCount"] = same ? Record::int64(edited, "deskCount") : 0;
     }
     showState();
 }

@@ -76,8 +76,10 @@ void RoomPanel::init() {
     sp = addChild(std::move(table), kBackdropZ, "tableBg").getRef();
     if (const int type = tableTypeOf(game)) {
         const int64_t token = EventCallbacks::getInstance().stash([ref = getRef()](const Json& answer) {
-            if (auto* self = dynamic_cast<RoomPanel*>(ref.get()); self && answer.is_object() && answer.contains("id"))
-                self->updateBg(answer["id"], false);
+            // No worn and no default cloth for the type: the default picture stays.
+            const Json id = answer.is_object() ? answer.value("id", Json()) : Json();
+            const bool cloth = id.is_number_integer() || (id.is_string() && !id.get<std::string>().empty());
+            if (auto* self = dynamic_cast<RoomPanel*>(ref.get()); self && cloth) self->updateBg(id, false);
         });
         EventUtils::dispatchEvent(CMNEventConfig::CMN_ATTIRED_GET_DESKINFO, {{"tableType", type}, {"callback", token}});
     }
