@@ -28,7 +28,7 @@ Json refusal(const std::string& why) {
 }  // namespace
 
 bool PeerLogin::handles(const std::string& path) {
-    static const char* const paths[] = {"auth.authAccount", "auth.authToken",     "auth.authWeChat", "auth.authPhone",
+    static const char* const paths[] = {"auth.authAccount",  "auth.authToken",     "auth.authWeChat", "auth.authPhone",
                                         "auth.authByAliyun", "auth.authByChannel", "auth.authByGuid"};
     return std::any_of(std::begin(paths), std::end(paths), [&](const char* p) { return path == p; });
 }
@@ -124,7 +124,8 @@ std::string PeerLogin::freshToken() {
 }
 
 Json PeerLogin::userInfo(const Player& p) {
-    return {{"guid", p.guid}, {"code", p.code}, {"nickName", p.nickName}, {"sex", 1}, {"avatar", ""}, {"headimgurl", ""}};
+    return {{"guid", p.guid}, {"code", p.code}, {"nickName", p.nickName},
+            {"sex", 1},       {"avatar", ""},   {"headimgurl", ""}};
 }
 
 std::size_t PeerLogin::playerCount() const {

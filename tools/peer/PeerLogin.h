@@ -52,7 +52,7 @@ private:
     static nlohmann::json userInfo(const Player& p);
 
     mutable std::mutex mutex_;
-    std::map<std::string, Player> players_;  // by login name
+    std::map<std::string, Player> players_;      // by login name
     std::map<std::string, std::string> tokens_;  // token -> login name
     std::uint64_t nextPlayer_ = 20001;
     std::uint64_t tokenState_ = 0;

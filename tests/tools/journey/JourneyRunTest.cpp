@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 // The edition's version service port and the stream port the run's version reply names.
 constexpr int kEditionPort = 8080;
 constexpr int kStreamPort = 50051;
-constexpr const char* kSelf = "10001-3";  // the run's login
+constexpr const char* kSelf = "20001";  // the run's login: the peer's first player
 const std::vector<std::string> kPictures = {"board", "lobby",    "private_lobby", "set_rules",   "waiting_room",
                                             "deal",  "decision", "result",        "final_result"};
 
