@@ -40,30 +40,40 @@ free_or_any() { if port_taken "$1"; then echo 0; else echo "$1"; fi; }
 stream_port=$(free_or_any "${PHZ_PEER_PORT:-50051}")
 http_port=$(free_or_any "${PHZ_PEER_HTTP_PORT:-8080}")
 
-peer_args=(--address 127.0.0.1 --port "$stream_port" --http-port "$http_port"
+peer_args=(--address 127.0.0.1
   --scenario res/peer/demo.json res/peer/update.json res/peer/club.json res/peer/rooms.json)
 # Headless, the robots take their seats and answer at once, so the driven run takes seconds.
 # Two players leave the seats to each other.
 if $headless; then peer_args+=(--robot-delay-ms 0 --robot-think-ms 0); fi
 if $second; then peer_args+=(--robot-delay-ms -1); fi
 peer_log=$(mktemp)
-"$BUILD/tools/peer/phz-peer" "${peer_args[@]}" >"$peer_log" &
-peer_pid=$!
-pids=("$peer_pid")
+pids=()
 trap 'kill "${pids[@]}" 2>/dev/null || true; rm -f "$peer_log"' EXIT
-# The peer names its ports once it listens: "phz-peer: stream on 127.0.0.1:P, http on Q".
-for _ in $(seq 100); do
-  if grep -q "^phz-peer: stream on" "$peer_log"; then break; fi
-  kill -0 "$peer_pid" 2>/dev/null || { echo "The peer server did not start" >&2; exit 1; }
-  sleep 0.1
-done
+# Starts the peer on the ports given; it names them once it listens:
+# "phz-peer: stream on 127.0.0.1:P, http on Q". False when it ended before that.
+start_peer() {
+  "$BUILD/tools/peer/phz-peer" --port "$1" --http-port "$2" "${peer_args[@]}" >"$peer_log" &
+  peer_pid=$!
+  pids=("$peer_pid")
+  for _ in $(seq 100); do
+    if grep -q "^phz-peer: stream on" "$peer_log"; then return 0; fi
+    kill -0 "$peer_pid" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+# A port taken by a socket that does not accept connections shows only when the peer tries it.
+if ! start_peer "$stream_port" "$http_port" && ! start_peer 0 0; then
+  echo "The peer server did not start" >&2
+  exit 1
+fi
 http_port=$(sed -n 's/^phz-peer: stream on .*, http on \([0-9]*\)$/\1/p' "$peer_log")
-[ -n "$http_port" ] || { echo "The peer server did not start" >&2; exit 1; }
 echo "The peer server listens: $(head -n 1 "$peer_log" | sed 's/^phz-peer: //')"
 server=(--server "http://127.0.0.1:$http_port/")
 
 if $headless; then
-  mkdir -p screenshots
+  # A --pictures among the client options names another folder than screenshots/.
+  case " ${client_args[*]-} " in *" --pictures "*) ;; *) mkdir -p screenshots ;; esac
   echo "No display: the journey driver plays the run headless, screenshots go to screenshots/"
   "$BUILD/tools/journey/phz-journey" --pictures screenshots "${server[@]}" ${client_args[@]+"${client_args[@]}"}
 elif $second; then

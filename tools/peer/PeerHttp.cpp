@@ -88,6 +88,12 @@ PeerHttp::PeerHttp(PeerServer& peer) : peer_(peer), http_(std::make_unique<httpl
     // One answer per connection: a client's idle connection would otherwise hold stop() for
     // the keep-alive time.
     http_->set_keep_alive_max_count(1);
+    // Without SO_REUSEPORT, which the library sets by default: a port another server listens on
+    // is refused, instead of shared with it so that each takes some of the other's clients.
+    http_->set_socket_options([](socket_t sock) {
+        const int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<const void*>(&yes), sizeof yes);
+    });
     routes();
 }
 

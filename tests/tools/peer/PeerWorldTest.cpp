@@ -50,15 +50,16 @@ TEST(PeerWorldTest, ARequestNoRuleKnowsGetsAnErrorAndTheStreamServesTheNextOne) 
 
 TEST(PeerWorldTest, EachLoginIsItsOwnPlayerAndOnlyItsOwn) {
     peer::PeerServer server;
-    ASSERT_TRUE(server.addScenario(
-        Json::parse(R"({"players": [{"login": "account:robot7", "guid": "10001", "code": 610001, "nickName": "demo"}]})")));
+    ASSERT_TRUE(server.addScenario(Json::parse(
+        R"({"players": [{"login": "account:robot7", "guid": "10001", "code": 610001, "nickName": "demo"}]})")));
     ASSERT_TRUE(server.start());
     StreamPlayer a(server.target()), b(server.target()), c(server.target());
     const Json first = a.ask("auth.authAccount", {{"userName", "robot1"}, {"password", "x"}});
     const Json second = b.ask("auth.authAccount", {{"userName", "robot2"}, {"password", "y"}});
     ASSERT_EQ(first["result"], 0);
     ASSERT_EQ(second["result"], 0);
-    for (const char* key : {"guid", "code", "nickName"}) EXPECT_NE(first["userInfo"][key], second["userInfo"][key]) << key;
+    for (const char* key : {"guid", "code", "nickName"})
+        EXPECT_NE(first["userInfo"][key], second["userInfo"][key]) << key;
 
     struct Case {
         const char* name;
@@ -71,7 +72,10 @@ TEST(PeerWorldTest, EachLoginIsItsOwnPlayerAndOnlyItsOwn) {
     const std::vector<Case> cases = {
         {"the account with another password", "auth.authAccount", {{"userName", "robot1"}, {"password", "z"}}, {}},
         {"the account's token", "auth.authToken", {{"token", token}, {"guid", one}}, one},
-        {"the token under another player's id", "auth.authToken", {{"token", token}, {"guid", second["userInfo"]["guid"]}}, {}},
+        {"the token under another player's id",
+         "auth.authToken",
+         {{"token", token}, {"guid", second["userInfo"]["guid"]}},
+         {}},
         {"the same account again", "auth.authAccount", {{"userName", "robot1"}, {"password", "x"}}, one},
         {"the token an account's newer login replaced", "auth.authToken", {{"token", token}}, {}},
         {"a token never given", "auth.authToken", {{"token", "0123456789abcdef0123456789abcdef"}}, {}},
@@ -190,15 +194,19 @@ TEST(PeerWorldTest, TwoPlayersOfOursPlayARoundEachSeeingOnlyTheirOwnHand) {
     std::mutex m;
     std::optional<Json> offerOfA;
     std::atomic<int> actedForA{0};
-    std::thread ta([&] { playRound(a, code, sa, sb.guid, [&](const Json& d) {
-                             std::lock_guard lock(m);
-                             if (!offerOfA) offerOfA = d;
-                         }); });
+    std::thread ta([&] {
+        playRound(a, code, sa, sb.guid, [&](const Json& d) {
+            std::lock_guard lock(m);
+            if (!offerOfA) offerOfA = d;
+        });
+    });
     b.send("room.ready", {{"code", code}, {"guid", sa.guid}});
-    std::thread tb([&] { playRound(b, code, sb, sa.guid, [&](const Json&) {
-                             std::lock_guard lock(m);
-                             if (offerOfA && actedForA++ == 0) b.send("room.make", {{"code", code}, {"decision", *offerOfA}});
-                         }); });
+    std::thread tb([&] {
+        playRound(b, code, sb, sa.guid, [&](const Json&) {
+            std::lock_guard lock(m);
+            if (offerOfA && actedForA++ == 0) b.send("room.make", {{"code", code}, {"decision", *offerOfA}});
+        });
+    });
     ta.join();
     tb.join();
     EXPECT_TRUE(sa.finished);
