@@ -60,12 +60,11 @@ TEST(RunScriptTest, WithTheDefaultPortsTakenTheRunPicksFreeOnesAndWalksToTheEnd)
     ASSERT_TRUE(http.taken());
     ASSERT_TRUE(stream.taken());
 
-    const ProgramRun run = ProgramRun::run("/usr/bin/env",
-                                           {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "PHZ_RUN_NO_BUILD=1",
-                                            "PHZ_RUN_BUILD_DIR=" + build, "bash",
-                                            std::string(PHZ_SOURCE_DIR) + "/scripts/run.sh", "--pictures",
-                                            (dir / "pictures").string()},
-                                           dir, std::chrono::seconds(240));
+    const ProgramRun run = ProgramRun::run(
+        "/usr/bin/env",
+        {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "PHZ_RUN_NO_BUILD=1", "PHZ_RUN_BUILD_DIR=" + build, "bash",
+         std::string(PHZ_SOURCE_DIR) + "/scripts/run.sh", "--pictures", (dir / "pictures").string()},
+        dir, std::chrono::seconds(240));
     EXPECT_EQ(run.exitCode, 0) << run.output << run.errors;
     const std::size_t named = run.output.find("The peer server listens: stream on 127.0.0.1:");
     ASSERT_NE(named, std::string::npos) << run.output;

@@ -138,6 +138,10 @@ int play(const Args& args, const std::string& writableDir) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string(argv[1]) == "--help") {
+        usage();
+        return 0;
+    }
     Args args;
     if (!parseArgs(argc, argv, args)) return usage();
     try {
