@@ -96,6 +96,20 @@ TEST(PeerWorldTest, EachLoginIsItsOwnPlayerAndOnlyItsOwn) {
     }
 }
 
+TEST(PeerWorldTest, AMatchOnTheLoggedInPlayerAnswersOnlyThatPlayersOwnRequest) {
+    peer::PeerServer server;
+    ASSERT_TRUE(server.addScenario(Json::parse(R"({"rules": [
+      {"path": "item.itemRecycle", "match": {"userInfo": {"uid": "$guid"}}, "reply": {"body": {"done": 1}}},
+      {"path": "item.itemRecycle", "reply": {"body": {"done": 0}}}]})")));
+    ASSERT_TRUE(server.start());
+    StreamPlayer a(server.target()), b(server.target()), nobody(server.target());
+    const std::string ga = logIn(a, "robot1");
+    logIn(b, "robot2");
+    EXPECT_EQ(a.ask("item.itemRecycle", {{"userInfo", {{"uid", ga}}}})["done"], 1);
+    EXPECT_EQ(b.ask("item.itemRecycle", {{"userInfo", {{"uid", ga}}}})["done"], 0) << "another player's id";
+    EXPECT_EQ(nobody.ask("item.itemRecycle", {{"userInfo", {{"uid", ga}}}})["done"], 0) << "no login";
+}
+
 TEST(PeerWorldTest, AFieldOfTheWrongTypeIsRefusedAndTheStreamReadsOn) {
     peer::PeerServer server(twoPlayerRooms());
     ASSERT_TRUE(server.start());
