@@ -447,10 +447,12 @@ void PeerServer::connectClubDesks() {
     club_.setDeskRooms(std::move(desks));
 }
 
-// A stream that did not log in through a scenario still plays under a guid of its own.
+// A stream that did not log in still plays, under a guid of its own far from the ones logins
+// get (PeerLogin's from 20001, a scenario's fixed ones), so it never acts as a logged-in player.
 std::string PeerServer::guidOf(PeerSession& session) {
+    constexpr long long kFirstGuestGuid = 700000000;
     std::lock_guard lock(mutex_);
-    if (session.guid.empty()) session.guid = std::to_string(10000 + session.id());
+    if (session.guid.empty()) session.guid = std::to_string(kFirstGuestGuid + session.id());
     guidSessions_[session.guid] = session.id();
     return session.guid;
 }

@@ -96,6 +96,18 @@ TEST(PeerWorldTest, EachLoginIsItsOwnPlayerAndOnlyItsOwn) {
     }
 }
 
+TEST(PeerWorldTest, AStreamWithoutALoginIsNoLoggedInPlayer) {
+    peer::PeerServer server(twoPlayerRooms());
+    ASSERT_TRUE(server.addScenario(Json::parse(R"({"players": [{"login": "account:robot7", "guid": "10001"}]})")));
+    ASSERT_TRUE(server.start());
+    StreamPlayer owner(server.target()), guest(server.target());
+    ASSERT_EQ(logIn(owner, "robot7"), "10001");
+    const int code = owner.ask("room.create", {{"config", {{"maxPlayers", 2}}}})["room"]["code"];
+    EXPECT_NE(guest.ask("room.dismiss", {{"code", code}})["statusCode"], 0);
+    EXPECT_NE(guest.ask("room.sync", {{"code", code}})["statusCode"], 0);
+    EXPECT_EQ(owner.ask("room.sync", {{"code", code}})["statusCode"], 0) << "the room is still there";
+}
+
 TEST(PeerWorldTest, AMatchOnTheLoggedInPlayerAnswersOnlyThatPlayersOwnRequest) {
     peer::PeerServer server;
     ASSERT_TRUE(server.addScenario(Json::parse(R"({"rules": [
