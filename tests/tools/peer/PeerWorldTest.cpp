@@ -100,7 +100,10 @@ TEST(PeerWorldTest, AStreamWithoutALoginIsNoLoggedInPlayer) {
     peer::PeerServer server(twoPlayerRooms());
     ASSERT_TRUE(server.addScenario(Json::parse(R"({"players": [{"login": "account:robot7", "guid": "10001"}]})")));
     ASSERT_TRUE(server.start());
-    StreamPlayer owner(server.target()), guest(server.target());
+    // The guest's stream opens first, as the server's first session.
+    StreamPlayer guest(server.target());
+    guest.ask("no.rule", Json::object());
+    StreamPlayer owner(server.target());
     ASSERT_EQ(logIn(owner, "robot7"), "10001");
     const int code = owner.ask("room.create", {{"config", {{"maxPlayers", 2}}}})["room"]["code"];
     EXPECT_NE(guest.ask("room.dismiss", {{"code", code}})["statusCode"], 0);
