@@ -117,7 +117,7 @@ double residentBytes() {
 // second, and the resident memory after the last run's rooms closed (the host still running)
 // against before they opened. The first run starts from the bare process (rss_cold_MB): it
 // grows to what the bounded stores hold (replays, ended rooms kept for records) and what the
-// allocator keeps; later runs show whether rooms leave anything behind.
+// allocator keeps; the runs after it show whether rooms leave anything behind.
 void BM_TwoHundredRoomsOfEightRounds(benchmark::State& state) {
     constexpr int kRooms = 200;
     constexpr int kRounds = 8;

@@ -80,7 +80,7 @@ PeerLogin::Reply PeerLogin::accept(const std::string& key, const std::string& pa
     std::lock_guard lock(mutex_);
     if (!players_.count(key) && players_.size() >= kMaxPlayers) return {refusal("服务器人数已满"), {}};
     Player& p = playerFor(key);
-    // The first login of an account sets its password; later ones must give the same.
+    // The first login of an account sets its password; every login after it must give the same.
     if (p.password.empty()) p.password = password;
     if (p.password != password) return {refusal("密码错误"), {}};
     if (!p.token.empty()) tokens_.erase(p.token);

@@ -12,8 +12,8 @@ namespace peer {
 
 // The peer's players: who a login is. Each login kind names the player by what it carries (the
 // account, the phone number, the WeChat code, the channel's open id, the one-tap token); the
-// first login by a name makes a player of its own (id, eight-digit code, name), later ones find
-// it again. An account keeps the password it was first given. Every accepted login gets a fresh
+// first login by a name makes a player of its own (id, eight-digit code, name), and the logins
+// after it find it again. An account keeps the password it was first given. Every accepted login gets a fresh
 // token, and a token login names the player only while that token is the player's newest.
 // A login by a bare player id is refused: it would let anyone be anyone.
 //
