@@ -1,7 +1,9 @@
 // Robot-only rounds of the peer's round engine on one core: the deal, every turn's offers (the
 // hu checks run the rules core's ready-hand search), the robots' answers and the settlement.
 // Goal: more than 2,000 rounds per second. The room variant adds what the peer sends: every
-// push built for a player in trustee, whose seat the robot plays.
+// push built for a player in trustee, whose seat the robot plays. The many-rooms variant plays
+// 200 rooms of 8 rounds at once and reports the resident memory once they closed; goal: within
+// 25% of what it was before they opened.
 
 #include "peer/PeerRobot.h"
 #include "peer/PeerRoomConfig.h"
@@ -10,8 +12,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -97,6 +103,59 @@ void BM_RobotRoomRounds(benchmark::State& state) {
     state.counters["push_bytes_per_round"] = static_cast<double>(bytes) / state.iterations();
 }
 BENCHMARK(BM_RobotRoomRounds)->Unit(benchmark::kMicrosecond);
+
+// Resident memory of the process in bytes, from the kernel's page count.
+double residentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
+
+// 200 rooms of three seats play 8 rounds each at once, their turns interleaved by the clock, one
+// player in each under trustee (so every push is built), each seeded apart. Reported: rounds per
+// second, and the resident memory after the last run's rooms closed (the host still running)
+// against before they opened. The first run starts from the bare process (rss_cold_MB): it
+// grows to what the bounded stores hold (replays, ended rooms kept for records) and what the
+// allocator keeps; the runs after it show whether rooms leave anything behind.
+void BM_TwoHundredRoomsOfEightRounds(benchmark::State& state) {
+    constexpr int kRooms = 200;
+    constexpr int kRounds = 8;
+    double coldBefore = 0, before = 0, after = 0;
+    std::size_t pushes = 0;
+    int player = 10000;
+    std::uint64_t seed = 1;
+    for (auto _ : state) {
+        InstantClock clock;
+        peer::PeerRoomOptions o;
+        o.seed = seed++;
+        o.robotDelayMs = 0;
+        o.robotThinkMs = 1;
+        auto host =
+            std::make_unique<peer::PeerRoomHost>(o, clock, [&](std::vector<peer::PeerPush> p) { pushes += p.size(); });
+        if (coldBefore == 0) coldBefore = residentBytes();
+        before = residentBytes();
+        for (int r = 0; r < kRooms; ++r) {
+            const std::string guid = std::to_string(++player);
+            const auto created =
+                host->request(guid, "room.create", {{"config", {{"maxPlayers", 3}, {"totalRound", kRounds}}}});
+            const int code = created.reply.body["room"]["code"].get<int>();
+            host->request(guid, "room.takeOver", {{"code", code}, {"takenOver", true}});
+            pushes += host->request(guid, "room.ready", {{"code", code}}).pushes.size();
+        }
+        clock.runAll();
+        if (host->openRooms() != 0) state.SkipWithError("rooms still open after their rounds");
+        after = residentBytes();
+    }
+    state.counters["rounds_per_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kRooms * kRounds, benchmark::Counter::kIsRate);
+    state.counters["rss_cold_MB"] = coldBefore / (1 << 20);
+    state.counters["rss_before_MB"] = before / (1 << 20);
+    state.counters["rss_after_MB"] = after / (1 << 20);
+    state.counters["rss_growth_pct"] = before > 0 ? 100.0 * (after - before) / before : 0;
+    state.counters["pushes_per_round"] = static_cast<double>(pushes) / (state.iterations() * kRooms * kRounds);
+}
+BENCHMARK(BM_TwoHundredRoomsOfEightRounds)->Unit(benchmark::kMillisecond)->Iterations(4);
 
 }  // namespace
 

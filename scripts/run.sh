@@ -1,38 +1,90 @@
 #!/usr/bin/env bash
-# Builds the client, the peer server and the journey driver, starts the peer on a loopback port
+# Builds the client, the peer server and the journey driver, starts the peer on loopback ports
 # and runs the client against it. With a display the client opens its window for a person to
 # play, in the edition with private rooms beside the gold lobby; without one the journey driver
 # plays the client's whole road headless and writes screenshots of the way into screenshots/.
+#
+#   bash scripts/run.sh [--second-player] [client options]
+#
+# The peer listens on 50051 (stream) and 8080 (HTTP) when they are free, else on free loopback
+# ports it picks; the client is pointed at whichever it got (--server). --second-player starts a
+# second client in a window of its own beside the first (it needs a display): it logs in as
+# another player and joins the first one's room by its number. PHZ_RUN_BUILD_DIR names the build
+# folder; PHZ_RUN_NO_BUILD=1 uses what is built there as it stands.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
+
+second=false
+client_args=()
+for arg in "$@"; do
+  if [ "$arg" = "--second-player" ]; then second=true; else client_args+=("$arg"); fi
+done
+
 BUILD=${PHZ_RUN_BUILD_DIR:-build/release}
-cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPHZ_BUILD_TESTS=OFF -DPHZ_BUILD_BENCH=OFF >/dev/null
-cmake --build "$BUILD" -j "$(nproc)"
+if [ "${PHZ_RUN_NO_BUILD:-}" != 1 ]; then
+  bash scripts/install-deps.sh
+  cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPHZ_BUILD_TESTS=OFF -DPHZ_BUILD_BENCH=OFF >/dev/null
+  cmake --build "$BUILD" -j "$(nproc)"
+fi
 
 headless=false
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then headless=true; fi
+if $second && $headless; then
+  echo "--second-player opens a second window and needs a display" >&2
+  exit 2
+fi
 
-http_port=${PHZ_PEER_HTTP_PORT:-8080}
-peer_args=(--address 127.0.0.1 --port "${PHZ_PEER_PORT:-50051}" --http-port "$http_port"
+# A port something already listens on is left alone: 0 lets the peer pick a free one.
+port_taken() { (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null; }
+free_or_any() { if port_taken "$1"; then echo 0; else echo "$1"; fi; }
+stream_port=$(free_or_any "${PHZ_PEER_PORT:-50051}")
+http_port=$(free_or_any "${PHZ_PEER_HTTP_PORT:-8080}")
+
+peer_args=(--address 127.0.0.1
   --scenario res/peer/demo.json res/peer/items.json res/peer/update.json res/peer/club.json res/peer/rooms.json)
 # Headless, the robots take their seats and answer at once, so the driven run takes seconds.
+# Two players leave the seats to each other.
 if $headless; then peer_args+=(--robot-delay-ms 0 --robot-think-ms 0); fi
-"$BUILD/tools/peer/phz-peer" "${peer_args[@]}" &
-peer_pid=$!
-trap 'kill "$peer_pid" 2>/dev/null || true' EXIT
-# The client asks the peer for versions at once: it starts once the peer listens.
-for _ in $(seq 100); do
-  if (exec 3<>"/dev/tcp/127.0.0.1/$http_port") 2>/dev/null; then break; fi
-  kill -0 "$peer_pid" 2>/dev/null || { echo "The peer server did not start" >&2; exit 1; }
-  sleep 0.1
-done
+if $second; then peer_args+=(--robot-delay-ms -1); fi
+peer_log=$(mktemp)
+pids=()
+trap 'kill "${pids[@]}" 2>/dev/null || true; rm -f "$peer_log"' EXIT
+# Starts the peer on the ports given; it names them once it listens:
+# "phz-peer: stream on 127.0.0.1:P, http on Q". False when it ended before that.
+start_peer() {
+  "$BUILD/tools/peer/phz-peer" --port "$1" --http-port "$2" "${peer_args[@]}" >"$peer_log" &
+  peer_pid=$!
+  pids=("$peer_pid")
+  for _ in $(seq 100); do
+    if grep -q "^phz-peer: stream on" "$peer_log"; then return 0; fi
+    kill -0 "$peer_pid" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+# A port taken by a socket that does not accept connections shows only when the peer tries it.
+if ! start_peer "$stream_port" "$http_port" && ! start_peer 0 0; then
+  echo "The peer server did not start" >&2
+  exit 1
+fi
+http_port=$(sed -n 's/^phz-peer: stream on .*, http on \([0-9]*\)$/\1/p' "$peer_log")
+echo "The peer server listens: $(head -n 1 "$peer_log" | sed 's/^phz-peer: //')"
+server=(--server "http://127.0.0.1:$http_port/")
 
 if $headless; then
-  mkdir -p screenshots
+  # A --pictures among the client options names another folder than screenshots/.
+  case " ${client_args[*]-} " in *" --pictures "*) ;; *) mkdir -p screenshots ;; esac
   echo "No display: the journey driver plays the run headless, screenshots go to screenshots/"
-  "$BUILD/tools/journey/phz-journey" --pictures screenshots "$@"
+  "$BUILD/tools/journey/phz-journey" --pictures screenshots "${server[@]}" ${client_args[@]+"${client_args[@]}"}
+elif $second; then
+  # Each client keeps its own saved login, so the two log in as two players.
+  first_dir=$(mktemp -d) second_dir=$(mktemp -d)
+  trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "$peer_log" "$first_dir" "$second_dir"' EXIT
+  "$BUILD/tools/journey/phz-journey" --window --writable-dir "$second_dir" "${server[@]}" &
+  pids+=("$!")
+  "$BUILD/tools/journey/phz-journey" --window --writable-dir "$first_dir" "${server[@]}" \
+    ${client_args[@]+"${client_args[@]}"}
 else
   # The client in its window, in the edition with private rooms beside the gold lobby.
-  "$BUILD/tools/journey/phz-journey" --window "$@"
+  "$BUILD/tools/journey/phz-journey" --window "${server[@]}" ${client_args[@]+"${client_args[@]}"}
 fi

@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "MyApp.h"
 #include "config/AppConfig.h"
+#include "config/ServerBase.h"
 #include "core/Global.h"
 #include "engine/core/AppOptions.h"
 #include "engine/core/Director.h"
@@ -15,10 +17,18 @@
 
 int main(int argc, char** argv) {
     const std::string program = argc > 0 ? argv[0] : "phz";
-    const auto options = eng::AppOptions::parse(std::vector<std::string>(argv + 1, argv + argc));
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (std::find(args.begin(), args.end(), "--help") != args.end()) {
+        std::printf("%s%s", eng::AppOptions::usage(program).c_str(), ServerBase::USAGE);
+        return 0;
+    }
+    std::string serverError;
+    const bool serverTaken = ServerBase::takeOption(args, serverError);
+    const auto options =
+        serverTaken ? eng::AppOptions::parse(args) : eng::Result<eng::AppOptions>(eng::Failure{serverError});
     if (!options) {
-        std::fprintf(stderr, "%s: %s\n%s", program.c_str(), options.error().c_str(),
-                     eng::AppOptions::usage(program).c_str());
+        std::fprintf(stderr, "%s: %s\n%s%s", program.c_str(), options.error().c_str(),
+                     eng::AppOptions::usage(program).c_str(), ServerBase::USAGE);
         return 2;
     }
     bool restart = false;

@@ -2,14 +2,15 @@
 
 #include "config/Host.h"
 #include "config/PlatformSettings.h"
+#include "config/ServerBase.h"
 #include "platform/PlatformConfig.h"
 #include "platform/PlatformManager.h"
 
 PlatformEdition PlatformEdition::shipped() {
     PlatformEdition edition;
     edition.fields = Json{{"id", PLT_OSKRA},
-                          {"webUrl", kEditionSettings.webUrl},
-                          {"configUrl", kEditionSettings.configUrl},
+                          {"webUrl", ServerBase::current(kEditionSettings.webUrl)},
+                          {"configUrl", ServerBase::current(kEditionSettings.configUrl)},
                           {"env", Host::HOST_ENV_PRODUCTION},
                           {"clientId", PLT_CLIENT_HP_SIN_LOBBY},
                           {"gameId", 102},

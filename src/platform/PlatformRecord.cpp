@@ -4,6 +4,7 @@
 
 #include "config/Host.h"
 #include "config/PlatformSettings.h"
+#include "config/ServerBase.h"
 #include "platform/PlatformConfig.h"
 
 namespace {
@@ -38,8 +39,8 @@ bool takeIntList(const Json& value, std::vector<int>& into) {
 
 PlatformRecord PlatformRecord::defaults() {
     return PlatformRecord{PLT_MW_ANDROID,
-                          kEditionSettings.webUrl,
-                          kEditionSettings.configUrl,
+                          ServerBase::current(kEditionSettings.webUrl),
+                          ServerBase::current(kEditionSettings.configUrl),
                           Host::HOST_ENV_DEV,
                           PLT_CLIENT_HP_PLT_LOBBY,
                           PLT_GAME_TUVO,

@@ -88,6 +88,12 @@ PeerHttp::PeerHttp(PeerServer& peer) : peer_(peer), http_(std::make_unique<httpl
     // One answer per connection: a client's idle connection would otherwise hold stop() for
     // the keep-alive time.
     http_->set_keep_alive_max_count(1);
+    // Without SO_REUSEPORT, which the library sets by default: a port another server listens on
+    // is refused, instead of shared with it so that each takes some of the other's clients.
+    http_->set_socket_options([](socket_t sock) {
+        const int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<const void*>(&yes), sizeof yes);
+    });
     routes();
 }
 
@@ -212,6 +218,7 @@ void PeerHttp::scripted(const httplib::Request& req, httplib::Response& res, Pee
     }
     if (route->delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(route->delayMs));
     res.status = route->status;
+    route->body = withPorts(std::move(route->body));
     if (!route->cutMidway) {
         res.set_content(route->body, route->contentType);
         return;
@@ -224,6 +231,18 @@ void PeerHttp::scripted(const httplib::Request& req, httplib::Response& res, Pee
                                  sink.write(text->data(), text->size() / 2);
                                  return true;
                              });
+}
+
+// A scripted body names the peer's own ports by placeholder, so the version reply points the
+// client at this peer's stream and downloads whichever ports it listens on.
+std::string PeerHttp::withPorts(std::string body) const {
+    const std::pair<std::string, int> ports[] = {{"{{streamPort}}", peer_.port()}, {"{{httpPort}}", port_}};
+    for (const auto& [mark, port] : ports) {
+        for (std::size_t at = body.find(mark); at != std::string::npos; at = body.find(mark, at)) {
+            body.replace(at, mark.size(), std::to_string(port));
+        }
+    }
+    return body;
 }
 
 std::string PeerHttp::baseUrl() const {

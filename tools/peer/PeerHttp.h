@@ -69,6 +69,7 @@ private:
     PeerServer& peer_;
     std::unique_ptr<httplib::Server> http_;
     std::thread thread_;
+    std::string withPorts(std::string body) const;
     int port_ = 0;
 };
 

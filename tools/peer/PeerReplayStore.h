@@ -4,28 +4,62 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <random>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 namespace peer {
 
 // The recordings of the rounds the peer hosted: per round the pushes as a replay shows them,
-// each {path, data, time}. Bounded: the oldest recording goes first.
+// each {path, data, time}. A recording is shown only once its round ended, and only to a player
+// of that round: a live round's hands never leave the peer. Ids are drawn at random, so one
+// replay's id tells nothing of another's.
+//
+// Bounded: ended recordings are kept as compact text, at most `kept` of them and `maxBytes` in
+// all; the oldest go first.
 class PeerReplayStore {
 public:
-    explicit PeerReplayStore(std::size_t kept) : kept_(kept) {}
+    explicit PeerReplayStore(std::size_t kept, std::size_t maxBytes = 8u * 1024 * 1024);
 
-    std::int64_t begin(int roomCode, int round);
+    // A new recording of a round the `players` play; its id.
+    std::int64_t begin(std::vector<std::string> players);
     void add(std::int64_t id, const std::string& path, nlohmann::json data, std::int64_t timeMs);
-    // The steps of a recording; nothing for an unknown id.
+    // The round ended: its recording may be shown.
+    void end(std::int64_t id);
+    // The steps as `viewer` may see them: nothing for an unknown id, a round still in play or a
+    // viewer who did not play in it.
+    std::optional<nlohmann::json> stepsFor(std::int64_t id, const std::string& viewer) const;
+    // The steps whoever asks (the peer's own checks).
     std::optional<nlohmann::json> steps(std::int64_t id) const;
-    std::size_t size() const { return replays_.size(); }
+    std::size_t size() const { return live_.size() + ended_.size(); }
+    std::size_t endedBytes() const { return endedBytes_; }
+
+    // The first and last id a recording may get: fifteen-digit numbers, exact in a double.
+    static constexpr std::int64_t kFirstId = 100000000000000;
+    static constexpr std::int64_t kLastId = 999999999999999;
 
 private:
+    struct Live {
+        std::vector<std::string> players;
+        nlohmann::json steps = nlohmann::json::array();
+    };
+    struct Ended {
+        std::vector<std::string> players;
+        std::string steps;  // JSON text
+    };
+
+    std::int64_t freshId();
+    void prune();
+
     std::size_t kept_;
-    std::map<std::int64_t, nlohmann::json> replays_;
-    std::deque<std::int64_t> order_;
+    std::size_t maxBytes_;
+    std::map<std::int64_t, Live> live_;
+    std::map<std::int64_t, Ended> ended_;
+    std::deque<std::int64_t> order_;  // ended, oldest first
+    std::size_t endedBytes_ = 0;
+    std::mt19937_64 random_;
 };
 
 }  // namespace peer

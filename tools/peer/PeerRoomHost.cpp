@@ -82,6 +82,17 @@ std::string textOf(const Json& object, const char* key) {
 
 // The fields of a location record a client may set, texts cut short: a client cannot make the
 // peer keep more than this for it.
+// Texts where the record has texts and numbers where it has numbers; absent fields are fine.
+bool wellTypedLocation(const Json& in) {
+    for (const char* key : {"province", "city", "district", "street"}) {
+        if (in.contains(key) && !in[key].is_string() && !in[key].is_null()) return false;
+    }
+    for (const char* key : {"altitude", "longitude", "latitude"}) {
+        if (in.contains(key) && !in[key].is_number() && !in[key].is_null()) return false;
+    }
+    return true;
+}
+
 Json boundedLocation(const Json& in) {
     constexpr std::size_t kMaxText = 64;
     Json out = Json::object();
@@ -468,14 +479,16 @@ PeerRoomHost::Reply PeerRoomHost::playingRooms(const std::string& guid, const Js
     return ok({{"playingRooms", list}});
 }
 
-PeerRoomHost::Reply PeerRoomHost::getReplay(const std::string&, const Json& body) {
+// Only a player of the round, once it ended; an unknown id, a round in play and a stranger all
+// get the same answer, so asking tells nothing of other rooms.
+PeerRoomHost::Reply PeerRoomHost::getReplay(const std::string& guid, const Json& body) {
     const Json id = body.value("replayId", Json());
     std::optional<Json> steps;
-    if (id.is_number_integer()) steps = replays_.steps(id.get<std::int64_t>());
+    if (id.is_number_integer()) steps = replays_.stepsFor(id.get<std::int64_t>(), guid);
     if (id.is_string()) {
         const std::string t = id.get<std::string>();
         if (!t.empty() && t.size() < 18 && std::all_of(t.begin(), t.end(), ::isdigit))
-            steps = replays_.steps(std::stoll(t));
+            steps = replays_.stepsFor(std::stoll(t), guid);
     }
     if (!steps) return {0, {}, {{"statusCode", 1}, {"data", Json::array()}}};
     return ok({{"data", *steps}});
@@ -518,7 +531,8 @@ PeerRoomHost::Reply PeerRoomHost::sendEmoji(const std::string& guid, const Json&
 PeerRoomHost::Reply PeerRoomHost::configTemplates(const std::string&, const Json& body) {
     Json list = Json::array();
     const Json ids = body.value("templateIds", Json::array());
-    if (ids.is_array()) {
+    if (!ids.is_array()) return refused("模板编号无效");
+    {
         for (const Json& id : ids) {
             const auto it = templates_.find(id.is_string() ? id.get<std::string>() : id.dump());
             if (it != templates_.end()) list.push_back(it->second);
@@ -542,7 +556,7 @@ void PeerRoomHost::rememberTemplate(PeerRoom& room) {
 PeerRoomHost::Reply PeerRoomHost::setLocation(const std::string& guid, const Json& body) {
     PeerRoom* room = roomOf(guid);
     const Json location = body.value("location", Json());
-    if (!location.is_object()) return refused("位置无效");
+    if (!location.is_object() || !wellTypedLocation(location)) return refused("位置无效");
     if (!room) return ok();
     room->players.at(guid).location = boundedLocation(location);
     later(kLocationDelayMs, room->code, 0, [this, guid](PeerRoom& r) {
@@ -592,7 +606,7 @@ void PeerRoomHost::startRound(PeerRoom& room) {
     room.current = std::make_unique<PeerRound>(room.rules, room.seats, room.dealerSeat,
                                                PeerDeck::roundSeed(room.seed, room.round));
     room.current->start();
-    room.replayId = replays_.begin(room.code, room.round);
+    room.replayId = replays_.begin(room.seats);
     room.pushedTurn = 0;
     room.robotTurn = 0;
     pushAll(room, "room.init", [&](const std::string& g) { return Json{{"room", PeerRoomJson::dealtRoom(room, g)}}; });
@@ -765,6 +779,7 @@ void PeerRoomHost::closeRound(PeerRoom& room) {
     };
     pushAll(room, "room.finish", finishBody);
     record(room, "room.finish", finishBody(""));
+    replays_.end(room.replayId);
     room.current.reset();
     room.roundSerial = nextSerial_++;
     bool humanWaits = false;
@@ -792,6 +807,7 @@ void PeerRoomHost::endRoom(PeerRoom& room, int playingState, const Json& finishI
     };
     pushAll(room, "room.finish", body);
     if (room.current) record(room, "room.finish", body(""));
+    if (room.current) replays_.end(room.replayId);
     room.current.reset();
     room.playingState = PeerCodes::kRoomEnd;
     room.roundSerial = nextSerial_++;

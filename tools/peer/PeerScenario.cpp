@@ -69,13 +69,21 @@ PeerRule ruleOf(const Json& j) {
 
 // Every field of `want` is in `body` with an equal value; an object value is matched the same
 // way, field by field, so a rule can name one field of a nested record.
-bool matches(const Json& want, const Json& body) {
+// The text "$guid" matches the logged-in player's id, given as text or as a number.
+bool matches(const Json& want, const Json& body, const std::string& guid) {
     if (want.empty()) return true;
     if (!body.is_object()) return false;
     for (const auto& [key, value] : want.items()) {
         auto it = body.find(key);
         if (it == body.end()) return false;
-        if (value.is_object() && !value.empty() ? !matches(value, *it) : *it != value) return false;
+        if (value == "$guid") {
+            const std::string given = it->is_string()           ? it->get<std::string>()
+                                      : it->is_number_integer() ? it->dump()
+                                                                : "";
+            if (guid.empty() || given != guid) return false;
+        } else if (value.is_object() && !value.empty() ? !matches(value, *it, guid) : *it != value) {
+            return false;
+        }
     }
     return true;
 }
@@ -99,8 +107,13 @@ bool PeerScenario::add(const Json& scenario, std::string* error) {
             rooms.update(scenario["rooms"]);
         }
         if (scenario.contains("club") && !scenario["club"].is_object()) throw BadScenario{"club must be an object"};
+        if (scenario.contains("players") && !scenario["players"].is_array())
+            throw BadScenario{"players must be a list"};
         rooms_ = std::move(rooms);
         if (scenario.contains("club")) club_.update(scenario["club"]);
+        if (scenario.contains("players")) {
+            for (const Json& p : scenario["players"]) players_.push_back(p);
+        }
         rules_.insert(rules_.end(), rules.begin(), rules.end());
         onConnect_.insert(onConnect_.end(), pushes.begin(), pushes.end());
         return true;
@@ -119,11 +132,11 @@ bool PeerScenario::loadFile(const std::string& path, std::string* error) {
 }
 
 const PeerRule* PeerScenario::match(const std::string& path, const std::function<const Json&()>& body,
-                                    const std::string& state) const {
+                                    const std::string& state, const std::string& guid) const {
     for (const PeerRule& r : rules_) {
         if (r.path != path) continue;
         if (r.state && *r.state != state) continue;
-        if (r.match.empty() || matches(r.match, body())) return &r;
+        if (r.match.empty() || matches(r.match, body(), guid)) return &r;
     }
     return nullptr;
 }

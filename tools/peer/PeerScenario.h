@@ -50,7 +50,8 @@ struct PeerRule {
 
 // The rules of the loaded scenario files in file order, and the pushes sent when a stream
 // opens: {"rules": [...], "onConnect": [{...frame...}]}. A scenario may also set how the peer's
-// rooms behave: {"rooms": {"seed": 7, "robotDelayMs": 0, "robotThinkMs": 0}} (later files win).
+// rooms behave: {"rooms": {"seed": 7, "robotDelayMs": 0, "robotThinkMs": 0}} (later files win),
+// and which players some logins are: {"players": [...]} (PeerLogin).
 class PeerScenario {
 public:
     // Adds a scenario; false (and `error` set) when it does not have the shape above.
@@ -60,18 +61,22 @@ public:
 
     // The first rule that answers the request, or null. `body` is asked for only when a
     // rule on the path matches body fields.
-    const PeerRule* match(const std::string& path, const std::function<const Json&()>& body,
-                          const std::string& state) const;
+    // A match value "$guid" stands for the player the stream logged in as (`guid`).
+    const PeerRule* match(const std::string& path, const std::function<const Json&()>& body, const std::string& state,
+                          const std::string& guid = {}) const;
     const std::vector<PeerFrame>& onConnect() const { return onConnect_; }
     const Json& rooms() const { return rooms_; }
     // The club side's data: {"club": {...}} (PeerClubHost; later files overlay earlier ones).
     const Json& club() const { return club_; }
+    // The players some logins are fixed to: {"players": [...]} (PeerLogin; lists add up).
+    const Json& players() const { return players_; }
 
 private:
     std::vector<PeerRule> rules_;
     std::vector<PeerFrame> onConnect_;
     Json rooms_ = Json::object();
     Json club_ = Json::object();
+    Json players_ = Json::array();
 };
 
 }  // namespace peer

@@ -16,6 +16,10 @@ namespace peer {
 namespace {
 
 constexpr const char* kConnectMethod = "/ClientConnectorService/connect";
+// A request no rule answers, and one with a field of the wrong type: the client shows the error
+// text as it shows any refusal.
+constexpr int kUnansweredStatus = 1000;
+constexpr int kBadFieldStatus = 1000;
 
 int64_t nowMs() {
     using namespace std::chrono;
@@ -84,6 +88,12 @@ PeerServer::~PeerServer() {
 
 bool PeerServer::start() {
     if (server_) return true;
+    {
+        std::lock_guard lock(mutex_);
+        std::string error;
+        // Checked when the scenario was read.
+        login_.fix(scenario_.players(), &error);
+    }
     timer_ = std::make_unique<PeerTimer>();
     startRooms();
     service_ = std::make_unique<Service>(*this);
@@ -104,7 +114,9 @@ void PeerServer::stop() {
     if (timer_) timer_->stop();
     if (roomClock_) roomClock_->stop();
     if (server_) {
-        server_->Shutdown(std::chrono::system_clock::now() + std::chrono::seconds(1));
+        // Streams end now; those whose clients do not read are cancelled at the deadline.
+        closeStreams(grpc::StatusCode::UNAVAILABLE, "server stopping");
+        server_->Shutdown(std::chrono::system_clock::now() + std::chrono::milliseconds(300));
         server_->Wait();
         server_.reset();
     }
@@ -118,7 +130,8 @@ std::string PeerServer::target() const {
 
 bool PeerServer::addScenario(const Json& scenario, std::string* error) {
     std::lock_guard lock(mutex_);
-    return scenario_.add(scenario, error);
+    if (!scenario_.add(scenario, error)) return false;
+    return !scenario.is_object() || !scenario.contains("players") || login_.fix(scenario["players"], error);
 }
 
 bool PeerServer::replaceScenario(const Json& scenario, std::string* error) {
@@ -206,53 +219,78 @@ void PeerServer::onFrame(PeerSession& session, const std::string& bytes) {
     std::shared_ptr<PeerSession> self = findSession(session.id());
     if (parsed && self && !silent_) relayVoice(session, request.path(), request.json());
     std::optional<PeerRule> rule;
-    bool roomCall = false;
-    bool clubCall = false;
+    Route route = Route::Rule;
     {
         std::lock_guard lock(mutex_);
         received_.add(
             {session.id(), parsed ? request.path() : "", request.requestid(), request.json(), session.metadata()});
         if (!parsed || silent_ || !self) return;
-        if (request.path().empty()) {
-            // Heartbeats are answered with an empty body, which the client must still see.
-            rule = PeerRule{};
-            rule->reply = PeerFrame{};
-            rule->reply->raw = "";
-        } else {
-            std::optional<Json> body;
-            auto bodyOf = [&]() -> const Json& {
-                // A body that is not JSON, or nests too deep to handle, matches no fields.
-                if (!body) body = PeerInput::parseJson(request.json()).value_or(Json());
-                return *body;
-            };
-            const PeerRule* found = scenario_.match(request.path(), bodyOf, session.state);
-            // Templates come from the scenario's club data when it has some, else from the
-            // room host, which makes one for each room it hosts.
-            const bool clubTemplates = request.path() != "room.getConfigTemplates" || !rooms_ ||
-                                       (scenario_.club().is_object() && scenario_.club().contains("templates"));
-            if (!found && PeerClubHost::handles(request.path()) && clubTemplates) {
-                clubCall = true;
-            } else if (!found) {
-                if (!rooms_ || !PeerRoomHost::handles(request.path())) return;
-                roomCall = true;
-            } else {
-                rule = *found;
-                if (rule->reply && request.path().rfind("auth.", 0) == 0) {
-                    loggedIn(session, rule->reply->body);
-                    // A stream that logs in again after a reconnect gets the rooms' pushes at once.
-                    if (!session.guid.empty()) guidSessions_[session.guid] = session.id();
-                }
-            }
-            if (rule && rule->setState) session.state = *rule->setState;
+        route = routeOf(session, request, rule);
+    }
+    try {
+        answer(self, request, route, rule);
+    } catch (const Json::exception& e) {
+        // A field of another type than the request's own (`ready: "yes"`): the request is
+        // refused and the stream reads on.
+        std::fprintf(stderr, "phz-peer: request %s on stream %d has a field of the wrong type (%s)\n",
+                     request.path().c_str(), session.id(), e.what());
+        refuse(self, request, kBadFieldStatus, "请求内容格式错误");
+    }
+}
+
+// Who answers the request: a scenario rule first, then the peer's own logins, club and rooms.
+PeerServer::Route PeerServer::routeOf(PeerSession& session, const ConnectRequest& request,
+                                      std::optional<PeerRule>& rule) {
+    if (request.path().empty()) {
+        // Heartbeats are answered with an empty body, which the client must still see.
+        rule = PeerRule{};
+        rule->reply = PeerFrame{};
+        rule->reply->raw = "";
+        return Route::Rule;
+    }
+    std::optional<Json> body;
+    auto bodyOf = [&]() -> const Json& {
+        // A body that is not JSON, or nests too deep to handle, matches no fields.
+        if (!body) body = PeerInput::parseJson(request.json()).value_or(Json());
+        return *body;
+    };
+    const PeerRule* found = scenario_.match(request.path(), bodyOf, session.state, session.guid);
+    if (found) {
+        rule = *found;
+        if (rule->reply && request.path().rfind("auth.", 0) == 0) {
+            loggedIn(session, rule->reply->body);
+            // A stream that logs in again after a reconnect gets the rooms' pushes at once.
+            if (!session.guid.empty()) guidSessions_[session.guid] = session.id();
         }
+        if (rule->setState) session.state = *rule->setState;
+        return Route::Rule;
     }
-    if (roomCall) {
-        roomRequest(self, request);
-        return;
-    }
-    if (clubCall) {
-        clubRequest(self, request);
-        return;
+    if (PeerLogin::handles(request.path())) return Route::Login;
+    // Templates come from the scenario's club data when it has some, else from the room host,
+    // which makes one for each room it hosts.
+    const bool clubTemplates = request.path() != "room.getConfigTemplates" || !rooms_ ||
+                               (scenario_.club().is_object() && scenario_.club().contains("templates"));
+    if (PeerClubHost::handles(request.path()) && clubTemplates) return Route::Club;
+    if (rooms_ && PeerRoomHost::handles(request.path())) return Route::Room;
+    return Route::Unanswered;
+}
+
+void PeerServer::answer(const std::shared_ptr<PeerSession>& self, const ConnectRequest& request, Route route,
+                        const std::optional<PeerRule>& rule) {
+    switch (route) {
+        case Route::Room:
+            return roomRequest(self, request);
+        case Route::Club:
+            return clubRequest(self, request);
+        case Route::Login:
+            return loginRequest(self, request);
+        case Route::Unanswered:
+            ++unanswered_;
+            std::fprintf(stderr, "phz-peer: unanswered request %s on stream %d: no rule answers it\n",
+                         request.path().c_str(), self->id());
+            return refuse(self, request, kUnansweredStatus, "服务器不支持该请求");
+        case Route::Rule:
+            break;
     }
     // A reply is routed by the client through its request id; the path goes along.
     if (rule->reply) {
@@ -261,6 +299,31 @@ void PeerServer::onFrame(PeerSession& session, const std::string& bytes) {
         sendFrame(self, reply, request.requestid(), request.json());
     }
     for (const PeerFrame& f : rule->pushes) sendFrame(self, f, "", "");
+}
+
+void PeerServer::refuse(const std::shared_ptr<PeerSession>& session, const ConnectRequest& request, int status,
+                        const std::string& why) {
+    PeerFrame reply;
+    reply.path = request.path();
+    reply.status = status;
+    reply.error = why;
+    reply.body = {{"statusCode", status}, {"error", why}, {"message", why}};
+    sendFrame(session, reply, request.requestid(), "");
+}
+
+void PeerServer::loginRequest(const std::shared_ptr<PeerSession>& session, const ConnectRequest& request) {
+    const Json body = PeerInput::parseJson(request.json()).value_or(Json());
+    PeerLogin::Reply r = login_.login(request.path(), body);
+    if (!r.guid.empty()) {
+        std::lock_guard lock(mutex_);
+        session->guid = r.guid;
+        session->state = "in";
+        guidSessions_[r.guid] = session->id();
+    }
+    PeerFrame reply;
+    reply.path = request.path();
+    reply.body = std::move(r.body);
+    sendFrame(session, reply, request.requestid(), "");
 }
 
 void PeerServer::sendFrame(const std::shared_ptr<PeerSession>& session, const PeerFrame& frame,
@@ -384,10 +447,12 @@ void PeerServer::connectClubDesks() {
     club_.setDeskRooms(std::move(desks));
 }
 
-// A stream that did not log in through a scenario still plays under a guid of its own.
+// A stream that did not log in still plays, under a guid of its own far from the ones logins
+// get (PeerLogin's from 20001, a scenario's fixed ones), so it never acts as a logged-in player.
 std::string PeerServer::guidOf(PeerSession& session) {
+    constexpr long long kFirstGuestGuid = 700000000;
     std::lock_guard lock(mutex_);
-    if (session.guid.empty()) session.guid = std::to_string(10000 + session.id());
+    if (session.guid.empty()) session.guid = std::to_string(kFirstGuestGuid + session.id());
     guidSessions_[session.guid] = session.id();
     return session.guid;
 }

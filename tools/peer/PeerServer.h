@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 
 #include "peer/PeerClock.h"
 #include "peer/PeerClubHost.h"
+#include "peer/PeerLogin.h"
 #include "peer/PeerRecordRing.h"
 #include "peer/PeerRoomHost.h"
 #include "peer/PeerScenario.h"
@@ -84,6 +86,9 @@ public:
     std::size_t peakSendQueueBytes() const { return peakSendQueueBytes_; }
     int sessionCount() const;
     int connectCount() const { return connects_; }
+    // Requests no rule, login, club or room answered (each was refused and logged).
+    int unansweredCount() const { return unanswered_; }
+    PeerLogin& logins() { return login_; }
     PeerVoiceRelay& voiceRelay() { return voiceRelay_; }
 
     // Faults, applied to every open stream.
@@ -109,7 +114,15 @@ private:
     friend class Service;
 
     void onOpen(const std::shared_ptr<PeerSession>& session);
+    enum class Route { Rule, Login, Room, Club, Unanswered };
     void onFrame(PeerSession& session, const std::string& bytes);
+    // Runs under the lock.
+    Route routeOf(PeerSession& session, const ConnectRequest& request, std::optional<PeerRule>& rule);
+    void answer(const std::shared_ptr<PeerSession>& self, const ConnectRequest& request, Route route,
+                const std::optional<PeerRule>& rule);
+    void refuse(const std::shared_ptr<PeerSession>& session, const ConnectRequest& request, int status,
+                const std::string& why);
+    void loginRequest(const std::shared_ptr<PeerSession>& session, const ConnectRequest& request);
     void onDone(int id);
     std::shared_ptr<PeerSession> findSession(int id) const;
     std::vector<std::shared_ptr<PeerSession>> openSessions() const;
@@ -143,11 +156,13 @@ private:
     PeerRecordRing received_;
     PeerVoiceRelay voiceRelay_;
     PeerClubHost club_;
+    PeerLogin login_;
     int nextSession_ = 1;
     // Set once a scenario frame named the server time: from then on the clients' own clocks
     // carry it (also across reconnections), and the peer's other frames go without a timestamp.
     std::atomic<bool> scenarioClock_{false};
     std::atomic<int> connects_{0};
+    std::atomic<int> unanswered_{0};
     std::atomic<bool> silent_{false};
     std::atomic<int> extraDelayMs_{0};
     std::atomic<int> overflowedStreams_{0};

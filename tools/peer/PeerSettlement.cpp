@@ -24,6 +24,38 @@ Json handHuCounts(const std::vector<std::vector<int>>& columns) {
     return out;
 }
 
+// The type a desk three counts as once the hu card made it four, as the rules core counts the
+// winning hand: a peng so grown is opened (a pao), a sweep so grown is a swept four, whoever
+// gave the card.
+int fourType(int threeType) {
+    return threeType == DT::BUMP ? DT::OPEN_GEST_D_F : DT::SWEEP_ALL_D;
+}
+
+bool isSweep(int type) {
+    return type >= DT::SWEEP && type <= DT::SWEEP_ALL_D;
+}
+
+// The winner's desk as the winning hand counts it. The search takes the sweeps as the back
+// groups and the rest as the front, each in desk order; a desk three the hu card made four is
+// four there, and so it is here, where its hu-xi is counted.
+std::vector<PeerDeskGroup> winningDesk(const PeerSeat& seat, const PeerRoundResult& r) {
+    std::vector<PeerDeskGroup> desk = seat.desk();
+    const phz::CardGroups& front = r.win.cards().deskFrontCards;
+    const phz::CardGroups& back = r.win.cards().deskBackCards;
+    std::size_t f = 0, b = 0;
+    for (PeerDeskGroup& g : desk) {
+        const phz::CardGroups& list = isSweep(g.type) ? back : front;
+        std::size_t& at = isSweep(g.type) ? b : f;
+        if (at >= list.size()) continue;
+        const phz::CardGroup& won = list[at++];
+        if (g.cards.size() == 3 && won.size() == 4 && won.front() == g.cards.front()) {
+            g.cards = won.toVector();
+            g.type = fourType(g.type);
+        }
+    }
+    return desk;
+}
+
 }  // namespace
 
 void PeerSettlement::score(PeerRoom& room, const PeerRound& round) {
@@ -51,7 +83,7 @@ Json PeerSettlement::agent(const PeerRoom& room, const PeerRound& round, int sea
     }
     Json desk = Json::array();
     Json deskHu = Json::array();
-    for (const PeerDeskGroup& g : cards.desk()) {
+    for (const PeerDeskGroup& g : winner ? winningDesk(cards, r) : cards.desk()) {
         desk.push_back(g.cards);
         deskHu.push_back(phz::ToskRule::getCardsHuCount(g.cards, g.type));
     }

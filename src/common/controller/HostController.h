@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "config/PlatformSettings.h"
+#include "config/ServerBase.h"
 #include "core/Json.h"
 #include "core/util/Service.h"
 #include "engine/core/TimerHandle.h"
@@ -38,7 +39,7 @@ public:
     struct Settings {
         std::string gatewayHost = "grpc.tuvo-games.cn";
         int gatewayPort = 50062;
-        std::string fallbackBase = kEditionSettings.versionFallbackUrl;
+        std::string fallbackBase = ServerBase::current(kEditionSettings.versionFallbackUrl);
         std::string gameHost = "game.tuvo-games.cn";
         int gamePort = 8888;
         std::string helpUrl = "https://help.tuvo-games.cn/";

@@ -78,7 +78,8 @@ TEST_F(LoginFlowTest, FirstLoginByAccountBuildsTheUserAsksTheFollowUpsAndEntersT
 }
 
 TEST_F(LoginFlowTest, AfterTheStreamDropsTheTokenLogsInAgainAndThePendingRequestsGoOutOnce) {
-    startPeer();
+    // A rule without a reply: the peer leaves the mails unanswered.
+    startPeer(Json::parse(R"([{"path": "mail.getZpMails"}])"));
     boot();
     loginByAccount();
     // Two requests the peer leaves unanswered, still pending when the stream goes.

@@ -1,9 +1,12 @@
 // The client program itself, run headless from its build folder as a shell would run it.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <signal.h>
 #include <spawn.h>
 #include <stdlib.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,8 +29,21 @@ namespace fs = std::filesystem;
 
 // The port of the edition's built-in version service address.
 constexpr int kEditionPort = 8080;
-// The stream port the demo's version reply names.
-constexpr int kDemoStreamPort = 50051;
+
+// A loopback port nothing listens on at the moment of asking (the system's choice for port 0).
+int freePort() {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof addr;
+    int port = 0;
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &size) == 0)
+        port = ntohs(addr.sin_port);
+    ::close(fd);
+    return port;
+}
 
 // The peer program as the run script starts it, stopped when this goes.
 class PeerProgram {
@@ -137,22 +153,23 @@ TEST_F(ClientRunTest, ANormalStartReportsNoMissingFile) {
 
 }  // namespace
 
-// The README's run: the peer program on the run script's ports and scenarios, and the client
-// started against it asks for versions, opens the stream, logs in with the desktop account and
-// asks for its rooms in play, and with none in play enters the lobby.
+// The README's run: the peer program with the run script's scenarios, and the client started
+// against it (on free ports, as the run script points it with --server) asks for versions, opens
+// the stream, logs in with the desktop account and asks for its rooms in play, and with none in
+// play enters the lobby.
 TEST_F(ClientRunTest, TheDemoRunLogsInAgainstThePeerProgram) {
     if (!programBuilt()) GTEST_SKIP() << "the client program is not built";
-    if (ProgramRun::listening(kEditionPort) || ProgramRun::listening(kDemoStreamPort))
-        GTEST_SKIP() << "the demo's ports are taken";
+    const int httpPort = freePort(), streamPort = freePort();
     const std::string res = std::string(PHZ_SOURCE_DIR) + "/res/peer/";
-    PeerProgram peer({"--address", "127.0.0.1", "--port", std::to_string(kDemoStreamPort), "--http-port",
-                      std::to_string(kEditionPort), "--scenario", res + "demo.json", res + "update.json",
+    PeerProgram peer({"--address", "127.0.0.1", "--port", std::to_string(streamPort), "--http-port",
+                      std::to_string(httpPort), "--scenario", res + "demo.json", res + "update.json",
                       res + "club.json"});
-    ASSERT_TRUE(peer.waitUntilListening(kEditionPort)) << "the peer program did not start";
-    const ProgramRun r = run({"--frames", "600"});
+    ASSERT_TRUE(peer.waitUntilListening(httpPort)) << "the peer program did not start";
+    const ProgramRun r = run({"--frames", "600", "--server", "http://127.0.0.1:" + std::to_string(httpPort)});
     EXPECT_EQ(r.exitCode, 0) << r.errors;
-    for (const char* line :
-         {"[NETGRPC] 127.0.0.1:50051 connect", "recieve msg auth.authAccount", "recieve msg room.getPlayingRooms"})
+    for (const std::string line :
+         {"[NETGRPC] 127.0.0.1:" + std::to_string(streamPort) + " connect", std::string("recieve msg auth.authAccount"),
+          std::string("recieve msg room.getPlayingRooms")})
         EXPECT_NE(r.output.find(line), std::string::npos) << line;
     EXPECT_EQ(r.output.find("a login reply without a usable user record is refused"), std::string::npos);
 }

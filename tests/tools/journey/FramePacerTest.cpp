@@ -66,6 +66,8 @@ TEST_F(FramePacerTest, AFrameWaitsForTheReplyOfARequestHoweverLateItComes) {
 
 TEST_F(FramePacerTest, ARequestLeftUnansweredHoldsTheClockOnlyOnce) {
     FramePacer pacer(hd_.director());
+    // A server that leaves the request unanswered.
+    peer_.setSilent(true);
     MessageCenter::getInstance().sendMsg(&GrpcDefines::mall_getMallList);
     const long first = heldMs(pacer);
     EXPECT_GE(first, FramePacer::kReplyWait.count() - 50);

@@ -22,10 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The edition's version service port and the stream port the run's version reply names.
-constexpr int kEditionPort = 8080;
-constexpr int kStreamPort = 50051;
-constexpr const char* kSelf = "10001-3";  // the run's login
+constexpr int kSelf = 20001;  // the run's login: the first player the peer makes
 const std::vector<std::string> kPictures = {"board", "lobby",    "private_lobby", "set_rules",   "waiting_room",
                                             "deal",  "decision", "result",        "final_result"};
 
@@ -43,18 +40,16 @@ protected:
     }
     void SetUp() override {
         if (!fs::exists(program())) GTEST_SKIP() << "the journey driver is not built";
-        if (ProgramRun::listening(kEditionPort) || ProgramRun::listening(kStreamPort))
-            GTEST_SKIP() << "the run's ports are taken";
     }
 
     static std::string program() { return std::string(PHZ_RES_BUILD_DIR) + "/../tools/journey/phz-journey"; }
 
-    // The peer of the run script: its scenario files, the room flags of its headless run
-    // overlaid by `rooms`.
+    // The peer of the run script on free ports: its scenario files, the room flags of its
+    // headless run overlaid by `rooms`.
     void startPeer(const peer::Json& rooms = peer::Json::object()) {
         peer::PeerOptions options;
         options.address = "127.0.0.1";
-        options.port = kStreamPort;
+        options.port = 0;
         options.roomFlags = {{"robotDelayMs", 0}, {"robotThinkMs", 0}};
         options.roomFlags.update(rooms);
         peer_ = std::make_unique<peer::PeerServer>(options);
@@ -66,9 +61,12 @@ protected:
             ASSERT_TRUE(http_->script().loadFile(file, &error)) << file << ": " << error;
         }
         ASSERT_TRUE(peer_->start());
-        ASSERT_TRUE(http_->start("127.0.0.1", kEditionPort));
+        ASSERT_TRUE(http_->start("127.0.0.1", 0));
     }
-    ProgramRun drive() const { return ProgramRun::run(program(), {"--pictures", pictures().string()}, dir_); }
+    ProgramRun drive() const {
+        return ProgramRun::run(program(), {"--pictures", pictures().string(), "--server", http_->baseUrl() + "/"},
+                               dir_);
+    }
     fs::path pictures() const { return dir_ / "pictures"; }
 
     // The bodies of the frames the peer received on `path` from the run's login.

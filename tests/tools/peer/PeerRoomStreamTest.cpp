@@ -1,18 +1,15 @@
 // A player of ours against the peer over the real stream: it logs in, creates a room that robots
 // fill, plays the round to its end by answering every offer it is pushed, and has a stale
 // decision refused on the way.
-#include <chrono>
 #include <map>
-#include <memory>
 #include <string>
 
-#include <grpcpp/client_context.h>
-#include <grpcpp/create_channel.h>
 #include <gtest/gtest.h>
 
 #include "connector.grpc.pb.h"
 #include "peer/PeerServer.h"
 #include "tools/peer/RoomAnswers.h"
+#include "tools/peer/StreamPlayer.h"
 
 namespace {
 
@@ -23,39 +20,7 @@ const Json kLogin = Json::parse(R"({
   "rooms": {"seed": 5, "robotDelayMs": 0, "robotThinkMs": 0}
 })");
 
-struct Player {
-    explicit Player(const std::string& target)
-        : stub(ClientConnectorService::NewStub(grpc::CreateChannel(target, grpc::InsecureChannelCredentials()))) {
-        context.set_deadline(std::chrono::system_clock::now() + std::chrono::seconds(60));
-        stream = stub->connect(&context);
-    }
-    ~Player() {
-        context.TryCancel();
-        stream.reset();
-    }
-    std::string send(const std::string& path, const Json& body) {
-        ConnectRequest r;
-        r.set_path(path);
-        r.set_json(body.dump());
-        r.set_requestid(std::to_string(++lastId));
-        EXPECT_TRUE(stream->Write(r));
-        return r.requestid();
-    }
-
-    // The reply to one request; pushes on the way are skipped.
-    Json replyTo(const std::string& id) {
-        ConnectResponse in;
-        while (stream->Read(&in)) {
-            if (in.requestid() == id) return Json::parse(in.json(), nullptr, false);
-        }
-        return Json();
-    }
-
-    std::unique_ptr<ClientConnectorService::Stub> stub;
-    grpc::ClientContext context;
-    std::unique_ptr<grpc::ClientReaderWriter<ConnectRequest, ConnectResponse>> stream;
-    int lastId = 0;
-};
+using Player = roomtest::StreamPlayer;
 
 TEST(PeerRoomStreamTest, APlayerOfOursPlaysARoundToItsEndAgainstRobots) {
     peer::PeerServer server;
@@ -110,7 +75,9 @@ TEST(PeerRoomStreamTest, APlayerOfOursPlaysARoundToItsEndAgainstRobots) {
     EXPECT_EQ(settle["agentInfo"][0]["guid"], "20001");
     EXPECT_EQ(finish["playingState"], peer::PeerCodes::kBigResult);
     ASSERT_NE(server.rooms(), nullptr);
-    EXPECT_TRUE(server.rooms()->replay(static_cast<std::int64_t>(code) * 1000 + 1).has_value());
+    const Json rounds = server.rooms()->request("20001", "room.getRecordRounds", {{"recordId", code}}).reply.body;
+    ASSERT_EQ(rounds["rounds"].size(), 1u);
+    EXPECT_TRUE(server.rooms()->replay(rounds["rounds"][0]["replayId"].get<std::int64_t>()).has_value());
 }
 
 TEST(PeerRoomStreamTest, AfterANewStreamAndLoginThePlayerFindsItsRoomInPlay) {

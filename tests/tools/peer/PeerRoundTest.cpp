@@ -11,7 +11,9 @@
 
 #include "peer/PeerDeck.h"
 #include "peer/PeerRobot.h"
+#include "peer/PeerRoom.h"
 #include "peer/PeerRound.h"
+#include "peer/PeerSettlement.h"
 #include "phz/rules/PHZEnums.h"
 #include "phz/rules/ToskRule.h"
 #include "phz/rules/ting/tinghu.h"
@@ -182,6 +184,53 @@ TEST(PeerRoundTest, ThousandSeededRobotRoundsKeepTheRules) {
     // Robots that take every group do win rounds; a run of only draws means wins are never offered.
     EXPECT_GT(wins, 100);
     EXPECT_GT(draws, 0);
+}
+
+// The winner's settlement as the result shows it: every card group with its hu-xi, summed.
+struct ShownWin {
+    int groupsHuXi = 0;
+    int total = 0;
+    bool huCardInFour = false;
+};
+
+ShownWin shownWin(const peer::PeerRound& round) {
+    peer::PeerRoom room;
+    room.seats = guidsOf(round.seatCount());
+    for (const std::string& g : room.seats) room.players[g].guid = g;
+    const nlohmann::json info = peer::PeerSettlement::finishInfo(room, round, 0);
+    const nlohmann::json settle = nlohmann::json::parse(info["settleInfo"].get<std::string>());
+    const nlohmann::json& agent = settle["agentInfo"][round.result().winner];
+    const nlohmann::json& cards = agent["cardsInfo"];
+    ShownWin out;
+    for (const char* key : {"handCardHuCounts", "deskCardHuCounts"}) {
+        for (const nlohmann::json& n : cards[key]) out.groupsHuXi += n.get<int>();
+    }
+    out.total = agent["settleInfo"]["huShu"].get<int>();
+    const int hu = round.result().huCard;
+    for (const nlohmann::json& g : cards["deskCards"]) {
+        if (g.size() == 4 && g[0] == hu && g[3] == hu) out.huCardInFour = true;
+    }
+    return out;
+}
+
+TEST(PeerRoundTest, EverySettlementsGroupsAddUpToItsTotal) {
+    int fours = 0;
+    int wins = 0;
+    for (int seats : {2, 3}) {
+        for (std::uint64_t seed = 1; seed <= 500; ++seed) {
+            peer::PeerRound round(config(), guidsOf(seats), static_cast<int>(seed % seats), seed);
+            round.start();
+            ASSERT_TRUE(playOut(round));
+            if (round.result().winner < 0) continue;
+            ++wins;
+            const ShownWin shown = shownWin(round);
+            EXPECT_EQ(shown.groupsHuXi, shown.total) << seats << " seats, seed " << seed;
+            EXPECT_EQ(shown.total, round.result().win.huXi);
+            fours += shown.huCardInFour ? 1 : 0;
+        }
+    }
+    // The case that went wrong: wins where the hu card made a desk three four.
+    EXPECT_GT(fours, 0) << "of " << wins << " wins";
 }
 
 TEST(PeerRoundTest, OneSeedDealsTheSameRoundAndAnotherSeedAnother) {

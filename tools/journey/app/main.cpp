@@ -11,9 +11,11 @@
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "MyApp.h"
 #include "config/AppConfig.h"
+#include "config/ServerBase.h"
 #include "core/Global.h"
 #include "engine/core/Director.h"
 #include "engine/ui/EngineServices.h"
@@ -34,26 +36,33 @@ struct Args {
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: phz-journey [--pictures DIR] [--writable-dir DIR]\n"
-                 "       phz-journey --window [--writable-dir DIR]\n"
+                 "usage: phz-journey [--pictures DIR] [--writable-dir DIR] [--server URL]\n"
+                 "       phz-journey --window [--writable-dir DIR] [--server URL]\n"
                  "Plays the client's road headless against the server its edition names and writes\n"
                  "pictures of the way into DIR (default: screenshots). With --window the client\n"
-                 "opens its window in the same edition, for a person to play.\n");
+                 "opens its window in the same edition, for a person to play.\n%s",
+                 ServerBase::USAGE);
     return 2;
 }
 
 bool parseArgs(int argc, char** argv, Args& a) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string flag = argv[i];
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    if (!ServerBase::takeOption(args, error)) {
+        std::fprintf(stderr, "phz-journey: %s\n", error.c_str());
+        return false;
+    }
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string flag = args[i];
         if (flag == "--window") {
             a.window = true;
             continue;
         }
-        if (i + 1 >= argc) return false;
+        if (i + 1 >= args.size()) return false;
         if (flag == "--pictures") {
-            a.pictures = argv[++i];
+            a.pictures = args[++i];
         } else if (flag == "--writable-dir") {
-            a.writableDir = argv[++i];
+            a.writableDir = args[++i];
         } else {
             return false;
         }
@@ -129,6 +138,10 @@ int play(const Args& args, const std::string& writableDir) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string(argv[1]) == "--help") {
+        usage();
+        return 0;
+    }
     Args args;
     if (!parseArgs(argc, argv, args)) return usage();
     try {

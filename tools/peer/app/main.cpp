@@ -1,6 +1,8 @@
 // phz-peer: the peer server as a program, for the demo and for tests outside the process.
+#include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -17,6 +19,7 @@ using peer::PeerAddress;
 using peer::PeerInput;
 
 volatile std::sig_atomic_t stopRequested = 0;
+constexpr auto kStopDeadline = std::chrono::milliseconds(900);
 
 void onSignal(int) {
     stopRequested = 1;
@@ -124,8 +127,15 @@ int main(int argc, char** argv) {
     }
     std::printf("phz-peer: stream on %s, http on %d\n", server.target().c_str(), http.port());
     std::fflush(stdout);
-    while (!stopRequested) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    http.stop();
+    while (!stopRequested) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // A stop is promised within a second, whatever the clients do: streams that do not read,
+    // or an HTTP client that holds its connection, cannot hold the program past the deadline.
+    std::thread([] {
+        std::this_thread::sleep_for(kStopDeadline);
+        std::fprintf(stderr, "phz-peer: streams did not end in time; stopping anyway\n");
+        std::_Exit(0);
+    }).detach();
     server.stop();
+    http.stop();
     return 0;
 }
