@@ -8,7 +8,11 @@
 
 #include "engine/core/LayerColor.h"
 #include "engine/draw/ClippingRectangleNode.h"
+#include "engine/draw/Image.h"
 #include "engine/draw/Label.h"
+#include "engine/draw/Scale9Sprite.h"
+#include "engine/draw/SpriteFrame.h"
+#include "engine/draw/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "support/engine/HeadlessDirectorTest.h"
 #include "support/engine/OverlapCheck.h"
@@ -31,6 +35,16 @@ public:
         made->setName("button");
         made->setContentSize(size);
         made->setPosition(at);
+        return parent.addChild(std::move(made));
+    }
+    // A nine-slice plate of a white picture.
+    Scale9Sprite& plate(Node& parent, Vec2 at, Size size, uint8_t opacity) {
+        auto texture = std::make_shared<Texture2D>(Image(8, 8, Image::Pixel{255, 255, 255, 255}), "plate");
+        auto made = std::make_unique<Scale9Sprite>(SpriteFrame::create(texture));
+        made->setName("plate");
+        made->setContentSize(size);
+        made->setPosition(at);
+        made->setOpacity(opacity);
         return parent.addChild(std::move(made));
     }
     std::vector<std::string> faults() { return OverlapCheck::run(scene(), director().getDesignSize()); }
@@ -68,20 +82,51 @@ const Case kCases[] = {
          t.label(s, "复制", {310, 305}, "copy");
      },
      "overlap: id \"12345678\""},
-    {"label on a button beside it",
+    {"label across a button's edge",
      [](auto& t, Node& s) {
          t.button(s, {300, 300}, {120, 50});
          t.label(s, "实名认证", {340, 300});
      },
      "overlap: button"},
     {"a button's own title",
-     [](auto& t, Node& s) { t.label(t.button(s, {300, 300}, {160, 60}), "确定", {80, 30}); },
+     [](auto& t, Node& s) {
+         t.label(t.button(s, {300, 300}, {160, 60}), "确定", {80, 30});
+     },
      nullptr},
-    {"a title wider than its button",
-     [](auto& t, Node& s) { t.label(t.button(s, {300, 300}, {40, 60}), "确定确定确定", {20, 30}); },
-     "out of its panel: button/label"},
-    {"partly off the screen", [](auto& t, Node& s) { t.label(s, "1/1局", {1330, 300}); }, "off the screen: label"},
-    {"wholly off the screen", [](auto& t, Node& s) { t.label(s, "1/1局", {2000, 300}); }, nullptr},
+    {"a caption laid on a button beneath it",
+     [](auto& t, Node& s) {
+         t.button(s, {300, 300}, {160, 60});
+         t.label(s, "确定", {300, 300});
+     },
+     nullptr},
+    {"a label running out of its plate",
+     [](auto& t, Node& s) {
+         t.label(t.plate(s, {300, 300}, {60, 60}, 255), "确定确定确定", {30, 30});
+     },
+     "out of its panel: plate/label"},
+    {"under a dialog's plate",
+     [](auto& t, Node& s) {
+         t.label(s, "12345678", {300, 300});
+         t.label(s, "复制", {310, 305});
+         t.plate(s, {300, 300}, {400, 300}, 255);
+     },
+     nullptr},
+    {"under a thin strip",
+     [](auto& t, Node& s) {
+         t.label(s, "12345678", {300, 300}, "id");
+         t.label(t.plate(s, {300, 300}, {1000, 40}, 255), "欢迎来到跑胡子", {500, 20}, "marquee");
+     },
+     "overlap: id"},
+    {"partly off the screen",
+     [](auto& t, Node& s) {
+         t.label(s, "1/1局", {1330, 300});
+     },
+     "off the screen: label"},
+    {"wholly off the screen",
+     [](auto& t, Node& s) {
+         t.label(s, "1/1局", {2000, 300});
+     },
+     nullptr},
     {"hidden",
      [](auto& t, Node& s) {
          t.label(s, "12345678", {300, 300});

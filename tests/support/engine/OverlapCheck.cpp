@@ -23,6 +23,11 @@ namespace {
 constexpr float kSlack = 1.5f;
 // A cover at least this opaque hides what was drawn before it.
 constexpr uint8_t kCoverOpacity = 100;
+// A plate at least this opaque and this large (a share of the screen) is a dialog's back: it
+// hides what lies wholly under it. A smaller one (a strip, a badge) hides nothing, so text it
+// is laid over shows as an overlap where that text is itself a label or button.
+constexpr uint8_t kPlateOpacity = 200;
+constexpr float kPlateShare = 0.08f;
 
 OverlapCheck::MeantOverlap& meantOverlap() {
     static OverlapCheck::MeantOverlap meant;
@@ -36,6 +41,7 @@ struct Item {
     Kind kind;
     Rect box;                   // the shown part, in world points
     std::optional<Rect> panel;  // where a label must stay, when it has a panel
+    bool hidden = false;        // wholly under a dialog's plate drawn after it
 };
 
 bool inside(const Rect& inner, const Rect& outer) {
@@ -48,7 +54,9 @@ bool overlaps(const Rect& a, const Rect& b) {
     return both.size.width > kSlack && both.size.height > kSlack;
 }
 
-bool isEmpty(const Rect& r) { return r.size.width <= 0.f || r.size.height <= 0.f; }
+bool isEmpty(const Rect& r) {
+    return r.size.width <= 0.f || r.size.height <= 0.f;
+}
 
 bool isAncestor(const Node& above, const Node& node) {
     for (const Node* p = node.getParent(); p; p = p->getParent()) {
@@ -89,8 +97,7 @@ std::string describeNode(const Node& node) {
 
 std::string describeBox(const Rect& r) {
     char text[96];
-    std::snprintf(text, sizeof text, " [%.0f,%.0f %.0fx%.0f]", r.getMinX(), r.getMinY(), r.size.width,
-                  r.size.height);
+    std::snprintf(text, sizeof text, " [%.0f,%.0f %.0fx%.0f]", r.getMinX(), r.getMinY(), r.size.width, r.size.height);
     return text;
 }
 
@@ -133,11 +140,11 @@ private:
     }
 
     // A clipping area is the panel of what it holds (a label it cuts is scrolled, not
-    // misplaced); a nine-slice plate or a button is the panel of the labels on it.
+    // misplaced); a nine-slice plate is the panel of the labels on it.
     static std::optional<Rect> panelFor(const Node& node, const Rect& box, const Rect& innerClip, const Rect& clip,
                                         const std::optional<Rect>& panel) {
         if (innerClip != clip) return innerClip;
-        if (dynamic_cast<const Scale9Sprite*>(&node) || dynamic_cast<const Button*>(&node)) return box;
+        if (dynamic_cast<const Scale9Sprite*>(&node)) return box;
         return panel;
     }
 
@@ -146,6 +153,10 @@ private:
         if (drawsPlate(node) && node.getDisplayedOpacity() >= kCoverOpacity && inside(screen_, box)) {
             coveredUpTo_ = items_.size();
             return;
+        }
+        if (drawsPlate(node) && node.getDisplayedOpacity() >= kPlateOpacity &&
+            box.size.width * box.size.height >= kPlateShare * screen_.size.width * screen_.size.height) {
+            hideUnder(clip.intersection(box));
         }
         const std::optional<Kind> kind = kindOf(node);
         if (!kind) return;
@@ -157,17 +168,30 @@ private:
         items_.push_back({&node, *kind, shownBox, panel});
     }
 
+    void hideUnder(const Rect& plate) {
+        for (size_t i = coveredUpTo_; i < items_.size(); ++i) {
+            if (inside(items_[i].box, plate)) items_[i].hidden = true;
+        }
+    }
+
     Rect screen_;
     std::vector<Item> items_;
     size_t coveredUpTo_ = 0;
 };
 
+// A caption or a smaller button laid wholly on a button drawn before it belongs to that button;
+// what straddles a button's edge, or text over text, does not.
+bool onButtonFace(const Item& below, const Item& above) {
+    return below.kind == Kind::Button && inside(above.box, below.box);
+}
+
 void findOverlaps(const std::vector<Item>& items, std::vector<std::string>& faults) {
     for (size_t i = 0; i < items.size(); ++i) {
+        if (items[i].hidden) continue;
         for (size_t j = i + 1; j < items.size(); ++j) {
             const Item& a = items[i];
             const Item& b = items[j];
-            if (!overlaps(a.box, b.box)) continue;
+            if (b.hidden || !overlaps(a.box, b.box) || onButtonFace(a, b)) continue;
             if (isAncestor(*a.node, *b.node) || isAncestor(*b.node, *a.node)) continue;
             faults.push_back("overlap: " + describeNode(*a.node) + describeBox(a.box) + " and " +
                              describeNode(*b.node) + describeBox(b.box));
@@ -177,7 +201,7 @@ void findOverlaps(const std::vector<Item>& items, std::vector<std::string>& faul
 
 void findStrays(const std::vector<Item>& items, const Rect& screen, std::vector<std::string>& faults) {
     for (const Item& item : items) {
-        if (item.kind != Kind::Text) continue;
+        if (item.kind != Kind::Text || item.hidden) continue;
         if (!inside(item.box, screen)) {
             faults.push_back("off the screen: " + describeNode(*item.node) + describeBox(item.box));
         } else if (item.panel && !inside(item.box, *item.panel)) {
@@ -189,7 +213,9 @@ void findStrays(const std::vector<Item>& items, const Rect& screen, std::vector<
 
 }  // namespace
 
-void OverlapCheck::installMeantOverlap(MeantOverlap meant) { meantOverlap() = std::move(meant); }
+void OverlapCheck::installMeantOverlap(MeantOverlap meant) {
+    meantOverlap() = std::move(meant);
+}
 
 std::vector<std::string> OverlapCheck::run(const Node& root, Size screen) {
     Walker walker(screen);
