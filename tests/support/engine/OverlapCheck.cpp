@@ -185,7 +185,21 @@ bool onButtonFace(const Item& below, const Item& above) {
     return below.kind == Kind::Button && inside(above.box, below.box);
 }
 
-void findOverlaps(const std::vector<Item>& items, std::vector<std::string>& faults) {
+// Each item's name path, written once however many faults it is in.
+class Names {
+public:
+    explicit Names(const std::vector<Item>& items) : items_(items), names_(items.size()) {}
+    const std::string& of(size_t i) {
+        if (names_[i].empty()) names_[i] = describeNode(*items_[i].node) + describeBox(items_[i].box);
+        return names_[i];
+    }
+
+private:
+    const std::vector<Item>& items_;
+    std::vector<std::string> names_;
+};
+
+void findOverlaps(const std::vector<Item>& items, Names& names, std::vector<std::string>& faults) {
     for (size_t i = 0; i < items.size(); ++i) {
         if (items[i].hidden) continue;
         for (size_t j = i + 1; j < items.size(); ++j) {
@@ -193,20 +207,19 @@ void findOverlaps(const std::vector<Item>& items, std::vector<std::string>& faul
             const Item& b = items[j];
             if (b.hidden || !overlaps(a.box, b.box) || onButtonFace(a, b)) continue;
             if (isAncestor(*a.node, *b.node) || isAncestor(*b.node, *a.node)) continue;
-            faults.push_back("overlap: " + describeNode(*a.node) + describeBox(a.box) + " and " +
-                             describeNode(*b.node) + describeBox(b.box));
+            faults.push_back("overlap: " + names.of(i) + " and " + names.of(j));
         }
     }
 }
 
-void findStrays(const std::vector<Item>& items, const Rect& screen, std::vector<std::string>& faults) {
-    for (const Item& item : items) {
+void findStrays(const std::vector<Item>& items, Names& names, const Rect& screen, std::vector<std::string>& faults) {
+    for (size_t i = 0; i < items.size(); ++i) {
+        const Item& item = items[i];
         if (item.kind != Kind::Text || item.hidden) continue;
         if (!inside(item.box, screen)) {
-            faults.push_back("off the screen: " + describeNode(*item.node) + describeBox(item.box));
+            faults.push_back("off the screen: " + names.of(i));
         } else if (item.panel && !inside(item.box, *item.panel)) {
-            faults.push_back("out of its panel: " + describeNode(*item.node) + describeBox(item.box) + " in" +
-                             describeBox(*item.panel));
+            faults.push_back("out of its panel: " + names.of(i) + " in" + describeBox(*item.panel));
         }
     }
 }
@@ -224,8 +237,9 @@ std::vector<std::string> OverlapCheck::run(const Node& root, Size screen) {
     const Rect shownScreen = walker.screen();
     const std::vector<Item> items = std::move(walker).shown();
     std::vector<std::string> faults;
-    findOverlaps(items, faults);
-    findStrays(items, shownScreen, faults);
+    Names names(items);
+    findOverlaps(items, names, faults);
+    findStrays(items, names, shownScreen, faults);
     return faults;
 }
 
