@@ -132,6 +132,19 @@ void arrow(Canvas& c, RectF b, Color col) {
                b, col);
 }
 
+// The arrow turned round: onwards, to the next one.
+void forward(Canvas& c, RectF b, Color col) {
+    fillPoints(c,
+               {{b.x + b.w * 0.85f, b.y + b.h * 0.5f},
+                {b.x + b.w * 0.45f, b.y + b.h * 0.15f},
+                {b.x + b.w * 0.45f, b.y + b.h * 0.35f},
+                {b.x + b.w * 0.12f, b.y + b.h * 0.35f},
+                {b.x + b.w * 0.12f, b.y + b.h * 0.65f},
+                {b.x + b.w * 0.45f, b.y + b.h * 0.65f},
+                {b.x + b.w * 0.45f, b.y + b.h * 0.85f}},
+               b, col);
+}
+
 void heart(Canvas& c, RectF b, Color col) {
     Points pts;
     for (int i = 0; i < 48; ++i) {
@@ -198,9 +211,9 @@ std::string IconPainter::symbolFor(const std::string& name) {
 void IconPainter::glyph(Canvas& c, const std::string& name, RectF b, Color col) {
     using Fn = void (*)(Canvas&, RectF, Color);
     static const std::map<std::string, Fn> painters = {
-        {"note", note},       {"check", check}, {"cross", cross}, {"plus", plus},       {"pin", pin},
-        {"picture", picture}, {"dots", dots},   {"tag", tag},     {"coin", coin},       {"ingot", ingot},
-        {"gear", gear},       {"arrow", arrow}, {"heart", heart}, {"speaker", speaker},
+        {"note", note},       {"check", check}, {"cross", cross},     {"plus", plus},   {"pin", pin},
+        {"picture", picture}, {"dots", dots},   {"tag", tag},         {"coin", coin},   {"ingot", ingot},
+        {"gear", gear},       {"arrow", arrow}, {"forward", forward}, {"heart", heart}, {"speaker", speaker},
     };
     const std::string symbol =
         painters.count(name) || name == "star" || name == "diamond" || name == "hexagon" ? name : symbolFor(name);
