@@ -279,14 +279,20 @@ void ArtPainter::stamp(Canvas& c, const ArtRequest& r) {
 
 void ArtPainter::item(Canvas& c, const ArtRequest& r) {
     const float w = fw(r.width), h = fw(r.height);
-    const std::string symbol = IconPainter::symbolFor(r.spec.glyph);
+    // A packaged item picture is named by its item id: a well-known item keeps its own symbol
+    // whatever glyph the art names, so no two of them share one.
+    const std::string file = r.key.substr(r.key.rfind('/') + 1);
+    const std::string stem = file.substr(0, file.find('.'));
+    const bool packaged = r.key.find("/items/") != std::string::npos;
+    const std::string symbol = packaged && IconPainter::itemSymbol(stem) ? *IconPainter::itemSymbol(stem)
+                                                                         : IconPainter::symbolFor(r.spec.glyph);
     const Color tone = r.spec.tone;
     // A head picture is drawn through the round mask, which takes no alpha from the picture:
     // its corners are painted so no black shows round the tile.
     if (r.key.find("/head/") != std::string::npos) {
         c.fillRoundRect({0, 0, w, h}, 0, solid(tone.lighter(0.75f)));
     }
-    if (symbol != "coin" && symbol != "ingot") {
+    if (symbol != "coin" && symbol != "ingot" && symbol != "vcoin") {
         c.fillRoundRect({w * 0.06f, h * 0.06f, w * 0.88f, h * 0.88f}, w * 0.16f,
                         radial(tone.lighter(0.5f), tone.darker(0.1f), w * 0.4f, h * 0.35f, w * 0.7f));
     }
