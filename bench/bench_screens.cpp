@@ -49,6 +49,7 @@
 #include "sdk/vudara/UpdateManifest.h"
 #include "support/HotUpdateFolder.h"
 #include "support/engine/HeadlessDirector.h"
+#include "support/engine/OverlapCheck.h"
 
 extern char** environ;
 
@@ -116,6 +117,59 @@ void BM_Build300RecordLayoutWithAlignment(benchmark::State& state) {
     state.counters["records"] = static_cast<double>(layout["nodes"].size());
 }
 BENCHMARK(BM_Build300RecordLayoutWithAlignment)->Unit(benchmark::kMillisecond);
+
+// A screen of 300 records laid out as a screen should be: rows of plates, each with an icon,
+// a captioned button and a label side by side, no two texts on each other.
+Json tidyLayout() {
+    Json nodes = Json::array();
+    int id = 2;
+    for (int row = 0; id < 302; ++row) {
+        const int plate = id++;
+        nodes.push_back({{"type", "Sprite"},
+                         {"id", plate},
+                         {"parent", 1},
+                         {"name", "plate"},
+                         {"url", "common/common/cmn_frame_5.png"},
+                         {"scale9", 1},
+                         {"size", {{"w", 300}, {"h", 36}}},
+                         {"pos", {{"x", (row % 4) * 320 - 480}, {"y", (row / 4) * 38 - 340}}}});
+        for (int k = 0; k < 3 && id < 302; ++k, ++id) {
+            Json r = {{"id", id}, {"parent", plate}, {"name", "item"}, {"pos", {{"x", 50 + 100 * k}, {"y", 18}}}};
+            if (k == 1) {
+                r.update(
+                    {{"type", "Button"}, {"normal", "common/common/cmn_btn_19.png"}, {"size", {{"w", 90}, {"h", 30}}}});
+            } else {
+                r.update({{"type", "Label"}, {"labelType", 0}, {"str", "label"}, {"fontSize", 20}});
+            }
+            nodes.push_back(r);
+        }
+    }
+    return Json{{"nodes", nodes}};
+}
+
+// The overlap check the screenshot tests run, over a shown screen of 300 records: arg 0 a tidy
+// screen (every pair of texts compared, none overlapping), arg 1 the crowded one above, where
+// most pairs overlap and each fault is written out.
+void BM_OverlapCheckOf300RecordScreen(benchmark::State& state) {
+    eng::test::HeadlessDirector hd;
+    AppConfig::applyDesignResolution(hd.director());
+    ResManager& res = ResManager::getInstance();
+    res.addResMap("common.TextureMap");
+    res.loadTextures({"common/common/cmn_btn_17.png", "common/common/cmn_btn_19.png", "common/common/cmn_frame_5.png"});
+    const Json layout = state.range(0) == 0 ? tidyLayout() : bigLayout();
+    auto& root = hd.scene().addChild(CreatorLoader::buildTree(hd.director(), layout, "bench.json"));
+    root.setPosition(667.f, 375.f);
+    hd.stepFrames(1);
+    size_t faults = 0;
+    for (auto _ : state) {
+        const auto found = eng::test::OverlapCheck::run(hd.scene(), hd.director().getDesignSize());
+        faults = found.size();
+        benchmark::DoNotOptimize(found.data());
+    }
+    state.counters["faults"] = static_cast<double>(faults);
+    state.counters["records"] = static_cast<double>(layout["nodes"].size());
+}
+BENCHMARK(BM_OverlapCheckOf300RecordScreen)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // In one process: a director, the whole start, frames until the update screen is on the
 // scene layer, then that frame drawn.

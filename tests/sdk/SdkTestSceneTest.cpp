@@ -8,12 +8,12 @@
 
 #include "engine/core/LayerColor.h"
 #include "engine/draw/Image.h"
-#include "engine/draw/NodeCapture.h"
 #include "engine/services/FileUtils.h"
 #include "engine/ui/Button.h"
 #include "sdk/SdkTestScene.h"
 #include "sdk/rn/ReactNativeUtil.h"
 #include "support/engine/HeadlessDirectorTest.h"
+#include "support/engine/ScreenPictures.h"
 #include "support/platform/ScriptedNativeSide.h"
 
 namespace {
@@ -134,17 +134,12 @@ TEST_F(SdkTestSceneTest, EachButtonCallsItsWrapper) {
 TEST_F(SdkTestSceneTest, Screenshot) {
     open("android");
     headless.stepFrames(2);
-    const fs::path dir = fs::path("test-artifacts") / "sdk";
-    fs::create_directories(dir);
-    const std::string path = (dir / "sdk_test_scene.png").string();
-    ASSERT_TRUE(eng::NodeCapture::saveScreen(director(), path));
-    auto image = eng::Image::decodeFile(path);
-    ASSERT_TRUE(image.has_value());
+    const auto image = shootScreen(director(), fs::path("test-artifacts") / "sdk", "sdk_test_scene");
     // The frame is the design size here: y runs down in the picture.
-    const auto panel = image->at(image->width() - 100, image->height() - 100);
+    const auto panel = image.at(image.width() - 100, image.height() - 100);
     EXPECT_EQ((std::vector<int>{panel.r, panel.g, panel.b}), (std::vector<int>{48, 48, 48}));
     const eng::Vec2 centre = eng::test::HeadlessDirector::centreOf(*button("隐藏IM"));
-    const auto face = image->at(static_cast<int>(centre.x) + 60, image->height() - static_cast<int>(centre.y));
+    const auto face = image.at(static_cast<int>(centre.x) + 60, image.height() - static_cast<int>(centre.y));
     EXPECT_NE((std::vector<int>{face.r, face.g, face.b}), (std::vector<int>{48, 48, 48})) << "a painted button";
 }
 

@@ -139,6 +139,9 @@ protected:
         });
     }
     void advance(double seconds) { hd_->advance(seconds); }
+    // Draws one frame without moving time: logic steps draw nothing, so a shot taken after them
+    // would show the last frame drawn before.
+    void drawFrame() { hd_->stepFrames(1, 0.f); }
 
     std::vector<Event> eventsNamed(const std::string& name) const {
         std::vector<Event> out;

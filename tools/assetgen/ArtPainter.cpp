@@ -76,11 +76,13 @@ Canvas ArtPainter::paint(const ArtRequest& r) {
         {"icon", [](ArtPainter& p, Canvas& c, const ArtRequest& q) { p.icon(c, q); }},
         {"horn", [](ArtPainter& p, Canvas& c, const ArtRequest& q) { p.icon(c, q); }},
         {"photo", [](ArtPainter& p, Canvas& c, const ArtRequest& q) { p.photo(c, q); }},
+        {"avatar", [](ArtPainter& p, Canvas& c, const ArtRequest& q) { p.avatar(c, q); }},
         {"backdrop", [](ArtPainter& p, Canvas& c, const ArtRequest& q) { p.backdrop(c, q); }},
         {"baize", [](ArtPainter& p, Canvas& c, const ArtRequest& q) { p.baize(c, q); }},
         {"progress_back", [](ArtPainter& p, Canvas& c, const ArtRequest& q) { p.progress(c, q, false); }},
         {"progress_bar", [](ArtPainter& p, Canvas& c, const ArtRequest& q) { p.progress(c, q, true); }},
         {"glow", [](ArtPainter& p, Canvas& c, const ArtRequest& q) { p.glow(c, q); }},
+        {"veil", [](ArtPainter& p, Canvas& c, const ArtRequest& q) { p.veil(c, q); }},
         {"charmap", [](ArtPainter& p, Canvas& c, const ArtRequest& q) { p.charMap(c, q); }},
     };
     if (r.spec.kind == "card") {
@@ -277,9 +279,20 @@ void ArtPainter::stamp(Canvas& c, const ArtRequest& r) {
 
 void ArtPainter::item(Canvas& c, const ArtRequest& r) {
     const float w = fw(r.width), h = fw(r.height);
-    const std::string symbol = IconPainter::symbolFor(r.spec.glyph);
+    // A packaged item picture is named by its item id: a well-known item keeps its own symbol
+    // whatever glyph the art names, so no two of them share one.
+    const std::string file = r.key.substr(r.key.rfind('/') + 1);
+    const std::string stem = file.substr(0, file.find('.'));
+    const bool packaged = r.key.find("/items/") != std::string::npos;
+    const std::string symbol = packaged && IconPainter::itemSymbol(stem) ? *IconPainter::itemSymbol(stem)
+                                                                         : IconPainter::symbolFor(r.spec.glyph);
     const Color tone = r.spec.tone;
-    if (symbol != "coin" && symbol != "ingot") {
+    // A head picture is drawn through the round mask, which takes no alpha from the picture:
+    // its corners are painted so no black shows round the tile.
+    if (r.key.find("/head/") != std::string::npos) {
+        c.fillRoundRect({0, 0, w, h}, 0, solid(tone.lighter(0.75f)));
+    }
+    if (symbol != "coin" && symbol != "ingot" && symbol != "vcoin") {
         c.fillRoundRect({w * 0.06f, h * 0.06f, w * 0.88f, h * 0.88f}, w * 0.16f,
                         radial(tone.lighter(0.5f), tone.darker(0.1f), w * 0.4f, h * 0.35f, w * 0.7f));
     }
@@ -300,6 +313,24 @@ void ArtPainter::photo(Canvas& c, const ArtRequest& r) {
     const float w = fw(r.width), h = fw(r.height);
     c.fillRoundRect({0, 0, w, h}, 0, vertical({196, 214, 232, 255}, {150, 170, 196, 255}, 0, h));
     IconPainter::glyph(c, "picture", {w * 0.2f, h * 0.22f, w * 0.6f, h * 0.56f}, {250, 250, 252, 255});
+}
+
+// A head and shoulders on a soft sky: the head of a player who has no picture of their own.
+void ArtPainter::avatar(Canvas& c, const ArtRequest& r) {
+    const float w = fw(r.width), h = fw(r.height);
+    c.fillRoundRect({0, 0, w, h}, 0, vertical({208, 226, 240, 255}, {150, 178, 206, 255}, 0, h));
+    const Color skin{250, 222, 196, 255}, shirt{74, 118, 170, 255}, hair{70, 52, 40, 255};
+    const float cx = w / 2, unit = std::min(w, h);
+    const float shoulderY = h * 0.98f, shoulderR = unit * 0.42f;
+    Shape shoulders = [=](float x, float y) {
+        const float dx = (x - cx) / 1.0f, dy = (y - shoulderY) / 0.8f;
+        return std::hypot(dx, dy) - shoulderR;
+    };
+    c.fill(shoulders, {cx - shoulderR, shoulderY - shoulderR, 2 * shoulderR, shoulderR}, solid(shirt));
+    c.fillRoundRect({cx - unit * 0.07f, h * 0.5f, unit * 0.14f, unit * 0.16f}, unit * 0.04f, solid(skin.darker(0.08f)));
+    const float headY = h * 0.42f, headR = unit * 0.2f;
+    c.fillCircle(cx, headY - headR * 0.12f, headR * 1.06f, solid(hair));
+    c.fillCircle(cx, headY + headR * 0.08f, headR * 0.94f, radial(skin.lighter(0.2f), skin, cx, headY, headR));
 }
 
 void ArtPainter::backdrop(Canvas& c, const ArtRequest& r) {
@@ -353,6 +384,13 @@ void ArtPainter::progress(Canvas& c, const ArtRequest& r, bool fill) {
 void ArtPainter::glow(Canvas& c, const ArtRequest& r) {
     const float cx = r.width / 2.0f, cy = r.height / 2.0f, rad = std::min(r.width, r.height) / 2.0f;
     c.fillCircle(cx, cy, rad, radial({255, 255, 255, 255}, {255, 220, 120, 0}, cx, cy, rad));
+}
+
+// An even grey over the whole of a button: laid on it, the button reads as out of use while
+// its caption still shows through.
+void ArtPainter::veil(Canvas& c, const ArtRequest& r) {
+    const float w = fw(r.width), h = fw(r.height);
+    c.fillRoundRect({0, 0, w, h}, std::min(w, h) * 0.14f, solid(Color{120, 120, 124, 255}));
 }
 
 // Cells left to right, top to bottom, holding '0', '1', ... in order.

@@ -42,10 +42,12 @@ private:
     void item(Canvas& c, const ArtRequest& r);
     void icon(Canvas& c, const ArtRequest& r);
     void photo(Canvas& c, const ArtRequest& r);
+    void avatar(Canvas& c, const ArtRequest& r);
     void backdrop(Canvas& c, const ArtRequest& r);
     void baize(Canvas& c, const ArtRequest& r);
     void progress(Canvas& c, const ArtRequest& r, bool fill);
     void glow(Canvas& c, const ArtRequest& r);
+    void veil(Canvas& c, const ArtRequest& r);
     void charMap(Canvas& c, const ArtRequest& r);
     void caption(Canvas& c, const ArtRequest& r, RectF box, Color ink, Color edge);
 

@@ -146,7 +146,10 @@ ArtSpec ArtResolver::byName(const TextureEntry& e) {
     const auto tones = std::vector<const char*>{"blue", "green", "orange", "purple", "teal", "red"};
     s.tone = tone(tones[stableHash(e.key) % tones.size()], s.tone);
 
-    if (has(name, "check")) {
+    if (has(name, "img_load") || has(name, "avatar")) {
+        // The default head and the net pictures' placeholder, which stands in for heads.
+        s.kind = "avatar";
+    } else if (has(name, "check")) {
         s.kind = has(name, "sel") || hasWord(name, "on") ? "checkbox_on" : "checkbox_off";
     } else if (hasWord(name, "on") || hasWord(name, "off")) {
         s.kind = hasWord(name, "on") ? "switch_on" : "switch_off";

@@ -115,6 +115,50 @@ void ingot(Canvas& c, RectF b, Color) {
     c.stroke(polygon(body), b, std::max(1.5f, w * 0.02f), {150, 90, 10, 255});
 }
 
+// V币, the premium currency: a silver-blue coin with its V.
+void vcoin(Canvas& c, RectF b, Color) {
+    const float cx = b.x + b.w / 2, cy = b.y + b.h / 2, r = std::min(b.w, b.h) * 0.46f;
+    c.fillCircle(cx, cy, r, radial({214, 232, 255, 255}, {70, 110, 200, 255}, cx - r * 0.3f, cy - r * 0.3f, r * 1.5f));
+    c.stroke(circle(cx, cy, r), b, std::max(2.0f, r * 0.08f), {40, 70, 150, 255});
+    c.stroke(circle(cx, cy, r * 0.72f), b, std::max(1.5f, r * 0.05f), {60, 96, 180, 255});
+    const float s = r * 0.5f;
+    fillPoints(c,
+               {{cx - s, cy - s * 0.8f},
+                {cx - s * 0.55f, cy - s * 0.8f},
+                {cx, cy + s * 0.35f},
+                {cx + s * 0.55f, cy - s * 0.8f},
+                {cx + s, cy - s * 0.8f},
+                {cx + s * 0.2f, cy + s * 0.9f},
+                {cx - s * 0.2f, cy + s * 0.9f}},
+               b, {255, 255, 255, 255});
+}
+
+// A voucher: a ticket with notched ends and a star on it.
+void voucher(Canvas& c, RectF b, Color col) {
+    const RectF t{b.x, b.y + b.h * 0.2f, b.w, b.h * 0.6f};
+    c.fillRoundRect(t, t.h * 0.12f, solid(col));
+    const float notch = t.h * 0.16f;
+    const Color cut{0, 0, 0, 0};
+    for (const float y : {t.y + t.h * 0.5f}) {
+        c.fillCircle(t.x, y, notch, solid(cut));
+        c.fillCircle(t.x + t.w, y, notch, solid(cut));
+    }
+    c.fillRoundRect({t.x + t.w * 0.68f, t.y + t.h * 0.12f, std::max(1.5f, t.w * 0.02f), t.h * 0.76f}, 0,
+                    solid(col.darker(0.35f)));
+    IconPainter::star(c, {t.x + t.w * 0.16f, t.y + t.h * 0.14f, t.h * 0.72f, t.h * 0.72f}, 5, 0.45f,
+                      {255, 214, 60, 255});
+}
+
+// Money counted in fen: a green bank note.
+void banknote(Canvas& c, RectF b, Color) {
+    const RectF n{b.x, b.y + b.h * 0.22f, b.w, b.h * 0.56f};
+    c.fillRoundRect(n, n.h * 0.1f, vertical({150, 214, 150, 255}, {70, 150, 80, 255}, n.y, n.y + n.h));
+    c.strokeRoundRect(n, n.h * 0.1f, std::max(1.5f, n.h * 0.05f), {40, 100, 50, 255});
+    const float cx = n.x + n.w / 2, cy = n.y + n.h / 2;
+    c.fillCircle(cx, cy, n.h * 0.3f, solid({226, 246, 220, 255}));
+    c.stroke(circle(cx, cy, n.h * 0.3f), b, std::max(1.5f, n.h * 0.04f), {40, 100, 50, 255});
+}
+
 void gear(Canvas& c, RectF b, Color col) {
     IconPainter::star(c, b, 8, 0.78f, col);
     c.fillCircle(b.x + b.w / 2, b.y + b.h / 2, std::min(b.w, b.h) * 0.18f, solid(col.lighter(0.85f)));
@@ -129,6 +173,19 @@ void arrow(Canvas& c, RectF b, Color col) {
                 {b.x + b.w * 0.88f, b.y + b.h * 0.65f},
                 {b.x + b.w * 0.55f, b.y + b.h * 0.65f},
                 {b.x + b.w * 0.55f, b.y + b.h * 0.85f}},
+               b, col);
+}
+
+// The arrow turned round: onwards, to the next one.
+void forward(Canvas& c, RectF b, Color col) {
+    fillPoints(c,
+               {{b.x + b.w * 0.85f, b.y + b.h * 0.5f},
+                {b.x + b.w * 0.45f, b.y + b.h * 0.15f},
+                {b.x + b.w * 0.45f, b.y + b.h * 0.35f},
+                {b.x + b.w * 0.12f, b.y + b.h * 0.35f},
+                {b.x + b.w * 0.12f, b.y + b.h * 0.65f},
+                {b.x + b.w * 0.45f, b.y + b.h * 0.65f},
+                {b.x + b.w * 0.45f, b.y + b.h * 0.85f}},
                b, col);
 }
 
@@ -173,6 +230,14 @@ void IconPainter::regular(Canvas& c, RectF b, int sides, float rotation, Color c
     fillPoints(c, ring(b, sides, rotation, 0), b, color);
 }
 
+std::optional<std::string> IconPainter::itemSymbol(const std::string& itemId) {
+    // The items every edition knows by id (the coin gold, 元宝, money, V币, the score, 福卡).
+    static const std::map<std::string, std::string> known = {{"0", "coin"},    {"19", "ingot"},  {"106", "banknote"},
+                                                             {"108", "vcoin"}, {"2623", "star"}, {"12291", "voucher"}};
+    const auto it = known.find(itemId);
+    return it == known.end() ? std::nullopt : std::optional<std::string>(it->second);
+}
+
 std::string IconPainter::symbolFor(const std::string& name) {
     static const std::vector<std::pair<const char*, const char*>> words = {
         {"music", "note"}, {"sound", "speaker"}, {"eff", "speaker"},    {"apply", "check"},  {"background", "picture"},
@@ -198,9 +263,10 @@ std::string IconPainter::symbolFor(const std::string& name) {
 void IconPainter::glyph(Canvas& c, const std::string& name, RectF b, Color col) {
     using Fn = void (*)(Canvas&, RectF, Color);
     static const std::map<std::string, Fn> painters = {
-        {"note", note},       {"check", check}, {"cross", cross}, {"plus", plus},       {"pin", pin},
-        {"picture", picture}, {"dots", dots},   {"tag", tag},     {"coin", coin},       {"ingot", ingot},
-        {"gear", gear},       {"arrow", arrow}, {"heart", heart}, {"speaker", speaker},
+        {"note", note},       {"check", check},     {"cross", cross},       {"plus", plus},   {"pin", pin},
+        {"picture", picture}, {"dots", dots},       {"tag", tag},           {"coin", coin},   {"ingot", ingot},
+        {"gear", gear},       {"arrow", arrow},     {"forward", forward},   {"heart", heart}, {"speaker", speaker},
+        {"vcoin", vcoin},     {"voucher", voucher}, {"banknote", banknote},
     };
     const std::string symbol =
         painters.count(name) || name == "star" || name == "diamond" || name == "hexagon" ? name : symbolFor(name);

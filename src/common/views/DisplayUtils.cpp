@@ -151,7 +151,9 @@ std::unique_ptr<eng::Sprite> DisplayUtils::getItemIcon(int itemId, std::optional
 std::unique_ptr<eng::Node> DisplayUtils::getAttiredNode(const std::string& attiredId, std::optional<eng::Size> size,
                                                         bool withEffect) {
     auto node = std::make_unique<eng::Node>();
-    if (attiredId.empty()) return node;
+    // Records give 0 for "no cosmetic" (a player without a frame): nothing to draw, not the
+    // black stand-in of a missing picture over the head.
+    if (attiredId.empty() || attiredId == "0") return node;
     const AttiredController& attire = AttiredController::getInstance();
     const Json* model = attire.getAttiredResLib(attiredId);
     const AttiredData* data = attire.getAttiredData(attiredId);

@@ -233,6 +233,7 @@ void CreatorBuilder::buildRecord(const Json& r, size_t index, eng::Node& root) {
     Placement placement = placementOf(r);
     if (placement.screenAligned) aligned_.push_back({&r, &node});
     if (!placement.widget.is_null()) NodeExtras::of(node).ccc = std::move(placement.widget);
+    if (flag(r, "overlap")) NodeExtras::of(node).overlapMeant = true;
 }
 
 eng::Node& CreatorBuilder::attach(std::unique_ptr<eng::Node> node, const Json& r, eng::Node& root, eng::Node* parent) {

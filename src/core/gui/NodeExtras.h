@@ -23,6 +23,9 @@ struct NodeExtras {
     // A table view's reload that keeps the reader's place; `rowsInFront` when rows were put
     // before the first one.
     std::function<void(bool rowsInFront)> superReload;
+    // The layout lays this node over its neighbours on purpose (a badge on a button, a count
+    // on an icon): the record's "overlap" flag.
+    bool overlapMeant = false;
 
     // The extras of a node; made (replacing other user data) when it has none.
     static NodeExtras& of(eng::Node& node);

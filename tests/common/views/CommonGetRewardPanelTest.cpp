@@ -8,8 +8,8 @@
 #include "common/views/panel/getReward/CommonGetRewardPanel.h"
 #include "common/views/panel/getReward/CommonRewardItem.h"
 #include "core/manager/PanelManager.h"
-#include "engine/draw/NodeCapture.h"
 #include "engine/ui/ScrollView.h"
+#include "support/engine/ScreenPictures.h"
 
 namespace {
 
@@ -94,7 +94,7 @@ TEST_F(CommonGetRewardPanelTest, TimeLimitedAttiresGetTheirOwnPagesFirst) {
     EXPECT_TRUE(twoButtons());
     EXPECT_TRUE(panel()->isAttiredPage());
     std::filesystem::create_directories("test-artifacts/items");
-    EXPECT_TRUE(eng::NodeCapture::saveScreen(headless.director(), "test-artifacts/items/reward_attire_page.png"));
+    shootScreen(headless.director(), "test-artifacts/items", "reward_attire_page");
     const size_t pointer = panel()->getPagePointer();
     panel()->refreshCells();
     panel()->refreshCells();
@@ -108,7 +108,7 @@ TEST_F(CommonGetRewardPanelTest, TimeLimitedAttiresGetTheirOwnPagesFirst) {
     EXPECT_EQ(shownIds(), (std::vector<int>{51, 52, 19}));
     EXPECT_TRUE(oneButton());
     EXPECT_EQ(cellXs(), (std::vector<float>{250, 450, 650})) << "margin 150, centred";
-    EXPECT_TRUE(eng::NodeCapture::saveScreen(headless.director(), "test-artifacts/items/reward_last_page.png"));
+    shootScreen(headless.director(), "test-artifacts/items", "reward_last_page");
     press("one_button", "btn_ok");
     headless.advance(0.5);
     EXPECT_EQ(panel(), nullptr);

@@ -102,6 +102,8 @@ TEST_F(DisplayUtilsTest, AttireNodesShowTheEffectThePictureOrADarkBack) {
     attire().setAttiredResLib(
         {{"7", {{"url", ""}, {"skeleton", "common/effect/loading"}, {"animation", "animation"}}}});
     EXPECT_EQ(DisplayUtils::getAttiredNode("")->getChildrenCount(), 0u);
+    EXPECT_EQ(DisplayUtils::getAttiredNode("0", eng::Size{120, 120})->getChildrenCount(), 0u)
+        << "no frame: nothing over the head";
 
     auto withEffect = DisplayUtils::getAttiredNode("7");
     EXPECT_NE(withEffect->getChildByName("effect"), nullptr);
@@ -124,7 +126,7 @@ TEST_F(DisplayUtilsTest, AvatarFramesTakeNumberOrTextIdsAndSitCentredAboveTheHea
     attire().processAttriedConfigData(
         {{"attiredConfigList", Json::array({{{"attiredId", 7}, {"image", "common/items/19.png"}}})}});
     const std::pair<Json, bool> ids[] = {
-        {7, true}, {"7", true}, {nullptr, false}, {Json::object(), false}, {"", false}};
+        {7, true}, {"7", true}, {0, false}, {"0", false}, {nullptr, false}, {Json::object(), false}, {"", false}};
     for (const auto& [id, shown] : ids) {
         eng::Node holder;
         holder.setContentSize({100, 60});

@@ -8,7 +8,7 @@
 #include "core/component/RichText.h"
 #include "core/manager/PanelManager.h"
 #include "engine/draw/Label.h"
-#include "engine/draw/NodeCapture.h"
+#include "support/engine/ScreenPictures.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ TEST_F(RelievePanelTest, TheDialogShowsTheRulesAndClaimsOnce) {
     EXPECT_EQ(line->getContentSize(), (eng::Size{400, 75}));
     headless.advance(0.5);  // the open animation fades and scales the dialog in
     std::filesystem::create_directories("test-artifacts/items");
-    EXPECT_TRUE(eng::NodeCapture::saveScreen(headless.director(), "test-artifacts/items/relieve_panel.png"));
+    shootScreen(headless.director(), "test-artifacts/items", "relieve_panel");
 
     headless.tap(eng::test::HeadlessDirector::centreOf(*panel()->layout()->getChildByName("btn_ok")));
     headless.advance(0.5);

@@ -10,7 +10,6 @@
 #include "core/manager/ResManager.h"
 #include "engine/core/Director.h"
 #include "engine/core/LayerColor.h"
-#include "engine/draw/NodeCapture.h"
 #include "engine/draw/Sprite.h"
 #include "engine/ui/particle/ParticleSystem.h"
 #include "phz/round/constant/EventIndex.h"
@@ -19,6 +18,7 @@
 #include "phz/views/card/HandCard.h"
 #include "phz/views/hand/HandCardsLayout.h"
 #include "support/engine/HeadlessDirector.h"
+#include "support/engine/ScreenPictures.h"
 
 namespace phz {
 namespace {
@@ -432,12 +432,10 @@ protected:
 TEST_P(HandScreenTest, DealtHandIsDrawn) {
     hd_.scene().addChild(std::make_unique<eng::LayerColor>(eng::Color4B{30, 90, 60, 255}, 4000.f, 4000.f), -1);
     deal({{1, 2, 3}, {12, 17, 20}, {4, 4}, {5, 15}, {6, 7, 8}, {9, 10, 19}, {11, 11, 11}});
-    const auto folder = std::filesystem::path("test-artifacts") / "table";
-    std::filesystem::create_directories(folder);
     const auto [w, h] = GetParam();
-    const std::string path = (folder / ("hand_" + std::to_string(w) + "x" + std::to_string(h) + ".png")).string();
     hd_.stepFrames(2);
-    EXPECT_TRUE(eng::NodeCapture::saveScreen(hd_.director(), path));
+    shootScreen(hd_.director(), std::filesystem::path("test-artifacts") / "table",
+                "hand_" + std::to_string(w) + "x" + std::to_string(h));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, HandScreenTest,

@@ -8,12 +8,24 @@
 #include "engine/core/Director.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/NodeCapture.h"
+#include "support/engine/OverlapCheck.h"
 
 // Screenshots of a test's director kept as test artefacts, and how far two of them differ.
 
+// Fails the test for every overlap or stray label on the screen the director shows now.
+inline void expectNoOverlaps(eng::Director& director, const std::string& name) {
+    const eng::Node* scene = director.getRunningScene();
+    if (!scene) return;
+    const auto faults = eng::test::OverlapCheck::run(*scene, director.getDesignSize());
+    EXPECT_TRUE(faults.empty()) << name << " at " << director.getDesignSize().width << " wide:\n"
+                                << eng::test::OverlapCheck::describe(faults);
+}
+
 // Saves the screen as <folder>/<name>.png and reads it back; a failed save or read fails the
-// test and gives a 1x1 picture.
+// test and gives a 1x1 picture. Every shot is also checked for overlaps: a screen a test shoots
+// is one a player sees.
 inline eng::Image shootScreen(eng::Director& director, const std::filesystem::path& folder, const std::string& name) {
+    expectNoOverlaps(director, name);
     std::filesystem::create_directories(folder);
     const std::string path = (folder / (name + ".png")).string();
     EXPECT_TRUE(eng::NodeCapture::saveScreen(director, path));

@@ -3,9 +3,11 @@
 // them.
 #include "core/CoreServices.h"
 #include "support/engine/HeadlessDirector.h"
+#include "support/starts/MeantOverlap.h"
 
 namespace {
 
-const bool installed = (eng::test::HeadlessDirector::installSystemStart(&createCoreServices), true);
+const bool installed =
+    (eng::test::HeadlessDirector::installSystemStart(&createCoreServices), installLayoutMeantOverlap(), true);
 
 }  // namespace

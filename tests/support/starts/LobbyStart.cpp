@@ -10,6 +10,7 @@
 #include "phz/run.h"
 #include "platform/PlatformServices.h"
 #include "support/engine/HeadlessDirector.h"
+#include "support/starts/MeantOverlap.h"
 #include "voice/run.h"
 
 namespace {
@@ -25,6 +26,6 @@ void start(eng::Director& director) {
     phz::createServices(director);
 }
 
-const bool installed = (eng::test::HeadlessDirector::installSystemStart(&start), true);
+const bool installed = (eng::test::HeadlessDirector::installSystemStart(&start), installLayoutMeantOverlap(), true);
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "im/run.h"
 #include "platform/PlatformServices.h"
 #include "support/engine/HeadlessDirector.h"
+#include "support/starts/MeantOverlap.h"
 
 namespace {
 
@@ -14,6 +15,6 @@ void start(eng::Director& director) {
     im::createServices(director);
 }
 
-const bool installed = (eng::test::HeadlessDirector::installSystemStart(&start), true);
+const bool installed = (eng::test::HeadlessDirector::installSystemStart(&start), installLayoutMeantOverlap(), true);
 
 }  // namespace

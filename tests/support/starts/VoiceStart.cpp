@@ -6,6 +6,7 @@
 #include "im/run.h"
 #include "platform/PlatformServices.h"
 #include "support/engine/HeadlessDirector.h"
+#include "support/starts/MeantOverlap.h"
 #include "voice/run.h"
 
 namespace {
@@ -18,6 +19,6 @@ void start(eng::Director& director) {
     im::createServices(director);
 }
 
-const bool installed = (eng::test::HeadlessDirector::installSystemStart(&start), true);
+const bool installed = (eng::test::HeadlessDirector::installSystemStart(&start), installLayoutMeantOverlap(), true);
 
 }  // namespace

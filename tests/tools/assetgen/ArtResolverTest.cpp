@@ -48,6 +48,8 @@ TEST(ArtResolver, NamesAndHintsChooseTheLook) {
         {"lobby/bg/lobby_bg2.jpg", 1334, 750, "", "backdrop", ""},
         {"common/common/cmn_lin4_4.png", 2, 413, "", "divider", ""},
         {"game/card/hand/3.png", 60, 180, R"({"caption": "x"})", "card", "x"},
+        {"common/common/cmn_img_load.jpg", 136, 136, "", "avatar", ""},
+        {"phz/game/seat/avatar_default.png", 96, 96, "", "avatar", ""},
     };
     for (const auto& c : cases) {
         TextureEntry e;

@@ -350,6 +350,58 @@ TEST_F(Generated, DifferentPicturesOfOneSizeDiffer) {
     }
 }
 
+// Item pictures are named by item id: the items every edition knows keep their own symbol
+// whatever glyph the art gives them, so none of them looks like the default item.
+TEST(ItemArt, WellKnownItemsKeepTheirOwnSymbolWhateverTheGlyph) {
+    TextRenderer text(GenerateOptions{}.fontPath);
+    ArtPainter painter(text);
+    auto paint = [&](const std::string& key, const std::string& glyph) {
+        ArtRequest r;
+        r.key = key;
+        r.width = r.height = 150;
+        r.spec.kind = "item";
+        r.spec.glyph = glyph;
+        return painter.paint(r).pixels();
+    };
+    const auto fallback = paint("common/items/item_default.png", "diamond");
+    std::vector<std::vector<Color>> seen = {fallback};
+    for (const char* id : {"0", "19", "106", "108", "2623", "12291"}) {
+        const std::string key = std::string("common/items/") + id + ".png";
+        const auto picture = paint(key, "diamond");
+        EXPECT_EQ(picture, paint(key, "hexagon")) << id << ": the id, not the glyph, picks the symbol";
+        EXPECT_EQ(std::find(seen.begin(), seen.end(), picture), seen.end()) << id << " looks like another item";
+        seen.push_back(picture);
+    }
+    EXPECT_NE(paint("common/items/60.png", "diamond"), paint("common/items/60.png", "picture"))
+        << "an item no edition knows by id follows its glyph";
+}
+
+// The preview's forward arrow is one picture, mirrored for the way back: the two symbols are
+// each other's mirror images.
+TEST(ItemArt, TheForwardArrowIsTheMirrorOfTheBackArrow) {
+    TextRenderer text(GenerateOptions{}.fontPath);
+    ArtPainter painter(text);
+    auto paint = [&](const std::string& glyph) {
+        ArtRequest r;
+        r.key = "x/arrow.png";
+        r.width = r.height = 64;
+        r.spec.kind = "icon";
+        r.spec.glyph = glyph;
+        return painter.paint(r);
+    };
+    const Canvas back = paint("arrow"), forward = paint("forward");
+    int differ = 0;
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const Color a = back.at(x, y), b = forward.at(63 - x, y);
+            differ += std::abs(a.a - b.a) > 40;
+        }
+    }
+    EXPECT_LT(differ, 64 * 64 / 20) << "only the outline's pixels may differ";
+    EXPECT_GT(forward.at(52, 32).a, 200) << "the tip is on the right";
+    EXPECT_LT(forward.at(4, 32).a, 40);
+}
+
 TEST(Generation, ADroppedKeyLeavesNoPictureBehind) {
     const fs::path dir = fs::temp_directory_path() / ("assetgen-stale-" + std::to_string(::getpid()));
     const fs::path res = dir / "res", out = dir / "out";

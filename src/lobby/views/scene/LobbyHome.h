@@ -11,7 +11,7 @@ class Node;
 class LobbyHome {
 public:
     static constexpr float SLOT_X = -559.f;
-    static constexpr float SLOTS_Y[] = {248.f, 135.f, 31.f, -78.f};
+    static constexpr float SLOTS_Y[] = {213.f, 100.f, -4.f, -113.f};
 
     // The head of the current user in `head`, opening the profile when tapped.
     static void updateHead(eng::Node* head);

@@ -47,8 +47,8 @@ constexpr int EFFECT_ORDER = 4;
 constexpr int VOICE_ORDER = 5;
 constexpr int TUOGUAN_ORDER = 6;
 constexpr int TOP_ORDER = 7;
-// The choice bar stands right of centre, above the own hand.
-constexpr eng::Vec2 kOptionsOffset{180, -40};
+// The choice bar stands right of centre, clear above the top row of the own hand.
+constexpr eng::Vec2 kOptionsOffset{120, 90};
 
 PHZGameData* record() {
     PHZNamespace* ns = PHZNamespace::find();

@@ -77,7 +77,7 @@ TEST_F(LobbyLayouts, NamedNodesHaveTheirKindsAndSizes) {
         {"layout_dismissRoom_panel", "btn_agree/txt", Kind::Label},
         {"layout_dismissVote_panel", "list", Kind::List},
         {"layout_dismissVote_item", "item/icon2", Kind::Sprite},
-        {"layout_lobby_room_panel", "ruleNode/list", Kind::List, 300, 450},
+        {"layout_lobby_room_panel", "ruleNode/list", Kind::List, 300, 400},
         {"layout_lobby_room_panel", "bottomRight/club/btn_invite/txt", Kind::Label},
         {"layout_lobby_room_player_item", "voice/3", Kind::Sprite},
         {"layout_lobby_room_info_item", "gameRound", Kind::Label},

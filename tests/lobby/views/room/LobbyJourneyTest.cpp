@@ -74,6 +74,7 @@ protected:
         return room() && room()->layout() ? room()->layout()->getChildByPath(path) : nullptr;
     }
     eng::Image shoot(const std::string& name) {
+        drawFrame();
         return shootScreen(director(), std::filesystem::path("test-artifacts") / "lobbyscene", name);
     }
 };
@@ -83,8 +84,8 @@ TEST_F(LobbyJourney, SixDigitsOnTheKeypadLeadIntoTheWaitingRoomAndReadyStartsThe
     openKeypad();
     typeCode("12345");
     EXPECT_TRUE(receivedOn("room.join").empty()) << "five digits send nothing";
-    typeCode("6");
     shoot("keypad");
+    typeCode("6");
     ASSERT_TRUE(pumpUntil([this] { return seats() != nullptr; }));
     ASSERT_EQ(receivedOn("room.join").size(), 1u);
     EXPECT_EQ(bodyOf(receivedOn("room.join")[0]), (Json{{"code", "123456"}}));

@@ -13,6 +13,7 @@
 #include "lobby/views/LobbyTestBed.h"
 #include "lobby/views/component/LobbyChatButtonComponent.h"
 #include "lobby/views/scene/GoldLobbyScene.h"
+#include "lobby/views/scene/LobbyHome.h"
 #include "lobby/views/scene/LobbyScene.h"
 #include "names/LobbyEventConfig.h"
 #include "platform/PlatformConfig.h"
@@ -22,8 +23,7 @@ namespace {
 
 // Slot positions inside the left group, which stands at the screen's top-left corner.
 eng::Vec2 slot(int i) {
-    const float ys[] = {248.f, 135.f, 31.f, -78.f};
-    return {-559.f + 667.f, ys[i] - 375.f};
+    return {LobbyHome::SLOT_X + 667.f, LobbyHome::SLOTS_Y[i] - 375.f};
 }
 
 class LobbyScenes : public LobbyTestBed {

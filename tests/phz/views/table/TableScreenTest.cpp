@@ -142,7 +142,31 @@ TEST_F(TableScreenTest, TheChoiceBarSendsTheChosenOffer) {
     EXPECT_TRUE(bar->isEnabled("BtnChi"));
     EXPECT_FALSE(bar->isEnabled("BtnPeng"));
     EXPECT_TRUE(bar->isEnabled("BtnGuo"));
-    shoot("action_bar");
+    const eng::Image shot = shoot("action_bar");
+
+    // The bar stands clear of the hand: no button covers a card.
+    for (const auto& column : scene->getHand()->getCardSet()) {
+        for (const phz::HandCard* card : column) {
+            for (const char* name : {"BtnChi", "BtnPeng", "BtnGuo"}) {
+                EXPECT_FALSE(bar->button(name)->getWorldBoundingBox().intersectsRect(card->getWorldBoundingBox()))
+                    << name << " covers a card of the hand";
+            }
+        }
+    }
+    // A choice out of use reads as such: its red caption and ring are greyed over.
+    auto redPixels = [&](const char* name) {
+        const eng::Rect box = bar->button(name)->getWorldBoundingBox();
+        const int height = static_cast<int>(hd_.director().getDesignSize().height);
+        int n = 0;
+        for (int y = height - static_cast<int>(box.getMaxY()); y < height - static_cast<int>(box.getMinY()); ++y) {
+            for (int x = static_cast<int>(box.getMinX()); x < static_cast<int>(box.getMaxX()); ++x) {
+                const auto p = shot.at(x, y);
+                n += p.r > 150 && p.r > p.g + 80;
+            }
+        }
+        return n;
+    };
+    EXPECT_GT(redPixels("BtnChi"), 8 * redPixels("BtnPeng") + 100);
 
     // A tap on the greyed Peng sends nothing and leaves the bar up.
     (void)sent("room.make", 0);

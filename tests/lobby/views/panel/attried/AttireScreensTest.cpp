@@ -4,8 +4,11 @@
 #include "common/config/AttiredEnums.h"
 #include "common/controller/AttiredController.h"
 #include "common/model/AttiredData.h"
+#include "core/manager/ResManager.h"
 #include "core/manager/SceneManager.h"
 #include "core/view/BaseScene.h"
+#include "engine/core/LayerColor.h"
+#include "engine/draw/Sprite.h"
 #include "engine/ui/ListView.h"
 #include "lobby/views/panel/attried/AttiredActions.h"
 #include "lobby/views/panel/attried/AttiredDesk.h"
@@ -30,13 +33,26 @@ protected:
             return attire.getAttiredData(1001) && attire.getUsingAttiredDataByType(AttiredType::AVATARFRAME);
         }));
     }
-    // Adds a tab view as the profile panel does, in the middle of the screen (the scene's
-    // origin).
+    // Adds a tab view as the profile dialog holds it: on the dialog's plate over a dim of the
+    // lobby, in the middle of the screen (the scene's origin).
     template <class View>
     View* addTab(std::unique_ptr<View> view) {
-        View* added = &static_cast<View&>(SceneManager::getInstance().getRunScene()->addChild(std::move(view), 100));
+        eng::Node& host = profilePlate();
+        View* added = &static_cast<View&>(host.addChild(std::move(view)));
         advance(0.2);
         return added;
+    }
+    eng::Node& profilePlate() {
+        const eng::Size screen = director().getDesignSize();
+        auto host = std::make_unique<eng::Node>();
+        auto dim = std::make_unique<eng::LayerColor>(eng::Color4B{0, 0, 0, 150}, screen.width, screen.height);
+        dim->setPosition(-screen.width / 2, -screen.height / 2);
+        host->addChild(std::move(dim));
+        auto plate = ResManager::getInstance().loadSprite("lobby/panel/bag/bag_frame.png",
+                                                          {.scale9 = true, .size = eng::Size{1220, 620}});
+        plate->setPositionX(-10);
+        host->addChild(std::move(plate));
+        return SceneManager::getInstance().getRunScene()->addChild(std::move(host), 100);
     }
     static std::string action(eng::Node* area) {
         for (const char* name : {"btn_buy", "btn_use", "btn_go"}) {
