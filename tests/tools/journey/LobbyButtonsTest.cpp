@@ -33,6 +33,7 @@
 #include "lobby/views/panel/bag/BagPanel.h"
 #include "peer/PeerClubHost.h"
 #include "peer/PeerHttp.h"
+#include "peer/PeerLogin.h"
 #include "peer/PeerRoomHost.h"
 #include "peer/PeerServer.h"
 #include "support/ProgramRun.h"
@@ -135,7 +136,7 @@ protected:
         return reached();
     }
 
-    // Whether the peer's scenario, rooms or clubs answer the request.
+    // Whether the peer's scenario, logins, rooms or clubs answer the request.
     bool peerAnswers(const peer::PeerRecord& r) const {
         if (r.path.empty()) return true;  // a heartbeat
         const peer::Json body = peer::Json::parse(r.json, nullptr, false);
@@ -143,7 +144,8 @@ protected:
         for (const char* state : {"", "in", "relieved"}) {
             if (peer_->scenario().match(r.path, bodyOf, state)) return true;
         }
-        return peer::PeerRoomHost::handles(r.path) || peer::PeerClubHost::handles(r.path);
+        return peer::PeerLogin::handles(r.path) || peer::PeerRoomHost::handles(r.path) ||
+               peer::PeerClubHost::handles(r.path);
     }
 
     // Files what went unanswered since the last look under `what`.
@@ -242,6 +244,7 @@ TEST_F(LobbyButtonsTest, EveryButtonOfBothLobbiesFindsItsDataInTheDemoWorld) {
         for (const std::string& m : missing_) all += "\n  " + m;
         return "requests the demo world does not answer:" + all;
     }();
+    EXPECT_EQ(peer_->unansweredCount(), 0) << "requests the peer refused for want of a rule";
 }
 
 }  // namespace

@@ -12,9 +12,10 @@ protected:
         std::string error;
         EXPECT_TRUE(scenario.loadFile(PHZ_SOURCE_DIR "/res/peer/items.json", &error)) << error;
     }
+    // Asked on the stream of player 10001, logged in.
     const peer::PeerRule* ask(const std::string& path, const Json& body, const std::string& state = "in") {
         return scenario.match(
-            path, [&body]() -> const Json& { return body; }, state);
+            path, [&body]() -> const Json& { return body; }, state, "10001");
     }
     Json replyOf(const std::string& path, const Json& body, const std::string& state = "in") {
         const peer::PeerRule* rule = ask(path, body, state);
