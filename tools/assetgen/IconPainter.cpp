@@ -164,29 +164,27 @@ void gear(Canvas& c, RectF b, Color col) {
     c.fillCircle(b.x + b.w / 2, b.y + b.h / 2, std::min(b.w, b.h) * 0.18f, solid(col.lighter(0.85f)));
 }
 
-void arrow(Canvas& c, RectF b, Color col) {
+// A broad arrow pointing back (left), or onwards (right) as its mirror.
+void arrowPointing(Canvas& c, RectF b, Color col, bool onwards) {
+    auto x = [&](float f) { return b.x + b.w * (onwards ? 1.f - f : f); };
     fillPoints(c,
-               {{b.x + b.w * 0.15f, b.y + b.h * 0.5f},
-                {b.x + b.w * 0.55f, b.y + b.h * 0.15f},
-                {b.x + b.w * 0.55f, b.y + b.h * 0.35f},
-                {b.x + b.w * 0.88f, b.y + b.h * 0.35f},
-                {b.x + b.w * 0.88f, b.y + b.h * 0.65f},
-                {b.x + b.w * 0.55f, b.y + b.h * 0.65f},
-                {b.x + b.w * 0.55f, b.y + b.h * 0.85f}},
+               {{x(0.15f), b.y + b.h * 0.5f},
+                {x(0.55f), b.y + b.h * 0.15f},
+                {x(0.55f), b.y + b.h * 0.35f},
+                {x(0.88f), b.y + b.h * 0.35f},
+                {x(0.88f), b.y + b.h * 0.65f},
+                {x(0.55f), b.y + b.h * 0.65f},
+                {x(0.55f), b.y + b.h * 0.85f}},
                b, col);
+}
+
+void arrow(Canvas& c, RectF b, Color col) {
+    arrowPointing(c, b, col, false);
 }
 
 // The arrow turned round: onwards, to the next one.
 void forward(Canvas& c, RectF b, Color col) {
-    fillPoints(c,
-               {{b.x + b.w * 0.85f, b.y + b.h * 0.5f},
-                {b.x + b.w * 0.45f, b.y + b.h * 0.15f},
-                {b.x + b.w * 0.45f, b.y + b.h * 0.35f},
-                {b.x + b.w * 0.12f, b.y + b.h * 0.35f},
-                {b.x + b.w * 0.12f, b.y + b.h * 0.65f},
-                {b.x + b.w * 0.45f, b.y + b.h * 0.65f},
-                {b.x + b.w * 0.45f, b.y + b.h * 0.85f}},
-               b, col);
+    arrowPointing(c, b, col, true);
 }
 
 void heart(Canvas& c, RectF b, Color col) {
