@@ -80,6 +80,9 @@ function(phz_precompile_tests)
   foreach(t IN LISTS ARGN)
     if(TARGET ${t})
       target_precompile_headers(${t} REUSE_FROM phz_test_pch)
+      # Programs that link no stream library would otherwise compile without -pthread and
+      # refuse the header, parsing all of it again for each source.
+      target_compile_options(${t} PRIVATE -pthread)
     endif()
   endforeach()
 endfunction()

@@ -28,15 +28,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// What the build rendered into its resource folder, read as the program reads it.
 class GeneratedForEngine : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        out_ = fs::temp_directory_path() / ("assetgen-engine-" + std::to_string(::getpid()));
-        assetgen::GenerateOptions options;
-        options.outDir = out_.string();
-        report_ = assetgen::AssetGenerator::run(assetgen::ResourceTree::load(PHZ_RES_SOURCE_DIR), options);
+        scratch_ = fs::temp_directory_path() / ("assetgen-engine-" + std::to_string(::getpid()));
     }
-    static void TearDownTestSuite() { fs::remove_all(out_); }
+    static void TearDownTestSuite() { fs::remove_all(scratch_); }
 
     GeneratedForEngine() : headless(700, 500, 700.f) {
         ok = eng::DrawServices::of(headless.director())
@@ -44,8 +42,9 @@ protected:
                  .addSpriteFramesWithFile((out_ / "common/common/common.plist").string());
     }
 
-    static inline fs::path out_;
-    static inline assetgen::GenerateReport report_;
+    static inline const fs::path out_ = PHZ_RES_BUILD_DIR;
+    // Fixtures the tests generate themselves go here, never into the build's folder.
+    static inline fs::path scratch_;
     eng::test::HeadlessDirector headless;
     bool ok = false;
 };
@@ -64,7 +63,6 @@ bool near(eng::Image::Pixel a, eng::Image::Pixel b) {
 }  // namespace
 
 TEST_F(GeneratedForEngine, OkButtonLoadsAsAFrameOfTheCommonAtlas) {
-    ASSERT_TRUE(report_.problems.empty()) << ::testing::PrintToString(report_.problems);
     ASSERT_TRUE(ok);
     auto frame = eng::DrawServices::of(headless.director()).frames().findSpriteFrame("cmn_btn_55.png");
     ASSERT_NE(frame, nullptr);
@@ -159,7 +157,7 @@ TEST_F(GeneratedForEngine, SkeletonsAndParticlesReadWithoutProblems) {
 }
 
 TEST_F(GeneratedForEngine, BitmapFontOfALayoutReadsWithItsGlyphs) {
-    const fs::path out = out_ / "cards";
+    const fs::path out = scratch_ / "cards";
     assetgen::GenerateOptions options;
     options.outDir = out.string();
     assetgen::AssetGenerator::run(
