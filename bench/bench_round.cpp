@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "BenchStats.h"
+#include "BuildPaths.h"
 #include "config/AppConfig.h"
 #include "core/event/EventUtils.h"
 #include "core/manager/SceneManager.h"
@@ -23,7 +24,7 @@
 namespace {
 
 Json recordedPushes() {
-    std::ifstream file(PHZ_SOURCE_DIR "/tests/scenarios/round_three.json");
+    std::ifstream file(std::string(PHZ_SOURCE_DIR) + "/tests/scenarios/round_three.json");
     return Json::parse(file)["rules"][1]["recording"]["pushes"];
 }
 

@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "BenchStats.h"
+#include "BuildPaths.h"
 #include "MainScene.h"
 #include "MyApp.h"
 #include "common/controller/ItemController.h"

@@ -36,10 +36,13 @@ export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp:print_supp
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 cd "$BUILD"
-# Half the cores for tests: many start the peer, a client and a real stream each, and a machine
-# loaded past its cores slows their real-time parts far beyond what a player's device sees.
-TEST_JOBS=${PHZ_TEST_JOBS:-$(((JOBS + 1) / 2))}
+# As many tests at once as build jobs, but none started while the machine's load is above its
+# cores: many start the peer, a client and a real stream each, spend part of their time waiting
+# on them, and a machine loaded past its cores slows their real-time parts far beyond what a
+# player's device sees.
+TEST_JOBS=${PHZ_TEST_JOBS:-$JOBS}
+TEST_LOAD=${PHZ_TEST_LOAD:-$(nproc)}
 status=0
-ctest --output-on-failure -j "$TEST_JOBS" --timeout 300 || status=$?
+ctest --output-on-failure -j "$TEST_JOBS" --test-load "$TEST_LOAD" --timeout 300 || status=$?
 stage done
 exit $status

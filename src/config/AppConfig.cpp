@@ -1,5 +1,6 @@
 #include "config/AppConfig.h"
 
+#include "BuildPaths.h"
 #include "engine/core/Director.h"
 
 DesignResolution AppConfig::applyDesignResolution(eng::Director& director) {

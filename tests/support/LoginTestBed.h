@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BuildPaths.h"
 #include "common/config/CMNEventConfig.h"
 #include "common/controller/HostController.h"
 #include "common/controller/LoginController.h"
@@ -71,9 +72,13 @@ protected:
         std::filesystem::remove_all(dir_, ignored);
     }
 
-    static Json scenarioFile(const std::string& name) { return readJson(PHZ_SOURCE_DIR "/tests/scenarios/" + name); }
+    static Json scenarioFile(const std::string& name) {
+        return readJson(std::string(PHZ_SOURCE_DIR) + "/tests/scenarios/" + name);
+    }
     // A scenario of the demo world, which the tests share with the run script.
-    static Json worldFile(const std::string& name) { return readJson(PHZ_SOURCE_DIR "/res/peer/" + name); }
+    static Json worldFile(const std::string& name) {
+        return readJson(std::string(PHZ_SOURCE_DIR) + "/res/peer/" + name);
+    }
     static Json readJson(const std::string& path) {
         std::ifstream file(path);
         return Json::parse(std::string(std::istreambuf_iterator<char>(file), {}));

@@ -10,6 +10,7 @@
 #include <TargetConditionals.h>
 #endif
 
+#include "BuildPaths.h"
 #include "config/CoreEventDefines.h"
 #include "core/Global.h"
 #include "core/event/EventUtils.h"

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "BuildPaths.h"
 #include "common/controller/HostController.h"
 #include "common/run.h"
 #include "common/views/NoticeTestBed.h"
@@ -55,7 +56,8 @@ protected:
         lobby::run();
         peer_ = std::make_unique<peer::PeerServer>();
         std::string error;
-        EXPECT_TRUE(peer_->scenario().loadFile(std::string(PHZ_SOURCE_DIR "/tests/scenarios/") + scenarioFile, &error))
+        EXPECT_TRUE(
+            peer_->scenario().loadFile(std::string(PHZ_SOURCE_DIR) + "/tests/scenarios/" + scenarioFile, &error))
             << error;
         EXPECT_TRUE(peer_->start());
     }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "common/controller/FuncOpenCheck.h"
 #include "common/controller/HostController.h"
 #include "config/BuildSettings.h"
@@ -128,7 +129,7 @@ TEST_F(HostControllerTest, AnAcceptedReplySetsTheMetadataAndTheGateway) {
 }
 
 TEST_F(HostControllerTest, TheVersionScenarioAnswersFromTheFallbackAddress) {
-    std::ifstream file(PHZ_SOURCE_DIR "/tests/scenarios/version.json");
+    std::ifstream file(std::string(PHZ_SOURCE_DIR) + "/tests/scenarios/version.json");
     routes(std::string(std::istreambuf_iterator<char>(file), {}));
     runChain();
     EXPECT_EQ(receivedOn("/web/version").size(), static_cast<std::size_t>(HostController::kVersionAttempts));
@@ -316,7 +317,7 @@ TEST_F(HostControllerTest, AnOldStoreHoldingTheAccessCodeIsRewrittenAsTheMark) {
 }
 
 TEST_F(HostControllerTest, TheReplysBaseStartsTheSubAppsCheckOnce) {
-    std::ifstream file(PHZ_SOURCE_DIR "/tests/scenarios/rnapp.json");
+    std::ifstream file(std::string(PHZ_SOURCE_DIR) + "/tests/scenarios/rnapp.json");
     routes(std::string(std::istreambuf_iterator<char>(file), {}));
     // The chat app of an earlier run is the version the scenario announces.
     auto& files = director().getService<eng::FileUtils>();

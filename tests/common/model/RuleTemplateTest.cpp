@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BuildPaths.h"
 #include "common/model/ClubRuleTemplateConvert.h"
 #include "common/model/RuleTemplateManager.h"
 #include "support/engine/HeadlessDirectorTest.h"
@@ -15,7 +16,7 @@ using Type = RuleTemplateManager::RuleItemType;
 using Convert = ClubRuleTemplateConvert;
 
 Json peerTemplate(const std::string& id) {
-    std::ifstream file(PHZ_SOURCE_DIR "/res/peer/club.json");
+    std::ifstream file(std::string(PHZ_SOURCE_DIR) + "/res/peer/club.json");
     const Json scenario = Json::parse(std::string(std::istreambuf_iterator<char>(file), {}));
     for (const Json& t : scenario["club"]["templates"])
         if (t["_id"] == id) return t;

@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "engine/draw/Image.h"
 #include "peer/PeerHttp.h"
 #include "peer/PeerServer.h"

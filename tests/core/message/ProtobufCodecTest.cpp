@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BuildPaths.h"
 #include "core/message/grpc/ProtobufCodec.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include <fstream>
 #include <memory>
 
+#include "BuildPaths.h"
 #include "RoundTestBed.h"
 #include "core/event/EventCallbacks.h"
 #include "core/message/GrpcDefines.h"
@@ -18,7 +19,7 @@ namespace D = phz::enums::DECISION_TYPE;
 using phz::PHZMQController;
 
 Json readScenario(const std::string& name) {
-    std::ifstream file(std::string(PHZ_SOURCE_DIR "/tests/scenarios/") + name);
+    std::ifstream file(std::string(PHZ_SOURCE_DIR) + "/tests/scenarios/" + name);
     return Json::parse(file, nullptr, false);
 }
 

@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "BuildPaths.h"
 #include "RoundTestBed.h"
 #include "phz/round/controller/PHZReplayController.h"
 #include "phz/round/model/PHZPlayerData.h"
@@ -9,7 +10,7 @@ namespace {
 namespace E = phz::eventIdx;
 
 Json recordedPushes() {
-    std::ifstream file(PHZ_SOURCE_DIR "/tests/scenarios/round_two.json");
+    std::ifstream file(std::string(PHZ_SOURCE_DIR) + "/tests/scenarios/round_two.json");
     return Json::parse(file)["rules"][1]["recording"]["pushes"];
 }
 

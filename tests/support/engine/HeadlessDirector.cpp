@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 
+#include "BuildPaths.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/KeyValueStore.h"
 #include "engine/ui/EngineServices.h"

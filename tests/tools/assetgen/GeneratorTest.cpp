@@ -12,6 +12,7 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include "BuildPaths.h"
 
 namespace fs = std::filesystem;
 using namespace assetgen;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include "BuildPaths.h"
 
 namespace fs = std::filesystem;
 using assetgen::LayoutChecker;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "engine/draw/Image.h"
 #include "peer/PeerHttp.h"
 #include "peer/PeerServer.h"

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "MyApp.h"
 #include "common/controller/AnnouncementController.h"
 #include "common/controller/ItemController.h"

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "BuildPaths.h"
 #include "peer/PeerForm.h"
 #include "peer/PeerHttp.h"
 #include "peer/PeerHttpScript.h"
@@ -15,7 +16,8 @@ namespace {
 class PeerHttpSideTest : public ::testing::Test {
 protected:
     PeerHttpSideTest() {
-        EXPECT_TRUE(http.script().loadFile(PHZ_SOURCE_DIR "/tests/scenarios/http.json", &error)) << error;
+        EXPECT_TRUE(http.script().loadFile(std::string(PHZ_SOURCE_DIR) + "/tests/scenarios/http.json", &error))
+            << error;
         EXPECT_TRUE(http.start("127.0.0.1", 0));
     }
     peer::PeerServer server;

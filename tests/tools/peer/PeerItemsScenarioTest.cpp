@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "BuildPaths.h"
 #include "peer/PeerScenario.h"
 
 namespace {
@@ -10,7 +11,7 @@ class PeerItemsScenarioTest : public ::testing::Test {
 protected:
     PeerItemsScenarioTest() {
         std::string error;
-        EXPECT_TRUE(scenario.loadFile(PHZ_SOURCE_DIR "/res/peer/items.json", &error)) << error;
+        EXPECT_TRUE(scenario.loadFile(std::string(PHZ_SOURCE_DIR) + "/res/peer/items.json", &error)) << error;
     }
     // Asked on the stream of player 10001, logged in.
     const peer::PeerRule* ask(const std::string& path, const Json& body, const std::string& state = "in") {
@@ -65,8 +66,9 @@ TEST(PeerItemsNewPlayerScenario, ANewPlayerWearsNoClothUntilTheDefaultsAreAsked)
     peer::PeerScenario scenario;
     std::string error;
     // Loaded first, its answer wins over the one of the common scenario.
-    ASSERT_TRUE(scenario.loadFile(PHZ_SOURCE_DIR "/tests/scenarios/items_newplayer.json", &error)) << error;
-    ASSERT_TRUE(scenario.loadFile(PHZ_SOURCE_DIR "/res/peer/items.json", &error)) << error;
+    ASSERT_TRUE(scenario.loadFile(std::string(PHZ_SOURCE_DIR) + "/tests/scenarios/items_newplayer.json", &error))
+        << error;
+    ASSERT_TRUE(scenario.loadFile(std::string(PHZ_SOURCE_DIR) + "/res/peer/items.json", &error)) << error;
     const Json empty = Json::object();
     const peer::PeerRule* rule = scenario.match(
         "item.getUserAttired", [&empty]() -> const Json& { return empty; }, "in");

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BuildPaths.h"
 #include "tools/peer/StreamPlayer.h"
 
 extern char** environ;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BuildPaths.h"
 #include "club/config/ClubEventConfig.h"
 #include "club/views/rule/ClubRuleItemCascadeRadioGroup.h"
 #include "club/views/rule/ClubRuleItemCheckBoxGroup.h"
@@ -33,7 +34,7 @@ Json clientOf(Json fields) {
 }
 
 Json peerClient() {
-    std::ifstream file(PHZ_SOURCE_DIR "/res/peer/club.json");
+    std::ifstream file(std::string(PHZ_SOURCE_DIR) + "/res/peer/club.json");
     const Json scenario = Json::parse(std::string(std::istreambuf_iterator<char>(file), {}));
     Json server = scenario["club"]["templates"][0];
     return ClubRuleTemplateConvert::s2cTemplate("t-phz", server);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BuildPaths.h"
 #include "club/config/ClubEventConfig.h"
 #include "club/views/ClubIconLabel.h"
 #include "club/views/rule/ClubPopRadioGroupPanel.h"
@@ -41,7 +42,7 @@ namespace {
 using eng::test::HeadlessDirector;
 
 Json demoClient() {
-    std::ifstream file(PHZ_SOURCE_DIR "/res/peer/club.json");
+    std::ifstream file(std::string(PHZ_SOURCE_DIR) + "/res/peer/club.json");
     const Json scenario = Json::parse(std::string(std::istreambuf_iterator<char>(file), {}));
     Json server = scenario["club"]["templates"][0];
     return ClubRuleTemplateConvert::s2cTemplate("t-phz", server);

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "BuildPaths.h"
 #include "common/model/RuleTemplateManager.h"
 #include "core/event/EventUtils.h"
 #include "engine/draw/Label.h"
@@ -58,7 +59,7 @@ Json roundsRule() {
 
 // The peer serves the demo's Paohuzi rule template for private rooms.
 Json templateRule() {
-    std::ifstream file(PHZ_SOURCE_DIR "/res/peer/club.json");
+    std::ifstream file(std::string(PHZ_SOURCE_DIR) + "/res/peer/club.json");
     const Json scenario = Json::parse(std::string(std::istreambuf_iterator<char>(file), {}));
     Json found;
     for (const Json& t : scenario["club"]["templates"])

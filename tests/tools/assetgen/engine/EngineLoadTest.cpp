@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include "BuildPaths.h"
 
 namespace fs = std::filesystem;
 

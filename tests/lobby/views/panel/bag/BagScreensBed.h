@@ -36,13 +36,13 @@ protected:
         AttiredController::getInstance().clear();
         loginByAccount();
         ASSERT_TRUE(waitForLobby());
-        // The network alert comes as the lobby opens; put away before any tap, so it cannot
-        // land in the middle of one.
-        pumpUntil([this] { return !alertTexts().empty(); });
-        dismissAlerts();
         ASSERT_TRUE(pumpUntil([this] { return !receivedOn("item.synAllItems").empty(); }));
         advance(0.5);
         ASSERT_TRUE(pumpUntil([] { return ItemController::getInstance().getPendingItemIds().empty(); }));
+        // An alert the start raised is put away before any tap, so it cannot land in the middle
+        // of one. None is waited for: the start may raise none, and a wait for one that never
+        // comes runs to the pump's cap.
+        dismissAlerts();
     }
     static ItemController& store() { return ItemController::getInstance(); }
     static BasePanel* panel(const std::string& name) {
