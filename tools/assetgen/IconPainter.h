@@ -15,7 +15,8 @@ namespace assetgen {
 class IconPainter {
 public:
     static void glyph(Canvas& canvas, const std::string& name, RectF box, Color color);
-    // Resolves a free name ("set_music", "cmn_btn_66") to one of the symbol names.
+    // Resolves a free name ("set_music", "cmn_btn_66") to one of the symbol names; a symbol's
+    // own name ("star") is that symbol.
     static std::string symbolFor(const std::string& name);
     // The symbol of an item every edition knows by its id ("108": V币), or nothing.
     static std::optional<std::string> itemSymbol(const std::string& itemId);

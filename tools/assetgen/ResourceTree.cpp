@@ -237,6 +237,17 @@ void ResourceTree::readManifest(const nlohmann::json& doc, const std::string& re
     if (const nlohmann::json* effects = in.object("effects")) {
         readCaptionSkeletons(*effects, rel);
     }
+    if (const nlohmann::json* figures = in.object("figures")) {
+        for (const auto& [path, kind] : figures->items()) {
+            if (!ResourcePath::safe(path)) {
+                problems_.push_back(rel + ": " + ResourcePath::refusal(path));
+            } else if (!kind.is_string()) {
+                problems_.push_back(rel + ": figure \"" + path + "\": is not a text");
+            } else {
+                needs_.figureSkeletons[path] = kind.get<std::string>();
+            }
+        }
+    }
     if (const nlohmann::json* particles = in.list("particles")) {
         for (const auto& p : *particles) {
             if (!p.is_string()) {

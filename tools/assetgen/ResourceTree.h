@@ -35,6 +35,8 @@ struct AssetNeeds {
     std::map<std::string, std::set<std::string>> skeletons;  // ".json" path -> animations
     // ".json" path -> animation -> caption: skeletons that announce a word per animation
     std::map<std::string, std::map<std::string, std::string>> captionSkeletons;
+    // ".json" path -> figure kind: skeletons that animate one drawn figure ("mascot")
+    std::map<std::string, std::string> figureSkeletons;
     std::set<std::string> particles;                    // ".plist" paths
     std::map<std::string, BitmapFontNeed> bitmapFonts;  // ".fnt" path -> glyphs
     std::map<std::string, CharMapNeed> charMaps;        // image path -> cell size

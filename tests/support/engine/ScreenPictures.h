@@ -8,7 +8,7 @@
 #include "engine/core/Director.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/NodeCapture.h"
-#include "support/engine/OverlapCheck.h"
+#include "journey/check/OverlapCheck.h"
 
 // Screenshots of a test's director kept as test artefacts, and how far two of them differ.
 
@@ -16,9 +16,9 @@
 inline void expectNoOverlaps(eng::Director& director, const std::string& name) {
     const eng::Node* scene = director.getRunningScene();
     if (!scene) return;
-    const auto faults = eng::test::OverlapCheck::run(*scene, director.getDesignSize());
+    const auto faults = journey::OverlapCheck::run(*scene, director.getDesignSize());
     EXPECT_TRUE(faults.empty()) << name << " at " << director.getDesignSize().width << " wide:\n"
-                                << eng::test::OverlapCheck::describe(faults);
+                                << journey::OverlapCheck::describe(faults);
 }
 
 // Saves the screen as <folder>/<name>.png and reads it back; a failed save or read fails the

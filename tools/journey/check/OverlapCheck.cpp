@@ -1,4 +1,4 @@
-#include "support/engine/OverlapCheck.h"
+#include "journey/check/OverlapCheck.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -14,7 +14,12 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ScrollView.h"
 
-namespace eng::test {
+namespace journey {
+
+using eng::AffineTransform;
+using eng::Node;
+using eng::Rect;
+using eng::Size;
 
 namespace {
 
@@ -66,22 +71,22 @@ bool isAncestor(const Node& above, const Node& node) {
 }
 
 std::optional<Kind> kindOf(const Node& node) {
-    if (const auto* label = dynamic_cast<const Label*>(&node)) {
+    if (const auto* label = dynamic_cast<const eng::Label*>(&node)) {
         if (label->getString().empty()) return std::nullopt;
         return Kind::Text;
     }
-    if (const auto* rich = dynamic_cast<const RichText*>(&node)) {
+    if (const auto* rich = dynamic_cast<const eng::RichText*>(&node)) {
         if (rich->getElements().empty()) return std::nullopt;
         return Kind::Text;
     }
-    if (dynamic_cast<const Button*>(&node)) return Kind::Button;
+    if (dynamic_cast<const eng::Button*>(&node)) return Kind::Button;
     return std::nullopt;
 }
 
 bool drawsPlate(const Node& node) {
-    if (dynamic_cast<const LayerColor*>(&node)) return true;
-    if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) return sprite->getTexture() != nullptr;
-    if (const auto* image = dynamic_cast<const ImageView*>(&node)) return image->hasTexture();
+    if (dynamic_cast<const eng::LayerColor*>(&node)) return true;
+    if (const auto* sprite = dynamic_cast<const eng::Sprite*>(&node)) return sprite->getTexture() != nullptr;
+    if (const auto* image = dynamic_cast<const eng::ImageView*>(&node)) return image->hasTexture();
     return false;
 }
 
@@ -91,7 +96,7 @@ std::string describeNode(const Node& node) {
         const std::string& name = p->getName();
         path = (name.empty() ? std::string("?") : name) + (path.empty() ? "" : "/" + path);
     }
-    if (const auto* label = dynamic_cast<const Label*>(&node)) path += " \"" + label->getString() + "\"";
+    if (const auto* label = dynamic_cast<const eng::Label*>(&node)) path += " \"" + label->getString() + "\"";
     return path;
 }
 
@@ -132,9 +137,10 @@ public:
 
 private:
     static Rect clipFor(const Node& node, const AffineTransform& world, const Rect& box, const Rect& clip) {
-        if (const auto* scroll = dynamic_cast<const ScrollView*>(&node); scroll && scroll->isClippingEnabled())
+        if (const auto* scroll = dynamic_cast<const eng::ScrollView*>(&node); scroll && scroll->isClippingEnabled())
             return clip.intersection(box);
-        if (const auto* rect = dynamic_cast<const ClippingRectangleNode*>(&node); rect && rect->isClippingEnabled())
+        if (const auto* rect = dynamic_cast<const eng::ClippingRectangleNode*>(&node);
+            rect && rect->isClippingEnabled())
             return clip.intersection(world.apply(rect->getClippingRegion()));
         return clip;
     }
@@ -144,7 +150,7 @@ private:
     static std::optional<Rect> panelFor(const Node& node, const Rect& box, const Rect& innerClip, const Rect& clip,
                                         const std::optional<Rect>& panel) {
         if (innerClip != clip) return innerClip;
-        if (dynamic_cast<const Scale9Sprite*>(&node)) return box;
+        if (dynamic_cast<const eng::Scale9Sprite*>(&node)) return box;
         return panel;
     }
 
@@ -249,4 +255,4 @@ std::string OverlapCheck::describe(const std::vector<std::string>& faults) {
     return text;
 }
 
-}  // namespace eng::test
+}  // namespace journey

@@ -14,11 +14,13 @@
 #include "engine/draw/SpriteFrame.h"
 #include "engine/draw/Texture2D.h"
 #include "engine/ui/Button.h"
+#include "journey/check/OverlapCheck.h"
 #include "support/engine/HeadlessDirectorTest.h"
-#include "support/engine/OverlapCheck.h"
 
 namespace eng::test {
 namespace {
+
+using journey::OverlapCheck;
 
 class OverlapCheckTest : public HeadlessDirectorTest {
 public:
