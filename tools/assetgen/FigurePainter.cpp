@@ -71,8 +71,7 @@ void FigurePainter::mascot(Canvas& c, const ArtRequest& r) {
     auto Y = [&](float v) { return oy + v * s; };
     auto S = [&](float v) { return v * s; };
 
-    c.fill(ellipse(X(180), Y(444), S(120), S(13)), around(X(180), Y(444), S(120), S(13)),
-           solid(Color{0, 0, 0, 70}));
+    c.fill(ellipse(X(180), Y(444), S(120), S(13)), around(X(180), Y(444), S(120), S(13)), solid(Color{0, 0, 0, 70}));
     // Legs and shoes under the belly.
     for (const float x : {140.f, 220.f}) {
         c.fill(capsule(X(x), Y(350), X(x), Y(420), S(22)), {X(x - 30), Y(330), S(60), S(110)},
@@ -81,7 +80,8 @@ void FigurePainter::mascot(Canvas& c, const ArtRequest& r) {
                solid(Color{30, 26, 30, 255}));
     }
     // The raised arm goes behind the body; the card hand lies in front of it.
-    c.fill(capsule(X(262), Y(236), X(322), Y(132), S(24)), {X(230), Y(100), S(120), S(170)}, solid(kJacket.darker(0.1f)));
+    c.fill(capsule(X(262), Y(236), X(322), Y(132), S(24)), {X(230), Y(100), S(120), S(170)},
+           solid(kJacket.darker(0.1f)));
     c.fillCircle(X(kMascotHandX), Y(kMascotHandY), S(22), solid(kSkin));
     // The round belly in its jacket, lit from the upper left.
     c.fill(ellipse(X(180), Y(284), S(124), S(112)), around(X(180), Y(284), S(124), S(112)),
@@ -107,9 +107,7 @@ void FigurePainter::mascot(Canvas& c, const ArtRequest& r) {
     arc(c, X(150), Y(128), S(14), S(6), true, kInk);
     arc(c, X(210), Y(128), S(14), S(6), true, kInk);
     for (const float x : {130.f, 230.f}) c.fillCircle(X(x), Y(156), S(15), solid(Color{240, 120, 120, 110}));
-    Shape mouth = [=](float x, float y) {
-        return std::max(std::hypot(x - X(180), y - Y(154)) - S(26), Y(154) - y);
-    };
+    Shape mouth = [=](float x, float y) { return std::max(std::hypot(x - X(180), y - Y(154)) - S(26), Y(154) - y); };
     c.fill(mouth, {X(150), Y(150), S(60), S(34)}, solid(Color{160, 40, 44, 255}));
     c.fillCircle(X(180), Y(174), S(10), solid(Color{236, 110, 110, 255}));
 }
@@ -121,7 +119,8 @@ void FigurePainter::matchCard(Canvas& c, const ArtRequest& r) {
     const RectF card{3, 3, w - 6, h - 6};
     c.fillRoundRect(card, 28 * u, vertical(tone.lighter(0.25f), tone.darker(0.35f), 0, h));
     // Light falls from behind the trophy.
-    c.fillCircle(w / 2, 82 * u, 120 * u, radial(Color{255, 255, 255, 110}, Color{255, 255, 255, 0}, w / 2, 82 * u, 120 * u));
+    c.fillCircle(w / 2, 82 * u, 120 * u,
+                 radial(Color{255, 255, 255, 110}, Color{255, 255, 255, 0}, w / 2, 82 * u, 120 * u));
     c.strokeRoundRect(card, 28 * u, 5 * u, kGold);
     c.strokeRoundRect(card.inset(9 * u), 20 * u, 1.5f * u, kGold.withAlpha(150));
 
@@ -134,9 +133,7 @@ void FigurePainter::matchCard(Canvas& c, const ArtRequest& r) {
         };
         c.fill(handle, {0, 30 * u, w, 60 * u}, solid(kGold.darker(0.1f)));
     }
-    Shape bowl = [=](float x, float y) {
-        return std::max(std::hypot(x - w / 2, y - 42 * u) - 46 * u, 42 * u - y);
-    };
+    Shape bowl = [=](float x, float y) { return std::max(std::hypot(x - w / 2, y - 42 * u) - 46 * u, 42 * u - y); };
     c.fill(bowl, {w / 2 - 50 * u, 38 * u, 100 * u, 54 * u}, gold);
     c.fillRoundRect({w / 2 - 48 * u, 34 * u, 96 * u, 12 * u}, 5 * u, solid(kGold.lighter(0.3f)));
     c.fillRoundRect({w / 2 - 8 * u, 86 * u, 16 * u, 18 * u}, 3 * u, gold);
@@ -148,8 +145,11 @@ void FigurePainter::matchCard(Canvas& c, const ArtRequest& r) {
     const float top = 124 * u, bottom = 176 * u, mid = (top + bottom) / 2;
     for (const float side : {-1.f, 1.f}) {
         const float edge = w / 2 + side * 118 * u, inner = w / 2 + side * 96 * u;
-        c.fill(polygon({{inner, top + 8 * u}, {edge + side * 14 * u, top + 8 * u}, {edge, mid + 4 * u},
-                        {edge + side * 14 * u, bottom + 8 * u}, {inner, bottom + 8 * u}}),
+        c.fill(polygon({{inner, top + 8 * u},
+                        {edge + side * 14 * u, top + 8 * u},
+                        {edge, mid + 4 * u},
+                        {edge + side * 14 * u, bottom + 8 * u},
+                        {inner, bottom + 8 * u}}),
                {0, top, w, bottom - top + 12 * u}, solid(Color{214, 170, 80, 255}));
     }
     c.fillRoundRect({w / 2 - 104 * u, top, 208 * u, bottom - top}, 6 * u,

@@ -30,8 +30,8 @@ nlohmann::json motion() {
     return {{"bob", {{"translate", json::array({pair(0, 0, 0), pair(0.6, 0, 10), pair(1.2, 0, 0)})}}},
             {"star",
              {{"rotate", json::array({key(0, "angle", 0), key(1, "angle", -180), key(2, "angle", -360)})},
-              {"scale", json::array({pair(0, 1, 1), pair(0.5, 1.3, 1.3), pair(1, 1, 1), pair(1.5, 1.3, 1.3),
-                                     pair(2, 1, 1)})}}}};
+              {"scale",
+               json::array({pair(0, 1, 1), pair(0.5, 1.3, 1.3), pair(1, 1, 1), pair(1.5, 1.3, 1.3), pair(2, 1, 1)})}}}};
 }
 
 }  // namespace
@@ -50,13 +50,15 @@ SkeletonWriter::Output FigureSkeletonWriter::build(const std::string& pageFile, 
     FigurePainter::paint(body, request);
     out.page.draw(body, 0, 0);
     const float sx = kFigureW + 4, sy = 4;
-    out.page.fillCircle(sx + kStar / 2.f, sy + kStar / 2.f, kStar / 2.f,
-                        radial({255, 250, 210, 200}, {255, 210, 80, 0}, sx + kStar / 2.f, sy + kStar / 2.f, kStar / 2.f));
+    out.page.fillCircle(
+        sx + kStar / 2.f, sy + kStar / 2.f, kStar / 2.f,
+        radial({255, 250, 210, 200}, {255, 210, 80, 0}, sx + kStar / 2.f, sy + kStar / 2.f, kStar / 2.f));
     IconPainter::star(out.page, {sx + 10, sy + 10, kStar - 20.f, kStar - 20.f}, 5, 0.45f, {255, 214, 60, 255});
 
     std::ostringstream atlas;
     atlas << "\n"
-          << pageFile << "\nsize: " << pageW << "," << pageH << "\nformat: RGBA8888\nfilter: Linear,Linear\nrepeat: none\n"
+          << pageFile << "\nsize: " << pageW << "," << pageH
+          << "\nformat: RGBA8888\nfilter: Linear,Linear\nrepeat: none\n"
           << "figure\n  rotate: false\n  xy: 0, 0\n  size: " << kFigureW << ", " << kFigureH << "\n  orig: " << kFigureW
           << ", " << kFigureH << "\n  offset: 0, 0\n  index: -1\n"
           << "star\n  rotate: false\n  xy: " << sx << ", " << sy << "\n  size: " << kStar << ", " << kStar
@@ -74,11 +76,10 @@ SkeletonWriter::Output FigureSkeletonWriter::build(const std::string& pageFile, 
                                  {{"name", "star"}, {"parent", "bob"}, {"x", handX}, {"y", handY}}});
     skel["slots"] = json::array({{{"name", "figure"}, {"bone", "bob"}, {"attachment", "figure"}},
                                  {{"name", "star"}, {"bone", "star"}, {"attachment", "star"}}});
-    skel["skins"] = json::array(
-        {{{"name", "default"},
-          {"attachments",
-           {{"figure", {{"figure", {{"width", kFigureW}, {"height", kFigureH}}}}},
-            {"star", {{"star", {{"width", kStar}, {"height", kStar}}}}}}}}});
+    skel["skins"] = json::array({{{"name", "default"},
+                                  {"attachments",
+                                   {{"figure", {{"figure", {{"width", kFigureW}, {"height", kFigureH}}}}},
+                                    {"star", {{"star", {{"width", kStar}, {"height", kStar}}}}}}}}});
     json anims = json::object();
     for (const auto& name : animations) anims[name] = {{"bones", motion()}};
     skel["animations"] = anims;

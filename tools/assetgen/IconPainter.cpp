@@ -1,6 +1,7 @@
 #include "assetgen/IconPainter.h"
 
 #include "assetgen/ArtSpec.h"
+#include "assetgen/PictogramPainter.h"
 
 #include <cmath>
 #include <map>
@@ -232,7 +233,8 @@ const std::map<std::string, Painter>& painters() {
 
 // A name that is itself a symbol draws that symbol, whatever its hash would pick.
 bool isSymbol(const std::string& name) {
-    return painters().count(name) || name == "star" || name == "diamond" || name == "hexagon";
+    return painters().count(name) || PictogramPainter::draws(name) || name == "star" || name == "diamond" ||
+           name == "hexagon";
 }
 
 }  // namespace
@@ -281,6 +283,8 @@ void IconPainter::glyph(Canvas& c, const std::string& name, RectF b, Color col) 
     const std::string symbol = symbolFor(name);
     if (auto it = painters().find(symbol); it != painters().end()) {
         it->second(c, b, col);
+    } else if (PictogramPainter::draws(symbol)) {
+        PictogramPainter::draw(c, symbol, b, col);
     } else if (symbol == "star") {
         star(c, b, 5, 0.45f, col);
     } else if (symbol == "diamond") {

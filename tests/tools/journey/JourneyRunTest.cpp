@@ -86,6 +86,9 @@ protected:
 struct Screen {
     int width, height;
 };
+void PrintTo(const Screen& s, std::ostream* os) {
+    *os << s.width << "x" << s.height;
+}
 
 class JourneyRunScreens : public JourneyRunTest, public ::testing::WithParamInterface<Screen> {};
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/core/LayerColor.h"
+#include "engine/draw/ClippingNode.h"
 #include "engine/draw/ClippingRectangleNode.h"
 #include "engine/draw/Label.h"
 #include "engine/draw/RichText.h"
@@ -142,6 +143,15 @@ private:
         if (const auto* rect = dynamic_cast<const eng::ClippingRectangleNode*>(&node);
             rect && rect->isClippingEnabled())
             return clip.intersection(world.apply(rect->getClippingRegion()));
+        // A stencil shows its children only where it draws: what rolls out of a strip's mask
+        // is not seen.
+        if (const auto* masked = dynamic_cast<const eng::ClippingNode*>(&node);
+            masked && masked->getStencil() && !masked->isInverted()) {
+            const Node& stencil = *masked->getStencil();
+            const Size size = stencil.getContentSize();
+            return clip.intersection(
+                (world * stencil.getNodeToParentTransform()).apply(Rect(0.f, 0.f, size.width, size.height)));
+        }
         return clip;
     }
 
