@@ -29,13 +29,15 @@ void gift(Canvas& c, const Square& q, Color ink, Color detail) {
     c.fillRoundRect(q.rect(0.16f, 0.46f, 0.68f, 0.42f), q.S(0.04f), solid(ink));
     c.fillRoundRect(q.rect(0.1f, 0.32f, 0.8f, 0.16f), q.S(0.04f), solid(ink));
     c.line(q.X(0.5f), q.Y(0.33f), q.X(0.5f), q.Y(0.87f), q.S(0.08f), detail);
-    for (const float u : {0.38f, 0.62f}) c.stroke(circle(q.X(u), q.Y(0.22f), q.S(0.09f)), q.rect(0, 0, 1, 1), q.S(0.05f), ink);
+    for (const float u : {0.38f, 0.62f})
+        c.stroke(circle(q.X(u), q.Y(0.22f), q.S(0.09f)), q.rect(0, 0, 1, 1), q.S(0.05f), ink);
 }
 
 void cart(Canvas& c, const Square& q, Color ink, Color detail) {
     c.line(q.X(0.06f), q.Y(0.2f), q.X(0.18f), q.Y(0.22f), q.S(0.06f), ink);
-    c.fill(polygon({{q.X(0.16f), q.Y(0.3f)}, {q.X(0.9f), q.Y(0.3f)}, {q.X(0.8f), q.Y(0.62f)}, {q.X(0.28f), q.Y(0.62f)}}),
-           q.rect(0, 0, 1, 1), solid(ink));
+    c.fill(
+        polygon({{q.X(0.16f), q.Y(0.3f)}, {q.X(0.9f), q.Y(0.3f)}, {q.X(0.8f), q.Y(0.62f)}, {q.X(0.28f), q.Y(0.62f)}}),
+        q.rect(0, 0, 1, 1), solid(ink));
     c.line(q.X(0.3f), q.Y(0.46f), q.X(0.84f), q.Y(0.46f), q.S(0.04f), detail);
     for (const float u : {0.36f, 0.72f}) c.fillCircle(q.X(u), q.Y(0.78f), q.S(0.08f), solid(ink));
 }
@@ -96,10 +98,9 @@ void dot(Canvas& c, const Square& q, Color ink, Color) {
 }
 
 const std::map<std::string, Draw>& pictograms() {
-    static const std::map<std::string, Draw> all = {{"mail", mail}, {"gift", gift}, {"cart", cart},
-                                                    {"list", list}, {"bag", bag},   {"chat", chat},
-                                                    {"share", share}, {"help", help}, {"user", user},
-                                                    {"dot", dot}};
+    static const std::map<std::string, Draw> all = {{"mail", mail}, {"gift", gift}, {"cart", cart},   {"list", list},
+                                                    {"bag", bag},   {"chat", chat}, {"share", share}, {"help", help},
+                                                    {"user", user}, {"dot", dot}};
     return all;
 }
 

@@ -238,15 +238,7 @@ void ResourceTree::readManifest(const nlohmann::json& doc, const std::string& re
         readCaptionSkeletons(*effects, rel);
     }
     if (const nlohmann::json* figures = in.object("figures")) {
-        for (const auto& [path, kind] : figures->items()) {
-            if (!ResourcePath::safe(path)) {
-                problems_.push_back(rel + ": " + ResourcePath::refusal(path));
-            } else if (!kind.is_string()) {
-                problems_.push_back(rel + ": figure \"" + path + "\": is not a text");
-            } else {
-                needs_.figureSkeletons[path] = kind.get<std::string>();
-            }
-        }
+        readKinds(*figures, rel, "figure", needs_.figureSkeletons);
     }
     if (const nlohmann::json* particles = in.list("particles")) {
         for (const auto& p : *particles) {
@@ -263,15 +255,7 @@ void ResourceTree::readManifest(const nlohmann::json& doc, const std::string& re
         readFonts(*fonts, rel);
     }
     if (const nlohmann::json* sounds = in.object("sounds")) {
-        for (const auto& [path, kind] : sounds->items()) {
-            if (!ResourcePath::safe(path)) {
-                problems_.push_back(rel + ": " + ResourcePath::refusal(path));
-            } else if (!kind.is_string()) {
-                problems_.push_back(rel + ": sound \"" + path + "\": the kind is not a text");
-            } else {
-                needs_.sounds[path] = kind.get<std::string>();
-            }
-        }
+        readKinds(*sounds, rel, "sound", needs_.sounds);
     }
 }
 
@@ -342,6 +326,19 @@ std::string recordName(const nlohmann::json& rec, std::size_t index) {
         return "record id " + std::to_string(id->get<long long>()) + name;
     }
     return "record #" + std::to_string(index + 1) + name;
+}
+
+void ResourceTree::readKinds(const nlohmann::json& entries, const std::string& rel, const char* what,
+                             std::map<std::string, std::string>& into) {
+    for (const auto& [path, kind] : entries.items()) {
+        if (!ResourcePath::safe(path)) {
+            problems_.push_back(rel + ": " + ResourcePath::refusal(path));
+        } else if (!kind.is_string()) {
+            problems_.push_back(rel + ": " + what + " \"" + path + "\": the kind is not a text");
+        } else {
+            into[path] = kind.get<std::string>();
+        }
+    }
 }
 
 void ResourceTree::readCaptionSkeletons(const nlohmann::json& effects, const std::string& rel) {

@@ -62,6 +62,9 @@ public:
 private:
     void readMaps();
     void readLayouts();
+    // Entries of path -> kind text (sounds, figures) into `into`; a bad path or kind is a problem.
+    void readKinds(const nlohmann::json& entries, const std::string& rel, const char* what,
+                   std::map<std::string, std::string>& into);
     void readCaptionSkeletons(const nlohmann::json& effects, const std::string& rel);
     void readManifests();
     void readManifest(const nlohmann::json& doc, const std::string& rel);
