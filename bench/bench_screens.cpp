@@ -36,6 +36,7 @@
 #include "engine/services/FileUtils.h"
 #include "engine/services/Md5.h"
 #include "engine/ui/EngineServices.h"
+#include "journey/check/OverlapCheck.h"
 #include "lobby/controller/LobbyRoomController.h"
 #include "lobby/run.h"
 #include "lobby/views/bg/LobbyBg.h"
@@ -50,7 +51,6 @@
 #include "sdk/vudara/UpdateManifest.h"
 #include "support/HotUpdateFolder.h"
 #include "support/engine/HeadlessDirector.h"
-#include "support/engine/OverlapCheck.h"
 
 extern char** environ;
 
@@ -163,7 +163,7 @@ void BM_OverlapCheckOf300RecordScreen(benchmark::State& state) {
     hd.stepFrames(1);
     size_t faults = 0;
     for (auto _ : state) {
-        const auto found = eng::test::OverlapCheck::run(hd.scene(), hd.director().getDesignSize());
+        const auto found = journey::OverlapCheck::run(hd.scene(), hd.director().getDesignSize());
         faults = found.size();
         benchmark::DoNotOptimize(found.data());
     }

@@ -11,12 +11,17 @@ bool parseInt(const std::string& s, int& out) {
     return ec == std::errc() && p == end;
 }
 
-bool parseSize(const std::string& s, int& w, int& h) {
-    const size_t x = s.find('x');
-    if (x == std::string::npos) return false;
-    return parseInt(s.substr(0, x), w) && parseInt(s.substr(x + 1), h) && w > 0 && h > 0 && w <= 16384 && h <= 16384;
-}
 }  // namespace
+
+bool AppOptions::parseSize(const std::string& s, int& width, int& height) {
+    const size_t x = s.find('x');
+    int w = 0, h = 0;
+    if (x == std::string::npos || !parseInt(s.substr(0, x), w) || !parseInt(s.substr(x + 1), h)) return false;
+    if (w <= 0 || h <= 0 || w > 16384 || h > 16384) return false;
+    width = w;
+    height = h;
+    return true;
+}
 
 Result<AppOptions> AppOptions::parse(const std::vector<std::string>& args) {
     AppOptions o;

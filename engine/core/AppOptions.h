@@ -19,6 +19,8 @@ struct AppOptions {
     // Fails for an unknown flag or a bad value, saying which.
     static Result<AppOptions> parse(const std::vector<std::string>& args);
     static std::string usage(const std::string& program);
+    // "WxH" in pixels, each side 1 to 16384; false (and nothing written) otherwise.
+    static bool parseSize(const std::string& text, int& width, int& height);
 };
 
 }  // namespace eng

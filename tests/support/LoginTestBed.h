@@ -96,7 +96,7 @@ protected:
     void boot(const Json& edition = Json::object(), const std::function<void()>& beforePlatform = {},
               int gatewayPort = 0) {
         hd_.reset();
-        hd_.emplace();
+        hd_.emplace(frameWidth_, frameHeight_, static_cast<float>(frameWidth_));
         eng::test::HeadlessDirector::useWritableDir(director(), dir_.string());
         if (beforePlatform) beforePlatform();
         AppConfig::applyDesignResolution(director());
@@ -130,6 +130,11 @@ protected:
         }
     }
 
+    // The screen of the next boot, in pixels; the design width follows from it as at a start.
+    void useScreen(int frameWidth, int frameHeight) {
+        frameWidth_ = frameWidth;
+        frameHeight_ = frameHeight;
+    }
     eng::Director& director() { return hd_->director(); }
     LoginController& login() { return LoginController::getInstance(); }
     bool pumpUntil(const std::function<bool()>& done) { return hd_->pumpUntil(done); }
@@ -201,4 +206,5 @@ protected:
     std::optional<eng::test::HeadlessDirector> hd_;
     std::filesystem::path dir_;
     SilentPort versionHost_;
+    int frameWidth_ = 1334, frameHeight_ = 750;
 };

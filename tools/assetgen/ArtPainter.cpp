@@ -3,7 +3,9 @@
 #include "assetgen/BadgePainter.h"
 #include "assetgen/BoardPainter.h"
 #include "assetgen/CardPainter.h"
+#include "assetgen/ClothPainter.h"
 #include "assetgen/ClubListPainter.h"
+#include "assetgen/FigurePainter.h"
 #include "assetgen/IconPainter.h"
 #include "assetgen/RuleMarkPainter.h"
 #include "assetgen/TablePainter.h"
@@ -21,14 +23,6 @@ constexpr float kPi = 3.14159265f;
 
 float fw(int v) {
     return static_cast<float>(v);
-}
-
-// Deterministic per-pixel noise in [-1, 1].
-float noise(std::uint32_t seed, int x, int y) {
-    std::uint32_t h =
-        seed ^ (static_cast<std::uint32_t>(x) * 374761393u) ^ (static_cast<std::uint32_t>(y) * 668265263u);
-    h = (h ^ (h >> 13)) * 1274126177u;
-    return ((h ^ (h >> 16)) & 0xFFFF) / 32767.5f - 1.0f;
 }
 
 }  // namespace
@@ -78,7 +72,6 @@ Canvas ArtPainter::paint(const ArtRequest& r) {
         {"photo", [](ArtPainter& p, Canvas& c, const ArtRequest& q) { p.photo(c, q); }},
         {"avatar", [](ArtPainter& p, Canvas& c, const ArtRequest& q) { p.avatar(c, q); }},
         {"backdrop", [](ArtPainter& p, Canvas& c, const ArtRequest& q) { p.backdrop(c, q); }},
-        {"baize", [](ArtPainter& p, Canvas& c, const ArtRequest& q) { p.baize(c, q); }},
         {"progress_back", [](ArtPainter& p, Canvas& c, const ArtRequest& q) { p.progress(c, q, false); }},
         {"progress_bar", [](ArtPainter& p, Canvas& c, const ArtRequest& q) { p.progress(c, q, true); }},
         {"glow", [](ArtPainter& p, Canvas& c, const ArtRequest& q) { p.glow(c, q); }},
@@ -102,6 +95,14 @@ Canvas ArtPainter::paint(const ArtRequest& r) {
     }
     if (RuleMarkPainter::paints(r.spec.kind)) {
         RuleMarkPainter::paint(c, r);
+        return c;
+    }
+    if (ClothPainter::paints(r.spec.kind)) {
+        ClothPainter::paint(c, r);
+        return c;
+    }
+    if (FigurePainter::paints(r.spec.kind)) {
+        FigurePainter::paint(c, r);
         return c;
     }
     if (ClubListPainter::paints(r.spec.kind)) {
@@ -279,13 +280,14 @@ void ArtPainter::stamp(Canvas& c, const ArtRequest& r) {
 
 void ArtPainter::item(Canvas& c, const ArtRequest& r) {
     const float w = fw(r.width), h = fw(r.height);
-    // A packaged item picture is named by its item id: a well-known item keeps its own symbol
-    // whatever glyph the art names, so no two of them share one.
+    // A packaged item picture is named by its item id ("108.png", "icon_item_19.png"): a
+    // well-known item keeps its own symbol whatever glyph the art names, so no two share one.
     const std::string file = r.key.substr(r.key.rfind('/') + 1);
     const std::string stem = file.substr(0, file.find('.'));
+    const std::string id = stem.substr(stem.rfind('_') == std::string::npos ? 0 : stem.rfind('_') + 1);
     const bool packaged = r.key.find("/items/") != std::string::npos;
-    const std::string symbol = packaged && IconPainter::itemSymbol(stem) ? *IconPainter::itemSymbol(stem)
-                                                                         : IconPainter::symbolFor(r.spec.glyph);
+    const std::string symbol =
+        packaged && IconPainter::itemSymbol(id) ? *IconPainter::itemSymbol(id) : IconPainter::symbolFor(r.spec.glyph);
     const Color tone = r.spec.tone;
     // A head picture is drawn through the round mask, which takes no alpha from the picture:
     // its corners are painted so no black shows round the tile.
@@ -347,22 +349,6 @@ void ArtPainter::backdrop(Canvas& c, const ArtRequest& r) {
                    solid(Color{255, 255, 255, 22}));
         }
     }
-}
-
-void ArtPainter::baize(Canvas& c, const ArtRequest& r) {
-    const float w = fw(r.width), h = fw(r.height);
-    const Color centre{46, 128, 70, 255}, rim{18, 64, 36, 255};
-    const Paint felt = radial(centre, rim, w / 2, h / 2, std::hypot(w, h) / 2);
-    for (int y = 0; y < r.height; ++y) {
-        for (int x = 0; x < r.width; ++x) {
-            Color p = felt(x + 0.5f, y + 0.5f);
-            const float n = noise(r.spec.seed, x, y) * 6;
-            auto shade = [n](std::uint8_t v) { return static_cast<std::uint8_t>(std::clamp(v + n, 0.0f, 255.0f)); };
-            c.set(x, y, {shade(p.r), shade(p.g), shade(p.b), 255});
-        }
-    }
-    const RectF table{w * 0.08f, h * 0.12f, w * 0.84f, h * 0.76f};
-    c.strokeRoundRect(table, table.h / 2, std::max(2.0f, h / 160), Color{210, 230, 200, 70});
 }
 
 void ArtPainter::progress(Canvas& c, const ArtRequest& r, bool fill) {

@@ -44,7 +44,6 @@ private:
     void photo(Canvas& c, const ArtRequest& r);
     void avatar(Canvas& c, const ArtRequest& r);
     void backdrop(Canvas& c, const ArtRequest& r);
-    void baize(Canvas& c, const ArtRequest& r);
     void progress(Canvas& c, const ArtRequest& r, bool fill);
     void glow(Canvas& c, const ArtRequest& r);
     void veil(Canvas& c, const ArtRequest& r);

@@ -186,6 +186,7 @@ ArtSpec ArtResolver::byName(const TextureEntry& e) {
     } else if (has(folder, "table") || has(folder, "desk") || has(name, "table") || has(name, "desk") ||
                has(name, "game_bg")) {
         s.kind = "baize";
+        s.tone = tone("green", s.tone);  // a table's felt is green unless its art says otherwise
     } else if (e.isJpeg() || (has(name, "bg") && w >= 400 && h >= 300)) {
         s.kind = w >= 400 && h >= 300 ? "backdrop" : "photo";
     } else if (has(name, "frame") || has(name, "panel") || has(name, "board") || e.capInsets ||

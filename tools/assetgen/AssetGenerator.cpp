@@ -6,6 +6,7 @@
 #include "assetgen/BitmapFontWriter.h"
 #include "assetgen/ContactSheet.h"
 #include "assetgen/EffectSkeletonWriter.h"
+#include "assetgen/FigureSkeletonWriter.h"
 #include "assetgen/FileWriter.h"
 #include "assetgen/ParticleWriter.h"
 #include "assetgen/ResourcePath.h"
@@ -99,9 +100,10 @@ public:
         if (page.empty()) {
             return;
         }
-        const auto out = job.captions.empty()
-                             ? SkeletonWriter::build(fileName(page), job.pageW, job.pageH, job.animations)
-                             : EffectSkeletonWriter::build(text_, fileName(page), job.captions);
+        const auto out = !job.captions.empty() ? EffectSkeletonWriter::build(text_, fileName(page), job.captions)
+                         : !job.figure.empty()
+                             ? FigureSkeletonWriter::build(fileName(page), job.figure, job.animations)
+                             : SkeletonWriter::build(fileName(page), job.pageW, job.pageH, job.animations);
         for (const auto& [ext, text] : {std::pair{".json", &out.json}, std::pair{".atlas", &out.atlas}}) {
             const std::string path = beside(page, job.base + ext);
             wrote(path, FileWriter::writeText(path, *text));

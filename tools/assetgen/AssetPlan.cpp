@@ -197,6 +197,9 @@ void AssetPlan::addSkeletons(const ResourceTree& tree) {
         if (job.animations.empty()) {
             job.animations.insert("animation");
         }
+        if (auto figure = tree.needs().figureSkeletons.find(path); figure != tree.needs().figureSkeletons.end()) {
+            job.figure = figure->second;
+        }
         // A page the maps name keeps its declared size and is drawn by the skeleton.
         auto page = std::find_if(pictures.begin(), pictures.end(),
                                  [&](const PictureJob& p) { return p.request.key == job.base + ".png"; });

@@ -21,6 +21,7 @@ struct SkeletonJob {
     int pageW = 256, pageH = 128;
     std::set<std::string> animations;
     std::map<std::string, std::string> captions;  // set: an announcing skeleton, one plate each
+    std::string figure;                           // set: the figure kind the skeleton animates
 };
 
 struct ParticleJob {

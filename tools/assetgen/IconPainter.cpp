@@ -1,6 +1,7 @@
 #include "assetgen/IconPainter.h"
 
 #include "assetgen/ArtSpec.h"
+#include "assetgen/PictogramPainter.h"
 
 #include <cmath>
 #include <map>
@@ -218,6 +219,24 @@ void speaker(Canvas& c, RectF b, Color col) {
     }
 }
 
+using Painter = void (*)(Canvas&, RectF, Color);
+
+const std::map<std::string, Painter>& painters() {
+    static const std::map<std::string, Painter> all = {
+        {"note", note},       {"check", check},     {"cross", cross},       {"plus", plus},   {"pin", pin},
+        {"picture", picture}, {"dots", dots},       {"tag", tag},           {"coin", coin},   {"ingot", ingot},
+        {"gear", gear},       {"arrow", arrow},     {"forward", forward},   {"heart", heart}, {"speaker", speaker},
+        {"vcoin", vcoin},     {"voucher", voucher}, {"banknote", banknote},
+    };
+    return all;
+}
+
+// A name that is itself a symbol draws that symbol, whatever its hash would pick.
+bool isSymbol(const std::string& name) {
+    return painters().count(name) || PictogramPainter::draws(name) || name == "star" || name == "diamond" ||
+           name == "hexagon";
+}
+
 }  // namespace
 
 void IconPainter::star(Canvas& c, RectF b, int points, float innerRatio, Color color) {
@@ -237,11 +256,13 @@ std::optional<std::string> IconPainter::itemSymbol(const std::string& itemId) {
 }
 
 std::string IconPainter::symbolFor(const std::string& name) {
+    if (isSymbol(name)) return name;
     static const std::vector<std::pair<const char*, const char*>> words = {
         {"music", "note"}, {"sound", "speaker"}, {"eff", "speaker"},    {"apply", "check"},  {"background", "picture"},
         {"bg", "picture"}, {"disolve", "cross"}, {"dissolve", "cross"}, {"location", "pin"}, {"other", "dots"},
         {"more", "dots"},  {"tag", "tag"},       {"set", "gear"},       {"add", "plus"},     {"back", "arrow"},
-        {"0", "coin"},     {"19", "ingot"},      {"2623", "star"},      {"gold", "ingot"},   {"coin", "coin"},
+        {"0", "coin"},     {"19", "ingot"},      {"2623", "star"},      {"gold", "ingot"},   {"gem", "diamond"},
+        {"coin", "coin"},
     };
     for (const auto& [word, symbol] : words) {
         if (name == word) {
@@ -259,17 +280,11 @@ std::string IconPainter::symbolFor(const std::string& name) {
 }
 
 void IconPainter::glyph(Canvas& c, const std::string& name, RectF b, Color col) {
-    using Fn = void (*)(Canvas&, RectF, Color);
-    static const std::map<std::string, Fn> painters = {
-        {"note", note},       {"check", check},     {"cross", cross},       {"plus", plus},   {"pin", pin},
-        {"picture", picture}, {"dots", dots},       {"tag", tag},           {"coin", coin},   {"ingot", ingot},
-        {"gear", gear},       {"arrow", arrow},     {"forward", forward},   {"heart", heart}, {"speaker", speaker},
-        {"vcoin", vcoin},     {"voucher", voucher}, {"banknote", banknote},
-    };
-    const std::string symbol =
-        painters.count(name) || name == "star" || name == "diamond" || name == "hexagon" ? name : symbolFor(name);
-    if (auto it = painters.find(symbol); it != painters.end()) {
+    const std::string symbol = symbolFor(name);
+    if (auto it = painters().find(symbol); it != painters().end()) {
         it->second(c, b, col);
+    } else if (PictogramPainter::draws(symbol)) {
+        PictogramPainter::draw(c, symbol, b, col);
     } else if (symbol == "star") {
         star(c, b, 5, 0.45f, col);
     } else if (symbol == "diamond") {

@@ -237,6 +237,9 @@ void ResourceTree::readManifest(const nlohmann::json& doc, const std::string& re
     if (const nlohmann::json* effects = in.object("effects")) {
         readCaptionSkeletons(*effects, rel);
     }
+    if (const nlohmann::json* figures = in.object("figures")) {
+        readKinds(*figures, rel, "figure", needs_.figureSkeletons);
+    }
     if (const nlohmann::json* particles = in.list("particles")) {
         for (const auto& p : *particles) {
             if (!p.is_string()) {
@@ -252,15 +255,7 @@ void ResourceTree::readManifest(const nlohmann::json& doc, const std::string& re
         readFonts(*fonts, rel);
     }
     if (const nlohmann::json* sounds = in.object("sounds")) {
-        for (const auto& [path, kind] : sounds->items()) {
-            if (!ResourcePath::safe(path)) {
-                problems_.push_back(rel + ": " + ResourcePath::refusal(path));
-            } else if (!kind.is_string()) {
-                problems_.push_back(rel + ": sound \"" + path + "\": the kind is not a text");
-            } else {
-                needs_.sounds[path] = kind.get<std::string>();
-            }
-        }
+        readKinds(*sounds, rel, "sound", needs_.sounds);
     }
 }
 
@@ -331,6 +326,19 @@ std::string recordName(const nlohmann::json& rec, std::size_t index) {
         return "record id " + std::to_string(id->get<long long>()) + name;
     }
     return "record #" + std::to_string(index + 1) + name;
+}
+
+void ResourceTree::readKinds(const nlohmann::json& entries, const std::string& rel, const char* what,
+                             std::map<std::string, std::string>& into) {
+    for (const auto& [path, kind] : entries.items()) {
+        if (!ResourcePath::safe(path)) {
+            problems_.push_back(rel + ": " + ResourcePath::refusal(path));
+        } else if (!kind.is_string()) {
+            problems_.push_back(rel + ": " + what + " \"" + path + "\": the kind is not a text");
+        } else {
+            into[path] = kind.get<std::string>();
+        }
+    }
 }
 
 void ResourceTree::readCaptionSkeletons(const nlohmann::json& effects, const std::string& rel) {

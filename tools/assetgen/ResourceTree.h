@@ -35,6 +35,8 @@ struct AssetNeeds {
     std::map<std::string, std::set<std::string>> skeletons;  // ".json" path -> animations
     // ".json" path -> animation -> caption: skeletons that announce a word per animation
     std::map<std::string, std::map<std::string, std::string>> captionSkeletons;
+    // ".json" path -> figure kind: skeletons that animate one drawn figure ("mascot")
+    std::map<std::string, std::string> figureSkeletons;
     std::set<std::string> particles;                    // ".plist" paths
     std::map<std::string, BitmapFontNeed> bitmapFonts;  // ".fnt" path -> glyphs
     std::map<std::string, CharMapNeed> charMaps;        // image path -> cell size
@@ -60,6 +62,9 @@ public:
 private:
     void readMaps();
     void readLayouts();
+    // Entries of path -> kind text (sounds, figures) into `into`; a bad path or kind is a problem.
+    void readKinds(const nlohmann::json& entries, const std::string& rel, const char* what,
+                   std::map<std::string, std::string>& into);
     void readCaptionSkeletons(const nlohmann::json& effects, const std::string& rel);
     void readManifests();
     void readManifest(const nlohmann::json& doc, const std::string& rel);

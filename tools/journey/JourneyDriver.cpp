@@ -6,11 +6,13 @@
 #include "club/views/panels/setRules/ClubSetRulesPanel.h"
 #include "common/controller/AnnouncementController.h"
 #include "common/views/panel/announcement/AnnouncementPanel.h"
+#include "core/gui/NodeExtras.h"
 #include "core/manager/PanelManager.h"
 #include "core/manager/SceneManager.h"
 #include "core/view/BaseScene.h"
 #include "engine/core/Director.h"
 #include "engine/draw/NodeCapture.h"
+#include "journey/check/OverlapCheck.h"
 #include "lobby/controller/LobbyRoomController.h"
 #include "lobby/model/RoomData.h"
 #include "lobby/views/common/LobbyPanels.h"
@@ -75,6 +77,11 @@ void JourneyDriver::chooseEdition() {
 
 JourneyDriver::JourneyDriver(eng::Director& director, std::filesystem::path pictures)
     : director_(director), folder_(std::move(pictures)), screen_(director), pacer_(director), player_(director) {
+    // A layout marks the overlaps it means (a badge on a button); the loader keeps the mark.
+    OverlapCheck::installMeantOverlap([](const eng::Node& node) {
+        const NodeExtras* extras = NodeExtras::find(node);
+        return extras && extras->overlapMeant;
+    });
     player_.onDecision([this](const std::string&) {
         if (decisionShot_) return;
         decisionShot_ = true;
@@ -194,6 +201,10 @@ void JourneyDriver::shoot(const std::string& name) {
         return;
     }
     shot_.push_back(file);
+    if (const eng::Node* scene = director_.getRunningScene()) {
+        for (const std::string& fault : OverlapCheck::run(*scene, director_.getDesignSize()))
+            overlaps_.push_back(name + ": " + fault);
+    }
 }
 
 void JourneyDriver::tap(eng::Node* node, const std::string& what) {

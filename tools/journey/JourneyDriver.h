@@ -22,9 +22,9 @@ namespace journey {
 // through the login into the gold lobby, the announcement board closed, the private-room lobby,
 // a one-round room made on the set-rules panel, the waiting room filled, ready, the round played
 // to its result, the room's final result, and back to the lobby. Pictures of the way are written
-// into `pictures` as it goes. Time is the director's virtual clock: each frame steps 1/60 s once
-// the pacer lets it run, so the run takes as long as the machine needs and goes the same way.
-// Main thread only.
+// into `pictures` as it goes, and each is checked for texts and buttons over each other. Time is the director's virtual
+// clock: each frame steps 1/60 s once the pacer lets it run, so the run takes as long as the machine needs and goes the
+// same way. Main thread only.
 class JourneyDriver {
 public:
     struct Step {
@@ -46,6 +46,8 @@ public:
     const std::string& failure() const { return failure_; }
     // The pictures written so far, in order.
     const std::vector<std::filesystem::path>& pictures() const { return shot_; }
+    // What the overlap check found on the pictures, one line per fault naming its picture.
+    const std::vector<std::string>& overlaps() const { return overlaps_; }
     // The virtual seconds run so far.
     double clock() const { return clock_; }
 
@@ -69,6 +71,7 @@ private:
     TablePlayer player_;
     bool playing_ = false;
     std::vector<std::filesystem::path> shot_;
+    std::vector<std::string> overlaps_;
     std::string failure_;
     double clock_ = 0;
     bool decisionShot_ = false;

@@ -30,7 +30,8 @@ public:
         Json body;
     };
 
-    ItemStreamBed() {
+    // `frameWidth`: the screen's width in pixels at a height of 750; the design follows from it.
+    explicit ItemStreamBed(int frameWidth = 1334) : headless(frameWidth, 750, static_cast<float>(frameWidth)) {
         AppConfig::applyDesignResolution(headless.director());
         ResManager::getInstance().addResMap("common.TextureMap");
         SceneManager::getInstance().init(&headless.scene());

@@ -29,7 +29,7 @@ Json amount(int itemId, int num = 1) {
 
 class CommonGetRewardPanelTest : public ::testing::Test, public ItemStreamBed {
 protected:
-    CommonGetRewardPanelTest() {
+    explicit CommonGetRewardPanelTest(int frameWidth = 1334) : ItemStreamBed(frameWidth) {
         ItemController::getInstance().processItemConfig({{"itemConfList", kConfigs}}, "");
         AttiredController::getInstance().processAttriedConfigData(
             {{"attiredConfigList",
@@ -87,7 +87,14 @@ TEST_F(CommonGetRewardPanelTest, ASingleRewardIsOnePage) {
     EXPECT_TRUE(oneButton());
 }
 
-TEST_F(CommonGetRewardPanelTest, TimeLimitedAttiresGetTheirOwnPagesFirst) {
+// The test that shoots the dialog's pages does so on the narrow and on the wide screen.
+class RewardPanelAtWidth : public CommonGetRewardPanelTest, public ::testing::WithParamInterface<int> {
+protected:
+    RewardPanelAtWidth() : CommonGetRewardPanelTest(GetParam()) {}
+};
+INSTANTIATE_TEST_SUITE_P(NarrowAndWide, RewardPanelAtWidth, ::testing::Values(1334, 1624));
+
+TEST_P(RewardPanelAtWidth, TimeLimitedAttiresGetTheirOwnPagesFirst) {
     // Given in the order currency, attire A, attire B: attires come first.
     ASSERT_NE(open(Json::array({amount(19, 100), amount(51), amount(52)})), nullptr);
     EXPECT_EQ(shownIds(), std::vector<int>{51});

@@ -8,7 +8,7 @@
 #include "engine/core/Director.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/NodeCapture.h"
-#include "support/engine/OverlapCheck.h"
+#include "journey/check/OverlapCheck.h"
 
 // Screenshots of a test's director kept as test artefacts, and how far two of them differ.
 
@@ -16,18 +16,21 @@
 inline void expectNoOverlaps(eng::Director& director, const std::string& name) {
     const eng::Node* scene = director.getRunningScene();
     if (!scene) return;
-    const auto faults = eng::test::OverlapCheck::run(*scene, director.getDesignSize());
+    const auto faults = journey::OverlapCheck::run(*scene, director.getDesignSize());
     EXPECT_TRUE(faults.empty()) << name << " at " << director.getDesignSize().width << " wide:\n"
-                                << eng::test::OverlapCheck::describe(faults);
+                                << journey::OverlapCheck::describe(faults);
 }
 
-// Saves the screen as <folder>/<name>.png and reads it back; a failed save or read fails the
-// test and gives a 1x1 picture. Every shot is also checked for overlaps: a screen a test shoots
-// is one a player sees.
+// Saves the screen as <folder>/<name>.png (<name>_<width>.png on a design wider than the narrow
+// 1334, so the shots of both widths stand side by side) and reads it back; a failed save or
+// read fails the test and gives a 1x1 picture. Every shot is also checked for overlaps: a
+// screen a test shoots is one a player sees.
 inline eng::Image shootScreen(eng::Director& director, const std::filesystem::path& folder, const std::string& name) {
     expectNoOverlaps(director, name);
     std::filesystem::create_directories(folder);
-    const std::string path = (folder / (name + ".png")).string();
+    const int width = static_cast<int>(director.getDesignSize().width);
+    const std::string file = width > 1334 ? name + "_" + std::to_string(width) : name;
+    const std::string path = (folder / (file + ".png")).string();
     EXPECT_TRUE(eng::NodeCapture::saveScreen(director, path));
     auto image = eng::Image::decodeFile(path);
     EXPECT_TRUE(image.has_value());

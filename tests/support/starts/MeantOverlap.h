@@ -2,10 +2,10 @@
 // How the overlap check of a system test program reads the layouts' mark of a meant overlap:
 // the flag the layout loader leaves in the node's extras.
 #include "core/gui/NodeExtras.h"
-#include "support/engine/OverlapCheck.h"
+#include "journey/check/OverlapCheck.h"
 
 inline void installLayoutMeantOverlap() {
-    eng::test::OverlapCheck::installMeantOverlap([](const eng::Node& node) {
+    journey::OverlapCheck::installMeantOverlap([](const eng::Node& node) {
         const NodeExtras* extras = NodeExtras::find(node);
         return extras && extras->overlapMeant;
     });

@@ -185,6 +185,8 @@ TEST(BadInput, WronglyTypedFieldsAreProblemsNamingFileAndEntry) {
          R"(x/Assets.json: font "x/f.fnt": field "size" is 100000, outside 1 to 256)"},
         {"x/Assets.json", R"({"fonts": {"x/f.fnt": 3}})", R"(x/Assets.json: font "x/f.fnt": is not an object)"},
         {"x/Assets.json", R"({"sounds": {"x/s.mp3": 3}})", R"(x/Assets.json: sound "x/s.mp3": the kind is not a text)"},
+        {"x/Assets.json", R"({"figures": {"x/f.json": 3}})",
+         R"(x/Assets.json: figure "x/f.json": the kind is not a text)"},
         {"x/Assets.json", R"({"sounds": {"/tmp/s.mp3": "click"}})",
          R"(x/Assets.json: "/tmp/s.mp3" is not a relative path inside the resource folder)"},
         {"x/Assets.json", R"({"particles": [5]})", R"(x/Assets.json: particles: an entry is not a text)"},

@@ -1,6 +1,7 @@
 #include "assetgen/ArtPainter.h"
 #include "assetgen/AssetGenerator.h"
 #include "assetgen/AssetPlan.h"
+#include "assetgen/IconPainter.h"
 #include "assetgen/TextRenderer.h"
 
 #include <SDL.h>
@@ -376,6 +377,16 @@ TEST(ItemArt, WellKnownItemsKeepTheirOwnSymbolWhateverTheGlyph) {
     }
     EXPECT_NE(paint("common/items/60.png", "diamond"), paint("common/items/60.png", "picture"))
         << "an item no edition knows by id follows its glyph";
+    EXPECT_EQ(paint("lobby/items/icon_item_19.png", "gem"), paint("common/items/19.png", "diamond"))
+        << "a prefixed file name still names its item";
+}
+
+// A glyph that names a symbol draws that symbol: the top bar's score star is no heart and its
+// gem no music note, whatever their names' hashes would pick.
+TEST(ItemArt, AGlyphNamingASymbolDrawsThatSymbol) {
+    for (const char* symbol : {"star", "diamond", "hexagon", "heart", "note", "coin", "ingot", "vcoin", "voucher"})
+        EXPECT_EQ(IconPainter::symbolFor(symbol), symbol);
+    EXPECT_EQ(IconPainter::symbolFor("gem"), "diamond");
 }
 
 // The preview's forward arrow is one picture, mirrored for the way back: the two symbols are

@@ -1,5 +1,6 @@
 // The README's headless run: the journey driver program against the peer on the run's ports,
-// with the run's scenarios and the headless run's robots, as the run script starts them.
+// with the run's scenarios and the headless run's robots, as the run script starts them, on the
+// narrow and the wide screen. Its pictures are kept as test artefacts.
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
@@ -64,9 +65,9 @@ protected:
         ASSERT_TRUE(peer_->start());
         ASSERT_TRUE(http_->start("127.0.0.1", 0));
     }
-    ProgramRun drive() const {
-        return ProgramRun::run(program(), {"--pictures", pictures().string(), "--server", http_->baseUrl() + "/"},
-                               dir_);
+    ProgramRun drive(const std::string& size = "1334x750") const {
+        return ProgramRun::run(
+            program(), {"--pictures", pictures().string(), "--size", size, "--server", http_->baseUrl() + "/"}, dir_);
     }
     fs::path pictures() const { return dir_ / "pictures"; }
 
@@ -83,10 +84,24 @@ protected:
     std::unique_ptr<peer::PeerHttp> http_;
 };
 
-TEST_F(JourneyRunTest, TheRunWalksFromTheStartToTheFinalResultByTouchesAndPicturesTheWay) {
+struct Screen {
+    int width, height;
+};
+void PrintTo(const Screen& s, std::ostream* os) {
+    *os << s.width << "x" << s.height;
+}
+
+class JourneyRunScreens : public JourneyRunTest, public ::testing::WithParamInterface<Screen> {};
+
+INSTANTIATE_TEST_SUITE_P(NarrowAndWide, JourneyRunScreens, ::testing::Values(Screen{1334, 750}, Screen{1624, 750}),
+                         [](const auto& info) { return std::to_string(info.param.width); });
+
+TEST_P(JourneyRunScreens, TheRunWalksFromTheStartToTheFinalResultByTouchesAndPicturesTheWay) {
+    const Screen screen = GetParam();
     startPeer();
-    const ProgramRun run = drive();
+    const ProgramRun run = drive(std::to_string(screen.width) + "x" + std::to_string(screen.height));
     ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(run.errors.find("overlap on"), std::string::npos) << "texts or buttons over each other:\n" << run.errors;
 
     // Every step reached, in the road's order.
     std::size_t at = 0;
@@ -111,12 +126,16 @@ TEST_F(JourneyRunTest, TheRunWalksFromTheStartToTheFinalResultByTouchesAndPictur
     EXPECT_EQ(peer_->rooms()->openRooms(), 0) << "the room ended with its one round";
 
     // A picture of each place, whole, lit, and each another screen than the one before.
+    const fs::path kept = fs::path("test-artifacts") / "journey" / std::to_string(screen.width);
+    fs::create_directories(kept);
     std::optional<eng::Image> before;
     for (const std::string& name : kPictures) {
-        const auto image = eng::Image::decodeFile((pictures() / (name + ".png")).string());
+        const fs::path file = pictures() / (name + ".png");
+        const auto image = eng::Image::decodeFile(file.string());
         ASSERT_TRUE(image.has_value()) << name;
-        ASSERT_EQ(image->width(), 1334) << name;
-        ASSERT_EQ(image->height(), 750) << name;
+        fs::copy_file(file, kept / file.filename(), fs::copy_options::overwrite_existing);
+        ASSERT_EQ(image->width(), screen.width) << name;
+        ASSERT_EQ(image->height(), screen.height) << name;
         long lit = 0, changed = 0;
         for (int y = 0; y < image->height(); y += 2)
             for (int x = 0; x < image->width(); x += 2) {

@@ -17,6 +17,7 @@
 #include "config/AppConfig.h"
 #include "config/ServerBase.h"
 #include "core/Global.h"
+#include "engine/core/AppOptions.h"
 #include "engine/core/Director.h"
 #include "engine/ui/EngineServices.h"
 #include "journey/JourneyDriver.h"
@@ -31,16 +32,19 @@ constexpr unsigned kClientSeed = 1;
 struct Args {
     fs::path pictures = "screenshots";
     std::string writableDir;  // empty: a fresh folder, removed at the end (headless)
-    bool window = false;      // a person plays in a window; nothing is driven
+    int frameWidth = 1334, frameHeight = 750;
+    bool window = false;  // a person plays in a window; nothing is driven
 };
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: phz-journey [--pictures DIR] [--writable-dir DIR] [--server URL]\n"
-                 "       phz-journey --window [--writable-dir DIR] [--server URL]\n"
+                 "usage: phz-journey [--pictures DIR] [--size WxH] [--writable-dir DIR] [--server URL]\n"
+                 "       phz-journey --window [--size WxH] [--writable-dir DIR] [--server URL]\n"
                  "Plays the client's road headless against the server its edition names and writes\n"
-                 "pictures of the way into DIR (default: screenshots). With --window the client\n"
-                 "opens its window in the same edition, for a person to play.\n%s",
+                 "pictures of the way into DIR (default: screenshots), on a screen of WxH pixels\n"
+                 "(default 1334x750). Texts or buttons over each other on a picture are named on the\n"
+                 "error output. With --window the client opens its window in the same edition, for a\n"
+                 "person to play.\n%s",
                  ServerBase::USAGE);
     return 2;
 }
@@ -61,6 +65,8 @@ bool parseArgs(int argc, char** argv, Args& a) {
         if (i + 1 >= args.size()) return false;
         if (flag == "--pictures") {
             a.pictures = args[++i];
+        } else if (flag == "--size") {
+            if (!eng::AppOptions::parseSize(args[++i], a.frameWidth, a.frameHeight)) return false;
         } else if (flag == "--writable-dir") {
             a.writableDir = args[++i];
         } else {
@@ -89,9 +95,11 @@ private:
 
 // A director for the client as the program makes it: the writable folder (empty: the default),
 // headless or in a window.
-eng::DirectorConfig clientConfig(const std::string& writableDir, bool headless) {
+eng::DirectorConfig clientConfig(const Args& args, const std::string& writableDir, bool headless) {
     eng::DirectorConfig config;
     config.headless = headless;
+    config.frameWidth = args.frameWidth;
+    config.frameHeight = args.frameHeight;
     if (!writableDir.empty()) config.writableDir = writableDir;
     config.searchPaths = AppConfig::searchPaths();
     return config;
@@ -113,8 +121,8 @@ bool startClient(eng::Director& director, MyApp& app, bool seeded) {
 
 // The client in a window, in the edition the road is walked in, until the person quits. True when
 // it asked to be started again (a hot update installed).
-bool playByHand(const std::string& writableDir) {
-    eng::Director director(clientConfig(writableDir, false));
+bool playByHand(const Args& args) {
+    eng::Director director(clientConfig(args, args.writableDir, false));
     MyApp app(director);
     if (!startClient(director, app, false)) throw std::runtime_error("the client did not start");
     director.mainLoop(-1);
@@ -122,11 +130,14 @@ bool playByHand(const std::string& writableDir) {
 }
 
 int play(const Args& args, const std::string& writableDir) {
-    eng::Director director(clientConfig(writableDir, true));
+    eng::Director director(clientConfig(args, writableDir, true));
     MyApp app(director);
     if (!startClient(director, app, true)) return 1;
     journey::JourneyDriver driver(director, args.pictures);
-    if (!driver.run()) {
+    const bool walked = driver.run();
+    for (const std::string& fault : driver.overlaps())
+        std::fprintf(stderr, "phz-journey: overlap on %s\n", fault.c_str());
+    if (!walked) {
         std::fprintf(stderr, "phz-journey: %s\n", driver.failure().c_str());
         return 1;
     }
@@ -146,7 +157,7 @@ int main(int argc, char** argv) {
     if (!parseArgs(argc, argv, args)) return usage();
     try {
         if (args.window) {
-            if (!playByHand(args.writableDir)) return 0;
+            if (!playByHand(args)) return 0;
             // The same program with the same arguments, started without a shell.
             execv("/proc/self/exe", argv);
             std::perror("restart");

@@ -6,16 +6,21 @@
 #include "club/controller/ClubSetRulesPanelController.h"
 #include "club/run.h"
 #include "club/views/panels/ClubJoinClubPanel.h"
+#include "core/event/EventUtils.h"
+#include "core/manager/AudioManager.h"
 #include "core/manager/PanelManager.h"
 #include "core/manager/SceneManager.h"
 #include "core/view/BasePanel.h"
 #include "core/view/ViewRegistry.h"
 #include "engine/draw/Label.h"
+#include "lobby/config/LobbyResConfig.h"
 #include "lobby/controller/LobbyRoomController.h"
 #include "lobby/views/common/LobbyPanels.h"
 #include "lobby/views/panel/room/RoomPanel.h"
 #include "lobby/views/panel/room/RoomPlayerItem.h"
 #include "lobby/views/panel/room/RoomPlayerNode.h"
+#include "names/LobbyEventConfig.h"
+#include "phz/round/constant/PHZResIndex.h"
 #include "phz/run.h"
 #include "phz/views/scene/PHZGameScene.h"
 #include "platform/PlatformConfig.h"
@@ -118,6 +123,22 @@ TEST_F(LobbyJourney, SixDigitsOnTheKeypadLeadIntoTheWaitingRoomAndReadyStartsThe
     ASSERT_TRUE(pumpUntil([] { return dynamic_cast<PHZGameScene*>(SceneManager::getInstance().getRunScene()); }));
     advance(0.2);
     EXPECT_EQ(room(), nullptr) << "the table takes the waiting room's place";
+}
+
+// The table plays its own music in place of the lobby's, and the lobby's plays again once the
+// table hands the player back to the lobby.
+TEST_F(LobbyJourney, TheTablesMusicGivesWayToTheLobbysAgainOnTheWayBack) {
+    EXPECT_EQ(AudioManager::getPreviousMusic(), LobbyResConfig::LOBBY_BACK_MUSIC);
+    openKeypad();
+    typeCode("123456");
+    ASSERT_TRUE(pumpUntil([this] { return seatedItems() == 3; }));
+    tapNode(roomNode("bottomRight/normal/btn_ready"));
+    ASSERT_TRUE(pumpUntil([] { return dynamic_cast<PHZGameScene*>(SceneManager::getInstance().getRunScene()); }));
+    EXPECT_EQ(AudioManager::getPreviousMusic(), phz::resIndex::AUDIO_GAME_BGM);
+
+    EventUtils::dispatchEvent(LobbyEventConfig::LOBBY_EVT_GAME_BACK_TOLOBBY, Json::object());
+    ASSERT_TRUE(waitForLobby());
+    EXPECT_EQ(AudioManager::getPreviousMusic(), LobbyResConfig::LOBBY_BACK_MUSIC);
 }
 
 TEST_F(LobbyJourney, ARefusedCodeKeepsTheKeypadAndItsDigits) {

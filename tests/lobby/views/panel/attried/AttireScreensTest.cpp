@@ -72,7 +72,14 @@ protected:
     }
 };
 
-TEST_F(AttireScreensTest, TheAvatarTabOffersOneActionAndTheBonusOfTheShownAvatar) {
+// The tests that shoot the tabs do so on the narrow and on the wide screen.
+class AttireScreensAtWidth : public AttireScreensTest, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override { useScreen(GetParam(), 750); }
+};
+INSTANTIATE_TEST_SUITE_P(NarrowAndWide, AttireScreensAtWidth, ::testing::Values(1334, 1624));
+
+TEST_P(AttireScreensAtWidth, TheAvatarTabOffersOneActionAndTheBonusOfTheShownAvatar) {
     begin();
     AttiredHeadAndFrame* tab = addTab(std::make_unique<AttiredHeadAndFrame>(AttiredType::AVATAR));
     eng::Node* area = tab->layout()->getChildByName("selData");
@@ -105,7 +112,7 @@ TEST_F(AttireScreensTest, TheAvatarTabOffersOneActionAndTheBonusOfTheShownAvatar
     EXPECT_TRUE(cellOf(tab->getListItem(), 1002)->layout()->getChildByName("lock")->isVisible());
 }
 
-TEST_F(AttireScreensTest, TheFrameTabShowsTheOwnHeadAndOffersTheNoFrameEntryOnlyWhileAFrameIsWorn) {
+TEST_P(AttireScreensAtWidth, TheFrameTabShowsTheOwnHeadAndOffersTheNoFrameEntryOnlyWhileAFrameIsWorn) {
     begin();
     AttiredHeadAndFrame* tab = addTab(std::make_unique<AttiredHeadAndFrame>(AttiredType::AVATARFRAME));
     eng::Node* area = tab->layout()->getChildByName("selData");
@@ -123,7 +130,7 @@ TEST_F(AttireScreensTest, TheFrameTabShowsTheOwnHeadAndOffersTheNoFrameEntryOnly
     ASSERT_TRUE(pumpUntil([&] { return action(area) == "none"; })) << "nothing to take off any more";
 }
 
-TEST_F(AttireScreensTest, TheClothTabFollowsTheActiveTableTypesAndOffersTheBagForAClothHeldAsItem) {
+TEST_P(AttireScreensAtWidth, TheClothTabFollowsTheActiveTableTypesAndOffersTheBagForAClothHeldAsItem) {
     begin();
     AttiredDesk* tab = addTab(std::make_unique<AttiredDesk>(AttiredType::TABLE));
     eng::Node* area = tab->layout()->getChildByName("selData");
@@ -154,7 +161,7 @@ TEST_F(AttireScreensTest, TheClothTabFollowsTheActiveTableTypesAndOffersTheBagFo
     }
 }
 
-TEST_F(AttireScreensTest, ThePreviewStepsThroughItsTableTypeAndMarksOnlyAClothOfTheList) {
+TEST_P(AttireScreensAtWidth, ThePreviewStepsThroughItsTableTypeAndMarksOnlyAClothOfTheList) {
     begin();
     AttiredController& attire = AttiredController::getInstance();
     attire.openDeskDetailPanel(*attire.getAttiredData(2));

@@ -37,7 +37,14 @@ protected:
     static eng::Node* tileNode(BagItem* tile, const char* name) { return tile->layout()->getChildByPath(name); }
 };
 
-TEST_F(BagPanelTest, TheBagShowsEachListedItemOnceWithItsBadges) {
+// The tests that shoot the bag's screens do so on the narrow and on the wide screen.
+class BagPanelAtWidth : public BagPanelTest, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override { useScreen(GetParam(), 750); }
+};
+INSTANTIATE_TEST_SUITE_P(NarrowAndWide, BagPanelAtWidth, ::testing::Values(1334, 1624));
+
+TEST_P(BagPanelAtWidth, TheBagShowsEachListedItemOnceWithItsBadges) {
     start();
     BasePanel* bag = openBag();
     ASSERT_NE(bag, nullptr);
@@ -76,7 +83,7 @@ TEST_F(BagPanelTest, AnEmptyBagShowsItsPictureAndAFullOneScrolls) {
     EXPECT_FALSE(at(bag, "noItem")->isVisible());
 }
 
-TEST_F(BagPanelTest, InstanceTilesOpenTheirOwnDetailAndOnlyBagTilesFollowAPush) {
+TEST_P(BagPanelAtWidth, InstanceTilesOpenTheirOwnDetailAndOnlyBagTilesFollowAPush) {
     start();
     BasePanel* bag = openBag();
     tap(tileNode(tileOf(bag, 302), "back"));

@@ -1,10 +1,11 @@
-#include "support/engine/OverlapCheck.h"
+#include "journey/check/OverlapCheck.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <optional>
 
 #include "engine/core/LayerColor.h"
+#include "engine/draw/ClippingNode.h"
 #include "engine/draw/ClippingRectangleNode.h"
 #include "engine/draw/Label.h"
 #include "engine/draw/RichText.h"
@@ -14,7 +15,12 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ScrollView.h"
 
-namespace eng::test {
+namespace journey {
+
+using eng::AffineTransform;
+using eng::Node;
+using eng::Rect;
+using eng::Size;
 
 namespace {
 
@@ -66,22 +72,22 @@ bool isAncestor(const Node& above, const Node& node) {
 }
 
 std::optional<Kind> kindOf(const Node& node) {
-    if (const auto* label = dynamic_cast<const Label*>(&node)) {
+    if (const auto* label = dynamic_cast<const eng::Label*>(&node)) {
         if (label->getString().empty()) return std::nullopt;
         return Kind::Text;
     }
-    if (const auto* rich = dynamic_cast<const RichText*>(&node)) {
+    if (const auto* rich = dynamic_cast<const eng::RichText*>(&node)) {
         if (rich->getElements().empty()) return std::nullopt;
         return Kind::Text;
     }
-    if (dynamic_cast<const Button*>(&node)) return Kind::Button;
+    if (dynamic_cast<const eng::Button*>(&node)) return Kind::Button;
     return std::nullopt;
 }
 
 bool drawsPlate(const Node& node) {
-    if (dynamic_cast<const LayerColor*>(&node)) return true;
-    if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) return sprite->getTexture() != nullptr;
-    if (const auto* image = dynamic_cast<const ImageView*>(&node)) return image->hasTexture();
+    if (dynamic_cast<const eng::LayerColor*>(&node)) return true;
+    if (const auto* sprite = dynamic_cast<const eng::Sprite*>(&node)) return sprite->getTexture() != nullptr;
+    if (const auto* image = dynamic_cast<const eng::ImageView*>(&node)) return image->hasTexture();
     return false;
 }
 
@@ -91,7 +97,7 @@ std::string describeNode(const Node& node) {
         const std::string& name = p->getName();
         path = (name.empty() ? std::string("?") : name) + (path.empty() ? "" : "/" + path);
     }
-    if (const auto* label = dynamic_cast<const Label*>(&node)) path += " \"" + label->getString() + "\"";
+    if (const auto* label = dynamic_cast<const eng::Label*>(&node)) path += " \"" + label->getString() + "\"";
     return path;
 }
 
@@ -132,10 +138,20 @@ public:
 
 private:
     static Rect clipFor(const Node& node, const AffineTransform& world, const Rect& box, const Rect& clip) {
-        if (const auto* scroll = dynamic_cast<const ScrollView*>(&node); scroll && scroll->isClippingEnabled())
+        if (const auto* scroll = dynamic_cast<const eng::ScrollView*>(&node); scroll && scroll->isClippingEnabled())
             return clip.intersection(box);
-        if (const auto* rect = dynamic_cast<const ClippingRectangleNode*>(&node); rect && rect->isClippingEnabled())
+        if (const auto* rect = dynamic_cast<const eng::ClippingRectangleNode*>(&node);
+            rect && rect->isClippingEnabled())
             return clip.intersection(world.apply(rect->getClippingRegion()));
+        // A stencil shows its children only where it draws: what rolls out of a strip's mask
+        // is not seen.
+        if (const auto* masked = dynamic_cast<const eng::ClippingNode*>(&node);
+            masked && masked->getStencil() && !masked->isInverted()) {
+            const Node& stencil = *masked->getStencil();
+            const Size size = stencil.getContentSize();
+            return clip.intersection(
+                (world * stencil.getNodeToParentTransform()).apply(Rect(0.f, 0.f, size.width, size.height)));
+        }
         return clip;
     }
 
@@ -144,7 +160,7 @@ private:
     static std::optional<Rect> panelFor(const Node& node, const Rect& box, const Rect& innerClip, const Rect& clip,
                                         const std::optional<Rect>& panel) {
         if (innerClip != clip) return innerClip;
-        if (dynamic_cast<const Scale9Sprite*>(&node)) return box;
+        if (dynamic_cast<const eng::Scale9Sprite*>(&node)) return box;
         return panel;
     }
 
@@ -249,4 +265,4 @@ std::string OverlapCheck::describe(const std::vector<std::string>& faults) {
     return text;
 }
 
-}  // namespace eng::test
+}  // namespace journey

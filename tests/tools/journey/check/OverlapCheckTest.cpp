@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/LayerColor.h"
+#include "engine/draw/ClippingNode.h"
 #include "engine/draw/ClippingRectangleNode.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Label.h"
@@ -14,11 +15,13 @@
 #include "engine/draw/SpriteFrame.h"
 #include "engine/draw/Texture2D.h"
 #include "engine/ui/Button.h"
+#include "journey/check/OverlapCheck.h"
 #include "support/engine/HeadlessDirectorTest.h"
-#include "support/engine/OverlapCheck.h"
 
 namespace eng::test {
 namespace {
+
+using journey::OverlapCheck;
 
 class OverlapCheckTest : public HeadlessDirectorTest {
 public:
@@ -153,6 +156,16 @@ const Case kCases[] = {
          auto& clip = s.addChild(std::make_unique<ClippingRectangleNode>(Rect(0, 0, 200, 750)));
          t.label(clip, "滚动的广播文字", {150, 300});
          t.label(s, "12345678", {320, 300});
+     },
+     nullptr},
+    {"rolled out of a strip's mask",
+     [](auto& t, Node& s) {
+         auto& strip = s.addChild(std::make_unique<ClippingNode>());
+         auto stencil = std::make_unique<LayerColor>(Color4B{255, 255, 255, 255}, 600.f, 36.f);
+         stencil->setPosition(300, 282);
+         strip.setStencil(std::move(stencil));
+         t.label(strip, "欢迎来到跑胡子", {500, 340}, "rolled");
+         t.label(s, "复制", {500, 340});
      },
      nullptr},
 };

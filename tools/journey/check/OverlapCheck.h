@@ -7,7 +7,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Size.h"
 
-namespace eng::test {
+namespace journey {
 
 // Walks a shown node tree in drawing order and finds what a player would read as a broken
 // screen: two visible text labels or buttons whose boxes overlap, and a label that runs out of
@@ -19,15 +19,15 @@ namespace eng::test {
 // check how to read that mark. Main thread only; the tree is read, never changed.
 class OverlapCheck {
 public:
-    using MeantOverlap = std::function<bool(const Node&)>;
+    using MeantOverlap = std::function<bool(const eng::Node&)>;
     // Installed once by a test program's system start; without one nothing is marked.
     static void installMeantOverlap(MeantOverlap meant);
 
     // Each fault as one line naming both nodes by their name paths and texts; empty when the
     // screen is clean. `screen` is the design size, the world box of the screen.
-    static std::vector<std::string> run(const Node& root, Size screen);
+    static std::vector<std::string> run(const eng::Node& root, eng::Size screen);
     // The faults as one text for a test's failure message.
     static std::string describe(const std::vector<std::string>& faults);
 };
 
-}  // namespace eng::test
+}  // namespace journey
