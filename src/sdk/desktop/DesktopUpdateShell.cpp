@@ -306,11 +306,12 @@ std::string DesktopUpdateShell::installFiles(const std::vector<std::pair<std::st
                                              const std::string& root, const std::string& manifestName,
                                              const std::string& manifestText, const std::string& stageDir) {
     namespace fs = std::filesystem;
+    // A link planted in the writable folder would carry a write outside it, as the settings
+    // store also refuses; every path is checked before the first file moves.
     for (const auto& [from, name] : moves) {
-        // A link planted in the writable folder would carry the write outside it, as the
-        // settings store also refuses.
-        if (const std::string link = linkOnTheWay(root, name); !link.empty())
-            return "refused to follow the link " + link;
+        if (const std::string link = linkOnTheWay(root, name); !link.empty()) return "refused to follow the link " + link;
+    }
+    for (const auto& [from, name] : moves) {
         const std::string to = root + name;
         std::error_code ec;
         fs::create_directories(fs::path(to).parent_path(), ec);

@@ -258,7 +258,7 @@ TEST_F(UpdateControllerTest, ALinkPlantedInTheWritableFolderIsNotFollowed) {
     HotUpdateFolder(hot.root() / "1.8.0").publish({{"game/zipai/a.txt", "a-2"}}, "1.8.0");
     const std::string manifestBefore = read(writableFile(UpdateController::WRITE_FILE));
     start("1.8.0");
-    runUntilEnded();
+    ASSERT_TRUE(pumpUntil([this] { return shownText("安装资源失败，请稍后重试") || director().isRestartRequested(); }));
     EXPECT_FALSE(director().isRestartRequested());
     EXPECT_TRUE(fs::is_empty(outside)) << "nothing written through the link";
     EXPECT_EQ(read(writableFile(UpdateController::WRITE_FILE)), manifestBefore);

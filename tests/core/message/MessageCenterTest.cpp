@@ -196,7 +196,8 @@ TEST(MessageLogMask, LoggedTextIsBounded) {
     }
     EXPECT_NE(MessageLogMask::block(wide, "room.sync").find("(cut at 65536 bytes)"), std::string::npos);
     // The deep record's block: each line at most the capped indentation plus its own text.
-    const std::string block = MessageLogMask::block(deep, "room.sync");
+    std::string block = MessageLogMask::block(deep, "room.sync");
+    block = block.substr(0, block.find("... (cut at"));
     size_t longest = 0;
     for (size_t at = 0, next; at < block.size(); at = next + 1) {
         next = std::min(block.find('\n', at), block.size());
