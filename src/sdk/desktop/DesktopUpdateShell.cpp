@@ -309,7 +309,8 @@ std::string DesktopUpdateShell::installFiles(const std::vector<std::pair<std::st
     // A link planted in the writable folder would carry a write outside it, as the settings
     // store also refuses; every path is checked before the first file moves.
     for (const auto& [from, name] : moves) {
-        if (const std::string link = linkOnTheWay(root, name); !link.empty()) return "refused to follow the link " + link;
+        if (const std::string link = linkOnTheWay(root, name); !link.empty())
+            return "refused to follow the link " + link;
     }
     for (const auto& [from, name] : moves) {
         const std::string to = root + name;

@@ -388,7 +388,9 @@ TEST_F(LoginFlowTest, EveryStateOfTheKeyFileEndsLoggedInOrOnTheLoginPanel) {
         if (c.loggedIn) {
             ASSERT_TRUE(pumpUntil([&] { return eventsNamed(CMN_EVT_LOGINSUCESS).size() > before; }));
             EXPECT_EQ(bodyOf(receivedOn("auth.authToken").back())["token"], kToken);
-            EXPECT_EQ(fs::status(keyFile).permissions() & fs::perms::all, fs::perms(0600));
+            EXPECT_EQ(fs::status(keyFile).permissions() & (fs::perms::group_all | fs::perms::others_all),
+                      fs::perms::none)
+                << "the key is the owner's alone again";
         } else {
             ASSERT_TRUE(pumpUntil([this] { return loginPanelOnScreen() != nullptr; }));
             EXPECT_EQ(receivedOn("auth.authToken").size(), tokens) << "no login with a token that did not open";

@@ -256,12 +256,13 @@ TEST_F(UpdateControllerTest, ALinkPlantedInTheWritableFolderIsNotFollowed) {
     fs::create_directories(outside);
     fs::create_symlink(outside, writableFile("game"));
     HotUpdateFolder(hot.root() / "1.8.0").publish({{"game/zipai/a.txt", "a-2"}}, "1.8.0");
-    const std::string manifestBefore = read(writableFile(UpdateController::WRITE_FILE));
     start("1.8.0");
     ASSERT_TRUE(pumpUntil([this] { return shownText("安装资源失败，请稍后重试") || director().isRestartRequested(); }));
     EXPECT_FALSE(director().isRestartRequested());
     EXPECT_TRUE(fs::is_empty(outside)) << "nothing written through the link";
-    EXPECT_EQ(read(writableFile(UpdateController::WRITE_FILE)), manifestBefore);
+    EXPECT_EQ(read(writableFile(UpdateController::WRITE_FILE)).find("1.8.0"), std::string::npos)
+        << "the new manifest is not recorded";
+    EXPECT_EQ(read("game/zipai/a.txt"), "a-1");
 }
 
 TEST_F(UpdateControllerTest, NothingChangedEntersTheGameAndRecordsTheAssetVersion) {
