@@ -1,6 +1,7 @@
 // The stream's cost on loopback: a request with a 1 KB JSON body from sendMsg to its
 // handler, against the same round trip on plain generated grpc++ stubs to the same peer,
-// and the sustained rate of messages. Run with the system's log lines sent elsewhere, for example
+// and the sustained rate of messages; what the depth bound adds to reading a 1 MB reply,
+// and what logging a 1 MB record costs. Run with the system's log lines sent elsewhere, for example
 //   bench_stream --benchmark_out=stream.txt --benchmark_out_format=console > /dev/null
 #include <algorithm>
 #include <chrono>
@@ -21,7 +22,9 @@
 #include "connector.grpc.pb.h"
 #include "core/message/GrpcClient.h"
 #include "core/message/MessageCenter.h"
+#include "core/message/MessageLogMask.h"
 #include "peer/PeerServer.h"
+#include "record/BoundedJson.h"
 #include "support/engine/HeadlessDirector.h"
 
 namespace {
@@ -238,6 +241,67 @@ void BM_PlainGrpcSustained(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * batch);
 }
 BENCHMARK(BM_PlainGrpcSustained)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A stream reply of about 1 MB as a room list comes: records with texts, integers, floats and
+// nested lists. The floats send it to the library's reader, where the depth bound sits.
+const std::string& streamReply1MB() {
+    static const std::string text = [] {
+        Json rooms = Json::array();
+        for (int i = 0; i < 2600; ++i) {
+            Json players = Json::array();
+            for (int seat = 0; seat < 4; ++seat)
+                players.push_back({{"guid", "u" + std::to_string(i * 4 + seat)},
+                                   {"score", -12 + seat},
+                                   {"location", {{"lat", 28.1 + seat}, {"lng", 112.9}}}});
+            rooms.push_back({{"code", 123456 + i},
+                             {"name", "room " + std::to_string(i)},
+                             {"rate", 1.5},
+                             {"players", std::move(players)},
+                             {"rules", {{"ids", {1, 2, 3}}, {"hu", true}}}});
+        }
+        return Json{{"rooms", std::move(rooms)}}.dump();
+    }();
+    return text;
+}
+
+// What the depth bound adds to reading a 1 MB reply: the library's own reader against the same
+// reader with the bound, timed in turns so that both see the same machine.
+void BM_DepthCheckOverParse(benchmark::State& state) {
+    const std::string& text = streamReply1MB();
+    std::vector<double> plain;
+    std::vector<double> bounded;
+    for (auto _ : state) {
+        for (int round = 0; round < 10; ++round) {
+            auto a = bench::timeEach(1, [&] { benchmark::DoNotOptimize(Json::parse(text, nullptr, false)); });
+            auto b = bench::timeEach(1, [&] { benchmark::DoNotOptimize(BoundedJson::parse(text)); });
+            plain.push_back(a[0]);
+            bounded.push_back(b[0]);
+        }
+    }
+    const double p = bench::median(plain);
+    const double b = bench::median(bounded);
+    state.counters["bytes"] = static_cast<double>(text.size());
+    state.counters["parse_us"] = p;
+    state.counters["bounded_us"] = b;
+    state.counters["check_pct"] = 100.0 * (b - p) / p;
+}
+BENCHMARK(BM_DepthCheckOverParse)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// Logging a 1 MB record as the stream does for every message: the masked block and line.
+void BM_LogRecord1MB(benchmark::State& state) {
+    const Json record = Json::parse(streamReply1MB());
+    std::vector<double> us;
+    for (auto _ : state) {
+        auto t = bench::timeEach(1, [&] {
+            benchmark::DoNotOptimize(MessageLogMask::block(record, "room.list"));
+            benchmark::DoNotOptimize(MessageLogMask::line(record, "room.list"));
+        });
+        us.push_back(t[0]);
+    }
+    state.counters["median_us"] = bench::median(us);
+    state.counters["p99_us"] = bench::percentile(us, 0.99);
+}
+BENCHMARK(BM_LogRecord1MB)->Iterations(200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "core/manager/ResManager.h"
 #include "core/manager/SceneManager.h"
 #include "core/manager/ShaderManager.h"
+#include "core/message/JsonText.h"
 #include "core/message/MessageCenter.h"
 #include "core/util/ScheduleUtils.h"
 #include "core/util/ScreenMetrics.h"
@@ -63,7 +64,7 @@ Json MainScene::readViewConfig() {
     if (director && director->getService<eng::FileUtils>().isFileExist("project.json")) {
         const auto text = director->getService<eng::FileUtils>().getStringFromFile("project.json");
         if (text && !text->empty()) {
-            Json parsed = Json::parse(*text, nullptr, false);
+            Json parsed = JsonText::parse(*text);
             if (parsed.is_object()) {
                 config = std::move(parsed);
             } else {

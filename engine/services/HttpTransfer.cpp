@@ -63,6 +63,9 @@ void HttpTransfer::configure() {
     curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, errorText_);
     curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &HttpTransfer::onData);
     curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
+    // A declared length past the limit is refused before any byte of it; a chunked or lying
+    // one is stopped in receive().
+    curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request_.bodyLimit()));
     curl_easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT_MS, request_.connectTimeoutMs);
     curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, request_.timeoutMs);
     if (request_.stallTimeoutMs > 0) {
@@ -87,6 +90,12 @@ std::size_t HttpTransfer::onData(char* data, std::size_t size, std::size_t count
 }
 
 std::size_t HttpTransfer::receive(const char* data, std::size_t size) {
+    if (size > request_.bodyLimit() - received_) {
+        // Returning less than was given makes libcurl end the transfer with a write error.
+        response_.tooLarge = true;
+        return 0;
+    }
+    received_ += size;
     if (!file_) {
         response_.body.append(data, size);
         return size;
@@ -103,6 +112,12 @@ void HttpTransfer::finish(int curlCode) {
     if (code != CURLE_OK) {
         response_.timedOut = code == CURLE_OPERATION_TIMEDOUT;
         response_.error = errorText_[0] != '\0' ? errorText_ : curl_easy_strerror(code);
+    }
+    if (code == CURLE_FILESIZE_EXCEEDED) response_.tooLarge = true;
+    if (response_.tooLarge) {
+        response_.error = "reply larger than " + std::to_string(request_.bodyLimit()) + " bytes";
+        response_.body.clear();
+        response_.body.shrink_to_fit();
     }
     if (!file_) return;
     if (response_.succeeded() && !file_->commit()) response_.error = "cannot write " + request_.downloadPath;

@@ -3,6 +3,7 @@
 #include "engine/services/HttpRequest.h"
 #include "engine/services/HttpResponse.h"
 
+#include <cstdint>
 #include <memory>
 
 typedef void CURL;
@@ -39,6 +40,7 @@ private:
     CURL* easy_ = nullptr;
     curl_slist* headers_ = nullptr;
     std::unique_ptr<AtomicFile> file_;
+    std::uint64_t received_ = 0;
     char errorText_[256] = {};
 };
 

@@ -4,6 +4,7 @@
 
 #include "config/PlatformSettings.h"
 #include "core/Global.h"
+#include "core/message/JsonText.h"
 #include "core/util/TimeUtils.h"
 #include "platform/PlatformAppstore.h"
 #include "platform/PlatformDebug.h"
@@ -37,13 +38,13 @@ int ChannelAdapter::drawRobotNumber(int first, int last) {
 }
 
 std::optional<Json> ChannelAdapter::decodeOrder(const std::string& payData) {
-    const Json data = Json::parse(payData, nullptr, false);
+    const Json data = JsonText::parse(payData);
     const auto orderStr = data.is_object() ? data.find("orderStr") : data.end();
     if (!data.is_object() || orderStr == data.end() || !orderStr->is_string()) {
         printLog("PLT", "pay data without an order, not paid");
         return std::nullopt;
     }
-    Json order = Json::parse(orderStr->get<std::string>(), nullptr, false);
+    Json order = JsonText::parse(orderStr->get<std::string>());
     if (!order.is_object()) {
         printLog("PLT", "pay order is no JSON record, not paid");
         return std::nullopt;

@@ -5,6 +5,7 @@
 
 #include "core/Global.h"
 #include "core/event/EventUtils.h"
+#include "core/message/JsonText.h"
 #include "engine/core/Director.h"
 #include "record/Record.h"
 #include "sdk/desktop/DesktopNativeSide.h"
@@ -146,7 +147,7 @@ std::optional<Json> NativeBridge::decodeRecord(std::string_view text, const char
         log(formatString("native %s dropped: nested deeper than %d (%zu bytes)", what, kMaxDepth, text.size()));
         return std::nullopt;
     }
-    Json record = Json::parse(text.begin(), text.end(), nullptr, false);
+    Json record = JsonText::parse(text);
     if (record.is_discarded() || !record.is_object()) {
         // The text itself is not logged: answers may carry tokens and codes.
         log(formatString("native %s dropped: not a JSON record (%zu bytes)", what, text.size()));

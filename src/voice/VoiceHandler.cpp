@@ -4,6 +4,7 @@
 #include "core/Global.h"
 #include "core/debug/ErrorTrap.h"
 #include "core/event/EventUtils.h"
+#include "core/message/JsonText.h"
 #include "record/Record.h"
 #include "sdk/gme/Consts.h"
 #include "sdk/gme/GMEUtils.h"
@@ -12,7 +13,7 @@
 #include "voice/VoiceRecordManager.h"
 
 void VoiceHandler::handle(int eventType, const std::string& json) {
-    Json event = Json::parse(json, nullptr, false);
+    Json event = JsonText::parse(json);
     if (!event.is_object()) event = Json::object();
     // An event without a whole-number result is no success.
     const auto field = event.find("result");

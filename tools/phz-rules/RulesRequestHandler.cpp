@@ -2,6 +2,7 @@
 
 #include "phz/rules/ToskRule.h"
 #include "phz/rules/model/PHZCardSetData.h"
+#include "record/BoundedJson.h"
 
 #include <array>
 #include <climits>
@@ -58,20 +59,6 @@ void checkPattern(const json& item) {
     if (item.contains("name") && !item["name"].is_string()) throw BadRequest("\"name\" must be a text");
     if (item.contains("accumulate") && !item["accumulate"].is_boolean())
         throw BadRequest("\"accumulate\" must be true or false");
-}
-
-struct TooDeep {};
-
-// The JSON library copies and writes values recursively (the answer echoes "id"), so a line
-// nested deeper than any request needs is refused while it is read. The reader itself keeps
-// its stack on the heap and is safe to stop.
-json parseBounded(std::string_view line) {
-    const json::parser_callback_t bounded = [](int depth, json::parse_event_t event, json&) {
-        const bool opens = event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
-        if (opens && depth >= RulesRequestHandler::kMaxDepth) throw TooDeep{};
-        return true;
-    };
-    return json::parse(line.begin(), line.end(), bounded, false);
 }
 
 // Cards are checked together so that more than four of a value is found across a hand and
@@ -199,12 +186,11 @@ json RulesRequestHandler::checkTing(const json& request, bool forPut) {
 }
 
 json RulesRequestHandler::answerLine(std::string_view line) {
-    json request;
-    try {
-        request = parseBounded(line);
-    } catch (const TooDeep&) {
-        return errorAnswer("the line nests deeper than " + std::to_string(kMaxDepth) + " levels", nullptr);
-    }
+    // The JSON library copies and writes values recursively (the answer echoes "id"), so a line
+    // nested deeper than any request needs is refused while it is read.
+    bool tooDeep = false;
+    const json request = BoundedJson::parse(line, &tooDeep, kMaxDepth);
+    if (tooDeep) return errorAnswer("the line nests deeper than " + std::to_string(kMaxDepth) + " levels", nullptr);
     if (request.is_discarded()) return errorAnswer("the line is not JSON", nullptr);
     return handle(request);
 }

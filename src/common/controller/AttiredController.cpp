@@ -17,6 +17,7 @@
 #include "core/manager/PanelManager.h"
 #include "core/manager/ResManager.h"
 #include "core/message/GrpcDefines.h"
+#include "core/message/JsonText.h"
 #include "core/message/MessageCenter.h"
 #include "engine/core/Director.h"
 #include "engine/services/FileUtils.h"
@@ -112,7 +113,7 @@ void AttiredController::loadModels() {
     auto& files = director->getService<eng::FileUtils>();
     if (!files.isFileExist(kModelLib)) return;
     const auto text = files.getStringFromFile(kModelLib);
-    setAttiredResLib(text ? Json::parse(*text, nullptr, false) : Json());
+    setAttiredResLib(text ? JsonText::parse(*text) : Json());
 }
 
 void AttiredController::setAttiredResLib(const Json& library) {

@@ -15,8 +15,10 @@
 #include "core/event/EventUtils.h"
 #include "core/manager/DeviceManager.h"
 #include "core/manager/PanelManager.h"
+#include "core/message/JsonText.h"
 #include "core/message/MessageCenter.h"
 #include "core/net/NetHttp.h"
+#include "core/util/StringUtil.h"
 #include "engine/core/Director.h"
 #include "engine/services/KeyValueStore.h"
 #include "platform/PlatformManager.h"
@@ -180,7 +182,7 @@ void HostController::askVersion(const std::string& base, std::function<void()> o
 }
 
 bool HostController::processReply(const std::string& body) {
-    const Json reply = Json::parse(body, nullptr, false);
+    const Json reply = JsonText::parse(body);
     if (!reply.is_object()) {
         printLog(kTag, "version reply is not JSON");
         return false;
@@ -269,7 +271,7 @@ void HostController::takeConfig(const std::optional<std::string>& body) {
         configFailed();
         return;
     }
-    const Json record = Json::parse(*body, nullptr, false);
+    const Json record = JsonText::parse(*body);
     if (!record.is_object()) {
         printLog(kTag, "config.txt is not a JSON object");
         configFailed();
@@ -344,7 +346,8 @@ void HostController::setConfigHost(const std::string& url) {
 }
 
 void HostController::openServerStopPanel(const std::string& message) {
-    PanelManager::getInstance().createPanel(SERVER_STOP_PANEL, {}, true, false, Json{{"msg", message}});
+    PanelManager::getInstance().createPanel(SERVER_STOP_PANEL, {}, true, false,
+                                            Json{{"msg", StringUtil::panelText(message)}});
 }
 
 void HostController::openClientChange() {

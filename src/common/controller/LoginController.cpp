@@ -20,6 +20,7 @@
 #include "core/event/EventUtils.h"
 #include "core/manager/DeviceManager.h"
 #include "core/manager/SceneManager.h"
+#include "core/message/JsonText.h"
 #include "core/message/MessageCenter.h"
 #include "core/util/TimeUtils.h"
 #include "core/view/ViewRegistry.h"
@@ -85,31 +86,35 @@ void LoginController::onConnect() {
     const Json& last = kinds_->lastLogin();
     const bool hasLast = !last.is_null();
     if (platform.getLoginType() == PlatformManager::LOGINTYPE_SDK) {
-        if (curUser_ && records_->hasRecord()) return loginByToken();
+        if (curUser_ && records_->hasRecord() && loginByToken()) return;
         if (hasLast) return authChannel(last);
         return openLoginPanel();
     }
     if (platform.isMWLogin() && !platform.isIOSReview()) {
-        if (records_->hasRecord()) return loginByToken();
+        if (records_->hasRecord() && loginByToken()) return;
         if (last.is_string()) return authWechat(last.get<std::string>());
         return openLoginPanel();
     }
     // Desktop builds and store review: a re-login after a reconnect uses the session's token,
     // so the server sees the same session come back; the first login goes through the adapter.
-    if (curUser_ && records_->hasRecord()) return loginByToken();
+    if (curUser_ && records_->hasRecord() && loginByToken()) return;
     if (hasLast) return sendLogin(last);
     platform.login([&director = director_](const Json& answer) {
         if (auto* self = director.findService<LoginController>()) self->sendLogin(answer);
     });
 }
 
-void LoginController::loginByToken() {
+bool LoginController::loginByToken() {
     const std::optional<Json> record = records_->readRecord();
-    if (!record) {
-        printLog(TAG, "the saved login record cannot be read; nothing sent");
-        return;
+    if (!record || Record::text(*record, "token").empty()) {
+        // Staying connected without a login would leave the player in a lobby that no request
+        // of theirs can reach: the login starts afresh instead.
+        printLog(TAG, "the saved login cannot be used; logging in afresh");
+        DisplayUtils::showToast(SAVED_LOGIN_LOST_TEXT);
+        return false;
     }
     authToken(Record::text(*record, "token"), Record::id(Record::object(*record, "userInfo"), "guid"));
+    return true;
 }
 
 void LoginController::openLoginPanel() {
@@ -401,7 +406,7 @@ void LoginController::checkCurDayFirstLogin() {
     if (!curUser_) return;
     auto& store = director_.getService<eng::KeyValueStore>();
     const std::string key = std::string(DAY_TIME_KEY) + getCurUserID();
-    const Json saved = Json::parse(store.getStringForKey(key), nullptr, false);
+    const Json saved = JsonText::parse(store.getStringForKey(key));
     const DateTable now = TimeUtils::getServerTimeObj();
     if (!saved.is_object()) {
         dayFirstLogin_ = true;

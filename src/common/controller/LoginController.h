@@ -47,6 +47,7 @@ public:
     static constexpr const char* KICK_TEXT = "发现了新的客户端版本，请重启游戏进行更新";
     static constexpr const char* DISCONNECT_TEXT = "您的账号已在其他设备登录";
     static constexpr const char* RELOGIN_BUTTON = "重新登录";
+    static constexpr const char* SAVED_LOGIN_LOST_TEXT = "登录信息已失效，请重新登录";
     static constexpr const char* TOKEN_REFUSED_TEXT = "当前账号在其他设备登录过，请重新获取授权";
     static constexpr const char* RETRY_BUTTON = "再试一次";
     static constexpr const char* SESSION_FAILED_TEXT = "更新session失败，服务器可能重启了connector， 请等待几分钟重进";
@@ -142,7 +143,9 @@ public:
 
 private:
     void onConnect();
-    void loginByToken();
+    // False (and the player told) when the saved login cannot be used: the caller logs in
+    // the other way.
+    bool loginByToken();
     bool acceptedReply(const Json& reply) const;
     bool buildCurrentUser(const Json& reply);
     void afterLogin(bool isFirst);

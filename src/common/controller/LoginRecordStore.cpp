@@ -5,6 +5,7 @@
 #include "common/model/TokenCipher.h"
 #include "common/model/UserData.h"
 #include "core/Global.h"
+#include "core/message/JsonText.h"
 #include "engine/core/Director.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/KeyValueStore.h"
@@ -45,7 +46,7 @@ bool LoginRecordStore::hasRecord() {
 std::optional<Json> LoginRecordStore::readRecord() {
     const std::string text = director_.getService<eng::KeyValueStore>().getStringForKey(recordKey());
     if (text.empty()) return std::nullopt;
-    Json record = Json::parse(text, nullptr, false);
+    Json record = JsonText::parse(text);
     if (!Record::field(record, "userInfo").is_object()) {
         printLog(TAG, "the saved login record is not a record");
         return std::nullopt;
@@ -72,7 +73,7 @@ void LoginRecordStore::writeRecord(const std::string& text) {
         store.setStringForKey(recordKey(), "");
         return;
     }
-    Json record = Json::parse(text, nullptr, false);
+    Json record = JsonText::parse(text);
     if (!record.is_object()) return;
     const std::string token = Record::text(record, "token");
     if (!token.empty()) {

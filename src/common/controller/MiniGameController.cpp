@@ -7,6 +7,7 @@
 #include "common/config/GameCatalogue.h"
 #include "common/views/DisplayUtils.h"
 #include "core/Global.h"
+#include "core/message/JsonText.h"
 #include "core/view/ViewRegistry.h"
 #include "engine/core/Director.h"
 #include "engine/services/KeyValueStore.h"
@@ -56,7 +57,7 @@ void MiniGameController::readSavedGames() {
     const std::string saved = director_.getService<eng::KeyValueStore>().getStringForKey(ACTIVE_GAMES_KEY);
     if (saved.empty()) return;
     // A damaged saved set counts as empty; the main game is still added.
-    const Json games = Json::parse(saved, nullptr, false);
+    const Json games = JsonText::parse(saved);
     if (!games.is_object()) {
         printLog(kTag, "saved active games are not readable; starting from none");
         return;

@@ -14,6 +14,7 @@
 #include "core/event/EventUtils.h"
 #include "core/manager/DeviceManager.h"
 #include "core/manager/PanelManager.h"
+#include "core/message/JsonText.h"
 #include "core/message/MessageCenter.h"
 #include "engine/core/Director.h"
 #include "engine/services/FileUtils.h"
@@ -142,7 +143,7 @@ void UpdateController::readClientVersion() {
     eng::FileUtils& f = director_.getService<eng::FileUtils>();
     if (!f.isFileExist(CLIENT_FILE)) return;
     const auto text = f.getStringFromFile(CLIENT_FILE);
-    const Json record = text ? Json::parse(*text, nullptr, false) : Json();
+    const Json record = text ? JsonText::parse(*text) : Json();
     if (record.is_object() && record.contains("version") && record["version"].is_string())
         clientVersion_ = record["version"].get<std::string>();
     if (auto number = intVersionOf(clientVersion_)) clientIntVersion_ = *number;

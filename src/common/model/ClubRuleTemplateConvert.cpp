@@ -7,6 +7,7 @@
 
 #include "common/model/RuleTemplateManager.h"
 #include "core/Global.h"
+#include "core/message/JsonText.h"
 #include "record/Record.h"
 
 namespace {
@@ -175,7 +176,7 @@ void decodeFields(Json& fields) {
         if (f.is_object()) {
             list.push_back(std::move(f));
         } else if (f.is_string()) {
-            Json decoded = Json::parse(f.get<std::string>(), nullptr, false);
+            Json decoded = JsonText::parse(f.get<std::string>());
             if (decoded.is_object()) {
                 list.push_back(std::move(decoded));
             } else {

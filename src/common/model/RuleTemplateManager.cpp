@@ -9,6 +9,7 @@
 #include "common/model/RuleFieldPath.h"
 #include "core/Global.h"
 #include "core/message/GrpcDefines.h"
+#include "core/message/JsonText.h"
 #include "core/util/Service.h"
 #include "record/Record.h"
 #include "sdk/NativeBridge.h"
@@ -367,7 +368,7 @@ void RuleTemplateManager::checkPrivateConfigs() {
     link().getClientData({PRIVATE_TEMPLATE_IDS}, [current](const Json& values) {
         // A key the server never stored reads as an empty list.
         const Json stored = values.is_object() && values.value(PRIVATE_TEMPLATE_IDS, Json()).is_string()
-                                ? Json::parse(values[PRIVATE_TEMPLATE_IDS].get<std::string>(), nullptr, false)
+                                ? JsonText::parse(values[PRIVATE_TEMPLATE_IDS].get<std::string>())
                                 : Json::array();
         const std::set<std::string> now(current.begin(), current.end());
         std::vector<std::string> gone;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -70,23 +71,46 @@ bool TokenCipher::isSealed(const std::string& text) {
     return text.rfind(PREFIX, 0) == 0;
 }
 
+TokenCipher::KeyRead TokenCipher::readKey(const std::string& path, std::string& out) {
+    // O_NOFOLLOW: a link planted in place of the key file is refused, not followed.
+    // O_NONBLOCK: a pipe or a device there cannot hold the client in open() or read().
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return errno == ENOENT ? KeyRead::Missing : KeyRead::Bad;
+    struct stat info {};
+    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size == kKeyBytes;
+    // A key others may read is theirs too: made private again, or not used.
+    if (ok && (info.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
+        ok = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0;
+        printLog(kTag,
+                 ok ? "the key file was readable by others; made private" : "the key file cannot be made private");
+    }
+    ok = ok && readAll(fd, out, kKeyBytes);
+    ::close(fd);
+    return ok ? KeyRead::Ok : KeyRead::Bad;
+}
+
 std::optional<std::string> TokenCipher::key(bool create) {
     if (key_) return key_;
     const std::string path = (std::filesystem::path(folder_) / KEY_FILE).string();
-    // O_NOFOLLOW: a link planted in place of the key file is refused, not followed.
-    int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd >= 0) {
-        std::string bytes;
-        const bool ok = readAll(fd, bytes, kKeyBytes);
-        ::close(fd);
-        if (ok) return key_ = bytes;
-        printLog(kTag, "the key file cannot be read");
-        return std::nullopt;
-    }
+    std::string bytes;
+    const KeyRead read = readKey(path, bytes);
+    if (read == KeyRead::Ok) return key_ = bytes;
+    if (read == KeyRead::Bad) printLog(kTag, "the key file is not a private key file of ours");
     if (!create) return std::nullopt;
-    std::string bytes(kKeyBytes, '\0');
+    if (read == KeyRead::Bad) {
+        // A token sealed with what was there can no longer be opened anyway; a new key lets
+        // the next login be saved again. Removing a link removes the link, not its target.
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+        if (ec) {
+            printLog(kTag, "the key file cannot be replaced");
+            return std::nullopt;
+        }
+        printLog(kTag, "the key file is made anew");
+    }
+    bytes.assign(kKeyBytes, '\0');
     if (RAND_bytes(reinterpret_cast<unsigned char*>(bytes.data()), kKeyBytes) != 1) return std::nullopt;
-    fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (fd < 0) {
         printLog(kTag, "the key file cannot be made");
         return std::nullopt;

@@ -2,6 +2,9 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+
+#include "core/util/ClientStateFiles.h"
 
 // Keeps the saved login token protected at rest: AES-256-GCM with a random key that lives in
 // its own file in the writable folder (owner read and write only), never in the settings
@@ -11,7 +14,7 @@
 class TokenCipher {
 public:
     static constexpr const char* PREFIX = "enc1:";
-    static constexpr const char* KEY_FILE = "login_token.key";
+    static constexpr std::string_view KEY_FILE = ClientStateFiles::LOGIN_KEY;
 
     // `folder`: the writable folder the key file lives in.
     explicit TokenCipher(std::string folder);
@@ -24,7 +27,12 @@ public:
     static bool isSealed(const std::string& text);
 
 private:
-    // The key, read from its file or made (and written) on first use.
+    enum class KeyRead { Ok, Missing, Bad };
+    // Bad: something other than a private regular file of the key's length is there (a link,
+    // a pipe, a folder, an empty or unreadable file).
+    static KeyRead readKey(const std::string& path, std::string& out);
+    // The key, read from its file or made (and written) on first use; with `create`, a bad key
+    // file is replaced by a new key.
     std::optional<std::string> key(bool create);
 
     std::string folder_;

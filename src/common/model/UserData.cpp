@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "common/config/ResConfig.h"
+#include "core/message/JsonText.h"
 #include "record/Record.h"
 
 namespace {
@@ -97,7 +98,7 @@ std::string UserData::getLocation() const {
 std::string UserData::getLocationDesc() const {
     const std::string text = getLocation();
     if (text.empty()) return kNoLocation;
-    const Json place = Json::parse(text, nullptr, false);
+    const Json place = JsonText::parse(text);
     const std::string city = nonEmptyText(place, "city");
     const std::string district = nonEmptyText(place, "district");
     if (city.empty() || district.empty()) return kNoLocation;

@@ -14,6 +14,7 @@
 #include "core/manager/PanelManager.h"
 #include "core/manager/ResManager.h"
 #include "core/util/ScreenMetrics.h"
+#include "core/util/StringUtil.h"
 #include "engine/core/Director.h"
 #include "engine/core/LayerColor.h"
 #include "engine/draw/NodeCapture.h"
@@ -95,15 +96,15 @@ bool isPictureName(const std::string& fileName) {
 std::function<std::string()> DisplayUtils::itemUrlBase = [] { return std::string(); };
 
 void DisplayUtils::showToast(const std::string& text, std::optional<eng::Color3B> color, std::optional<float> seconds) {
-    Toast::show(text, color, seconds);
+    Toast::show(StringUtil::panelText(text), color, seconds);
 }
 
 void DisplayUtils::openAlert(const std::string& text, const std::string& okText, Callback okFn,
                              const std::string& cancelText, Callback cancelFn, bool noClose,
                              std::function<void(BasePanel&)> onCreated, bool keepAlert) {
     AlertClose::registerClass();
-    const Json args =
-        AlertClose::packArgs({text, okText, cancelText, std::move(okFn), std::move(cancelFn), noClose, keepAlert});
+    const Json args = AlertClose::packArgs(
+        {StringUtil::panelText(text), okText, cancelText, std::move(okFn), std::move(cancelFn), noClose, keepAlert});
     PanelManager::getInstance().createPanel(AlertClose::MODULE_PATH, std::move(onCreated), true, false, args);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Global.h"
+#include "core/message/JsonText.h"
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
 #include "engine/services/FileUtils.h"
@@ -57,7 +58,7 @@ std::shared_ptr<AnimationClip> AnimationClip::create(const std::string& clipPath
     if (!files.isFileExist(clipPath)) return clip;
     const auto text = files.getStringFromFile(clipPath);
     if (!text) return clip;
-    Json decoded = Json::parse(*text, nullptr, false);
+    Json decoded = JsonText::parse(*text);
     if (decoded.is_discarded() || !decoded.is_object()) {
         printLog(kTag, "clip [%s] is no JSON object", clipPath.c_str());
         return clip;

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/Global.h"
+#include "core/util/ClientStateFiles.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ LogManager::LogManager(const std::string& writableDir) {
     assert(!gInstance && "LogManager is single instance");
     path_ = writableDir;
     if (!path_.empty() && path_.back() != '/') path_ += '/';
-    path_ += "debug.log";
+    path_ += ClientStateFiles::LOG;
     gInstance = this;
     if (!open())
         printError("can't open log file %s: %s; lines go to the console only", path_.c_str(), std::strerror(errno));

@@ -5,6 +5,7 @@
 #include "core/Global.h"
 #include "core/gui/CreatorBuilder.h"
 #include "core/manager/ResManager.h"
+#include "core/message/JsonText.h"
 #include "engine/core/Director.h"
 #include "engine/services/FileUtils.h"
 #include "engine/ui/Widget.h"
@@ -56,7 +57,7 @@ std::shared_ptr<const Json> CreatorLoader::readLayout(const std::string& layoutP
         layoutError(formatString("layout %s: cannot read %s", layoutPath.c_str(), file.c_str()));
         return nullptr;
     }
-    Json doc = Json::parse(*content, nullptr, false);
+    Json doc = JsonText::parse(*content);
     if (!doc.is_object() || (doc.contains("nodes") && !doc["nodes"].is_array())) {
         layoutError(formatString("layout %s: %s is no layout object", layoutPath.c_str(), file.c_str()));
         return nullptr;

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "core/Global.h"
+#include "core/message/JsonText.h"
 #include "engine/core/Director.h"
 #include "engine/draw/DrawServices.h"
 #include "engine/draw/Scale9Sprite.h"
@@ -85,7 +86,7 @@ bool ResManager::addResMap(const std::string& modulePath) {
         printError("texture map %s: cannot read %s", modulePath.c_str(), file.c_str());
         return false;
     }
-    Json table = Json::parse(*text, nullptr, false);
+    Json table = JsonText::parse(*text);
     if (!table.is_object()) {
         printError("texture map %s: not a JSON object", modulePath.c_str());
         return false;

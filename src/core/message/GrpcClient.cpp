@@ -170,7 +170,7 @@ std::optional<int64_t> GrpcClient::send(const CallDescriptor& descriptor, const 
     }
     // The envelope as a block around the body's own text, so a large body is not printed twice over.
     const std::string logged = "{\n    \"path\": " + Json(descriptor.k8sPath).dump() + ",\n    \"json\": " +
-                               (json.empty() ? "\"\"" : MessageLogMask::line(data, json, descriptor.k8sPath)) +
+                               (json.empty() ? "\"\"" : MessageLogMask::line(data, descriptor.k8sPath)) +
                                ",\n    \"requestId\": \"" + std::to_string(id) + "\"\n}";
     printLog(kTag, "time:%s send to k8s msg:%s", TimeUtils::getServerTimeFormat().c_str(), logged.c_str());
     const Json request = {{"path", descriptor.k8sPath}, {"json", std::move(json)}, {"requestId", std::to_string(id)}};

@@ -1,8 +1,12 @@
 #include "core/message/JsonText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+
+#include "core/Global.h"
+#include "record/BoundedJson.h"
 
 namespace {
 
@@ -41,13 +45,13 @@ const char* plainEnd(const char* p, const char* end) {
     return p;
 }
 
-bool isPlain(const std::string& text) {
+bool isPlain(std::string_view text) {
     return plainEnd(text.data(), text.data() + text.size()) == text.data() + text.size();
 }
 
-void appendString(const std::string& text, std::string& out) {
+void appendString(std::string_view text, std::string& out) {
     if (!isPlain(text)) {
-        out += libraryDump(Json(text), -1);
+        out += libraryDump(Json(std::string(text)), -1);
         return;
     }
     out += '"';
@@ -62,44 +66,61 @@ void appendInteger(T number, std::string& out) {
     out.append(digits, end);
 }
 
-void newLine(int indent, int depth, std::string& out) {
-    out += '\n';
-    out.append(static_cast<size_t>(indent) * static_cast<size_t>(depth), ' ');
-}
+// What one dump writes into, and how far it may go.
+struct Writer {
+    int indent;
+    std::string& out;
+    const JsonText::Bounds* bounds = nullptr;
+
+    bool full() const { return bounds && out.size() >= bounds->maxBytes; }
+    bool hides(const std::string& key, int depth) const {
+        return bounds && bounds->hide && bounds->hide(key, depth == 0);
+    }
+    void newLine(int depth) {
+        const int levels = bounds ? std::min(depth, bounds->maxIndentLevels) : depth;
+        out += '\n';
+        out.append(static_cast<size_t>(indent) * static_cast<size_t>(levels), ' ');
+    }
+};
 
 // False when the value holds something only the library writes (binary data).
-bool write(const Json& value, int indent, int depth, std::string& out);
+bool write(const Json& value, Writer& w, int depth);
 
 template <class Items, class Each>
-bool writeContainer(const Items& items, char open, char close, int indent, int depth, std::string& out, Each each) {
-    out += open;
+bool writeContainer(const Items& items, char open, char close, Writer& w, int depth, Each each) {
+    w.out += open;
     if (items.empty()) {
-        out += close;
+        w.out += close;
         return true;
     }
     bool first = true;
     for (auto it = items.begin(); it != items.end(); ++it) {
-        if (!first) out += ',';
+        // A bounded dump stops writing once it is full: its cost follows the bound, not the record.
+        if (w.full()) return true;
+        if (!first) w.out += ',';
         first = false;
-        if (indent >= 0) newLine(indent, depth + 1, out);
+        if (w.indent >= 0) w.newLine(depth + 1);
         if (!each(it)) return false;
     }
-    if (indent >= 0) newLine(indent, depth, out);
-    out += close;
+    if (w.indent >= 0) w.newLine(depth);
+    w.out += close;
     return true;
 }
 
-bool write(const Json& value, int indent, int depth, std::string& out) {
+bool write(const Json& value, Writer& w, int depth) {
+    std::string& out = w.out;
     switch (value.type()) {
         case Json::value_t::object:
-            return writeContainer(*value.get_ptr<const Json::object_t*>(), '{', '}', indent, depth, out, [&](auto it) {
+            return writeContainer(*value.get_ptr<const Json::object_t*>(), '{', '}', w, depth, [&](auto it) {
                 appendString(it->first, out);
-                out += indent >= 0 ? ": " : ":";
-                return write(it->second, indent, depth + 1, out);
+                out += w.indent >= 0 ? ": " : ":";
+                if (!w.hides(it->first, depth)) return write(it->second, w, depth + 1);
+                appendString(w.bounds->hidden, out);
+                return true;
             });
         case Json::value_t::array:
-            return writeContainer(*value.get_ptr<const Json::array_t*>(), '[', ']', indent, depth, out,
-                                  [&](auto it) { return write(*it, indent, depth + 1, out); });
+            return writeContainer(*value.get_ptr<const Json::array_t*>(), '[', ']', w, depth,
+                                  [&](auto it) { return write(*it, w, depth + 1); });
         case Json::value_t::string:
             appendString(*value.get_ptr<const std::string*>(), out);
             return true;
@@ -139,7 +160,7 @@ public:
     }
 
 private:
-    // Deeper texts go to the library, which does not recurse.
+    // Deeper texts go to the library's reader, which does not recurse and bounds the depth.
     static constexpr int kMaxDepth = 64;
 
     void skipSpace() {
@@ -264,12 +285,30 @@ private:
 Json JsonText::parse(std::string_view text) {
     Json out;
     if (PlainReader(text).document(out)) return out;
-    return Json::parse(text.begin(), text.end(), nullptr, false);
+    bool tooDeep = false;
+    out = BoundedJson::parse(text, &tooDeep);
+    // Said once here, so every caller's own "does not parse" path needs no word of its own.
+    if (tooDeep)
+        printLog("JsonText", "record of %zu bytes refused: nested deeper than %d levels", text.size(),
+                 BoundedJson::kMaxDepth);
+    return out;
 }
 
 std::string JsonText::dump(const Json& value, int indent) {
     std::string out;
     out.reserve(256);
-    if (!write(value, indent, 0, out)) return libraryDump(value, indent);
+    Writer w{indent, out};
+    if (!write(value, w, 0)) return libraryDump(value, indent);
+    return out;
+}
+
+std::string JsonText::dump(const Json& value, int indent, const Bounds& bounds) {
+    std::string out;
+    Writer w{indent, out, &bounds};
+    if (!write(value, w, 0)) out = libraryDump(value, indent);
+    if (out.size() > bounds.maxBytes) {
+        out.resize(bounds.maxBytes);
+        out += "... (cut at " + std::to_string(bounds.maxBytes) + " bytes)";
+    }
     return out;
 }

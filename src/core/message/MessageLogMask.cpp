@@ -47,22 +47,19 @@ void maskInPlace(Json& value, std::string_view topKey, bool top) {
     }
 }
 
-bool hasSecret(const Json& value, std::string_view topKey, bool top) {
-    if (value.is_array()) {
-        for (const Json& item : value) {
-            if (hasSecret(item, topKey, false)) return true;
-        }
-        return false;
-    }
-    if (!value.is_object()) return false;
-    for (const auto& [key, item] : value.items()) {
-        if (isSecret(key, top ? topKey : std::string_view()) || hasSecret(item, topKey, false)) return true;
-    }
-    return false;
-}
-
-std::string blockOf(const Json& value) {
-    return JsonText::dump(value, 4);
+// The log's copy of a record: masked as it is written, cut at a size a log line can carry,
+// and indented no deeper than a readable record goes, so a huge or deep reply costs the log
+// no more than that.
+std::string boundedText(const Json& body, const std::string& path, int indent) {
+    const std::string_view topKey = topSecretOf(path);
+    JsonText::Bounds bounds;
+    bounds.maxBytes = MessageLogMask::kMaxLoggedBytes;
+    bounds.maxIndentLevels = MessageLogMask::kMaxIndentLevels;
+    bounds.hide = [topKey](const std::string& key, bool top) {
+        return isSecret(key, top ? topKey : std::string_view());
+    };
+    bounds.hidden = MessageLogMask::MASK;
+    return JsonText::dump(body, indent, bounds);
 }
 
 }  // namespace
@@ -74,12 +71,9 @@ Json MessageLogMask::mask(const Json& body, const std::string& path) {
 }
 
 std::string MessageLogMask::block(const Json& body, const std::string& path) {
-    // Most bodies hold no secret; they are printed without a copy.
-    if (!hasSecret(body, topSecretOf(path), true)) return blockOf(body);
-    return blockOf(mask(body, path));
+    return boundedText(body, path, 4);
 }
 
-std::string MessageLogMask::line(const Json& body, const std::string& text, const std::string& path) {
-    if (!hasSecret(body, topSecretOf(path), true)) return text;
-    return JsonText::dump(mask(body, path));
+std::string MessageLogMask::line(const Json& body, const std::string& path) {
+    return boundedText(body, path, -1);
 }

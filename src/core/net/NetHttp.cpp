@@ -97,8 +97,8 @@ void NetHttp::onText(TextJob job, bool ok, const std::string& body) {
 // --- download queue ---
 
 void NetHttp::download(const std::string& url, const std::string& saveFileName, DownloadCallback callback,
-                       int repeatTimes) {
-    queue_.push_back(DownloadJob{url, saveFileName, std::move(callback), repeatTimes});
+                       int repeatTimes, std::optional<std::uint64_t> size) {
+    queue_.push_back(DownloadJob{url, saveFileName, std::move(callback), repeatTimes, size});
     dealCacheHttpList();
 }
 
@@ -123,6 +123,7 @@ void NetHttp::dealDownload(DownloadJob job) {
     // The engine writes a temporary file and renames it into place only once the body is
     // complete, so a try that fails midway leaves no partial file and keeps an older one.
     request.downloadPath = job.saveFileName;
+    request.maxBytes = job.size;
     printLog(kTag, "start http get url: %s", request.url.c_str());
     resetCounterIfUnset(job.url);
     if (!makeParentDirectories(job.saveFileName)) {
@@ -153,7 +154,7 @@ void NetHttp::onDownload(DownloadJob job, bool ok, const std::string& why) {
             later(job.callBack, 2);
         }
         updateCacheHttpList();
-        if (again) download(job.url, job.saveFileName, std::move(job.callBack), job.repeatTimes);
+        if (again) download(job.url, job.saveFileName, std::move(job.callBack), job.repeatTimes, job.size);
         return;
     }
     later(job.callBack, 2);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -51,8 +52,10 @@ public:
     // `attempts` is the number of tries of this address in all (0: one try).
     void http(const std::string& url, TextCallback callback, const std::string& method = "GET", int attempts = 0,
               Headers headers = {});
+    // `size`: the file's known length; a longer body is stopped there and the try fails.
+    // Without it, the engine's ceiling for downloads holds.
     void download(const std::string& url, const std::string& saveFileName, DownloadCallback callback,
-                  int repeatTimes = 0);
+                  int repeatTimes = 0, std::optional<std::uint64_t> size = std::nullopt);
     void uploadFile(const std::string& url, const std::string& filePath, const std::string& fileField,
                     const Fields& formFields, UploadCallback callback, long timeoutMs = kUploadTimeoutMs);
     // Posts the bytes as the body; {"code": 0} on success, {"code": 1} on failure.
@@ -76,6 +79,7 @@ private:
         std::string saveFileName;
         DownloadCallback callBack;
         int repeatTimes = 0;
+        std::optional<std::uint64_t> size;
     };
     struct TextJob {
         std::string url;

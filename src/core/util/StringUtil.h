@@ -21,6 +21,11 @@ public:
     // character; `last` of 0 or less reaches the end of the text.
     static std::string subUtf8Str(std::string_view text, int last, int first = 1);
     static std::string clipString(std::string_view text, int n);
+    // The most characters a panel, an alert or a toast shows of a text from outside: a
+    // server's message of megabytes would otherwise hold up the frame that lays it out.
+    static constexpr int PANEL_TEXT_CHARS = 512;
+    // The text cut to PANEL_TEXT_CHARS characters, "..." marking a cut.
+    static std::string panelText(std::string_view text) { return clipString(text, PANEL_TEXT_CHARS); }
     // Single-byte characters count 1, multi-byte characters 2 (U+FFFD among them).
     static int getInputStringWidth(std::string_view text);
 

@@ -1,5 +1,6 @@
 #include "core/util/TimeUtils.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <chrono>
@@ -52,6 +53,12 @@ std::string localDate(int64_t seconds) {
     return formatString("%04d-%02d-%02d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
 }
 
+// A day count from a server, as seconds that any clock time can be added to.
+int64_t daysInSeconds(int64_t days) {
+    constexpr int64_t kMaxDays = TimeUtils::MAX_SERVER_TIME / TimeUtils::DAY_SEC;
+    return std::clamp<int64_t>(days, -kMaxDays, kMaxDays) * TimeUtils::DAY_SEC;
+}
+
 int64_t lastServerTime() {
     const ServerClock* clock = currentClock();
     return clock ? clock->lastServerTime : systemSeconds();
@@ -73,8 +80,9 @@ int64_t TimeUtils::deviceTime() {
 }
 
 int64_t TimeUtils::fixToSecondTime(int64_t timestamp) {
-    if (timestamp > 9999999999LL) return timestamp / 1000;
-    return timestamp;
+    if (timestamp > 9999999999LL) timestamp /= 1000;
+    // Whatever a server sends, the clock's sums and the calendar conversions stay in range.
+    return std::clamp<int64_t>(timestamp, 0, MAX_SERVER_TIME);
 }
 
 void TimeUtils::setServerTime(int64_t timestamp) {
@@ -256,11 +264,11 @@ bool TimeUtils::isInTimeByTimeStr(std::string_view from, std::string_view to, st
 
 bool TimeUtils::isInDaysByTimestamp(int64_t t, int64_t days, std::optional<int64_t> now) {
     const int64_t from = orServerTime(now);
-    return from <= t && t <= from + days * DAY_SEC;
+    return from <= t && t <= from + daysInSeconds(days);
 }
 
 bool TimeUtils::isOverDaysByTimestamp(int64_t t, int64_t days, std::optional<int64_t> now) {
-    return t <= orServerTime(now) + days * DAY_SEC;
+    return t <= orServerTime(now) + daysInSeconds(days);
 }
 
 bool TimeUtils::isEffectiveTime(std::optional<int64_t> start, std::optional<int64_t> end) {

@@ -35,6 +35,8 @@ public:
     static constexpr int64_t DAY_SEC = 86400;
     static constexpr int64_t HOUR_SEC = 3600;
     static constexpr int64_t MIN_SEC = 60;
+    // 9999-12-31 23:59:59 UTC: server times are held between 0 and this.
+    static constexpr int64_t MAX_SERVER_TIME = 253402300799;
 
     // Makes the director's clock (the core start does). Setting the time or the device clock
     // needs a director (std::logic_error without one); reading without one reads the device.
@@ -44,7 +46,8 @@ public:
     // when its local date differs from the last one seen (never for the first timestamp).
     static void setServerTime(int64_t timestamp);
     static int64_t getServerTime();
-    // A value above 9999999999 is milliseconds and is floored to seconds.
+    // A value above 9999999999 is milliseconds and is floored to seconds; the result is
+    // clamped to 0 .. MAX_SERVER_TIME.
     static int64_t fixToSecondTime(int64_t timestamp);
 
     static std::string getServerTimeFormat(std::optional<int64_t> t = std::nullopt);

@@ -9,6 +9,7 @@
 #include "core/Json.h"
 #include "core/debug/LogManager.h"
 #include "core/event/EventUtils.h"
+#include "core/message/JsonText.h"
 #include "lobby/controller/GoldLobbyController.h"
 #include "lobby/controller/LobbyRoomController.h"
 #include "match/controller/RateMatchController.h"
@@ -49,7 +50,7 @@ void openMall(const Json& jump) {
         data["mallRegion"] = region;
     } else if (region.is_string()) {
         const std::string text = region.get<std::string>();
-        const Json parsed = Json::parse(text, nullptr, false);
+        const Json parsed = JsonText::parse(text);
         if (!text.empty() && parsed.is_number()) data["mallRegion"] = parsed;
     }
     EventUtils::dispatchEvent(LobbyEventConfig::LOBBY_EVT_OPENSHOPPANEL, data);
@@ -108,7 +109,7 @@ bool JumpController::isWebAddress(const std::string& url) {
 
 void JumpController::jumpToModel(const std::string& descriptor) {
     if (descriptor.empty()) return;
-    const Json jump = Json::parse(descriptor, nullptr, false);
+    const Json jump = JsonText::parse(descriptor);
     if (!jump.is_object()) return;
     const int type = Record::integer(jump, "jumpType", -1);
     if (type == LobbyEnums::jumpType::WEB) {

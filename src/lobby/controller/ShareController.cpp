@@ -17,6 +17,7 @@
 #include "core/manager/DeviceManager.h"
 #include "core/manager/ResManager.h"
 #include "core/manager/SceneManager.h"
+#include "core/message/JsonText.h"
 #include "core/util/TimeUtils.h"
 #include "engine/core/Director.h"
 #include "engine/services/FileUtils.h"
@@ -122,7 +123,7 @@ std::string dismissLine(const Json& record) {
 // The `endTime` of a room's final `roomInfo` (a JSON text); 0 when it has none.
 int64_t finalEndTime(const Json& record) {
     const Json& info = Record::field(Record::field(record, "finalInfo"), "roomInfo");
-    const Json decoded = info.is_string() ? Json::parse(info.get<std::string>(), nullptr, false) : info;
+    const Json decoded = info.is_string() ? JsonText::parse(info.get<std::string>()) : info;
     return decoded.is_discarded() ? 0 : Record::int64(decoded, "endTime");
 }
 

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "common/model/RuleTemplateManager.h"
+#include "core/message/JsonText.h"
 #include "core/util/TimeUtils.h"
 #include "names/LobbyEnums.h"
 #include "record/Record.h"
@@ -68,7 +69,7 @@ std::vector<RecordResultLine> linesOf(const Json& stats, std::span<const StatLab
 // A statistics field is a JSON text; one that does not decode is skipped.
 Json decodeStats(const Json& value) {
     if (!value.is_string()) return value.is_null() ? Json() : value;
-    Json decoded = Json::parse(value.get_ref<const std::string&>(), nullptr, false);
+    Json decoded = JsonText::parse(value.get_ref<const std::string&>());
     return decoded.is_discarded() ? Json() : decoded;
 }
 

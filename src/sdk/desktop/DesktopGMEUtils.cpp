@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/Global.h"
+#include "core/message/JsonText.h"
 #include "core/net/NetHttp.h"
 #include "engine/core/Director.h"
 #include "engine/services/AudioEngine.h"
@@ -174,7 +175,7 @@ int DesktopGMEUtils::UploadRecordedFile(const std::string& filePath) {
     director_.getService<eng::HttpClient>().send(std::move(request), [weak, filePath](const eng::HttpResponse& res) {
         auto shared = weak.lock();
         if (!shared) return;
-        Json answer = res.succeeded() ? Json::parse(res.body, nullptr, false) : Json();
+        Json answer = res.succeeded() ? JsonText::parse(res.body) : Json();
         const bool ok = answer.is_object() && answer.contains("file_id") && answer["file_id"].is_string() &&
                         !answer["file_id"].get<std::string>().empty();
         Json record = {{"result", ok ? 0 : RESULT_UPLOAD_FAILED}, {"file_path", filePath}};

@@ -8,6 +8,7 @@
 
 #include "core/Global.h"
 #include "core/net/NetHttp.h"
+#include "core/util/ClientStateFiles.h"
 #include "engine/core/Director.h"
 #include "engine/services/AtomicFile.h"
 #include "engine/services/FileUtils.h"
@@ -25,6 +26,23 @@ using MSG = VudaraMsgConfig;
 
 bool sameBase(const std::string& url) {
     return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
+}
+
+// An entry that names the client's own state (settings, login key, log) or the staging folder.
+const UpdateEntry* firstForbidden(const UpdateManifest& manifest) {
+    for (const UpdateEntry& e : manifest.assets) {
+        if (ClientStateFiles::isStateFile(e.src) || e.src.rfind(DesktopUpdateShell::kStageDir, 0) == 0) return &e;
+    }
+    return nullptr;
+}
+
+// The sum of the entries' sizes; nothing when it leaves the range a size can hold.
+std::optional<std::int64_t> totalSize(const std::vector<UpdateEntry>& entries) {
+    std::int64_t total = 0;
+    for (const UpdateEntry& e : entries) {
+        if (e.size < 0 || __builtin_add_overflow(total, e.size, &total)) return std::nullopt;
+    }
+    return total;
 }
 
 }  // namespace
@@ -75,6 +93,11 @@ DesktopUpdateShell::Comparison DesktopUpdateShell::compare(const std::string& bo
     Comparison out;
     std::optional<UpdateManifest> remote = UpdateManifest::parse(body, UpdateManifest::Mode::Strict, &out.why);
     if (!remote) return out;
+    if (const UpdateEntry* e = firstForbidden(*remote)) {
+        out.why = "entry " + e->src + " would replace the client's own state";
+        remote.reset();
+        return out;
+    }
     std::erase_if(remote->assets,
                   [&masked](const UpdateEntry& e) { return masked.count(UpdateManifest::component(e.src, 1)) != 0; });
     remote->reindex();
@@ -118,7 +141,8 @@ void DesktopUpdateShell::beginCompare(const Json& message) {
             if (folder.is_string()) masked_.insert(folder.get<std::string>());
     }
     // The local names are files directly in the writable folder; the remote one a plain name.
-    const bool namesOk = UpdateManifest::isSafeSrc(localFile_) && localFile_.find('/') == std::string::npos &&
+    const bool namesOk = UpdateManifest::isSafeSrc(localFile_) && !ClientStateFiles::isStateFile(localFile_) &&
+                         localFile_.find('/') == std::string::npos &&
                          (packageFile_.empty() || UpdateManifest::isSafeSrc(packageFile_)) &&
                          UpdateManifest::isSafeSrc(remoteName);
     if (!namesOk || !sameBase(url_)) {
@@ -162,10 +186,14 @@ void DesktopUpdateShell::onCompared(Comparison result) {
         fail(MSG::UPDATESTATUS_COMPAREFAILED, "remote manifest refused: " + result.why);
         return;
     }
+    const std::optional<std::int64_t> total = totalSize(result.changed);
+    if (!total) {
+        fail(MSG::UPDATESTATUS_COMPAREFAILED, "remote manifest refused: its sizes add up past any file's");
+        return;
+    }
     remote_ = std::move(*result.remote);
     changed_ = std::move(result.changed);
-    total_ = 0;
-    for (const UpdateEntry& e : changed_) total_ += e.size;
+    total_ = *total;
     printLog(kTag, "%zu of %zu files to update", changed_.size(), remote_.assets.size());
     if (changed_.empty()) {
         state_ = State::Idle;
@@ -201,6 +229,8 @@ void DesktopUpdateShell::fetch(const UpdateEntry& entry) {
     eng::HttpRequest get;
     get.url = url_ + NetHttp::urlEncode(entry.src, "/");
     get.downloadPath = staged(entry.src);
+    // The entry says how long the file is: a longer body is stopped there, not written whole.
+    get.maxBytes = static_cast<std::uint64_t>(entry.size);
     ++running_;
     std::weak_ptr<bool> alive = alive_;
     auto id = std::make_shared<std::uint64_t>(0);
@@ -217,7 +247,7 @@ void DesktopUpdateShell::fetch(const UpdateEntry& entry) {
 void DesktopUpdateShell::onFile(const UpdateEntry& entry, const eng::HttpResponse& response) {
     if (state_ != State::Downloading) return;
     if (!response.succeeded()) {
-        fail(MSG::UPDATESTATUS_DFAILED, "download of " + entry.src + " failed");
+        fail(MSG::UPDATESTATUS_DFAILED, "download of " + entry.src + " failed: " + response.error);
         return;
     }
     const std::string path = staged(entry.src);
@@ -251,19 +281,39 @@ void DesktopUpdateShell::install() {
     if (state_ != State::Installing) return;
     std::vector<std::pair<std::string, std::string>> moves;
     moves.reserve(changed_.size());
-    for (const UpdateEntry& entry : changed_) moves.emplace_back(staged(entry.src), writable(entry.src));
-    offMain([this, moves = std::move(moves), manifestPath = writable(localFile_), manifestText = remote_.encode(),
-             stageDir = writable(kStageDir)]() -> std::function<void()> {
-        const std::string error = installFiles(moves, manifestPath, manifestText, stageDir);
+    for (const UpdateEntry& entry : changed_) moves.emplace_back(staged(entry.src), entry.src);
+    offMain([this, moves = std::move(moves), root = writable(""), manifestName = localFile_,
+             manifestText = remote_.encode(), stageDir = writable(kStageDir)]() -> std::function<void()> {
+        const std::string error = installFiles(moves, root, manifestName, manifestText, stageDir);
         return [this, error] { finishInstall(error); };
     });
 }
 
-std::string DesktopUpdateShell::installFiles(const std::vector<std::pair<std::string, std::string>>& moves,
-                                             const std::string& manifestPath, const std::string& manifestText,
-                                             const std::string& stageDir) {
+std::string DesktopUpdateShell::linkOnTheWay(const std::string& root, const std::string& relative) {
     namespace fs = std::filesystem;
-    for (const auto& [from, to] : moves) {
+    std::error_code ec;
+    fs::path at(root);
+    for (const fs::path& part : fs::path(relative)) {
+        at /= part;
+        const fs::file_status status = fs::symlink_status(at, ec);
+        if (fs::is_symlink(status)) return at.string();
+        if (!fs::exists(status)) break;  // nothing deeper exists either
+    }
+    return {};
+}
+
+std::string DesktopUpdateShell::installFiles(const std::vector<std::pair<std::string, std::string>>& moves,
+                                             const std::string& root, const std::string& manifestName,
+                                             const std::string& manifestText, const std::string& stageDir) {
+    namespace fs = std::filesystem;
+    // A link planted in the writable folder would carry a write outside it, as the settings
+    // store also refuses; every path is checked before the first file moves.
+    for (const auto& [from, name] : moves) {
+        if (const std::string link = linkOnTheWay(root, name); !link.empty())
+            return "refused to follow the link " + link;
+    }
+    for (const auto& [from, name] : moves) {
+        const std::string to = root + name;
         std::error_code ec;
         fs::create_directories(fs::path(to).parent_path(), ec);
         // A rename within one file system: readers see the old file or the new one.
@@ -271,7 +321,9 @@ std::string DesktopUpdateShell::installFiles(const std::vector<std::pair<std::st
         if (ec) return "cannot install " + to + ": " + ec.message();
     }
     // The manifest last: until it is written, the next start compares against the old one.
-    if (!eng::AtomicFile::writeAll(manifestPath, manifestText)) return "cannot write " + manifestPath;
+    const std::string manifestPath = root + manifestName;
+    if (!linkOnTheWay(root, manifestName).empty() || !eng::AtomicFile::writeAll(manifestPath, manifestText))
+        return "cannot write " + manifestPath;
     std::error_code ignored;
     fs::remove_all(stageDir, ignored);
     return {};

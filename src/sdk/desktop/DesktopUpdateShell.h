@@ -73,10 +73,13 @@ private:
     bool verify(const UpdateEntry& entry, const std::string& path) const;
     void install();
     void finishInstall(const std::string& error);
-    // The moves and the manifest write, off the main thread: "" on success, else the reason.
+    // The moves (staged file, name under `root`) and the manifest write, off the main thread:
+    // "" on success, else the reason.
     static std::string installFiles(const std::vector<std::pair<std::string, std::string>>& moves,
-                                    const std::string& manifestPath, const std::string& manifestText,
-                                    const std::string& stageDir);
+                                    const std::string& root, const std::string& manifestName,
+                                    const std::string& manifestText, const std::string& stageDir);
+    // The first link among the existing parts of `relative` under `root`, or "".
+    static std::string linkOnTheWay(const std::string& root, const std::string& relative);
     void fail(int status, const std::string& why);
     void reset();
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/Global.h"
+#include "core/message/JsonText.h"
 #include "core/net/NetHttp.h"
 #include "engine/core/Director.h"
 #include "engine/core/MainThreadPoster.h"
@@ -27,9 +28,16 @@ eng::FileUtils& files() {
 }
 
 std::optional<Json> decodeProfile(const std::string& text) {
-    Json profile = Json::parse(text, nullptr, false);
+    Json profile = JsonText::parse(text);
     if (profile.is_discarded() || !profile.is_object()) return std::nullopt;
     return profile;
+}
+
+// The archive's length the profile announces, when it gives a usable one.
+std::optional<std::uint64_t> sizeOf(const Json& profile) {
+    const auto size = profile.find("size");
+    if (size == profile.end() || !size->is_number_integer() || size->get<std::int64_t>() < 0) return std::nullopt;
+    return size->get<std::uint64_t>();
 }
 
 // The version text of a profile; a missing or non-text `md5` reads as absent.
@@ -112,16 +120,19 @@ void RNApp::getNetProfile(std::function<void(std::optional<Json>)> callback) {
         "GET", kProfileAttempts);
 }
 
-void RNApp::downloadRes(std::function<void(std::optional<std::string>)> callback) {
+void RNApp::downloadRes(std::function<void(std::optional<std::string>)> callback, std::optional<std::uint64_t> size) {
     const std::string path = writableDir() + config_.zip;
     std::weak_ptr<bool> alive = alive_;
-    NetHttp::getInstance().download(getZipURL(), path, [alive, path, callback = std::move(callback)](const Json& r) {
-        if (alive.expired()) return;
-        const int code = r.value("code", -1);
-        // Code 1 is one failed try; the download goes on or gives up with code 2.
-        if (code == 0) callback(path);
-        if (code == 2) callback(std::nullopt);
-    });
+    NetHttp::getInstance().download(
+        getZipURL(), path,
+        [alive, path, callback = std::move(callback)](const Json& r) {
+            if (alive.expired()) return;
+            const int code = r.value("code", -1);
+            // Code 1 is one failed try; the download goes on or gives up with code 2.
+            if (code == 0) callback(path);
+            if (code == 2) callback(std::nullopt);
+        },
+        0, size);
 }
 
 bool RNApp::unzip(const std::string& path) {
@@ -145,8 +156,7 @@ bool RNApp::verifyArchive(const std::string& path, const Json& profile, std::str
     if (const auto size = profile.find("size"); size != profile.end() && size->is_number_integer()) {
         std::error_code ec;
         const auto actual = std::filesystem::file_size(path, ec);
-        if (ec || static_cast<std::int64_t>(actual) != size->get<std::int64_t>())
-            return say("the archive has the wrong size");
+        if (ec || !sizeOf(profile) || actual != *sizeOf(profile)) return say("the archive has the wrong size");
     }
     const auto actual = eng::Md5::fileHex(path);
     if (!actual) return say("the archive cannot be read");
@@ -190,14 +200,18 @@ void RNApp::onNetProfile(std::optional<Json> local, std::optional<Json> net, Lau
     }
     printLog(kTag, "%s 从网络下载资源文件", name);
     status_ = DOWNLOAD_RES;
-    downloadRes([this, profile = std::move(*net), callback = std::move(callback)](std::optional<std::string> path) {
-        if (!path) {
-            status_ = FAILED;
-            printLog(kTag, "%s %s 下载失败", config_.name.c_str(), getZipURL().c_str());
-            return;
-        }
-        install(*path, profile, callback);
-    });
+    // The download stops at the announced size rather than writing a longer body whole.
+    const std::optional<std::uint64_t> size = sizeOf(*net);
+    downloadRes(
+        [this, profile = std::move(*net), callback = std::move(callback)](std::optional<std::string> path) {
+            if (!path) {
+                status_ = FAILED;
+                printLog(kTag, "%s %s 下载失败", config_.name.c_str(), getZipURL().c_str());
+                return;
+            }
+            install(*path, profile, callback);
+        },
+        size);
 }
 
 void RNApp::install(const std::string& archive, Json profile, LaunchCallback callback) {

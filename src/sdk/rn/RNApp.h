@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -44,8 +45,10 @@ public:
     std::optional<Json> getLocalProfile() const;
     // The server profile, or nothing when every attempt failed or the body is no JSON record.
     void getNetProfile(std::function<void(std::optional<Json>)> callback);
-    // The path of the complete downloaded archive, or nothing once the download gave up.
-    void downloadRes(std::function<void(std::optional<std::string>)> callback);
+    // The path of the complete downloaded archive, or nothing once the download gave up (also
+    // when the body runs past `size`, the length the profile announced).
+    void downloadRes(std::function<void(std::optional<std::string>)> callback,
+                     std::optional<std::uint64_t> size = std::nullopt);
     // Unpacks the archive into the sub-app's folder; false when it was refused or damaged
     // (the folder is then unchanged).
     bool unzip(const std::string& path);

@@ -1,4 +1,5 @@
 #include "sdk/vudara/UpdateManifest.h"
+#include "core/message/JsonText.h"
 
 #include <cctype>
 #include <cstdint>
@@ -102,7 +103,7 @@ std::string UpdateManifest::component(std::string_view src, int index) {
 }
 
 std::optional<UpdateManifest> UpdateManifest::parse(std::string_view text, Mode mode, std::string* error) {
-    const Json record = Json::parse(text, nullptr, false);
+    const Json record = JsonText::parse(text);
     if (record.is_discarded()) {
         setError(error, "not JSON");
         return std::nullopt;

@@ -91,7 +91,7 @@ void VudaraService::send(int msgType, Json fields) {
 
 void VudaraService::pushMessage(const Json& record) {
     const std::string text = record.dump();
-    NativeBridge::log("==>PUSH_VUDARA_SERVICE:" + MessageLogMask::line(record, text, "") + "\n<<==");
+    NativeBridge::log("==>PUSH_VUDARA_SERVICE:" + MessageLogMask::line(record, "") + "\n<<==");
     NativeSide& side = NativeBridge::getInstance().nativeSide();
     if (side.hasReflection()) side.reflect(PUSH_NAME, text);
 }
@@ -120,7 +120,7 @@ void VudaraService::onServiceCallback(std::string_view text) {
     if (!decoded) return;
     const Json& message = *decoded;
     // Credentials the shell hands over (a login record) are masked in the log.
-    NativeBridge::log("==>VUDARA_SERVICE_CALLBACK:" + MessageLogMask::line(message, std::string(text), "") + "\n<<==");
+    NativeBridge::log("==>VUDARA_SERVICE_CALLBACK:" + MessageLogMask::line(message, "") + "\n<<==");
     // A snapshot, so a listener may remove itself (or another) while the message goes round;
     // one removed before its turn is not called.
     const std::vector<Listener> snapshot = listeners_;

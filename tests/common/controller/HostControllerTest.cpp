@@ -16,6 +16,7 @@
 #include "config/CoreEventDefines.h"
 #include "core/event/EventUtils.h"
 #include "core/message/MessageCenter.h"
+#include "core/util/StringUtil.h"
 #include "core/view/BasePanel.h"
 #include "core/view/ViewRegistry.h"
 #include "engine/core/Director.h"
@@ -345,6 +346,77 @@ TEST_F(HostControllerTest, TheReplysBaseStartsTheSubAppsCheckOnce) {
     hosts().setGameInfo(Json{{"others", {{"base", url("/apps/")}}}});
     director().step(0.f);
     EXPECT_EQ(receivedOn("/apps/rnapp/im/android/test/profile.json").size(), asked);
+}
+
+std::string deep(std::size_t depth) {
+    return std::string(depth, '[') + std::string(depth, ']');
+}
+
+// Replies of a wrong or hostile server at the version and the config address: each ends on
+// the path a reply that does not parse takes (the next address, then the config file, then its
+// alert), or is taken with the fields of wrong kinds ignored; the client goes on either way.
+TEST_F(HostControllerTest, HostileVersionAndConfigRepliesEndOnTheErrorPath) {
+    const std::string config = R"({"server":"plain.example","port":9000,"k8sServer":"gw2","k8sPort":50070})";
+    routes(R"({"http": [{"path": "/ip/version", "method": "POST", "status": 404}]})");
+    struct Case {
+        const char* what;
+        Json route;  // without its path
+        bool versionTaken;
+    };
+    const Json ok = {{"code", 0}};
+    const Case cases[] = {
+        {"deep customer", {{"body", R"({"code":0,"content":{"status":0,"customer":)" + deep(1000000) + "}}"}}, false},
+        {"deep others", {{"body", R"({"code":0,"content":{"status":0,"others":)" + deep(100000) + "}}"}}, false},
+        {"huge", {{"bodySize", (17 << 20)}}, false},
+        {"truncated", {{"body", reply({{"status", 0}, {"env", "beta"}})}, {"cutMidway", true}}, false},
+        {"wrong kinds", {{"body", R"({"code":"0","content":[1,2]})"}}, false},
+        {"fields of wrong kinds",
+         {{"body",
+           reply({{"status", 0}, {"customer", 5}, {"others", Json::array()}, {"k8sPort", "x"}, {"cdns", {{"a", 1}}}})}},
+         true},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        hosts_ = nullptr;
+        checked.clear();
+        const std::string base = "/h" + std::to_string(++n) + "/";
+        Json route = c.route;
+        route["path"] = base + "version";
+        route["method"] = "POST";
+        route["contentType"] = "application/json";
+        routes(Json{{"http", {route}}}.dump());
+        routes(Json{{"http", {{{"path", base + "cfg/config/config.txt"}, {"body", config}}}}}.dump());
+        PlatformManager::getInstance().hostGlobals().HOST_WEB_URL = url(base);
+        PlatformManager::getInstance().hostGlobals().HOST_CONFIG_URL = url(base + "cfg/");
+        hosts().initWeb();
+        ASSERT_TRUE(pumpUntil([this] { return !checked.empty(); }));
+        ASSERT_EQ(checked.size(), 1u);
+        EXPECT_EQ(checked[0].contains("server"), !c.versionTaken) << checked[0].dump().substr(0, 200);
+    }
+    // The config file itself from such a server: the start stops at its alert, nothing taken.
+    const std::string configCases[] = {"[" + deep(1000000) + "]", R"({"server":)" + deep(600) + "}", "[1]", "{"};
+    for (const std::string& body : configCases) {
+        hosts_ = nullptr;
+        checked.clear();
+        const std::string base = "/c" + std::to_string(++n) + "/";
+        routes(Json{{"http", {{{"path", base + "version"}, {"method", "POST"}, {"status", 500}}}}}.dump());
+        routes(Json{{"http", {{{"path", base + "cfg/config/config.txt"}, {"body", body}}}}}.dump());
+        PlatformManager::getInstance().hostGlobals().HOST_WEB_URL = url(base);
+        PlatformManager::getInstance().hostGlobals().HOST_CONFIG_URL = url(base + "cfg/");
+        hosts().initWeb();
+        ASSERT_TRUE(pumpUntil([&] { return !receivedOn(base + "cfg/config/config.txt").empty(); }));
+        headless.stepFrames(30);
+        EXPECT_TRUE(checked.empty()) << body.substr(0, 40);
+    }
+}
+
+// A maintenance text of megabytes is cut to what a panel shows before any panel gets it.
+TEST_F(HostControllerTest, AHugeMaintenanceTextIsCutForThePanel) {
+    versionRoute("/web/version", reply({{"status", 2}, {"stopMsg", std::string(6 << 20, 'x')}}));
+    runChain();
+    ASSERT_EQ(stopped.size(), 1u);
+    EXPECT_EQ(stopped[0], std::string(StringUtil::PANEL_TEXT_CHARS, 'x') + "...");
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 // login, the token re-login after the stream drops, refusals, the kick push, the transient
 // failure alert, a room still in play, and the saved record across a restart.
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "common/controller/ReconnectController.h"
 #include "common/model/TokenCipher.h"
@@ -305,6 +308,95 @@ TEST_F(LoginFlowTest, TheDesktopIgnoresKickPushes) {
     ASSERT_TRUE(pumpUntil([&] { return answered; }));
     EXPECT_TRUE(alertTexts().empty());
     EXPECT_NE(MessageCenter::getInstance().getNetClient(MessageCenter::DEFAULT_GRPC), nullptr);
+}
+
+// A sealed token that no longer opens, at a reconnect: the client logs in afresh with its
+// account instead of staying connected without a login, and tells the player.
+TEST_F(LoginFlowTest, ASavedTokenThatNoLongerOpensFallsBackToAFreshLoginOnReconnect) {
+    startPeer();
+    boot();
+    loginByAccount();
+    const auto [host, port] = HostController::getInstance().getK8sHost();
+    const std::string key = std::string(LoginController::CURUSER_KEY) + host + ":" + std::to_string(port);
+    Json record = Json::parse(storedRecord());
+    record["token"] = std::string(TokenCipher::PREFIX) + "QUJDREVGR0hJSktMTU5PUFFSU1RVVldYWVo=";
+    director().getService<eng::KeyValueStore>().setStringForKey(key, record.dump());
+
+    peer->closeStreams(grpc::StatusCode::OK);
+    ASSERT_TRUE(pumpUntil([this] { return eventsNamed(CMN_EVT_LOGINSUCESS).size() == 2; }));
+    EXPECT_TRUE(receivedOn("auth.authToken").empty()) << "no token login with a token that did not open";
+    EXPECT_EQ(receivedOn("auth.authAccount").size(), 2u);
+    const std::vector<std::string> toasts = toastTexts();
+    EXPECT_NE(std::find(toasts.begin(), toasts.end(), LoginController::SAVED_LOGIN_LOST_TEXT), toasts.end());
+    EXPECT_NE(storedRecord().find(TokenCipher::PREFIX), std::string::npos) << "the new token is saved sealed";
+}
+
+// Each state the key file of the saved token can be found in at a start. A key others could
+// read is made private and used; anything else that is not our key ends on the login panel,
+// and the next login saves its token again under a new key.
+TEST_F(LoginFlowTest, EveryStateOfTheKeyFileEndsLoggedInOrOnTheLoginPanel) {
+    namespace fs = std::filesystem;
+    startPeer();
+    const fs::path keyFile = dir_ / TokenCipher::KEY_FILE;
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+        bool loggedIn;
+    };
+    const Case cases[] = {
+        {"readable by others", [&] { fs::permissions(keyFile, fs::perms(0644)); }, true},
+        {"a pipe",
+         [&] {
+             fs::remove(keyFile);
+             ASSERT_EQ(::mkfifo(keyFile.c_str(), 0600), 0);
+         },
+         false},
+        {"empty", [&] { fs::resize_file(keyFile, 0); }, false},
+        {"a folder",
+         [&] {
+             fs::remove(keyFile);
+             fs::create_directories(keyFile / "inside");
+         },
+         false},
+        {"a dangling link",
+         [&] {
+             fs::remove(keyFile);
+             fs::create_symlink(dir_ / "gone", keyFile);
+         },
+         false},
+        // Root reads any file, so this one ends either way; it must end.
+        {"unreadable", [&] { fs::permissions(keyFile, fs::perms::none); }, ::geteuid() == 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A login that saves the token sealed, under a key made anew if the last case broke it.
+        bootPhoneWithSavedToken(kToken);
+        const std::size_t logins = eventsNamed(CMN_EVT_LOGINSUCESS).size();
+        login().startLogin();
+        ASSERT_TRUE(pumpUntil([&] { return eventsNamed(CMN_EVT_LOGINSUCESS).size() > logins; }));
+        ASSERT_NE(storedRecord().find(TokenCipher::PREFIX), std::string::npos) << "the token is saved again";
+        ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(keyFile)));
+
+        c.spoil();
+        const std::size_t tokens = receivedOn("auth.authToken").size();
+        boot({{"id", PLT_MW_ANDROID}}, [this] {
+            phone = ScriptedNativeSide::install("android");
+            phone->enableShell();
+        });
+        const std::size_t before = eventsNamed(CMN_EVT_LOGINSUCESS).size();
+        login().startLogin();
+        if (c.loggedIn) {
+            ASSERT_TRUE(pumpUntil([&] { return eventsNamed(CMN_EVT_LOGINSUCESS).size() > before; }));
+            EXPECT_EQ(bodyOf(receivedOn("auth.authToken").back())["token"], kToken);
+            EXPECT_EQ(fs::status(keyFile).permissions() & (fs::perms::group_all | fs::perms::others_all),
+                      fs::perms::none)
+                << "the key is the owner's alone again";
+        } else {
+            ASSERT_TRUE(pumpUntil([this] { return loginPanelOnScreen() != nullptr; }));
+            EXPECT_EQ(receivedOn("auth.authToken").size(), tokens) << "no login with a token that did not open";
+            EXPECT_EQ(login().getCurUser(), nullptr);
+        }
+    }
 }
 
 }  // namespace

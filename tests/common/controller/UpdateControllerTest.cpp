@@ -3,6 +3,7 @@
 // the start screen is given on the way.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,6 +17,7 @@
 #include "core/util/ScheduleUtils.h"
 #include "engine/core/Director.h"
 #include "engine/services/FileUtils.h"
+#include "engine/services/KeyValueStore.h"
 #include "platform/PlatformManager.h"
 #include "sdk/desktop/DesktopUpdateShell.h"
 #include "sdk/vudara/VudaraService.h"
@@ -183,6 +185,84 @@ TEST_F(UpdateControllerTest, AManifestEntryLeavingTheWritableFolderRefusesTheUpd
         EXPECT_FALSE(fs::exists(fs::path(files.writable()).parent_path().parent_path() / "escape.txt"));
         EXPECT_EQ(read("game/zipai/a.txt"), "a-1");
     }
+}
+
+// The client's own state is no update target, however the manifest spells it: the whole list
+// is refused before any file of it is fetched, and the state files stay as they were.
+TEST_F(UpdateControllerTest, AManifestNamingTheClientsOwnStateRefusesTheUpdate) {
+    const char* srcs[] = {"UserDefault.sqlite", "UserDefault.sqlite-wal", "login_token.key", "LOGIN_TOKEN.KEY",
+                          "debug.log",          ".update-stage/a.txt"};
+    package({{"game/zipai/a.txt", "a-1"}});
+    std::ofstream(writableFile("login_token.key"), std::ios::binary) << std::string(32, 'k');
+    std::ofstream(writableFile("debug.log")) << "the run's log";
+    int n = 0;
+    for (const char* src : srcs) {
+        SCOPED_TRACE(src);
+        shown.clear();
+        http.script().clearReceived();
+        const std::string version = "1.6." + std::to_string(++n);
+        HotUpdateFolder(hot.root() / version).publish({{"game/zipai/a.txt", "a-2"}, {src, "hostile"}}, version);
+        start(version);
+        runUntilEnded();
+        EXPECT_TRUE(shownText(kFailed));
+        EXPECT_EQ(fetched(), (std::vector<std::string>{"/hot/" + version + "/manifile.json"}));
+        EXPECT_EQ(read(writableFile("login_token.key")), std::string(32, 'k'));
+        EXPECT_EQ(read(writableFile("debug.log")), "the run's log");
+        EXPECT_EQ(read("game/zipai/a.txt"), "a-1");
+    }
+    EXPECT_NE(read(writableFile(eng::KeyValueStore::kFileName)).substr(0, 15), "hostile");
+}
+
+// A manifest whose sizes cannot be added up, or whose file is longer than it says: refused, and
+// the long file is not written whole before its size is checked.
+TEST_F(UpdateControllerTest, SizesThatOverflowOrDoNotHoldFailTheUpdate) {
+    package({{"game/zipai/a.txt", "a-1"}, {"game/zipai/b.txt", "b-1"}});
+    struct Case {
+        const char* what;
+        std::int64_t sizeA;
+        std::int64_t sizeB;
+        bool fetchesFiles;
+    };
+    const Case cases[] = {{"sizes past any sum", INT64_MAX, INT64_MAX, false},
+                          {"a file longer than declared", 3, 3, true}};
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        shown.clear();
+        http.script().clearReceived();
+        const std::string version = "1.7." + std::to_string(++n);
+        HotUpdateFolder folder(hot.root() / version);
+        Json manifest =
+            HotUpdateFolder::manifestOf({{"game/zipai/a.txt", "a-2"}, {"game/zipai/b.txt", "b-2"}}, version);
+        manifest["assets"][0]["size"] = c.sizeA;
+        manifest["assets"][1]["size"] = c.sizeB;
+        folder.writeManifest(manifest);
+        folder.overwrite("game/zipai/a.txt", std::string(4 << 20, 'a'));
+        folder.overwrite("game/zipai/b.txt", "b-2");
+        start(version);
+        runUntilEnded();
+        EXPECT_TRUE(shownText(kFailed));
+        EXPECT_EQ(fetched().size() > 1, c.fetchesFiles);
+        EXPECT_EQ(read("game/zipai/a.txt"), "a-1");
+        EXPECT_FALSE(fs::exists(writableFile(DesktopUpdateShell::kStageDir)));
+    }
+}
+
+// A link planted in the writable folder, to a folder outside it: the installer refuses to
+// follow it, nothing is written outside, and the manifest stays the old one.
+TEST_F(UpdateControllerTest, ALinkPlantedInTheWritableFolderIsNotFollowed) {
+    package({{"game/zipai/a.txt", "a-1"}});
+    const fs::path outside = scratch / "outside";
+    fs::create_directories(outside);
+    fs::create_symlink(outside, writableFile("game"));
+    HotUpdateFolder(hot.root() / "1.8.0").publish({{"game/zipai/a.txt", "a-2"}}, "1.8.0");
+    start("1.8.0");
+    ASSERT_TRUE(pumpUntil([this] { return shownText("安装资源失败，请稍后重试") || director().isRestartRequested(); }));
+    EXPECT_FALSE(director().isRestartRequested());
+    EXPECT_TRUE(fs::is_empty(outside)) << "nothing written through the link";
+    EXPECT_EQ(read(writableFile(UpdateController::WRITE_FILE)).find("1.8.0"), std::string::npos)
+        << "the new manifest is not recorded";
+    EXPECT_EQ(read("game/zipai/a.txt"), "a-1");
 }
 
 TEST_F(UpdateControllerTest, NothingChangedEntersTheGameAndRecordsTheAssetVersion) {

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "common/model/TokenCipher.h"
 
@@ -48,9 +49,18 @@ TEST_F(TokenCipherTest, ASealedTokenOpensOnlyWithItsKeyAndUnchanged) {
 
 TEST_F(TokenCipherTest, TheKeyFileIsNeverReadOrWrittenThroughALink) {
     std::ofstream((dir / "elsewhere").string()) << std::string(32, 'k');
-    fs::create_symlink(dir / "elsewhere", dir / "a" / TokenCipher::KEY_FILE);
+    const fs::path key = dir / "a" / TokenCipher::KEY_FILE;
+    fs::create_symlink(dir / "elsewhere", key);
+    const auto sealedBefore = TokenCipher((dir / "b").string()).seal("tk");
+    EXPECT_FALSE(TokenCipher((dir / "a").string()).open(*sealedBefore)) << "nothing read through the link";
+    // Sealing replaces the link with a key of its own; the link's target stays as it was.
     TokenCipher cipher((dir / "a").string());
-    EXPECT_FALSE(cipher.seal("tk"));
+    const auto sealed = cipher.seal("tk");
+    ASSERT_TRUE(sealed);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(key)));
+    EXPECT_EQ(TokenCipher((dir / "a").string()).open(*sealed), "tk");
+    std::ifstream in((dir / "elsewhere").string());
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), std::string(32, 'k'));
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
+#include <cstdint>
 #include <memory>
 #include <optional>
 
 #include "StreamTestBase.h"
 #include "core/message/GrpcClient.h"
 #include "core/message/GrpcDefines.h"
+#include "core/util/TimeUtils.h"
 #include "support/FakeGrpcHub.h"
 
 namespace {
@@ -308,6 +310,33 @@ TEST_F(GrpcClientTest, BadFramesAreDroppedAndTheStreamGoesOn) {
     ASSERT_EQ(delivered.size(), 1u);
     EXPECT_EQ(delivered[0].proto_name, "room.observe");
     EXPECT_EQ(delivered[0].result["blob"].get<std::string>().size(), 1u << 20);
+    EXPECT_TRUE(client->isConnect());
+}
+
+// Pushes and replies from a wrong or hostile server: too deep, cut off, of the wrong kind or
+// with a timestamp no clock holds. Each is dropped like a body that does not parse (or, for
+// the timestamp, held in range) and the stream goes on with the next good message.
+TEST_F(GrpcClientTest, HostilePushesAreDroppedAndTheStreamGoesOn) {
+    connectNow();
+    const std::string deep = std::string(1000000, '[') + std::string(1000000, ']');
+    const std::string cases[] = {
+        "{\"room\":" + deep + "}", "{\"token\":" + std::string(600, '[') + std::string(600, ']') + "}",
+        std::string(1000000, '{'), R"({"room":{"code":5},"players":[1,2)",
+        R"("just a text")",        "null",
+    };
+    for (const std::string& json : cases) push("room.init", json);
+    svc().reply("1", "{\"json\":" + deep + "}");
+    ConnectResponse badTime;
+    badTime.set_timestamp(INT64_MIN);
+    badTime.set_path("room.sync");
+    badTime.set_json("{}");
+    svc().emitFrame(badTime);
+    EXPECT_GE(TimeUtils::getServerTime(), 0);
+    push("room.observe", R"({"ok":1})");
+    ASSERT_FALSE(delivered.empty());
+    for (std::size_t i = 0; i + 1 < delivered.size(); ++i)
+        EXPECT_NE(delivered[i].proto_name, "room.init") << "a hostile push was delivered";
+    EXPECT_EQ(delivered.back().proto_name, "room.observe");
     EXPECT_TRUE(client->isConnect());
 }
 

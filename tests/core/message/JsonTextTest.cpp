@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/message/JsonText.h"
+#include "record/BoundedJson.h"
 
 namespace {
 
@@ -100,6 +101,50 @@ TEST(JsonText, ReadsAsTheLibraryReader) {
         EXPECT_TRUE(sameTree(got, expected)) << text.substr(0, 80) << " gave " << got.dump();
         EXPECT_EQ(got.is_discarded(), expected.is_discarded()) << text.substr(0, 80);
     }
+}
+
+}  // namespace
+
+namespace {
+
+std::string nested(std::size_t depth, char open, char close, const std::string& inner = "1") {
+    return std::string(depth, open) + inner + std::string(depth, close);
+}
+
+// Records from outside are read up to the depth limit, whichever reader takes them (the plain
+// one or the library's, here forced by a float); one level more is refused as if it did not
+// parse, at any depth up to a million, without the stack running out.
+TEST(JsonText, RecordsDeeperThanTheLimitAreRefused) {
+    constexpr std::size_t kLimit = BoundedJson::kMaxDepth;
+    struct Case {
+        std::string text;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {nested(kLimit, '[', ']'), true},
+        {nested(kLimit, '[', ']', "1.5"), true},
+        {nested(kLimit + 1, '[', ']'), false},
+        {nested(kLimit + 1, '[', ']', "1.5"), false},
+        {"{\"json\":" + nested(kLimit, '[', ']') + "}", false},
+        {nested(100000, '[', ']'), false},
+        {std::string(1000000, '['), false},
+        {"{\"customer\":" + nested(1000000, '[', ']', "\"\\u00e9\"") + "}", false},
+    };
+    for (const Case& c : cases) {
+        const Json value = JsonText::parse(c.text);
+        EXPECT_EQ(!value.is_discarded(), c.accepted) << c.text.size() << " bytes";
+    }
+    // Objects count as levels just as lists do.
+    std::string objects;
+    for (std::size_t i = 0; i < kLimit + 1; ++i) objects += "{\"k\":";
+    objects += "0" + std::string(kLimit + 1, '}');
+    EXPECT_TRUE(JsonText::parse(objects).is_discarded());
+    EXPECT_TRUE(BoundedJson::parse(objects).is_discarded());
+    bool tooDeep = false;
+    EXPECT_TRUE(BoundedJson::parse(nested(3, '[', ']'), &tooDeep, 2).is_discarded());
+    EXPECT_TRUE(tooDeep);
+    EXPECT_EQ(BoundedJson::parse(nested(2, '[', ']'), &tooDeep, 2), Json::parse("[[1]]"));
+    EXPECT_FALSE(tooDeep);
 }
 
 }  // namespace

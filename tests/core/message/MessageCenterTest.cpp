@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 
 #include "StreamTestBase.h"
@@ -153,13 +154,14 @@ TEST(MessageLogMask, CredentialsAreMasked) {
     EXPECT_EQ(other["user"]["token"], MessageLogMask::MASK);
     EXPECT_EQ(other["user"]["name"], "n");
     EXPECT_EQ(MessageLogMask::block(body, "auth.authToken").find("t0k"), std::string::npos);
-    EXPECT_EQ(MessageLogMask::line(body, body.dump(), "auth.authToken").find("t0k"), std::string::npos);
-    EXPECT_EQ(MessageLogMask::line(Json{{"a", 1}}, "TEXT", "room.join"), "TEXT") << "nothing to mask: the text as is";
+    EXPECT_EQ(MessageLogMask::line(body, "auth.authToken").find("t0k"), std::string::npos);
+    EXPECT_EQ(MessageLogMask::line(Json{{"a", 1}, {"b", {"x"}}}, "room.join"), R"({"a":1,"b":["x"]})")
+        << "nothing to mask: the record's own text";
 
     // The SMS code of a phone top-up is a secret of that message alone.
     const Json topUp = {{"phone", "13800000000"}, {"messages", "4821"}, {"itemId", 7}};
     EXPECT_EQ(MessageLogMask::mask(topUp, "item.usePhoneRechargeItem")["messages"], MessageLogMask::MASK);
-    EXPECT_EQ(MessageLogMask::line(topUp, topUp.dump(), "item.usePhoneRechargeItem").find("4821"), std::string::npos);
+    EXPECT_EQ(MessageLogMask::line(topUp, "item.usePhoneRechargeItem").find("4821"), std::string::npos);
     EXPECT_EQ(MessageLogMask::mask(topUp, "room.join")["messages"], "4821");
 }
 
@@ -169,13 +171,39 @@ TEST(MessageLogMask, LocationsAreMasked) {
     const Json pushed = {{"room", {{"players", {{{"guid", "u1"}, {"location", fix}}}}}}};
     for (const Json& body : {sent, pushed}) {
         const std::string block = MessageLogMask::block(body, "player.setUserLocation");
-        const std::string line = MessageLogMask::line(body, body.dump(), "room.location");
+        const std::string line = MessageLogMask::line(body, "room.location");
         for (const std::string& text : {block, line}) {
             EXPECT_EQ(text.find("112.93871"), std::string::npos) << text;
             EXPECT_EQ(text.find("28.22778"), std::string::npos) << text;
         }
     }
     EXPECT_EQ(MessageLogMask::mask(pushed, "room.location")["room"]["players"][0]["guid"], "u1");
+}
+
+// A record as deep as any that passes the reader, and a wide one: the logged text stays within
+// its bound and never outgrows the record by more than the capped indentation.
+TEST(MessageLogMask, LoggedTextIsBounded) {
+    Json deep = Json::array({1, 2, 3});
+    for (int i = 0; i < 500; ++i) deep = Json::array({std::move(deep), i});
+    Json wide = Json::array();
+    for (int i = 0; i < 200000; ++i) wide.push_back({{"k", i}, {"token", "t0k"}});
+    for (const Json* body : {&deep, &wide}) {
+        const std::string block = MessageLogMask::block(*body, "room.sync");
+        const std::string line = MessageLogMask::line(*body, "room.sync");
+        EXPECT_LE(block.size(), MessageLogMask::kMaxLoggedBytes + 64);
+        EXPECT_LE(line.size(), MessageLogMask::kMaxLoggedBytes + 64);
+        EXPECT_EQ(block.find("t0k"), std::string::npos);
+    }
+    EXPECT_NE(MessageLogMask::block(wide, "room.sync").find("(cut at 65536 bytes)"), std::string::npos);
+    // The deep record's block: each line at most the capped indentation plus its own text.
+    std::string block = MessageLogMask::block(deep, "room.sync");
+    block = block.substr(0, block.find("... (cut at"));
+    size_t longest = 0;
+    for (size_t at = 0, next; at < block.size(); at = next + 1) {
+        next = std::min(block.find('\n', at), block.size());
+        longest = std::max(longest, next - at);
+    }
+    EXPECT_LE(longest, static_cast<size_t>(4 * MessageLogMask::kMaxIndentLevels + 8));
 }
 
 TEST(GrpcDefines, TableShape) {

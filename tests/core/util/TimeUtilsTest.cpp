@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 
@@ -31,6 +32,17 @@ TEST_F(TimeUtilsTest, FixToSecondTime) {
     EXPECT_EQ(TimeUtils::fixToSecondTime(10000000000LL), 10000000);
     EXPECT_EQ(TimeUtils::fixToSecondTime(kNoon * 1000 + 999), kNoon);
     EXPECT_EQ(TimeUtils::fixToSecondTime(kNoon), kNoon);
+}
+
+// Timestamps no clock can hold, from a broken or hostile server: held in range, never overflowing.
+TEST_F(TimeUtilsTest, ServerTimesOutOfRangeAreClamped) {
+    EXPECT_EQ(TimeUtils::fixToSecondTime(INT64_MIN), 0);
+    EXPECT_EQ(TimeUtils::fixToSecondTime(-1), 0);
+    EXPECT_EQ(TimeUtils::fixToSecondTime(INT64_MAX), TimeUtils::MAX_SERVER_TIME);
+    EXPECT_FALSE(TimeUtils::isInDaysByTimestamp(kNoon, INT64_MIN, kNoon - 1));
+    EXPECT_TRUE(TimeUtils::isOverDaysByTimestamp(kNoon, INT64_MAX, kNoon));
+    EXPECT_FALSE(TimeUtils::getServerTimeFormat(INT64_MIN).empty());
+    EXPECT_TRUE(TimeUtils::getCurToOffsetDist(INT64_MAX).has_value());
 }
 
 // One test walks the process-wide server clock through its whole story, since its first

@@ -55,6 +55,14 @@ protected:
                                          return true;
                                      });
         });
+        s.Get("/endless", [](const httplib::Request&, httplib::Response& res) {
+            // Chunked, without a length: it would go on for a gigabyte if nobody stopped it.
+            res.set_chunked_content_provider("application/octet-stream", [](size_t offset, httplib::DataSink& sink) {
+                if (offset >= (1u << 30)) return false;
+                std::string chunk(64 * 1024, 'e');
+                return sink.write(chunk.data(), chunk.size());
+            });
+        });
         s.Get("/hop", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/file"); });
         s.Get("/to-https", [this](const httplib::Request&, httplib::Response& res) {
             std::string there = server.url("/file");
@@ -248,6 +256,41 @@ TEST_F(HttpClientTest, FailedDownloadsLeaveNoFileAndKeepAnEarlierOne) {
     EXPECT_FALSE(r.error.empty());
     EXPECT_EQ(dir.listing(), (std::vector<std::string>{"old.bin"}));
     EXPECT_EQ(std::filesystem::file_size(dir / "old.bin"), 7u);
+}
+
+// A body past its limit, declared (300000 bytes by length) or not (chunked without end), fails
+// as too large, holds no body in memory and writes no file; a body within it is kept.
+TEST_F(HttpClientTest, BodiesPastTheirLimitFailAndLeaveNothing) {
+    TempDir dir;
+    struct Case {
+        const char* path;
+        bool download;
+        std::uint64_t limit;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"/file", false, 299999, false},    {"/file", true, 299999, false}, {"/endless", false, 1 << 20, false},
+        {"/endless", true, 1 << 20, false}, {"/file", true, 300000, true},  {"/file", false, 300000, true},
+    };
+    for (const Case& c : cases) {
+        eng::HttpRequest req;
+        req.url = server.url(c.path);
+        req.maxBytes = c.limit;
+        if (c.download) req.downloadPath = dir / "got.bin";
+        const eng::HttpResponse r = fetch(req);
+        const std::string what = std::string(c.path) + (c.download ? " download" : " text");
+        EXPECT_EQ(r.succeeded(), c.fits) << what << ": " << r.error;
+        EXPECT_EQ(r.tooLarge, !c.fits) << what;
+        if (c.fits) {
+            EXPECT_EQ(c.download ? std::filesystem::file_size(dir / "got.bin") : r.body.size(), 300000u) << what;
+        } else {
+            EXPECT_TRUE(r.body.empty()) << what;
+            EXPECT_TRUE(dir.listing().empty()) << what;
+        }
+        std::filesystem::remove(dir / "got.bin");
+    }
+    // Without a limit of its own, a text reply has the text ceiling.
+    EXPECT_EQ(eng::HttpRequest{}.bodyLimit(), eng::HttpRequest::kMaxTextBytes);
 }
 
 TEST_F(HttpClientTest, OnlyHttpAddressesAreFetched) {

@@ -199,6 +199,43 @@ TEST_F(RNAppTest, ABadArchiveIsNeverInstalledAndIsTriedAgainAtTheNextStart) {
     }
 }
 
+// Profiles of a wrong or hostile server (deep, huge, cut off, of the wrong kind) are no
+// profile: the sub-app ends failed with its earlier install untouched. An archive longer than
+// its profile says is stopped at that size, not written whole first.
+TEST_F(RNAppTest, HostileProfilesAndOverlongArchivesLeaveTheEarlierInstall) {
+    installFirstVersion();
+    const std::string oldProfile = readAll(installed("profile.json"));
+    const std::string deep = std::string(1000000, '[') + std::string(1000000, ']');
+    const Json routesOf[] = {
+        {{"body", R"({"md5":"0123","size":1,"x":)" + deep + "}"}},
+        {{"bodySize", 17 << 20}},
+        {{"body", R"({"md5":"0123456789abcdef0123456789abcdef","size":)"}},
+        {{"body", R"(["md5","size"])"}},
+        {{"body", R"({"md5":["0123"],"size":"big"})"}},
+    };
+    for (const Json& route : routesOf) {
+        SCOPED_TRACE(route.dump().substr(0, 60));
+        Json r = route;
+        r["path"] = serverDir(kIm) + "profile.json";
+        routes(Json{{"http", {r}}}.dump());
+        RNAppManager& manager = start();
+        ASSERT_TRUE(settle(manager));
+        EXPECT_EQ(manager.findWithName("im")->getStatus(), RNApp::FAILED);
+        EXPECT_EQ(readAll(installed("profile.json")), oldProfile);
+        EXPECT_EQ(readAll(installed("index.bundle")), "bundle v1");
+    }
+    const std::string big = makeZip("big.zip", {{"index.bundle", std::string(4 << 20, 'b')}});
+    Json announced = profileFor(big, "2");
+    announced["size"] = 3;
+    serveProfile(kIm, announced);
+    serveArchive(kIm, big);
+    RNAppManager& manager = start();
+    ASSERT_TRUE(settle(manager));
+    EXPECT_EQ(manager.findWithName("im")->getStatus(), RNApp::FAILED);
+    EXPECT_FALSE(fs::exists(installed(kIm.zip))) << "the overlong archive is not kept";
+    EXPECT_EQ(readAll(installed("index.bundle")), "bundle v1");
+}
+
 TEST_F(RNAppTest, AProfileThatFailsThreeTimesLeavesBothAppsFailed) {
     routes(R"({"http": [{"path": "/cfg/rnapp/im/android/test/profile.json", "status": 500},
                         {"path": "/cfg/rnapp/eb/android/test/profile.json", "body": "not json"}]})");

@@ -114,6 +114,23 @@ TEST(RulesRequestHandler, AnIdJustWithinTheDepthBoundIsEchoed) {
     EXPECT_EQ(answer["id"], json::parse(id));
 }
 
+// A long list of patterns is read whole and in one pass (the library's filtering reader took
+// the square of its length: 200,000 entries took seconds); every entry it finds is answered.
+TEST(RulesRequestHandler, ALongPatternListIsReadWhole) {
+    RulesRequestHandler h;
+    json request = json::parse(R"({"op":"checkTing","hand":[11,12,13,15,15],"line":10})");
+    json& patterns = request["mingTangs"];
+    constexpr int kPatterns = 100000;
+    for (int i = 0; i < kPatterns; ++i)
+        patterns.push_back({{"type", i % 2 == 0 ? 3 : 5}, {"name", "p" + std::to_string(i)}, {"baseScore", 1}});
+    const json answer = ask(h, request.dump());
+    ASSERT_TRUE(answer["ok"].get<bool>()) << answer.dump().substr(0, 200);
+    ASSERT_EQ(answer["entries"].size(), 1u);
+    const json& found = answer["entries"][0]["mingTangs"];
+    ASSERT_EQ(found.size(), static_cast<size_t>(kPatterns / 2)) << "every second pattern (点胡) holds";
+    EXPECT_EQ(found.back()["name"], "p" + std::to_string(kPatterns - 2));
+}
+
 // Blank lines are skipped without an answer, as the help says, so answers stay in step with
 // the requests that were sent.
 TEST(RulesRequestHandler, BlankLinesAreSkipped) {

@@ -2,6 +2,7 @@
 
 #include "core/Global.h"
 #include "core/manager/PanelManager.h"
+#include "core/message/JsonText.h"
 #include "phz/round/controller/PHZGameController.h"
 #include "phz/round/model/PHZPlayerData.h"
 #include "record/Record.h"
@@ -15,7 +16,7 @@ Json scoreInfoOf(const Json& room) {
     const Json* final = Record::find(room, "finalInfo");
     const Json* text = final ? Record::find(*final, "scoreInfo") : nullptr;
     if (!text || !text->is_string()) return Json::array();
-    Json list = Json::parse(text->get<std::string>(), nullptr, false);
+    Json list = JsonText::parse(text->get<std::string>());
     if (list.is_discarded() || !list.is_array()) {
         printError("[PHZBattleController] the room's final scores do not read; the result has no player lines");
         return Json::array();

@@ -6,6 +6,7 @@
 #include "core/event/EventUtils.h"
 #include "core/manager/PanelManager.h"
 #include "core/manager/SceneManager.h"
+#include "core/message/JsonText.h"
 #include "core/view/BaseNode.h"
 #include "core/view/BaseScene.h"
 #include "core/view/ViewRegistry.h"
@@ -60,7 +61,7 @@ void PHZRateController::openGoldRule() {
 void PHZRateController::onShowCardBox(const Json& event) {
     const Json data = event.value("data", Json::object());
     const Json text = data.is_object() ? data.value("data", Json()) : Json();
-    const Json hand = text.is_string() ? Json::parse(text.get<std::string>(), nullptr, false) : Json();
+    const Json hand = text.is_string() ? JsonText::parse(text.get<std::string>()) : Json();
     if (hand.is_discarded() || !hand.is_object()) {
         printLog("PHZRateController", "card box data does not read, nothing shown.");
         return;

@@ -1,6 +1,7 @@
 #include "phz/round/controller/SingleGameController.h"
 
 #include "core/Global.h"
+#include "core/message/JsonText.h"
 #include "core/util/ScheduleUtils.h"
 #include "engine/core/Director.h"
 #include "engine/services/FileUtils.h"
@@ -45,7 +46,7 @@ std::optional<Json> SingleGameController::readFormCache(const std::string& path)
     if (!fs) return std::nullopt;
     auto text = fs->getStringFromFile(path);
     if (!text) return std::nullopt;
-    Json parsed = Json::parse(*text, nullptr, false);
+    Json parsed = JsonText::parse(*text);
     if (parsed.is_discarded()) {
         printLog(kTag, "%s does not read as JSON.", path.c_str());
         return std::nullopt;

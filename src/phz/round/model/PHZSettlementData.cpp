@@ -1,6 +1,7 @@
 #include "phz/round/model/PHZSettlementData.h"
 
 #include "core/Global.h"
+#include "core/message/JsonText.h"
 #include "core/util/TimeUtils.h"
 #include "phz/round/model/PHZPlayerData.h"
 #include "phz/rules/PHZEnums.h"
@@ -15,7 +16,7 @@ constexpr const char* kTag = "PHZSettlementData";
 std::optional<Json> embedded(const Json* holder, const char* key) {
     const Json* text = holder ? Record::find(*holder, key) : nullptr;
     if (!text || !text->is_string()) return std::nullopt;
-    Json parsed = Json::parse(text->get<std::string>(), nullptr, false);
+    Json parsed = JsonText::parse(text->get<std::string>());
     if (parsed.is_discarded()) return std::nullopt;
     return parsed;
 }

@@ -1,4 +1,5 @@
 #include "phz/views/result/ResultText.h"
+#include "core/message/JsonText.h"
 
 #include <cmath>
 #include <cstdio>
@@ -19,7 +20,7 @@ std::optional<Json> embeddedRecord(const Json* holder, const char* key) {
     if (!holder || !holder->is_object()) return std::nullopt;
     auto it = holder->find(key);
     if (it == holder->end() || !it->is_string()) return std::nullopt;
-    Json parsed = Json::parse(it->get<std::string>(), nullptr, false);
+    Json parsed = JsonText::parse(it->get<std::string>());
     if (parsed.is_discarded()) return std::nullopt;
     return parsed;
 }

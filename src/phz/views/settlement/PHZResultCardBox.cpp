@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Global.h"
+#include "core/message/JsonText.h"
 #include "phz/round/constant/PHZResIndex.h"
 #include "phz/views/card/DeskCard.h"
 #include "phz/views/settlement/CardColumnArea.h"
@@ -10,7 +11,7 @@
 
 namespace phz {
 PHZResultCardBox* PHZResultCardBox::show(const std::string& text, eng::Node& parent) {
-    Json cards = Json::parse(text, nullptr, false);
+    Json cards = JsonText::parse(text);
     if (cards.is_discarded() || !cards.is_object()) {
         printError("[PHZResultCardBox] the recorded hand does not decode; nothing is shown");
         return nullptr;

@@ -5,6 +5,7 @@
 #include "core/ext/NodeEx.h"
 #include "core/manager/DeviceManager.h"
 #include "core/manager/PanelManager.h"
+#include "core/util/StringUtil.h"
 #include "core/view/ViewRegistry.h"
 #include "engine/draw/Label.h"
 
@@ -20,7 +21,8 @@ PanelOptions options() {
 }  // namespace
 
 ServerStopPanel::ServerStopPanel(std::string message)
-    : BasePanel("ServerStopPanel", options()), message_(message.empty() ? DEFAULT_TEXT : std::move(message)) {
+    : BasePanel("ServerStopPanel", options()),
+      message_(message.empty() ? DEFAULT_TEXT : StringUtil::panelText(message)) {
     isShadowClose = false;
 }
 
