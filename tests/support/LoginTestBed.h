@@ -91,7 +91,7 @@ protected:
     void boot(const Json& edition = Json::object(), const std::function<void()>& beforePlatform = {},
               int gatewayPort = 0) {
         hd_.reset();
-        hd_.emplace();
+        hd_.emplace(frameWidth, frameHeight, designWidth);
         eng::test::HeadlessDirector::useWritableDir(director(), dir_.string());
         if (beforePlatform) beforePlatform();
         AppConfig::applyDesignResolution(director());
@@ -191,6 +191,10 @@ protected:
         ASSERT_TRUE(pumpUntil([this] { return !eventsNamed(CMNEventConfig::CMN_EVT_LOGINSUCESS).empty(); }));
     }
 
+    // The screen the next boot starts on: a frame in pixels and the design width it shows.
+    int frameWidth = 1334;
+    int frameHeight = 750;
+    float designWidth = 1334.f;
     std::vector<Event> events;
     std::unique_ptr<peer::PeerServer> peer;
     std::optional<eng::test::HeadlessDirector> hd_;

@@ -89,6 +89,7 @@ protected:
               "ClubInviteJoinRoomPanel", "ClubDismissClubSuccessPanel", "ClubPartnerGroupPanel", "ClubMemberInfoPanel",
               "ClubLobbyRuleListStartPanel", "ClubCreatePlayWayPanel", "ClubClubInfoPanel"}) {
             const std::string c = cls;
+            if (realLobby && c == "ClubLobbyPanel") continue;
             PanelManager::createPanelClass("club.views.panels." + c, [this, c](const Json& args) {
                 opened.push_back({c, args});
                 return std::make_unique<StandIn>(*this, c);
@@ -177,6 +178,8 @@ protected:
         return reply.value("clubId", int64_t{0});
     }
 
+    // The club lobby itself instead of its stand-in.
+    bool realLobby = false;
     Json peerClubConfig;
     std::vector<Opened> opened;
     std::vector<Command> commands;
