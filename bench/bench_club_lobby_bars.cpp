@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "club/run.h"
 #include "club/model/Club.h"
 #include "club/model/ClubManager.h"
+#include "club/run.h"
 #include "club/views/lobby/ClubLobbyTopNode.h"
 #include "club/views/panels/ClubLobbyDeskRulePanel.h"
 #include "common/model/RuleTemplateManager.h"
@@ -45,7 +45,8 @@ struct Lobby {
                        {"presidentNickName", "馆主" + std::to_string(i)},
                        {"operationMode", monthCard ? 2 : 1}};
             // Less than a day left: the countdown shows hours, minutes and seconds.
-            if (monthCard) brief["monthCard"] = {{"itemName", "月卡"}, {"expireTime", (TimeUtils::getServerTime() + 3600) * 1000}};
+            if (monthCard)
+                brief["monthCard"] = {{"itemName", "月卡"}, {"expireTime", (TimeUtils::getServerTime() + 3600) * 1000}};
             briefs.push_back(brief);
         }
         ClubManager::getInstance().initClubList(briefs);
@@ -86,12 +87,13 @@ Json twelveLines() {
     Json config{{"templateId", "t-twelve"}};
     for (int i = 0; i < kRuleLines; ++i) {
         const std::string field = "f" + std::to_string(i);
-        fields.push_back({{"name", "规则" + std::to_string(i)},
-                          {"field", field},
-                          {"present", 1},
-                          {"group", 1 + i / 4},
-                          {"defaultValue", 1},
-                          {"value", {{{"name", "选项甲，每局结束后结算"}, {"value", 1}}, {{"name", "选项乙"}, {"value", 2}}}}});
+        fields.push_back(
+            {{"name", "规则" + std::to_string(i)},
+             {"field", field},
+             {"present", 1},
+             {"group", 1 + i / 4},
+             {"defaultValue", 1},
+             {"value", {{{"name", "选项甲，每局结束后结算"}, {"value", 1}}, {{"name", "选项乙"}, {"value", 2}}}}});
         config[field] = 1;
     }
     RuleTemplateManager::set(Json{{"_id", "t-twelve"}, {"name", "十二项"}, {"game", "phz"}, {"fields", fields}},

@@ -41,9 +41,9 @@ PeerClubStore::Club PeerClubStore::seededClub(const Json& record, const Json& co
     club.monthCard = record.value("monthCard", Json());
     // A fixed world cannot name a date days ahead: its card ends that many seconds after the seed.
     if (club.monthCard.is_object() && club.monthCard.value("expiresInSeconds", Json()).is_number_integer()) {
-        const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                             std::chrono::system_clock::now().time_since_epoch())
-                             .count();
+        const auto now =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count();
         club.monthCard["expireTime"] = now + club.monthCard["expiresInSeconds"].get<long long>() * 1000;
         club.monthCard.erase("expiresInSeconds");
     }

@@ -65,7 +65,8 @@ void ClubLobbyBottomNode::connectButtons() {
             lobby.showRecords(manager.findClub(Record::field(club_, "clubId")), floor ? Json(*floor) : Json());
         });
     }
-    if (eng::Node* start = node->getChildByName("btnStart")) NodeEx::addNodeClick(*start, [&lobby] { lobby.showStart(); });
+    if (eng::Node* start = node->getChildByName("btnStart"))
+        NodeEx::addNodeClick(*start, [&lobby] { lobby.showStart(); });
 }
 
 bool ClubLobbyBottomNode::isHintShown() const {
@@ -80,7 +81,8 @@ void ClubLobbyBottomNode::showHint(bool shown) {
 void ClubLobbyBottomNode::onLoad() {
     EventUtils::registeEventListener(this, clubEventConfig::UPDATE_JOIN_ASK_HINT, [this](Json& event) {
         const Json data = event.value("data", Json());
-        if (!data.is_object() || Record::toInt64(Record::field(data, "clubId")) != ClubLobbyTexts::clubIdOf(club_)) return;
+        if (!data.is_object() || Record::toInt64(Record::field(data, "clubId")) != ClubLobbyTexts::clubIdOf(club_))
+            return;
         const Json& joins = Record::field(data, "joins");
         showHint(Record::field(joins, "hint") == Json(true));
     });

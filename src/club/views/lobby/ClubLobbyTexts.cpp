@@ -42,6 +42,17 @@ void setText(eng::Node* root, const char* name, const std::string& text) {
     if (auto* label = dynamic_cast<eng::Label*>(root ? root->getChildByName(name) : nullptr)) label->setString(text);
 }
 
+void setColour(eng::Node* node, unsigned char r, unsigned char g, unsigned char b) {
+    auto* label = dynamic_cast<eng::Label*>(node);
+    if (!label) return;
+    // A TrueType label carries its colour in the text; the others take the node's colour.
+    if (label->getKind() == eng::Label::Kind::TTF) {
+        label->setTextColor({r, g, b, 255});
+    } else {
+        label->setColor({r, g, b});
+    }
+}
+
 void putHead(eng::Node* holder, const Json& club, int size) {
     if (!holder) return;
     if (eng::Node* old = holder->getChildByName(kHeadName)) {

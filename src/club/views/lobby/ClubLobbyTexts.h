@@ -20,6 +20,8 @@ std::string clubNumber(const Json& club);
 std::string owner(const Json& club, int length);
 // Sets the text of the label named `name` under `root`, when there is one.
 void setText(eng::Node* root, const char* name, const std::string& text);
+// The label's text colour, whichever kind of font draws it.
+void setColour(eng::Node* label, unsigned char r, unsigned char g, unsigned char b);
 // Replaces the holder's head by the owner's avatar at size by size points, rounded.
 void putHead(eng::Node* holder, const Json& club, int size);
 }  // namespace ClubLobbyTexts

@@ -34,8 +34,9 @@ namespace {
 constexpr float kCardHeight = 81;
 constexpr float kButtonHalf = 35;
 constexpr float kBalanceHalf = 20;
-constexpr float kArrowDown = 0;
-constexpr float kArrowUp = 180;
+// The arrow picture points left: turned down while the drop-down is hidden, up while shown.
+constexpr float kArrowDown = -90;
+constexpr float kArrowUp = 90;
 constexpr const char* kButtons[] = {"btnBack", "btnHelp", "btnInvite", "btnGroup"};
 
 eng::Node* child(eng::Node* root, const char* route) {
@@ -97,7 +98,8 @@ void ClubLobbyTopNode::placeGroups() {
         right->setPositionY(top - kButtonHalf);
         fit.adapterTopRight(*right);
     }
-    if (eng::Node* center = root->getChildByName("center")) center->setPosition(display().width / 2, top - kBalanceHalf);
+    if (eng::Node* center = root->getChildByName("center"))
+        center->setPosition(display().width / 2, top - kBalanceHalf);
     if (eng::Node* bar = root->getChildByName("monthCardInfo")) bar->setPosition(display().width / 2, display().height);
 }
 
@@ -253,7 +255,9 @@ void ClubLobbyTopNode::setMonthCardInfo() {
     if (eng::Node* bg = bar->getChildByName("bg"); bg && label) {
         bg->setContentSize({label->getContentSize().width + MONTH_CARD_PADDING, bg->getContentSize().height});
     }
-    if (!handle_.isActive()) handle_ = NodeEx::schedule(*this, [this] { setMonthCardInfo(); }, 1.f);
+    if (!handle_.isActive())
+        handle_ = NodeEx::schedule(
+            *this, [this] { setMonthCardInfo(); }, 1.f);
 }
 
 void ClubLobbyTopNode::setClubExpireRedDot() {

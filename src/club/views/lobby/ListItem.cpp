@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr eng::Color4B kNameColor{255, 241, 143, 255};
-constexpr eng::Color4B kSelectedNameColor{137, 45, 13, 255};
 constexpr eng::Color4B kOutlineColor{145, 105, 29, 255};
 constexpr int kOwnerOutline = 2;
 // The engine's outline width when none is asked for.
@@ -56,10 +54,15 @@ void ListItem::drawLooks() {
     if (!root) return;
     if (eng::Node* bg1 = root->getChildByName("bg1")) bg1->setVisible(!isSelected_);
     if (eng::Node* bg2 = root->getChildByName("bg2")) bg2->setVisible(isSelected_);
-    if (auto* name = dynamic_cast<eng::Label*>(root->getChildByName("clubName")))
-        name->setTextColor(isSelected_ ? kSelectedNameColor : kNameColor);
+    eng::Node* name = root->getChildByName("clubName");
+    if (isSelected_) {
+        ClubLobbyTexts::setColour(name, 137, 45, 13);
+    } else {
+        ClubLobbyTexts::setColour(name, 255, 241, 143);
+    }
     if (!isSelected_) return;
-    if (auto* id = dynamic_cast<eng::Label*>(root->getChildByName("clubID"))) id->enableOutline(kOutlineColor, kDefaultOutline);
+    if (auto* id = dynamic_cast<eng::Label*>(root->getChildByName("clubID")))
+        id->enableOutline(kOutlineColor, kDefaultOutline);
     if (auto* owner = dynamic_cast<eng::Label*>(root->getChildByName("clubOwnerName")))
         owner->enableOutline(kOutlineColor, kOwnerOutline);
 }

@@ -50,8 +50,8 @@ ClubLobbyDeskRulePanel::ClubLobbyDeskRulePanel(const Json& params)
 
 void ClubLobbyDeskRulePanel::registerClass() {
     if (ViewRegistry::hasPanel(MODULE_PATH)) return;
-    PanelManager::createPanelClass(
-        MODULE_PATH, [](const Json& args) { return std::make_unique<ClubLobbyDeskRulePanel>(args); });
+    PanelManager::createPanelClass(MODULE_PATH,
+                                   [](const Json& args) { return std::make_unique<ClubLobbyDeskRulePanel>(args); });
 }
 
 Json ClubLobbyDeskRulePanel::offsetOf(const eng::Node& deskView) {

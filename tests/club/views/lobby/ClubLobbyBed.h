@@ -16,6 +16,7 @@
 #include "engine/draw/Label.h"
 #include "engine/ui/ListView.h"
 #include "lobby/views/scene/LobbySceneBase.h"
+#include "platform/PlatformConfig.h"
 #include "support/engine/ScreenPictures.h"
 
 class ClubLobbyBed : public ClubFlowBed {
@@ -26,21 +27,23 @@ protected:
     static constexpr const char* kLongValue = "每局结束后按胡息结算并累计总分，直到最后一局打完再统一结算输赢";
 
     static Json radio(const char* name, const char* field, Json values) {
-        return Json{{"name", name}, {"field", field}, {"present", 1}, {"group", 1},
-                    {"defaultValue", values[0]["value"]}, {"value", values}};
+        return Json{
+            {"name", name},   {"field", field}, {"present", 1}, {"group", 1}, {"defaultValue", values[0]["value"]},
+            {"value", values}};
     }
     static Json fiveLines() {
-        return Json{{"_id", "t-five"},
-                    {"name", "五项跑胡子"},
-                    {"game", "phz"},
-                    {"present", 1},
-                    {"fields",
-                     {radio("局数", "totalRound", {{{"name", "8局"}, {"value", 8}}, {{"name", "16局"}, {"value", 16}}}),
-                      radio("人数", "maxPlayers", {{{"name", "3人"}, {"value", 3}}, {{"name", "2人"}, {"value", 2}}}),
-                      radio("支付", "paymentType",
-                            {{{"name", "房主支付"}, {"value", 30}}, {{"name", "AA支付"}, {"value", 10}}}),
-                      radio("底分", "baseScore", {{{"name", "1分"}, {"value", 1}}, {{"name", "2分"}, {"value", 2}}}),
-                      radio("结算", "settle", {{{"name", kLongValue}, {"value", 1}}, {{"name", "按局"}, {"value", 2}}})}}};
+        return Json{
+            {"_id", "t-five"},
+            {"name", "五项跑胡子"},
+            {"game", "phz"},
+            {"present", 1},
+            {"fields",
+             {radio("局数", "totalRound", {{{"name", "8局"}, {"value", 8}}, {{"name", "16局"}, {"value", 16}}}),
+              radio("人数", "maxPlayers", {{{"name", "3人"}, {"value", 3}}, {{"name", "2人"}, {"value", 2}}}),
+              radio("支付", "paymentType",
+                    {{{"name", "房主支付"}, {"value", 30}}, {{"name", "AA支付"}, {"value", 10}}}),
+              radio("底分", "baseScore", {{{"name", "1分"}, {"value", 1}}, {{"name", "2分"}, {"value", 2}}}),
+              radio("结算", "settle", {{{"name", kLongValue}, {"value", 1}}, {{"name", "按局"}, {"value", 2}}})}}};
     }
     static Json deskConfig() {
         return Json{{"templateId", "t-five"}, {"totalRound", 8}, {"maxPlayers", 3},
@@ -52,7 +55,11 @@ protected:
                     {"notice", "文明游戏"},
                     {"customConfigs", {{{"configId", 7001}, {"customConfigName", "五项"}, {"config", deskConfig()}}}},
                     {"deskInfos",
-                     {{{"clubId", club}, {"playWayId", id}, {"code", "309001"}, {"configId", 7001}, {"players", Json::array()}}}}};
+                     {{{"clubId", club},
+                       {"playWayId", id},
+                       {"code", "309001"},
+                       {"configId", 7001},
+                       {"players", Json::array()}}}}};
     }
     static Json seeds() {
         const Json a{{"clubId", kClubA},
@@ -83,10 +90,15 @@ protected:
             designWidth = width;
         }
         realLobby = true;
+        // The edition whose home is the lobby scene with its club button.
+        bootEdition = {{"clientId", PLT_CLIENT_RM_PLT_LOBBY}};
         startClub(clubScenario(Json::array(), seeds()));
         auto* scene = dynamic_cast<LobbySceneBase*>(SceneManager::getInstance().getRunScene());
         ASSERT_NE(scene, nullptr);
-        ASSERT_TRUE(pumpUntil([] { return ClubManager::getInstance().isInitClubList(); }));
+        ASSERT_TRUE(pumpUntil([scene] {
+            return ClubManager::getInstance().isInitClubList() && scene->node("center/btn_tea") != nullptr;
+        }));
+        advance(1.0);  // the lobby's entrance
         tap(scene->node("center/btn_tea"));
         ASSERT_TRUE(pumpUntil([this] { return top() && top()->club().value("clubId", Json()) == kClubA; }));
         ASSERT_TRUE(pumpUntil([this] { return lobby()->isActive(); }));

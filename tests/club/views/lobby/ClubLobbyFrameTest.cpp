@@ -14,11 +14,22 @@ namespace {
 
 class ClubLobbyFrameTest : public ClubLobbyBed {
 protected:
+    void TearDown() override {
+        TimeUtils::setDeviceClock(nullptr);
+        ClubLobbyBed::TearDown();
+    }
+    // From here on the device's seconds are those of the test's virtual clock.
+    void useVirtualClock() {
+        const int64_t start = TimeUtils::deviceTime();
+        const double base = director().getTotalTime();
+        TimeUtils::setDeviceClock(
+            [this, start, base] { return start + static_cast<int64_t>(director().getTotalTime() - base); });
+    }
     std::shared_ptr<Club> live(int64_t id) { return ClubManager::getInstance().findClub(id); }
     // Gives the live club a month card that ends that many seconds from the server's now.
     void cardEndsIn(int64_t id, int64_t seconds) {
-        live(id)->updateRoot({{"monthCard",
-                               {{"itemName", "初级月卡"}, {"expireTime", (TimeUtils::getServerTime() + seconds) * 1000}}}});
+        live(id)->updateRoot(
+            {{"monthCard", {{"itemName", "初级月卡"}, {"expireTime", (TimeUtils::getServerTime() + seconds) * 1000}}}});
     }
     std::vector<Json> subscribes(bool on) {
         std::vector<Json> out;
@@ -120,6 +131,7 @@ TEST_F(ClubLobbyFrameTest, BalancesOfACostClubFollowTheItemPushes) {
 
 TEST_F(ClubLobbyFrameTest, TheMonthCardCountdown) {
     startLobby();
+    useVirtualClock();
     switchTo(kClubB);
     eng::Node* bar = topPart("monthCardInfo");
     EXPECT_TRUE(bar->isVisible()) << "the seeded card ends in two days";
@@ -136,7 +148,7 @@ TEST_F(ClubLobbyFrameTest, TheMonthCardCountdown) {
 
     cardEndsIn(kClubB, 3605);
     EXPECT_EQ(text("monthCardInfo.label"), "初级月卡 剩余时间 01:00:05, 请注意及时续费加时");
-    advance(1.0);
+    advance(1.05);
     EXPECT_EQ(text("monthCardInfo.label"), "初级月卡 剩余时间 01:00:04, 请注意及时续费加时");
     advance(5.0);
     EXPECT_EQ(text("monthCardInfo.label"), "初级月卡 剩余时间 59:59, 请注意及时续费加时");
@@ -164,6 +176,7 @@ TEST_F(ClubLobbyFrameTest, ACardTapClearsTheExpiryDotForGood) {
 
 TEST_F(ClubLobbyFrameTest, RecordsWithoutModeCardOrHeadAndWithTextTimes) {
     startLobby();
+    useVirtualClock();
     ClubManager::getInstance().addClub({{"clubId", 800009}, {"clubName", "无名"}});
     Json props{{"clubs", Json::array()}, {"club", live(800009)->root()}};
     auto made = std::make_unique<ClubLobbyTopNode>(props);
@@ -176,7 +189,8 @@ TEST_F(ClubLobbyFrameTest, RecordsWithoutModeCardOrHeadAndWithTextTimes) {
     live(800009)->updateRoot({{"monthCard", {{"itemName", "月卡"}, {"expireTime", "oops"}}}});
     EXPECT_EQ(bar.labelNamed("monthCardInfo.label")->getString(), "月卡 剩余时间 已到期, 请注意及时续费加时");
     live(800009)->updateRoot(
-        {{"monthCard", {{"itemName", "月卡"}, {"expireTime", std::to_string((TimeUtils::getServerTime() + 90) * 1000)}}}});
+        {{"monthCard",
+          {{"itemName", "月卡"}, {"expireTime", std::to_string((TimeUtils::getServerTime() + 90) * 1000)}}}});
     EXPECT_EQ(bar.labelNamed("monthCardInfo.label")->getString(), "月卡 剩余时间 01:30, 请注意及时续费加时");
     bar.removeFromParent();
 }
