@@ -95,12 +95,11 @@ void PeerClubStore::seed(const std::string& guid, const Json& config) {
     }
     for (auto& [id, club] : clubs_) {
         if (club.everyLogin.empty() || memberOf(club, guid)) continue;
-        for (const Member& pattern : club.everyLogin) {
-            Member member = pattern;
-            member.guid = guid;
-            member.code = codeOf(guid, config);
-            club.members.push_back(std::move(member));
-        }
+        // One membership a login: the first such member sets its levels.
+        Member member = club.everyLogin.front();
+        member.guid = guid;
+        member.code = codeOf(guid, config);
+        club.members.push_back(std::move(member));
     }
 }
 

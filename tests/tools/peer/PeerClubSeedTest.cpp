@@ -41,9 +41,9 @@ TEST(PeerClubSeed, EachLoginIsTheWorldsPlayerInTheSeededClubs) {
     }
     EXPECT_EQ(briefs(store, "70001", config).size(), 2u) << "seeded once, whatever asks again";
 
-    const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                         std::chrono::system_clock::now().time_since_epoch())
-                         .count();
+    const auto now =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     const long long expire = briefs(store, "70001", config)[1]["monthCard"]["expireTime"].get<long long>();
     EXPECT_NEAR(static_cast<double>(expire - now), 2 * 86400000.0, 60000.0);
 }
@@ -57,7 +57,10 @@ TEST(PeerClubSeed, ClubDataCarriesTheClubsTemplatesAndItsFloors) {
     EXPECT_EQ(info["createConfigs"]["templates"].size(), config["templates"].size());
     ASSERT_EQ(info["playWays"].size(), 2u);
     EXPECT_FALSE(info["playWays"][0].contains("deskInfos")) << "desks come page by page";
-    const Json desks = store.request("70001", "club.getDeskInfos", {{"clubId", 800001}, {"playWayId", "pwA1"}, {"index", -1}, {"num", 20}}, config).body;
+    const Json desks = store
+                           .request("70001", "club.getDeskInfos",
+                                    {{"clubId", 800001}, {"playWayId", "pwA1"}, {"index", -1}, {"num", 20}}, config)
+                           .body;
     EXPECT_EQ(desks.value("deskInfos", Json::array()).size(), 2u);
     const Json asks = store.request("70001", "club.getApproveList", {{"clubId", 800001}}, config).body["joinAsks"];
     EXPECT_EQ(asks.size(), 1u);
