@@ -163,6 +163,7 @@ void RichText::formatText() {
         height += line.height;
     }
     lineCount_ = elements_.empty() ? 0 : static_cast<int>(lines.size());
+    textHeight_ = static_cast<float>(height);
     if (adapt_) Node::setContentSize({static_cast<float>(width), static_cast<float>(height)});
     paint(lines, getContentSize());
 }

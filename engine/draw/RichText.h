@@ -51,6 +51,9 @@ public:
 
     void formatText();
     int getLineCount() const { return lineCount_; }
+    // The height of the laid-out lines (after formatText), whatever the content size: a fixed
+    // width block that must grow to its text reads it here.
+    float getTextHeight() const { return textHeight_; }
     const std::shared_ptr<Texture2D>& getTexture() const { return texture_; }
 
 protected:
@@ -71,6 +74,7 @@ private:
     std::shared_ptr<Texture2D> texture_;
     PrescaledTexture prescaled_;
     int lineCount_ = 0;
+    float textHeight_ = 0;
 };
 
 }  // namespace eng

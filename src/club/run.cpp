@@ -23,10 +23,13 @@
 #include "club/services/ClubWebViewService.h"
 #include "club/views/ClubLayout.h"
 #include "club/views/ClubScene.h"
+#include "club/views/panels/ClubLobbyDeskRulePanel.h"
+#include "club/views/panels/ClubLobbyPanel.h"
 #include "club/views/panels/setRules/ClubSetRulesPanel.h"
 #include "club/views/rule/ClubRuleItemBase.h"
 #include "club/views/rule/ClubRuleItemList.h"
 #include "common/model/RuleTemplateManager.h"
+#include "config/PlatformSettings.h"
 #include "core/Global.h"
 #include "core/manager/ResManager.h"
 #include "core/manager/SceneManager.h"
@@ -107,10 +110,14 @@ void run() {
     if (!ResManager::getInstance().addResMap("club.TextureMap")) printLog("Club", "the club texture map is missing");
     SceneManager::createSceneClass(ClubScene::MODULE_PATH, [](const Json&) { return std::make_unique<ClubScene>(); });
     ClubSetRulesPanel::registerClass();
+    ClubLobbyPanel::registerClass();
+    ClubLobbyDeskRulePanel::registerClass();
     ClubMsgRegister::registerAll();
     // The view kit: the side inset is the display's safe edge until a native answer says more.
     ClubLayout::getInstance().initForPlatform();
     linkRuleTemplates();
+    // Every help button of the club screens opens a page under this host.
+    ClubWebViewService::getInstance().setHelpHost(kEditionSettings.helpHost);
     ClubWebViewService::getInstance().registerListener();
     ClubEventsRegister::registerListeners();
 }

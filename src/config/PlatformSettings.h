@@ -24,10 +24,12 @@ struct EditionSettings {
     const char* versionName;
     const char* bundleId;
     const char* versionFallbackUrl;  // the version service's second address, ending in "/"
+    const char* helpHost;            // the host of the club's help pages, without a trailing "/"
 };
 
-inline constexpr EditionSettings kEditionSettings{"http://127.0.0.1:8080/", "http://127.0.0.1:8080/", "跑胡子",
-                                                  "com.mirowa.tuvo.oskra", "http://127.0.0.1:8080/"};
+inline constexpr EditionSettings kEditionSettings{
+    "http://127.0.0.1:8080/", "http://127.0.0.1:8080/", "跑胡子",
+    "com.mirowa.tuvo.oskra",  "http://127.0.0.1:8080/", "http://127.0.0.1:8080"};
 
 // The identifiers of the outside SDKs. The constants module starts from `product`; the
 // maker's own Android and iOS adapters set theirs. An empty text means "not configured".

@@ -96,7 +96,11 @@ protected:
     void boot(const Json& edition = Json::object(), const std::function<void()>& beforePlatform = {},
               int gatewayPort = 0) {
         hd_.reset();
+<<<<<<< HEAD
         hd_.emplace(frameWidth_, frameHeight_, static_cast<float>(frameWidth_));
+=======
+        hd_.emplace(frameWidth, frameHeight, designWidth);
+>>>>>>> w54
         eng::test::HeadlessDirector::useWritableDir(director(), dir_.string());
         if (beforePlatform) beforePlatform();
         AppConfig::applyDesignResolution(director());
@@ -201,6 +205,10 @@ protected:
         ASSERT_TRUE(pumpUntil([this] { return !eventsNamed(CMNEventConfig::CMN_EVT_LOGINSUCESS).empty(); }));
     }
 
+    // The screen the next boot starts on: a frame in pixels and the design width it shows.
+    int frameWidth = 1334;
+    int frameHeight = 750;
+    float designWidth = 1334.f;
     std::vector<Event> events;
     std::unique_ptr<peer::PeerServer> peer;
     std::optional<eng::test::HeadlessDirector> hd_;

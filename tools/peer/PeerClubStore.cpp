@@ -71,6 +71,11 @@ int intOf(const Json& v, int otherwise) {
     return v.is_number_integer() ? v.get<int>() : otherwise;
 }
 
+// A login's nickname as the peer's login names it.
+std::string nickNameOf(const std::string& guid) {
+    return "玩家" + (guid.size() > 4 ? guid.substr(guid.size() - 4) : guid);
+}
+
 Json slice(const Json& list, int index, int num) {
     Json out = Json::array();
     const int from = std::max(index + 1, 0);
@@ -147,13 +152,19 @@ Json PeerClubStore::brief(const Club& club, const std::string& guid) const {
     if (const Member* m = memberOf(club, guid)) {
         for (int level : m->levels) privileges.push_back(Json{{"level", level}, {"time", m->time}});
     }
-    long long president = 0;
+    const Member* president = nullptr;
+    int online = 0;
     for (const Member& m : club.members) {
-        if (m.levels.count(kPresident)) president = m.code;
+        if (m.levels.count(kPresident)) president = &m;
+        // The asking login is online: it is asking.
+        online += m.online || m.guid == guid ? 1 : 0;
     }
     Json b{{"clubId", club.clubId},
            {"clubName", club.name},
-           {"presidentId", president},
+           {"presidentId", president ? president->code : 0},
+           {"presidentNickName", president ? president->nickName : ""},
+           {"presidentAvatar", president ? president->avatar : ""},
+           {"onlineMember", online},
            {"operationMode", club.operationMode},
            {"state", club.operationMode == 2 && !club.monthCard.is_object() ? 2 : 0},
            {"nowMember", static_cast<int>(club.members.size())},
@@ -162,7 +173,7 @@ Json PeerClubStore::brief(const Club& club, const std::string& guid) const {
     return b;
 }
 
-Json PeerClubStore::info(const Club& club, const std::string& guid) const {
+Json PeerClubStore::info(const Club& club, const std::string& guid, const Json& config) const {
     Json record = brief(club, guid);
     Json floors = Json::array();
     // The club data carries each floor without its desks: those come page by page.
@@ -171,6 +182,7 @@ Json PeerClubStore::info(const Club& club, const std::string& guid) const {
         floors.push_back(floor);
     }
     record["playWays"] = floors;
+    record["createConfigs"] = createConfigs(config);
     return record;
 }
 
@@ -196,6 +208,7 @@ PeerClubStore::Outcome PeerClubStore::request(const std::string& guid, const std
                                               const Json& config) {
     if (guid.empty()) return noRight();
     std::lock_guard lock(mutex_);
+    seed(guid, config.is_object() ? config : Json::object());
     return handle(guid, path, body.is_object() ? body : Json::object(), config.is_object() ? config : Json::object());
 }
 
@@ -234,7 +247,7 @@ PeerClubStore::Outcome PeerClubStore::handle(const std::string& guid, const std:
     if (!memberOf(*club, guid)) return failed(1, "您不是该竞技馆成员");
     const Json clubId = club->clubId;
     if (path == "club.getBriefById") return ok(Json{{"clubBrief", brief(*club, guid)}});
-    if (path == "club.getClubInfo") return ok(Json{{"clubInfo", info(*club, guid)}});
+    if (path == "club.getClubInfo") return ok(Json{{"clubInfo", info(*club, guid, config)}});
     if (path == "club.getDeskInfos") return deskPage(*club, body);
     if (path == "club.getPartnerTabs") return ok(Json{{"partnerTabs", {{{"name", "全部"}, {"type", 0}}}}});
     if (path == "club.getMemberList") {
@@ -311,7 +324,7 @@ PeerClubStore::Outcome PeerClubStore::create(const std::string& guid, const Json
     club.clubId = nextClubId_++;
     club.name = name;
     club.operationMode = mode;
-    club.members.push_back({guid, codeOf(guid, config), {kPresident}, nullptr});
+    club.members.push_back({guid, codeOf(guid, config), {kPresident}, nullptr, false, nickNameOf(guid), "", false});
     Json desks = Json::array();
     const std::string floorId = "pw" + std::to_string(nextFloorId_++);
     for (int i = 0; i < intOf(config.value("floorDesks", Json(0)), 0); ++i) {
@@ -369,7 +382,8 @@ PeerClubStore::Outcome PeerClubStore::approve(const std::string& guid, Club& clu
          PeerClubHost::subjectBody("joinAsk", "$pull", -1, -1, Json{{"clubId", club.clubId}, {"joinAsk", ask}})});
     if (body.value("agree", false) == true) {
         const std::string joiner = idText(ask.value("guid", Json()));
-        club.members.push_back({joiner, ask.value("code", Json(0)).get<long long>(), {}, nullptr});
+        club.members.push_back(
+            {joiner, ask.value("code", Json(0)).get<long long>(), {}, nullptr, false, nickNameOf(joiner), "", false});
         o.subjects.push_back({clubId, "member",
                               PeerClubHost::subjectBody("member", "$push", -1, -1,
                                                         Json{{"clubId", club.clubId},

@@ -20,7 +20,14 @@ namespace peer {
 // The scenario's "club" record may give: {"users": {"<guid>": code}, "setting": {...},
 //   "proxy": {isProxy, wxCustomer}, "monthCards": [card] (the first login's, by guid in
 //   "cardsOf": {"<guid>": [card]}), "floorDesks": desks on a new club's first floor,
-//   "listWithoutBriefsOnce": true, "records": {"<recordId>": record}}
+//   "listWithoutBriefsOnce": true, "records": {"<recordId>": record},
+//   "clubs": [seeded club], "clubTabs": [{name, templateIds}] (else "privateTabs"), "templates"}.
+// A seeded club: {clubId, clubName, operationMode, monthCard (its "expiresInSeconds" counts from
+//   the seed), members: [{guid, code, nickName,
+//   avatar, levels, online}], playWays: [floor with customConfigs and deskInfos], joinAsks}. A
+//   member whose guid is "$login" stands for every login: each one that asks becomes a member
+//   with that member's levels (the demo world's own player). The seed is taken once, from the
+//   first request whose configuration holds it.
 class PeerClubStore {
 public:
     using Json = nlohmann::json;
@@ -83,6 +90,9 @@ private:
         std::set<int> levels;  // 1 vice-president, 2 president, 4 partner
         Json time;
         bool banned = false;  // may not play at the club's desks
+        std::string nickName;
+        std::string avatar;
+        bool online = false;
     };
     struct Club {
         long long clubId = 0;
@@ -93,8 +103,14 @@ private:
         Json playWays = Json::array();
         Json joinAsks = Json::array();
         std::set<std::string> roomDesks;  // codes of desks that stand for rooms
+        std::vector<Member> everyLogin;   // seeded members that each login becomes
     };
 
+    // Seeds the scenario's clubs once, and makes the login a member of the seeded clubs that
+    // stand for every login.
+    void seed(const std::string& guid, const Json& config);
+    static Club seededClub(const Json& record, const Json& config);
+    static Json createConfigs(const Json& config);
     Outcome handle(const std::string& guid, const std::string& path, const Json& body, const Json& config);
     Outcome create(const std::string& guid, const Json& body, const Json& config);
     Outcome joinClub(const std::string& guid, const Json& body, const Json& config);
@@ -117,7 +133,7 @@ private:
     static bool isAdmin(const Club& club, const std::string& guid);
     static bool isOwner(const Club& club, const std::string& guid);
     Json brief(const Club& club, const std::string& guid) const;
-    Json info(const Club& club, const std::string& guid) const;
+    Json info(const Club& club, const std::string& guid, const Json& config) const;
     Json cardsOf(const std::string& guid, const Json& config) const;
     std::vector<std::string> adminsOf(const Club& club) const;
 
@@ -126,6 +142,7 @@ private:
     std::map<std::string, int> verifyCodes_;     // guid -> the code last issued
     std::set<std::string> usedCards_;            // userGoodsId of cards already equipped
     std::set<std::string> listedWithoutBriefs_;  // logins that had their one answer without briefs
+    bool seeded_ = false;
     long long nextClubId_ = 1000001;
     long long nextFloorId_ = 1;
     long long nextDesk_ = 300001;

@@ -4,6 +4,7 @@
 #include "club/config/ClubEventConfig.h"
 #include "club/model/ClubLiveRefs.h"
 #include "common/controller/LoginController.h"
+#include "common/model/ClubRuleTemplateConvert.h"
 #include "common/model/UserData.h"
 #include "core/Global.h"
 #include "core/util/Service.h"
@@ -62,10 +63,16 @@ int64_t Club::clubId() const {
 void Club::updateRoot(const Json& record) {
     if (!record.is_object() || record.empty()) return;
     for (const auto& [key, value] : record.items()) root_[key] = value;
-    // Rule templates become the club's tab list through the rule-template converter, which
-    // belongs to the rule editor; `clientTemplates` is filled there.
+    // Without the conversion the club's rule sets and desk rules would name templates that no
+    // screen can read.
+    if (record.contains("createConfigs")) convertCreateConfigs();
     if (record.contains("monthCard")) computeExpireHint();
     dispatch(clubEventConfig::UPDATE_CLUB, payload());
+}
+
+void Club::convertCreateConfigs(const Json& templates) {
+    const Json& source = templates.is_object() ? templates : root_["createConfigs"];
+    root_["clientTemplates"] = ClubRuleTemplateConvert::s2cTemplatesWithCreateConfigs(source);
 }
 
 // --- events ---

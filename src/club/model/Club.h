@@ -39,6 +39,9 @@ public:
     int64_t clubId() const;
 
     void updateRoot(const Json& record);
+    // Rebuilds `clientTemplates` (and the club channel of the rule-template store) from the
+    // given {tabs, templates}, or from `createConfigs` without them.
+    void convertCreateConfigs(const Json& templates = nullptr);
 
     // --- floors ---
     const Json* findPlayWayWithPlayWayId(const Json& playWayId) const;

@@ -77,7 +77,7 @@ protected:
         ASSERT_TRUE(peer->addScenario(login));
         ASSERT_TRUE(peer->start());
         ASSERT_TRUE(peer->addScenario(scenario));
-        boot();
+        boot(bootEdition);
         ViewRegistry::registerModule("phz.run", &phz::run);
         phz::run();
         PanelManager::createPanelClass(LobbyRoomController::ROOM_PANEL,
@@ -89,6 +89,7 @@ protected:
               "ClubInviteJoinRoomPanel", "ClubDismissClubSuccessPanel", "ClubPartnerGroupPanel", "ClubMemberInfoPanel",
               "ClubLobbyRuleListStartPanel", "ClubCreatePlayWayPanel", "ClubClubInfoPanel"}) {
             const std::string c = cls;
+            if (realLobby && c == "ClubLobbyPanel") continue;
             PanelManager::createPanelClass("club.views.panels." + c, [this, c](const Json& args) {
                 opened.push_back({c, args});
                 return std::make_unique<StandIn>(*this, c);
@@ -177,6 +178,9 @@ protected:
         return reply.value("clubId", int64_t{0});
     }
 
+    // The club lobby itself instead of its stand-in, and the edition's fields the boot changes.
+    bool realLobby = false;
+    Json bootEdition = Json::object();
     Json peerClubConfig;
     std::vector<Opened> opened;
     std::vector<Command> commands;

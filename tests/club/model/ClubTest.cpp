@@ -9,6 +9,7 @@
 #include "club/config/ClubConsts.h"
 #include "club/model/Club.h"
 #include "club/model/ClubLiveRefs.h"
+#include "common/model/RuleTemplateManager.h"
 #include "core/util/TimeUtils.h"
 #include "support/engine/HeadlessDirectorTest.h"
 
@@ -61,6 +62,32 @@ TEST_F(ClubTest, BuildingFromARecordMergesItAndAnnouncesOnce) {
     EXPECT_EQ(log.entries.size(), 1u);
     EXPECT_EQ(club->get("clubName"), "a");
     EXPECT_EQ(club->get("nowMember", 0), 0);
+}
+
+TEST_F(ClubTest, TheClubsRuleTemplatesBecomeItsTabsAndTheClubChannel) {
+    const Json server{{"_id", "t1"},
+                      {"name", "一"},
+                      {"game", "phz"},
+                      {"fields",
+                       {{{"name", "局数"},
+                         {"field", "totalRound"},
+                         {"present", 1},
+                         {"group", 1},
+                         {"defaultValue", 8},
+                         {"value", {{{"name", "8局"}, {"value", 8}}}}}}}};
+    const Json configs{{"tabs", {{{"name", "跑胡子"}, {"templateIds", {"t1"}}}}}, {"templates", {server}}};
+    auto club = Club::create(Json{{"clubId", 7}, {"createConfigs", configs}});
+    EXPECT_EQ(log.names(), Names{"UPDATE_CLUB"});
+    const Json tabs = club->get("clientTemplates");
+    ASSERT_EQ(tabs.size(), 1u);
+    EXPECT_EQ(tabs[0]["name"], "跑胡子");
+    EXPECT_EQ(tabs[0]["rules"].size(), 1u);
+    const Json lines = RuleTemplateManager::getRuleDetails({{"templateId", "t1"}, {"totalRound", 8}}, "",
+                                                           RuleTemplateManager::CHANNEL::CLUB);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["title"], "局数");
+    EXPECT_EQ(lines[0]["msg"], "8局");
+    RuleTemplateManager::clear();
 }
 
 TEST_F(ClubTest, ExpiryHintFollowsTheCardUntilTurnedOff) {

@@ -1,0 +1,72 @@
+// The clubs the demo world seeds into the peer's club store: each login is the world's own
+// player in them, club data names the owner and carries the club's rule templates, and a card
+// given in seconds from now ends that far ahead.
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "peer/PeerClubStore.h"
+#include "BuildPaths.h"
+
+namespace {
+
+using Json = peer::PeerClubStore::Json;
+
+Json world() {
+    std::ifstream file(std::string(PHZ_SOURCE_DIR) + "/res/peer/club.json");
+    return Json::parse(std::string(std::istreambuf_iterator<char>(file), {}))["club"];
+}
+
+Json briefs(peer::PeerClubStore& store, const std::string& guid, const Json& config) {
+    return store.request(guid, "club.getClubList", Json::object(), config).body["clubBriefs"];
+}
+
+TEST(PeerClubSeed, EachLoginIsTheWorldsPlayerInTheSeededClubs) {
+    peer::PeerClubStore store;
+    const Json config = world();
+    for (const char* guid : {"70001", "70002"}) {
+        const Json list = briefs(store, guid, config);
+        ASSERT_EQ(list.size(), 2u) << guid;
+        EXPECT_EQ(list[0]["clubName"], "湘江竞技馆");
+        EXPECT_EQ(list[0]["operationMode"], 1);
+        Json levels = Json::array();
+        for (const Json& p : list[0]["privileges"]) levels.push_back(p["level"]);
+        EXPECT_EQ(levels, Json({2, 4})) << "president and partner of A";
+        EXPECT_TRUE(list[1]["privileges"].empty()) << "a plain member of B";
+        EXPECT_EQ(list[1]["presidentNickName"], "麓山主人");
+        EXPECT_TRUE(list[1]["presidentAvatar"].is_string());
+        EXPECT_GE(list[1]["onlineMember"].get<int>(), 2) << "the owner and the one asking";
+    }
+    EXPECT_EQ(briefs(store, "70001", config).size(), 2u) << "seeded once, whatever asks again";
+
+    const auto now =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    const long long expire = briefs(store, "70001", config)[1]["monthCard"]["expireTime"].get<long long>();
+    EXPECT_NEAR(static_cast<double>(expire - now), 2 * 86400000.0, 60000.0);
+}
+
+TEST(PeerClubSeed, ClubDataCarriesTheClubsTemplatesAndItsFloors) {
+    peer::PeerClubStore store;
+    const Json config = world();
+    const Json info = store.request("70001", "club.getClubInfo", {{"clubId", 800001}}, config).body["clubInfo"];
+    ASSERT_TRUE(info.is_object());
+    EXPECT_EQ(info["createConfigs"]["tabs"], config["clubTabs"]);
+    EXPECT_EQ(info["createConfigs"]["templates"].size(), config["templates"].size());
+    ASSERT_EQ(info["playWays"].size(), 2u);
+    EXPECT_FALSE(info["playWays"][0].contains("deskInfos")) << "desks come page by page";
+    const Json desks = store
+                           .request("70001", "club.getDeskInfos",
+                                    {{"clubId", 800001}, {"playWayId", "pwA1"}, {"index", -1}, {"num", 20}}, config)
+                           .body;
+    EXPECT_EQ(desks.value("deskInfos", Json::array()).size(), 2u);
+    const Json asks = store.request("70001", "club.getApproveList", {{"clubId", 800001}}, config).body["joinAsks"];
+    EXPECT_EQ(asks.size(), 1u);
+    EXPECT_EQ(store.request("70001", "club.getApproveList", {{"clubId", 800002}}, config).status, 1014)
+        << "a member of B has no right to its requests";
+}
+
+}  // namespace
