@@ -40,9 +40,10 @@ Json fortyRooms() {
 Json hundredRows() {
     Json rows = Json::array();
     for (int i = 0; i < 100; ++i)
-        rows.push_back({{"rankInfo", {{"nickName", "p" + std::to_string(i)}, {"abilityScore", 5000 - i}, {"rank", i + 1}}}});
-    return Json{{"statusCode", 0}, {"game", "phz"}, {"rankType", 1}, {"rankNum", 100}, {"rankInfos", rows},
-                {"selfRankInfo", {{"rank", 50}, {"gameCount", 9}}}};
+        rows.push_back(
+            {{"rankInfo", {{"nickName", "p" + std::to_string(i)}, {"abilityScore", 5000 - i}, {"rank", i + 1}}}});
+    return Json{{"statusCode", 0}, {"game", "phz"},     {"rankType", 1},
+                {"rankNum", 100},  {"rankInfos", rows}, {"selfRankInfo", {{"rank", 50}, {"gameCount", 9}}}};
 }
 
 void BM_RateMatchOfFortyRooms(benchmark::State& state) {

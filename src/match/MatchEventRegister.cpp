@@ -58,7 +58,8 @@ std::vector<EventListener> rateRoutes() {
               }),
         route(M::MATCH_EVT_OPEN_RATE_RULE,
               [](const Json& p) {
-                  if (const Json* data = need(p, "data", kRateTag, "need gameID")) rated().openRateMatchRulePanel(*data);
+                  if (const Json* data = need(p, "data", kRateTag, "need gameID"))
+                      rated().openRateMatchRulePanel(*data);
               }),
         route(M::MATCH_EVT_OPEN_RATE_GAME_START,
               [](const Json& p) { rated().openRateMatchStartPanel(Record::field(p, "callback")); }),

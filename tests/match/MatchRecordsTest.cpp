@@ -30,7 +30,7 @@ TEST(MatchSectionTest, SectionsTakeTheirEndsAndKind) {
         int64_t min, max;
         int type;
     } const cases[] = {
-        {Json::array(), 0, 2147483647, SectionType::UNLIMIT},  {{500}, 500, 2147483647, SectionType::UP_UNLIMIT},
+        {Json::array(), 0, 2147483647, SectionType::UNLIMIT}, {{500}, 500, 2147483647, SectionType::UP_UNLIMIT},
         {{1000, 1000}, 1000, 1000, SectionType::SINGLE},      {{0, 5000}, 0, 5000, SectionType::SECTION},
         {{-10}, -10, 2147483647, SectionType::UNLIMIT},
     };
@@ -137,9 +137,9 @@ TEST(RateRankRecordsTest, BoardsAwardsAndHistoryReadTheirFields) {
     EXPECT_TRUE(RateRankData(Json::object(), 0).isRankOver());
     EXPECT_EQ(RateRankData(Json::object(), 0).getActiveTimeDesc(), "未开始");
 
-    EXPECT_EQ(RateRankGetRewardData(Json{{"rankType", 2}, {"startTime", 1767196800}, {"endTime", 1767800000}})
-                  .getTimeDesc(),
-              "2026-01-01~2026-01-07");
+    EXPECT_EQ(
+        RateRankGetRewardData(Json{{"rankType", 2}, {"startTime", 1767196800}, {"endTime", 1767800000}}).getTimeDesc(),
+        "2026-01-01~2026-01-07");
     EXPECT_EQ(RateRankGetRewardData(Json::object()).getRank(), 1000);
     EXPECT_EQ(RateRecordData(Json::object()).getTimeDesc(), "2026-01-01");
     TimeUtils::setDeviceClock(nullptr);

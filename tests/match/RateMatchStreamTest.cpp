@@ -6,13 +6,13 @@
 // screens are stand-ins registered under their module paths, which record what they are given.
 #include <algorithm>
 
+#include "common/controller/ItemController.h"
+#include "common/controller/RelieveController.h"
 #include "core/event/EventCallbacks.h"
 #include "core/message/GrpcClient.h"
 #include "core/message/GrpcDefines.h"
 #include "core/util/TimeUtils.h"
 #include "core/view/ViewRegistry.h"
-#include "common/controller/ItemController.h"
-#include "common/controller/RelieveController.h"
 #include "lobby/controller/JumpController.h"
 #include "match/controller/MatchDataController.h"
 #include "match/controller/RateMatchController.h"
@@ -21,8 +21,10 @@
 #include "match/model/rate/RateRankGetRewardData.h"
 #include "match/run.h"
 #include "names/MatchEventConfig.h"
+#include "peer/PeerBag.h"
 #include "peer/PeerSteppedClock.h"
 #include "phz/run.h"
+#include "record/Record.h"
 #include "support/LoginTestBed.h"
 
 namespace {
@@ -65,7 +67,9 @@ protected:
         for (const char* name : {M::MATCH_EVT_RATE_ONLINE_CHANGE, M::MATCH_EVT_DISPATCH_ERROR,
                                  RelieveController::CMN_EVT_ONOPENRELIEVE, M::RATE_RANK_DATE_UPDATE}) {
             const std::string n = name;
-            EventUtils::registeEventListener(kTag, n, [this, n](Json& e) { events.push_back({n, e.value("data", Json())}); });
+            EventUtils::registeEventListener(kTag, n, [this, n](Json& e) {
+                events.push_back({n, e.value("data", Json())});
+            });
         }
         ViewRegistry::registerModule("match.run", &match::run);
         ViewRegistry::registerModule("phz.run", &phz::run);
@@ -73,12 +77,19 @@ protected:
         ASSERT_TRUE(waitForLobby());
     }
 
+    // The coins on both sides: the peer's bag and the client's item store.
     void setCoins(int64_t coins) {
-        ItemController::getInstance().updateItemList({{"itemList", {{{"itemId", 0}, {"num", coins}, {"userGoodsId", 1}}}}});
+        peer::PeerBag& bag = peer->matches().bag();
+        bag.change(kUserId, 0, coins - bag.count(kUserId, 0, Json()), Json());
+        ItemController::getInstance().updateItemList(
+            {{"itemList", {{{"itemId", 0}, {"num", coins}, {"userGoodsId", 1}}}}});
     }
+    // A server without opponents: every table request is refused with that status.
+    void scriptJoinStatus(int status) { ASSERT_TRUE(peer->addScenario(Json{{"matches", {{"joinStatus", status}}}})); }
     std::vector<Opened> openedAs(const std::string& cls) const {
         std::vector<Opened> out;
-        std::copy_if(opened.begin(), opened.end(), std::back_inserter(out), [&](const Opened& o) { return o.cls == cls; });
+        std::copy_if(opened.begin(), opened.end(), std::back_inserter(out),
+                     [&](const Opened& o) { return o.cls == cls; });
         return out;
     }
     RateMatchController& rated() { return RateMatchController::getInstance(); }
@@ -152,6 +163,7 @@ TEST_F(RateMatchStreamTest, TheRatedButtonLoadsTheMatchAndOpensItsLobby) {
 
 TEST_F(RateMatchStreamTest, CoinsOutsideTheRangeNeverReachTheServer) {
     loadMatch();
+    scriptJoinStatus(1111);
     struct Case {
         int64_t coins;
         const char* room;
@@ -176,9 +188,12 @@ TEST_F(RateMatchStreamTest, CoinsOutsideTheRangeNeverReachTheServer) {
         } else if (expect == "table") {
             ASSERT_TRUE(pumpUntil([&] { return receivedOn("gameDispatcher.joinMatchRoom").size() == tables + 1; }));
             const Json body = bodyOf(receivedOn("gameDispatcher.joinMatchRoom").back());
-            EXPECT_EQ(body, (Json{{"game", "phz"}, {"joinType", 0}, {"matchType", 4},
-                                  {"matchRoomDataId", "rate-phz-20"}, {"matchId", "rate-phz"}}));
-            // The demo world has no opponent for it.
+            EXPECT_EQ(body, (Json{{"game", "phz"},
+                                  {"joinType", 0},
+                                  {"matchType", 4},
+                                  {"matchRoomDataId", "rate-phz-20"},
+                                  {"matchId", "rate-phz"}}));
+            // The server has no opponent for it.
             ASSERT_TRUE(pumpUntil([this] { return alertShown(MatchDataController::NO_OPPONENT_TEXT); }));
             EXPECT_EQ(eventsNamed(M::MATCH_EVT_DISPATCH_ERROR).size(), 1u);
             continue;
@@ -196,7 +211,6 @@ TEST_F(RateMatchStreamTest, ARoomStillInPlayStopsTheTableRequest) {
     Json rules = Json::array({{{"path", "room.getPlayingRooms"},
                                {"reply", {{"body", {{"statusCode", 0}, {"playingRooms", {{{"code", 246810}}}}}}}}}});
     for (const Json& r : scenarioFile("login.json")["rules"]) rules.push_back(r);
-    for (const Json& r : worldFile("match.json")["rules"]) rules.push_back(r);
     setCoins(3000);
     loadMatch();
     ASSERT_TRUE(peer->replaceScenario(Json{{"rules", rules}}));
@@ -210,10 +224,11 @@ TEST_F(RateMatchStreamTest, ARoomStillInPlayStopsTheTableRequest) {
 }
 
 TEST_F(RateMatchStreamTest, RepliesReachTheirOwnCallbacksInAnyOrderAndAnotherUserIsRefused) {
-    Json rules = Json::array(
-        {{{"path", "match.getPlayerProps"}, {"match", {{"matchId", "slow"}}},
-          {"reply", {{"delayMs", 300}, {"body", {{"statusCode", 0}, {"round", 1}}}}}},
-         {{"path", "match.getPlayerProps"}, {"reply", {{"body", {{"statusCode", 0}, {"round", 2}}}}}}});
+    Json rules =
+        Json::array({{{"path", "match.getPlayerProps"},
+                      {"match", {{"matchId", "slow"}}},
+                      {"reply", {{"delayMs", 300}, {"body", {{"statusCode", 0}, {"round", 1}}}}}},
+                     {{"path", "match.getPlayerProps"}, {"reply", {{"body", {{"statusCode", 0}, {"round", 2}}}}}}});
     ASSERT_TRUE(peer->replaceScenario(Json{{"rules", rules}}));
     ASSERT_TRUE(peer->addScenario(scenarioFile("login.json")));
     ASSERT_TRUE(peer->addScenario(worldFile("match.json")));
@@ -277,9 +292,10 @@ TEST_F(RateMatchStreamTest, BoardsComeFromTheCacheForSixtySeconds) {
 }
 
 TEST_F(RateMatchStreamTest, AnAwardPushedTwiceShowsOnceAndOneInAGameWaits) {
-    const std::string award = R"({"statusCode":0,"rankAwardId":"aw-1","rank":2,"game":"phz"})";
-    peer->push("match.rankAwardPush", award);
-    peer->push("match.rankAwardPush", award);
+    const Json award =
+        peer->matches().giveAward(kUserId, {{"rank", 2}, {"game", "phz"}, {"awards", {{{"itemId", 0}, {"num", 500}}}}});
+    peer->pushToPlayer(kUserId, "match.rankAwardPush", award);
+    peer->pushToPlayer(kUserId, "match.rankAwardPush", award);
     ASSERT_TRUE(pumpUntil([this] { return !openedAs("RankShowRewardPanel").empty(); }));
     advance(0.5);
     EXPECT_EQ(openedAs("RankShowRewardPanel").size(), 1u);
@@ -288,18 +304,23 @@ TEST_F(RateMatchStreamTest, AnAwardPushedTwiceShowsOnceAndOneInAGameWaits) {
     // At a table the next award waits; the claim of the shown one closes it but shows nothing.
     SceneManager::getInstance().enterScene("testing.PHZGameScene", {}, false);
     ASSERT_TRUE(pumpUntil([] { return SceneManager::getInstance().getRunScene()->getClsName() == "PHZGameScene"; }));
-    peer->push("match.rankAwardPush", R"({"statusCode":0,"rankAwardId":"aw-2"})");
+    peer->giveRankAward(kUserId, {{"rank", 5}});
     ASSERT_TRUE(pumpUntil([this] { return rated().queuedAwards() == 1; }));
     EXPECT_EQ(openedAs("RankShowRewardPanel").size(), 1u);
-    rated().sendGetRankReward(RateRankGetRewardData(Json{{"rankAwardId", "aw-1"}}));
-    ASSERT_TRUE(pumpUntil([this] { return !receivedOn("match.getRankAward").empty(); }));
+    rated().sendGetRankReward(RateRankGetRewardData(award));
+    ASSERT_TRUE(pumpUntil([] { return ItemController::getInstance().getItemCount(0) == 500; })) << "paid once";
     advance(0.5);
     EXPECT_EQ(rated().queuedAwards(), 1u);
-    // Back in the rated lobby it shows.
+    // The award is its owner's, once.
+    const Json id{{"rankAwardId", award["rankAwardId"]}};
+    EXPECT_EQ(peer->matches().request("555", "match.getRankAward", id, Json(), Json()).status, 1014);
+    EXPECT_EQ(peer->matches().request(kUserId, "match.getRankAward", id, Json(), Json()).status, 1015);
+    EXPECT_EQ(peer->matches().bag().count(kUserId, 0, Json()), 500);
+    // Back in the rated lobby the waiting one shows.
     setCoins(3000);
     EventUtils::dispatchEvent(M::MATCH_EVT_ENTER_RATE_MATCH, {{"enter", true}, {"gameId", 1001}});
     ASSERT_TRUE(pumpUntil([this] { return openedAs("RankShowRewardPanel").size() == 2; }));
-    EXPECT_EQ(openedAs("RankShowRewardPanel")[1].args["award"]["rankAwardId"], "aw-2");
+    EXPECT_EQ(openedAs("RankShowRewardPanel")[1].args["award"]["rank"], 5);
 }
 
 TEST_F(RateMatchStreamTest, JumpsAndWantedBaseScoresEnterTheFittingRoom) {
@@ -310,22 +331,36 @@ TEST_F(RateMatchStreamTest, JumpsAndWantedBaseScoresEnterTheFittingRoom) {
         bool relief;
     } const cases[] = {
         {[] { JumpController::jumpToModel(R"({"jumpType":2,"jumpModel":1,"jumpLobby":0,"normalRate":20})"); }, 3000,
-         Json{{"game", "phz"}, {"joinType", 0}, {"matchType", 4}, {"matchRoomDataId", "rate-phz-20"},
+         Json{{"game", "phz"},
+              {"joinType", 0},
+              {"matchType", 4},
+              {"matchRoomDataId", "rate-phz-20"},
               {"matchId", "rate-phz"}},
          false},
         {[] { RateMatchController::getInstance().jumpRateMatchRoom(0, true); }, 20000,
-         Json{{"game", "phz"}, {"joinType", 1}, {"matchType", 4}, {"sceneId", "gameId_101_xxc_phz"},
+         Json{{"game", "phz"},
+              {"joinType", 1},
+              {"matchType", 4},
+              {"sceneId", "gameId_101_xxc_phz"},
               {"matchId", "rate-phz"}},
          false},
-        {[] { EventUtils::dispatchEvent(M::MATCH_EVT_ENTER_GAME_ROOM, {{"rates", {100, 500}}, {"gameId", 1001}}); },
+        {[] {
+             EventUtils::dispatchEvent(M::MATCH_EVT_ENTER_GAME_ROOM, {{"rates", {100, 500}}, {"gameId", 1001}});
+         },
          20000,
-         Json{{"game", "phz"}, {"joinType", 0}, {"matchType", 4}, {"matchRoomDataId", "rate-phz-100"},
+         Json{{"game", "phz"},
+              {"joinType", 0},
+              {"matchType", 4},
+              {"matchRoomDataId", "rate-phz-100"},
               {"matchId", "rate-phz"}},
          false},
         // No wanted room fits: the first of the last score is handed over once, for relief.
-        {[] { EventUtils::dispatchEvent(M::MATCH_EVT_ENTER_GAME_ROOM, {{"rates", {100, 500}}, {"gameId", 1001}}); },
+        {[] {
+             EventUtils::dispatchEvent(M::MATCH_EVT_ENTER_GAME_ROOM, {{"rates", {100, 500}}, {"gameId", 1001}});
+         },
          500, nullptr, true},
     };
+    scriptJoinStatus(1111);
     for (const Case& c : cases) {
         setCoins(c.coins);
         events.clear();
@@ -344,6 +379,54 @@ TEST_F(RateMatchStreamTest, JumpsAndWantedBaseScoresEnterTheFittingRoom) {
         EXPECT_EQ(bodyOf(receivedOn("gameDispatcher.joinMatchRoom").back()), c.expect);
         ASSERT_TRUE(pumpUntil([this] { return !eventsNamed(M::MATCH_EVT_DISPATCH_ERROR).empty(); }));
     }
+}
+
+TEST_F(RateMatchStreamTest, AGoldTableIsPlayedToItsResultAndADropComesBackToTheRatedLobby) {
+    setCoins(3000);
+    loadMatch();
+    Json finish;
+    MessageCenter::getInstance().registerHandler("test", &GrpcDefines::room_finish,
+                                                 [&finish](int, const Json& push, const Json&, const std::string&) {
+                                                     if (push.contains("room") && push["room"].contains("finalInfo"))
+                                                         finish = push["room"];
+                                                 });
+    rated().enterRateGame(roomOf("rate-phz-20"), false);
+    ASSERT_TRUE(pumpUntil([this] { return !openedAs("RateMatchWaitPanel").empty(); }));
+    // The robots answer and a seat that does not decide in time is played for, on the peer's
+    // clock, until the one game's end.
+    for (int i = 0; i < 3000 && finish.is_null(); ++i) {
+        passSeconds(1);
+        advance(0.05);
+    }
+    ASSERT_FALSE(finish.is_null()) << "the gold table ends";
+    EXPECT_EQ(finish["type"], 4);
+    EXPECT_EQ(finish["config"]["type"], 1);
+    EXPECT_EQ(finish["baseScore"], 20);
+    EXPECT_EQ(finish["rateRoomInfo"]["matchRoomDataId"], "rate-phz-20");
+    const Json* mine = nullptr;
+    for (const Json& r : finish["finalInfo"]["rateInfos"])
+        if (Record::asId(r["guid"]) == kUserId) mine = &r;
+    ASSERT_NE(mine, nullptr);
+    const int64_t change = (*mine)["changeGold"];
+    EXPECT_GE(change, -2800) << "within the coins held after the fee";
+    EXPECT_EQ(peer->matches().bag().count(kUserId, 0, Json()), 3000 - 200 + change);
+    ASSERT_TRUE(pumpUntil([&] { return ItemController::getInstance().getItemCount(0) == 3000 - 200 + change; }));
+
+    // The stream drops after the table: the next login goes back to the rated lobby.
+    opened.clear();
+    peer->closeStreams(grpc::StatusCode::OK);
+    ASSERT_TRUE(pumpUntil([this] { return eventsNamed(CMNEventConfig::CMN_EVT_LOGINSUCESS).size() == 2; }));
+    ASSERT_TRUE(pumpUntil([this] { return !openedAs("RateMatchPanel").empty(); }));
+    EXPECT_EQ(bodyOf(receivedOn("match.getMatchInfo").back())["matchId"], "rate-phz");
+}
+
+TEST_F(RateMatchStreamTest, AFailedDispatchPushClosesTheWaitingScreen) {
+    peer->pushToPlayer(kUserId, "gameDispatcher.joinRoom", {{"statusCode", 1007}});
+    ASSERT_TRUE(pumpUntil([this] { return !eventsNamed(M::MATCH_EVT_DISPATCH_ERROR).empty(); }));
+    EXPECT_TRUE(alertShown(MatchDataController::NO_OPPONENT_TEXT));
+    peer->pushToPlayer(kUserId, "gameDispatcher.joinRoom", {{"statusCode", 0}});
+    advance(0.5);
+    EXPECT_EQ(eventsNamed(M::MATCH_EVT_DISPATCH_ERROR).size(), 1u);
 }
 
 }  // namespace

@@ -66,10 +66,8 @@ std::optional<std::string> MatchGameGroupScene(std::string_view gameKey) {
 }
 
 std::optional<std::string> MatchGameName(std::string_view gameKey) {
-    const std::array<std::pair<Key, Key>, 4> names{{{"phz", "跑胡子"},
-                                                    {"pdk", "跑得快"},
-                                                    {"vxhzmj", "红中麻将"},
-                                                    {"vxzzmj", kMatchSettings.qnmjGameName}}};
+    const std::array<std::pair<Key, Key>, 4> names{
+        {{"phz", "跑胡子"}, {"pdk", "跑得快"}, {"vxhzmj", "红中麻将"}, {"vxzzmj", kMatchSettings.qnmjGameName}}};
     return toText(lookUp(names, gameKey));
 }
 

@@ -85,7 +85,10 @@ void MatchDataController::sendTable(const Json& rooms, Json body, Callback callb
         const Json code = Record::field(playing[0], "code");
         DisplayUtils::openAlert(
             formatString(IN_ROOM_TEXT, Record::asId(code).c_str()), "返回房间",
-            [code] { MessageCenter::getInstance().sendMsg(&G::room_sync, {{"code", code}}); }, "取消");
+            [code] {
+                MessageCenter::getInstance().sendMsg(&G::room_sync, {{"code", code}});
+            },
+            "取消");
         if (callback) tryCall(callback, Json{{"statusCode", STATUS_IN_ROOM}});
         return;
     }

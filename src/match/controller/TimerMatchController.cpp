@@ -8,9 +8,9 @@
 
 TimerMatchController::TimerMatchController(eng::Director& director) : Service(director, "singleton mode") {
     EventUtils::registeAllListeners(
-        TAG, {EventUtils::createEventCustomListener(CMNEventConfig::CMN_EVT_LOGINSUCESS,
-                                                    [](Json&) { TimerMatchController::getInstance().notHandled(
-                                                                    CMNEventConfig::CMN_EVT_LOGINSUCESS); }),
+        TAG, {EventUtils::createEventCustomListener(
+                  CMNEventConfig::CMN_EVT_LOGINSUCESS,
+                  [](Json&) { TimerMatchController::getInstance().notHandled(CMNEventConfig::CMN_EVT_LOGINSUCESS); }),
               EventUtils::createEventCustomListener(MatchEventConfig::MATCH_EVT_CHECK_TIMERINFO, [](Json&) {
                   TimerMatchController::getInstance().notHandled(MatchEventConfig::MATCH_EVT_CHECK_TIMERINFO);
               })});

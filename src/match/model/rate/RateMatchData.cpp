@@ -8,7 +8,8 @@ std::unique_ptr<MatchBaseRoomData> makeRateRoom(const Json& record, int index) {
 
 }  // namespace
 
-RateMatchData::RateMatchData(Json record, int64_t coins) : MatchBaseData(std::move(record), makeRateRoom), coins_(coins) {
+RateMatchData::RateMatchData(Json record, int64_t coins)
+    : MatchBaseData(std::move(record), makeRateRoom), coins_(coins) {
     processDefaultMatch();
 }
 

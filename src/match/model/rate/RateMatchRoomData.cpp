@@ -20,7 +20,8 @@ std::string RateMatchRoomData::getRateDesc() const {
     const auto min = static_cast<double>(section->getSectionMin());
     switch (section->getSectionType()) {
         case SECTION:
-            return StringUtil::formatNum(min) + "-" + StringUtil::formatNum(static_cast<double>(section->getSectionMax()));
+            return StringUtil::formatNum(min) + "-" +
+                   StringUtil::formatNum(static_cast<double>(section->getSectionMax()));
         case UP_UNLIMIT:
             return StringUtil::formatNum(min) + "以上";
         default:
