@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "core/util/TimeUtils.h"
+#include "config/PlatformSettings.h"
 #include "match/config/MatchEnums.h"
+#include "match/controller/RateMatchController.h"
 #include "match/model/base/GetMatchInfoRequestData.h"
 #include "match/model/base/MatchBaseData.h"
 #include "match/model/base/MatchSection.h"
@@ -113,6 +115,11 @@ TEST(GetMatchInfoRequestDataTest, FieldsSetToNothingAreLeftOut) {
     EXPECT_EQ(matchIdChangeInt("vxzzmj"), 1003);
     EXPECT_EQ(MatchGameGroupScene("vxzzmj"), "gameId_101_xxc_qnmj");
     EXPECT_EQ(MatchGameGroup(9999), std::nullopt);
+    EXPECT_EQ(RateMatchController::HelpUrl("phz"),
+              std::string(kMatchSettings.gameRuleHost) + "/Home/gameRule/index/title/qmtfirst");
+    EXPECT_EQ(RateMatchController::HelpUrl("vxhzmj").value_or("").substr(std::string(kMatchSettings.gameRuleHost).size()),
+              "/Home/gameRule/index/title/hzmj");
+    EXPECT_EQ(RateMatchController::HelpUrl("csmj"), std::nullopt);
 }
 
 TEST(RateRankRecordsTest, BoardsAwardsAndHistoryReadTheirFields) {
