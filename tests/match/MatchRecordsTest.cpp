@@ -3,8 +3,8 @@
 // field defaults, with a mistyped field read as absent and logged.
 #include <gtest/gtest.h>
 
-#include "core/util/TimeUtils.h"
 #include "config/PlatformSettings.h"
+#include "core/util/TimeUtils.h"
 #include "match/config/MatchEnums.h"
 #include "match/controller/RateMatchController.h"
 #include "match/model/base/GetMatchInfoRequestData.h"
@@ -117,8 +117,9 @@ TEST(GetMatchInfoRequestDataTest, FieldsSetToNothingAreLeftOut) {
     EXPECT_EQ(MatchGameGroup(9999), std::nullopt);
     EXPECT_EQ(RateMatchController::HelpUrl("phz"),
               std::string(kMatchSettings.gameRuleHost) + "/Home/gameRule/index/title/qmtfirst");
-    EXPECT_EQ(RateMatchController::HelpUrl("vxhzmj").value_or("").substr(std::string(kMatchSettings.gameRuleHost).size()),
-              "/Home/gameRule/index/title/hzmj");
+    EXPECT_EQ(
+        RateMatchController::HelpUrl("vxhzmj").value_or("").substr(std::string(kMatchSettings.gameRuleHost).size()),
+        "/Home/gameRule/index/title/hzmj");
     EXPECT_EQ(RateMatchController::HelpUrl("csmj"), std::nullopt);
 }
 

@@ -38,12 +38,9 @@ protected:
         Json args;
     };
 
-    RateMatchStreamTest() {
-        TimeUtils::setDeviceClock([this] { return deviceNow; });
-    }
     ~RateMatchStreamTest() override {
         if (peer) peer->stop();
-        TimeUtils::setDeviceClock(nullptr);
+        if (hd_) TimeUtils::setDeviceClock(nullptr);
     }
 
     void SetUp() override {
@@ -54,6 +51,7 @@ protected:
         ASSERT_TRUE(peer->addScenario(worldFile("match.json")));
         ASSERT_TRUE(peer->start());
         boot();
+        TimeUtils::setDeviceClock([this] { return deviceNow; });
         for (const char* cls : {"RateMatchPanel", "RateRecommandPanel", "RateMatchWaitPanel", "RateRankPanel",
                                 "RankShowRewardPanel", "RateRankRecordPanel", "RateMatchSignUpCostPanel"}) {
             const std::string c = cls;
@@ -177,6 +175,7 @@ TEST_F(RateMatchStreamTest, CoinsOutsideTheRangeNeverReachTheServer) {
     for (const Case& c : cases) {
         setCoins(c.coins);
         rated().getCurrentMatch()->processDefaultMatch(c.coins);
+        PanelManager::getInstance().closeAllPanel();
         opened.clear();
         events.clear();
         const std::size_t tables = receivedOn("gameDispatcher.joinMatchRoom").size();
@@ -199,7 +198,7 @@ TEST_F(RateMatchStreamTest, CoinsOutsideTheRangeNeverReachTheServer) {
             continue;
         } else {
             ASSERT_EQ(openedAs("RateRecommandPanel").size(), 1u) << c.coins;
-            const Json& args = openedAs("RateRecommandPanel")[0].args;
+            const Json args = openedAs("RateRecommandPanel")[0].args;
             EXPECT_EQ(args["room"], c.room);
             EXPECT_EQ(args["isToUpRoom"], expect == "recommend-up") << c.coins;
         }
@@ -210,7 +209,8 @@ TEST_F(RateMatchStreamTest, CoinsOutsideTheRangeNeverReachTheServer) {
 TEST_F(RateMatchStreamTest, ARoomStillInPlayStopsTheTableRequest) {
     Json rules = Json::array({{{"path", "room.getPlayingRooms"},
                                {"reply", {{"body", {{"statusCode", 0}, {"playingRooms", {{{"code", 246810}}}}}}}}}});
-    for (const Json& r : scenarioFile("login.json")["rules"]) rules.push_back(r);
+    const Json login = scenarioFile("login.json");
+    for (const Json& r : login["rules"]) rules.push_back(r);
     setCoins(3000);
     loadMatch();
     ASSERT_TRUE(peer->replaceScenario(Json{{"rules", rules}}));
@@ -240,6 +240,7 @@ TEST_F(RateMatchStreamTest, RepliesReachTheirOwnCallbacksInAnyOrderAndAnotherUse
     EXPECT_EQ(order, (std::vector<int>{2, 1}));
     EXPECT_EQ(data.pendingCount(), 0u);
 
+    const RateMatchData* before = rated().getCurrentMatch();
     GetMatchInfoRequestData other = MatchDataController::createMatchInfoRequest();
     other.setUserId("555");
     other.setGame("phz");
@@ -247,17 +248,18 @@ TEST_F(RateMatchStreamTest, RepliesReachTheirOwnCallbacksInAnyOrderAndAnotherUse
     data.sendGetMatchInfo(other, [&reply](const Json& r) { reply = r; });
     ASSERT_TRUE(pumpUntil([&reply] { return !reply.is_null(); }));
     EXPECT_EQ(reply["statusCode"], 1014);
-    EXPECT_EQ(rated().getCurrentMatch(), nullptr) << "a reply without matches changes nothing";
+    EXPECT_EQ(rated().getCurrentMatch(), before) << "a reply without matches changes nothing";
 }
 
 TEST_F(RateMatchStreamTest, ARequestLeftUnansweredWhenTheStreamWentIsAnsweredOnceAfterItsResend) {
+    const std::size_t sent = receivedOn("match.getMatchInfo").size();
     peer->setSilent(true);
     int calls = 0;
     GetMatchInfoRequestData builder = MatchDataController::createMatchInfoRequest();
     builder.setUserId(kUserId);
     builder.setGame("phz");
     MatchDataController::getInstance().sendGetMatchInfo(builder, [&calls](const Json&) { ++calls; });
-    ASSERT_TRUE(pumpUntil([this] { return receivedOn("match.getMatchInfo").size() == 1; }));
+    ASSERT_TRUE(pumpUntil([&] { return receivedOn("match.getMatchInfo").size() == sent + 1; }));
     EXPECT_EQ(MatchDataController::getInstance().pendingCount(), 1u);
     peer->setSilent(false);
     peer->closeStreams(grpc::StatusCode::OK);
@@ -265,7 +267,9 @@ TEST_F(RateMatchStreamTest, ARequestLeftUnansweredWhenTheStreamWentIsAnsweredOnc
     ASSERT_TRUE(pumpUntil([&calls] { return calls == 1; }));
     advance(1);
     EXPECT_EQ(calls, 1);
-    EXPECT_EQ(receivedOn("match.getMatchInfo")[1].requestId, receivedOn("match.getMatchInfo")[0].requestId);
+    ASSERT_GE(receivedOn("match.getMatchInfo").size(), sent + 2);
+    EXPECT_EQ(receivedOn("match.getMatchInfo")[sent + 1].requestId, receivedOn("match.getMatchInfo")[sent].requestId)
+        << "resent under the id it was first given";
     EXPECT_NE(rated().getCurrentMatch(), nullptr);
 }
 
@@ -292,6 +296,7 @@ TEST_F(RateMatchStreamTest, BoardsComeFromTheCacheForSixtySeconds) {
 }
 
 TEST_F(RateMatchStreamTest, AnAwardPushedTwiceShowsOnceAndOneInAGameWaits) {
+    setCoins(0);
     const Json award =
         peer->matches().giveAward(kUserId, {{"rank", 2}, {"game", "phz"}, {"awards", {{{"itemId", 0}, {"num", 500}}}}});
     peer->pushToPlayer(kUserId, "match.rankAwardPush", award);
@@ -381,7 +386,7 @@ TEST_F(RateMatchStreamTest, JumpsAndWantedBaseScoresEnterTheFittingRoom) {
     }
 }
 
-TEST_F(RateMatchStreamTest, AGoldTableIsPlayedToItsResultAndADropComesBackToTheRatedLobby) {
+TEST_F(RateMatchStreamTest, AGoldTableIsPlayedToItsResultWithinTheCoinsHeld) {
     setCoins(3000);
     loadMatch();
     Json finish;
@@ -411,12 +416,31 @@ TEST_F(RateMatchStreamTest, AGoldTableIsPlayedToItsResultAndADropComesBackToTheR
     EXPECT_GE(change, -2800) << "within the coins held after the fee";
     EXPECT_EQ(peer->matches().bag().count(kUserId, 0, Json()), 3000 - 200 + change);
     ASSERT_TRUE(pumpUntil([&] { return ItemController::getInstance().getItemCount(0) == 3000 - 200 + change; }));
+}
 
-    // The stream drops after the table: the next login goes back to the rated lobby.
+TEST_F(RateMatchStreamTest, AStreamDroppedAtAGoldTableComesBackToTheRatedLobby) {
+    setCoins(3000);
+    loadMatch();
+    rated().enterRateGame(roomOf("rate-phz-20"), false);
+    ASSERT_TRUE(pumpUntil([this] { return !openedAs("RateMatchWaitPanel").empty(); }));
+    // The robots take their seats on the peer's clock.
+    const auto atTable = [] {
+        const BaseScene* scene = SceneManager::getInstance().getRunScene();
+        return scene && scene->getClsName() == "PHZGameScene";
+    };
+    for (int i = 0; i < 60 && !atTable(); ++i) {
+        passSeconds(1);
+        advance(0.05);
+    }
+    ASSERT_TRUE(pumpUntil(atTable));
+    // The table goes while the player is away; the next login finds no room in play.
     opened.clear();
+    const std::size_t infos = receivedOn("match.getMatchInfo").size();
     peer->closeStreams(grpc::StatusCode::OK);
     ASSERT_TRUE(pumpUntil([this] { return eventsNamed(CMNEventConfig::CMN_EVT_LOGINSUCESS).size() == 2; }));
     ASSERT_TRUE(pumpUntil([this] { return !openedAs("RateMatchPanel").empty(); }));
+    EXPECT_EQ(SceneManager::getInstance().getRunScene()->getClsName(), "GoldLobbyScene");
+    ASSERT_GT(receivedOn("match.getMatchInfo").size(), infos);
     EXPECT_EQ(bodyOf(receivedOn("match.getMatchInfo").back())["matchId"], "rate-phz");
 }
 

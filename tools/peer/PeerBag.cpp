@@ -10,8 +10,8 @@ std::map<int, std::int64_t>& PeerBag::bagOf(const std::string& guid, const Json&
     std::map<int, std::int64_t> bag;
     const Json players = config.is_object() ? config.value("players", Json::object()) : Json::object();
     const Json list = players.is_object() && players.contains(guid) ? players[guid]
-                      : config.is_object()                           ? config.value("items", Json::array())
-                                                                     : Json::array();
+                      : config.is_object()                          ? config.value("items", Json::array())
+                                                                    : Json::array();
     for (const Json& item : list.is_array() ? list : Json::array()) {
         const Json id = item.is_object() ? item.value("itemId", Json()) : Json();
         const Json num = item.is_object() ? item.value("num", Json()) : Json();

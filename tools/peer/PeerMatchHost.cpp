@@ -190,7 +190,9 @@ Json PeerMatchHost::settle(const PeerRoom& room, std::vector<PeerPush>& pushes) 
         const std::int64_t made = p.robot ? wanted : bag_.change(g, PeerBag::kCoinGold, wanted, Json());
         infos.push_back({{"guid", PeerRoomJson::guid(g)},
                          {"changeGold", made},
-                         {"changeAbilityScore", made > 0 ? 10 : made < 0 ? -10 : 0},
+                         {"changeAbilityScore", made > 0   ? 10
+                                                : made < 0 ? -10
+                                                           : 0},
                          {"noAbilityScore", false},
                          {"isFengDing", made != wanted}});
         if (!p.robot) pushes.push_back({g, "item.flushUserItems", bag_.flushBody(g, Json())});

@@ -31,8 +31,8 @@ public:
     };
     // Seats the player at a gold table: (guid, the room's game configuration, rateRoomInfo, base
     // score) -> the room host's reply status and pushes.
-    using TableMaker = std::function<Outcome(const std::string& guid, const Json& config, const Json& rateRoomInfo,
-                                             int baseScore)>;
+    using TableMaker =
+        std::function<Outcome(const std::string& guid, const Json& config, const Json& rateRoomInfo, int baseScore)>;
 
     static bool handles(const std::string& path);
     void setTables(TableMaker tables);

@@ -2,8 +2,8 @@
 // the room host, and the pushes a test asks for.
 #include "peer/PeerServer.h"
 
-#include "peer/PeerInput.h"
 #include "connector.pb.h"
+#include "peer/PeerInput.h"
 
 namespace peer {
 

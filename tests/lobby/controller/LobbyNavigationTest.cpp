@@ -175,8 +175,9 @@ TEST_F(LobbyNavigationTest, JumpsGoWhereTheDescriptorPointsForTheEditionsGames) 
         // The rated match names the room it was asked for as it asks the server for the match.
         const bool asked = out.find("rated room asked: base") != std::string::npos;
         EXPECT_EQ(asked, c.ratedRoom >= 0) << c.descriptor;
-        if (c.ratedRoom >= 0)
+        if (c.ratedRoom >= 0) {
             EXPECT_NE(out.find("rated room asked: base " + std::to_string(c.ratedRoom)), std::string::npos) << out;
+        }
     }
 }
 
