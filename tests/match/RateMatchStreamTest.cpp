@@ -252,6 +252,8 @@ TEST_F(RateMatchStreamTest, RepliesReachTheirOwnCallbacksInAnyOrderAndAnotherUse
 }
 
 TEST_F(RateMatchStreamTest, ARequestLeftUnansweredWhenTheStreamWentIsAnsweredOnceAfterItsResend) {
+    // The lobby's own requests after the login are answered first.
+    ASSERT_TRUE(pumpUntil([] { return MatchDataController::getInstance().pendingCount() == 0; }));
     const std::size_t sent = receivedOn("match.getMatchInfo").size();
     peer->setSilent(true);
     int calls = 0;

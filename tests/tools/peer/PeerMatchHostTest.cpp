@@ -11,7 +11,10 @@ using peer::Json;
 using peer::PeerMatchHost;
 
 Json room(const std::string& id, const Json& section) {
-    return Json{{"matchRoomDataId", id}, {"matchId", "m"}, {"game", "phz"}, {"baseScore", 10},
+    return Json{{"matchRoomDataId", id},
+                {"matchId", "m"},
+                {"game", "phz"},
+                {"baseScore", 10},
                 {"fees", {{{"type", 30}, {"section", section}, {"costs", {{{"itemId", 0}, {"amount", 100}}}}}}}};
 }
 
