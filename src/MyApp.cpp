@@ -13,6 +13,7 @@
 #include "engine/services/FileUtils.h"
 #include "im/run.h"
 #include "lobby/run.h"
+#include "match/run.h"
 #include "phz/run.h"
 #include "voice/run.h"
 
@@ -24,6 +25,7 @@ void MyApp::registerModules() {
     ViewRegistry::registerModule("common.run", &common::run);
     ViewRegistry::registerModule("lobby.run", &lobby::run);
     ViewRegistry::registerModule("club.run", &club::run);
+    ViewRegistry::registerModule("match.run", &match::run);
     ViewRegistry::registerModule("im.run", &im::run);
     ViewRegistry::registerModule("voice.run", &voice::run);
     ViewRegistry::registerModule("phz.run", &phz::run);

@@ -31,6 +31,16 @@ inline constexpr EditionSettings kEditionSettings{
     "http://127.0.0.1:8080/", "http://127.0.0.1:8080/", "跑胡子",
     "com.mirowa.tuvo.oskra",  "http://127.0.0.1:8080/", "http://127.0.0.1:8080"};
 
+// The match area's settings: the web host of the game-rule pages (the rated matches' help pages
+// and the login's agreement pages live under "/Home/gameRule/index/title/" there) and the shown
+// name of the game kind "vxzzmj", which differs between editions.
+struct MatchSettings {
+    const char* gameRuleHost;  // "https://" and a host, no "/" at the end
+    const char* qnmjGameName;
+};
+
+inline constexpr MatchSettings kMatchSettings{"https://admin.tuvo-games.cn", "转转麻将"};
+
 // The identifiers of the outside SDKs. The constants module starts from `product`; the
 // maker's own Android and iOS adapters set theirs. An empty text means "not configured".
 struct SdkIdSettings {

@@ -50,7 +50,6 @@
 #include "lobby/views/scene/GoldLobbyScene.h"
 #include "lobby/views/scene/LobbyScene.h"
 #include "lobby/views/scene/UpdateScene.h"
-#include "match/controller/RateMatchController.h"
 
 namespace {
 
@@ -117,7 +116,6 @@ void lobby::createServices(eng::Director& director) {
     director.createService<HeadController>();
     director.createService<GoldTransferController>();
     director.createService<LobbyTaskController>();
-    director.createService<RateMatchController>();
 }
 
 void lobby::run() {

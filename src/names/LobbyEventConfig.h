@@ -1,5 +1,7 @@
 #pragma once
 
+#include "names/MatchEventConfig.h"
+
 // The lobby's events that the games raise or answer. The games sit below the lobby, so these
 // names are a header of their own that both see.
 namespace LobbyEventConfig {
@@ -71,13 +73,11 @@ inline constexpr const char* ACT_SHOW_RED = "ACT_SHOW_RED";
 inline constexpr const char* ACT_HIDE_RED = "ACT_HIDE_RED";
 // {gameId}
 inline constexpr const char* TASK_SKIP_REFUSH_UI = "TASK_SKIP_REFUSH_UI";
-// {gameId, rateOnline, showRankRed}
-inline constexpr const char* MATCH_EVT_RATE_ONLINE_CHANGE = "MATCH_EVT_RATE_ONLINE_CHANGE";
-// {enter, gameId}
-inline constexpr const char* MATCH_EVT_ENTER_RATE_MATCH = "MATCH_EVT_ENTER_RATE_MATCH";
-// {gameId}
-inline constexpr const char* MATCH_EVT_ENTER_TIMER_MATCH = "MATCH_EVT_ENTER_TIMER_MATCH";
-inline constexpr const char* MATCH_EVT_ENTER_RATE_RANK = "MATCH_EVT_ENTER_RATE_RANK";
+// The match area's names the lobby raises and hears.
+using MatchEventConfig::MATCH_EVT_ENTER_RATE_MATCH;
+using MatchEventConfig::MATCH_EVT_ENTER_RATE_RANK;
+using MatchEventConfig::MATCH_EVT_ENTER_TIMER_MATCH;
+using MatchEventConfig::MATCH_EVT_RATE_ONLINE_CHANGE;
 
 // Heard by the waiting room while it is open: redraw the seats and distances (after a
 // join refreshed the room), the buttons (after a sit-down); heard by the proposer's vote

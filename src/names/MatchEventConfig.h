@@ -34,4 +34,25 @@ inline constexpr const char* MATCH_EVT_ENTER_RATE_MATCH = "MATCH_EVT_ENTER_RATE_
 // {gameId}: the timed-match hall of that game.
 inline constexpr const char* MATCH_EVT_ENTER_TIMER_MATCH = "MATCH_EVT_ENTER_TIMER_MATCH";
 
+// {gameId}: the rated leader board of that game.
+inline constexpr const char* MATCH_EVT_ENTER_RATE_RANK = "MATCH_EVT_ENTER_RATE_RANK";
+// {data = rateRoomInfo, callback}: back from a gold table to the rated lobby over the gold lobby.
+inline constexpr const char* MATCH_EVT_BACK_RATE_FROM_GAME = "MATCH_EVT_BACK_RATE_FROM_GAME";
+// {rates = base scores in order of preference, gameId}: a rated room of one of those scores.
+inline constexpr const char* MATCH_EVT_ENTER_GAME_ROOM = "MATCH_EVT_ENTER_GAME_ROOM";
+// {gameId, rateOnline, showRankRed}: a rated match was loaded or refreshed.
+inline constexpr const char* MATCH_EVT_RATE_ONLINE_CHANGE = "MATCH_EVT_RATE_ONLINE_CHANGE";
+// No data: a table request failed; the rated waiting screen closes.
+inline constexpr const char* MATCH_EVT_DISPATCH_ERROR = "MATCH_EVT_DISPATCH_ERROR";
+// {status}: the match task button's animation.
+inline constexpr const char* MATCH_OPEN_TASK_BTN_ANIMATION = "MATCH_OPEN_TASK_BTN_ANIMATION";
+// {gameId} or {matchRoomDataId}: back to the timed-match hall.
+inline constexpr const char* MATCH_EVT_BACK_TIMER_FROM_GAME = "MATCH_EVT_BACK_TIMER_FROM_GAME";
+// No data: whether the player is inside a running timed match.
+inline constexpr const char* MATCH_EVT_CHECK_TIMERINFO = "MATCH_EVT_CHECK_TIMERINFO";
+// No data: the timed-match rooms' player counts changed.
+inline constexpr const char* MATCH_EVT_TIMER_UPDATE_PEOPLENUM = "MATCH_EVT_TIMER_UPDATE_PEOPLENUM";
+// The leader board now shown (it is not routed: the board screen redraws).
+inline constexpr const char* RATE_RANK_DATE_UPDATE = "RATE_RANK_DATE_UPDATE";
+
 }  // namespace MatchEventConfig

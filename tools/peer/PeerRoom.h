@@ -39,6 +39,7 @@ struct PeerRoomOptions {
 // The room protocol's codes as this server sends them.
 namespace PeerCodes {
 inline constexpr int kPrivateRoom = 1;  // room `type`
+inline constexpr int kMixRoom = 4;      // room `type` of a rated match's gold table
 inline constexpr int kWait = 1;         // playingState: waiting for players or for the next round
 inline constexpr int kPlaying = 2;
 inline constexpr int kRoomEnd = 4;    // the room is closed
@@ -78,6 +79,9 @@ struct PeerRoom {
     std::string owner;
     Json config;    // the room configuration as sent in every room record
     Json clubInfo;  // a club desk's {clubId, clubName, playWayId}; null for a private room
+    int type = PeerCodes::kPrivateRoom;
+    int baseScore = 1;
+    Json rateRoomInfo;  // a gold table's {matchId, matchRoomDataId, name, matchDetail}; null otherwise
     int maxPlayers = 3;
     int totalRound = 8;
     int makeTime = 15;  // seconds per decision before trustee takes over

@@ -282,7 +282,31 @@ PeerRoomHost::Reply PeerRoomHost::create(const std::string& guid, const Json& bo
     return createRoom(guid, body, nullptr);
 }
 
-PeerRoomHost::Reply PeerRoomHost::createRoom(const std::string& guid, const Json& body, const Json& clubInfo) {
+PeerRoomHost::Outcome PeerRoomHost::createMatchRoom(const std::string& guid, const Json& config,
+                                                    const Json& rateRoomInfo, int baseScore) {
+    std::lock_guard lock(mutex_);
+    out_.clear();
+    Json body{{"config", config.is_object() ? config : Json::object()}};
+    body["config"]["totalRound"] = 1;
+    Outcome o;
+    o.reply = createRoom(guid, body, nullptr, [&](PeerRoom& room) {
+        room.type = PeerCodes::kMixRoom;
+        room.baseScore = baseScore;
+        room.rateRoomInfo = rateRoomInfo;
+        // A gold table starts as soon as it is full: nobody readies at it.
+        room.players.at(guid).ready = true;
+    });
+    o.pushes = std::exchange(out_, {});
+    return o;
+}
+
+void PeerRoomHost::setGoldSettle(GoldSettle settle) {
+    std::lock_guard lock(mutex_);
+    goldSettle_ = std::move(settle);
+}
+
+PeerRoomHost::Reply PeerRoomHost::createRoom(const std::string& guid, const Json& body, const Json& clubInfo,
+                                             const std::function<void(PeerRoom&)>& shape) {
     if (roomOf(guid)) return refused("你已经在房间里了");
     pruneEnded();
     PeerRoom room;
@@ -295,6 +319,7 @@ PeerRoomHost::Reply PeerRoomHost::createRoom(const std::string& guid, const Json
     room.seed = PeerDeck::roundSeed(options_.seed, room.code);
     room.roundSerial = nextSerial_++;
     seat(room, guid, false);
+    if (shape) shape(room);
     const int code = room.code;
     PeerRoom& placed = rooms_[code] = std::move(room);
     if (options_.robotDelayMs == 0) {
@@ -798,6 +823,7 @@ void PeerRoomHost::endRoom(PeerRoom& room, int playingState, const Json& finishI
     room.playingState = playingState;
     Json finalInfo = PeerSettlement::finalInfo(room);
     finalInfo["roomInfo"] = Json{{"code", room.code}, {"endTime", clock_.nowMs()}}.dump();
+    if (room.rateRoomInfo.is_object() && goldSettle_) finalInfo["rateInfos"] = goldSettle_(room, out_);
     auto body = [&](const std::string& viewer) {
         Json j = PeerRoomJson::room(room, viewer, clock_.nowMs());
         PeerSettlement::rankPlayers(room, j["players"]);

@@ -52,6 +52,15 @@ public:
     void setSeatGuard(SeatGuard guard);
     // A club desk: a room made as "room.create" makes one, carrying the club's record.
     Outcome createClubRoom(const std::string& guid, const Json& body, const Json& clubInfo);
+    // A rated match's gold table: one game at the match room's base score, the player seated and
+    // ready, robots in the other seats as for a private room. Its end ("room.finish") carries
+    // each player's coin change from the gold settlement.
+    Outcome createMatchRoom(const std::string& guid, const Json& config, const Json& rateRoomInfo, int baseScore);
+    // The coin changes of a gold table that ended: `finalInfo.rateInfos`, one per human seat,
+    // and the pushes the changes cause. It runs under the host's lock and must not call back
+    // into the host.
+    using GoldSettle = std::function<Json(const PeerRoom& room, std::vector<PeerPush>& pushes)>;
+    void setGoldSettle(GoldSettle settle);
     // The room as that player sees it while seated in it and it is open; null otherwise.
     Json seatedRoom(const std::string& guid, int code) const;
     // The open room as someone outside it sees it (no hand shown); null once it closed.
@@ -66,7 +75,8 @@ private:
     static const std::map<std::string, Handler>& handlers();
 
     Reply create(const std::string& guid, const Json& body);
-    Reply createRoom(const std::string& guid, const Json& body, const Json& clubInfo);
+    Reply createRoom(const std::string& guid, const Json& body, const Json& clubInfo,
+                     const std::function<void(PeerRoom&)>& shape = {});
     Reply join(const std::string& guid, const Json& body);
     Reply sitDown(const std::string& guid, const Json& body);
     Reply ready(const std::string& guid, const Json& body);
@@ -122,6 +132,7 @@ private:
     PeerClock& clock_;
     Sink sink_;
     SeatGuard seatGuard_;
+    GoldSettle goldSettle_;
     mutable std::mutex mutex_;
     std::map<int, PeerRoom> rooms_;
     PeerReplayStore replays_;

@@ -11,7 +11,6 @@ namespace DT = phz::enums::DECISION_TYPE;
 
 namespace {
 
-constexpr int kBaseScore = 1;
 constexpr int kStatusWait = 1;
 constexpr int kStatusReady = 2;
 constexpr int kStatusPlaying = 3;
@@ -50,14 +49,14 @@ Json PeerRoomJson::base(const PeerRoom& room) {
     Json seats = Json::array();
     for (const std::string& g : room.seats) seats.push_back(guid(g));
     Json j = {{"code", room.code},
-              {"type", PeerCodes::kPrivateRoom},
+              {"type", room.type},
               {"round", room.round},
               {"owner", guid(room.owner)},
               {"seats", seats},
               {"playingState", room.playingState},
               {"recordId", std::to_string(room.code)},
               {"config", room.config},
-              {"baseScore", kBaseScore},
+              {"baseScore", room.baseScore},
               {"makeTime", room.makeTime},
               {"historyEmojis", Json::array()},
               {"dealer", room.current ? guid(room.seats[room.dealerSeat]) : Json(0)}};
@@ -68,6 +67,7 @@ Json PeerRoomJson::base(const PeerRoom& room) {
     }
     if (!room.dismiss.is_null()) j["dismiss"] = room.dismiss;
     if (room.clubInfo.is_object()) j["clubInfo"] = room.clubInfo;
+    if (room.rateRoomInfo.is_object()) j["rateRoomInfo"] = room.rateRoomInfo;
     return j;
 }
 

@@ -106,11 +106,16 @@ bool PeerScenario::add(const Json& scenario, std::string* error) {
             if (!PeerRoomHost::readOptions(scenario["rooms"], checked, &why)) throw BadScenario{why};
             rooms.update(scenario["rooms"]);
         }
-        if (scenario.contains("club") && !scenario["club"].is_object()) throw BadScenario{"club must be an object"};
+        for (const char* section : {"club", "bag", "matches"}) {
+            if (scenario.contains(section) && !scenario[section].is_object())
+                throw BadScenario{std::string(section) + " must be an object"};
+        }
         if (scenario.contains("players") && !scenario["players"].is_array())
             throw BadScenario{"players must be a list"};
         rooms_ = std::move(rooms);
         if (scenario.contains("club")) club_.update(scenario["club"]);
+        if (scenario.contains("bag")) bag_.update(scenario["bag"]);
+        if (scenario.contains("matches")) matches_.update(scenario["matches"]);
         if (scenario.contains("players")) {
             for (const Json& p : scenario["players"]) players_.push_back(p);
         }

@@ -68,6 +68,10 @@ public:
     const Json& rooms() const { return rooms_; }
     // The club side's data: {"club": {...}} (PeerClubHost; later files overlay earlier ones).
     const Json& club() const { return club_; }
+    // The bags of the logins: {"bag": {"items": [{itemId, num}], "players": {guid: [...]}}}
+    // (PeerBag) and the rated matches: {"matches": {...}} (PeerMatchHost); kept as the club's.
+    const Json& bag() const { return bag_; }
+    const Json& ratedMatches() const { return matches_; }
     // The players some logins are fixed to: {"players": [...]} (PeerLogin; lists add up).
     const Json& players() const { return players_; }
 
@@ -76,6 +80,8 @@ private:
     std::vector<PeerFrame> onConnect_;
     Json rooms_ = Json::object();
     Json club_ = Json::object();
+    Json bag_ = Json::object();
+    Json matches_ = Json::object();
     Json players_ = Json::array();
 };
 

@@ -271,6 +271,7 @@ PeerServer::Route PeerServer::routeOf(PeerSession& session, const ConnectRequest
     const bool clubTemplates = request.path() != "room.getConfigTemplates" || !rooms_ ||
                                (scenario_.club().is_object() && scenario_.club().contains("templates"));
     if (PeerClubHost::handles(request.path()) && clubTemplates) return Route::Club;
+    if (rooms_ && PeerMatchHost::handles(request.path())) return Route::Match;
     if (rooms_ && PeerRoomHost::handles(request.path())) return Route::Room;
     return Route::Unanswered;
 }
@@ -282,6 +283,8 @@ void PeerServer::answer(const std::shared_ptr<PeerSession>& self, const ConnectR
             return roomRequest(self, request);
         case Route::Club:
             return clubRequest(self, request);
+        case Route::Match:
+            return matchRequest(self, request);
         case Route::Login:
             return loginRequest(self, request);
         case Route::Unanswered:
@@ -427,6 +430,7 @@ void PeerServer::startRooms() {
     rooms_ =
         std::make_unique<PeerRoomHost>(opts, *clock, [this](std::vector<PeerPush> pushes) { deliverPushes(pushes); });
     connectClubDesks();
+    connectGoldTables();
 }
 
 // A club desk is a room of the club: the club opens it through the room host, and the room

@@ -13,6 +13,7 @@
 #include "peer/PeerClock.h"
 #include "peer/PeerClubHost.h"
 #include "peer/PeerLogin.h"
+#include "peer/PeerMatchHost.h"
 #include "peer/PeerRecordRing.h"
 #include "peer/PeerRoomHost.h"
 #include "peer/PeerScenario.h"
@@ -108,13 +109,19 @@ public:
     // A club request of another login that has no stream here, with the pushes it causes sent
     // to the streams that should see them.
     PeerClubHost::Reply clubRequestAs(const std::string& guid, const std::string& path, const Json& body);
+    PeerMatchHost& matches() { return matches_; }
+    // A push to that player's stream, when it has one: a rank award a test gives
+    // ("match.rankAwardPush"), a table the dispatcher failed to make ("gameDispatcher.joinRoom").
+    void pushToPlayer(const std::string& guid, const std::string& path, const Json& body);
+    // Gives that player a rank award and pushes it.
+    void giveRankAward(const std::string& guid, const Json& award);
 
 private:
     class Service;
     friend class Service;
 
     void onOpen(const std::shared_ptr<PeerSession>& session);
-    enum class Route { Rule, Login, Room, Club, Unanswered };
+    enum class Route { Rule, Login, Room, Club, Match, Unanswered };
     void onFrame(PeerSession& session, const std::string& bytes);
     // Runs under the lock.
     Route routeOf(PeerSession& session, const ConnectRequest& request, std::optional<PeerRule>& rule);
@@ -139,6 +146,8 @@ private:
     void deliverPushes(const std::vector<PeerPush>& pushes);
     void clubRequest(const std::shared_ptr<PeerSession>& session, const ConnectRequest& request);
     void sendClubPushes(const PeerClubHost::Outcome& o);
+    void matchRequest(const std::shared_ptr<PeerSession>& session, const ConnectRequest& request);
+    void connectGoldTables();
     std::string guidOf(PeerSession& session);
     std::int64_t frameTime() const;
 
@@ -156,6 +165,7 @@ private:
     PeerRecordRing received_;
     PeerVoiceRelay voiceRelay_;
     PeerClubHost club_;
+    PeerMatchHost matches_;
     PeerLogin login_;
     int nextSession_ = 1;
     // Set once a scenario frame named the server time: from then on the clients' own clocks

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "names/LobbyEventConfig.h"
+#include "names/MatchEventConfig.h"
 
 // Event names of the common area, and the lobby and match events that the common controllers
 // raise for those areas (the lobby's names come from its own event header).
@@ -27,9 +28,9 @@ using LobbyEventConfig::LOBBY_EVT_ENTER_LOBBY_AUTO;
 using LobbyEventConfig::LOBBY_EVT_GAME_BACK_TOLOBBY;
 using LobbyEventConfig::LOBBY_EVT_GAME_CHECK_DISMISS;
 using LobbyEventConfig::LOBBY_EVT_REQUEST_ROOM_SYNC;
-// {data, callback}: back from a gold table after a later login.
-inline constexpr const char* MATCH_EVT_BACK_RATE_FROM_GAME = "MATCH_EVT_BACK_RATE_FROM_GAME";
-// The timed-match module checks whether the player is inside a running timed match.
-inline constexpr const char* MATCH_EVT_CHECK_TIMERINFO = "MATCH_EVT_CHECK_TIMERINFO";
+// {data, callback}: back from a gold table after a later login; whether the player is inside a
+// running timed match.
+using MatchEventConfig::MATCH_EVT_BACK_RATE_FROM_GAME;
+using MatchEventConfig::MATCH_EVT_CHECK_TIMERINFO;
 
 }  // namespace CMNEventConfig

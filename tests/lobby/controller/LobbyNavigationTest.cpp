@@ -21,7 +21,6 @@
 #include "lobby/controller/LobbyController.h"
 #include "lobby/controller/LobbyRoomController.h"
 #include "lobby/controller/UserInfoController.h"
-#include "match/controller/RateMatchController.h"
 #include "names/LobbyEventConfig.h"
 #include "names/MatchEventConfig.h"
 #include "platform/PlatformConfig.h"
@@ -142,12 +141,11 @@ TEST_F(LobbyNavigationTest, JumpsGoWhereTheDescriptorPointsForTheEditionsGames) 
         });
     }
     GoldLobbyController& gold = GoldLobbyController::getInstance();
-    RateMatchController& rated = RateMatchController::getInstance();
     struct Case {
         const char* descriptor;
         std::vector<std::string> heard;
         int selected;
-        int ratedRoom;  // the base score asked of the rated match; -1 none
+        int ratedRoom;  // the base score this jump asks of the rated match; -1 none
     };
     const Case cases[] = {
         // A game the edition lacks does nothing and keeps the selection.
@@ -161,18 +159,25 @@ TEST_F(LobbyNavigationTest, JumpsGoWhereTheDescriptorPointsForTheEditionsGames) 
         {R"({"jumpType":2,"jumpModel":3,"jumpLobby":1})",
          {"MATCH_EVT_ENTER_TIMER_MATCH:1001"},
          PLT_CLIENT_GAME_ID_PHZ,
-         20},
-        {R"({"jumpType":2,"jumpModel":2})", {"LOBBY_EVT_ENTERLOBBY"}, PLT_CLIENT_GAME_ID_PHZ, 20},
-        {R"({"jumpType":2,"jumpModel":4})", {}, PLT_CLIENT_GAME_ID_PHZ, 20},
-        {R"({"jumpType":1,"url":"file:///etc/passwd"})", {}, PLT_CLIENT_GAME_ID_PHZ, 20},
-        {"not json", {}, PLT_CLIENT_GAME_ID_PHZ, 20},
+         -1},
+        {R"({"jumpType":2,"jumpModel":2})", {"LOBBY_EVT_ENTERLOBBY"}, PLT_CLIENT_GAME_ID_PHZ, -1},
+        {R"({"jumpType":2,"jumpModel":4})", {}, PLT_CLIENT_GAME_ID_PHZ, -1},
+        {R"({"jumpType":1,"url":"file:///etc/passwd"})", {}, PLT_CLIENT_GAME_ID_PHZ, -1},
+        {"not json", {}, PLT_CLIENT_GAME_ID_PHZ, -1},
     };
     for (const Case& c : cases) {
         heard.clear();
+        testing::internal::CaptureStdout();
         JumpController::jumpToModel(c.descriptor);
+        const std::string out = testing::internal::GetCapturedStdout();
         EXPECT_EQ(heard, c.heard) << c.descriptor;
         EXPECT_EQ(gold.getSelectGameId(), c.selected) << c.descriptor;
-        EXPECT_EQ(rated.lastBaseScore(), c.ratedRoom) << c.descriptor;
+        // The rated match names the room it was asked for as it asks the server for the match.
+        const bool asked = out.find("rated room asked: base") != std::string::npos;
+        EXPECT_EQ(asked, c.ratedRoom >= 0) << c.descriptor;
+        if (c.ratedRoom >= 0) {
+            EXPECT_NE(out.find("rated room asked: base " + std::to_string(c.ratedRoom)), std::string::npos) << out;
+        }
     }
 }
 

@@ -1,12 +1,13 @@
 // Linked into the test programs of the lobby and of the whole application: their headless
 // directors get the services of the core, the platform layer, the common area, the lobby, the
-// club, the voice module, the chat app and the game, made by the modules' own creation
+// club, the matches, the voice module, the chat app and the game, made by the modules' own creation
 // functions in the order the program's starts make them.
 #include "club/run.h"
 #include "common/run.h"
 #include "core/CoreServices.h"
 #include "im/run.h"
 #include "lobby/run.h"
+#include "match/run.h"
 #include "phz/run.h"
 #include "platform/PlatformServices.h"
 #include "support/engine/HeadlessDirector.h"
@@ -21,6 +22,7 @@ void start(eng::Director& director) {
     common::createServices(director);
     lobby::createServices(director);
     club::createServices(director);
+    match::createServices(director);
     voice::createServices(director);
     im::createServices(director);
     phz::createServices(director);

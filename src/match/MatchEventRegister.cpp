@@ -1,0 +1,129 @@
+#include "match/MatchEventRegister.h"
+
+#include <string>
+#include <vector>
+
+#include "core/Global.h"
+#include "core/event/EventCallbacks.h"
+#include "core/event/EventUtils.h"
+#include "match/controller/MatchTaskController.h"
+#include "match/controller/RateMatchController.h"
+#include "match/controller/TimerMatchController.h"
+#include "names/MatchEventConfig.h"
+#include "record/Record.h"
+
+namespace {
+
+namespace M = MatchEventConfig;
+constexpr const char* kRateTag = "MatchEvent";
+
+const Json& dataOf(const Json& event) {
+    return Record::object(event, "data");
+}
+
+// The payload's field, or nothing after the route's log line.
+const Json* need(const Json& payload, const char* field, const char* tag, const char* line) {
+    if (const Json* value = Record::find(payload, field)) return value;
+    printLog(tag, "%s", line);
+    return nullptr;
+}
+
+// The callback a route was given runs after the work it waits for; a token that names none is
+// no callback.
+std::function<void()> callbackOf(const Json& payload) {
+    const Json token = Record::field(payload, "callback");
+    if (!EventCallbacks::getInstance().has(token)) return {};
+    return [token] { EventCallbacks::getInstance().call(token); };
+}
+
+EventListener route(const char* name, std::function<void(const Json&)> fn) {
+    return EventUtils::createEventCustomListener(name, [fn = std::move(fn)](Json& e) { fn(dataOf(e)); });
+}
+
+RateMatchController& rated() {
+    return RateMatchController::getInstance();
+}
+
+std::vector<EventListener> rateRoutes() {
+    return {
+        route(M::MATCH_EVT_ENTER_RATE_MATCH,
+              [](const Json& p) {
+                  if (const Json* id = need(p, "gameId", kRateTag, "need gameID"))
+                      rated().requestEnterRate(Record::asInt(*id), Record::boolean(p, "enter"));
+              }),
+        route(M::MATCH_EVT_ENTER_RATE_RANK,
+              [](const Json& p) {
+                  if (const Json* id = need(p, "gameId", kRateTag, "need gameID"))
+                      rated().openRateRankPanel(Record::asInt(*id));
+              }),
+        route(M::MATCH_EVT_OPEN_RATE_RULE,
+              [](const Json& p) {
+                  if (const Json* data = need(p, "data", kRateTag, "need gameID"))
+                      rated().openRateMatchRulePanel(*data);
+              }),
+        route(M::MATCH_EVT_OPEN_RATE_GAME_START,
+              [](const Json& p) { rated().openRateMatchStartPanel(Record::field(p, "callback")); }),
+        route(M::MATCH_EVT_SIGHUP_SHOW, [](const Json& p) { rated().openRateMatchSignUpCostPanel(p); }),
+        route(M::MATCH_EVT_BACK_RATE_FROM_GAME,
+              [](const Json& p) {
+                  if (const Json* data = need(p, "data", kRateTag, "need data"))
+                      rated().requestBackGame(*data, callbackOf(p));
+              }),
+        route(M::MATCH_EVT_AGAIN_RATE_GAME,
+              [](const Json& p) {
+                  if (const Json* data = need(p, "data", kRateTag, "need data")) rated().reqeustAgainGame(*data);
+              }),
+        route(M::MATCH_EVT_ENTER_GAME_ROOM,
+              [](const Json& p) {
+                  const Json& rates = Record::list(p, "rates");
+                  const std::optional<int> gameId = Record::toInt(Record::field(p, "gameId"));
+                  if (!Record::find(p, "rates") || !gameId) return;
+                  std::vector<int> wanted;
+                  for (const Json& rate : rates)
+                      if (auto score = Record::toInt(rate)) wanted.push_back(*score);
+                  rated().enterGameRoom(wanted, *gameId);
+              }),
+    };
+}
+
+// The tasks are not run yet: the event is logged, and a callback it carries runs at once so a
+// table that waits for it goes on.
+EventListener taskRoute(const char* name, const char* operation, const char* required = nullptr) {
+    return route(name, [operation, required](const Json& p) {
+        if (required && !Record::find(p, required)) return;
+        MatchTaskController::getInstance().notHandled(operation, p);
+        if (auto callback = callbackOf(p)) callback();
+    });
+}
+
+// The timed matches likewise; a payload without its field logs under "MatchEvent-" and the name.
+EventListener timerRoute(const char* name, const char* operation, const char* required, const char* line,
+                         const char* alternative = nullptr) {
+    return route(name, [name, operation, required, line, alternative](const Json& p) {
+        if (!Record::find(p, required) && !(alternative && Record::find(p, alternative))) {
+            printLog((std::string("MatchEvent-") + name).c_str(), "%s", line);
+            return;
+        }
+        // A callback waits for the timed match's own answer, which does not come yet.
+        TimerMatchController::getInstance().notHandled(operation, p);
+    });
+}
+
+}  // namespace
+
+void MatchEventRegister::registerListeners() {
+    std::vector<EventListener> listeners = rateRoutes();
+    listeners.push_back(taskRoute(M::MATCH_EVT_DISPLAY_TASK, "displayTaskInfo"));
+    listeners.push_back(taskRoute(M::MATCH_EVT_IS_TASK_FINISH, "finishTask"));
+    listeners.push_back(taskRoute(M::MATCH_CREATE_TASK_BUTTON, "getTaskNode", "parent"));
+    listeners.push_back(taskRoute(M::MATCH_OPEN_TASK_BTN_ANIMATION, "openAnimation", "status"));
+    listeners.push_back(timerRoute(M::MATCH_EVT_ENTER_TIMER_MATCH, "requestEnterTimer", "gameId", "need gameID"));
+    listeners.push_back(
+        timerRoute(M::MATCH_EVT_BACK_TIMER_FROM_GAME, "requestBackTimer", "gameId", "need gameID", "matchRoomDataId"));
+    listeners.push_back(timerRoute(M::MATCH_EVT_OPEN_TIMER_GAME_START, "showStartAnimation", "matchRoomDataId",
+                                   "need matchRoomDataId"));
+    listeners.push_back(
+        timerRoute(M::MATCH_EVT_GET_TIMER_INFO, "getDeskInfo", "matchRoomDataId", "need matchRoomDataId"));
+    listeners.push_back(timerRoute(M::MATCH_EVT_OPEN_TIMER_END, "processFinishInfo", "data", "need room.finish"));
+    EventUtils::registeAllListeners(TAG, std::move(listeners));
+}

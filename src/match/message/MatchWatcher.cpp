@@ -1,0 +1,79 @@
+#include "match/message/MatchWatcher.h"
+
+#include <string>
+#include <utility>
+
+#include "core/message/GrpcDefines.h"
+#include "core/message/MessageCenter.h"
+#include "match/controller/MatchDataController.h"
+#include "match/controller/MatchTaskController.h"
+#include "match/controller/RateMatchController.h"
+#include "match/controller/TimerMatchController.h"
+
+namespace {
+
+using G = GrpcDefines;
+using Handler = MessageCenter::Handler;
+
+// A request-layer handler: the reply and its request id.
+Handler paired(void (MatchDataController::*method)(const Json&, const std::string&)) {
+    return [method](int, const Json& reply, const Json&, const std::string& id) {
+        (MatchDataController::getInstance().*method)(reply, id);
+    };
+}
+
+Handler rated(void (RateMatchController::*method)(const Json&)) {
+    return [method](int, const Json& reply, const Json&, const std::string&) {
+        (RateMatchController::getInstance().*method)(reply);
+    };
+}
+
+// The timed matches and the tasks are not run yet: the push is logged as not handled by both,
+// the task controller's operation first.
+Handler notYet(const char* task, const char* timer = nullptr) {
+    return [task, timer](int, const Json& reply, const Json&, const std::string&) {
+        if (task) MatchTaskController::getInstance().notHandled(task, reply);
+        if (timer) TimerMatchController::getInstance().notHandled(timer, reply);
+    };
+}
+
+const std::vector<std::pair<const CallDescriptor*, Handler>>& rows() {
+    using D = MatchDataController;
+    static const std::vector<std::pair<const CallDescriptor*, Handler>> table = {
+        {&G::match_getMatchInfo, paired(&D::processMatchInfo)},
+        {&G::gameDispatcher_joinMatchRoom, paired(&D::processJoinMatchRoom)},
+        {&G::gameDispatcher_joinRoom, paired(&D::processJoinMatchRoom)},
+        {&G::match_getRankInfo, rated(&RateMatchController::processRateRankData)},
+        {&G::match_rankAwardPush, rated(&RateMatchController::processRateRankReward)},
+        {&G::match_getRankAward, rated(&RateMatchController::processGetRankReward)},
+        {&G::match_getRankHistory, rated(&RateMatchController::processHistory)},
+        {&G::room_init, notYet("processGetTaskReply", "processRoomInit")},
+        {&G::room_sync, notYet("processGetTaskReply", "processRoomSync")},
+        {&G::room_observe, notYet("updateTask")},
+        {&G::room_make, notYet("updateTask")},
+        {&G::room_finish, notYet("updateTask", "processRoomFinish")},
+        {&G::ui_getMatchHall, paired(&D::processGetMatchHallInfo)},
+        {&G::match_getMatchRoomDataExtends, paired(&D::processGetMatchRoomDataExtends)},
+        {&G::match_getMatchRoomDataExtend, paired(&D::processGetMatchRoomDataExtend)},
+        {&G::match_signUp, paired(&D::processSignUpMatch)},
+        {&G::match_quitMatch, paired(&D::processQuitMatch)},
+        {&G::match_notify, notYet(nullptr, "showTimerMatchNotice")},
+        {&G::match_getPlayerProps, paired(&D::processPlayerProps)},
+        {&G::match_getPlayingMutexMatchRoomDataExtend, paired(&D::processPlayingMutexMatchRoomDataExtend)},
+        {&G::match_avoidRelegation, paired(&D::processAvoidRelegation)},
+    };
+    return table;
+}
+
+}  // namespace
+
+void MatchWatcher::registerAll() {
+    MessageCenter& center = MessageCenter::getInstance();
+    for (const auto& [descriptor, handler] : rows()) center.registerHandler(GROUP, descriptor, handler);
+}
+
+std::vector<const CallDescriptor*> MatchWatcher::descriptors() {
+    std::vector<const CallDescriptor*> out;
+    for (const auto& row : rows()) out.push_back(row.first);
+    return out;
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "peer/PeerBag.h"
+#include "peer/PeerRoom.h"
+
+namespace peer {
+
+// The rated (gold) matches of the scenario's "matches" section and the players' bags:
+//   {"matches": {"list": [match records as "match.getMatchInfo" gives them],
+//                "boards": {"phz1": {...leader board...}}, "history": {"phz": [...]},
+//                "joinStatus": 1111}}
+// Answers the match requests of the players' streams, each for the player its stream logged in
+// as: a body naming another user is refused (1014). A table request checks the player's coins
+// against the room's entry range, takes the fee and has the room host seat the player at a gold
+// table with robots; `joinStatus` (1007, 1111) refuses every table request as a server without
+// opponents does. Rank awards are given by a test's ask, each claimable by its owner once.
+// Every method may be called from any thread.
+class PeerMatchHost {
+public:
+    static constexpr int kOtherUser = 1014;
+    struct Outcome {
+        int status = 0;
+        Json body;
+        std::vector<PeerPush> pushes;  // sent after the reply
+    };
+    // Seats the player at a gold table: (guid, the room's game configuration, rateRoomInfo, base
+    // score) -> the room host's reply status and pushes.
+    using TableMaker =
+        std::function<Outcome(const std::string& guid, const Json& config, const Json& rateRoomInfo, int baseScore)>;
+
+    static bool handles(const std::string& path);
+    void setTables(TableMaker tables);
+    // `matches` and `bag` are the scenario's sections.
+    Outcome request(const std::string& guid, const std::string& path, const Json& body, const Json& matches,
+                    const Json& bag);
+    // A rank award for that player; the body of its "match.rankAwardPush".
+    Json giveAward(const std::string& guid, const Json& award);
+    // The coin changes of a gold table that ended, within the coins each player holds.
+    Json settle(const PeerRoom& room, std::vector<PeerPush>& pushes);
+    PeerBag& bag() { return bag_; }
+
+private:
+    struct Award {
+        std::string owner;
+        Json gains;
+        bool claimed = false;
+    };
+
+    Outcome matchInfo(const std::string& guid, const Json& body, const Json& matches);
+    Outcome joinTable(const std::string& guid, const Json& body, const Json& matches, const Json& bag);
+    Outcome rankInfo(const Json& body, const Json& matches);
+    Outcome rankHistory(const Json& body, const Json& matches);
+    Outcome claimAward(const std::string& guid, const Json& body, const Json& bag);
+    static const Json* entryFee(const Json& room);
+    static bool holds(const Json& room, std::int64_t coins);
+
+    PeerBag bag_;
+    TableMaker tables_;
+    std::mutex mutex_;
+    std::map<std::string, Award> awards_;
+    int nextAward_ = 1;
+};
+
+}  // namespace peer
