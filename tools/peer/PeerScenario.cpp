@@ -107,10 +107,12 @@ bool PeerScenario::add(const Json& scenario, std::string* error) {
             rooms.update(scenario["rooms"]);
         }
         if (scenario.contains("club") && !scenario["club"].is_object()) throw BadScenario{"club must be an object"};
+        if (scenario.contains("mall") && !scenario["mall"].is_object()) throw BadScenario{"mall must be an object"};
         if (scenario.contains("players") && !scenario["players"].is_array())
             throw BadScenario{"players must be a list"};
         rooms_ = std::move(rooms);
         if (scenario.contains("club")) club_.update(scenario["club"]);
+        if (scenario.contains("mall")) mall_.update(scenario["mall"]);
         if (scenario.contains("players")) {
             for (const Json& p : scenario["players"]) players_.push_back(p);
         }

@@ -68,6 +68,8 @@ public:
     const Json& rooms() const { return rooms_; }
     // The club side's data: {"club": {...}} (PeerClubHost; later files overlay earlier ones).
     const Json& club() const { return club_; }
+    // The mall's data: {"mall": {...}} (PeerMallStore; later files overlay earlier ones).
+    const Json& mall() const { return mall_; }
     // The players some logins are fixed to: {"players": [...]} (PeerLogin; lists add up).
     const Json& players() const { return players_; }
 
@@ -76,6 +78,7 @@ private:
     std::vector<PeerFrame> onConnect_;
     Json rooms_ = Json::object();
     Json club_ = Json::object();
+    Json mall_ = Json::object();
     Json players_ = Json::array();
 };
 

@@ -13,6 +13,7 @@
 #include "peer/PeerClock.h"
 #include "peer/PeerClubHost.h"
 #include "peer/PeerLogin.h"
+#include "peer/PeerMallStore.h"
 #include "peer/PeerRecordRing.h"
 #include "peer/PeerRoomHost.h"
 #include "peer/PeerScenario.h"
@@ -108,13 +109,17 @@ public:
     // A club request of another login that has no stream here, with the pushes it causes sent
     // to the streams that should see them.
     PeerClubHost::Reply clubRequestAs(const std::string& guid, const std::string& path, const Json& body);
+    // A wallet paid a money order of the mall: the buyer's bag is credited and the payment's
+    // result pushed to its streams, once. False for an unknown or already settled order.
+    bool settleMallOrder(const std::string& orderNo);
+    PeerMallStore& mall() { return mall_; }
 
 private:
     class Service;
     friend class Service;
 
     void onOpen(const std::shared_ptr<PeerSession>& session);
-    enum class Route { Rule, Login, Room, Club, Unanswered };
+    enum class Route { Rule, Login, Room, Club, Mall, Unanswered };
     void onFrame(PeerSession& session, const std::string& bytes);
     // Runs under the lock.
     Route routeOf(PeerSession& session, const ConnectRequest& request, std::optional<PeerRule>& rule);
@@ -139,6 +144,8 @@ private:
     void deliverPushes(const std::vector<PeerPush>& pushes);
     void clubRequest(const std::shared_ptr<PeerSession>& session, const ConnectRequest& request);
     void sendClubPushes(const PeerClubHost::Outcome& o);
+    void mallRequest(const std::shared_ptr<PeerSession>& session, const ConnectRequest& request);
+    void sendUserPushes(const std::vector<PeerClubHost::UserPush>& pushes);
     std::string guidOf(PeerSession& session);
     std::int64_t frameTime() const;
 
@@ -156,6 +163,7 @@ private:
     PeerRecordRing received_;
     PeerVoiceRelay voiceRelay_;
     PeerClubHost club_;
+    PeerMallStore mall_;
     PeerLogin login_;
     int nextSession_ = 1;
     // Set once a scenario frame named the server time: from then on the clients' own clocks

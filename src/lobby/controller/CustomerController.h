@@ -3,7 +3,7 @@
 #include <string>
 
 // The openers of the customer-service pages: the agreement and privacy pages that the login
-// panel links to, on the admin web host.
+// panel links to, on the admin web host, and the online customer-service chat page.
 class CustomerController {
 public:
     static constexpr const char* ADMIN_WEB_HOST = "https://admin.tuvo-games.cn";
@@ -12,4 +12,6 @@ public:
 
     static void openUserUrl();
     static void openPrivteUrl();
+    // The host service's chat page, in the system browser (web addresses only).
+    static void onlineCustomer();
 };

@@ -47,7 +47,8 @@ constexpr int kStreamPort = 50051;
 constexpr float kFrame = eng::Director::kFrameInterval;
 
 // The demo world as the run script loads it.
-const std::vector<std::string> kWorld = {"demo.json", "items.json", "update.json", "club.json", "rooms.json"};
+const std::vector<std::string> kWorld = {"demo.json", "items.json", "update.json",
+                                         "club.json", "rooms.json", "mall.json"};
 
 // The buttons of each lobby, by their layout paths; the one that leaves for the other lobby last.
 const std::vector<std::string> kGoldButtons = {
