@@ -18,16 +18,17 @@ namespace {
 Json goodsList(int n) {
     Json list = Json::array();
     for (int i = 0; i < n; ++i) {
-        list.push_back({{"mallId", 1000 + i},
-                        {"goodsName", "goods"},
-                        {"sortId", n - i},
-                        {"label", i % 3 ? "left" : "right"},
-                        {"region", {{{"regionId", 1 + i % 8}, {"sortId", i}}, {{"regionId", 2}, {"location", 1}}}},
-                        {"gainItem", {{{"itemId", 0}, {"num", 100}}, {{"itemId", 19}, {"num", 2}}, {{"itemId", 108}, {"num", 1}}}},
-                        {"costItem", {{{"itemId", 108}, {"num", 10 + i}}, {{"itemId", 106}, {"num", 600}}}},
-                        {"capacity", -1},
-                        {"dailyLimit", i % 5 ? -1 : 3},
-                        {"totalLimit", -1}});
+        list.push_back(
+            {{"mallId", 1000 + i},
+             {"goodsName", "goods"},
+             {"sortId", n - i},
+             {"label", i % 3 ? "left" : "right"},
+             {"region", {{{"regionId", 1 + i % 8}, {"sortId", i}}, {{"regionId", 2}, {"location", 1}}}},
+             {"gainItem", {{{"itemId", 0}, {"num", 100}}, {{"itemId", 19}, {"num", 2}}, {{"itemId", 108}, {"num", 1}}}},
+             {"costItem", {{{"itemId", 108}, {"num", 10 + i}}, {{"itemId", 106}, {"num", 600}}}},
+             {"capacity", -1},
+             {"dailyLimit", i % 5 ? -1 : 3},
+             {"totalLimit", -1}});
     }
     return {{"statusCode", 0}, {"goodsList", list}};
 }
@@ -42,8 +43,13 @@ Json limits(int n) {
 Json activities(int n) {
     Json list = Json::array();
     for (int i = 0; i < n; i += 3)
-        list.push_back({{"mallId", 1000 + i}, {"beginTime", "2026-01-01 00:00:00"}, {"endTime", "2099-01-01 00:00:00"},
-                        {"discount", 0.85}, {"totalNum", i % 2 ? -1 : 10}, {"curNum", 1}, {"icon", "http://x/i.png"}});
+        list.push_back({{"mallId", 1000 + i},
+                        {"beginTime", "2026-01-01 00:00:00"},
+                        {"endTime", "2099-01-01 00:00:00"},
+                        {"discount", 0.85},
+                        {"totalNum", i % 2 ? -1 : 10},
+                        {"curNum", 1},
+                        {"icon", "http://x/i.png"}});
     return {{"statusCode", 0}, {"activityInfo", list}};
 }
 

@@ -28,8 +28,7 @@ std::optional<int64_t> wholeOf(const Json& v) {
             size_t used = 0;
             const long long n = std::stoll(v.get<std::string>(), &used);
             if (used == v.get<std::string>().size()) return n;
-        } catch (const std::exception&) {
-        }
+        } catch (const std::exception&) {}
     }
     return std::nullopt;
 }
@@ -52,9 +51,10 @@ Json listReply(const char* key, Json list) {
     return Json{{"statusCode", 0}, {key, std::move(list)}};
 }
 
-const Json* costOption(const Json& goods, int itemId) {
+// The goods' price option in that item, or null.
+Json costOption(const Json& goods, int itemId) {
     for (const Json& c : listOf(goods, "costItem")) {
-        if (whole(c, "itemId", -1) == itemId) return &c;
+        if (whole(c, "itemId", -1) == itemId) return c;
     }
     return nullptr;
 }
@@ -62,9 +62,9 @@ const Json* costOption(const Json& goods, int itemId) {
 }  // namespace
 
 bool PeerMallStore::handles(const std::string& path) {
-    static const std::set<std::string> paths = {"mall.getRegionInfo", "mall.getGoodsList",   "mall.getUserMallLimitInfo",
-                                                "mall.getActivityInfo", "mall.getAds",      "mall.unifiedOrder",
-                                                "mall.checkAppstorePay"};
+    static const std::set<std::string> paths = {
+        "mall.getRegionInfo", "mall.getGoodsList", "mall.getUserMallLimitInfo", "mall.getActivityInfo",
+        "mall.getAds",        "mall.unifiedOrder", "mall.checkAppstorePay"};
     return paths.count(path) > 0;
 }
 
@@ -172,8 +172,7 @@ int64_t PeerMallStore::priceOf(const Json& cost, const Json& activity, int64_t p
         if (d.is_string()) {
             try {
                 factor = std::stod(d.get<std::string>());
-            } catch (const std::exception&) {
-            }
+            } catch (const std::exception&) {}
         }
         if (factor > 0) hundredths = static_cast<int>(std::lround(factor * 100));
         if (hundredths < 1) hundredths = 100;
@@ -184,7 +183,7 @@ int64_t PeerMallStore::priceOf(const Json& cost, const Json& activity, int64_t p
 Json PeerMallStore::recommendPack(const Json& config, int itemId, int64_t shortfall) {
     Json last;
     for (const Json& g : listOf(config, "goods")) {
-        if (!costOption(g, kRmbId)) continue;
+        if (costOption(g, kRmbId).is_null()) continue;
         const Json gains = listOf(g, "gainItem");
         if (gains.empty() || whole(gains[0], "itemId", -1) != itemId) continue;
         if (whole(gains[0], "num", 0) >= shortfall) return g;
@@ -218,14 +217,14 @@ PeerMallStore::Outcome PeerMallStore::itemOrder(User& u, const std::string& guid
     const Json goods = goodsOf(config, mallId);
     if (!goods.is_object()) return {0, answer(kRefused, "商品不存在"), {}};
     const int payItem = static_cast<int>(whole(body, "payItemId", -1));
-    const Json* cost = costOption(goods, payItem);
-    if (!cost) return {0, answer(kRefused, "支付方式错误"), {}};
+    const Json cost = costOption(goods, payItem);
+    if (cost.is_null()) return {0, answer(kRefused, "支付方式错误"), {}};
     const std::optional<int64_t> pieces = wholeOf(body.value("num", Json()));
     if (!pieces || *pieces < 1 || *pieces > 999) return {0, answer(kRefused, "购买数量错误"), {}};
     if (const std::optional<int64_t> most = allowance(u, goods, config); most && *pieces > *most)
         return {0, answer(kOverLimit, "超过限购数量"), {}};
     const Json activity = activityOf(config, mallId);
-    const int64_t price = priceOf(*cost, activity, *pieces);
+    const int64_t price = priceOf(cost, activity, *pieces);
     Holding& holding = u.bag[payItem];
     if (holding.num < price) {
         Json reply = answer(kLackOfCurrency, "货币不足");
@@ -248,9 +247,9 @@ PeerMallStore::Outcome PeerMallStore::itemOrder(User& u, const std::string& guid
 
 Json PeerMallStore::payDataFor(int kind, const std::string& orderNo, const std::string& mallId) {
     if (kind == 101)
-        return Json{{"appid", "wx-stand-in"}, {"partnerid", "1900000109"}, {"prepayid", "wx" + orderNo},
-                    {"package", "Sign=WXPay"},  {"noncestr", orderNo},     {"timestamp", "1700000000"},
-                    {"sign", "stand-in"},       {"orderNo", orderNo}};
+        return Json{{"appid", "wx-stand-in"},  {"partnerid", "1900000109"}, {"prepayid", "wx" + orderNo},
+                    {"package", "Sign=WXPay"}, {"noncestr", orderNo},       {"timestamp", "1700000000"},
+                    {"sign", "stand-in"},      {"orderNo", orderNo}};
     if (kind == 102) return Json{{"orderString", "out_trade_no=" + orderNo}, {"orderNo", orderNo}};
     return Json{{"orderStr", Json{{"orderNo", orderNo}, {"productId", "goods." + mallId}}.dump()}};
 }
@@ -258,7 +257,7 @@ Json PeerMallStore::payDataFor(int kind, const std::string& orderNo, const std::
 PeerMallStore::Outcome PeerMallStore::moneyOrder(const std::string& guid, const Json& body, const Json& config) {
     const std::string mallId = idText(body.value("mallId", Json()));
     const Json goods = goodsOf(config, mallId);
-    if (!goods.is_object() || !costOption(goods, kRmbId)) return {0, answer(kRefused, "商品不存在"), {}};
+    if (!goods.is_object() || costOption(goods, kRmbId).is_null()) return {0, answer(kRefused, "商品不存在"), {}};
     const std::optional<int64_t> kind = wholeOf(body.value("kind", Json()));
     if (!kind || *kind < 101 || *kind > 110) return {0, answer(kRefused, "支付方式错误"), {}};
     MoneyOrder order{guid, mallId, static_cast<int>(*kind), body.value("autoPayId", Json()),
@@ -272,8 +271,7 @@ PeerMallStore::Outcome PeerMallStore::moneyOrder(const std::string& guid, const 
     return o;
 }
 
-PeerMallStore::Outcome PeerMallStore::checkAppstorePay(const std::string& guid, const Json& body,
-                                                       const Json& config) {
+PeerMallStore::Outcome PeerMallStore::checkAppstorePay(const std::string& guid, const Json& body, const Json& config) {
     const std::string orderNo = idText(body.value("orderInfo", Json()));
     const auto it = orders_.find(orderNo);
     const Json receipt = body.value("receiptData", Json());

@@ -206,25 +206,18 @@ void MallController::notifyGoods(const std::string& mallId) const {
     EventUtils::dispatchEvent(LobbyEventConfig::MALL_GOODS_UPDATE + mallId);
 }
 
-void MallController::applyLimit(const Json& record) {
-    const std::string id = Record::id(record, "goodsId");
+void MallController::applyRecord(const Json& record, const char* idKey, void (MallData::*update)(Json)) {
+    const std::string id = Record::id(record, idKey);
     const auto it = goods_.find(id);
     if (it == goods_.end()) return;
-    it->second->updatePayData(record);
-    notifyGoods(id);
-}
-
-void MallController::applyActivity(const Json& record) {
-    const std::string id = Record::id(record, "mallId");
-    const auto it = goods_.find(id);
-    if (it == goods_.end()) return;
-    it->second->updateActivityData(record);
+    (it->second.get()->*update)(record);
     notifyGoods(id);
 }
 
 void MallController::processUserLimitInfo(const Json& reply, const std::string& requestId) {
     if (!ok(reply)) return;
-    for (const Json& record : Record::list(reply, "limitInfo")) applyLimit(record);
+    for (const Json& record : Record::list(reply, "limitInfo"))
+        applyRecord(record, "goodsId", &MallData::updatePayData);
     if (!requestId.empty()) sendGetActivity();
 }
 
@@ -242,7 +235,8 @@ void MallController::processUserActivity(const Json& reply, const std::string& r
     if (isReply) {
         for (auto& [id, goods] : goods_) goods->updateActivityData(nullptr);
     }
-    for (const Json& record : Record::list(reply, "activityInfo")) applyActivity(record);
+    for (const Json& record : Record::list(reply, "activityInfo"))
+        applyRecord(record, "mallId", &MallData::updateActivityData);
     if (step) {
         tryCall(step, reply);
         return;

@@ -122,8 +122,8 @@ public:
     MallOrders& orders() { return orders_; }
 
 private:
-    void applyLimit(const Json& record);
-    void applyActivity(const Json& record);
+    // The limit or activity record of a loaded goods, named by `idKey`; others are skipped.
+    void applyRecord(const Json& record, const char* idKey, void (MallData::*update)(Json));
     void fetchConfigsThen(const std::vector<int>& ids, std::function<void()> then);
     void updateConfigs(MallData& goods) const;
     void notifyGoods(const std::string& mallId) const;

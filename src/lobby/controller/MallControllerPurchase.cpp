@@ -104,12 +104,11 @@ void MallController::confirmItemOrder(int payItemId, int serial) {
     }
     const std::string question = "是否消耗" + std::to_string(price) + cost->getName() + "，兑换" + buying_->getName() +
                                  "*" + std::to_string(count) + "？";
-    DisplayUtils::openAlert(
-        question, "确 认",
-        [this, payItemId, serial] {
-            if (serial == purchaseSerial_) sendItemOrder(payItemId);
-        },
-        "取 消", {});
+    DisplayUtils::openAlert(question, "确 认",
+                            [this, payItemId, serial] {
+                                if (serial == purchaseSerial_) sendItemOrder(payItemId);
+                            },
+                            "取 消", {});
 }
 
 void MallController::sendItemOrder(int payItemId) {
@@ -118,7 +117,8 @@ void MallController::sendItemOrder(int payItemId) {
                           {"payItemId", payItemId},
                           {"num", buying_->getWillBuyCount()},
                           {"userInfo", userInfo()}};
-    const std::optional<int64_t> id = MessageCenter::getInstance().sendTrackedMsg(&GrpcDefines::mall_unifiedOrder, request);
+    const std::optional<int64_t> id =
+        MessageCenter::getInstance().sendTrackedMsg(&GrpcDefines::mall_unifiedOrder, request);
     if (!id) {
         logLine("item order not sent: no stream");
         return;
@@ -158,14 +158,18 @@ void MallController::getOrderUserRMB(const MallData* goods, std::optional<int> p
     std::string appId = platform.sdkIds().PLT_WX_APPID;
     if (*kind == PAY_TYPE::ALIPAY) appId = platform.sdkIds().PLT_ALI_APPID;
     if (*kind >= PLT_PAY_APPSTORE) appId = platform.getBundleId().value_or("");
-    Json request = {{"mallId", goods->getMallId()}, {"kind", *kind},          {"appId", appId},
-                    {"payItemId", kRmbId},          {"userInfo", userInfo()}};
+    Json request = {{"mallId", goods->getMallId()},
+                    {"kind", *kind},
+                    {"appId", appId},
+                    {"payItemId", kRmbId},
+                    {"userInfo", userInfo()}};
     if (const std::optional<std::string> extra = platform.getPayExtra()) request["extra"] = *extra;
     if (target) {
         request["autoPayId"] = target->getMallId();
         request["autoPayNum"] = target->getWillBuyCount();
     }
-    const std::optional<int64_t> id = MessageCenter::getInstance().sendTrackedMsg(&GrpcDefines::mall_unifiedOrder, request);
+    const std::optional<int64_t> id =
+        MessageCenter::getInstance().sendTrackedMsg(&GrpcDefines::mall_unifiedOrder, request);
     if (!id) {
         logLine("money order not sent: no stream");
         return;

@@ -33,7 +33,9 @@ std::optional<Json> decodeRecord(const std::string& text) {
 
 }  // namespace
 
-PayController::PayController(eng::Director& director) : Service(director) {
+PayController::PayController(eng::Director& director) : Service(director) {}
+
+void PayController::registerPayListener() {
     if (PlatformManager* platform = PlatformManager::find())
         platform->addPayListener([](const Json& message) {
             if (PayController* pay = PayController::find()) pay->onPayMessage(message);

@@ -12,9 +12,9 @@ class Director;
 }
 
 // Carries a money order's pay data from the server to the phone's wallets (WeChat, Alipay)
-// or the edition's channel, and reports App Store transactions back to the server. Made by the
-// lobby's start, which registers its pay listener with the channel. Receipts never reach the
-// log in the clear. One per director (getInstance), main thread only.
+// or the edition's channel, and reports App Store transactions back to the server. The lobby's
+// start registers its pay listener with the channel. Receipts never reach the log in the clear.
+// One per director (getInstance), main thread only.
 class PayController : public Service<PayController> {
 public:
     static constexpr int PLT_PAY_WECHAT = 101;
@@ -25,6 +25,8 @@ public:
 
     explicit PayController(eng::Director& director);
 
+    // Hands the channel's adapter the listener of its purchase messages (the adapter keeps one).
+    void registerPayListener();
     void processRMBPay(int payKind, const Json& orderReply);
     void wechatPay(const std::string& payData);
     void alipay(const std::string& payData);

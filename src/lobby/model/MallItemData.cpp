@@ -19,7 +19,8 @@ std::optional<int64_t> valueOf(std::string_view piece) {
 
 }  // namespace
 
-MallItemData::MallItemData(Json serverData, const MallData* owner) : serverData_(std::move(serverData)), owner_(owner) {}
+MallItemData::MallItemData(Json serverData, const MallData* owner)
+    : serverData_(std::move(serverData)), owner_(owner) {}
 
 int MallItemData::getItemId() const {
     return Record::integer(serverData_, "itemId", -1);

@@ -78,37 +78,27 @@ TEST_F(LobbyRoutesTest, EveryServiceMessageReachesItsController) {
 TEST_F(LobbyRoutesTest, MallMessagesReachTheMallAndPayControllers) {
     MallController& mall = MallController::getInstance();
     const Json goods = {{"mallId", 5}, {"goodsName", "a"}, {"costItem", {{{"itemId", 108}, {"num", 3}}}}};
+    const Json activity = {{"mallId", "5"}, {"beginTime", "2000-01-01 00:00:00"}, {"endTime", "2999-01-01 00:00:00"}};
     push("mall.getRegionInfo", {{"statusCode", 0}});
     push("mall.getGoodsList", {{"statusCode", 0}, {"goodsList", {goods}}});
     push("mall.getUserMallLimitInfo",
          {{"statusCode", 0}, {"limitInfo", {{{"goodsId", 5}, {"totalNum", 2}, {"num", 2}}}}});
-    push("mall.getActivityInfo",
-         {
-        {"statusCode", 0}, {
-            "activityInfo", {
-                {
-                    {"mallId", "5"}, {"beginTime", "2000-01-01 00:00:00"}, {
-                        "endTime", "2999-01-01 00:00:00"
-                    }
-                }
-            }
-        }}
-});
-push("mall.getAds", {{"statusCode", 0}, {"ads", {{{"type", 1}}}}});
-push("mall.getGoodsInfoById", {{"goodsInfo", {{"mallId", 5}, {"goodsName", "b"}}}});
-push("mall.unifiedOrder", {{"codeMsgReply", {{"resultCode", 3}, {"message", "不能买"}}}});
-push("mall.flushRechargeResult", {{"result", 1}, {"msg", "没付成"}});
-push("mall.checkAppstorePay", {{"statusCode", 0}});
-settle(2);
-EXPECT_EQ(alertTexts(), (std::vector<std::string>{MallController::NO_REGION_ALERT, "不能买"}));
-const MallData* loaded = mall.getMallData(5);
-ASSERT_NE(loaded, nullptr);
-EXPECT_EQ(loaded->getMaxCount(), 0) << "the limit record's allowance is spent";
-EXPECT_TRUE(loaded->isInActivity());
-EXPECT_EQ(loaded->getName(), "b");
-EXPECT_EQ(mall.getMallAdData().size(), 1u);
-EXPECT_EQ(toasts(), std::vector<std::string>{"没付成"});
-EXPECT_EQ(log.count("[PAY] receipt reply for no report of this run"), 1);
+    push("mall.getActivityInfo", {{"statusCode", 0}, {"activityInfo", Json::array({activity})}});
+    push("mall.getAds", {{"statusCode", 0}, {"ads", {{{"type", 1}}}}});
+    push("mall.getGoodsInfoById", {{"goodsInfo", {{"mallId", 5}, {"goodsName", "b"}}}});
+    push("mall.unifiedOrder", {{"codeMsgReply", {{"resultCode", 3}, {"message", "不能买"}}}});
+    push("mall.flushRechargeResult", {{"result", 1}, {"msg", "没付成"}});
+    push("mall.checkAppstorePay", {{"statusCode", 0}});
+    settle(2);
+    EXPECT_EQ(alertTexts(), (std::vector<std::string>{MallController::NO_REGION_ALERT, "不能买"}));
+    const MallData* loaded = mall.getMallData(5);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->getMaxCount(), 0) << "the limit record's allowance is spent";
+    EXPECT_TRUE(loaded->isInActivity());
+    EXPECT_EQ(loaded->getName(), "b");
+    EXPECT_EQ(mall.getMallAdData().size(), 1u);
+    EXPECT_EQ(toasts(), std::vector<std::string>{"没付成"});
+    EXPECT_EQ(log.count("[PAY] receipt reply for no report of this run"), 1);
 }
 
 TEST_F(LobbyRoutesTest, MallEventsReachTheMallController) {

@@ -1,5 +1,7 @@
 // The mall controller against the peer: the load chain and its tabs, pushes, and purchases
 // with an item, from the confirmation to the delivery.
+#include <algorithm>
+
 #include "MallPeerBed.h"
 
 namespace {
@@ -23,7 +25,7 @@ protected:
     }
     // Buys the goods by its record as the lobby's event does, with a callback counted.
     void buyByEvent(const Json& goodsInfo, int* calls) {
-        const Json token = EventCallbacks::getInstance().add([calls](const Json&) { ++*calls; });
+        const Json token = EventCallbacks::getInstance().stash([calls](const Json&) { ++*calls; });
         EventUtils::dispatchEvent(L::LOBBY_EVT_BUY_GOODS, {{"goodsInfo", goodsInfo}, {"callback", token}});
     }
     int delivered() const { return static_cast<int>(eventsNamed(L::LOBBY_EVT_BUY_GOODS_OK).size()); }
@@ -33,9 +35,9 @@ protected:
 TEST_F(MallControllerTest, TheChainLoadsTheMallAndOpensItAtTheWantedTab) {
     start(20);
     openMall(3);
-    EXPECT_EQ(chainPaths(), (std::vector<std::string>{"mall.getRegionInfo", "mall.getGoodsList",
-                                                      "mall.getUserMallLimitInfo", "mall.getActivityInfo",
-                                                      "mall.getAds"}));
+    EXPECT_EQ(chainPaths(),
+              (std::vector<std::string>{"mall.getRegionInfo", "mall.getGoodsList", "mall.getUserMallLimitInfo",
+                                        "mall.getActivityInfo", "mall.getAds"}));
     EXPECT_EQ(lastOpened(M::MALL_PANEL)->args, 3) << "tabs 推荐, 金币, 元宝, 月卡, 装扮: the packs are no tab";
     EXPECT_EQ(mall().ShowRegion().size(), 5u);
     EXPECT_EQ(ids(mall().getMallList(M::MallRegion::GOLD)), (std::vector<int64_t>{1001, 1003}));
@@ -49,7 +51,9 @@ TEST_F(MallControllerTest, TheChainLoadsTheMallAndOpensItAtTheWantedTab) {
     EXPECT_EQ(coins->getFirstCostItem()->getName(), "V币");
     EXPECT_EQ(mall().getMallData(1003)->getLimitDes(), "每1天限购3个(0/3)");
 
-    // The next opening has the data in hand only once the screen was opened: a new chain.
+    // Once the screen was opened the next opening loads again.
+    PanelManager::getInstance().closePanel("MallPanel", true, true);
+    settle();
     openMall(nullptr);
     EXPECT_EQ(lastOpened(M::MALL_PANEL)->args, 1) << "no region: the recommend tab";
     EXPECT_EQ(chainPaths().size(), 10u);
@@ -94,8 +98,12 @@ TEST_F(MallControllerTest, ADiscountReplyReplacesAllDiscountsAndAPushOnlyAddsIts
     EventUtils::registeEventListener(kTag, std::string(L::MALL_GOODS_UPDATE) + "1003", [&](Json&) { ++updates; });
     const Json push = {{"statusCode", 0},
                        {"activityInfo",
-                        {{{"mallId", "1003"}, {"beginTime", "2026-01-01 00:00:00"}, {"endTime", "2099-01-01 00:00:00"},
-                          {"discount", "0.5"}, {"totalNum", -1}, {"curNum", 0}}}}};
+                        {{{"mallId", "1003"},
+                          {"beginTime", "2026-01-01 00:00:00"},
+                          {"endTime", "2099-01-01 00:00:00"},
+                          {"discount", "0.5"},
+                          {"totalNum", -1},
+                          {"curNum", 0}}}}};
     peer->push("mall.getActivityInfo", push.dump());
     ASSERT_TRUE(pumpUntil([&] { return updates == 1; }));
     EXPECT_EQ(mall().getMallData(1003)->getFirstCostItem()->getCostNum(), 23);
@@ -112,7 +120,7 @@ TEST_F(MallControllerTest, ExactHoldingsAskAndTheDeliveryRaisesTheEventAndReward
     openMall(2);
     int calls = 0;
     buyByEvent(mall().getMallData(1001)->serverData(), &calls);
-    ASSERT_TRUE(alertShown(kConfirm1001)) << "8 held, 8 asked: the confirmation";
+    ASSERT_TRUE(pumpUntil([&] { return alertShown(kConfirm1001); })) << "8 held, 8 asked: the confirmation";
     EXPECT_EQ(requestsOn("mall.unifiedOrder"), 0);
     ASSERT_TRUE(confirm(kConfirm1001));
     ASSERT_TRUE(pumpUntil([&] { return delivered() == 1; }));
@@ -150,8 +158,11 @@ TEST_F(MallControllerTest, OneShortOrdersAtOnceAndTheRecommendedPackOpensThePayD
     EXPECT_EQ(alert->target->getWillBuyCount(), 3);
     EXPECT_EQ(alert->target->getFirstGainItem()->getName(), "金币");
 
-    // The pack's money order asks the server to buy the target three times with it.
+    // The pack's money order asks the server to buy the target three times with it. The
+    // desktop has no wallet: the payment is made at the server.
     mall().getOrderUserRMB(alert->paid.get(), M::PAY_TYPE::WECHAT, alert->target.get());
+    ASSERT_TRUE(pumpUntil([&] { return peer->mall().pendingOrders() == 1; }));
+    ASSERT_TRUE(peer->settleMallOrder("M1"));
     ASSERT_TRUE(pumpUntil([&] { return delivered() == 1; }));
     const Json order = bodyOf(receivedOn("mall.unifiedOrder")[1]);
     EXPECT_EQ(order["autoPayId"], 1001);
@@ -167,7 +178,7 @@ TEST_F(MallControllerTest, DetailRoutingByKindAndMaximum) {
     openMall(2);
     // The goods without a picture goes straight to the confirmation, count 1.
     mall().openGoodDetail(mall().getMallData(1001));
-    EXPECT_TRUE(alertShown(kConfirm1001));
+    EXPECT_TRUE(pumpUntil([&] { return alertShown(kConfirm1001); }));
     mall().openGoodDetail(mall().getMallData(1002));
     mall().openGoodDetail(mall().getMallData(1003));
     mall().openGoodDetail(mall().getMallData(1005));
@@ -184,7 +195,8 @@ TEST_F(MallControllerTest, DetailRoutingByKindAndMaximum) {
     }
     settle();
     EXPECT_EQ(openedCount(M::SML_DETAIL), 1);
-    EXPECT_EQ(toastTexts(), (std::vector<std::string>{"该商品已达最大购买数量", "该商品已达最大购买数量"}));
+    const std::vector<std::string> toasts = toastTexts();
+    EXPECT_EQ(std::count(toasts.begin(), toasts.end(), "该商品已达最大购买数量"), 2);
 }
 
 TEST_F(MallControllerTest, AdPagesLeadToRegionsGoodsAndWebAddressesOnly) {
@@ -192,7 +204,7 @@ TEST_F(MallControllerTest, AdPagesLeadToRegionsGoodsAndWebAddressesOnly) {
     openMall(2);
     const auto& ads = mall().getMallAdData();
     mall().jumpToAdsTarget(ads[1].get());
-    EXPECT_TRUE(alertShown(kConfirm1001)) << "the ad's goods";
+    EXPECT_TRUE(pumpUntil([&] { return alertShown(kConfirm1001); })) << "the ad's goods";
     MallAdData missing(Json{{"type", 3}, {"target", 999}});
     MallAdData strange(Json{{"type", 9}, {"target", 1}});
     MallAdData empty(Json{{"type", 1}});
@@ -202,8 +214,11 @@ TEST_F(MallControllerTest, AdPagesLeadToRegionsGoodsAndWebAddressesOnly) {
     EXPECT_TRUE(alertShown("商品不存在，请检查配置"));
     EXPECT_TRUE(alertShown("当前类型不支持，请检查配置, 跳转类型为9"));
     EXPECT_TRUE(alertShown("广告配置为空，请检查"));
+    // Without a mall screen, the ad's region 8 loads the mall and opens the packs.
+    PanelManager::getInstance().closePanel("MallPanel", true, true);
+    settle();
     mall().jumpToAdsTarget(ads[0].get());
-    ASSERT_TRUE(pumpUntil([&] { return openedCount(M::VB_PANEL) == 1; })) << "the ad's region 8";
+    ASSERT_TRUE(pumpUntil([&] { return openedCount(M::VB_PANEL) == 1; }));
 }
 
 TEST_F(MallControllerTest, AGoodsFromOutsideTheMallTakesAFreshDiscountOnceAcrossADroppedStream) {

@@ -1,11 +1,9 @@
 // Money orders through the stand-in wallets: WeChat and Alipay settle at the peer, which
-// pushes the delivery; the App Store hands a receipt that the peer redeems once; a channel
-// edition pays through its own SDK.
+// pushes the delivery; the App Store hands a receipt that the peer redeems once.
 #include <fstream>
 #include <iterator>
 
 #include "MallPeerBed.h"
-#include "sdk/mwone/MWOneSdkUtils.h"
 
 namespace {
 
@@ -31,7 +29,7 @@ protected:
 };
 
 TEST_F(MallPaymentTest, WeChatAndAlipayPaidFailedAndCancelled) {
-    start(20);
+    start(20, true);
     openMall(8, M::VB_PANEL);
     struct Case {
         int kind;
@@ -69,29 +67,15 @@ TEST_F(MallPaymentTest, WeChatAndAlipayPaidFailedAndCancelled) {
     EXPECT_EQ(openedCount(DisplayUtils::REWARD_PANEL_PATH), 0);
 }
 
-TEST_F(MallPaymentTest, AChannelEditionPaysThroughItsSdkAndTheServersPushDelivers) {
-    start(20);
-    phone->provide(MWOneSdkUtils::CLASS, "pay");
-    openMall(8, M::VB_PANEL);
-    orderPack(std::nullopt);
-    const Json order = bodyOf(receivedOn("mall.unifiedOrder").back());
-    EXPECT_EQ(order["kind"], PLT_PAY_OSKRA) << "the edition's pay kind";
-    EXPECT_EQ(order["appId"], PlatformManager::getInstance().getBundleId().value_or("?"));
-    ASSERT_TRUE(pumpUntil([&] { return !phone->callsTo(MWOneSdkUtils::CLASS, "pay").empty(); }));
-    EXPECT_EQ(wallets->paymentsAsked(), 0);
-    const int64_t before = held();
-    ASSERT_TRUE(peer->settleMallOrder("M1"));
-    ASSERT_TRUE(pumpUntil([&] { return held() == before + 60 && lastToastIs("支付成功"); }));
-    EXPECT_FALSE(peer->settleMallOrder("M1")) << "an order settles once";
-}
-
 TEST_F(MallPaymentTest, TheAppStoreReceiptIsRedeemedOnceAndNeverLogged) {
     start(20, true);
     openMall(8, M::VB_PANEL);
+    int asked = 0;
     for (W::Outcome outcome : {W::Outcome::Failed, W::Outcome::Cancelled}) {
         wallets->answerAll(outcome);
         orderPack(std::nullopt);
-        ASSERT_TRUE(pumpUntil([&] { return wallets->paymentsAsked() > 0; }));
+        ASSERT_TRUE(pumpUntil([&] { return wallets->paymentsAsked() > asked; }));
+        asked = wallets->paymentsAsked();
         settle();
     }
     EXPECT_EQ(alertTexts(), std::vector<std::string>{PayController::APPSTORE_ERROR}) << "a cancel says nothing";

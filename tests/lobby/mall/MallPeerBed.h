@@ -3,8 +3,8 @@
 // The mall against the peer over the real stream: the demo world's mall (res/peer/mall.json)
 // with a bag the test sets, the login scenario, and the client logged in and in the lobby. The
 // mall's screens are plain panels under their module paths, each creation recorded with its
-// arguments. A scripted phone with the stand-in wallets plays Android (or iOS with the App
-// Store edition); the wallets settle their orders at the peer.
+// arguments. The client runs as the desktop build, or as the App Store edition on a scripted
+// iPhone whose stand-in wallets settle their orders at the peer.
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,7 +29,8 @@ protected:
     };
     static constexpr int kVb = ItemController::VB_ID;
 
-    // `vb` V币 held, on the peer and in the client's bag alike; `ios` plays the App Store edition.
+    // `vb` V币 held, on the peer and in the client's bag alike; `ios` plays the App Store edition
+    // with the wallets.
     void start(int64_t vb, bool ios = false, const Json& mallOverlay = Json::object(),
                const Json& firstRules = Json::array()) {
         const Json bag = {{"itemList", {{{"itemId", kVb}, {"num", vb}, {"userGoodsId", 3}}}}, {"statusCode", 0}};
@@ -47,13 +48,22 @@ protected:
         mall["mall"]["bag"] = {{std::to_string(kVb), {{"num", vb}, {"userGoodsId", 3}}}};
         mall["mall"].update(mallOverlay);
         ASSERT_TRUE(peer->addScenario(mall));
-        Json edition = Json::object();
-        if (ios) edition = {{"id", PLT_MW_APPSTORE}, {"payType", MallController::PLT_PAY_APPSTORE}};
-        boot(edition, [this, ios] { phone = ScriptedNativeSide::install(ios ? "ios" : "android"); });
-        wallets = std::make_unique<StandInWallets>(*phone, [this](const std::string& no) { peer->settleMallOrder(no); });
+        if (!ios) {
+            boot();
+        } else {
+            // The wallets are there before the platform starts, which registers its purchase
+            // listener.
+            boot({{"id", PLT_MW_APPSTORE}, {"payType", MallController::PLT_PAY_APPSTORE}}, [this] {
+                phone = ScriptedNativeSide::install("ios");
+                wallets = std::make_unique<StandInWallets>(
+                    *phone, [this](const std::string& no) { peer->settleMallOrder(no); });
+            });
+            // In the store's review the robot logs in through the adapter, as the desktop does.
+            PlatformManager::getInstance().setReview(true);
+        }
         for (const char* path : {MallController::MALL_PANEL, MallController::VB_PANEL, MallController::BUY_ALERT,
-                                 MallController::SML_DETAIL, MallController::BIG_DETAIL,
-                                 MallController::ATTIRED_DETAIL, DisplayUtils::REWARD_PANEL_PATH}) {
+                                 MallController::SML_DETAIL, MallController::BIG_DETAIL, MallController::ATTIRED_DETAIL,
+                                 DisplayUtils::REWARD_PANEL_PATH}) {
             const std::string p = path;
             PanelManager::createPanelClass(p, [this, p](const Json& args) {
                 opened.push_back({p, args});

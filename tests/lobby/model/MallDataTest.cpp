@@ -31,8 +31,13 @@ protected:
     }
     static Json activity(Json discount, int total = -1, int cur = 0, const char* begin = "2026-05-01 00:00:00",
                          const char* end = "2026-07-01 00:00:00") {
-        return {{"mallId", 5}, {"beginTime", begin}, {"endTime", end}, {"discount", std::move(discount)},
-                {"totalNum", total}, {"curNum", cur}, {"icon", "http://x/act.png"}};
+        return {{"mallId", 5},
+                {"beginTime", begin},
+                {"endTime", end},
+                {"discount", std::move(discount)},
+                {"totalNum", total},
+                {"curNum", cur},
+                {"icon", "http://x/act.png"}};
     }
 
     int64_t now = 0;
@@ -72,9 +77,15 @@ TEST_F(MallDataTest, DiscountsAreKeptInHundredthsAndRoundedUp) {
         int64_t cost;
     };
     const Case cases[] = {
-        {0.85, 100, 85}, {0.85, 99, 85}, {0.8666, 100, 87}, {"0.8", 50, 40},
+        {0.85, 100, 85},
+        {0.85, 99, 85},
+        {0.8666, 100, 87},
+        {"0.8", 50, 40},
         // Bad factors are no discount.
-        {0, 100, 100}, {-0.5, 100, 100}, {"cheap", 100, 100}, {nullptr, 100, 100},
+        {0, 100, 100},
+        {-0.5, 100, 100},
+        {"cheap", 100, 100},
+        {nullptr, 100, 100},
     };
     for (const Case& c : cases) {
         MallData data(goods({{{"itemId", 108}, {"num", c.num}}}));
@@ -134,16 +145,29 @@ TEST_F(MallDataTest, MaximumCountsAndLimitTexts) {
     const Case cases[] = {
         {{{"capacity", -1}}, none, none, 999, "", false},
         {{{"capacity", 10}, {"dailyLimit", 4}, {"totalLimit", 6}}, none, none, 4, "", false},
-        {Json::object(), {{"limitType", 1}, {"days", 7}, {"totalNum", 2}, {"num", 1}}, none, 1, "每7天限购2个(1/2)", true},
+        {Json::object(),
+         {{"limitType", 1}, {"days", 7}, {"totalNum", 2}, {"num", 1}},
+         none,
+         1,
+         "每7天限购2个(1/2)",
+         true},
         {Json::object(), {{"limitType", 2}, {"totalNum", 3}, {"num", 3}}, none, 0, "限购3个(3/3)", true},
         // A limit record lowers the maximum whatever its kind.
         {Json::object(), {{"limitType", 0}, {"totalNum", 3}, {"num", 1}}, none, 2, "限购3个(1/3)", false},
         // An activity's allowance replaces the lower limits.
-        {{{"capacity", 1}, {"dailyLimit", 1}}, {{"limitType", 1}, {"days", 1}, {"totalNum", 1}, {"num", 1}},
-         activity(0.8, 5, 2), 3, "限购5个(2/5)", true},
+        {{{"capacity", 1}, {"dailyLimit", 1}},
+         {{"limitType", 1}, {"days", 1}, {"totalNum", 1}, {"num", 1}},
+         activity(0.8, 5, 2),
+         3,
+         "限购5个(2/5)",
+         true},
         // An unlimited activity limits nothing, however the record limits.
-        {Json::object(), {{"limitType", 1}, {"days", 1}, {"totalNum", 2}, {"num", 2}}, activity(0.8, -1, 2), 0,
-         "每1天限购2个(2/-1)", false},
+        {Json::object(),
+         {{"limitType", 1}, {"days", 1}, {"totalNum", 2}, {"num", 2}},
+         activity(0.8, -1, 2),
+         0,
+         "每1天限购2个(2/-1)",
+         false},
     };
     for (const Case& c : cases) {
         MallData data(goods({{{"itemId", 108}, {"num", 100}}}, c.extra));

@@ -29,8 +29,9 @@ StandInWallets::StandInWallets(ScriptedNativeSide& side, Settle settle) : settle
                 bind(&StandInWallets::alipay));
     if (!ios) return;
     const char* store = AppStorePayUtils::CLASS;
-    side.script(store, "addListener",
-                [this](const ScriptedNativeSide::Call& call, ScriptedNativeSide&) { listenerSession_ = call.session(); });
+    side.script(store, "addListener", [this](const ScriptedNativeSide::Call& call, ScriptedNativeSide&) {
+        listenerSession_ = call.session();
+    });
     side.script(store, "pay", bind(&StandInWallets::storePay));
     side.script(store, "comletePay", [this](const ScriptedNativeSide::Call& call, ScriptedNativeSide&) {
         unfinished_.erase(textOf(dataOf(call), "transactionId"));
