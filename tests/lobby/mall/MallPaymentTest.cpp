@@ -1,8 +1,5 @@
 // Money orders through the stand-in wallets: WeChat and Alipay settle at the peer, which
 // pushes the delivery; the App Store hands a receipt that the peer redeems once.
-#include <fstream>
-#include <iterator>
-
 #include "MallPeerBed.h"
 
 namespace {
@@ -21,10 +18,6 @@ protected:
     bool lastToastIs(const std::string& text) {
         const std::vector<std::string> toasts = toastTexts();
         return !toasts.empty() && toasts.back() == text;
-    }
-    std::string debugLog() const {
-        std::ifstream file(dir_ / "debug.log");
-        return std::string(std::istreambuf_iterator<char>(file), {});
     }
 };
 
@@ -83,16 +76,19 @@ TEST_F(MallPaymentTest, TheAppStoreReceiptIsRedeemedOnceAndNeverLogged) {
 
     wallets->answerAll(W::Outcome::Paid);
     const int64_t before = held();
+    // Every printed line is also the log file's.
+    testing::internal::CaptureStdout();
     orderPack(std::nullopt);
     EXPECT_EQ(bodyOf(receivedOn("mall.unifiedOrder").back())["kind"], M::PLT_PAY_APPSTORE);
-    ASSERT_TRUE(pumpUntil([&] { return wallets->unfinished().empty() && held() == before + 60; }));
+    const bool paid = pumpUntil([&] { return wallets->unfinished().empty() && held() == before + 60; });
+    const std::string log = testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(paid);
     EXPECT_TRUE(lastToastIs("支付成功"));
     const Json report = bodyOf(receivedOn("mall.checkAppstorePay").back());
     EXPECT_EQ(report["orderInfo"], "M3");
     EXPECT_EQ(report["receiptData"], peer::PeerMallStore::receiptFor("M3"));
     EXPECT_EQ(PayController::getInstance().waitingReports(), 0u);
 
-    const std::string log = debugLog();
     EXPECT_NE(log.find("mall.checkAppstorePay"), std::string::npos) << "the report is logged";
     EXPECT_EQ(log.find(peer::PeerMallStore::receiptFor("M3")), std::string::npos) << "its receipt is not";
 }
