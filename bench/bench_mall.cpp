@@ -121,3 +121,5 @@ void BM_GoodsCellValues(benchmark::State& state) {
 BENCHMARK(BM_GoodsCellValues)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();
