@@ -146,7 +146,7 @@ protected:
             if (peer_->scenario().match(r.path, bodyOf, state)) return true;
         }
         return peer::PeerLogin::handles(r.path) || peer::PeerRoomHost::handles(r.path) ||
-               peer::PeerClubHost::handles(r.path);
+               peer::PeerClubHost::handles(r.path) || peer::PeerMallStore::handles(r.path);
     }
 
     // Files what went unanswered since the last look under `what`.
