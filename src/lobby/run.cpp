@@ -130,4 +130,6 @@ void lobby::run() {
     // The controllers and message routes, then the event routes: all before the first login.
     lobby::init();
     LobbyEventRegister::registerListeners();
+    // The channel's adapter exists once the platform has started, before the lobby module.
+    PayController::getInstance().registerPayListener();
 }

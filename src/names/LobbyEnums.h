@@ -40,12 +40,12 @@ inline constexpr int DISAGREE = 2;
 inline constexpr int WAIVER = 3;
 }  // namespace VoteType
 
-// The mall's regions.
+// The mall regions the lobby's shop entries open: region ids of the mall's own numbering.
 namespace EnterShopType {
-inline constexpr int GOLD = 1;
-inline constexpr int VB = 2;
+inline constexpr int GOLD = 2;
+inline constexpr int VB = 8;
 inline constexpr int YUANBAO = 3;
-inline constexpr int YUEKA = 4;
+inline constexpr int YUEKA = 7;
 }  // namespace EnterShopType
 
 // How a room was dismissed (`dismiss.type`).

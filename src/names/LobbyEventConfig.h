@@ -42,6 +42,10 @@ inline constexpr const char* LOBBY_EVT_PLAYBACKROOMRESULT = "LOBBY_EVT_PLAYBACKR
 inline constexpr const char* LOBBY_EVT_OPENSHOPPANEL = "LOBBY_EVT_OPENSHOPPANEL";
 // {goodsInfo, callback}
 inline constexpr const char* LOBBY_EVT_BUY_GOODS = "LOBBY_EVT_BUY_GOODS";
+// {gainItemId}: goods priced in an item were delivered.
+inline constexpr const char* LOBBY_EVT_BUY_GOODS_OK = "LOBBY_EVT_BUY_GOODS_OK";
+// Followed by a goods' mall id, no data: that goods' limit, discount or record changed.
+inline constexpr const char* MALL_GOODS_UPDATE = "LOBBY_EVT_MALL_GOODS_UPDATE_";
 // {shareFuncType, data}
 inline constexpr const char* LOBBY_EVT_SHARE = "LOBBY_EVT_SHARE";
 inline constexpr const char* LOBBY_EVT_OPENBINDPHONE = "LOBBY_EVT_OPENBINDPHONE";

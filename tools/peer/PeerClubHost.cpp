@@ -155,6 +155,13 @@ PeerClubHost::Outcome PeerClubHost::request(int session, const std::string& guid
         if (idText(in.value("guid", Json())) != guid) return {{kStatusNoRight, Json::object()}, {}};
         const Json goods = cfg.value("goods", Json::object());
         const std::string mallId = idText(in.value("mallId", Json()));
+        std::function<Json(const std::string&)> mallGoods;
+        {
+            std::lock_guard lock(mutex_);
+            mallGoods = mallGoods_;
+        }
+        if (const Json inMall = mallGoods ? mallGoods(mallId) : Json(); inMall.is_object())
+            return {ok(Json{{"goodsInfo", inMall}}), {}};
         if (!goods.is_object() || !goods.contains(mallId)) return {failed("没有该商品"), {}};
         return {ok(Json{{"goodsInfo", goods[mallId]}}), {}};
     }
@@ -252,6 +259,11 @@ std::vector<int> PeerClubHost::subscribers(const std::string& clubId, const std:
 void PeerClubHost::setDeskRooms(DeskRooms rooms) {
     std::lock_guard lock(mutex_);
     deskRooms_ = std::move(rooms);
+}
+
+void PeerClubHost::setMallGoods(std::function<Json(const std::string& mallId)> lookup) {
+    std::lock_guard lock(mutex_);
+    mallGoods_ = std::move(lookup);
 }
 
 PeerClubHost::DeskRooms PeerClubHost::deskRooms() const {

@@ -60,6 +60,8 @@ public:
         std::function<Json(int code)> watch;
     };
     void setDeskRooms(DeskRooms rooms);
+    // The mall's goods of a mall id (null when it has none), asked before the club's own goods.
+    void setMallGoods(std::function<Json(const std::string& mallId)> lookup);
 
     static bool handles(const std::string& path);
     // Whether a room creation's `config` is a priced combination of the scenario template it
@@ -102,6 +104,7 @@ private:
     std::map<std::string, std::map<std::string, std::string>> clientData_;  // guid -> key -> value
     long long nextConfigId_ = 9001;
     DeskRooms deskRooms_;
+    std::function<Json(const std::string&)> mallGoods_;
 };
 
 }  // namespace peer

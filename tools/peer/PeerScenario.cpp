@@ -106,7 +106,7 @@ bool PeerScenario::add(const Json& scenario, std::string* error) {
             if (!PeerRoomHost::readOptions(scenario["rooms"], checked, &why)) throw BadScenario{why};
             rooms.update(scenario["rooms"]);
         }
-        for (const char* section : {"club", "bag", "matches"}) {
+        for (const char* section : {"club", "bag", "matches", "mall"}) {
             if (scenario.contains(section) && !scenario[section].is_object())
                 throw BadScenario{std::string(section) + " must be an object"};
         }
@@ -116,6 +116,7 @@ bool PeerScenario::add(const Json& scenario, std::string* error) {
         if (scenario.contains("club")) club_.update(scenario["club"]);
         if (scenario.contains("bag")) bag_.update(scenario["bag"]);
         if (scenario.contains("matches")) matches_.update(scenario["matches"]);
+        if (scenario.contains("mall")) mall_.update(scenario["mall"]);
         if (scenario.contains("players")) {
             for (const Json& p : scenario["players"]) players_.push_back(p);
         }

@@ -72,6 +72,8 @@ public:
     // (PeerBag) and the rated matches: {"matches": {...}} (PeerMatchHost); kept as the club's.
     const Json& bag() const { return bag_; }
     const Json& ratedMatches() const { return matches_; }
+    // The mall's data: {"mall": {...}} (PeerMallStore; later files overlay earlier ones).
+    const Json& mall() const { return mall_; }
     // The players some logins are fixed to: {"players": [...]} (PeerLogin; lists add up).
     const Json& players() const { return players_; }
 
@@ -82,6 +84,7 @@ private:
     Json club_ = Json::object();
     Json bag_ = Json::object();
     Json matches_ = Json::object();
+    Json mall_ = Json::object();
     Json players_ = Json::array();
 };
 

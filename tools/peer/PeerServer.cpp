@@ -266,6 +266,7 @@ PeerServer::Route PeerServer::routeOf(PeerSession& session, const ConnectRequest
         return Route::Rule;
     }
     if (PeerLogin::handles(request.path())) return Route::Login;
+    if (PeerMallStore::handles(request.path())) return Route::Mall;
     // Templates come from the scenario's club data when it has some, else from the room host,
     // which makes one for each room it hosts.
     const bool clubTemplates = request.path() != "room.getConfigTemplates" || !rooms_ ||
@@ -285,6 +286,8 @@ void PeerServer::answer(const std::shared_ptr<PeerSession>& self, const ConnectR
             return clubRequest(self, request);
         case Route::Match:
             return matchRequest(self, request);
+        case Route::Mall:
+            return mallRequest(self, request);
         case Route::Login:
             return loginRequest(self, request);
         case Route::Unanswered:
@@ -449,6 +452,15 @@ void PeerServer::connectClubDesks() {
     desks.seated = [this](const std::string& guid, int code) { return rooms_->seatedRoom(guid, code); };
     desks.watch = [this](int code) { return rooms_->onlookerRoom(code); };
     club_.setDeskRooms(std::move(desks));
+    // The club's goods lookups find the mall's catalogue first.
+    club_.setMallGoods([this](const std::string& mallId) {
+        Json config;
+        {
+            std::lock_guard lock(mutex_);
+            config = scenario_.mall();
+        }
+        return PeerMallStore::goodsOf(config, mallId);
+    });
 }
 
 // A stream that did not log in still plays, under a guid of its own far from the ones logins
@@ -535,8 +547,42 @@ void PeerServer::clubRequest(const std::shared_ptr<PeerSession>& session, const 
 
 void PeerServer::sendClubPushes(const PeerClubHost::Outcome& o) {
     for (const PeerClubHost::SubjectPush& p : o.pushes) pushSubject(p.clubId, p.subject, p.body);
+    sendUserPushes(o.userPushes);
+}
+
+void PeerServer::mallRequest(const std::shared_ptr<PeerSession>& session, const ConnectRequest& request) {
+    std::string guid;
+    Json config;
+    {
+        std::lock_guard lock(mutex_);
+        guid = session->guid;
+        config = scenario_.mall();
+    }
+    const Json body = PeerInput::parseJson(request.json()).value_or(Json::object());
+    PeerMallStore::Outcome o = mall_.request(guid, request.path(), body, config);
+    PeerFrame reply;
+    reply.path = request.path();
+    reply.status = o.status;
+    reply.body = std::move(o.body);
+    sendFrame(session, reply, request.requestid(), "");
+    sendUserPushes(o.pushes);
+}
+
+bool PeerServer::settleMallOrder(const std::string& orderNo) {
+    Json config;
+    {
+        std::lock_guard lock(mutex_);
+        config = scenario_.mall();
+    }
+    std::optional<PeerMallStore::Outcome> o = mall_.settle(orderNo, config);
+    if (!o) return false;
+    sendUserPushes(o->pushes);
+    return true;
+}
+
+void PeerServer::sendUserPushes(const std::vector<PeerClubHost::UserPush>& pushes) {
     if (silent_) return;
-    for (const PeerClubHost::UserPush& p : o.userPushes) {
+    for (const PeerClubHost::UserPush& p : pushes) {
         int id = -1;
         {
             std::lock_guard lock(mutex_);

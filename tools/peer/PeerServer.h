@@ -13,6 +13,7 @@
 #include "peer/PeerClock.h"
 #include "peer/PeerClubHost.h"
 #include "peer/PeerLogin.h"
+#include "peer/PeerMallStore.h"
 #include "peer/PeerMatchHost.h"
 #include "peer/PeerRecordRing.h"
 #include "peer/PeerRoomHost.h"
@@ -115,13 +116,17 @@ public:
     void pushToPlayer(const std::string& guid, const std::string& path, const Json& body);
     // Gives that player a rank award and pushes it.
     void giveRankAward(const std::string& guid, const Json& award);
+    // A wallet paid a money order of the mall: the buyer's bag is credited and the payment's
+    // result pushed to its streams, once. False for an unknown or already settled order.
+    bool settleMallOrder(const std::string& orderNo);
+    PeerMallStore& mall() { return mall_; }
 
 private:
     class Service;
     friend class Service;
 
     void onOpen(const std::shared_ptr<PeerSession>& session);
-    enum class Route { Rule, Login, Room, Club, Match, Unanswered };
+    enum class Route { Rule, Login, Room, Club, Match, Mall, Unanswered };
     void onFrame(PeerSession& session, const std::string& bytes);
     // Runs under the lock.
     Route routeOf(PeerSession& session, const ConnectRequest& request, std::optional<PeerRule>& rule);
@@ -148,6 +153,8 @@ private:
     void sendClubPushes(const PeerClubHost::Outcome& o);
     void matchRequest(const std::shared_ptr<PeerSession>& session, const ConnectRequest& request);
     void connectGoldTables();
+    void mallRequest(const std::shared_ptr<PeerSession>& session, const ConnectRequest& request);
+    void sendUserPushes(const std::vector<PeerClubHost::UserPush>& pushes);
     std::string guidOf(PeerSession& session);
     std::int64_t frameTime() const;
 
@@ -166,6 +173,7 @@ private:
     PeerVoiceRelay voiceRelay_;
     PeerClubHost club_;
     PeerMatchHost matches_;
+    PeerMallStore mall_;
     PeerLogin login_;
     int nextSession_ = 1;
     // Set once a scenario frame named the server time: from then on the clients' own clocks

@@ -8,8 +8,10 @@
 
 namespace {
 
-// A player's location record is as private as a credential: the log file may be uploaded.
-constexpr std::array<std::string_view, 5> kSecretKeys = {"token", "password", "msgCode", "accessToken", "location"};
+// A player's location record is as private as a credential: the log file may be uploaded. A
+// store receipt proves a payment and is spent by whoever presents it first.
+constexpr std::array<std::string_view, 6> kSecretKeys = {"token",       "password", "msgCode",
+                                                         "accessToken", "location", "receiptData"};
 // Top-level fields that are secret only in the body of one message: the code of a WeChat
 // login, the SMS verification code of a phone top-up and the phone code that dismisses a club.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kSecretTopKeys = {{

@@ -6,9 +6,8 @@
 #include "core/Json.h"
 
 // Credentials never reach the log in the clear: the values of `token`, `password`,
-// `msgCode`, `accessToken` and `location` (at any depth), the `code` of a WeChat login and the
-// SMS code (`messages`) of a phone top-up, are
-// replaced by a fixed mask in every logged request and reply body.
+// `msgCode`, `accessToken`, `location` and store receipts `receiptData` (at any depth), the `code` of a WeChat login
+// and the SMS code (`messages`) of a phone top-up, are replaced by a fixed mask in every logged request and reply body.
 class MessageLogMask {
 public:
     static constexpr const char* MASK = "******";

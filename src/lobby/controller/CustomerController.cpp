@@ -1,5 +1,6 @@
 #include "lobby/controller/CustomerController.h"
 
+#include "common/controller/HostController.h"
 #include "common/views/DisplayUtils.h"
 
 void CustomerController::openUserUrl() {
@@ -8,4 +9,9 @@ void CustomerController::openUserUrl() {
 
 void CustomerController::openPrivteUrl() {
     DisplayUtils::openRnWebview(std::string(ADMIN_WEB_HOST) + PRIVACY_PATH);
+}
+
+void CustomerController::onlineCustomer() {
+    if (const HostController* hosts = HostController::find())
+        DisplayUtils::openNormalWebview(hosts->getOnlineCustomerUrl());
 }

@@ -3,6 +3,7 @@
 #include "common/controller/ReconnectController.h"
 #include "config/CoreEventDefines.h"
 #include "core/debug/LogManager.h"
+#include "core/event/EventCallbacks.h"
 #include "core/event/EventUtils.h"
 #include "lobby/controller/GoldLobbyController.h"
 #include "lobby/controller/LobbyController.h"
@@ -79,9 +80,13 @@ std::vector<EventListener> serviceRoutes() {
                }),
         listen(L::LOBBY_EVT_BUY_GOODS,
                [](const Json&, const Json& d) {
-                   if (Record::find(d, "goodsInfo"))
-                       MallController::getInstance().sendBuyAlert(d["goodsInfo"], nullptr, nullptr,
-                                                                  Record::field(d, "callback"));
+                   if (!Record::find(d, "goodsInfo")) return;
+                   const Json token = Record::field(d, "callback");
+                   MallController::Callback callback;
+                   if (EventCallbacks::getInstance().has(token))
+                       callback = [token] { EventCallbacks::getInstance().call(token); };
+                   MallController::getInstance().sendBuyAlert(d["goodsInfo"], std::nullopt, std::nullopt,
+                                                              std::move(callback));
                }),
     };
 }

@@ -7,6 +7,7 @@
 #include "common/controller/ReconnectController.h"
 #include "config/CoreEventDefines.h"
 #include "core/message/GrpcDefines.h"
+#include "lobby/controller/MallController.h"
 #include "lobby/message/LobbyWatcher.h"
 #include "names/LobbyEventConfig.h"
 #include "record/Record.h"
@@ -38,15 +39,6 @@ TEST_F(LobbyRoutesTest, EveryServiceMessageReachesItsController) {
         {"mall.purchaseItem", logged("ShopController", "processShopBuy")},
         {"mall.getPayData", logged("ShopController", "processShopPay")},
         {"mall.flushRechargeInfo", logged("ShopController", "updatePay")},
-        {"mall.getGoodsList", logged("MallController", "processMallGoodsData")},
-        {"mall.getUserMallLimitInfo", logged("MallController", "processUserLimitInfo")},
-        {"mall.getAds", logged("MallController", "processGetAds")},
-        {"mall.unifiedOrder", logged("MallController", "processGetOrder")},
-        {"mall.flushRechargeResult", logged("MallController", "processPayOK")},
-        {"mall.getRegionInfo", logged("MallController", "processRegionInfo")},
-        {"mall.getGoodsInfoById", logged("MallController", "processGoodsInfoData")},
-        {"mall.checkAppstorePay", logged("PayController", "processAppstorePay")},
-        {"mall.getActivityInfo", logged("MallController", "processUserActivity")},
         {"player.getChangeNickNameInfo", logged("UserInfoController", "processModifyNameTimes")},
         {"player.getBindAwardConf", logged("UserInfoController", "processBindReward")},
         {"player.changeNickName", logged("UserInfoController", "processModifyNickName")},
@@ -80,6 +72,47 @@ TEST_F(LobbyRoutesTest, EveryServiceMessageReachesItsController) {
         settle(2);
         EXPECT_EQ(c.calls(), 1) << c.path;
     }
+}
+
+// The mall's replies and pushes reach the mall and pay controllers: each leaves its mark.
+TEST_F(LobbyRoutesTest, MallMessagesReachTheMallAndPayControllers) {
+    MallController& mall = MallController::getInstance();
+    const Json goods = {{"mallId", 5}, {"goodsName", "a"}, {"costItem", {{{"itemId", 108}, {"num", 3}}}}};
+    const Json activity = {{"mallId", "5"}, {"beginTime", "2000-01-01 00:00:00"}, {"endTime", "2999-01-01 00:00:00"}};
+    push("mall.getRegionInfo", {{"statusCode", 0}});
+    push("mall.getGoodsList", {{"statusCode", 0}, {"goodsList", {goods}}});
+    push("mall.getUserMallLimitInfo",
+         {{"statusCode", 0}, {"limitInfo", {{{"goodsId", 5}, {"totalNum", 2}, {"num", 2}}}}});
+    push("mall.getActivityInfo", {{"statusCode", 0}, {"activityInfo", Json::array({activity})}});
+    push("mall.getAds", {{"statusCode", 0}, {"ads", {{{"type", 1}}}}});
+    push("mall.getGoodsInfoById", {{"goodsInfo", {{"mallId", 5}, {"goodsName", "b"}}}});
+    push("mall.unifiedOrder", {{"codeMsgReply", {{"resultCode", 3}, {"message", "不能买"}}}});
+    push("mall.flushRechargeResult", {{"result", 1}, {"msg", "没付成"}});
+    push("mall.checkAppstorePay", {{"statusCode", 0}});
+    settle(2);
+    EXPECT_EQ(alertTexts(), (std::vector<std::string>{MallController::NO_REGION_ALERT, "不能买"}));
+    const MallData* loaded = mall.getMallData(5);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->getMaxCount(), 0) << "the limit record's allowance is spent";
+    EXPECT_TRUE(loaded->isInActivity());
+    EXPECT_EQ(loaded->getName(), "b");
+    EXPECT_EQ(mall.getMallAdData().size(), 1u);
+    EXPECT_EQ(toasts(), std::vector<std::string>{"没付成"});
+    EXPECT_EQ(log.count("[PAY] receipt reply for no report of this run"), 1);
+}
+
+TEST_F(LobbyRoutesTest, MallEventsReachTheMallController) {
+    MallController& mall = MallController::getInstance();
+    EventUtils::dispatchEvent(L::LOBBY_EVT_BUY_GOODS);
+    EXPECT_EQ(mall.getBuyingGoods(), nullptr) << "no goods: no purchase";
+    EventUtils::dispatchEvent(L::LOBBY_EVT_BUY_GOODS,
+                              {{"goodsInfo", {{"mallId", 9}, {"costItem", {{{"itemId", 106}, {"num", 600}}}}}}});
+    ASSERT_NE(mall.getAlertPurchase(), nullptr) << "priced in money: the pay-method dialog's purchase";
+    EXPECT_EQ(mall.getAlertPurchase()->paid->getMallId(), 9);
+    EventUtils::dispatchEvent(L::LOBBY_EVT_OPENSHOPPANEL, 3);
+    settle();
+    EXPECT_EQ(sent("mall.getRegionInfo").size(), 1u);
+    EXPECT_EQ(mall.getWantedRegion(), 3);
 }
 
 TEST_F(LobbyRoutesTest, RoomMessagesReachTheRoomControllerWithTheirFlags) {
@@ -121,9 +154,6 @@ TEST_F(LobbyRoutesTest, EventsReachTheirOperationsAndThoseLackingDataDoNothing) 
     const Case cases[] = {
         {L::LOBBY_EVT_SHARE, {{"shareFuncType", 1}, {"data", 1}}, logged("ShareController", "openSharePanel"), 1},
         {L::LOBBY_EVT_SHARE, {{"data", 1}}, logged("ShareController", "openSharePanel"), 1},
-        {L::LOBBY_EVT_OPENSHOPPANEL, 3, logged("MallController", "openMallByRegion"), 1},
-        {L::LOBBY_EVT_BUY_GOODS, {{"goodsInfo", {{"id", 1}}}}, logged("MallController", "sendBuyAlert"), 1},
-        {L::LOBBY_EVT_BUY_GOODS, nullptr, logged("MallController", "sendBuyAlert"), 1},
         {L::LOBBY_EVT_OPENBINDPHONE, nullptr, logged("UserInfoController", "openBindPhone"), 1},
         {L::LOBBY_EVT_REPLAY_GAME, "778899", logged("LobbyRecordController", "sendReplayGame"), 1},
         {L::LOBBY_EVT_REPLAY_GAME_BY_RECORD, {{"record", 1}}, logged("LobbyRecordController", "sendReplayGame"), 1},

@@ -56,7 +56,8 @@ protected:
         options.roomFlags.update(rooms);
         peer_ = std::make_unique<peer::PeerServer>(options);
         http_ = std::make_unique<peer::PeerHttp>(*peer_);
-        for (const char* name : {"demo.json", "items.json", "update.json", "club.json", "rooms.json", "match.json"}) {
+        for (const char* name :
+             {"demo.json", "items.json", "update.json", "club.json", "rooms.json", "match.json", "mall.json"}) {
             const std::string file = std::string(PHZ_SOURCE_DIR) + "/res/peer/" + name;
             std::string error;
             ASSERT_TRUE(peer_->scenario().loadFile(file, &error)) << file << ": " << error;

@@ -48,8 +48,8 @@ constexpr int kStreamPort = 50051;
 constexpr float kFrame = eng::Director::kFrameInterval;
 
 // The demo world as the run script loads it.
-const std::vector<std::string> kWorld = {"demo.json", "items.json", "update.json",
-                                         "club.json", "rooms.json", "match.json"};
+const std::vector<std::string> kWorld = {"demo.json",  "items.json", "update.json", "club.json",
+                                         "rooms.json", "match.json", "mall.json"};
 
 // The buttons of each lobby, by their layout paths; the one that leaves for the other lobby last.
 const std::vector<std::string> kGoldButtons = {
@@ -147,7 +147,7 @@ protected:
             if (peer_->scenario().match(r.path, bodyOf, state)) return true;
         }
         return peer::PeerLogin::handles(r.path) || peer::PeerRoomHost::handles(r.path) ||
-               peer::PeerClubHost::handles(r.path);
+               peer::PeerClubHost::handles(r.path) || peer::PeerMallStore::handles(r.path);
     }
 
     // Files what went unanswered since the last look under `what`.

@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "peer/PeerClubStore.h"
 #include "BuildPaths.h"
+#include "peer/PeerClubStore.h"
 
 namespace {
 

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Json.h"
+#include "lobby/model/MallItemData.h"
+
+// One goods of the mall over its server record, with the player's limit record and the goods'
+// activity record. Every derived value (prices, labels, limits, time left, whether a discount
+// applies) is computed at each call from the records and the server time; only the discount
+// factor is fixed when the activity record is applied. The activity's two times are read once,
+// when the record arrives. Its cost items point back at it, so it stays where it was built.
+// Main thread only.
+class MallData {
+public:
+    static constexpr int kRmbId = 106;
+    static constexpr int kNoPrice = 999;
+    static constexpr int kDefaultMaxCount = 999;
+
+    explicit MallData(Json serverData);
+    MallData(const MallData&) = delete;
+    MallData& operator=(const MallData&) = delete;
+
+    // A goods of the same records, count and item configurations, standing on its own.
+    std::unique_ptr<MallData> copy() const;
+
+    const Json& serverData() const { return serverData_; }
+    // The item lists built at construction stay as they are.
+    void updateServerData(Json serverData);
+    void setWillBuyCount(std::optional<int> count);
+    int getWillBuyCount() const { return willBuyCount_; }
+    void updatePayData(Json limit);
+    const Json& payData() const { return payData_; }
+    // Null clears the activity (and its discount).
+    void updateActivityData(Json activity);
+    const Json& actvityData() const { return activity_; }
+
+    int64_t getMallId() const;
+    std::string getMallIdText() const;
+    std::string getName() const;
+    std::string getGoodsDesc() const;
+    std::string getImageUrl() const;
+    int getDetailType() const;
+    int64_t getCapacity() const;
+    const Json& getRegionInfos() const;
+    bool isExsitInRegion(int regionId) const;
+    bool isInRegionLocation(int regionId, int location) const;
+    int getRegionSortId(int regionId, std::optional<int> location = std::nullopt) const;
+
+    const std::vector<std::unique_ptr<MallItemData>>& getGainItems() const { return gainItems_; }
+    const std::vector<std::unique_ptr<MallItemData>>& getCostItems() const { return costItems_; }
+    const std::vector<int>& getQueryItems() const { return queryList_; }
+    const std::vector<std::unique_ptr<MallItemData>>& getGiveList() const { return giveItems_; }
+    bool isHasGiveItems() const { return !giveItems_.empty(); }
+    MallItemData* getFirstGainItem() const;
+    MallItemData* getFirstCostItem() const;
+    int getFirstGainItemId() const;
+    int getFirstCostItemId() const;
+    // The first cost item paid with `itemId`, or null.
+    MallItemData* getCostItemById(int itemId) const;
+    // The undiscounted money price in yuan (999 without one).
+    double getPrice() const;
+    // The same as the text a price shows: 6.5 for 650 fen, 19.99, 6 for 600.
+    std::string getPriceText() const;
+
+    bool isAttiredGoods() const;
+    bool isAttiredForever() const;
+    int getAttiredTableType() const;
+    std::optional<std::string> getLabel() const;
+    std::optional<std::string> getCornerIcon() const;
+
+    bool isInActivity() const;
+    int64_t getActLeftTime() const;
+    std::string getActLeftTimeDes() const;
+
+    bool isLimitGood() const;
+    std::string getLimitDes() const;
+    std::string getBuyCountDesc() const;
+    int64_t getTotalBuy() const;
+    int64_t getBuyCount() const;
+    bool isLevelLimit() const;
+    std::string getLevelDesc() const;
+    int64_t getMaxCount() const;
+
+    // Yuan from fen without trailing zeros.
+    static std::string yuanText(int64_t fen);
+
+private:
+    void buildItems();
+    // The activity's `totalNum` while it runs; nothing outside it.
+    std::optional<int64_t> runningActivityTotal() const;
+
+    Json serverData_;
+    Json payData_;
+    Json activity_;
+    // The activity's times in server seconds; nothing for a text not of the date form, which
+    // counts as the server time of the moment it is read.
+    std::optional<int64_t> begin_;
+    std::optional<int64_t> end_;
+    std::vector<std::unique_ptr<MallItemData>> gainItems_;
+    std::vector<std::unique_ptr<MallItemData>> costItems_;
+    std::vector<std::unique_ptr<MallItemData>> giveItems_;
+    std::vector<int> queryList_;
+    int willBuyCount_ = 1;
+};

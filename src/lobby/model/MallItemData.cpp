@@ -1,0 +1,90 @@
+#include "lobby/model/MallItemData.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "lobby/model/MallData.h"
+#include "record/Record.h"
+
+namespace {
+
+constexpr int64_t kNoAmount = 9999999;
+
+// The number after the "=" of an `extra` piece; nothing when it has none or it reads as none.
+std::optional<int64_t> valueOf(std::string_view piece) {
+    const size_t eq = piece.find('=');
+    if (eq == std::string_view::npos) return std::nullopt;
+    return Record::toInt64(Json(std::string(piece.substr(eq + 1))));
+}
+
+}  // namespace
+
+MallItemData::MallItemData(Json serverData, const MallData* owner)
+    : serverData_(std::move(serverData)), owner_(owner) {}
+
+int MallItemData::getItemId() const {
+    return Record::integer(serverData_, "itemId", -1);
+}
+
+int64_t MallItemData::getNum() const {
+    return Record::int64(serverData_, "num", kNoAmount);
+}
+
+int64_t MallItemData::getDiscount() const {
+    const int64_t num = getNum();
+    // Rounded up in whole units: num × h / 100, towards plus infinity for positive amounts.
+    const int64_t product = num * hundredths_;
+    return product >= 0 ? (product + 99) / 100 : -((-product) / 100);
+}
+
+bool MallItemData::isHasDiscount() const {
+    return hundredths_ < 100 && owner_ && owner_->isInActivity();
+}
+
+int64_t MallItemData::getCostNum() const {
+    return isHasDiscount() ? getDiscount() : getNum();
+}
+
+std::string MallItemData::getName() const {
+    return Record::text(configData_, "name");
+}
+
+void MallItemData::updateConfig(const Json& config) {
+    configData_ = config;
+    days_ = 0;
+    isForever_ = false;
+    attiredId_ = 0;
+    const std::string extra = Record::text(config, "extra");
+    if (Record::text(config, "kind") != "attired" || extra.empty()) return;
+    std::string_view rest = extra;
+    while (!rest.empty()) {
+        const size_t amp = rest.find('&');
+        const std::string_view piece = rest.substr(0, amp);
+        rest = amp == std::string_view::npos ? std::string_view{} : rest.substr(amp + 1);
+        const std::optional<int64_t> value = valueOf(piece);
+        if (!value) continue;
+        if (piece.find("days") != std::string_view::npos) days_ = *value;
+        if (piece.find("attiredId") != std::string_view::npos) attiredId_ = *value;
+        if (piece.find("isForever") != std::string_view::npos) isForever_ = *value == 1;
+    }
+}
+
+void MallItemData::updateDiscount(std::optional<double> factor) {
+    if (!factor || !std::isfinite(*factor) || *factor <= 0) {
+        hundredths_ = 100;
+        return;
+    }
+    // Two decimals, as the server means them: 0.8666 is 0.87.
+    const double h = std::round(*factor * 100);
+    hundredths_ = h < 1 ? 100 : h > 1e6 ? 1000000 : static_cast<int>(h);
+}
+
+std::string MallItemData::getUseTime() const {
+    if (isForever_) return "永久";
+    if (days_ > 0) return std::to_string(days_) + "天";
+    return {};
+}
+
+Json MallItemData::toItemProtoData() const {
+    return Json{{"itemId", getItemId()}, {"num", getNum()}};
+}
