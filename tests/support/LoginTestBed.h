@@ -96,11 +96,7 @@ protected:
     void boot(const Json& edition = Json::object(), const std::function<void()>& beforePlatform = {},
               int gatewayPort = 0) {
         hd_.reset();
-<<<<<<< HEAD
-        hd_.emplace(frameWidth_, frameHeight_, static_cast<float>(frameWidth_));
-=======
         hd_.emplace(frameWidth, frameHeight, designWidth);
->>>>>>> w54
         eng::test::HeadlessDirector::useWritableDir(director(), dir_.string());
         if (beforePlatform) beforePlatform();
         AppConfig::applyDesignResolution(director());
@@ -135,9 +131,10 @@ protected:
     }
 
     // The screen of the next boot, in pixels; the design width follows from it as at a start.
-    void useScreen(int frameWidth, int frameHeight) {
-        frameWidth_ = frameWidth;
-        frameHeight_ = frameHeight;
+    void useScreen(int width, int height) {
+        frameWidth = width;
+        frameHeight = height;
+        designWidth = static_cast<float>(width);
     }
     eng::Director& director() { return hd_->director(); }
     LoginController& login() { return LoginController::getInstance(); }
@@ -214,5 +211,4 @@ protected:
     std::optional<eng::test::HeadlessDirector> hd_;
     std::filesystem::path dir_;
     SilentPort versionHost_;
-    int frameWidth_ = 1334, frameHeight_ = 750;
 };
