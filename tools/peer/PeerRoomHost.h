@@ -79,6 +79,7 @@ private:
     Reply takeOver(const std::string& guid, const Json& body);
     Reply getReplay(const std::string& guid, const Json& body);
     Reply recordRounds(const std::string& guid, const Json& body);
+    Reply records(const std::string& guid, const Json& body);
     Reply sendEmoji(const std::string& guid, const Json& body);
     Reply kick(const std::string& guid, const Json& body);
     Reply configTemplates(const std::string& guid, const Json& body);
