@@ -371,25 +371,28 @@ TEST(PeerRoundTest, ScriptedDealsMakeEveryRareDecision) {
     }
 }
 
-TEST(PeerRoundTest, AChouweiDrawIsShownAndAPlainWeiDrawIsNot) {
+TEST(PeerRoundTest, AChouweiComesOnlyAfterAPassedPeng) {
     const peer::PeerDeal deal = dealOf("deal_chouwei.json");
     for (const bool pass : {true, false}) {
+        SCOPED_TRACE(pass ? "passed" : "taken");
         peer::PeerRound round(config(), guidsOf(2), deal.dealer, 1, peer::PeerDeck::scripted(deal.cards, 1));
         round.start();
         ASSERT_TRUE(playOutPassing(round, pass ? std::vector<int>{0} : std::vector<int>{}));
-        // The fourth 13 is drawn by seat 0: after a passed peng it makes a chouwei shown to all.
         const auto& h = round.history();
-        const auto draw = std::find_if(h.begin(), h.end(), [](const phz::Decision& d) {
-            return d.type == DT::MOCARD && d.cards == std::vector<int>{13};
-        });
+        const auto chouwei =
+            std::find_if(h.begin(), h.end(), [](const phz::Decision& d) { return d.type == DT::SWEEP_PASS; });
         if (!pass) {
-            // Seat 0 took the peng, so no 13 was left to draw.
-            EXPECT_EQ(draw, h.end());
+            // Seat 0 took the peng: the last 13 joins its peng, no chouwei is made.
+            EXPECT_EQ(chouwei, h.end());
             continue;
         }
-        ASSERT_NE(draw, h.end());
-        EXPECT_EQ(draw->subTypes, std::vector<int>{DT::SWEEP_PASS});
-        EXPECT_EQ((draw + 1)->type, DT::SWEEP_PASS);
+        // Seat 0 let the dealer's 13 go by and draws the last one: a chouwei, its draw shown to all.
+        ASSERT_NE(chouwei, h.end());
+        ASSERT_NE(chouwei, h.begin());
+        const phz::Decision& draw = *(chouwei - 1);
+        EXPECT_EQ(draw.type, DT::MOCARD);
+        EXPECT_EQ(draw.cards, std::vector<int>{13});
+        EXPECT_EQ(draw.subTypes, std::vector<int>{DT::SWEEP_PASS});
     }
 }
 

@@ -24,6 +24,7 @@
 #include "peer/PeerSteppedClock.h"
 #include "phz/round/RoundTestBed.h"
 #include "phz/round/controller/PHZBattleController.h"
+#include "phz/rules/PHZEnums.h"
 #include "phz/views/card/HandCard.h"
 #include "phz/views/hand/HandCardsLayout.h"
 #include "support/engine/ScreenPictures.h"
@@ -232,8 +233,9 @@ TEST_P(WholeRoundTest, ARoundIsPlayedByTouchesFromTheDealToTheFinalResult) {
     }
     EXPECT_GT(player.touches(), 0);
     // A heaven hu ends the round before any push but the deal's offers is shown.
-    if (GetParam().huType != phz::enums::HUSUBTYPE::TIANHU && GetParam().huType != phz::enums::HUSUBTYPE::SLWK)
+    if (GetParam().huType != phz::enums::HUSUBTYPE::TIANHU && GetParam().huType != phz::enums::HUSUBTYPE::SLWK) {
         EXPECT_GT(handChecks, 0);
+    }
     // Every own decision was taken from the cards on show in time: none was refused, and the
     // server never had to answer for the seat.
     EXPECT_EQ(refused, 0);
