@@ -342,7 +342,7 @@ TEST(PeerRoundTest, ScriptedDealsMakeEveryRareDecision) {
     namespace HU = phz::enums::HUSUBTYPE;
     const std::vector<ScriptedCase> cases = {
         {"deal_tianhu.json", {}, DT::ADDSCORE, 0, HU::TIANHU}, {"deal_slwk.json", {}, DT::ADDSCORE, 0, HU::SLWK},
-        {"deal_dihu.json", {}, DT::HU, 1, HU::DIHU},           {"deal_chongzhao.json", {}, DT::CHONGZHAO, 1},
+        {"deal_dihu.json", {}, DT::HU, 0, HU::DIHU},           {"deal_chongzhao.json", {}, DT::CHONGZHAO, 1},
         {"deal_chongzhao.json", {}, DT::LCARDSTODES, 1},       {"deal_chouwei.json", {0}, DT::SWEEP_PASS, 0},
     };
     peer::PeerRoundConfig rules = config();

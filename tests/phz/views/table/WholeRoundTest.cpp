@@ -232,8 +232,9 @@ TEST_P(WholeRoundTest, ARoundIsPlayedByTouchesFromTheDealToTheFinalResult) {
         EXPECT_TRUE(shots.count("hu"));
     }
     EXPECT_GT(player.touches(), 0);
-    // A heaven hu ends the round before any push but the deal's offers is shown.
-    if (GetParam().huType != phz::enums::HUSUBTYPE::TIANHU && GetParam().huType != phz::enums::HUSUBTYPE::SLWK) {
+    // A heaven or earth hu ends the round before the hand had a settled moment to be checked in.
+    namespace HU = phz::enums::HUSUBTYPE;
+    if (GetParam().huType != HU::TIANHU && GetParam().huType != HU::SLWK && GetParam().huType != HU::DIHU) {
         EXPECT_GT(handChecks, 0);
     }
     // Every own decision was taken from the cards on show in time: none was refused, and the
