@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -104,8 +105,10 @@ void BM_RobotRoomRounds(benchmark::State& state) {
 }
 BENCHMARK(BM_RobotRoomRounds)->Unit(benchmark::kMicrosecond);
 
-// Resident memory of the process in bytes, from the kernel's page count.
+// Resident memory of the process in bytes, from the kernel's page count, once the allocator gave
+// back what it holds free: what is left is what the process keeps.
 double residentBytes() {
+    malloc_trim(0);
     std::ifstream statm("/proc/self/statm");
     long pages = 0, resident = 0;
     statm >> pages >> resident;
@@ -115,13 +118,14 @@ double residentBytes() {
 // 200 rooms of three seats play 8 rounds each at once, their turns interleaved by the clock, one
 // player in each under trustee (so every push is built), each seeded apart. Reported: rounds per
 // second, and the resident memory after the last run's rooms closed (the host still running)
-// against before they opened. The first run starts from the bare process (rss_cold_MB): it
-// grows to what the bounded stores hold (replays, ended rooms kept for records) and what the
-// allocator keeps; the runs after it show whether rooms leave anything behind.
+// against before they opened. The first run starts from the bare process (rss_cold_MB) and
+// grows by what the bounded stores hold (replays, ended rooms kept for records): its growth
+// (rss_cold_growth_pct) is the figure the goal is about; the runs after it show whether rooms
+// leave anything behind.
 void BM_TwoHundredRoomsOfEightRounds(benchmark::State& state) {
     constexpr int kRooms = 200;
     constexpr int kRounds = 8;
-    double coldBefore = 0, before = 0, after = 0;
+    double coldBefore = 0, coldAfter = 0, before = 0, after = 0;
     std::size_t pushes = 0;
     int player = 10000;
     std::uint64_t seed = 1;
@@ -146,10 +150,14 @@ void BM_TwoHundredRoomsOfEightRounds(benchmark::State& state) {
         clock.runAll();
         if (host->openRooms() != 0) state.SkipWithError("rooms still open after their rounds");
         after = residentBytes();
+        if (coldAfter == 0) coldAfter = after;
     }
     state.counters["rounds_per_s"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * kRooms * kRounds, benchmark::Counter::kIsRate);
     state.counters["rss_cold_MB"] = coldBefore / (1 << 20);
+    // The first run against the fresh process: rooms opened and closed once (goal: within 25%).
+    state.counters["rss_cold_after_MB"] = coldAfter / (1 << 20);
+    state.counters["rss_cold_growth_pct"] = coldBefore > 0 ? 100.0 * (coldAfter - coldBefore) / coldBefore : 0;
     state.counters["rss_before_MB"] = before / (1 << 20);
     state.counters["rss_after_MB"] = after / (1 << 20);
     state.counters["rss_growth_pct"] = before > 0 ? 100.0 * (after - before) / before : 0;

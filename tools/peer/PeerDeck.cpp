@@ -1,5 +1,7 @@
 #include "peer/PeerDeck.h"
 
+#include <array>
+
 namespace peer {
 namespace {
 
@@ -31,6 +33,27 @@ std::vector<int> PeerDeck::shuffled(std::uint64_t seed) {
     for (std::size_t i = cards.size() - 1; i > 0; --i) {
         const std::size_t j = static_cast<std::size_t>(below(state, i + 1));
         std::swap(cards[i], cards[j]);
+    }
+    return cards;
+}
+
+std::vector<int> PeerDeck::scripted(const std::vector<int>& first, std::uint64_t seed, std::string* error) {
+    std::array<int, kValues + 1> left;
+    left.fill(kCopies);
+    for (int c : first) {
+        if (c < 1 || c > kValues || left[c] == 0) {
+            if (error)
+                *error = "a scripted deal holds the card " + std::to_string(c) + " once too often or out of range";
+            return {};
+        }
+        --left[c];
+    }
+    std::vector<int> cards = first;
+    for (int c : shuffled(seed)) {
+        if (left[c] > 0) {
+            --left[c];
+            cards.push_back(c);
+        }
     }
     return cards;
 }

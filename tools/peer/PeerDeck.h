@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace peer {
@@ -15,6 +16,11 @@ public:
     static constexpr int kCards = kCopies * kValues;
 
     static std::vector<int> shuffled(std::uint64_t seed);
+    // A scripted deck: the cards of `first` in the order they leave the deck (the hands seat by
+    // seat, the dealer's extra card, then the draws), the rest of the eighty after them in the
+    // seed's order. Empty when `first` could not come from one deck (a value outside 1..20, a
+    // value more than four times); `error` then says why.
+    static std::vector<int> scripted(const std::vector<int>& first, std::uint64_t seed, std::string* error = nullptr);
     // A seed for one round of a room, so rounds of one room differ and each can be replayed alone.
     static std::uint64_t roundSeed(std::uint64_t roomSeed, int round);
 };

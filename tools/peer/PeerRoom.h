@@ -22,6 +22,13 @@ struct PeerPush {
     Json body;
 };
 
+// A scripted deal: the cards in the order they leave the deck (PeerDeck::scripted) and, when
+// given, the seat that deals.
+struct PeerDeal {
+    std::vector<int> cards;
+    int dealer = -1;
+};
+
 // How the peer's rooms behave; the seed makes their rounds reproducible.
 struct PeerRoomOptions {
     std::uint64_t seed = 1;
@@ -32,6 +39,9 @@ struct PeerRoomOptions {
     // How long after the round's last decisions its end ("room.finish") follows, as a server
     // lets the table show the hu first; 0 sends both at once.
     int finishDelayMs = 0;
+    // Scripted deals, one per round of every room (round 1 takes the first). Rounds past the
+    // list are shuffled by the seed.
+    std::vector<PeerDeal> deals;
     // Replays kept, the oldest dropped first.
     std::size_t replaysKept = 500;
 };

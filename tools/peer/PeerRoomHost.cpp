@@ -4,6 +4,7 @@
 
 #include "peer/PeerDeck.h"
 #include "peer/PeerInput.h"
+#include "peer/PeerRecordQuery.h"
 #include "peer/PeerRobot.h"
 #include "peer/PeerRoomConfig.h"
 #include "peer/PeerRoomJson.h"
@@ -114,6 +115,54 @@ Json boundedLocation(const Json& in) {
     return out;
 }
 
+std::vector<int> readCards(const Json& in) {
+    if (!in.is_array() || in.size() > static_cast<std::size_t>(PeerDeck::kCards))
+        throw std::invalid_argument("a deal's cards must be a list of at most eighty cards");
+    std::vector<int> cards;
+    for (const Json& c : in) {
+        if (!c.is_number_integer()) throw std::invalid_argument("a card of a deal must be a whole number");
+        const auto v = c.get<std::int64_t>();
+        cards.push_back(v >= 1 && v <= PeerDeck::kValues ? static_cast<int>(v) : 0);
+    }
+    return cards;
+}
+
+// One scripted deal: the cards as they leave the deck, or {"dealer", "hands": [seat by seat],
+// "extra", "draws": [in the order they are drawn]}, which is the same order written by part.
+PeerDeal readDeal(const Json& in) {
+    PeerDeal deal;
+    if (in.is_array()) {
+        deal.cards = readCards(in);
+    } else if (in.is_object()) {
+        const Json hands = in.value("hands", Json::array());
+        if (!hands.is_array() || hands.size() > 3) throw std::invalid_argument("a deal's hands must be a list");
+        for (const Json& hand : hands) {
+            const std::vector<int> cards = readCards(hand);
+            if (cards.size() != static_cast<std::size_t>(PeerRound::kHandSize))
+                throw std::invalid_argument("a dealt hand holds twenty cards");
+            deal.cards.insert(deal.cards.end(), cards.begin(), cards.end());
+        }
+        const Json extra = in.value("extra", Json());
+        if (!extra.is_null()) deal.cards.push_back(readCards(Json::array({extra})).front());
+        const std::vector<int> draws = readCards(in.value("draws", Json::array()));
+        deal.cards.insert(deal.cards.end(), draws.begin(), draws.end());
+        deal.dealer = PeerInput::intField(in, "dealer", -1, -1, 2);
+    } else {
+        throw std::invalid_argument("a deal must be a card list or an object");
+    }
+    std::string error;
+    if (PeerDeck::scripted(deal.cards, 0, &error).empty()) throw std::invalid_argument(error);
+    return deal;
+}
+
+// The scripted deals of the room options, one per round.
+std::vector<PeerDeal> readDeals(const Json& in) {
+    if (!in.is_array() || in.size() > 1000) throw std::invalid_argument("deals must be a list of deals");
+    std::vector<PeerDeal> deals;
+    for (const Json& deal : in) deals.push_back(readDeal(deal));
+    return deals;
+}
+
 const char* whyRefused(PeerRound::Answer a) {
     switch (a) {
         case PeerRound::Answer::NotOffered:
@@ -147,6 +196,7 @@ const std::map<std::string, PeerRoomHost::Handler>& PeerRoomHost::handlers() {
         {"room.takeOver", &PeerRoomHost::takeOver},
         {"room.getReplay", &PeerRoomHost::getReplay},
         {"room.getRecordRounds", &PeerRoomHost::recordRounds},
+        {"room.getRecords", &PeerRoomHost::records},
         {"room.sendEmoji", &PeerRoomHost::sendEmoji},
         {"room.kick", &PeerRoomHost::kick},
         {"room.getConfigTemplates", &PeerRoomHost::configTemplates},
@@ -167,6 +217,7 @@ bool PeerRoomHost::readOptions(const Json& in, PeerRoomOptions& options, std::st
         options.robotThinkMs = PeerInput::intField(in, "robotThinkMs", options.robotThinkMs, 0, PeerInput::kMaxDelayMs);
         options.finishDelayMs =
             PeerInput::intField(in, "finishDelayMs", options.finishDelayMs, 0, PeerInput::kMaxDelayMs);
+        if (in.contains("deals")) options.deals = readDeals(in["deals"]);
         return true;
     } catch (const std::exception& e) {
         if (error) *error = e.what();
@@ -528,6 +579,16 @@ PeerRoomHost::Reply PeerRoomHost::recordRounds(const std::string& guid, const Js
     return ok({{"rounds", it->second.rounds}});
 }
 
+// The player's records of the queried day, from the rooms this host ran.
+PeerRoomHost::Reply PeerRoomHost::records(const std::string& guid, const Json& body) {
+    const PeerRecordQuery query(body);
+    std::vector<const PeerRoom*> found;
+    for (const auto& [code, room] : rooms_) {
+        if (query.matches(room, guid)) found.push_back(&room);
+    }
+    return ok(query.answer(std::move(found)));
+}
+
 PeerRoomHost::Reply PeerRoomHost::sendEmoji(const std::string& guid, const Json& body) {
     PeerRoom* room = memberRoom(guid, body);
     if (!room) return noRoom();
@@ -628,8 +689,15 @@ void PeerRoomHost::startRound(PeerRoom& room) {
     ++room.round;
     room.roundSerial = nextSerial_++;
     room.playingState = PeerCodes::kPlaying;
-    room.current = std::make_unique<PeerRound>(room.rules, room.seats, room.dealerSeat,
-                                               PeerDeck::roundSeed(room.seed, room.round));
+    const std::uint64_t seed = PeerDeck::roundSeed(room.seed, room.round);
+    const auto scripted = static_cast<std::size_t>(room.round - 1);
+    std::vector<int> deck;
+    if (scripted < options_.deals.size()) {
+        const PeerDeal& deal = options_.deals[scripted];
+        deck = PeerDeck::scripted(deal.cards, seed);
+        if (deal.dealer >= 0 && deal.dealer < static_cast<int>(room.seats.size())) room.dealerSeat = deal.dealer;
+    }
+    room.current = std::make_unique<PeerRound>(room.rules, room.seats, room.dealerSeat, seed, std::move(deck));
     room.current->start();
     room.replayId = replays_.begin(room.seats);
     room.pushedTurn = 0;

@@ -37,7 +37,8 @@ public:
     PeerRoomHost(PeerRoomOptions options, PeerClock& clock, Sink sink);
 
     // Overlays the fields an options object gives ({"seed", "robotDelayMs", "robotThinkMs",
-    // "finishDelayMs"});
+    // "finishDelayMs", "deals"}; a deal is a card list in the order the cards leave the deck, or
+    // {"dealer", "hands": [twenty cards a seat], "extra", "draws": [...]});
     // false (and `error` set) when one is of the wrong type or out of range.
     static bool readOptions(const Json& in, PeerRoomOptions& options, std::string* error = nullptr);
     // The request paths the host answers.
@@ -89,6 +90,7 @@ private:
     Reply takeOver(const std::string& guid, const Json& body);
     Reply getReplay(const std::string& guid, const Json& body);
     Reply recordRounds(const std::string& guid, const Json& body);
+    Reply records(const std::string& guid, const Json& body);
     Reply sendEmoji(const std::string& guid, const Json& body);
     Reply kick(const std::string& guid, const Json& body);
     Reply configTemplates(const std::string& guid, const Json& body);

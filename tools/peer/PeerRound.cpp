@@ -1,6 +1,7 @@
 #include "peer/PeerRound.h"
 
 #include <algorithm>
+#include <array>
 
 #include "peer/PeerDeck.h"
 #include "peer/PeerEatPaths.h"
@@ -30,11 +31,13 @@ std::vector<int> joinGroups(const phz::CardGroups& groups) {
 
 }  // namespace
 
-PeerRound::PeerRound(PeerRoundConfig config, std::vector<std::string> guids, int dealer, std::uint64_t seed)
+PeerRound::PeerRound(PeerRoundConfig config, std::vector<std::string> guids, int dealer, std::uint64_t seed,
+                     std::vector<int> deck)
     : config_(std::move(config)),
       guids_(std::move(guids)),
       dealer_(dealer),
       seed_(seed),
+      deck_(std::move(deck)),
       seats_(guids_.size()),
       dealt_(guids_.size()),
       hu_(config_.huLine, config_.patterns),
@@ -104,7 +107,8 @@ void PeerRound::offer(int seat, phz::Decision d) {
 }
 
 void PeerRound::deal() {
-    const std::vector<int> cards = PeerDeck::shuffled(seed_);
+    const bool scripted = deck_.size() == static_cast<std::size_t>(PeerDeck::kCards);
+    const std::vector<int> cards = scripted ? deck_ : PeerDeck::shuffled(seed_);
     std::size_t at = 0;
     for (int s = 0; s < seatCount(); ++s) {
         for (int k = 0; k < kHandSize; ++k) seats_[s].take(cards[at++]);
@@ -112,6 +116,8 @@ void PeerRound::deal() {
     }
     extra_ = cards[at++];
     pile_.assign(cards.begin() + static_cast<std::ptrdiff_t>(at), cards.end());
+    // Draws come off the back of the pile; a scripted deck names them in the order they come.
+    if (scripted) std::reverse(pile_.begin(), pile_.end());
     make(decision(DT::DANGDI_START, dealer_, {}, {extra_}));
     seats_[dealer_].take(extra_);
     make(decision(DT::DANGDI_END, dealer_, {}, {extra_}));
@@ -125,7 +131,30 @@ void PeerRound::deal() {
             make(decision(DT::SWEEP_ALL_H, s, {v, v, v, v}));
         }
     }
+    if (offerDealtHu()) return;
     offerPlay(dealer_);
+}
+
+bool PeerRound::offerDealtHu() {
+    PeerSeat& d = seats_[dealer_];
+    // An extra card that went into a four on the desk is no hu card of the hand.
+    if (d.count(extra_) == 0) return false;
+    d.give({extra_});
+    std::optional<phz::TingEntry> w = hu_.winWith(dealer_, d, extra_, true);
+    d.take(extra_);
+    if (!w) return false;
+    std::array<int, 21> dealtCounts{};
+    for (int c : dealt_[dealer_]) ++dealtCounts[c];
+    ++dealtCounts[extra_];
+    const auto fours = std::count(dealtCounts.begin(), dealtCounts.end(), 4);
+    const auto threes = std::count_if(dealtCounts.begin(), dealtCounts.end(), [](int n) { return n >= 3; });
+    const int sub = fours >= 3 || threes >= 5 ? HU::SLWK : HU::TIANHU;
+    source_ = {extra_, dealer_, true, false, true};
+    newTurn(Stage::Hu, dealer_);
+    offer(dealer_, decision(DT::HU, dealer_, joinGroups(w->cards().handCards), {extra_}, {sub}));
+    offer(dealer_, decision(DT::DISCARD, dealer_, {}, {extra_}));
+    wins_[dealer_] = std::move(*w);
+    return true;
 }
 
 void PeerRound::offerPlay(int seat) {
@@ -147,14 +176,19 @@ void PeerRound::draw(int seat) {
     }
     const int c = pile_.back();
     pile_.pop_back();
-    // Two in hand make a face-down triple: the card is shown to the drawer only.
-    const bool hidden = seats_[seat].count(c) == 2;
-    make(decision(DT::MOCARD, seat, {c}, {}, hidden ? std::vector<int>{DT::SWEEP} : std::vector<int>{}));
+    // Two in hand make a face-down triple: the card is shown to the drawer only, unless the seat
+    // let a peng of it go by (a chouwei), which everyone sees.
+    const bool pair = seats_[seat].count(c) == 2;
+    const bool chouwei = pair && seats_[seat].passedBump(c);
+    const bool hidden = pair && !chouwei;
+    make(decision(DT::MOCARD, seat, {c}, {},
+                  pair ? std::vector<int>{chouwei ? DT::SWEEP_PASS : DT::SWEEP} : std::vector<int>{}));
     cardOut({c, seat, true, hidden});
 }
 
 void PeerRound::cardOut(const Source& s) {
     source_ = s;
+    ++cardsOut_;
     if (offerHu(s)) return;
     if (autoMoves(s)) return;
     if (offerClaims(s)) return;
@@ -179,9 +213,11 @@ bool PeerRound::offerHu(const Source& s) {
     newTurn(Stage::Hu, s.from);
     for (auto& [q, w] : found) {
         const bool selfDrawn = s.drawn && q == s.from;
-        const int sub = selfDrawn ? HU::ZIMO : (s.drawn ? kHuOnOthersDraw : HU::DIANPAO);
+        // The earth hu: a seat wins on the dealer's first played card.
+        const bool earth = !s.drawn && s.from == dealer_ && cardsOut_ == 1;
+        const int sub = selfDrawn ? HU::ZIMO : (s.drawn ? kHuOnOthersDraw : (earth ? HU::DIHU : HU::DIANPAO));
         phz::Decision d = decision(DT::HU, q, joinGroups(w.cards().handCards), {s.card}, {sub});
-        if (sub == HU::DIANPAO) d.sender = guids_[s.from];
+        if (!s.drawn) d.sender = guids_[s.from];
         offer(q, std::move(d));
         offer(q, decision(DT::DISCARD, q, {}, {s.card}));
         wins_[q] = std::move(w);
@@ -193,6 +229,11 @@ bool PeerRound::autoOwnDraw(const Source& s) {
     PeerSeat& p = seats_[s.from];
     const int c = s.card;
     int type = 0;
+    if (p.count(c) == 3 && p.hasDeskFour()) {
+        chongZhao(s.from, c);
+        offerPlay(s.from);
+        return true;
+    }
     if (p.count(c) == 3) {
         p.give({c, c, c});
         p.lay({c, c, c, c}, type = DT::SWEEP_ALL_H);
@@ -200,13 +241,23 @@ bool PeerRound::autoOwnDraw(const Source& s) {
         p.extend(i, c, type = DT::SWEEP_ALL_D);
     } else if (p.count(c) == 2) {
         p.give({c, c});
-        p.lay({c, c, c}, type = DT::SWEEP);
+        p.lay({c, c, c}, type = p.passedBump(c) ? DT::SWEEP_PASS : DT::SWEEP);
     } else {
         return false;
     }
-    make(decision(type, s.from, type == DT::SWEEP ? std::vector<int>{c, c, c} : std::vector<int>{c, c, c, c}));
+    const bool three = type == DT::SWEEP || type == DT::SWEEP_PASS;
+    make(decision(type, s.from, three ? std::vector<int>{c, c, c} : std::vector<int>{c, c, c, c}));
     offerPlay(s.from);
     return true;
+}
+
+void PeerRound::chongZhao(int seat, int card) {
+    PeerSeat& p = seats_[seat];
+    const int c = card;
+    make(decision(DT::CHONGZHAO, seat));
+    p.give({c, c, c});
+    p.lay({c, c, c, c}, DT::LCARDSTODES);
+    make(decision(DT::LCARDSTODES, seat, {c, c, c, c}));
 }
 
 bool PeerRound::autoMoves(const Source& s) {
@@ -320,6 +371,11 @@ void PeerRound::resolveHu() {
             return;
         }
     }
+    // The dealer let its heaven hu go: it plays its first card.
+    if (source_.dealt) {
+        offerPlay(dealer_);
+        return;
+    }
     // Every seat passed the hu: the card goes on as if nobody could win with it.
     const Source s = source_;
     if (autoMoves(s)) return;
@@ -329,6 +385,12 @@ void PeerRound::resolveHu() {
 
 void PeerRound::resolveClaim() {
     const int c = source_.card;
+    // A seat that had the peng offered and answered otherwise let it go by.
+    for (int q : claimOrder()) {
+        if (q != source_.from && answers_[q] && answers_[q]->type != DT::BUMP && seats_[q].count(c) == 2) {
+            seats_[q].passBump(c);
+        }
+    }
     for (int type : {DT::BUMP, DT::EAT}) {
         for (int q : claimOrder()) {
             if (!answers_[q] || answers_[q]->type != type) continue;
@@ -365,11 +427,13 @@ void PeerRound::win(int seat, const phz::TingEntry& entry) {
     const Source s = source_;
     const bool selfDrawn = s.drawn && seat == s.from;
     const phz::Decision& offered = *answers_[seat];
-    seats_[seat].take(s.card);
+    if (!s.dealt) seats_[seat].take(s.card);
     phz::Decision hu = decision(DT::HU, seat, offered.cards, offered.keyCards, offered.subTypes);
     hu.sender = offered.sender;
     make(std::move(hu));
     make(decision(DT::HUDIRECT, seat, {}, {}, {kFlyFromHand}));
+    // Hu-xi above the line adds score steps to the win: shown as one step with the hu.
+    if (entry.huXi >= config_.huLine + 3) make(decision(DT::ADDSCORE, seat));
     result_.winner = seat;
     result_.giver = s.drawn ? -1 : s.from;
     result_.huCard = s.card;

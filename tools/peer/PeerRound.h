@@ -42,7 +42,10 @@ public:
     enum class Answer { Accepted, NotOffered, Malformed, AlreadyAnswered, Over };
     static constexpr int kHandSize = 20;  // cards dealt to each seat; the dealer gets one more
 
-    PeerRound(PeerRoundConfig config, std::vector<std::string> guids, int dealer, std::uint64_t seed);
+    // `deck`, when given, is the scripted order the cards leave the deck in (PeerDeck::scripted);
+    // otherwise the seed shuffles it. Only the order is scripted: every move is still the rules'.
+    PeerRound(PeerRoundConfig config, std::vector<std::string> guids, int dealer, std::uint64_t seed,
+              std::vector<int> deck = {});
 
     // Deals and runs to the first offers.
     void start();
@@ -82,6 +85,7 @@ private:
         int from = 0;
         bool drawn = false;
         bool hidden = false;
+        bool dealt = false;  // the dealer's extra card, already in its hand
     };
     enum class Stage { Play, Hu, Claim, Over };
 
@@ -93,12 +97,17 @@ private:
     void offer(int seat, phz::Decision d);
 
     void deal();
+    // The heaven hu: the dealer's dealt hand already wins (with three fours or five threes in it,
+    // the sanlong-wukan). Offered before its first play.
+    bool offerDealtHu();
     void offerPlay(int seat);
     void draw(int seat);
     void cardOut(const Source& s);
     bool offerHu(const Source& s);
     bool autoMoves(const Source& s);
     bool autoOwnDraw(const Source& s);
+    // A second four of the seat's own: the chongzhao notice and the four laid down, still hand cards.
+    void chongZhao(int seat, int card);
     bool offerClaims(const Source& s);
     void discardOut(const Source& s);
     void resolve();
@@ -117,6 +126,8 @@ private:
     std::vector<std::string> guids_;
     int dealer_;
     std::uint64_t seed_;
+    std::vector<int> deck_;
+    int cardsOut_ = 0;  // played or drawn cards so far; the earth hu takes the first
     std::vector<PeerSeat> seats_;
     std::vector<std::vector<int>> dealt_;
     std::vector<int> pile_;

@@ -50,7 +50,8 @@ struct PeerRule {
 
 // The rules of the loaded scenario files in file order, and the pushes sent when a stream
 // opens: {"rules": [...], "onConnect": [{...frame...}]}. A scenario may also set how the peer's
-// rooms behave: {"rooms": {"seed": 7, "robotDelayMs": 0, "robotThinkMs": 0}} (later files win),
+// rooms behave: {"rooms": {"seed": 7, "robotDelayMs": 0, "robotThinkMs": 0, "deals": [...]}}
+// (PeerRoomHost::readOptions; later files win),
 // and which players some logins are: {"players": [...]} (PeerLogin).
 class PeerScenario {
 public:

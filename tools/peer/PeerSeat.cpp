@@ -61,6 +61,13 @@ int PeerSeat::deskTriple(int value, int from, int to) const {
     return -1;
 }
 
+bool PeerSeat::hasDeskFour() const {
+    for (const PeerDeskGroup& g : desk_) {
+        if (g.cards.size() == 4) return true;
+    }
+    return false;
+}
+
 bool PeerSeat::hasPlayableCard() const {
     for (int v = 1; v <= 20; ++v) {
         if (canPlay(v)) return true;
@@ -74,6 +81,11 @@ phz::tinghu::Input PeerSeat::tingInput(int line, const std::vector<phz::MingTang
     in.line = line;
     in.patterns = patterns;
     for (const PeerDeskGroup& g : desk_) {
+        // A four laid down by a chongzhao is still part of the hand.
+        if (g.type == DT::LCARDSTODES) {
+            in.hand.insert(in.hand.end(), g.cards.begin(), g.cards.end());
+            continue;
+        }
         const bool sweep = g.type >= DT::SWEEP && g.type <= DT::SWEEP_ALL_D;
         (sweep ? in.backGroups : in.frontGroups).emplace_back(std::span<const int>(g.cards));
     }

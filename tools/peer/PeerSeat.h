@@ -37,6 +37,12 @@ public:
     // Adds the fourth card to desk group `index` and records the type that made the four.
     void extend(int index, int value, int type);
     void discard(int value);
+    // The seat let a peng of `value` go by; a triple it later makes of that value is a chouwei,
+    // laid with its first card shown.
+    void passBump(int value) { passedBump_[value] = true; }
+    bool passedBump(int value) const { return value >= 1 && value <= 20 && passedBump_[value]; }
+    // A four of equal cards already lies on the desk, so the next four is a chongzhao.
+    bool hasDeskFour() const;
 
     // The first desk group of three equal cards of `value` laid by one of the types in [from, to],
     // or -1.
@@ -53,6 +59,7 @@ private:
     Counts hand_{};
     std::vector<PeerDeskGroup> desk_;
     std::vector<int> discards_;
+    std::array<bool, 21> passedBump_{};
     std::uint64_t version_ = 0;
 };
 

@@ -37,9 +37,11 @@ bool isSweep(int type) {
 
 // The winner's desk as the winning hand counts it. The search takes the sweeps as the back
 // groups and the rest as the front, each in desk order; a desk three the hu card made four is
-// four there, and so it is here, where its hu-xi is counted.
+// four there, and so it is here, where its hu-xi is counted. A four laid down by a chongzhao is
+// hand cards to the search: it is counted among the hand's groups, not again on the desk.
 std::vector<PeerDeskGroup> winningDesk(const PeerSeat& seat, const PeerRoundResult& r) {
     std::vector<PeerDeskGroup> desk = seat.desk();
+    std::erase_if(desk, [](const PeerDeskGroup& g) { return g.type == DT::LCARDSTODES; });
     const phz::CardGroups& front = r.win.cards().deskFrontCards;
     const phz::CardGroups& back = r.win.cards().deskBackCards;
     std::size_t f = 0, b = 0;

@@ -5,6 +5,8 @@
 // that led to it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -157,6 +159,14 @@ protected:
             if (!peerAnswers(all[i])) missing_.insert(what + ": " + all[i].path);
         }
         seen_ = all.size();
+        // The HTTP routes the screens fetch from (images, pages, uploads) are the demo's too.
+        const std::vector<peer::PeerHttpRecord> http = http_->script().received();
+        const std::uint64_t total = http_->script().total();
+        const std::size_t fresh = static_cast<std::size_t>(std::min<std::uint64_t>(total - httpSeen_, http.size()));
+        for (std::size_t i = http.size() - fresh; i < http.size(); ++i) {
+            if (http[i].status == 404) missing_.insert(what + ": HTTP " + http[i].method + " " + http[i].path);
+        }
+        httpSeen_ = total;
         const std::vector<std::string>& silent = pacer_->unanswered();
         for (std::size_t i = silentSeen_; i < silent.size(); ++i)
             missing_.insert(what + ": " + silent[i] + " (silent)");
@@ -225,6 +235,7 @@ protected:
     double clock_ = 0;
     std::size_t seen_ = 0;
     std::size_t silentSeen_ = 0;
+    std::uint64_t httpSeen_ = 0;
     std::set<std::string> missing_;
     std::vector<std::string> hidden_;
 };

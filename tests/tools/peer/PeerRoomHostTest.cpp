@@ -492,3 +492,61 @@ TEST(PeerRoomHostTest, TheFinishDelayIsReadFromTheRoomOptions) {
 }
 
 }  // namespace
+
+namespace {
+
+// The record list answers from the rooms the host ran, for the day the lobby asks about.
+TEST(PeerRoomHostTest, RecordsOfTheQueriedDayComeFromTheRoomsPlayed) {
+    Table t;
+    const int code = createRoom(t, "10001", 2, 1);
+    t.clock.advance(1000);
+    ASSERT_EQ(t.ask("10001", "room.ready", {{"code", code}, {"ready", true}}).status, 0);
+    ASSERT_TRUE(t.playRound("10001", code));
+    const std::int64_t now = t.clock.nowMs();
+    constexpr std::int64_t kDay = 24 * 3600 * 1000;
+    const std::int64_t dayStart = now - now % kDay;
+    auto day = [](std::int64_t start) { return Json{{"startTime", start}, {"endTime", start + kDay - 1}}; };
+    auto with = [](Json body, const Json& more) {
+        body.update(more);
+        return body;
+    };
+
+    const auto today = t.ask("10001", "room.getRecords", day(dayStart));
+    ASSERT_EQ(today.status, 0);
+    ASSERT_EQ(today.body["records"].size(), 1u);
+    EXPECT_EQ(today.body["totalCount"], 1);
+    const Json& record = today.body["records"][0];
+    EXPECT_EQ(record["code"], std::to_string(code));
+    EXPECT_EQ(record["players"].size(), 2u);
+    ASSERT_EQ(record["rounds"].size(), 1u);
+    const Json& round = record["rounds"][0];
+    EXPECT_GE(round["endTime"].get<std::int64_t>(), dayStart);
+    // The round's replay and the record's rounds answer the record's detail screens.
+    EXPECT_EQ(t.ask("10001", "room.getReplay", {{"replayId", round["replayId"].dump()}}).body["statusCode"], 0);
+    EXPECT_EQ(t.ask("10001", "room.getRecordRounds", {{"recordId", record["code"]}}).body["rounds"].size(), 1u);
+
+    const struct {
+        const char* name;
+        std::string guid;
+        Json body;
+        std::size_t found;
+    } cases[] = {
+        {"the day before", "10001", day(dayStart - kDay), 0},
+        {"the day after", "10001", day(dayStart + kDay), 0},
+        {"another player", "10002", day(dayStart), 0},
+        {"the room's code", "10001", with(day(dayStart), {{"code", code}}), 1},
+        {"another code", "10001", with(day(dayStart), {{"code", code + 1}}), 0},
+        {"the round's replay id", "10001", with(day(dayStart), {{"replayId", round["replayId"]}}), 1},
+        {"another game", "10001", with(day(dayStart), {{"games", {"pdk"}}}), 0},
+        {"the game", "10001", with(day(dayStart), {{"games", {"tosk", "phz"}}}), 1},
+        {"past the page", "10001", with(day(dayStart), {{"skip", 1}}), 0},
+        {"no day", "10001", Json::object(), 0},
+    };
+    for (const auto& c : cases) {
+        const auto r = t.ask(c.guid, "room.getRecords", c.body);
+        EXPECT_EQ(r.status, 0) << c.name;
+        EXPECT_EQ(r.body["records"].size(), c.found) << c.name;
+    }
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 // laid is one the rules allow, the made decisions replayed on the dealt hands give the same hands,
 // and every win is one the rules core's ready-hand search confirms.
 #include <array>
+#include <fstream>
 #include <map>
 #include <numeric>
 #include <string>
@@ -12,6 +13,7 @@
 #include "peer/PeerDeck.h"
 #include "peer/PeerRobot.h"
 #include "peer/PeerRoom.h"
+#include "peer/PeerRoomHost.h"
 #include "peer/PeerRound.h"
 #include "peer/PeerSettlement.h"
 #include "phz/rules/PHZEnums.h"
@@ -96,10 +98,12 @@ std::vector<Counts> replayHands(const peer::PeerRound& round) {
                 loose = c;
                 break;
             case DT::SWEEP_ALL_H:
+            case DT::LCARDSTODES:
                 h[c] -= loose == c ? 3 : 4;
                 loose = 0;
                 break;
             case DT::SWEEP:
+            case DT::SWEEP_PASS:
                 h[c] -= 2;
                 loose = 0;
                 break;
@@ -119,7 +123,8 @@ std::vector<Counts> replayHands(const peer::PeerRound& round) {
                 loose = 0;
                 break;
             case DT::HU:
-                ++h[loose];
+                // The heaven hu's card is the dealer's extra card, in the hand from the deal.
+                if (loose != 0) ++h[loose];
                 break;
             default:
                 break;  // the other fours and discards take the loose card alone
@@ -128,7 +133,7 @@ std::vector<Counts> replayHands(const peer::PeerRound& round) {
     return hands;
 }
 
-void checkRound(const peer::PeerRound& round, const std::string& label) {
+void checkRound(const peer::PeerRound& round, const std::string& label, const peer::PeerRoundConfig& rules = config()) {
     SCOPED_TRACE(label);
     Counts all{};
     for (int c : round.pile()) ++all[c];
@@ -158,15 +163,15 @@ void checkRound(const peer::PeerRound& round, const std::string& label) {
     peer::PeerSeat before = w;
     ASSERT_TRUE(before.give({r.huCard}));
     phz::tinghu search;
-    const auto entries = search.checkTing(before.tingInput(config().huLine, config().patterns));
+    const auto entries = search.checkTing(before.tingInput(rules.huLine, rules.patterns));
     const auto hit =
         std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.tingCard == r.huCard; });
     ASSERT_NE(hit, entries.end());
     EXPECT_EQ(hit->huXi, r.win.huXi);
-    EXPECT_GE(r.win.huXi, config().huLine);
+    EXPECT_GE(r.win.huXi, rules.huLine);
     for (const phz::CardGroup& g : r.win.cards().handCards) EXPECT_TRUE(legalHandGroup(g)) << g;
     EXPECT_EQ(r.scores[r.winner], r.tun * r.fan * (round.seatCount() - 1));
-    EXPECT_EQ(r.tun, 1 + (r.win.huXi - config().huLine) / 3);
+    EXPECT_EQ(r.tun, 1 + (r.win.huXi - rules.huLine) / 3);
 }
 
 TEST(PeerRoundTest, ThousandSeededRobotRoundsKeepTheRules) {
@@ -296,6 +301,126 @@ TEST(PeerRoundTest, RefusesAnswersThatWereNotOffered) {
     EXPECT_EQ(round.answer(0, good), A::Accepted);
     // The same answer again is stale now.
     EXPECT_NE(round.answer(0, good), A::Accepted);
+}
+
+// The scripted deals of tests/scenarios/deals, as the room host reads them from a scenario: each
+// makes the rules produce a decision the seeded deals rarely do. The robots play every seat, and
+// the seats named pass every peng offered; the rest of the round runs on by the rules.
+struct ScriptedCase {
+    const char* file;
+    std::vector<int> passers;
+    int type;       // a decision the round must make
+    int seat;       // by this seat
+    int huSub = 0;  // the hu sub type the round must end with, when given
+};
+
+peer::PeerDeal dealOf(const std::string& file) {
+    std::ifstream in(std::string(PHZ_SOURCE_DIR "/tests/scenarios/deals/") + file);
+    const nlohmann::json scenario = nlohmann::json::parse(in, nullptr, false);
+    peer::PeerRoomOptions options;
+    std::string error;
+    EXPECT_TRUE(peer::PeerRoomHost::readOptions(scenario.value("rooms", nlohmann::json()), options, &error)) << error;
+    EXPECT_EQ(options.deals.size(), 1u) << file;
+    return options.deals.empty() ? peer::PeerDeal{} : options.deals.front();
+}
+
+bool playOutPassing(peer::PeerRound& round, const std::vector<int>& passers) {
+    for (int step = 0; step < 2000 && !round.over(); ++step) {
+        for (int s = 0; s < round.seatCount(); ++s) {
+            std::optional<phz::Decision> d = peer::PeerRobot::choose(round, s);
+            if (!d) continue;
+            const bool passes = std::find(passers.begin(), passers.end(), s) != passers.end();
+            if (passes && d->type == DT::BUMP) d = round.offers(s).back();  // the pass
+            EXPECT_EQ(round.answer(s, *d), peer::PeerRound::Answer::Accepted);
+            break;
+        }
+    }
+    return round.over();
+}
+
+TEST(PeerRoundTest, ScriptedDealsMakeEveryRareDecision) {
+    namespace HU = phz::enums::HUSUBTYPE;
+    const std::vector<ScriptedCase> cases = {
+        {"deal_tianhu.json", {}, DT::ADDSCORE, 0, HU::TIANHU}, {"deal_slwk.json", {}, DT::ADDSCORE, 0, HU::SLWK},
+        {"deal_dihu.json", {}, DT::HU, 0, HU::DIHU},           {"deal_chongzhao.json", {}, DT::CHONGZHAO, 1},
+        {"deal_chongzhao.json", {}, DT::LCARDSTODES, 1},       {"deal_chouwei.json", {0}, DT::SWEEP_PASS, 0},
+    };
+    peer::PeerRoundConfig rules = config();
+    rules.huLine = 15;  // a two-player room's line
+    for (const ScriptedCase& c : cases) {
+        SCOPED_TRACE(c.file);
+        const peer::PeerDeal deal = dealOf(c.file);
+        for (std::uint64_t seed : {1, 2, 3}) {
+            peer::PeerRound round(rules, guidsOf(2), deal.dealer, seed, peer::PeerDeck::scripted(deal.cards, seed));
+            round.start();
+            ASSERT_TRUE(playOutPassing(round, c.passers));
+            checkRound(round, "seed " + std::to_string(seed), rules);
+            const auto& h = round.history();
+            const auto made = std::find_if(h.begin(), h.end(), [&](const phz::Decision& d) {
+                return d.type == c.type && d.guid == guidsOf(2)[c.seat];
+            });
+            EXPECT_NE(made, h.end()) << "type " << c.type << ", seed " << seed;
+            if (c.huSub) {
+                ASSERT_NE(round.result().winner, -1);
+                const auto hu =
+                    std::find_if(h.rbegin(), h.rend(), [](const phz::Decision& d) { return d.type == DT::HU; });
+                ASSERT_NE(hu, h.rend());
+                EXPECT_EQ(hu->subTypes, std::vector<int>{c.huSub});
+            }
+        }
+    }
+}
+
+TEST(PeerRoundTest, AChouweiComesOnlyAfterAPassedPeng) {
+    const peer::PeerDeal deal = dealOf("deal_chouwei.json");
+    for (const bool pass : {true, false}) {
+        SCOPED_TRACE(pass ? "passed" : "taken");
+        peer::PeerRound round(config(), guidsOf(2), deal.dealer, 1, peer::PeerDeck::scripted(deal.cards, 1));
+        round.start();
+        ASSERT_TRUE(playOutPassing(round, pass ? std::vector<int>{0} : std::vector<int>{}));
+        const auto& h = round.history();
+        const auto chouwei =
+            std::find_if(h.begin(), h.end(), [](const phz::Decision& d) { return d.type == DT::SWEEP_PASS; });
+        if (!pass) {
+            // Seat 0 took the peng: the last 13 joins its peng, no chouwei is made.
+            EXPECT_EQ(chouwei, h.end());
+            continue;
+        }
+        // Seat 0 let the dealer's 13 go by and draws the last one: a chouwei, its draw shown to all.
+        ASSERT_NE(chouwei, h.end());
+        ASSERT_NE(chouwei, h.begin());
+        const phz::Decision& draw = *(chouwei - 1);
+        EXPECT_EQ(draw.type, DT::MOCARD);
+        EXPECT_EQ(draw.cards, std::vector<int>{13});
+        EXPECT_EQ(draw.subTypes, std::vector<int>{DT::SWEEP_PASS});
+    }
+}
+
+TEST(PeerRoundTest, ScriptedDealsAreCheckedAsADeckCouldDealThem) {
+    const struct {
+        const char* name;
+        nlohmann::json deals;
+        bool ok;
+    } cases[] = {
+        {"a flat card list", {{1, 2, 3}}, true},
+        {"a hand by part", {{{"hands", {std::vector<int>(20, 1)}}}}, false},
+        {"a fifth copy", {{1, 1, 1, 1, 1}}, false},
+        {"a value out of range", {{21}}, false},
+        {"a card that is no number", {{"1"}}, false},
+        {"a hand of nineteen", {{{"hands", {std::vector<int>(19, 1)}}}}, false},
+        {"a dealer past the seats", {{{"dealer", 5}, {"extra", 1}}}, false},
+        {"more than eighty cards", {std::vector<int>(81, 1)}, false},
+        {"an object for the list", {{"deals", 1}}, false},
+    };
+    for (const auto& c : cases) {
+        peer::PeerRoomOptions options;
+        EXPECT_EQ(peer::PeerRoomHost::readOptions({{"deals", c.deals}}, options), c.ok) << c.name;
+    }
+    // The scripted cards leave first, the rest of the deck after them, each value four times.
+    const std::vector<int> deck = peer::PeerDeck::scripted({20, 20, 1}, 5);
+    ASSERT_EQ(deck.size(), 80u);
+    EXPECT_EQ(std::vector<int>(deck.begin(), deck.begin() + 3), (std::vector<int>{20, 20, 1}));
+    for (int v = 1; v <= 20; ++v) EXPECT_EQ(std::count(deck.begin(), deck.end(), v), 4) << v;
 }
 
 }  // namespace

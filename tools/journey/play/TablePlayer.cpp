@@ -90,6 +90,7 @@ bool TablePlayer::act(double now) {
 bool TablePlayer::pressBar(phz::ActionOptions& bar) {
     for (const char* name : {"BtnHu", "BtnPeng", "BtnChi", "BtnGuo"}) {
         if (skipChi_ && std::string(name) == "BtnChi") continue;
+        if (passPengs_ && std::string(name) == "BtnPeng") continue;
         if (!bar.isEnabled(name)) continue;
         if (onDecision_) onDecision_("choice_bar");
         touch(*bar.button(name));

@@ -35,6 +35,8 @@ public:
     // Called with "chi_choice" or "choice_bar" just before each touch that answers a decision.
     void onDecision(std::function<void(const std::string& kind)> fn) { onDecision_ = std::move(fn); }
     int touches() const { return touches_; }
+    // The player lets every peng go by and passes instead (a round that must see a chouwei).
+    void passPengs(bool on) { passPengs_ = on; }
     // Touches that took the seat back from trustee (the server had answered for it).
     int trusteeTaps() const { return trusteeTaps_; }
 
@@ -66,6 +68,7 @@ private:
     std::size_t dragTry_ = 0;
     // The chooser offered no triple the shown hand can give: the bar's chi is passed over.
     bool skipChi_ = false;
+    bool passPengs_ = false;
 };
 
 }  // namespace journey

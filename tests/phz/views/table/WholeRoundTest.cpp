@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "core/manager/PanelManager.h"
@@ -23,6 +24,7 @@
 #include "peer/PeerSteppedClock.h"
 #include "phz/round/RoundTestBed.h"
 #include "phz/round/controller/PHZBattleController.h"
+#include "phz/rules/PHZEnums.h"
 #include "phz/views/card/HandCard.h"
 #include "phz/views/hand/HandCardsLayout.h"
 #include "support/engine/ScreenPictures.h"
@@ -38,9 +40,17 @@ struct Case {
     // dealer's extra card and, where the seed ends in one, the hu. Peng, pao and wei come in most runs of these seeds,
     // not in every one.
     std::set<std::string> actions;
+    // A scenario of tests/scenarios/deals whose scripted deal makes the rules produce a rare
+    // decision; the decision types the round's pushes must carry; the hu sub type the table
+    // must show; whether the own seat lets its pengs go by.
+    std::string deal = {};
+    std::set<int> decisions = {};
+    int huType = 0;
+    bool passPengs = false;
 };
 
 std::string caseName(const ::testing::TestParamInfo<Case>& info) {
+    if (!info.param.deal.empty()) return "Deal_" + info.param.deal;
     return std::to_string(info.param.players) + "Players_Seed" + std::to_string(info.param.seed);
 }
 
@@ -51,7 +61,8 @@ protected:
     WholeRoundTest() {
         for (const char* name :
              {E::EVENT_NOTIFYSELECT, E::EVENT_NOTIFYPLAYCARD, E::EVENT_EATCARD, E::EVENT_BUMP, E::EVENT_KAIZHAO,
-              E::EVENT_SAO_ACTION, E::EVENT_HU, E::EVENT_HUANGZHUANG, E::EVENT_SETTLEMENT_A, E::EVENT_DANGDI_END})
+              E::EVENT_SAO_ACTION, E::EVENT_HU, E::EVENT_HUANGZHUANG, E::EVENT_SETTLEMENT_A, E::EVENT_DANGDI_END,
+              E::EVENT_CHONGZHAO_ACTION, E::EVENT_CHONGZHAO_LCTD})
             record(name);
         // The seat's time to decide runs on the server's clock and the client's: both follow the
         // virtual clock, so a slow machine gives the player no less time than a fast one.
@@ -67,6 +78,12 @@ protected:
             {{"rules", Json::array()},
              {"rooms",
               {{"seed", GetParam().seed}, {"robotDelayMs", 50}, {"robotThinkMs", 0}, {"finishDelayMs", 1500}}}}));
+        if (!GetParam().deal.empty()) {
+            std::string error;
+            std::ifstream file(PHZ_SOURCE_DIR "/tests/scenarios/deals/deal_" + GetParam().deal + ".json");
+            ASSERT_TRUE(peer.addScenario(Json::parse(file, nullptr, false), &error)) << error;
+        }
+        player.passPengs(GetParam().passPengs);
         ASSERT_TRUE(connectTo(peer));
         folder = std::filesystem::path("test-artifacts") / "round" / caseName({GetParam(), 0});
         player.onDecision([this](const std::string& kind) {
@@ -91,6 +108,7 @@ protected:
             center.registerHandler("test", path, [this](int, const Json& push, const Json&, const std::string&) {
                 if (push.value("statusCode", 0) != 0) ++refused;
                 const Json room = push.value("room", Json::object());
+                for (const Json& d : room.value("finalDecisions", Json::array())) made.insert(d.value("type", 0));
                 for (const Json& p : room.value("players", Json::array()))
                     if (p.value("cards", Json::array()).size() > 0 && p["cards"][0] != 0) {
                         serverHand = p["cards"].get<std::vector<int>>();
@@ -175,6 +193,7 @@ protected:
     std::filesystem::path folder;
     std::set<std::string> shots;
     std::vector<int> serverHand;
+    std::set<int> made;  // the types of the decisions the pushes carried
     int pushes = 0;
     int checkedPush = 0;
     int handChecks = 0;
@@ -213,12 +232,23 @@ TEST_P(WholeRoundTest, ARoundIsPlayedByTouchesFromTheDealToTheFinalResult) {
         EXPECT_TRUE(shots.count("hu"));
     }
     EXPECT_GT(player.touches(), 0);
-    EXPECT_GT(handChecks, 0);
+    // A heaven or earth hu ends the round before the hand had a settled moment to be checked in.
+    namespace HU = phz::enums::HUSUBTYPE;
+    if (GetParam().huType != HU::TIANHU && GetParam().huType != HU::SLWK && GetParam().huType != HU::DIHU) {
+        EXPECT_GT(handChecks, 0);
+    }
     // Every own decision was taken from the cards on show in time: none was refused, and the
     // server never had to answer for the seat.
     EXPECT_EQ(refused, 0);
     EXPECT_EQ(player.trusteeTaps(), 0);
     for (const std::string& action : GetParam().actions) EXPECT_TRUE(seen(action)) << action;
+    for (int type : GetParam().decisions) EXPECT_TRUE(made.count(type)) << "decision type " << type;
+    if (GetParam().huType) {
+        const auto hu =
+            std::find_if(raised.begin(), raised.end(), [](const Raised& r) { return r.name == E::EVENT_HU; });
+        ASSERT_NE(hu, raised.end());
+        EXPECT_EQ(hu->data["data"].value("huType", 0), GetParam().huType);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, WholeRoundTest,
@@ -227,5 +257,19 @@ INSTANTIATE_TEST_SUITE_P(Seeds, WholeRoundTest,
                                            // robots' timing against the touches, checked above.
                                            Case{3, 1, {E::EVENT_EATCARD, E::EVENT_DANGDI_END}}),
                          caseName);
+
+namespace DT = phz::enums::DECISION_TYPE;
+namespace HU = phz::enums::HUSUBTYPE;
+
+// The rare decisions, each made by the rules from a scripted deal and shown by the table.
+INSTANTIATE_TEST_SUITE_P(
+    ScriptedDeals, WholeRoundTest,
+    ::testing::Values(
+        Case{2, 1, {E::EVENT_HU}, "tianhu", {DT::HU, DT::ADDSCORE}, HU::TIANHU},
+        Case{2, 1, {E::EVENT_HU}, "slwk", {DT::HU, DT::ADDSCORE}, HU::SLWK},
+        Case{2, 1, {E::EVENT_HU}, "dihu", {DT::HU}, HU::DIHU},
+        Case{2, 1, {E::EVENT_CHONGZHAO_ACTION, E::EVENT_CHONGZHAO_LCTD}, "chongzhao", {DT::CHONGZHAO, DT::LCARDSTODES}},
+        Case{2, 1, {E::EVENT_SAO_ACTION}, "chouwei", {DT::SWEEP_PASS}, 0, true}),
+    caseName);
 
 }  // namespace
