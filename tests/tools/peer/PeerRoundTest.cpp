@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BuildPaths.h"
 #include "peer/PeerDeck.h"
 #include "peer/PeerRobot.h"
 #include "peer/PeerRoom.h"
@@ -315,7 +316,7 @@ struct ScriptedCase {
 };
 
 peer::PeerDeal dealOf(const std::string& file) {
-    std::ifstream in(std::string(PHZ_SOURCE_DIR "/tests/scenarios/deals/") + file);
+    std::ifstream in(std::string(PHZ_SOURCE_DIR) + "/tests/scenarios/deals/" + file);
     const nlohmann::json scenario = nlohmann::json::parse(in, nullptr, false);
     peer::PeerRoomOptions options;
     std::string error;

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <set>
 
+#include "BuildPaths.h"
 #include "core/manager/PanelManager.h"
 #include "core/message/GrpcClient.h"
 #include "core/message/GrpcDefines.h"
@@ -80,7 +81,8 @@ protected:
               {{"seed", GetParam().seed}, {"robotDelayMs", 50}, {"robotThinkMs", 0}, {"finishDelayMs", 1500}}}}));
         if (!GetParam().deal.empty()) {
             std::string error;
-            std::ifstream file(PHZ_SOURCE_DIR "/tests/scenarios/deals/deal_" + GetParam().deal + ".json");
+            std::ifstream file(std::string(PHZ_SOURCE_DIR) + "/tests/scenarios/deals/deal_" + GetParam().deal +
+                               ".json");
             ASSERT_TRUE(peer.addScenario(Json::parse(file, nullptr, false), &error)) << error;
         }
         player.passPengs(GetParam().passPengs);
