@@ -37,6 +37,7 @@
 #include "peer/PeerClubHost.h"
 #include "peer/PeerHttp.h"
 #include "peer/PeerLogin.h"
+#include "peer/PeerMatchHost.h"
 #include "peer/PeerRoomHost.h"
 #include "peer/PeerServer.h"
 #include "support/ProgramRun.h"
@@ -140,7 +141,7 @@ protected:
         return reached();
     }
 
-    // Whether the peer's scenario, logins, rooms or clubs answer the request.
+    // Whether the peer's scenario, logins, rooms, clubs, matches or mall answer the request.
     bool peerAnswers(const peer::PeerRecord& r) const {
         if (r.path.empty()) return true;  // a heartbeat
         const peer::Json body = peer::Json::parse(r.json, nullptr, false);
@@ -149,7 +150,8 @@ protected:
             if (peer_->scenario().match(r.path, bodyOf, state)) return true;
         }
         return peer::PeerLogin::handles(r.path) || peer::PeerRoomHost::handles(r.path) ||
-               peer::PeerClubHost::handles(r.path) || peer::PeerMallStore::handles(r.path);
+               peer::PeerClubHost::handles(r.path) || peer::PeerMallStore::handles(r.path) ||
+               peer::PeerMatchHost::handles(r.path);
     }
 
     // Files what went unanswered since the last look under `what`.
