@@ -73,6 +73,9 @@ protected:
         ViewRegistry::registerModule("phz.run", &phz::run);
         loginByAccount();
         ASSERT_TRUE(waitForLobby());
+        // The gold lobby asks for its match as it opens; counts of what the tests send start
+        // after that request has reached the peer.
+        ASSERT_TRUE(pumpUntil([this] { return !receivedOn("match.getMatchInfo").empty(); }));
     }
 
     // The coins on both sides: the peer's bag and the client's item store.
@@ -430,9 +433,12 @@ TEST_F(RateMatchStreamTest, AStreamDroppedAtAGoldTableComesBackToTheRatedLobby) 
         const BaseScene* scene = SceneManager::getInstance().getRunScene();
         return scene && scene->getClsName() == "PHZGameScene";
     };
+    // Each second of the peer's, the client takes in what the peer sent before the next: a client
+    // that fell behind would have its seat played by the trustee, and the round could end before
+    // the table is reached.
     for (int i = 0; i < 60 && !atTable(); ++i) {
         passSeconds(1);
-        advance(0.05);
+        hd_->pumpUntil(atTable, eng::Director::kFrameInterval, 60);
     }
     ASSERT_TRUE(pumpUntil(atTable));
     // The table goes while the player is away; the next login finds no room in play.

@@ -32,8 +32,8 @@ const Json kOwnedCloths = Json::array({{{"path", "item.getUserAttired"},
 
 class TableSettingsPanelsTest : public BagScreensBed {
 protected:
-    void begin() {
-        start(nullptr, kOwnedCloths);
+    void begin(const Json& rules = kOwnedCloths) {
+        start(nullptr, rules);
         ASSERT_TRUE(pumpUntil([] { return AttiredController::getInstance().getUsingDeskByTableType(1).has_value(); }));
         GameSetPanel::registerClass();
         GoldGameSetPanel::registerClass();
@@ -143,7 +143,20 @@ TEST_F(TableSettingsPanelsTest, LocationAndLeaveRaiseTheirEventsAndClose) {
 }
 
 TEST_F(TableSettingsPanelsTest, TheChooserMarksTheWornClothAndClosesOnceAnotherIsWorn) {
-    begin();
+    // The world's answer to wearing cloth 2, reply and push a moment late: the tap's own frames
+    // must not take in the push, which closes the chooser, before the wait for it is looked at.
+    Json rules = kOwnedCloths;
+    const Json world = worldFile("items.json");
+    for (Json rule : world["rules"]) {
+        if (rule["path"] == "item.changeUserAttired" &&
+            rule.value("match", Json::object()).value("attiredId", 0) == 2) {
+            rule["reply"]["delayMs"] = 300;
+            for (Json& push : rule["pushes"]) push["delayMs"] = 300;
+            rules.push_back(rule);
+        }
+    }
+    ASSERT_EQ(rules.size(), kOwnedCloths.size() + 1);
+    begin(rules);
     auto* settings = static_cast<GameSetPanel*>(open(GameSetPanel::MODULE_PATH, "GameSetPanel"));
     BgSetPanel* chooser = openChooser(settings);
     ASSERT_NE(chooser, nullptr);
