@@ -73,9 +73,11 @@ TEST_F(MallControllerTest, TwoQuickOpeningsRunTwoChainsOpenOneScreenAndTheNextOp
     EventUtils::dispatchEvent(L::LOBBY_EVT_OPENSHOPPANEL, 2);
     EventUtils::dispatchEvent(L::LOBBY_EVT_OPENSHOPPANEL, 2);
     ASSERT_TRUE(pumpUntil([&] { return requestsOn("mall.getAds") == 2; }));
+    // Both chains' replies come over the real stream: wait for the data in hand, then for
+    // whatever the later chain would still open.
+    ASSERT_TRUE(pumpUntil([&] { return mall().isLoaded(); }));
     settle();
     EXPECT_EQ(openedCount(M::MALL_PANEL), 1);
-    EXPECT_TRUE(mall().isLoaded());
     PanelManager::getInstance().closePanel("MallPanel", true, true);
     settle();
     mall().openMallByRegion(3);
