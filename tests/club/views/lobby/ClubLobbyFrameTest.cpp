@@ -207,6 +207,8 @@ TEST_F(ClubLobbyFrameTest, BottomBarOnANarrowScreen) {
     EXPECT_FALSE(bottom()->isHintShown());
     EventUtils::dispatchEvent(clubEventConfig::UPDATE_JOIN_ASK_HINT, {{"clubId", kClubB}, {"joins", {{"hint", true}}}});
     EXPECT_FALSE(bottom()->isHintShown());
+    // The join request's push reaches only a stream subscribed to the club's subjects.
+    ASSERT_TRUE(pumpUntil([this] { return subscribes(true).size() == 7; }));
     EXPECT_EQ(otherAsks("club.joinClub", {{"clubId", kClubA}})["result"], 0);
     EXPECT_TRUE(pumpUntil([this] { return bottom()->isHintShown(); }));
 
