@@ -36,11 +36,11 @@ export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp:print_supp
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 cd "$BUILD"
-# As many tests at once as build jobs, but none started while the machine's load is above its
-# cores: many start the peer, a client and a real stream each, spend part of their time waiting
-# on them, and a machine loaded past its cores slows their real-time parts far beyond what a
-# player's device sees.
-TEST_JOBS=${PHZ_TEST_JOBS:-$JOBS}
+# Two tests at once for every three build jobs, and none started while the machine's load is
+# above its cores: many start the peer, a client and a real stream each, spend part of their time
+# waiting on them, and a machine loaded past its cores slows their real-time parts far beyond
+# what a player's device sees.
+TEST_JOBS=${PHZ_TEST_JOBS:-$(((2 * JOBS + 2) / 3))}
 TEST_LOAD=${PHZ_TEST_LOAD:-$(nproc)}
 status=0
 ctest --output-on-failure -j "$TEST_JOBS" --test-load "$TEST_LOAD" --timeout 300 || status=$?
