@@ -68,6 +68,12 @@ public:
     std::string target() const;
 
     PeerScenario& scenario() { return scenario_; }
+    // Whether one of the peer's own hosts (logins, mall, clubs, matches, rooms) takes requests
+    // of this path when no scenario rule answers them.
+    static bool hostsAnswer(const std::string& path) {
+        return PeerLogin::handles(path) || PeerMallStore::handles(path) || PeerClubHost::handles(path) ||
+               PeerMatchHost::handles(path) || PeerRoomHost::handles(path);
+    }
     // The private rooms, once started: room requests no scenario rule answers go there.
     PeerRoomHost* rooms() { return rooms_.get(); }
     // Runs a room request as that player would over its stream and sends the pushes it makes

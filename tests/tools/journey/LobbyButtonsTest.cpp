@@ -34,11 +34,7 @@
 #include "journey/play/FramePacer.h"
 #include "journey/touch/ScreenTouches.h"
 #include "lobby/views/panel/bag/BagPanel.h"
-#include "peer/PeerClubHost.h"
 #include "peer/PeerHttp.h"
-#include "peer/PeerLogin.h"
-#include "peer/PeerMatchHost.h"
-#include "peer/PeerRoomHost.h"
 #include "peer/PeerServer.h"
 #include "support/ProgramRun.h"
 
@@ -149,9 +145,7 @@ protected:
         for (const char* state : {"", "in", "relieved"}) {
             if (peer_->scenario().match(r.path, bodyOf, state)) return true;
         }
-        return peer::PeerLogin::handles(r.path) || peer::PeerRoomHost::handles(r.path) ||
-               peer::PeerClubHost::handles(r.path) || peer::PeerMallStore::handles(r.path) ||
-               peer::PeerMatchHost::handles(r.path);
+        return peer::PeerServer::hostsAnswer(r.path);
     }
 
     // Files what went unanswered since the last look under `what`.

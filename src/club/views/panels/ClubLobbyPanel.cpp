@@ -81,7 +81,7 @@ void ClubLobbyPanel::clubCommand(const std::string& method, const Json& args) {
 }
 
 void ClubLobbyPanel::pushPlayWayNotice() {
-    // The floor's notice comes with the floor list.
+    // This lobby shows no floor notice of its own; the command is only logged.
     printLog(kTag, "pushPlayWayNotice");
 }
 
