@@ -82,45 +82,25 @@ Json PeerMallStore::activityOf(const Json& config, const std::string& mallId) {
     return nullptr;
 }
 
-PeerMallStore::User& PeerMallStore::user(const std::string& guid, const Json& config) {
-    User& u = users_[guid];
-    if (u.seeded) return u;
-    u.seeded = true;
-    const Json bag = config.is_object() ? config.value("bag", Json::object()) : Json::object();
-    if (!bag.is_object()) return u;
-    for (const auto& [id, record] : bag.items()) {
-        const std::optional<int64_t> itemId = wholeOf(Json(id));
-        if (!itemId || !record.is_object()) continue;
-        u.bag[static_cast<int>(*itemId)] = {whole(record, "num", 0), record.value("userGoodsId", Json(*itemId))};
-    }
-    return u;
-}
-
-int64_t PeerMallStore::held(const std::string& guid, int itemId, const Json& config) {
-    std::lock_guard lock(mutex_);
-    const User& u = user(guid, config);
-    const auto it = u.bag.find(itemId);
-    return it == u.bag.end() ? 0 : it->second.num;
-}
-
 size_t PeerMallStore::pendingOrders() const {
     std::lock_guard lock(mutex_);
     return orders_.size();
 }
 
 PeerMallStore::Outcome PeerMallStore::request(const std::string& guid, const std::string& path, const Json& request,
-                                              const Json& config) {
+                                              const Json& config, const Json& bagSeed) {
     const Json body = request.is_object() ? request : Json::object();
+    const Buyer buyer{guid, bagSeed};
     std::lock_guard lock(mutex_);
-    User& u = user(guid, config);
+    User& u = users_[guid];
     if (path == "mall.getRegionInfo") return {0, listReply("regionInfo", listOf(config, "regions")), {}};
     if (path == "mall.getGoodsList") return {0, listReply("goodsList", listOf(config, "goods")), {}};
     if (path == "mall.getUserMallLimitInfo") return {0, listReply("limitInfo", limitInfo(u, config)), {}};
     if (path == "mall.getActivityInfo") return {0, listReply("activityInfo", activityInfo(u, config)), {}};
     if (path == "mall.getAds") return {0, listReply("ads", listOf(config, "ads")), {}};
-    if (path == "mall.checkAppstorePay") return checkAppstorePay(guid, body, config);
+    if (path == "mall.checkAppstorePay") return checkAppstorePay(buyer, body, config);
     if (whole(body, "payItemId", -1) == kRmbId) return moneyOrder(guid, body, config);
-    return itemOrder(u, guid, body, config);
+    return itemOrder(u, buyer, body, config);
 }
 
 Json PeerMallStore::limitInfo(const User& u, const Json& config) const {
@@ -192,27 +172,18 @@ Json PeerMallStore::recommendPack(const Json& config, int itemId, int64_t shortf
     return last;
 }
 
-Json PeerMallStore::bagRecord(int itemId, const Holding& h) {
-    return Json{{"itemId", itemId},
-                {"num", h.num},
-                {"userGoodsId", h.userGoodsId},
-                {"obtainTime", "2026-01-01 00:00:00"},
-                {"expireTime", ""}};
-}
-
-void PeerMallStore::credit(User& u, const Json& goods, int64_t pieces, Json& changed) {
+void PeerMallStore::credit(const Buyer& buyer, const Json& goods, int64_t pieces, Json& changed) {
     for (const Json& gain : listOf(goods, "gainItem")) {
         const int itemId = static_cast<int>(whole(gain, "itemId", -1));
         if (itemId < 0) continue;
-        Holding& h = u.bag[itemId];
-        if (h.userGoodsId.is_null()) h.userGoodsId = 800000 + itemId;
-        h.num += whole(gain, "num", 0) * pieces;
-        changed.push_back(bagRecord(itemId, h));
+        bag_.change(buyer.guid, itemId, whole(gain, "num", 0) * pieces, buyer.bagSeed);
+        changed.push_back(bag_.record(buyer.guid, itemId, buyer.bagSeed));
     }
 }
 
-PeerMallStore::Outcome PeerMallStore::itemOrder(User& u, const std::string& guid, const Json& body,
+PeerMallStore::Outcome PeerMallStore::itemOrder(User& u, const Buyer& buyer, const Json& body,
                                                 const Json& config) {
+    const std::string& guid = buyer.guid;
     const std::string mallId = idText(body.value("mallId", Json()));
     const Json goods = goodsOf(config, mallId);
     if (!goods.is_object()) return {0, answer(kRefused, "商品不存在"), {}};
@@ -225,16 +196,14 @@ PeerMallStore::Outcome PeerMallStore::itemOrder(User& u, const std::string& guid
         return {0, answer(kOverLimit, "超过限购数量"), {}};
     const Json activity = activityOf(config, mallId);
     const int64_t price = priceOf(cost, activity, *pieces);
-    Holding& holding = u.bag[payItem];
-    if (holding.num < price) {
+    if (!bag_.take(guid, payItem, price, buyer.bagSeed)) {
         Json reply = answer(kLackOfCurrency, "货币不足");
-        const Json pack = recommendPack(config, payItem, price - holding.num);
+        const Json pack = recommendPack(config, payItem, price - bag_.count(guid, payItem, buyer.bagSeed));
         if (pack.is_object()) reply["recommendGoods"] = pack;
         return {0, std::move(reply), {}};
     }
-    holding.num -= price;
-    Json changed = Json::array({bagRecord(payItem, holding)});
-    credit(u, goods, *pieces, changed);
+    Json changed = Json::array({bag_.record(guid, payItem, buyer.bagSeed)});
+    credit(buyer, goods, *pieces, changed);
     u.bought[mallId] += *pieces;
     Outcome o{0, answer(0, "购买成功"), {}};
     o.body["data"] = "";
@@ -271,30 +240,34 @@ PeerMallStore::Outcome PeerMallStore::moneyOrder(const std::string& guid, const 
     return o;
 }
 
-PeerMallStore::Outcome PeerMallStore::checkAppstorePay(const std::string& guid, const Json& body, const Json& config) {
+PeerMallStore::Outcome PeerMallStore::checkAppstorePay(const Buyer& buyer, const Json& body, const Json& config) {
+    const std::string& guid = buyer.guid;
     const std::string orderNo = idText(body.value("orderInfo", Json()));
     const auto it = orders_.find(orderNo);
     const Json receipt = body.value("receiptData", Json());
     const bool mine = it != orders_.end() && it->second.guid == guid && it->second.kind >= 103;
     if (!mine || !receipt.is_string() || receipt.get<std::string>() != receiptFor(orderNo))
         return {kRefused, {{"statusCode", kRefused}, {"msg", "凭证无效"}}, {}};
-    Outcome o = settleLocked(orderNo, config);
+    Outcome o = settleLocked(orderNo, config, buyer.bagSeed);
     o.body = {{"statusCode", 0}, {"msg", "支付成功"}};
     return o;
 }
 
-std::optional<PeerMallStore::Outcome> PeerMallStore::settle(const std::string& orderNo, const Json& config) {
+std::optional<PeerMallStore::Outcome> PeerMallStore::settle(const std::string& orderNo, const Json& config,
+                                                            const Json& bagSeed) {
     std::lock_guard lock(mutex_);
     if (!orders_.count(orderNo)) return std::nullopt;
-    return settleLocked(orderNo, config);
+    return settleLocked(orderNo, config, bagSeed);
 }
 
-PeerMallStore::Outcome PeerMallStore::settleLocked(const std::string& orderNo, const Json& config) {
+PeerMallStore::Outcome PeerMallStore::settleLocked(const std::string& orderNo, const Json& config,
+                                                   const Json& bagSeed) {
     const MoneyOrder order = orders_.at(orderNo);
     orders_.erase(orderNo);
-    User& u = user(order.guid, config);
+    User& u = users_[order.guid];
+    const Buyer buyer{order.guid, bagSeed};
     Json changed = Json::array();
-    credit(u, goodsOf(config, order.mallId), 1, changed);
+    credit(buyer, goodsOf(config, order.mallId), 1, changed);
     u.bought[order.mallId] += 1;
     // The purchased currency buys the goods the order names at once.
     const Json target = order.autoPayId.is_null() ? Json() : goodsOf(config, idText(order.autoPayId));
@@ -303,11 +276,9 @@ PeerMallStore::Outcome PeerMallStore::settleLocked(const std::string& orderNo, c
         const int payItem = static_cast<int>(whole(costs[0], "itemId", -1));
         const std::string targetId = idText(order.autoPayId);
         const int64_t price = priceOf(costs[0], activityOf(config, targetId), order.autoPayNum);
-        Holding& h = u.bag[payItem];
-        if (h.num >= price) {
-            h.num -= price;
-            changed.push_back(bagRecord(payItem, h));
-            credit(u, target, order.autoPayNum, changed);
+        if (bag_.take(order.guid, payItem, price, bagSeed)) {
+            changed.push_back(bag_.record(order.guid, payItem, bagSeed));
+            credit(buyer, target, order.autoPayNum, changed);
             u.bought[targetId] += order.autoPayNum;
         }
     }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -11,7 +12,7 @@
 
 namespace peer {
 
-// The rated (gold) matches of the scenario's "matches" section and the players' bags:
+// The rated (gold) matches of the scenario's "matches" section, paid from the players' bags:
 //   {"matches": {"list": [match records as "match.getMatchInfo" gives them],
 //                "boards": {"phz1": {...leader board...}}, "history": {"phz": [...]},
 //                "joinStatus": 1111}}
@@ -34,9 +35,13 @@ public:
     using TableMaker =
         std::function<Outcome(const std::string& guid, const Json& config, const Json& rateRoomInfo, int baseScore)>;
 
+    // A host with a bag of its own, or one sharing the server's bag with its other hosts.
+    PeerMatchHost() : ownBag_(std::make_unique<PeerBag>()), bag_(*ownBag_) {}
+    explicit PeerMatchHost(PeerBag& bag) : bag_(bag) {}
+
     static bool handles(const std::string& path);
     void setTables(TableMaker tables);
-    // `matches` and `bag` are the scenario's sections.
+    // `matches` is the scenario's section and `bag` the seed of the bags (PeerBag::seedOf).
     Outcome request(const std::string& guid, const std::string& path, const Json& body, const Json& matches,
                     const Json& bag);
     // A rank award for that player; the body of its "match.rankAwardPush".
@@ -60,7 +65,8 @@ private:
     static const Json* entryFee(const Json& room);
     static bool holds(const Json& room, std::int64_t coins);
 
-    PeerBag bag_;
+    std::unique_ptr<PeerBag> ownBag_;
+    PeerBag& bag_;
     TableMaker tables_;
     std::mutex mutex_;
     std::map<std::string, Award> awards_;

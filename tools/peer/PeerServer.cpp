@@ -553,13 +553,15 @@ void PeerServer::sendClubPushes(const PeerClubHost::Outcome& o) {
 void PeerServer::mallRequest(const std::shared_ptr<PeerSession>& session, const ConnectRequest& request) {
     std::string guid;
     Json config;
+    Json bagSeed;
     {
         std::lock_guard lock(mutex_);
         guid = session->guid;
         config = scenario_.mall();
+        bagSeed = bagSeedLocked();
     }
     const Json body = PeerInput::parseJson(request.json()).value_or(Json::object());
-    PeerMallStore::Outcome o = mall_.request(guid, request.path(), body, config);
+    PeerMallStore::Outcome o = mall_.request(guid, request.path(), body, config, bagSeed);
     PeerFrame reply;
     reply.path = request.path();
     reply.status = o.status;
@@ -570,11 +572,13 @@ void PeerServer::mallRequest(const std::shared_ptr<PeerSession>& session, const 
 
 bool PeerServer::settleMallOrder(const std::string& orderNo) {
     Json config;
+    Json bagSeed;
     {
         std::lock_guard lock(mutex_);
         config = scenario_.mall();
+        bagSeed = bagSeedLocked();
     }
-    std::optional<PeerMallStore::Outcome> o = mall_.settle(orderNo, config);
+    std::optional<PeerMallStore::Outcome> o = mall_.settle(orderNo, config, bagSeed);
     if (!o) return false;
     sendUserPushes(o->pushes);
     return true;

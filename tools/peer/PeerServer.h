@@ -117,6 +117,8 @@ public:
     // to the streams that should see them.
     PeerClubHost::Reply clubRequestAs(const std::string& guid, const std::string& path, const Json& body);
     PeerMatchHost& matches() { return matches_; }
+    // The logins' bags, shared by the rated matches and the mall.
+    PeerBag& bag() { return bag_; }
     // A push to that player's stream, when it has one: a rank award a test gives
     // ("match.rankAwardPush"), a table the dispatcher failed to make ("gameDispatcher.joinRoom").
     void pushToPlayer(const std::string& guid, const std::string& path, const Json& body);
@@ -162,6 +164,8 @@ private:
     void mallRequest(const std::shared_ptr<PeerSession>& session, const ConnectRequest& request);
     void sendUserPushes(const std::vector<PeerClubHost::UserPush>& pushes);
     std::string guidOf(PeerSession& session);
+    // The seed of the logins' bags, from the scenario's bag and mall sections; under the lock.
+    Json bagSeedLocked() const { return PeerBag::seedOf(scenario_.bag(), scenario_.mall()); }
     std::int64_t frameTime() const;
 
     PeerOptions options_;
@@ -178,8 +182,10 @@ private:
     PeerRecordRing received_;
     PeerVoiceRelay voiceRelay_;
     PeerClubHost club_;
-    PeerMatchHost matches_;
-    PeerMallStore mall_;
+    // Each login's one bag, which the rated matches and the mall both pay from and into.
+    PeerBag bag_;
+    PeerMatchHost matches_{bag_};
+    PeerMallStore mall_{bag_};
     PeerLogin login_;
     int nextSession_ = 1;
     // Set once a scenario frame named the server time: from then on the clients' own clocks

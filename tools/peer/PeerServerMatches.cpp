@@ -25,7 +25,7 @@ void PeerServer::matchRequest(const std::shared_ptr<PeerSession>& session, const
         std::lock_guard lock(mutex_);
         guid = session->guid;
         matches = scenario_.ratedMatches();
-        bag = scenario_.bag();
+        bag = bagSeedLocked();
     }
     const Json body = PeerInput::parseJson(request.json()).value_or(Json::object());
     PeerMatchHost::Outcome o = matches_.request(guid, request.path(), body, matches, bag);
