@@ -64,7 +64,10 @@ protected:
                 {"players", players},
                 {"rounds", list}};
     }
-    static Json recordsRule(const Json& match, const Json& records) {
+    // The day the scenario's clock stands on, which the rooms below ended on; another day has none.
+    static constexpr int64_t kScenarioDay = 1766851200000;
+    static Json recordsRule(Json match, const Json& records) {
+        match["startTime"] = kScenarioDay;
         return {{"path", "room.getRecords"},
                 {"match", match},
                 {"reply", {{"body", {{"statusCode", 0}, {"records", records}, {"totalCount", records.size()}}}}}};

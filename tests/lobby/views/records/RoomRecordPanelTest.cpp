@@ -9,6 +9,7 @@
 #include "engine/ui/ListView.h"
 #include "lobby/model/RoomRecordData.h"
 #include "lobby/views/panel/roomRecord/RoomRecordItem.h"
+#include "lobby/views/panel/calendar/SelectCalendarItem.h"
 #include "lobby/views/panel/roomRecord/RoomRecordPanel.h"
 #include "lobby/views/panel/roomRecord/RoomRecordPlayer.h"
 #include "platform/PlatformManager.h"
@@ -41,6 +42,15 @@ protected:
         std::snprintf(text, sizeof text, "%04d-%02d-%02d", t.year, t.month, t.day);
         return text;
     }
+    // The calendar's cell of that date, or null.
+    static SelectCalendarItem* calendarCell(const Json& date) {
+        auto* grid = dynamic_cast<AsynListView*>(panelNode("SelectCalendarPanel", "list/grid"));
+        for (int i = 1; grid && i <= 42; ++i) {
+            auto* cell = dynamic_cast<SelectCalendarItem*>(grid->getItemByDataIndex(i));
+            if (cell && cell->getData() == date) return cell;
+        }
+        return nullptr;
+    }
     void search() {
         const int before = repliesTaken();
         tapNode(panelNode(kRecordPanel, "btn_search"));
@@ -72,6 +82,38 @@ TEST_F(RecordList, OpensOnTodaysRecordsWithSearchOffUntilTheSameDayIsPickedAgain
     search();
     EXPECT_EQ(recordRequests().back()["skip"], 30) << "the same query: its next page";
     EXPECT_EQ(rowCount(kRecordPanel), 45u);
+}
+
+// A day picked in the calendar is the day asked: the query names its window, the scenario's
+// server has no rooms on it, and the list says so; today picked again has its rooms back.
+TEST_F(RecordList, ADayPickedInTheCalendarIsTheDayAskedAndItsRecordsAreShown) {
+    openRecordList();
+    const DateTable t = TimeUtils::getServerTimeObj();
+    ASSERT_EQ(t.year * 10000 + t.month * 100 + t.day, 20251228) << "the scenario's clock";
+    struct Case {
+        int day;
+        size_t rows;
+    } const cases[] = {{27, 0}, {28, 30}, {1, 0}};
+    for (const Case& c : cases) {
+        tapNode(panelNode(kRecordPanel, "btn_date"));
+        ASSERT_TRUE(pumpUntil([] { return panelNode("SelectCalendarPanel", "btn_ok") != nullptr; }));
+        advance(0.5);
+        SelectCalendarItem* cell = calendarCell({{"year", 2025}, {"month", 12}, {"day", c.day}});
+        ASSERT_NE(cell, nullptr) << c.day;
+        tapNode(cell->layout()->getChildByName("item"));
+        tapNode(panelNode("SelectCalendarPanel", "btn_ok"));
+        advance(0.5);
+        char label[16];
+        std::snprintf(label, sizeof label, "2025-12-%02d", c.day);
+        EXPECT_EQ(textOf(panelNode(kRecordPanel, "date")), label);
+        search();
+        const Json asked = recordRequests().back();
+        EXPECT_EQ(asked["startTime"], TimeUtils::getDayStartUnixTime(2025, 12, c.day) * 1000) << c.day;
+        EXPECT_EQ(asked["endTime"], TimeUtils::getDayLastUnixTime(2025, 12, c.day) * 1000) << c.day;
+        EXPECT_EQ(asked["skip"], 0) << "another day starts on page one";
+        EXPECT_EQ(rowCount(kRecordPanel), c.rows) << c.day;
+        EXPECT_EQ(panelNode(kRecordPanel, "noItem")->isVisible(), c.rows == 0) << c.day;
+    }
 }
 
 TEST_F(RecordList, FieldsSetTheirFiltersAndOnlyValidValuesTurnSearchOn) {
