@@ -726,8 +726,11 @@ void PeerRoomHost::advance(PeerRoom& room) {
 void PeerRoomHost::pushTurn(PeerRoom& room) {
     PeerRound& r = *room.current;
     room.pushedTurn = r.turn();
-    room.makeStartTime = clock_.nowMs();
     const std::vector<phz::Decision> made = r.takeMade();
+    // The client shows the decisions made since the last turn one after another before it
+    // offers the next one, so the seat's time to decide starts once they can have been shown: a
+    // long run of draws nobody took would otherwise spend most of it.
+    room.makeStartTime = clock_.nowMs() + std::int64_t{kShowStepMs} * static_cast<std::int64_t>(made.size());
     auto body = [&](const std::string& viewer) {
         Json j = PeerRoomJson::room(room, viewer, clock_.nowMs(), false);
         j["finalDecisions"] = PeerRoomJson::decisions(made, viewer);
@@ -770,7 +773,8 @@ void PeerRoomHost::scheduleTrustee(PeerRoom& room) {
         return !p.robot && !p.takenOver && room.current->waitingFor(room.seatOf(g));
     });
     if (!humanWaits) return;
-    later(room.makeTime * 1000, room.code, room.roundSerial, [this, turn](PeerRoom& r) {
+    const auto delayMs = room.makeStartTime + room.makeTime * 1000LL - clock_.nowMs();
+    later(static_cast<int>(std::max<std::int64_t>(0, delayMs)), room.code, room.roundSerial, [this, turn](PeerRoom& r) {
         if (!r.current || r.current->turn() != turn) return;
         bool changed = false;
         for (int s = 0; s < r.current->seatCount(); ++s) {

@@ -262,7 +262,13 @@ TEST_F(TwoPlayers, RefusesStaleForeignAndMalformedDecisions) {
 TEST_F(TwoPlayers, TrusteePlaysForASeatThatTimesOutUntilThePlayerTakesOver) {
     auto [who, play] = player();
     ASSERT_FALSE(who.empty());
-    t.clock.advance(9999);
+    // The seat's ten seconds start once the client can have shown the decisions made before
+    // the turn, half a second each.
+    const Json turn = lastObserve(who);
+    const std::int64_t shown = 500 * static_cast<std::int64_t>(turn["finalDecisions"].size());
+    const std::int64_t pushedAt = t.arrived[who].back();
+    EXPECT_EQ(turn["makeStartTime"], pushedAt + shown);
+    t.clock.advance(static_cast<int>(pushedAt + shown + 9999 - t.clock.nowMs()));
     EXPECT_TRUE(t.received(who, "room.takenOver").empty());
     t.clock.advance(1);
     const auto taken = t.received(who, "room.takenOver");

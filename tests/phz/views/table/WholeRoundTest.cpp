@@ -271,6 +271,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case{2, 1, {E::EVENT_HU}, "slwk", {DT::HU, DT::ADDSCORE}, HU::SLWK},
         Case{2, 1, {E::EVENT_HU}, "dihu", {DT::HU}, HU::DIHU},
         Case{2, 1, {E::EVENT_CHONGZHAO_ACTION, E::EVENT_CHONGZHAO_LCTD}, "chongzhao", {DT::CHONGZHAO, DT::LCARDSTODES}},
+        // The own seat draws the card of its hidden three while a four of its own lies on the desk.
+        Case{2,
+             1,
+             {E::EVENT_CHONGZHAO_ACTION, E::EVENT_CHONGZHAO_LCTD},
+             "chongzhao_own",
+             {DT::CHONGZHAO, DT::LCARDSTODES}},
         Case{2, 1, {E::EVENT_SAO_ACTION}, "chouwei", {DT::SWEEP_PASS}, 0, true}),
     caseName);
 
