@@ -17,8 +17,10 @@ namespace peer {
 // of that round: a live round's hands never leave the peer. Ids are drawn at random, so one
 // replay's id tells nothing of another's.
 //
-// Bounded: ended recordings are kept as compact text, at most `kept` of them and `maxBytes` in
-// all; the oldest go first.
+// Bounded: ended recordings are kept as deflated text, at most `kept` of them and `maxBytes` in
+// all; the oldest go first. A live one keeps each step as text as it comes: a step's JSON tree
+// takes several times its text, and hundreds of rooms in play at once left the heap so spread
+// that it stayed large long after they closed.
 class PeerReplayStore {
 public:
     explicit PeerReplayStore(std::size_t kept, std::size_t maxBytes = 8u * 1024 * 1024);
@@ -34,6 +36,7 @@ public:
     // The steps whoever asks (the peer's own checks).
     std::optional<nlohmann::json> steps(std::int64_t id) const;
     std::size_t size() const { return live_.size() + ended_.size(); }
+    // The bytes the ended recordings take, as kept (deflated).
     std::size_t endedBytes() const { return endedBytes_; }
 
     // The first and last id a recording may get: fifteen-digit numbers, exact in a double.
@@ -43,12 +46,17 @@ public:
 private:
     struct Live {
         std::vector<std::string> players;
-        nlohmann::json steps = nlohmann::json::array();
+        std::vector<std::string> steps;  // each step's JSON text
     };
     struct Ended {
         std::vector<std::string> players;
-        std::string steps;  // JSON text
+        std::string deflated;  // the steps' JSON text, deflated
+        std::size_t textBytes = 0;
     };
+
+    // The steps as one JSON text, of exactly its size.
+    static std::string joined(const std::vector<std::string>& steps);
+    static nlohmann::json inflated(const Ended& e);
 
     std::int64_t freshId();
     void prune();

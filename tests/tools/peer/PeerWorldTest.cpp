@@ -5,6 +5,7 @@
 #include <atomic>
 #include <mutex>
 #include <optional>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -266,9 +267,15 @@ TEST(PeerWorldTest, AReplayShowsOnlyOnceItsRoundEndedAndOnlyToItsPlayers) {
     peer::PeerReplayStore store(2, 1u << 20);
     const std::int64_t live = store.begin({"1", "2"});
     store.add(live, "room.init", {{"room", {{"cards", {1, 2, 3}}}}}, 1);
+    store.add(live, "room.make", {{"room", {{"code", 7}}}}, 2);
     EXPECT_FALSE(store.stepsFor(live, "1")) << "a round in play";
+    EXPECT_EQ(store.steps(live)->size(), 2u) << "the peer's own checks see it";
     store.end(live);
-    EXPECT_TRUE(store.stepsFor(live, "1"));
+    const std::optional<Json> kept = store.stepsFor(live, "1");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(*kept, Json::parse(R"([{"path":"room.init","data":{"room":{"cards":[1,2,3]}},"time":1},
+                                     {"path":"room.make","data":{"room":{"code":7}},"time":2}])"))
+        << "the steps come back as they were added";
     EXPECT_FALSE(store.stepsFor(live, "3")) << "a stranger";
 
     // Ids tell nothing of each other, and the oldest ended recordings go past the bound.
@@ -284,7 +291,11 @@ TEST(PeerWorldTest, AReplayShowsOnlyOnceItsRoundEndedAndOnlyToItsPlayers) {
 
     peer::PeerReplayStore small(100, 64);
     const std::int64_t big = small.begin({"1"});
-    small.add(big, "room.init", {{"text", std::string(200, 'x')}}, 1);
+    // Text that deflates to no less than its size.
+    std::string noise(400, ' ');
+    std::mt19937 random(7);
+    for (char& c : noise) c = static_cast<char>('a' + random() % 26);
+    small.add(big, "room.init", {{"text", noise}}, 1);
     small.end(big);
     EXPECT_LE(small.endedBytes(), 64u) << "a byte bound as well as a count";
 }
