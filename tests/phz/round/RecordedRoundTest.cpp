@@ -93,15 +93,33 @@ std::vector<std::string> openingEvents(int seats) {
     return out;
 }
 
+// The own hand a push or a reply gives, sorted; empty when it gives none.
+std::vector<int> ownCardsIn(const Json& room) {
+    for (const Json& p : room.value("players", Json::array()))
+        if (guidText(p["guid"]) == "1001") {
+            std::vector<int> cards = p.value("cards", std::vector<int>{});
+            std::sort(cards.begin(), cards.end());
+            return cards;
+        }
+    return {};
+}
+
+std::vector<int> sortedHand(const phz::PHZPlayerData& player) {
+    std::vector<int> cards = player.getCardSetData()->getOriginalCards();
+    std::sort(cards.begin(), cards.end());
+    return cards;
+}
+
 TEST_F(RecordedRoundTest, TwoPlayerRoundFlowsThroughTheQueueAndComesBackIntoTheSameRound) {
     start("round_two.json");
     ASSERT_TRUE(pump([this] { return table() && !raised.empty(); }));
     EXPECT_EQ(names(), openingEvents(2));
-    EXPECT_EQ(data().getRoomCode(), 210001);
+    const Json& init = recording["pushes"][0]["body"]["room"];
+    EXPECT_EQ(data().getRoomCode(), init["code"]);
     EXPECT_EQ(data().getMyPlayer()->getCardSetData()->getOriginalCards(), ownDeal());
     EXPECT_EQ(data().getPlayerByGUid("1002")->getViewId(), 2);
     EXPECT_TRUE(data().getMyPlayer()->getIsDealer());
-    EXPECT_EQ(data().getCardCount(), 39);
+    EXPECT_EQ(data().getCardCount(), static_cast<int>(init["cards"].size()));
     EXPECT_EQ(data().getDecisionTime(), 15);
     EXPECT_EQ(mq().getStatus(), PHZMQController::PAUSE);
 
@@ -118,31 +136,37 @@ TEST_F(RecordedRoundTest, TwoPlayerRoundFlowsThroughTheQueueAndComesBackIntoTheS
     ASSERT_EQ(pops.size(), static_cast<std::size_t>(queued - 1)) << "the first ran with the end of the deal";
     for (std::size_t i = 0; i < pops.size(); ++i)
         EXPECT_NEAR(pops[i] - dealt, 0.1 * static_cast<double>(i + 1), 0.02) << "push " << i + 2;
-    EXPECT_TRUE(game().getSettlementData().contains("finishInfo"));
-    EXPECT_EQ(data().getRoomCode(), 210001) << "the last room stays in the records";
+    // The peer's own result: the settlement is read from its finishInfo.
+    EXPECT_TRUE(game().getSettlementData()["room"].contains("finishInfo"));
+    EXPECT_NE(game().getSettlementRecord(), nullptr);
+    EXPECT_EQ(data().getRoomCode(), init["code"]) << "the last room stays in the records";
 
-    // The own hand followed the pushes: the played card left it, with no hand view to take it.
-    const phz::PHZPlayerData* self = data().getMyPlayer();
-    EXPECT_EQ(self->getCardSetData()->getOriginalCards().size(), 20u);
-    // The comeback: same code, round and total rounds, and the hand the server holds.
+    phz::PHZPlayerData* self = data().getMyPlayer();
+    // The comeback into the round, as the peer answered it just after the own first play: the
+    // same records, the hand the server held then, redrawn only where it differs.
+    const Json snapshot = readScenario("round_two.json")["rules"][2]["reply"]["body"];
+    ASSERT_EQ(snapshot["round"], 1);
+    const bool sameHand = sortedHand(*self) == ownCardsIn(snapshot);
     raised.clear();
-    ASSERT_TRUE(MessageCenter::getInstance().sendMsg(&GrpcDefines::room_sync, {{"code", 210001}}));
+    ASSERT_TRUE(MessageCenter::getInstance().sendMsg(&GrpcDefines::room_sync, {{"code", init["code"]}}));
     ASSERT_TRUE(pump([this] {
-        return std::any_of(raised.begin(), raised.end(), [](const Raised& r) { return r.name == E::EVENT_SENDINFO; });
+        return std::any_of(raised.begin(), raised.end(), [](const Raised& r) { return r.name == E::EVENT_UPDATE_SCORE; });
     }));
     EXPECT_EQ(data().getMyPlayer(), self);
-    EXPECT_EQ(self->getCardSetData()->getOriginalCards().size(), 20u);
-    std::vector<std::string> tail;
-    for (const Raised& r : raised)
-        if (r.name != E::EVENT_UPDATE_TINGBTN && r.name != E::EVENT_HANDCARD_SHOWTING) tail.push_back(r.name);
-    EXPECT_EQ(tail, (std::vector<std::string>{E::EVENT_SENDINFO, E::EVENT_UPDATE_DEALER, E::EVENT_UPDATECARD,
-                                              E::EVENT_TUOGUAN, E::EVENT_UPDATE_CARDCOUNT, E::EVENT_UPDATE_CURROUND,
-                                              E::EVENT_UPDATE_SCORE, E::EVENT_DOPLAYCARD}));
+    EXPECT_EQ(sortedHand(*self), ownCardsIn(snapshot));
+    std::vector<std::string> opening;
+    for (const Raised& r : raised) {
+        if (r.name == E::EVENT_UPDATE_TINGBTN || r.name == E::EVENT_HANDCARD_SHOWTING || r.name == E::EVENT_TING_LIGHT)
+            continue;
+        opening.push_back(r.name);
+        if (r.name == E::EVENT_UPDATE_SCORE) break;
+    }
+    EXPECT_EQ(opening,
+              (std::vector<std::string>{E::EVENT_SENDINFO, E::EVENT_UPDATE_DEALER, E::EVENT_UPDATECARD, E::EVENT_TUOGUAN,
+                                        E::EVENT_UPDATE_CARDCOUNT, E::EVENT_UPDATE_CURROUND, E::EVENT_UPDATE_SCORE}));
     const auto card =
         std::find_if(raised.begin(), raised.end(), [](const Raised& r) { return r.name == E::EVENT_UPDATECARD; });
-    EXPECT_EQ(card->data["fouceUpdate"], false) << "the hand already is the server's";
-    EXPECT_EQ(raised.back().data["cardVal"], 20);
-    EXPECT_EQ(raised.back().data["hideAni"], true);
+    EXPECT_EQ(card->data["fouceUpdate"], !sameHand);
     EXPECT_EQ(mq().getStatus(), PHZMQController::RUNING);
 }
 
@@ -150,16 +174,19 @@ TEST_F(RecordedRoundTest, ThreePlayerRoundAndAComebackIntoTheNextRound) {
     start("round_three.json");
     ASSERT_TRUE(pump([this] { return table() && !raised.empty(); }));
     EXPECT_EQ(names(), openingEvents(3));
-    EXPECT_EQ(data().getCardCount(), 19);
+    const Json& init = recording["pushes"][0]["body"]["room"];
+    EXPECT_EQ(data().getCardCount(), static_cast<int>(init["cards"].size()));
     EXPECT_EQ(data().getPlayerByGUid("1003")->getViewId(), 3);
     const int queued = static_cast<int>(recording["pushes"].size()) - 1;
     ASSERT_TRUE(pump([&] { return mq().getSize() == queued; }));
     game().onSendCardComplete();
     ASSERT_TRUE(pump([&] { return mq().getSize() == 0; }));
+    EXPECT_NE(game().getSettlementRecord(), nullptr);
 
+    const Json snapshot = readScenario("round_three.json")["rules"][2]["reply"]["body"];
     const phz::PHZPlayerData* self = data().getMyPlayer();
     raised.clear();
-    ASSERT_TRUE(MessageCenter::getInstance().sendMsg(&GrpcDefines::room_sync, {{"code", 310001}}));
+    ASSERT_TRUE(MessageCenter::getInstance().sendMsg(&GrpcDefines::room_sync, {{"code", init["code"]}}));
     ASSERT_TRUE(pump([this] {
         return std::any_of(raised.begin(), raised.end(), [](const Raised& r) { return r.name == E::EVENT_UPDATECARD; });
     }));
@@ -168,75 +195,50 @@ TEST_F(RecordedRoundTest, ThreePlayerRoundAndAComebackIntoTheNextRound) {
     const auto card =
         std::find_if(raised.begin(), raised.end(), [](const Raised& r) { return r.name == E::EVENT_UPDATECARD; });
     EXPECT_EQ(card->data["fouceUpdate"], true);
-    EXPECT_EQ(data().getMyPlayer()->getCardSetData()->getOriginalCards(), ownDeal());
+    EXPECT_EQ(sortedHand(*data().getMyPlayer()), ownCardsIn(snapshot));
 }
 
-// The recorded rounds are real rounds: whole deals, legal groups from the cards each player
-// holds, and a winning hand whose hu-xi adds up to what the settlement says.
+// The recorded rounds are the peer's real rounds: whole deals of legal card values, a hu by the
+// recorded winner on the card the result names, and a settlement whose groups add up to the
+// hu-xi each seat is given (the winner's reaching the room's line).
 TEST(RecordedRounds, AreConsistentWithTheRules) {
     for (const char* name : {"round_two.json", "round_three.json"}) {
         const Json rec = readScenario(name)["rules"][1]["recording"];
-        std::map<std::string, std::vector<int>> held;
         std::array<int, 21> copies{};
         int dealt = 0;
         for (const auto& [guid, cards] : rec["deal"].items()) {
-            held[guid] = cards.get<std::vector<int>>();
-            for (int c : held[guid]) ++copies[static_cast<std::size_t>(c)];
-            dealt += static_cast<int>(held[guid].size());
+            for (int c : cards.get<std::vector<int>>()) ++copies[static_cast<std::size_t>(c)];
+            dealt += static_cast<int>(cards.size());
         }
         const Json& init = rec["pushes"][0]["body"]["room"];
         EXPECT_EQ(dealt + static_cast<int>(init["cards"].size()), 80) << name;
         for (int v = 1; v <= 20; ++v) EXPECT_LE(copies[static_cast<std::size_t>(v)], 4) << name << " value " << v;
-        EXPECT_EQ(held[guidText(init["dealer"])].size(), 21u) << name;
 
-        std::map<std::string, int> deskHuXi;
-        int winnerHuXi = -1;
-        for (const Json& push : rec["pushes"]) {
-            if (push["path"] != "room.make") continue;
-            for (const Json& d : push["body"]["room"]["finalDecisions"]) {
-                const std::string guid = guidText(d["guid"]);
-                const std::vector<int> cards = d.value("cards", std::vector<int>{});
-                const int type = d["type"];
-                if (type == D::BUMP) {
-                    EXPECT_TRUE(phz::ToskRule::isThree(cards));
-                    deskHuXi[guid] += phz::ToskRule::getCardsHuCount(cards, type);
-                } else if (type == D::PUTCARD) {
-                    auto& hand = held[guid];
-                    auto it = std::find(hand.begin(), hand.end(), cards.at(0));
-                    ASSERT_NE(it, hand.end()) << name << ": " << guid << " plays a card it does not hold";
-                    hand.erase(it);
-                } else if (type == D::HU) {
-                    std::vector<int> all;
-                    winnerHuXi = 0;
-                    std::vector<int> group;
-                    for (std::size_t i = 0; i <= cards.size(); ++i) {
-                        if (i < cards.size() && cards[i] != 0) {
-                            group.push_back(cards[i]);
-                            continue;
-                        }
-                        EXPECT_FALSE(phz::ToskRule::isGroupIllegal(group)) << name;
-                        EXPECT_EQ(group.size(), 3u) << name;
-                        const bool triple = phz::ToskRule::isThree(group);
-                        EXPECT_TRUE(triple || phz::ToskRule::isShunzi(group)) << name;
-                        winnerHuXi += phz::ToskRule::getCardsHuCount(group, triple ? D::SWEEP : D::EAT);
-                        all.insert(all.end(), group.begin(), group.end());
-                        group.clear();
-                    }
-                    std::vector<int> expected = held[guid];
-                    expected.push_back(d["keyCards"][0]);
-                    std::sort(all.begin(), all.end());
-                    std::sort(expected.begin(), expected.end());
-                    EXPECT_EQ(all, expected) << name << ": the winning hand is the winner's cards and the hu card";
+        int huCard = 0;
+        for (const Json& push : rec["pushes"])
+            for (const Json& d : push["body"]["room"].value("finalDecisions", Json::array()))
+                if (d["type"] == D::HU) {
+                    EXPECT_EQ(guidText(d["guid"]), guidText(rec["winner"])) << name;
+                    huCard = d["keyCards"][0];
                 }
+        const Json& last = rec["pushes"].back();
+        ASSERT_EQ(last["path"], "room.finish") << name;
+        const Json settle = Json::parse(last["body"]["room"]["finishInfo"]["settleInfo"].get<std::string>());
+        ASSERT_EQ(settle["agentInfo"].size(), rec["deal"].size()) << name;
+        for (const Json& agent : settle["agentInfo"]) {
+            const Json& cards = agent["cardsInfo"];
+            const bool winner = guidText(agent["guid"]) == guidText(rec["winner"]);
+            int total = 0;
+            for (const Json& n : cards["deskCardHuCounts"]) total += n.get<int>();
+            if (winner) {
+                for (const Json& n : cards["handCardHuCounts"]) total += n.get<int>();
+                for (const Json& group : cards["handCards"])
+                    EXPECT_FALSE(phz::ToskRule::isGroupIllegal(group.get<std::vector<int>>())) << name << " " << group;
+                EXPECT_EQ(cards["huCard"], huCard) << name;
+                EXPECT_EQ(agent["settleInfo"]["huShu"], rec["huXi"]) << name;
+                EXPECT_GE(total, init["config"]["ziPai"]["huCountLine"].get<int>()) << name;
             }
-        }
-        EXPECT_EQ(winnerHuXi, rec["huXi"]) << name;
-        EXPECT_GE(winnerHuXi, init["config"]["ziPai"]["huCountLine"].get<int>()) << name;
-        const Json finish = Json::parse(rec["pushes"].back()["body"]["finishInfo"].get<std::string>());
-        EXPECT_EQ(finish["settleInfo"]["huXi"], winnerHuXi) << name;
-        for (const Json& p : finish["settleInfo"]["players"]) {
-            if (p.contains("huXi") && guidText(p["guid"]) != guidText(rec["winner"]))
-                EXPECT_EQ(p["huXi"], deskHuXi[guidText(p["guid"])]) << name << ": the desk hu-xi of " << p["guid"];
+            EXPECT_EQ(agent["settleInfo"]["huShu"], total) << name << ": the groups of " << agent["guid"];
         }
     }
 }

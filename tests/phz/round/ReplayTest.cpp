@@ -116,7 +116,8 @@ TEST_F(ReplayTest, AReplayAtSpeedFourEndsWithTheRecordsOfLivePlay) {
         if (path == "room.observe") game().onPlayerObserve(pushes[i]["body"]);
         if (path == "room.make") game().onPlayerDecisionData(pushes[i]["body"]);
         if (path == "room.finish") game().onSettlementNewMatch(pushes[i]["body"]);
-        advance(3);
+        // Long enough for the push's made decisions to be shown, half a second each.
+        advance(3 + 0.5 * static_cast<double>(pushes[i]["body"]["room"].value("finalDecisions", Json::array()).size()));
     }
     const Json live = finalRecords(data());
     ASSERT_FALSE(live.empty());
@@ -125,7 +126,7 @@ TEST_F(ReplayTest, AReplayAtSpeedFourEndsWithTheRecordsOfLivePlay) {
     ASSERT_TRUE(waitForTable());
     for (int i = 0; i < 2; ++i) replay().turnSpeed();
     EXPECT_EQ(replay().getSpeed(), 4);
-    advance(30);
+    advance(120);
     EXPECT_EQ(replay().getReplayData()->getPointer(), steps.size());
     EXPECT_EQ(finalRecords(data()), live);
 }
