@@ -181,8 +181,7 @@ void PeerMallStore::credit(const Buyer& buyer, const Json& goods, int64_t pieces
     }
 }
 
-PeerMallStore::Outcome PeerMallStore::itemOrder(User& u, const Buyer& buyer, const Json& body,
-                                                const Json& config) {
+PeerMallStore::Outcome PeerMallStore::itemOrder(User& u, const Buyer& buyer, const Json& body, const Json& config) {
     const std::string& guid = buyer.guid;
     const std::string mallId = idText(body.value("mallId", Json()));
     const Json goods = goodsOf(config, mallId);

@@ -55,8 +55,9 @@ std::string PeerReplayStore::joined(const std::vector<std::string>& steps) {
 nlohmann::json PeerReplayStore::inflated(const Ended& e) {
     std::string text(e.textBytes, '\0');
     uLongf size = static_cast<uLongf>(text.size());
-    const int status = uncompress(reinterpret_cast<Bytef*>(text.data()), &size,
-                                  reinterpret_cast<const Bytef*>(e.deflated.data()), static_cast<uLong>(e.deflated.size()));
+    const int status =
+        uncompress(reinterpret_cast<Bytef*>(text.data()), &size, reinterpret_cast<const Bytef*>(e.deflated.data()),
+                   static_cast<uLong>(e.deflated.size()));
     if (status != Z_OK || size != text.size()) throw std::runtime_error("a kept replay does not inflate");
     return nlohmann::json::parse(text);
 }

@@ -150,7 +150,8 @@ TEST_F(RecordedRoundTest, TwoPlayerRoundFlowsThroughTheQueueAndComesBackIntoTheS
     raised.clear();
     ASSERT_TRUE(MessageCenter::getInstance().sendMsg(&GrpcDefines::room_sync, {{"code", init["code"]}}));
     ASSERT_TRUE(pump([this] {
-        return std::any_of(raised.begin(), raised.end(), [](const Raised& r) { return r.name == E::EVENT_UPDATE_SCORE; });
+        return std::any_of(raised.begin(), raised.end(),
+                           [](const Raised& r) { return r.name == E::EVENT_UPDATE_SCORE; });
     }));
     EXPECT_EQ(data().getMyPlayer(), self);
     EXPECT_EQ(sortedHand(*self), ownCardsIn(snapshot));
@@ -161,9 +162,9 @@ TEST_F(RecordedRoundTest, TwoPlayerRoundFlowsThroughTheQueueAndComesBackIntoTheS
         opening.push_back(r.name);
         if (r.name == E::EVENT_UPDATE_SCORE) break;
     }
-    EXPECT_EQ(opening,
-              (std::vector<std::string>{E::EVENT_SENDINFO, E::EVENT_UPDATE_DEALER, E::EVENT_UPDATECARD, E::EVENT_TUOGUAN,
-                                        E::EVENT_UPDATE_CARDCOUNT, E::EVENT_UPDATE_CURROUND, E::EVENT_UPDATE_SCORE}));
+    EXPECT_EQ(opening, (std::vector<std::string>{E::EVENT_SENDINFO, E::EVENT_UPDATE_DEALER, E::EVENT_UPDATECARD,
+                                                 E::EVENT_TUOGUAN, E::EVENT_UPDATE_CARDCOUNT, E::EVENT_UPDATE_CURROUND,
+                                                 E::EVENT_UPDATE_SCORE}));
     const auto card =
         std::find_if(raised.begin(), raised.end(), [](const Raised& r) { return r.name == E::EVENT_UPDATECARD; });
     EXPECT_EQ(card->data["fouceUpdate"], !sameHand);

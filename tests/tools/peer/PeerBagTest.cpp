@@ -20,7 +20,8 @@ Json itemIn(const Json& list, int itemId) {
 TEST(PeerBagTest, TheSeedTakesTheLoginsOwnListAndTheMallsBagOverIt) {
     const Json section{{"items", {{{"itemId", 0}, {"num", 1000}}, {{"itemId", 19}, {"num", -5}}}},
                        {"players", {{"8", {{{"itemId", 19}, {"num", 4}, {"userGoodsId", 77}}}}}}};
-    const Json mall{{"bag", {{"108", {{"num", 20}, {"userGoodsId", 3}}}, {"x", {{"num", 1}}}, {"0", {{"num", "900"}}}}}};
+    const Json mall{
+        {"bag", {{"108", {{"num", 20}, {"userGoodsId", 3}}}, {"x", {{"num", 1}}}, {"0", {{"num", "900"}}}}}};
     const Json seed = PeerBag::seedOf(section, mall);
     PeerBag bag;
     const Json seven = bag.items("7", seed)["itemList"];
@@ -45,10 +46,11 @@ TEST(PeerBagTest, TheMallAndTheRatedMatchesPayFromOneBag) {
     PeerBag bag;
     peer::PeerMallStore mall(bag);
     peer::PeerMatchHost matches(bag);
-    const Json mallConfig{
-        {"goods",
-         {{{"mallId", 1001}, {"costItem", {{{"itemId", 108}, {"num", 10}}}}, {"gainItem", {{{"itemId", 0}, {"num", 5000}}}}}}},
-        {"bag", {{"108", {{"num", 10}, {"userGoodsId", 3}}}}}};
+    const Json mallConfig{{"goods",
+                           {{{"mallId", 1001},
+                             {"costItem", {{{"itemId", 108}, {"num", 10}}}},
+                             {"gainItem", {{{"itemId", 0}, {"num", 5000}}}}}}},
+                          {"bag", {{"108", {{"num", 10}, {"userGoodsId", 3}}}}}};
     const Json seed = PeerBag::seedOf({{"items", {{{"itemId", 0}, {"num", 50}}}}}, mallConfig);
     const Json room{{"matchRoomDataId", "a"},
                     {"matchId", "m"},

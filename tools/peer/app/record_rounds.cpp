@@ -116,7 +116,8 @@ private:
             if (p.guid != kOwn || inits_ == 0 || finishes_ > 0) continue;
             if (p.path != "room.init" && p.path != "room.observe" && p.path != "room.make" && p.path != "room.finish")
                 continue;
-            own_.push_back({{"path", p.path}, {"body", p.body}, {"gapMs", own_.empty() ? 0 : clock_.nowMs() - lastMs_}});
+            own_.push_back(
+                {{"path", p.path}, {"body", p.body}, {"gapMs", own_.empty() ? 0 : clock_.nowMs() - lastMs_}});
             lastMs_ = clock_.nowMs();
             if (p.path == "room.finish") ++finishes_;
             for (const Json& d : p.body["room"].value("finalDecisions", Json::array()))
