@@ -12,10 +12,41 @@ namespace {
 // Live recordings past this many belong to rooms nobody plays any more; the oldest are dropped.
 constexpr std::size_t kLiveKept = 4096;
 
+std::string inflatedText(const std::string& packed, std::size_t textBytes) {
+    std::string text(textBytes, '\0');
+    uLongf size = static_cast<uLongf>(text.size());
+    const int status = uncompress(reinterpret_cast<Bytef*>(text.data()), &size,
+                                  reinterpret_cast<const Bytef*>(packed.data()), static_cast<uLong>(packed.size()));
+    if (status != Z_OK || size != text.size()) throw std::runtime_error("a kept replay does not inflate");
+    return text;
+}
+
 }  // namespace
 
 PeerReplayStore::PeerReplayStore(std::size_t kept, std::size_t maxBytes)
-    : kept_(kept), maxBytes_(maxBytes), random_(std::random_device{}()) {}
+    : kept_(kept), maxBytes_(maxBytes), random_(std::random_device{}()), deflater_(new z_stream{}) {
+    if (deflateInit(deflater_.get(), Z_BEST_SPEED) != Z_OK) throw std::runtime_error("no deflater for the replays");
+}
+
+void PeerReplayStore::EndDeflate::operator()(z_stream* z) const {
+    deflateEnd(z);
+    delete z;
+}
+
+// One deflater for every step: making its state anew for each step cost a quarter of the rooms'
+// time.
+std::string PeerReplayStore::deflatedText(const std::string& text) {
+    z_stream& z = *deflater_;
+    deflateReset(&z);
+    std::string buffer(deflateBound(&z, static_cast<uLong>(text.size())), '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+    z.avail_in = static_cast<uInt>(text.size());
+    z.next_out = reinterpret_cast<Bytef*>(buffer.data());
+    z.avail_out = static_cast<uInt>(buffer.size());
+    if (deflate(&z, Z_FINISH) != Z_STREAM_END) throw std::runtime_error("a replay does not deflate");
+    // Kept at its own size: the buffer was made for the worst case.
+    return std::string(buffer.data(), buffer.size() - z.avail_out);
+}
 
 std::int64_t PeerReplayStore::freshId() {
     std::uniform_int_distribution<std::int64_t> draw(kFirstId, kLastId);
@@ -35,47 +66,36 @@ std::int64_t PeerReplayStore::begin(std::vector<std::string> players) {
 void PeerReplayStore::add(std::int64_t id, const std::string& path, nlohmann::json data, std::int64_t timeMs) {
     auto it = live_.find(id);
     if (it == live_.end()) return;
-    it->second.steps.push_back(nlohmann::json{{"path", path}, {"data", std::move(data)}, {"time", timeMs}}.dump());
+    const std::string text = nlohmann::json{{"path", path}, {"data", std::move(data)}, {"time", timeMs}}.dump();
+    it->second.steps.push_back({deflatedText(text), text.size()});
 }
 
-std::string PeerReplayStore::joined(const std::vector<std::string>& steps) {
+std::string PeerReplayStore::joined(const std::vector<Packed>& steps) {
     std::size_t size = 2 + (steps.empty() ? 0 : steps.size() - 1);
-    for (const std::string& s : steps) size += s.size();
+    for (const Packed& s : steps) size += s.textBytes;
     std::string out;
     out.reserve(size);
     out += '[';
     for (std::size_t i = 0; i < steps.size(); ++i) {
         if (i) out += ',';
-        out += steps[i];
+        out += inflatedText(steps[i].bytes, steps[i].textBytes);
     }
     out += ']';
     return out;
 }
 
-nlohmann::json PeerReplayStore::inflated(const Ended& e) {
-    std::string text(e.textBytes, '\0');
-    uLongf size = static_cast<uLongf>(text.size());
-    const int status =
-        uncompress(reinterpret_cast<Bytef*>(text.data()), &size, reinterpret_cast<const Bytef*>(e.deflated.data()),
-                   static_cast<uLong>(e.deflated.size()));
-    if (status != Z_OK || size != text.size()) throw std::runtime_error("a kept replay does not inflate");
-    return nlohmann::json::parse(text);
+nlohmann::json PeerReplayStore::inflated(const Packed& p) {
+    return nlohmann::json::parse(inflatedText(p.bytes, p.textBytes));
 }
 
 void PeerReplayStore::end(std::int64_t id) {
     auto it = live_.find(id);
     if (it == live_.end()) return;
+    // One text deflates far smaller than its steps each on their own.
     const std::string text = joined(it->second.steps);
-    Ended e{std::move(it->second.players), {}, text.size()};
+    Ended e{std::move(it->second.players), {deflatedText(text), text.size()}};
     live_.erase(it);
-    std::string buffer(compressBound(static_cast<uLong>(text.size())), '\0');
-    uLongf packed = static_cast<uLongf>(buffer.size());
-    if (compress2(reinterpret_cast<Bytef*>(buffer.data()), &packed, reinterpret_cast<const Bytef*>(text.data()),
-                  static_cast<uLong>(text.size()), Z_BEST_SPEED) != Z_OK)
-        return;
-    // Kept at its own size: the buffer was made for the worst case.
-    e.deflated.assign(buffer.data(), packed);
-    endedBytes_ += e.deflated.size();
+    endedBytes_ += e.steps.bytes.size();
     ended_[id] = std::move(e);
     order_.push_back(id);
     prune();
@@ -84,7 +104,7 @@ void PeerReplayStore::end(std::int64_t id) {
 void PeerReplayStore::prune() {
     while (!order_.empty() && (ended_.size() > kept_ || endedBytes_ > maxBytes_)) {
         auto it = ended_.find(order_.front());
-        endedBytes_ -= it->second.deflated.size();
+        endedBytes_ -= it->second.steps.bytes.size();
         ended_.erase(it);
         order_.pop_front();
     }
@@ -95,11 +115,11 @@ std::optional<nlohmann::json> PeerReplayStore::stepsFor(std::int64_t id, const s
     if (it == ended_.end()) return std::nullopt;
     const std::vector<std::string>& players = it->second.players;
     if (std::find(players.begin(), players.end(), viewer) == players.end()) return std::nullopt;
-    return inflated(it->second);
+    return inflated(it->second.steps);
 }
 
 std::optional<nlohmann::json> PeerReplayStore::steps(std::int64_t id) const {
-    if (auto it = ended_.find(id); it != ended_.end()) return inflated(it->second);
+    if (auto it = ended_.find(id); it != ended_.end()) return inflated(it->second.steps);
     if (auto it = live_.find(id); it != live_.end()) return nlohmann::json::parse(joined(it->second.steps));
     return std::nullopt;
 }

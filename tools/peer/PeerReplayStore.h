@@ -3,12 +3,15 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+struct z_stream_s;
 
 namespace peer {
 
@@ -18,7 +21,7 @@ namespace peer {
 // replay's id tells nothing of another's.
 //
 // Bounded: ended recordings are kept as deflated text, at most `kept` of them and `maxBytes` in
-// all; the oldest go first. A live one keeps each step as text as it comes: a step's JSON tree
+// all; the oldest go first. A live one keeps each step deflated as it comes: a step's JSON tree
 // takes several times its text, and hundreds of rooms in play at once left the heap so spread
 // that it stayed large long after they closed.
 class PeerReplayStore {
@@ -44,21 +47,26 @@ public:
     static constexpr std::int64_t kLastId = 999999999999999;
 
 private:
+    // JSON text, deflated.
+    struct Packed {
+        std::string bytes;
+        std::size_t textBytes = 0;
+    };
     struct Live {
         std::vector<std::string> players;
-        std::vector<std::string> steps;  // each step's JSON text
+        std::vector<Packed> steps;  // one each
     };
     struct Ended {
         std::vector<std::string> players;
-        std::string deflated;  // the steps' JSON text, deflated
-        std::size_t textBytes = 0;
+        Packed steps;  // all of them, as one list
     };
 
-    // The steps as one JSON text, of exactly its size.
-    static std::string joined(const std::vector<std::string>& steps);
-    static nlohmann::json inflated(const Ended& e);
+    // The steps as one JSON list, of exactly its size.
+    static std::string joined(const std::vector<Packed>& steps);
+    static nlohmann::json inflated(const Packed& p);
 
     std::int64_t freshId();
+    std::string deflatedText(const std::string& text);
     void prune();
 
     std::size_t kept_;
@@ -68,6 +76,10 @@ private:
     std::deque<std::int64_t> order_;  // ended, oldest first
     std::size_t endedBytes_ = 0;
     std::mt19937_64 random_;
+    struct EndDeflate {
+        void operator()(z_stream_s* z) const;
+    };
+    std::unique_ptr<z_stream_s, EndDeflate> deflater_;
 };
 
 }  // namespace peer
