@@ -141,7 +141,15 @@ TEST_F(RecordedRoundTest, TwoPlayerRoundFlowsThroughTheQueueAndComesBackIntoTheS
     EXPECT_NE(game().getSettlementRecord(), nullptr);
     EXPECT_EQ(data().getRoomCode(), init["code"]) << "the last room stays in the records";
 
+    // Once the made decisions are shown, the own hand is the one the last push that named it
+    // gave, though no hand view took the cards of the plays and groups.
+    ASSERT_TRUE(pump([&] { return !game().isShowing(); }));
+    pump([] { return false; }, 60);
+    std::vector<int> lastServerHand;
+    for (const Json& push : recording["pushes"])
+        if (const std::vector<int> cards = ownCardsIn(push["body"]["room"]); !cards.empty()) lastServerHand = cards;
     phz::PHZPlayerData* self = data().getMyPlayer();
+    EXPECT_EQ(sortedHand(*self), lastServerHand);
     // The comeback into the round, as the peer answered it just after the own first play: the
     // same records, the hand the server held then, redrawn only where it differs.
     const Json snapshot = readScenario("round_two.json")["rules"][2]["reply"]["body"];
