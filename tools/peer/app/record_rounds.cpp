@@ -3,21 +3,24 @@
 // the peer really sends, its settlement (`finishInfo`) included. Run it again after a change to
 // the rooms or the settlement:
 //   phz-record-rounds [folder]      (the source tree's tests/scenarios when none is given)
-// Each file holds one room of players 1001, 1002 (and 1003) under trustee, so the robots play
-// every seat: the pushes player 1001 received in its first round with their gaps, each
+// Each file holds one room of players 1001, 1002 (and 1003): 1001 answers its offers itself as a
+// plain player does (peer/PeerAnswers.h), the others are under trustee, so the robots play
+// their seats. It records the pushes player 1001 received in its first round with their gaps, each
 // player's dealt hand, the winner and its hu-xi, and the room's "room.sync" answer for a
 // comeback: in the two-player room just after 1001's first play (the same round), in the
 // three-player room once the first round ended and the next was dealt. The seed is the first
-// from 1 whose first round has a winner.
+// from 1 whose first round another seat than 1001 wins.
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "BuildPaths.h"
+#include "peer/PeerAnswers.h"
 #include "peer/PeerRoomHost.h"
 #include "peer/PeerSteppedClock.h"
 
@@ -48,7 +51,7 @@ public:
     Recorder(int players, std::uint64_t seed, SyncAt syncAt)
         : players_(players), syncAt_(syncAt), host_(options(seed), clock_, sink()) {}
 
-    // The first round of a room, or nothing when it ended without a winner.
+    // The first round of a room, or nothing when it ended without a winner or 1001 won it.
     bool record(Recorded& out) {
         const Json config = {{"config", {{"game", "phz"}, {"maxPlayers", players_}, {"totalRound", 2}}}};
         const auto created = host_.request(kOwn, "room.create", config);
@@ -56,7 +59,7 @@ public:
         const Json code = created.reply.body["room"]["code"];
         for (int i = 2; i <= players_; ++i) take(host_.request(guid(i), "room.join", {{"code", code}}).pushes);
         for (int i = 1; i <= players_; ++i) {
-            take(host_.request(guid(i), "room.takeOver", {{"code", code}, {"takenOver", true}}).pushes);
+            if (i > 1) take(host_.request(guid(i), "room.takeOver", {{"code", code}, {"takenOver", true}}).pushes);
             take(host_.request(guid(i), "room.ready", {{"code", code}, {"ready", true}}).pushes);
         }
         run([this] { return finishes_ > 0; }, code);
@@ -76,7 +79,9 @@ public:
             for (const Json& d : push["body"]["room"].value("finalDecisions", Json::array()))
                 if (d.value("type", 0) == kHuDecision) out.winner = d["guid"];
         }
-        if (out.winner.is_null()) return false;
+        // Another seat wins: the own hand stays the server's to the end (a winner's hand is laid
+        // out as its groups).
+        if (out.winner.is_null() || sameGuid(out.winner, kOwn)) return false;
         const Json finish = own_.back()["body"]["room"]["finishInfo"];
         const Json settle = Json::parse(finish["settleInfo"].get<std::string>());
         for (const Json& agent : settle["agentInfo"])
@@ -90,9 +95,17 @@ private:
     void run(const std::function<bool()>& done, const Json& code) {
         for (int step = 0; step < 600000 && !done(); ++step) {
             clock_.advanceTo(clock_.nowMs() + 1);
+            answerOwnOffers(code);
             if (syncAt_ == SyncAt::FirstOwnPlay && sync_.is_null() && ownPlayed_)
                 sync_ = host_.request(kOwn, "room.sync", {{"code", code}}).reply.body;
         }
+    }
+    // The own seat answers the offers of the newest turn it was told of, once.
+    void answerOwnOffers(const Json& code) {
+        if (lastObserve_.is_null()) return;
+        const std::optional<Json> answer = peer::answerOf(lastObserve_["room"], Json(std::stoll(kOwn)));
+        lastObserve_ = nullptr;
+        if (answer) take(host_.request(kOwn, "room.make", {{"code", code}, {"decision", *answer}}).pushes);
     }
     static peer::PeerRoomOptions options(std::uint64_t seed) {
         peer::PeerRoomOptions o;
@@ -113,6 +126,7 @@ private:
                 for (const Json& player : p.body["room"]["players"])
                     if (sameGuid(player["guid"], p.guid)) deal_[p.guid] = player["cards"];
             }
+            if (p.guid == kOwn && p.path == "room.observe") lastObserve_ = p.body;
             if (p.guid != kOwn || inits_ == 0 || finishes_ > 0) continue;
             if (p.path != "room.init" && p.path != "room.observe" && p.path != "room.make" && p.path != "room.finish")
                 continue;
@@ -132,6 +146,7 @@ private:
     Json own_ = Json::array();
     Json deal_ = Json::object();
     Json sync_;
+    Json lastObserve_;
     bool ownPlayed_ = false;
     int inits_ = 0;
     int finishes_ = 0;
