@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <string_view>
 
 #include "common/model/RuleTemplateManager.h"
 #include "core/message/JsonText.h"
@@ -12,7 +13,7 @@
 namespace {
 
 struct StatLabel {
-    const char* key;
+    std::string_view key;  // a length to compare first: every field of every statistic is looked up
     const char* label;
     int order;
     bool zeroHide;
@@ -70,7 +71,9 @@ std::vector<RecordResultLine> linesOf(const Json& stats, std::span<const StatLab
 Json decodeStats(const Json& value) {
     if (!value.is_string()) return value.is_null() ? Json() : value;
     Json decoded = JsonText::parse(value.get_ref<const std::string&>());
-    return decoded.is_discarded() ? Json() : decoded;
+    // Not `discarded ? Json() : decoded`: that copies the whole decoded record.
+    if (decoded.is_discarded()) return Json();
+    return decoded;
 }
 
 // A list of per-player objects, or the list held under `key` of a wrapping object.
