@@ -116,6 +116,7 @@ void BM_Build300RecordLayoutWithAlignment(benchmark::State& state) {
         benchmark::DoNotOptimize(root.get());
     }
     state.counters["records"] = static_cast<double>(layout["nodes"].size());
+    state.counters["cpu_per_layout"] = bench::cpuPerIteration(state);
 }
 BENCHMARK(BM_Build300RecordLayoutWithAlignment)->Unit(benchmark::kMillisecond);
 

@@ -1,11 +1,11 @@
 #include "common/controller/ItemController.h"
 
 #include <algorithm>
-#include <cmath>
-#include <stdexcept>
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <optional>
+#include <stdexcept>
 
 #include "common/controller/AttiredController.h"
 #include "common/init.h"

@@ -39,7 +39,7 @@ void RoomRecordPlayerData::addResultLines(std::vector<RecordResultLine> lines) {
     std::vector<RecordResultLine> merged;
     merged.reserve(results_.size() + lines.size());
     std::merge(std::make_move_iterator(results_.begin()), std::make_move_iterator(results_.end()),
-               std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()),
-               std::back_inserter(merged), byOrder);
+               std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()), std::back_inserter(merged),
+               byOrder);
     results_ = std::move(merged);
 }

@@ -78,11 +78,9 @@ TEST_F(ItemControllerTest, InstanceIdsGivenAsTextMatchOnlyWhenWrittenAsTheNumber
         std::vector<int64_t> counts;
     };
     const Case cases[] = {
-        {"501", {9, 2}},  // the primary's id as text: it is updated in place
-        {501, {9, 2}},
-        {"0501", {2}},  // not the primary's: it takes the record, then 502's
-        {"5e2", {2}},
-        {Json(), {2}},
+        {"501", {9, 2}},                 // the primary's id as text: it is updated in place
+        {501, {9, 2}},   {"0501", {2}},  // not the primary's: it takes the record, then 502's
+        {"5e2", {2}},    {Json(), {2}},
     };
     for (const Case& c : cases) {
         reply("item.synAllItems", {{"itemList", {gold(501, 3), gold(502, 2)}}});

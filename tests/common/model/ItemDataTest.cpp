@@ -152,7 +152,8 @@ TEST_F(ItemDataTest, ANewRecordReplacesWhatWasReadFromTheOldOne) {
     item.updateServerData({{"itemId", 7}, {"num", 2}, {"userGoodsID", "502"}, {"expireTime", "2026-06-02 12:00:00"}});
     EXPECT_EQ(item.getGoodsID(), 502) << "the other spelling, as text";
     EXPECT_EQ(item.getOverTime(), "2026-06-02 12:00:00");
-    EXPECT_EQ(item.serverData, (Json{{"itemId", 7}, {"num", 2}, {"userGoodsID", "502"}, {"expireTime", "2026-06-02 12:00:00"}}))
+    EXPECT_EQ(item.serverData,
+              (Json{{"itemId", 7}, {"num", 2}, {"userGoodsID", "502"}, {"expireTime", "2026-06-02 12:00:00"}}))
         << "fields the new record lacks are gone";
     item.updateServerData({{"itemId", 7}});
     EXPECT_EQ(item.getGoodsID(), 0);

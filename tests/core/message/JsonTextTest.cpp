@@ -83,7 +83,7 @@ TEST(JsonText, ReadsAsTheLibraryReader) {
         "[\"\xed\xa0\x80\"]",      // a surrogate
         "[\"\xf4\x90\x80\x80\"]",  // beyond U+10FFFF
         "[\"\xf5\x80\x80\x80\"]",
-        "[\"\xe6\xb1\"]",          // cut short
+        "[\"\xe6\xb1\"]",  // cut short
         "[\"\xe6\xb1",
         "[\"\x80\"]",
         "[\"\xff\"]",
