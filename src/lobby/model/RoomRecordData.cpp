@@ -102,7 +102,6 @@ RoomRecordData::RoomRecordData(std::shared_ptr<const Json> record)
     : serverData_(record ? std::move(record) : std::make_shared<const Json>(Json::object())) {
     buildRounds();
     buildPlayers();
-    buildStatistics();
 }
 
 const Json& RoomRecordData::field(const char* key) const {
@@ -135,6 +134,7 @@ void RoomRecordData::buildPlayers() {
     int position = 0;
     for (const Json& player : players) {
         auto data = std::make_unique<RoomRecordPlayerData>(player, ++position);
+        data->setRecord(this);
         const std::string uid = data->getPlayerUid();
         if (hasProponent) data->setDismiss(Record::id(dismiss, "proponent") == uid);
         data->setCreator(!uid.empty() && uid == owner);
@@ -143,7 +143,9 @@ void RoomRecordData::buildPlayers() {
     }
 }
 
-void RoomRecordData::buildStatistics() {
+void RoomRecordData::buildStatistics() const {
+    if (statisticsBuilt_) return;
+    statisticsBuilt_ = true;
     const Json& finalInfo = field("finalInfo");
     if (players_.empty() || !finalInfo.is_object()) return;
     auto source = [&finalInfo](const char* key) {

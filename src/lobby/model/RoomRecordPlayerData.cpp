@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "lobby/model/RoomPlayerData.h"
+#include "lobby/model/RoomRecordData.h"
 #include "record/Record.h"
 
 RoomRecordPlayerData::RoomRecordPlayerData(Json player, int index) : serverData_(std::move(player)), index_(index) {}
@@ -27,6 +28,11 @@ double RoomRecordPlayerData::getTotalScore() const {
 }
 int RoomRecordPlayerData::getRank() const {
     return Record::integer(serverData_, "rank", index_);
+}
+
+const std::vector<RecordResultLine>& RoomRecordPlayerData::getResultList() const {
+    if (record_) record_->buildStatistics();
+    return results_;
 }
 
 void RoomRecordPlayerData::addResultLines(std::vector<RecordResultLine> lines) {

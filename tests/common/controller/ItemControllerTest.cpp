@@ -72,7 +72,6 @@ TEST_F(ItemControllerTest, InstancesOfAKindFollowTheListsAndPushes) {
 // A record names a held instance when its id, as text, is the text of the instance's id;
 // otherwise it is another instance, and the list is complete for the kind.
 TEST_F(ItemControllerTest, InstanceIdsGivenAsTextMatchOnlyWhenWrittenAsTheNumber) {
-    store().processFirstLogin();
     struct Case {
         Json id;
         std::vector<int64_t> counts;
@@ -83,7 +82,7 @@ TEST_F(ItemControllerTest, InstanceIdsGivenAsTextMatchOnlyWhenWrittenAsTheNumber
         {"5e2", {2}},    {Json(), {2}},
     };
     for (const Case& c : cases) {
-        reply("item.synAllItems", {{"itemList", {gold(501, 3), gold(502, 2)}}});
+        push("item.flushUserItems", {{"itemList", {gold(501, 3), gold(502, 2)}}});
         ASSERT_EQ(instanceCounts(19), (std::vector<int64_t>{3, 2}));
         Json record = gold(501, 9);
         record["userGoodsId"] = c.id;

@@ -147,7 +147,8 @@ TEST_F(ItemDataTest, FurtherInstancesCountTogether) {
 
 // The instance id and the end of validity are read once per record: a new record replaces both.
 TEST_F(ItemDataTest, ANewRecordReplacesWhatWasReadFromTheOldOne) {
-    ItemData item(instance("2026-06-03 12:00:00"), config(""));
+    ItemData item(instance("2026-06-03 12:00:00"), config("2026-06-09 12:00:00"));
+    ASSERT_EQ(item.getOverTime(), "2026-06-03 12:00:00");
     ASSERT_EQ(item.getGoodsID(), 501);
     item.updateServerData({{"itemId", 7}, {"num", 2}, {"userGoodsID", "502"}, {"expireTime", "2026-06-02 12:00:00"}});
     EXPECT_EQ(item.getGoodsID(), 502) << "the other spelling, as text";
