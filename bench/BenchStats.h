@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <vector>
 
+#include <benchmark/benchmark.h>
+
 namespace bench {
 
 // Microseconds each call of `fn` took, one entry a call.
@@ -30,6 +32,13 @@ inline double percentile(std::vector<double> samples, double fraction) {
 
 inline double median(std::vector<double> samples) {
     return percentile(std::move(samples), 0.5);
+}
+
+// The row's own figure as a counter: the processor time of one iteration (shown in seconds
+// with their prefix, as 1.6ms).
+inline benchmark::Counter cpuPerIteration(const benchmark::State& state) {
+    return benchmark::Counter(static_cast<double>(state.iterations()),
+                              benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 }  // namespace bench

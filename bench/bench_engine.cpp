@@ -46,6 +46,8 @@ void BM_UpdateAndTransform2000(benchmark::State& state) {
     state.counters["ns_per_node"] =
         benchmark::Counter(static_cast<double>(kNodes) * static_cast<double>(state.iterations()),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["cpu_per_frame"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_UpdateAndTransform2000)->Unit(benchmark::kMicrosecond);
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "BenchStats.h"
 #include "common/controller/ItemController.h"
 #include "common/model/ItemData.h"
 #include "core/event/EventUtils.h"
@@ -63,6 +64,7 @@ void BM_UpdateItemList(benchmark::State& state) {
     int n = 0;
     for (auto _ : state) ItemController::getInstance().updateItemList(lists[n++ % 2]);
     state.SetItemsProcessed(static_cast<int64_t>(n) * kRecords);
+    state.counters["cpu_per_list"] = bench::cpuPerIteration(state);
     if (bag.heard < static_cast<int64_t>(n) * kRecords) state.SkipWithError("listeners missed events");
 }
 BENCHMARK(BM_UpdateItemList)->Unit(benchmark::kMillisecond);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "BenchStats.h"
 #include "common/run.h"
 #include "config/AppConfig.h"
 #include "core/manager/SceneManager.h"
@@ -96,6 +97,7 @@ void BM_ProcessLobbyRecordPage(benchmark::State& state) {
         records.processLobbyRecord(reply, id);
         benchmark::DoNotOptimize(records.getRecordList().size());
     }
+    state.counters["cpu_per_page"] = bench::cpuPerIteration(state);
     if (records.getRecordList().size() != static_cast<std::size_t>(R::PAGE_SIZE))
         state.SkipWithError("the page was not filed");
 }

@@ -116,6 +116,7 @@ void BM_Build300RecordLayoutWithAlignment(benchmark::State& state) {
         benchmark::DoNotOptimize(root.get());
     }
     state.counters["records"] = static_cast<double>(layout["nodes"].size());
+    state.counters["cpu_per_layout"] = bench::cpuPerIteration(state);
 }
 BENCHMARK(BM_Build300RecordLayoutWithAlignment)->Unit(benchmark::kMillisecond);
 
@@ -173,10 +174,16 @@ void BM_OverlapCheckOf300RecordScreen(benchmark::State& state) {
 BENCHMARK(BM_OverlapCheckOf300RecordScreen)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // In one process: a director, the whole start, frames until the update screen is on the
-// scene layer, then that frame drawn.
+// scene layer, then that frame drawn. The screen's pictures are decoded on workers, so a frame
+// with nothing posted waits for them a moment, as a window's frame waits for the display: run
+// flat out, hundreds of frames pass before the first picture arrives and the start seems to
+// hang (it is then reported, once the director is gone, and the row stops).
 void BM_StartToFirstFrameOfTheStartScene(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
     int framesNeeded = 0;
+    std::vector<double> us;
     for (auto _ : state) {
+        const auto start = Clock::now();
         eng::DirectorConfig config;
         config.headless = true;
         config.searchPaths = AppConfig::searchPaths();
@@ -187,20 +194,31 @@ void BM_StartToFirstFrameOfTheStartScene(benchmark::State& state) {
         AppConfig::applyDesignResolution(*director);
         app->run();
         int frames = 0;
-        while (frames < 600 && !SceneManager::getInstance().getRunScene()) {
+        const auto giveUp = start + std::chrono::seconds(30);
+        while (!SceneManager::getInstance().getRunScene() && Clock::now() < giveUp) {
+            const auto until = Clock::now() + std::chrono::milliseconds(1);
+            while (director->pendingPosts() == 0 && Clock::now() < until)
+                std::this_thread::sleep_for(std::chrono::microseconds(50));
             director->step(eng::Director::kFrameInterval);
             ++frames;
         }
+        const bool shown = SceneManager::getInstance().getRunScene() != nullptr;
         director->step(eng::Director::kFrameInterval);
+        us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
         framesNeeded = frames + 1;
-        if (!SceneManager::getInstance().getRunScene()) state.SkipWithError("the start scene never came up");
         // Tearing down is not part of the start.
         state.PauseTiming();
         app.reset();
         director.reset();
         state.ResumeTiming();
+        if (!shown) {
+            state.SkipWithError("the start scene never came up");
+            break;
+        }
     }
     state.counters["frames"] = framesNeeded;
+    state.counters["median_ms"] = bench::median(us) / 1000;
+    state.counters["worst_ms"] = bench::percentile(us, 1.0) / 1000;
 }
 BENCHMARK(BM_StartToFirstFrameOfTheStartScene)->Unit(benchmark::kMillisecond)->Iterations(10);
 

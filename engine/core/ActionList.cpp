@@ -14,12 +14,16 @@ uint64_t ActionList::add(std::unique_ptr<Action> action) {
     const uint64_t id = nextId_++;
     action->startWithTarget(owner_);
     entries_.push_back(Entry{id, std::move(action), true, updating_ > 0});
+    ++alive_;
+    anyFresh_ = anyFresh_ || updating_ > 0;
     return id;
 }
 
 void ActionList::finish(Entry& e) {
     if (!e.alive) return;
     e.alive = false;
+    --alive_;
+    anyDead_ = true;
     e.action->stop();
 }
 
@@ -50,14 +54,6 @@ bool ActionList::contains(uint64_t id) const {
     return std::any_of(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id && e.alive; });
 }
 
-bool ActionList::empty() const {
-    return size() == 0;
-}
-
-size_t ActionList::size() const {
-    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.alive; }));
-}
-
 Action* ActionList::findByTag(int tag) const {
     for (const Entry& e : entries_) {
         if (e.alive && e.action->getTag() == tag) return e.action.get();
@@ -76,7 +72,10 @@ void ActionList::update(float dt) {
         if (i < entries_.size() && entries_[i].alive && (!stepped || a->isDone())) finish(entries_[i]);
     }
     --updating_;
-    for (Entry& e : entries_) e.fresh = false;
+    if (anyFresh_) {
+        for (Entry& e : entries_) e.fresh = false;
+        anyFresh_ = false;
+    }
     if (updating_ == 0) compact();
 }
 
@@ -96,6 +95,8 @@ bool ActionList::step(Action& action, float dt) {
 }
 
 void ActionList::compact() {
+    if (!anyDead_) return;
+    anyDead_ = false;
     entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.alive; }),
                    entries_.end());
 }

@@ -27,8 +27,8 @@ public:
     void stopByTag(int tag);
     void clear();
     bool contains(uint64_t id) const;
-    bool empty() const;
-    size_t size() const;
+    bool empty() const { return alive_ == 0; }
+    size_t size() const { return alive_; }
     Action* findByTag(int tag) const;
     void update(float dt);
 
@@ -46,6 +46,10 @@ private:
 
     Node& owner_;
     std::vector<Entry> entries_;
+    // Kept as the entries change: the action manager asks every frame for every node.
+    size_t alive_ = 0;
+    bool anyDead_ = false;
+    bool anyFresh_ = false;
     uint64_t nextId_ = 1;
     int updating_ = 0;
 };

@@ -17,7 +17,11 @@ struct AffineTransform {
     // Clockwise rotation in degrees, as node rotations are given.
     static AffineTransform rotation(float degrees);
 
-    AffineTransform operator*(const AffineTransform& o) const;
+    // Inline: every node's visit composes one, so a call per node shows in the frame.
+    constexpr AffineTransform operator*(const AffineTransform& o) const {
+        return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+                b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+    }
     bool operator==(const AffineTransform&) const = default;
 
     Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }

@@ -236,21 +236,35 @@ Color3B Node::getDisplayedColor() const {
 const AffineTransform& Node::getNodeToParentTransform() const {
     if (!transformDirty_) return toParent_;
     constexpr float kRad = std::numbers::pi_v<float> / 180.f;
-    const float rx = -rotationX_ * kRad;
-    const float ry = -rotationY_ * kRad;
+    // Most nodes are not rotated, and a rotated one mostly turns both axes alike: the sines
+    // are worked out only when needed, and once for both axes then (moving nodes are made
+    // again every frame).
+    float cosX = 1.f, sinX = 0.f, cosY = 1.f, sinY = 0.f;
+    if (rotationY_ != 0.f) {
+        const float ry = -rotationY_ * kRad;
+        cosY = std::cos(ry);
+        sinY = std::sin(ry);
+    }
+    if (rotationX_ == rotationY_) {
+        cosX = cosY;
+        sinX = sinY;
+    } else if (rotationX_ != 0.f) {
+        const float rx = -rotationX_ * kRad;
+        cosX = std::cos(rx);
+        sinX = std::sin(rx);
+    }
     // Rotation and scale; a differing x and y rotation skews, as node rotations do.
-    AffineTransform t{std::cos(ry) * scaleX_,
-                      std::sin(ry) * scaleX_,
-                      -std::sin(rx) * scaleY_,
-                      std::cos(rx) * scaleY_,
-                      position_.x,
-                      position_.y};
+    AffineTransform t{cosY * scaleX_, sinY * scaleX_, -sinX * scaleY_, cosX * scaleY_, position_.x, position_.y};
     if (skewX_ != 0.f || skewY_ != 0.f) {
         const AffineTransform skew{1.f, std::tan(skewY_ * kRad), std::tan(skewX_ * kRad), 1.f, 0.f, 0.f};
         t = t * skew;
     }
+    // Then the anchor moved to the origin (t * translation(-anchor), written out).
     const Vec2 ap = getAnchorPointInPoints();
-    if (!ap.isZero()) t = t * AffineTransform::translation(-ap.x, -ap.y);
+    if (!ap.isZero()) {
+        t.tx = t.a * -ap.x + t.c * -ap.y + t.tx;
+        t.ty = t.b * -ap.x + t.d * -ap.y + t.ty;
+    }
     toParent_ = t;
     transformDirty_ = false;
     return toParent_;
@@ -424,9 +438,11 @@ void Node::unscheduleAll() {
 void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     if (!visible_) return;
     const AffineTransform world = parentToWorld * getNodeToParentTransform();
-    visitChildren(renderer, world, true);
+    // One pass over the children, sorted by z-order: those below zero, this node, the rest.
+    size_t i = 0;
+    for (; i < children_.size() && children_[i]->localZ_ < 0; ++i) children_[i]->visit(renderer, world);
     draw(renderer, world);
-    visitChildren(renderer, world, false);
+    for (; i < children_.size(); ++i) children_[i]->visit(renderer, world);
 }
 
 void Node::visitChildren(Renderer& renderer, const AffineTransform& nodeToWorld, bool belowZero) {

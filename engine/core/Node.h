@@ -234,13 +234,14 @@ private:
     float skewX_ = 0.f, skewY_ = 0.f;
     mutable AffineTransform toParent_;
     mutable bool transformDirty_ = true;
+    // Beside the transform: a visit reads both for every node.
+    bool visible_ = true;
 
     int localZ_ = 0;
     uint64_t arrival_ = 0;   // order among equal z-orders; renewed by setLocalZOrder
     uint64_t addedSeq_ = 0;  // order of insertion, for look-ups by name
     uint64_t nextArrival_ = 0;
 
-    bool visible_ = true;
     bool running_ = false;
     bool removalPending_ = false;
     bool cascadeOpacity_ = false;

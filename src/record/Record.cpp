@@ -176,3 +176,28 @@ const Json& Record::asList(const Json& value) {
 const Json& Record::asObject(const Json& value) {
     return value.is_object() ? value : emptyObject();
 }
+
+void Record::assign(Json& into, const Json& from) {
+    if (into.is_string() && from.is_string()) {
+        into.get_ref<std::string&>() = from.get_ref<const std::string&>();
+        return;
+    }
+    if (!into.is_object() || !from.is_object()) {
+        into = from;
+        return;
+    }
+    // Both maps are in key order: one walk pairs the fields, drops those `from` lacks and
+    // adds those it brings.
+    auto& fields = into.get_ref<Json::object_t&>();
+    auto at = fields.begin();
+    for (const auto& [key, value] : from.get_ref<const Json::object_t&>()) {
+        while (at != fields.end() && at->first < key) at = fields.erase(at);
+        if (at != fields.end() && at->first == key) {
+            assign(at->second, value);
+            ++at;
+        } else {
+            fields.emplace_hint(at, key, value);
+        }
+    }
+    fields.erase(at, fields.end());
+}

@@ -63,4 +63,9 @@ public:
     static bool asBool(const Json& value, bool fallback = false);
     static const Json& asList(const Json& value);
     static const Json& asObject(const Json& value);
+
+    // Makes `into` equal to `from`, keeping the fields and texts `into` already holds: a
+    // record replaced by its next version (a list sent again whole) then costs an allocation
+    // only for what is new in it.
+    static void assign(Json& into, const Json& from);
 };

@@ -188,4 +188,31 @@ TEST(Record, IdsOfSixtyFourBitsReadTheSameFromNumbersAndTexts) {
     EXPECT_EQ(Record::int64(parsed, "seat"), INT64_MAX);
 }
 
+// Assigning in place gives what a copy gives, whatever the two values hold.
+TEST(Record, AssignInPlaceEqualsACopy) {
+    const Json values[] = {
+        nullptr,
+        12,
+        uint64_t{18446744073709551615u},
+        -3.5,
+        "text",
+        Json::array({1, "a"}),
+        {{"a", 1}, {"b", "x"}, {"c", {{"d", "deep"}, {"e", 2}}}},
+        {{"b", "longer text than fits in place"}, {"c", {{"e", 2.5}}}, {"z", Json::array()}},
+        {{"a", "1"}, {"c", "no longer an object"}},
+        Json::object(),
+    };
+    for (const Json& from : values) {
+        for (const Json& start : values) {
+            Json into = start;
+            Record::assign(into, from);
+            EXPECT_EQ(into, from) << start.dump() << " <- " << from.dump();
+            EXPECT_EQ(into.type(), from.type());
+            if (from.is_object() && into.is_object()) {
+                for (const auto& [key, value] : from.items()) EXPECT_EQ(into[key].type(), value.type()) << key;
+            }
+        }
+    }
+}
+
 }  // namespace

@@ -1,9 +1,11 @@
 #include "common/controller/ItemController.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <stdexcept>
-#include <unordered_set>
 
 #include "common/controller/AttiredController.h"
 #include "common/init.h"
@@ -13,6 +15,7 @@
 #include "common/model/UserData.h"
 #include "common/views/DisplayUtils.h"
 #include "core/Global.h"
+#include "core/event/EventRun.h"
 #include "core/event/EventUtils.h"
 #include "core/manager/PanelManager.h"
 #include "core/message/GrpcDefines.h"
@@ -40,16 +43,30 @@ std::optional<int> itemIdOf(const Json& record) {
     return id.is_number_integer() ? Record::toInt(id) : std::nullopt;
 }
 
-// The instance id, under either spelling the servers use.
-std::string goodsIdText(const Json& record) {
+// The held instance a record names: its instance id (under either spelling the servers use)
+// read as an item reads its own, when the text of the one is the text of the other. An id
+// written otherwise ("007", "1e3", a fraction) or missing names no held instance.
+std::optional<int64_t> instanceOf(const Json& record) {
     for (const char* key : {"userGoodsId", "userGoodsID"}) {
-        if (std::optional<std::string> id = Record::toText(Record::field(record, key))) return *id;
+        const Json& id = Record::field(record, key);
+        if (id.is_number_unsigned()) {
+            const uint64_t n = id.get<uint64_t>();
+            if (n > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) return std::nullopt;
+            return static_cast<int64_t>(n);
+        }
+        if (id.is_number_integer()) return id.get<int64_t>();
+        if (!id.is_string()) continue;
+        const std::string& text = id.get_ref<const std::string&>();
+        int64_t n = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
+        if (error != std::errc() || end != text.data() + text.size() || std::to_string(n) != text) return std::nullopt;
+        return n;
     }
-    return {};
+    return std::nullopt;
 }
 
-std::string instanceKey(const ItemData& item) {
-    return std::to_string(item.getGoodsID());
+bool listed(const std::vector<int64_t>& sorted, int64_t id) {
+    return std::binary_search(sorted.begin(), sorted.end(), id);
 }
 
 // A count the player asked for: whole and at least one.
@@ -122,15 +139,26 @@ void ItemController::addPending(int itemId) {
 void ItemController::updateItemList(const Json& reply) {
     const Json& list = reply.is_object() && reply.contains("itemList") ? Record::list(reply, "itemList")
                                                                        : Record::list(reply, "itemInfoList");
-    std::unordered_set<std::string> presentIds;
+    std::vector<std::optional<int64_t>> instances;
+    instances.reserve(list.size());
+    InstanceIds present;
+    present.reserve(list.size());
     for (const Json& record : list) {
-        if (record.is_object()) presentIds.insert(goodsIdText(record));
+        instances.push_back(instanceOf(record));
+        if (instances.back()) present.push_back(*instances.back());
     }
-    for (const Json& record : list) {
+    std::sort(present.begin(), present.end());
+    std::string event = ITEM_CHANGE;
+    const size_t prefix = event.size();
+    EventRun changes;
+    for (size_t i = 0; i < list.size(); ++i) {
+        const Json& record = list[i];
         const std::optional<int> itemId = itemIdOf(record);
         if (!itemId) continue;
-        mergeRecord(*itemId, record, presentIds);
-        EventUtils::dispatchEvent(ITEM_CHANGE + std::to_string(*itemId), record);
+        mergeRecord(*itemId, record, instances[i], present);
+        event.resize(prefix);
+        event += std::to_string(*itemId);
+        changes.dispatch(event, record);
     }
     for (int id : FIXED_CONFIG_IDS) {
         if (!configs_.count(id)) addPending(id);
@@ -141,7 +169,8 @@ void ItemController::updateItemList(const Json& reply) {
     updateBagPanel();
 }
 
-void ItemController::mergeRecord(int itemId, const Json& record, const std::unordered_set<std::string>& presentIds) {
+void ItemController::mergeRecord(int itemId, const Json& record, std::optional<int64_t> instance,
+                                 const InstanceIds& present) {
     const auto config = configs_.find(itemId);
     const auto entry = bag_.find(itemId);
     if (entry == bag_.end()) {
@@ -154,23 +183,22 @@ void ItemController::mergeRecord(int itemId, const Json& record, const std::unor
         return;
     }
     ItemData& primary = *entry->second;
-    if (instanceKey(primary) == goodsIdText(record)) {
+    if (instance == primary.getGoodsID()) {
         primary.updateServerData(record);
         return;
     }
-    mergeOtherInstance(primary, record, presentIds);
+    mergeOtherInstance(primary, record, instance, present);
 }
 
 // A record of another instance than the primary's takes the list as complete for its kind.
-void ItemController::mergeOtherInstance(ItemData& primary, const Json& record,
-                                        const std::unordered_set<std::string>& present) {
-    const std::string key = goodsIdText(record);
+void ItemController::mergeOtherInstance(ItemData& primary, const Json& record, std::optional<int64_t> key,
+                                        const InstanceIds& present) {
     bool placed = false;
     bool primaryTook = false;
-    if (!present.count(instanceKey(primary))) {
+    if (!listed(present, primary.getGoodsID())) {
         Json emptied = primary.serverData;
         emptied["num"] = 0;
-        primary.updateServerData(std::move(emptied));
+        primary.updateServerData(emptied);
         if (!ItemData::isOverTimeWith(record, primary.configData)) {
             primary.updateServerData(record);
             placed = primaryTook = true;
@@ -178,12 +206,12 @@ void ItemController::mergeOtherInstance(ItemData& primary, const Json& record,
     }
     for (size_t i = 0; i < primary.getMultiItems().size();) {
         ItemData& instance = *primary.getMultiItems()[i];
-        const bool same = instanceKey(instance) == key;
+        const bool same = key == instance.getGoodsID();
         if (same && !primaryTook) {
             instance.updateServerData(record);
             placed = true;
         }
-        if ((same && primaryTook) || (!same && !present.count(instanceKey(instance)))) {
+        if ((same && primaryTook) || (!same && !listed(present, instance.getGoodsID()))) {
             if (detailItem_ == &instance) detailItem_ = nullptr;
             if (recycleItem_ == &instance) recycleItem_ = nullptr;
             primary.removeMultiItem(i);

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "core/Json.h"
@@ -116,8 +116,11 @@ private:
     void startWait(Wait wait);
     void endWait(Wait wait);
     bool& waitFlag(Wait wait);
-    void mergeRecord(int itemId, const Json& record, const std::unordered_set<std::string>& presentIds);
-    void mergeOtherInstance(ItemData& primary, const Json& record, const std::unordered_set<std::string>& presentIds);
+    // The instance ids a list holds, sorted; a record's own id, when it names one.
+    using InstanceIds = std::vector<int64_t>;
+    void mergeRecord(int itemId, const Json& record, std::optional<int64_t> instance, const InstanceIds& present);
+    void mergeOtherInstance(ItemData& primary, const Json& record, std::optional<int64_t> instance,
+                            const InstanceIds& present);
     void indexAttireItem(ItemData& item);
     void addPending(int itemId);
     void applyConfig(const Json& config);

@@ -77,6 +77,14 @@ void ItemData::createTimeCache(eng::Director& director) {
 }
 
 ItemData::ItemData(Json server, Json config) : serverData(std::move(server)), configData(std::move(config)) {
+    readServerData();
+}
+
+void ItemData::readServerData() {
+    // Asked for every instance of a kind on every merge of a list.
+    const Json* id = Record::find(serverData, "userGoodsId");
+    if (!id) id = Record::find(serverData, "userGoodsID");
+    goodsId_ = id ? Record::asInt64(*id) : 0;
     computeOverTime();
 }
 
@@ -99,9 +107,7 @@ int64_t ItemData::getCount() const {
 }
 
 int64_t ItemData::getGoodsID() const {
-    const Json* id = Record::find(serverData, "userGoodsId");
-    if (!id) id = Record::find(serverData, "userGoodsID");
-    return id ? Record::asInt64(*id) : 0;
+    return goodsId_;
 }
 
 bool ItemData::isShowPlus() const {
@@ -253,9 +259,9 @@ std::string ItemData::getMonthDesc() const {
     return "装备有效时间：" + numberText(configData["keepDuration"].get<double>() / 24) + "天";
 }
 
-void ItemData::updateServerData(Json record) {
-    serverData = std::move(record);
-    computeOverTime();
+void ItemData::updateServerData(const Json& record) {
+    Record::assign(serverData, record);
+    readServerData();
 }
 
 void ItemData::updateConfigData(Json config) {

@@ -66,7 +66,8 @@ public:
     static std::string overTimeOf(const Json& server, const Json& config);
     static bool isOverTimeWith(const Json& server, const Json& config);
 
-    void updateServerData(Json record);
+    // The record's fields replace the held ones in place (a list sent again mostly repeats them).
+    void updateServerData(const Json& record);
     // Also gives the configuration to every further instance.
     void updateConfigData(Json config);
     void addMultiItem(std::unique_ptr<ItemData> instance);
@@ -81,12 +82,15 @@ public:
 
 private:
     void computeOverTime();
+    // What follows from the record alone, worked out again whenever it is replaced.
+    void readServerData();
     std::string configText(const char* key) const;
     bool isTimely() const;
 
     std::vector<std::unique_ptr<ItemData>> multi_;
     std::string overTime_;
     int64_t overUnix_ = 0;
+    int64_t goodsId_ = 0;
     int64_t attiredId_ = 0;
     int attiredDays_ = 0;
     bool attiredForever_ = false;

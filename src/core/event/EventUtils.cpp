@@ -90,15 +90,26 @@ bool EventUtils::hasListener(const EventTag& tag, const std::string& name) {
     return bus && bus->byTag.contains(tag, name);
 }
 
+bool EventUtils::isHeard(const std::string& name) {
+    Registry* bus = registry();
+    return bus && bus->byName.count(name) > 0;
+}
+
 void EventUtils::logDuplicate(const char* logTag, const std::string& name) {
     printLog(logTag, "%s listener is register, please check you code, thx", name.c_str());
 }
 
 Json EventUtils::makeEvent(const std::string& name, Json data) {
-    Json event = {{"eventName", name}};
-    const bool absent = data.is_null() || (data.is_boolean() && !data.get<bool>());
-    if (!absent) event["data"] = std::move(data);
+    // Built field by field: an initialiser list would copy the name and the data once more.
+    Json event(Json::value_t::object);
+    auto& fields = event.get_ref<Json::object_t&>();
+    fields.emplace("eventName", name);
+    if (carriesData(data)) fields.emplace("data", std::move(data));
     return event;
+}
+
+bool EventUtils::carriesData(const Json& data) {
+    return !data.is_null() && !(data.is_boolean() && !data.get<bool>());
 }
 
 const std::string* EventUtils::eventNameOf(const Json& event) {
@@ -109,6 +120,8 @@ const std::string* EventUtils::eventNameOf(const Json& event) {
 }
 
 void EventUtils::dispatchEvent(const std::string& name, Json data) {
+    // Nobody listening, nobody sees the record: it is not built.
+    if (!isHeard(name)) return;
     Json event = makeEvent(name, std::move(data));
     dispatch(event);
 }

@@ -46,11 +46,15 @@ public:
     static void dispatch(Json& event);
 
     static bool hasListener(const EventTag& tag, const std::string& name);
+    // Whether any listener listens to `name`: a caller whose data is a copy makes it only then.
+    static bool isHeard(const std::string& name);
 
     // Shared with the bus's twin on the engine dispatcher, so both build and read the
     // record alike: {eventName} plus `data` unless null or false; the name of a record,
     // or nullptr when it has none.
     static Json makeEvent(const std::string& name, Json data);
+    // Whether a record carries `data` (it is neither null nor false).
+    static bool carriesData(const Json& data);
     static const std::string* eventNameOf(const Json& event);
     static void logDuplicate(const char* logTag, const std::string& name);
 

@@ -45,6 +45,29 @@ const char* plainEnd(const char* p, const char* end) {
     return p;
 }
 
+// Past one well-formed character of two to four bytes at `p` (the ranges of the Unicode
+// standard's table of well-formed sequences, which the library's reader checks too), or
+// nullptr when the bytes there are none.
+const char* pastMultiByte(const char* p, const char* end) {
+    auto byte = [&](std::ptrdiff_t i) { return static_cast<unsigned char>(p[i]); };
+    auto in = [&](std::ptrdiff_t i, unsigned char lo, unsigned char hi) {
+        return end - p > i && byte(i) >= lo && byte(i) <= hi;
+    };
+    const unsigned char lead = byte(0);
+    if (lead >= 0xc2 && lead <= 0xdf) return in(1, 0x80, 0xbf) ? p + 2 : nullptr;
+    if (lead >= 0xe0 && lead <= 0xef) {
+        const unsigned char lo = lead == 0xe0 ? 0xa0 : 0x80;
+        const unsigned char hi = lead == 0xed ? 0x9f : 0xbf;
+        return in(1, lo, hi) && in(2, 0x80, 0xbf) ? p + 3 : nullptr;
+    }
+    if (lead >= 0xf0 && lead <= 0xf4) {
+        const unsigned char lo = lead == 0xf0 ? 0x90 : 0x80;
+        const unsigned char hi = lead == 0xf4 ? 0x8f : 0xbf;
+        return in(1, lo, hi) && in(2, 0x80, 0xbf) && in(3, 0x80, 0xbf) ? p + 4 : nullptr;
+    }
+    return nullptr;
+}
+
 bool isPlain(std::string_view text) {
     return plainEnd(text.data(), text.data() + text.size()) == text.data() + text.size();
 }
@@ -207,11 +230,14 @@ private:
             ++p_;
             return true;
         }
+        auto& fields = out.get_ref<Json::object_t&>();
+        std::string key;
         do {
-            std::string key;
             if (!string(key) || !take(':')) return false;
-            // A repeated key keeps its last value, as the library's reader does.
-            if (!value(out[key], depth + 1)) return false;
+            // Written records come with their keys in order (the library writes them so): each
+            // goes in at the end without a search. A repeated key keeps its last value, as the
+            // library's reader does.
+            if (!value(fields.emplace_hint(fields.end(), key, nullptr)->second, depth + 1)) return false;
         } while (take(','));
         return take('}');
     }
@@ -231,11 +257,18 @@ private:
         return take(']');
     }
 
+    // Text without escapes; well-formed UTF-8 is taken as it stands, as the library does
+    // (records carry Chinese names and texts).
     bool string(std::string& out) {
         if (!peek('"')) return false;
         const char* start = ++p_;
-        p_ = plainEnd(p_, end_);
-        if (p_ == end_ || *p_ != '"') return false;
+        while (true) {
+            p_ = plainEnd(p_, end_);
+            if (p_ == end_) return false;
+            if (*p_ == '"') break;
+            p_ = pastMultiByte(p_, end_);
+            if (!p_) return false;
+        }
         out.assign(start, p_);
         ++p_;
         return true;

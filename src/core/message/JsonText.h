@@ -9,10 +9,11 @@
 
 // JSON text exactly as `Json::dump(indent, ' ', false, Json::error_handler_t::replace)` gives
 // it, and values exactly as `Json::parse(text, nullptr, false)` gives them, without the
-// library's per-character work for plain ASCII text: every message body is written two or
-// three times (the wire and the log lines) and read once, so this is on the stream's hot
-// path. Anything unusual (floats, escapes, UTF-8, binary, deep nesting, an error) is handed
-// to the library itself, so the result never differs.
+// library's per-character work for plain text: every message body is written two or three
+// times (the wire and the log lines) and read once, so this is on the stream's hot path.
+// Anything unusual (floats, escapes, UTF-8 when writing, binary, deep nesting, an error) is
+// handed to the library itself, so the result never differs; reading takes well-formed
+// UTF-8 text itself (the records' names), with the library's own checks.
 class JsonText {
 public:
     // Limits of a dump meant for people (the log): its size, its indentation, and the

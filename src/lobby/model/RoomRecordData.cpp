@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <string_view>
 
 #include "common/model/RuleTemplateManager.h"
 #include "core/message/JsonText.h"
@@ -12,7 +13,7 @@
 namespace {
 
 struct StatLabel {
-    const char* key;
+    std::string_view key;  // a length to compare first: every field of every statistic is looked up
     const char* label;
     int order;
     bool zeroHide;
@@ -70,7 +71,9 @@ std::vector<RecordResultLine> linesOf(const Json& stats, std::span<const StatLab
 Json decodeStats(const Json& value) {
     if (!value.is_string()) return value.is_null() ? Json() : value;
     Json decoded = JsonText::parse(value.get_ref<const std::string&>());
-    return decoded.is_discarded() ? Json() : decoded;
+    // Not `discarded ? Json() : decoded`: that copies the whole decoded record.
+    if (decoded.is_discarded()) return Json();
+    return decoded;
 }
 
 // A list of per-player objects, or the list held under `key` of a wrapping object.
@@ -99,7 +102,6 @@ RoomRecordData::RoomRecordData(std::shared_ptr<const Json> record)
     : serverData_(record ? std::move(record) : std::make_shared<const Json>(Json::object())) {
     buildRounds();
     buildPlayers();
-    buildStatistics();
 }
 
 const Json& RoomRecordData::field(const char* key) const {
@@ -132,6 +134,7 @@ void RoomRecordData::buildPlayers() {
     int position = 0;
     for (const Json& player : players) {
         auto data = std::make_unique<RoomRecordPlayerData>(player, ++position);
+        data->setRecord(this);
         const std::string uid = data->getPlayerUid();
         if (hasProponent) data->setDismiss(Record::id(dismiss, "proponent") == uid);
         data->setCreator(!uid.empty() && uid == owner);
@@ -140,7 +143,9 @@ void RoomRecordData::buildPlayers() {
     }
 }
 
-void RoomRecordData::buildStatistics() {
+void RoomRecordData::buildStatistics() const {
+    if (statisticsBuilt_) return;
+    statisticsBuilt_ = true;
     const Json& finalInfo = field("finalInfo");
     if (players_.empty() || !finalInfo.is_object()) return;
     auto source = [&finalInfo](const char* key) {

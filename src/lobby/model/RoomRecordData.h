@@ -36,11 +36,13 @@ public:
     std::string getRuleTemplate() const;
     bool isClubRoom() const;
     int getRuleChannel() const;
+    // Gives every player its statistic lines from the record's statistics texts, the first
+    // time only (the record does not change); the players ask for it.
+    void buildStatistics() const;
 
 private:
     void buildRounds();
     void buildPlayers();
-    void buildStatistics();
     RoomRecordPlayerData* playerByUid(const std::string& userId) const;
     const Json& field(const char* key) const;
     const Json& config() const;
@@ -50,4 +52,5 @@ private:
     std::map<std::string, RoomRoundData*> roundMap_;
     std::vector<std::unique_ptr<RoomRecordPlayerData>> players_;
     std::map<std::string, RoomRecordPlayerData*> playerMap_;
+    mutable bool statisticsBuilt_ = false;
 };

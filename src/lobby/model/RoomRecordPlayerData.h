@@ -13,6 +13,8 @@ struct RecordResultLine {
     int order = 0;
 };
 
+class RoomRecordData;
+
 // One player of a finished room (RoomRecordData builds it with its position in the record).
 class RoomRecordPlayerData {
 public:
@@ -33,9 +35,14 @@ public:
 
     // Appends lines and keeps the whole list sorted by order (equal orders keep their arrival).
     void addResultLines(std::vector<RecordResultLine> lines);
-    const std::vector<RecordResultLine>& getResultList() const { return results_; }
+    // The lines; those of a record's player are worked out by the record on the first ask of
+    // any of its players (only a shared result shows them, and a page files dozens of records).
+    const std::vector<RecordResultLine>& getResultList() const;
+    // The record this player belongs to, which outlives it.
+    void setRecord(const RoomRecordData* record) { record_ = record; }
 
 private:
+    const RoomRecordData* record_ = nullptr;
     Json serverData_;
     int index_;
     bool creator_ = false;

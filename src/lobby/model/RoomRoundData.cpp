@@ -7,11 +7,7 @@ RoomRoundData::RoomRoundData(Json round, const RoomRecordData* record)
     : RoomRoundData(std::make_shared<const Json>(std::move(round)), record) {}
 
 RoomRoundData::RoomRoundData(std::shared_ptr<const Json> round, const RoomRecordData* record)
-    : serverData_(round ? std::move(round) : std::make_shared<const Json>()), record_(record) {
-    for (const Json& player : getPlayers()) {
-        if (player.is_object() && player.contains("score")) scores_[Record::id(player, "guid")] = player["score"];
-    }
-}
+    : serverData_(round ? std::move(round) : std::make_shared<const Json>()), record_(record) {}
 
 const Json& RoomRoundData::getPlayers() const {
     return Record::list(*serverData_, "players");
@@ -32,8 +28,13 @@ std::string RoomRoundData::getReplayIdDes() const {
 }
 
 Json RoomRoundData::getScoreByUid(const std::string& userId) const {
-    auto it = scores_.find(userId);
-    return it == scores_.end() ? Json("error") : it->second;
+    // Read from the list when asked: a page files hundreds of rounds, and few are looked at.
+    // A player listed twice scores as listed last.
+    const Json& players = getPlayers();
+    for (auto it = players.rbegin(); it != players.rend(); ++it) {
+        if (it->is_object() && it->contains("score") && Record::id(*it, "guid") == userId) return (*it)["score"];
+    }
+    return "error";
 }
 
 std::string RoomRoundData::getEndTime() const {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 
@@ -32,5 +31,4 @@ public:
 private:
     std::shared_ptr<const Json> serverData_;
     const RoomRecordData* record_;
-    std::map<std::string, Json> scores_;
 };

@@ -69,6 +69,29 @@ TEST_F(ItemControllerTest, InstancesOfAKindFollowTheListsAndPushes) {
     EXPECT_EQ(store().getItemCount(19), 8) << "itemList wins over itemInfoList";
 }
 
+// A record names a held instance when its id, as text, is the text of the instance's id;
+// otherwise it is another instance, and the list is complete for the kind.
+TEST_F(ItemControllerTest, InstanceIdsGivenAsTextMatchOnlyWhenWrittenAsTheNumber) {
+    struct Case {
+        Json id;
+        std::vector<int64_t> counts;
+    };
+    const Case cases[] = {
+        {"501", {9, 2}},                 // the primary's id as text: it is updated in place
+        {501, {9, 2}},   {"0501", {2}},  // not the primary's: it takes the record, then 502's
+        {"5e2", {2}},    {Json(), {2}},
+    };
+    for (const Case& c : cases) {
+        push("item.flushUserItems", {{"itemList", {gold(501, 3), gold(502, 2)}}});
+        ASSERT_EQ(instanceCounts(19), (std::vector<int64_t>{3, 2}));
+        Json record = gold(501, 9);
+        record["userGoodsId"] = c.id;
+        push("item.flushUserItems", {{"itemList", {record, gold(502, 2)}}});
+        EXPECT_EQ(instanceCounts(19), c.counts) << c.id.dump();
+        store().clear();
+    }
+}
+
 TEST_F(ItemControllerTest, ConfigurationCallbacksAnswerInTheOrderAsked) {
     store().processItemConfig({{"itemConfList", {{{"itemId", 19}, {"name", "金币"}}}}}, "");
     std::vector<Json> answers;

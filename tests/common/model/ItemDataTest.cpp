@@ -145,6 +145,22 @@ TEST_F(ItemDataTest, FurtherInstancesCountTogether) {
     EXPECT_TRUE(list[2]->isCurrency()) << "the configuration reaches every instance";
 }
 
+// The instance id and the end of validity are read once per record: a new record replaces both.
+TEST_F(ItemDataTest, ANewRecordReplacesWhatWasReadFromTheOldOne) {
+    ItemData item(instance("2026-06-03 12:00:00"), config("2026-06-09 12:00:00"));
+    ASSERT_EQ(item.getOverTime(), "2026-06-03 12:00:00");
+    ASSERT_EQ(item.getGoodsID(), 501);
+    item.updateServerData({{"itemId", 7}, {"num", 2}, {"userGoodsID", "502"}, {"expireTime", "2026-06-02 12:00:00"}});
+    EXPECT_EQ(item.getGoodsID(), 502) << "the other spelling, as text";
+    EXPECT_EQ(item.getOverTime(), "2026-06-02 12:00:00");
+    EXPECT_EQ(item.serverData,
+              (Json{{"itemId", 7}, {"num", 2}, {"userGoodsID", "502"}, {"expireTime", "2026-06-02 12:00:00"}}))
+        << "fields the new record lacks are gone";
+    item.updateServerData({{"itemId", 7}});
+    EXPECT_EQ(item.getGoodsID(), 0);
+    EXPECT_EQ(item.getOverTime(), "");
+}
+
 TEST(ItemMergeDataTest, MissingFieldsReadAsEmpty) {
     const ItemMergeData none;
     EXPECT_EQ(none.getGoodId(), -1);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/event/EventRun.h"
 #include "core/event/EventUtils.h"
 #include "support/engine/HeadlessDirectorTest.h"
 
@@ -101,6 +102,38 @@ TEST_F(EventUtilsTest, RecordHoldsDataOnlyWhenGiven) {
     EXPECT_EQ(seen[0], (Json{{"eventName", "EV"}}));
     EXPECT_FALSE(seen[1].contains("data"));
     EXPECT_EQ(seen[2]["data"], "text");
+}
+
+// A run of dispatches builds each record in place of the last, and still gives each listener
+// exactly what a lone dispatch gives: what a listener changed or added is gone the next time.
+TEST_F(EventUtilsTest, ARunOfDispatchesGivesEachListenerAFreshRecord) {
+    std::vector<Json> seen;
+    EventUtils::registeEventListener("A", "EV", [&](Json& e) {
+        seen.push_back(e);
+        e["data"]["seen"] = true;
+        e["extra"] = 1;
+    });
+    EventUtils::registeEventListener("A", "EV2", [&](Json& e) {
+        seen.push_back(e);
+        e = "replaced";
+    });
+    EventRun run;
+    const Json records[] = {{{"id", 1}, {"name", "a"}}, {{"id", 2}}, nullptr, "text", {{"id", 3}, {"name", "c"}}};
+    for (const Json& data : records) run.dispatch("EV", data);
+    run.dispatch("NOBODY_LISTENS", records[0]);
+    run.dispatch("EV2", records[1]);
+    run.dispatch("EV", records[4]);
+    ASSERT_EQ(seen.size(), 7u);
+    for (size_t i = 0; i < 5; ++i) {
+        Json lone;
+        EventUtils::registeEventListener("B", "LONE", [&](Json& e) { lone = e; });
+        EventUtils::dispatchEvent("LONE", records[i]);
+        EventUtils::removeAllListeners("B");
+        lone["eventName"] = "EV";
+        EXPECT_EQ(seen[i], lone) << i;
+    }
+    EXPECT_EQ(seen[5], (Json{{"eventName", "EV2"}, {"data", records[1]}}));
+    EXPECT_EQ(seen[6], (Json{{"eventName", "EV"}, {"data", records[4]}})) << "after a listener replaced the record";
 }
 
 TEST_F(EventUtilsTest, NameWithoutListenersAndObjectTags) {

@@ -77,6 +77,16 @@ TEST(JsonText, ReadsAsTheLibraryReader) {
         R"({"f": 1.5, "e": 1e3, "E": -2E-2})",
         R"({"esc": "a\"b\\c\n\u00e9"})",
         "{\"utf8\": \"汉字\"}",
+        "{\"天胡\": [\"é\", \"\xf0\x9f\x80\x84\", \"\xf4\x8f\xbf\xbf\", \"\xef\xbf\xbf\"]}",
+        "[\"\xc0\xaf\"]",          // overlong
+        "[\"\xe0\x80\xaf\"]",      // overlong
+        "[\"\xed\xa0\x80\"]",      // a surrogate
+        "[\"\xf4\x90\x80\x80\"]",  // beyond U+10FFFF
+        "[\"\xf5\x80\x80\x80\"]",
+        "[\"\xe6\xb1\"]",  // cut short
+        "[\"\xe6\xb1",
+        "[\"\x80\"]",
+        "[\"\xff\"]",
         "\"plain\"",
         "42",
         "",

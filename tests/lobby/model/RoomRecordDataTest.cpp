@@ -110,9 +110,14 @@ TEST(RoomRecordDataTest, PlayersCarryFlagsRanksAndSortedStatistics) {
         {{"胜：", 3, 1}, {"平胡：", 2, 1}, {"自摸：", 1, 2}, {"点炮：", 0, 3}, {"天胡：", 1, 101}, {"地胡：", 2, 103}});
 }
 
+// The lines are worked out on the first ask, here of the second player: asking again, or
+// asking the other player, adds none a second time.
 TEST(RoomRecordDataTest, MissingFavourEntryAndChessStatistics) {
     RoomRecordData record(fixture());
-    expectLines(*record.getPlayers()[1], {{"平胡：", 0, 1}, {"胜: ", 1, 1}, {"自摸：", 0, 2}, {"连杀: ", 2, 4}});
+    const std::vector<Line> two = {{"平胡：", 0, 1}, {"胜: ", 1, 1}, {"自摸：", 0, 2}, {"连杀: ", 2, 4}};
+    expectLines(*record.getPlayers()[1], two);
+    EXPECT_EQ(linesOf(*record.getPlayers()[0]).size(), 6u);
+    expectLines(*record.getPlayers()[1], two);
 }
 
 TEST(RoomRecordDataTest, RecordFieldsAndTheirFallbacks) {
