@@ -43,7 +43,8 @@ const Json* findMatch(const Json& matches, const std::string& id) {
 
 bool PeerMatchHost::handles(const std::string& path) {
     return path == "match.getMatchInfo" || path == "gameDispatcher.joinMatchRoom" || path == "match.getRankInfo" ||
-           path == "match.getRankAward" || path == "match.getRankHistory" || path == "item.synAllItems";
+           path == "match.getRankAward" || path == "match.getRankHistory" || path == "item.synAllItems" ||
+           PeerTimedMatches::handles(path);
 }
 
 void PeerMatchHost::setTables(TableMaker tables) {
@@ -54,6 +55,10 @@ void PeerMatchHost::setTables(TableMaker tables) {
 PeerMatchHost::Outcome PeerMatchHost::request(const std::string& guid, const std::string& path, const Json& body,
                                               const Json& matches, const Json& bag) {
     if (path == "item.synAllItems") return {0, bag_.items(guid, bag), {}};
+    if (PeerTimedMatches::handles(path)) {
+        PeerTimedMatches::Outcome o = timed_.request(guid, path, body, matches, bag);
+        return {o.status, std::move(o.body), std::move(o.pushes)};
+    }
     if (path == "match.getMatchInfo") return matchInfo(guid, body, matches);
     if (path == "gameDispatcher.joinMatchRoom") return joinTable(guid, body, matches, bag);
     if (path == "match.getRankInfo") return rankInfo(body, matches);

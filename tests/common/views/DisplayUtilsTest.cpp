@@ -260,6 +260,16 @@ TEST_F(DisplayUtilsTest, OnlyWebAddressesReachTheBrowserAndTheRuntimesTextsBecom
     EXPECT_EQ(Toast::liveCount(), 0u) << "the runtime answers on the next tick";
     hd_.stepFrames(1);
     EXPECT_EQ(Toast::liveCount(), 1u);
+
+    // The in-app view takes web addresses only: a refused one never reaches the runtime.
+    for (const char* address : {"file:///etc/passwd", "javascript:alert(1)", "/Home/help", "-x http://a"}) {
+        DisplayUtils::openRnWebview(address);
+        hd_.stepFrames(1);
+        EXPECT_EQ(Toast::liveCount(), 1u) << address;
+    }
+    DisplayUtils::openRnWebview("https://example.com/help");
+    hd_.stepFrames(1);
+    EXPECT_EQ(Toast::liveCount(), 2u) << "a web address reaches the runtime, which answers";
 }
 
 }  // namespace
