@@ -82,6 +82,9 @@ protected:
                                        opened.push_back({"TimerMatchNoticeInfreePanel", args});
                                        return std::make_unique<BaseNode>("TimerMatchNoticeInfreePanel");
                                    });
+        MessageCenter::getInstance().registerHandler(
+            "test-checks", &GrpcDefines::room_getPlayingRooms,
+            [this](int, const Json&, const Json&, const std::string&) { ++playingChecks; });
         ViewRegistry::registerModule("match.run", &match::run);
         ViewRegistry::registerModule("phz.run", &phz::run);
         loginByAccount();
@@ -104,13 +107,19 @@ protected:
             deviceNow += 1;
             clock.advanceTo(clock.nowMs() + 1000);
             advance(0.05);
-            hd_->pumpUntil(
-                [] {
-                    const GrpcClient* client = MessageCenter::getInstance().getNetClient(MessageCenter::DEFAULT_GRPC);
-                    return !client || client->getPending().empty();
-                },
-                eng::Director::kFrameInterval, 200);
+            settle(200);
         }
+    }
+    // Until every request the client sent has its answer, for at most that many frames: the
+    // tracked ones, and the check for rooms in play, which goes untracked.
+    void settle(int frames) {
+        hd_->pumpUntil(
+            [this] {
+                const GrpcClient* client = MessageCenter::getInstance().getNetClient(MessageCenter::DEFAULT_GRPC);
+                return (!client || client->getPending().empty()) &&
+                       receivedOn("room.getPlayingRooms").size() == playingChecks;
+            },
+            eng::Director::kFrameInterval, frames);
     }
     // Steps the peer's time until `done`, a second at a time.
     bool passUntil(const std::function<bool()>& done, int seconds = 600) {
@@ -156,6 +165,7 @@ protected:
     peer::PeerSteppedClock clock;
     std::vector<Seen> opened;
     int tablesEnded = 0;
+    std::size_t playingChecks = 0;
 };
 
 TEST_F(TimerMatchStreamTest, TheHallOpensInItsWindowAndItsRefreshStopsOnceItCloses) {
@@ -319,6 +329,71 @@ TEST_F(TimerMatchStreamTest, ADropOverATablesEndComesBackIntoTheRunAndAnEliminat
     const Json record = seenAs("TimerMatchRecordPanel")[0].args;
     EXPECT_EQ(record["input"]["rank"], 5);
     EXPECT_EQ(bagCoins(), coins - 100 + 500) << "the prize of places 4 to 6";
+}
+
+TEST_F(TimerMatchStreamTest, ASeatingAtATableWaitsForItsEndAndShowsOnlyWhenNewerThanTheResult) {
+    // The lobby's own check after the login is answered first.
+    settle(2000);
+    timer().updateMatchInfo(
+        Json::array({{{"matchRoomId", "held"},
+                      {"matchRoomDataId", "held-1"},
+                      {"matchId", "held"},
+                      {"name", "午间赛"},
+                      {"roundConfig", {{"items", {{{"type", 2}}, {{"type", 2}}, {{"type", 1}}}}}}}}));
+    const Json table{
+        {"type", 3}, {"game", "phz"}, {"config", {{"matchRoomDataId", "held-1"}, {"type", 2}, {"game", "phz"}}}};
+    const auto finished = [&](int status, int round, int innings, bool waiting) {
+        const Json own{{"status", status}, {"rank", 3}, {"inningCount", innings}};
+        const Json match{{"players", Json::array({own})},
+                         {"round", round},
+                         {"alivePlayerCount", 12},
+                         {"waitingForNextRound", waiting}};
+        Json room = table;
+        room["finishInfo"] = Json{{"match", match}};
+        return Json{{"room", room}};
+    };
+    const Json seating{{"notifyType", MatchEnums::notifyType::MATCHING},
+                       {"playerCount", 12},
+                       {"matchRoom", {{"matchRoomDataId", "held-1"}}}};
+    struct Case {
+        const char* name;
+        bool seatingFirst;
+        int status;            // of the finished table
+        const char* expected;  // the screen shown once the table's final result is done
+    } const cases[] = {
+        {"seated, then the result: the result is newer", true, 1, "TimerMatchResultPanel"},
+        {"out with a revive, then seated: the seating is newer", false, 5, "TimerMatchAwaitPanel"},
+    };
+    for (const Case& c : cases) {
+        opened.clear();
+        timer().processRoomInit({{"room", table}});
+        ASSERT_FALSE(timer().isShowResultPanel()) << c.name;
+        if (c.seatingFirst) timer().showTimerMatchNotice(seating);
+        deviceNow += 1;
+        timer().processRoomFinish(finished(c.status, 1, 2, true));
+        deviceNow += 1;
+        if (!c.seatingFirst) timer().showTimerMatchNotice(seating);
+        advance(0.3);
+        EXPECT_TRUE(opened.empty()) << c.name << ": nothing shows at the table";
+        EventUtils::dispatchEvent(M::MATCH_EVT_OPEN_TIMER_END, {{"data", table}});
+        ASSERT_TRUE(pumpUntil([&] { return !seenAs(c.expected).empty(); })) << c.name;
+        EXPECT_EQ(seenAs("TimerMatchResultPanel").size() + seenAs("TimerMatchAwaitPanel").size(), 1u) << c.name;
+        PanelManager::getInstance().closeAllPanel();
+        advance(0.3);
+    }
+
+    // A comeback whose last table left the player in the round: the promotion into the round
+    // shows first when no hand of it was played, else the seating alone.
+    opened.clear();
+    timer().processRoomFinish(finished(1, 2, 0, false), true);
+    ASSERT_TRUE(pumpUntil([this] { return shownState() == R::SUCCESS; }));
+    EXPECT_EQ(lastResult()["round"], 1);
+    PanelManager::getInstance().closeAllPanel();
+    advance(0.3);
+    opened.clear();
+    timer().processRoomFinish(finished(1, 2, 2, false), true);
+    ASSERT_TRUE(pumpUntil([this] { return !seenAs("TimerMatchAwaitPanel").empty(); }));
+    EXPECT_TRUE(seenAs("TimerMatchResultPanel").empty());
 }
 
 TEST_F(TimerMatchStreamTest, TheDeskLineAsksFiveTimesForAFixedHandsRoundAndOnceForAQuickOne) {

@@ -49,6 +49,10 @@ public:
 
 protected:
     const Json& record() const { return *record_; }
+    // A part of the record that keeps the whole alive, for a derived room's own records.
+    std::shared_ptr<const Json> sharedPart(const Json& part) const {
+        return std::shared_ptr<const Json>(record_, &part);
+    }
     // Replaces the record; the fees and awards still read the one they were built from until
     // they are rebuilt.
     void setRecord(std::shared_ptr<const Json> record) { record_ = std::move(record); }

@@ -19,7 +19,7 @@ const Json* firstCost(const MatchFeeData& fee) {
 }  // namespace
 
 TimerMatchRoomData::TimerMatchRoomData(Json record, int index) : MatchBaseRoomData(std::move(record), index) {
-    readRecord(true);
+    readRecord();
 }
 
 void TimerMatchRoomData::updateServerData(Json record) {
@@ -28,18 +28,14 @@ void TimerMatchRoomData::updateServerData(Json record) {
     rankAwards_.clear();
     processFees(MatchFields::list(getServerData(), "fees"));
     processAwards(MatchFields::list(getServerData(), "awards"));
-    readRecord(false);
+    readRecord();
 }
 
-void TimerMatchRoomData::readRecord(bool first) {
+void TimerMatchRoomData::readRecord() {
     const Json& r = getServerData();
     playerCount_ = Record::toInt(Record::field(r, "playerCount"));
-    if (const Json* info = Record::find(r, "recordInfo")) {
-        history_.updateServerData(*info);
-    } else if (first) {
-        history_.updateServerData(Json::object());
-    }
-    if (const Json* plan = Record::find(r, "roundConfig")) plan_ = TimerRoundConfigData(*plan);
+    if (const Json* info = Record::find(r, "recordInfo")) history_.updateServerData(sharedPart(*info));
+    if (const Json* plan = Record::find(r, "roundConfig")) plan_ = TimerRoundConfigData(sharedPart(*plan));
     if (const std::optional<int> bits = Record::toInt(Record::field(r, "playerStatus"))) {
         using namespace MatchEnums;
         status_ = (*bits & (SERVER_STATUS::SINGUP | SERVER_STATUS::GAMEING)) ? PLAYER_STATUS::SIGNUP

@@ -68,7 +68,7 @@ public:
     Json getDeskInfo() const;
 
 private:
-    void readRecord(bool first);
+    void readRecord();
 
     std::optional<int> playerCount_;
     std::optional<int> status_;

@@ -2,9 +2,11 @@
 
 #include "match/model/base/MatchFields.h"
 
-TimerRoundConfigData::TimerRoundConfigData(const Json& record) {
+TimerRoundConfigData::TimerRoundConfigData(const std::shared_ptr<const Json>& plan) {
     int index = 1;
-    for (const Json& item : MatchFields::list(record, "items")) items_.emplace_back(item, index++);
+    const Json& items = MatchFields::list(*plan, "items");
+    items_.reserve(items.size());
+    for (const Json& item : items) items_.emplace_back(std::shared_ptr<const Json>(plan, &item), index++);
 }
 
 const TimerRoundConfigItemData* TimerRoundConfigData::getRoundConfigByIndex(std::optional<int> index) const {

@@ -1,15 +1,16 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "core/Json.h"
 
 // One round of a timed match's plan: its stage and kind, the fewest players it starts with, the
 // hands it lasts (for a round of a fixed number of hands) and how many go on to the next round,
-// by rank in the match or by rank at the table.
+// by rank in the match or by rank at the table. It reads its room's record in place.
 class TimerRoundConfigItemData {
 public:
-    TimerRoundConfigItemData(Json record, int index);
+    TimerRoundConfigItemData(std::shared_ptr<const Json> record, int index);
 
     std::optional<int> getStage() const;
     std::optional<int> getType() const;
@@ -19,10 +20,10 @@ public:
     int getNextRoundPlayerCount() const { return nextCount_; }
     bool isRankTableNext() const { return rankAtTable_; }
     int getCurIndex() const { return index_; }
-    const Json& getServerData() const { return record_; }
+    const Json& getServerData() const { return *record_; }
 
 private:
-    Json record_;
+    std::shared_ptr<const Json> record_;
     int index_;
     std::optional<int> allRound_;
     int nextCount_ = 0;
