@@ -14,6 +14,7 @@
 #include "core/util/TimeUtils.h"
 #include "core/view/BaseNode.h"
 #include "core/view/ViewRegistry.h"
+#include "match/MatchStreamBed.h"
 #include "match/config/MatchEnums.h"
 #include "match/controller/MatchDataController.h"
 #include "match/controller/TimerMatchController.h"
@@ -24,7 +25,6 @@
 #include "peer/PeerSteppedClock.h"
 #include "phz/run.h"
 #include "record/Record.h"
-#include "support/LoginTestBed.h"
 
 namespace {
 
@@ -48,26 +48,13 @@ private:
     std::vector<Seen>& seen_;
 };
 
-class TimerMatchStreamTest : public LoginTestBed {
+class TimerMatchStreamTest : public MatchStreamBed {
 protected:
-    ~TimerMatchStreamTest() override {
-        if (peer) peer->stop();
-        if (hd_) TimeUtils::setDeviceClock(nullptr);
-    }
-
     void SetUp() override {
-        peer::PeerOptions options;
-        options.clock = &clock;
-        peer = std::make_unique<peer::PeerServer>(options);
-        ASSERT_TRUE(peer->addScenario(scenarioFile("login.json")));
-        ASSERT_TRUE(peer->addScenario(worldFile("match.json")));
         // The world's runs, with tables whose seats decide within a second.
         Json timed = worldFile("match.json")["matches"]["timed"];
         for (Json& run : timed) run["gameConfig"]["makeTime"] = 1;
-        ASSERT_TRUE(peer->addScenario(Json{{"matches", {{"timed", timed}}}}));
-        ASSERT_TRUE(peer->start());
-        boot();
-        TimeUtils::setDeviceClock([this] { return deviceNow; });
+        startPeer({Json{{"matches", {{"timed", timed}}}}});
         for (const char* cls :
              {"TimerMatchPanel", "TimerSignUpPanel", "TimerMatchMsgBoxPanel", "TimerMatchNoticeInGamePanel",
               "TimerMatchAwaitPanel", "TimerMatchStartTipPanel", "TimerMatchResultPanel", "TimerMatchRecordPanel"}) {
@@ -82,13 +69,23 @@ protected:
                                        opened.push_back({"TimerMatchNoticeInfreePanel", args});
                                        return std::make_unique<BaseNode>("TimerMatchNoticeInfreePanel");
                                    });
-        MessageCenter::getInstance().registerHandler(
-            "test-checks", &GrpcDefines::room_getPlayingRooms,
-            [this](int, const Json&, const Json&, const std::string&) { ++playingChecks; });
         ViewRegistry::registerModule("match.run", &match::run);
         ViewRegistry::registerModule("phz.run", &phz::run);
         loginByAccount();
         ASSERT_TRUE(waitForLobby());
+        // Heard from the lobby on: what the tests wait for.
+        roomChecksBefore = receivedOn("room.getPlayingRooms").size();
+        MessageCenter::getInstance().registerHandler("test-checks", &GrpcDefines::match_notify,
+                                                     [this](int, const Json& notice, const Json&, const std::string&) {
+                                                         notices.push_back(Record::integer(notice, "notifyType"));
+                                                     });
+        EventUtils::registeEventListener("test-checks", CMNEventConfig::CMN_EVT_CHECK_ROOM,
+                                         [this](Json&) { ++uncheckedRooms; });
+        MessageCenter::getInstance().registerHandler("test-checks", &GrpcDefines::room_getPlayingRooms,
+                                                     [this](int, const Json&, const Json&, const std::string&) {
+                                                         uncheckedRooms -= uncheckedRooms > 0;
+                                                         ++roomChecksAnswered;
+                                                     });
     }
 
     TimerMatchController& timer() { return TimerMatchController::getInstance(); }
@@ -107,7 +104,16 @@ protected:
             deviceNow += 1;
             clock.advanceTo(clock.nowMs() + 1000);
             advance(0.05);
+            settle(2000);
+        }
+    }
+    // Engine time for the timers, a second at a time with the stream's answers taken in (the
+    // heartbeats among them, which must not go unanswered).
+    void advanceSettled(int seconds) {
+        for (int i = 0; i < seconds; ++i) {
+            advance(1.0);
             settle(200);
+            hd_->pumpUntil([] { return false; }, eng::Director::kFrameInterval, 3);
         }
     }
     // Until every request the client sent has its answer, for at most that many frames: the
@@ -116,8 +122,8 @@ protected:
         hd_->pumpUntil(
             [this] {
                 const GrpcClient* client = MessageCenter::getInstance().getNetClient(MessageCenter::DEFAULT_GRPC);
-                return (!client || client->getPending().empty()) &&
-                       receivedOn("room.getPlayingRooms").size() == playingChecks;
+                return (!client || client->getPending().empty()) && uncheckedRooms == 0 &&
+                       receivedOn("room.getPlayingRooms").size() == roomChecksBefore + roomChecksAnswered;
             },
             eng::Director::kFrameInterval, frames);
     }
@@ -128,7 +134,12 @@ protected:
     }
     void openHall() {
         EventUtils::dispatchEvent(M::MATCH_EVT_ENTER_TIMER_MATCH, {{"gameId", 1001}});
-        ASSERT_TRUE(pumpUntil([this] { return !seenAs("TimerMatchPanel").empty(); }));
+        // The hall is on screen once the gold lobby is entered and its panel loaded.
+        ASSERT_TRUE(pumpUntil([] {
+            const BasePanel* hall = PanelManager::getInstance().getPanel("TimerMatchPanel");
+            return hall && hall->isActive() &&
+                   SceneManager::getInstance().getRunScene()->getClsName() == "GoldLobbyScene";
+        }));
         ASSERT_TRUE(pumpUntil([this] { return timer().getMatchInfoById(std::string("timer-phz"), std::nullopt); }));
     }
     // Opens the run's sign-up screen and signs up with its fee.
@@ -161,11 +172,24 @@ protected:
     }
     std::optional<int> shownState() const { return Record::toInt(Record::field(lastResult(), "state")); }
 
-    int64_t deviceNow = 1767250000;
-    peer::PeerSteppedClock clock;
     std::vector<Seen> opened;
     int tablesEnded = 0;
-    std::size_t playingChecks = 0;
+    int uncheckedRooms = 0;  // checks for rooms in play asked and not answered yet
+    std::size_t roomChecksBefore = 0;
+    std::size_t roomChecksAnswered = 0;
+    std::vector<int> notices;  // the notice types heard, in order
+    bool heard(int type) const { return std::find(notices.begin(), notices.end(), type) != notices.end(); }
+    // The pre-match notice is heard and its check for rooms in play answered, before the time
+    // moves on to the start.
+    void hearPreMatchNotice() {
+        const std::size_t checks = receivedOn("room.getPlayingRooms").size();
+        ASSERT_TRUE(passUntil([this] { return heard(MatchEnums::notifyType::PREMATCHNOTICE); }, 90));
+        // The notice's own check reaches the peer, and its answer the client.
+        ASSERT_TRUE(pumpUntil([&] {
+            const std::size_t now = receivedOn("room.getPlayingRooms").size();
+            return now > checks && roomChecksBefore + roomChecksAnswered == now;
+        }));
+    }
 };
 
 TEST_F(TimerMatchStreamTest, TheHallOpensInItsWindowAndItsRefreshStopsOnceItCloses) {
@@ -183,14 +207,14 @@ TEST_F(TimerMatchStreamTest, TheHallOpensInItsWindowAndItsRefreshStopsOnceItClos
 
     // Every 60 s while the hall is open; the first tick after it closed stops the refresh.
     const std::size_t before = receivedOn("match.getMatchRoomDataExtends").size();
-    advance(30);
+    advanceSettled(30);
     EXPECT_EQ(receivedOn("match.getMatchRoomDataExtends").size(), before);
-    advance(30.5);
+    advanceSettled(31);
     ASSERT_TRUE(pumpUntil([&] { return receivedOn("match.getMatchRoomDataExtends").size() == before + 1; }));
     PanelManager::getInstance().closeAllPanel();
-    advance(60.5);
+    advanceSettled(61);
     EXPECT_FALSE(timer().isHallRefreshing());
-    advance(60.5);
+    advanceSettled(61);
     EXPECT_EQ(receivedOn("match.getMatchRoomDataExtends").size(), before + 1);
 
     // A hall outside its window opens nothing.
@@ -252,6 +276,7 @@ TEST_F(TimerMatchStreamTest, ARunWithTooFewPlayersIsCancelledWhileItsSignUpIsOpe
     const int64_t coins = bagCoins();
     signUp("timer-phz");
     // The pre-match notice while the run's own sign-up screen is open shows nothing.
+    hearPreMatchNotice();
     ASSERT_TRUE(passUntil([this] { return alertShown(TimerMatchController::CANCEL_TEXT); }, 90));
     EXPECT_TRUE(seenAs("TimerMatchNoticeInfreePanel").empty());
     EXPECT_EQ(PanelManager::getInstance().getPanel("TimerSignUpPanel"), nullptr);
@@ -265,7 +290,8 @@ TEST_F(TimerMatchStreamTest, AThreeRoundRunGoesThroughPromotionAndRevivalToItsRe
     signUp("timer-phz");
     PanelManager::getInstance().closeAllPanel();
     // The notice before the start, while free.
-    ASSERT_TRUE(passUntil([this] { return !seenAs("TimerMatchNoticeInfreePanel").empty(); }, 90));
+    hearPreMatchNotice();
+    ASSERT_TRUE(pumpUntil([this] { return !seenAs("TimerMatchNoticeInfreePanel").empty(); }));
     EXPECT_GT(seenAs("TimerMatchNoticeInfreePanel")[0].args.value("offsetSeconds", 0), 0);
     // The first seating clears the screens and shows the waiting screen; the table follows.
     ASSERT_TRUE(passUntil([this] { return !seenAs("TimerMatchAwaitPanel").empty(); }, 90));

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "peer/PeerInput.h"
 #include "peer/PeerRoomJson.h"
 
 namespace peer {
@@ -22,15 +23,11 @@ PeerMatchHost::Outcome answer(Json body) {
 }
 
 std::string text(const Json& body, const char* key) {
-    const Json v = body.is_object() ? body.value(key, Json()) : Json();
-    if (v.is_string()) return v.get<std::string>();
-    if (v.is_number_integer()) return std::to_string(v.get<long long>());
-    return {};
+    return PeerInput::textField(body, key);
 }
 
 const Json& listOf(const Json& j, const char* key) {
-    static const Json empty = Json::array();
-    return j.is_object() && j.contains(key) && j[key].is_array() ? j[key] : empty;
+    return PeerInput::listField(j, key);
 }
 
 const Json* findMatch(const Json& matches, const std::string& id) {
