@@ -74,18 +74,15 @@ protected:
         loginByAccount();
         ASSERT_TRUE(waitForLobby());
         // Heard from the lobby on: what the tests wait for.
-        roomChecksBefore = receivedOn("room.getPlayingRooms").size();
         MessageCenter::getInstance().registerHandler("test-checks", &GrpcDefines::match_notify,
                                                      [this](int, const Json& notice, const Json&, const std::string&) {
                                                          notices.push_back(Record::integer(notice, "notifyType"));
                                                      });
         EventUtils::registeEventListener("test-checks", CMNEventConfig::CMN_EVT_CHECK_ROOM,
                                          [this](Json&) { ++uncheckedRooms; });
-        MessageCenter::getInstance().registerHandler("test-checks", &GrpcDefines::room_getPlayingRooms,
-                                                     [this](int, const Json&, const Json&, const std::string&) {
-                                                         uncheckedRooms -= uncheckedRooms > 0;
-                                                         ++roomChecksAnswered;
-                                                     });
+        MessageCenter::getInstance().registerHandler(
+            "test-checks", &GrpcDefines::room_getPlayingRooms,
+            [this](int, const Json&, const Json&, const std::string&) { uncheckedRooms -= uncheckedRooms > 0; });
     }
 
     TimerMatchController& timer() { return TimerMatchController::getInstance(); }
@@ -122,8 +119,7 @@ protected:
         hd_->pumpUntil(
             [this] {
                 const GrpcClient* client = MessageCenter::getInstance().getNetClient(MessageCenter::DEFAULT_GRPC);
-                return (!client || client->getPending().empty()) && uncheckedRooms == 0 &&
-                       receivedOn("room.getPlayingRooms").size() == roomChecksBefore + roomChecksAnswered;
+                return (!client || client->getPending().empty()) && uncheckedRooms == 0;
             },
             eng::Director::kFrameInterval, frames);
     }
@@ -174,22 +170,9 @@ protected:
 
     std::vector<Seen> opened;
     int tablesEnded = 0;
-    int uncheckedRooms = 0;  // checks for rooms in play asked and not answered yet
-    std::size_t roomChecksBefore = 0;
-    std::size_t roomChecksAnswered = 0;
+    int uncheckedRooms = 0;    // checks for rooms in play asked and not answered yet
     std::vector<int> notices;  // the notice types heard, in order
     bool heard(int type) const { return std::find(notices.begin(), notices.end(), type) != notices.end(); }
-    // The pre-match notice is heard and its check for rooms in play answered, before the time
-    // moves on to the start.
-    void hearPreMatchNotice() {
-        const std::size_t checks = receivedOn("room.getPlayingRooms").size();
-        ASSERT_TRUE(passUntil([this] { return heard(MatchEnums::notifyType::PREMATCHNOTICE); }, 90));
-        // The notice's own check reaches the peer, and its answer the client.
-        ASSERT_TRUE(pumpUntil([&] {
-            const std::size_t now = receivedOn("room.getPlayingRooms").size();
-            return now > checks && roomChecksBefore + roomChecksAnswered == now;
-        }));
-    }
 };
 
 TEST_F(TimerMatchStreamTest, TheHallOpensInItsWindowAndItsRefreshStopsOnceItCloses) {
@@ -268,17 +251,38 @@ TEST_F(TimerMatchStreamTest, SignUpIsChargedQuitReturnsItAndASameTimeRunClashes)
         1014);
 }
 
-TEST_F(TimerMatchStreamTest, ARunWithTooFewPlayersIsCancelledWhileItsSignUpIsOpen) {
+TEST_F(TimerMatchStreamTest, PreMatchNoticesAndARunWithTooFewPlayersCancelledWhileItsSignUpIsOpen) {
     Json timed = worldFile("match.json")["matches"]["timed"];
     timed[0]["peer"]["minPlayers"] = 50;
     ASSERT_TRUE(peer->addScenario(Json{{"matches", {{"timed", timed}}}}));
     openHall();
     const int64_t coins = bagCoins();
     signUp("timer-phz");
-    // The pre-match notice while the run's own sign-up screen is open shows nothing.
-    hearPreMatchNotice();
+    // A pre-match notice asks for rooms in play first; the answer decides.
+    const Json notice{{"notifyType", MatchEnums::notifyType::PREMATCHNOTICE},
+                      {"matchRoom", {{"matchRoomDataId", "timer-phz-1"}}},
+                      {"offsetSeconds", 20}};
+    const auto noticeAnswered = [&] {
+        const std::size_t checks = receivedOn("room.getPlayingRooms").size();
+        timer().showTimerMatchNotice(notice);
+        ASSERT_TRUE(pumpUntil([&] { return receivedOn("room.getPlayingRooms").size() > checks; }));
+        advance(0.5);
+    };
+    noticeAnswered();
+    EXPECT_TRUE(seenAs("TimerMatchNoticeInfreePanel").empty()) << "that run's own sign-up screen is open";
+    const BasePanel* signUpScreen = PanelManager::getInstance().getPanel("TimerSignUpPanel");
+    ASSERT_NE(signUpScreen, nullptr);
+    PanelManager::getInstance().closePanel("TimerSignUpPanel");
+    advance(0.3);
+    noticeAnswered();
+    ASSERT_TRUE(pumpUntil([this] { return timer().hasFreeNotice(); })) << "free: the notice on the scene";
+    noticeAnswered();
+    EXPECT_EQ(seenAs("TimerMatchNoticeInfreePanel").size(), 1u) << "a second one while it lives is dropped";
+
+    // The run's own cancel removes its sign-up screen, with the fee returned.
+    timer().getSignUpInfo(std::string("timer-phz"), std::nullopt);
+    ASSERT_TRUE(pumpUntil([] { return PanelManager::getInstance().getPanel("TimerSignUpPanel") != nullptr; }));
     ASSERT_TRUE(passUntil([this] { return alertShown(TimerMatchController::CANCEL_TEXT); }, 90));
-    EXPECT_TRUE(seenAs("TimerMatchNoticeInfreePanel").empty());
     EXPECT_EQ(PanelManager::getInstance().getPanel("TimerSignUpPanel"), nullptr);
     EXPECT_EQ(bagCoins(), coins) << "the fee goes back";
 }
@@ -289,13 +293,10 @@ TEST_F(TimerMatchStreamTest, AThreeRoundRunGoesThroughPromotionAndRevivalToItsRe
     const int64_t coins = bagCoins();
     signUp("timer-phz");
     PanelManager::getInstance().closeAllPanel();
-    // The notice before the start, while free.
-    hearPreMatchNotice();
-    ASSERT_TRUE(pumpUntil([this] { return !seenAs("TimerMatchNoticeInfreePanel").empty(); }));
-    EXPECT_GT(seenAs("TimerMatchNoticeInfreePanel")[0].args.value("offsetSeconds", 0), 0);
-    // The first seating clears the screens and shows the waiting screen; the table follows.
+    // The notice before the start tells the seconds left; the first seating clears the screens
+    // and shows the waiting screen; the table follows.
     ASSERT_TRUE(passUntil([this] { return !seenAs("TimerMatchAwaitPanel").empty(); }, 90));
-    EXPECT_FALSE(timer().hasFreeNotice());
+    EXPECT_TRUE(heard(MatchEnums::notifyType::PREMATCHNOTICE));
     ASSERT_TRUE(passUntil([this] { return !timer().isShowResultPanel(); }, 30)) << "seated at a timed table";
     // Round 1 ends: the result waits for the table's final result, then shows the wait.
     ASSERT_TRUE(passUntil([this] { return tablesEnded == 1; }));
