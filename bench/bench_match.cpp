@@ -1,11 +1,20 @@
-// The rated match's hot paths: a 40-room match (3 fees, 10 awards a room) built as RateMatchData
-// with its default room, a 100-row leader board built as RateRankData, and a cached board served
-// with its event to a listener, as the board screen's refresh asks for it.
+// The matches' hot paths: a 40-room match (3 fees, 10 awards a room) built as RateMatchData
+// with its default room, a 100-row leader board built as RateRankData, a cached board served
+// with its event to a listener, as the board screen's refresh asks for it; and for the timed
+// matches, 100 room records (5 rounds, 3 fees, 10 awards) merged into the controller's cache,
+// first seen and refreshed, and the "match" group's work on one timed table's "room.finish".
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cstdio>
+
+#include "common/config/CMNEventConfig.h"
 #include "core/event/EventUtils.h"
 #include "core/util/TimeUtils.h"
+#include "match/controller/MatchTaskController.h"
 #include "match/controller/RateMatchController.h"
+#include "match/controller/TimerMatchController.h"
 #include "match/model/rate/RateMatchData.h"
 #include "match/model/rate/RateRankData.h"
 #include "names/MatchEventConfig.h"
@@ -74,6 +83,107 @@ void BM_CachedBoardWithItsEvent(benchmark::State& state) {
     state.counters["events"] = heard;
 }
 BENCHMARK(BM_CachedBoardWithItsEvent)->Unit(benchmark::kMicrosecond);
+
+// A timed run's record as "match.getMatchRoomDataExtends" gives it.
+Json timedRoom(int r) {
+    Json fees = Json::array();
+    for (int f = 0; f < 3; ++f)
+        fees.push_back({{"_id", "t" + std::to_string(r * 3 + f)},
+                        {"type", f == 0 ? 20 : 10},
+                        {"costs", {{{"itemId", f}, {"amount", 100 * (f + 1)}, {"name", "金币"}}}}});
+    Json awards = Json::array();
+    for (int a = 0; a < 10; ++a)
+        awards.push_back(
+            {{"type", 70}, {"section", {a + 1, a + 1}}, {"gains", {{{"itemId", 0}, {"amount", 1000 - a}}}}});
+    Json rounds = Json::array();
+    for (int i = 0; i < 5; ++i)
+        rounds.push_back({{"stage", i == 4 ? 3 : 1},
+                          {"type", i == 4 ? 1 : 2},
+                          {"endRoundConditions", {{{"type", 11}, {"value", 2}}}},
+                          {"nextRoundConditions", {{{"_id", "rank"}, {"value", 96 >> i}}}}});
+    return {{"matchRoomId", "room-" + std::to_string(r)},
+            {"matchRoomDataId", "run-" + std::to_string(r)},
+            {"matchId", "m" + std::to_string(r)},
+            {"name", "定时赛"},
+            {"game", "phz"},
+            {"startTime", 1767250000000},
+            {"playerCount", 40 + r},
+            {"playerStatus", r % 3},
+            {"roundConfig", {{"items", rounds}}},
+            {"recordInfo", {{"bestRank", 3}, {"winChampionshipCount", 1}}},
+            {"fees", fees},
+            {"awards", awards},
+            {"avoidRelegationDuration", 20}};
+}
+
+Json hundredTimedRooms() {
+    Json rooms = Json::array();
+    for (int r = 0; r < 100; ++r) rooms.push_back(timedRoom(r));
+    return rooms;
+}
+
+// Each merge meets an empty cache, as after a login (the login empties it untimed).
+void BM_TimedCacheFirstMerge(benchmark::State& state) {
+    eng::test::HeadlessDirector headless;
+    TimerMatchController& timer = TimerMatchController::getInstance();
+    const Json rooms = hundredTimedRooms();
+    for (auto _ : state) {
+        state.PauseTiming();
+        EventUtils::dispatchEvent(CMNEventConfig::CMN_EVT_LOGINSUCESS);
+        state.ResumeTiming();
+        timer.updateMatchInfo(rooms);
+    }
+    benchmark::DoNotOptimize(timer.getMatchInfoById(std::string("room-99"), std::nullopt));
+}
+BENCHMARK(BM_TimedCacheFirstMerge)->Unit(benchmark::kMicrosecond);
+
+// The hall's 60-second refresh: the same runs again, each record updated in place.
+void BM_TimedCacheRefreshMerge(benchmark::State& state) {
+    eng::test::HeadlessDirector headless;
+    TimerMatchController& timer = TimerMatchController::getInstance();
+    const Json rooms = hundredTimedRooms();
+    timer.updateMatchInfo(rooms);
+    for (auto _ : state) timer.updateMatchInfo(rooms);
+    benchmark::DoNotOptimize(timer.getMatchInfoById(std::string("room-99"), std::nullopt));
+}
+BENCHMARK(BM_TimedCacheRefreshMerge)->Unit(benchmark::kMicrosecond);
+
+// What the group's row does on the push: the tasks' line, then the timed match's result, held
+// while the player sits at the table. The tasks' log line is written, to /dev/null while timed.
+void BM_MatchGroupOnTimedRoomFinish(benchmark::State& state) {
+    eng::test::HeadlessDirector headless;
+    TimerMatchController& timer = TimerMatchController::getInstance();
+    timer.updateMatchInfo(Json::array({timedRoom(7)}));
+    const Json room{{"type", 3},
+                    {"code", 100001},
+                    {"game", "phz"},
+                    {"config", {{"matchRoomDataId", "run-7"}, {"maxPlayers", 3}, {"type", 2}, {"game", "phz"}}}};
+    timer.processRoomInit({{"room", room}});
+    Json finished = room;
+    finished["finishInfo"] = {
+        {"match", Json{{"players", {{{"status", 1}, {"rank", 12}, {"inningCount", 2}, {"rankAtTable", 1}}}},
+                       {"round", 2},
+                       {"alivePlayerCount", 48},
+                       {"leftRoomCount", 5},
+                       {"waitingForNextRound", true},
+                       {"awards", {{{"type", 60}, {"gains", {{{"itemId", 0}, {"amount", 10}}}}}}}}
+                      .dump()}};
+    const Json push{{"room", finished}};
+    std::fflush(stdout);
+    const int saved = dup(STDOUT_FILENO);
+    const int null = open("/dev/null", O_WRONLY);
+    dup2(null, STDOUT_FILENO);
+    for (auto _ : state) {
+        MatchTaskController::getInstance().notHandled("updateTask", push);
+        timer.processRoomFinish(push);
+    }
+    std::fflush(stdout);
+    dup2(saved, STDOUT_FILENO);
+    close(null);
+    close(saved);
+    state.counters["held"] = timer.getCurResultData().has_value();
+}
+BENCHMARK(BM_MatchGroupOnTimedRoomFinish)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -96,17 +96,46 @@ EventListener taskRoute(const char* name, const char* operation, const char* req
     });
 }
 
-// The timed matches likewise; a payload without its field logs under "MatchEvent-" and the name.
-EventListener timerRoute(const char* name, const char* operation, const char* required, const char* line,
+// The timed-match routes log a payload without its field under "MatchEvent-" and the name.
+EventListener timerRoute(const char* name, const char* required, const char* line, std::function<void(const Json&)> fn,
                          const char* alternative = nullptr) {
-    return route(name, [name, operation, required, line, alternative](const Json& p) {
+    return route(name, [name, required, line, alternative, fn = std::move(fn)](const Json& p) {
         if (!Record::find(p, required) && !(alternative && Record::find(p, alternative))) {
             printLog((std::string("MatchEvent-") + name).c_str(), "%s", line);
             return;
         }
-        // A callback waits for the timed match's own answer, which does not come yet.
-        TimerMatchController::getInstance().notHandled(operation, p);
+        fn(p);
     });
+}
+
+TimerMatchController& timer() {
+    return TimerMatchController::getInstance();
+}
+
+std::optional<std::string> idIn(const Json& p, const char* key) {
+    return Record::toId(Record::field(p, key));
+}
+
+std::vector<EventListener> timerRoutes() {
+    return {
+        timerRoute(M::MATCH_EVT_ENTER_TIMER_MATCH, "gameId", "need gameID",
+                   [](const Json& p) { timer().requestEnterTimer(Record::toInt(Record::field(p, "gameId"))); }),
+        timerRoute(
+            M::MATCH_EVT_BACK_TIMER_FROM_GAME, "gameId", "need gameID",
+            [](const Json& p) { timer().requestBackTimer(idIn(p, "gameId"), idIn(p, "matchRoomDataId")); },
+            "matchRoomDataId"),
+        timerRoute(
+            M::MATCH_EVT_OPEN_TIMER_GAME_START, "matchRoomDataId", "need matchRoomDataId",
+            [](const Json& p) { timer().showStartAnimation(idIn(p, "matchRoomDataId").value_or(""), callbackOf(p)); }),
+        // The desk line is answered after every retry, so its callback is taken to be kept.
+        timerRoute(M::MATCH_EVT_GET_TIMER_INFO, "matchRoomDataId", "need matchRoomDataId",
+                   [](const Json& p) {
+                       EventCallbacks::Callback desk = EventCallbacks::getInstance().take(Record::field(p, "callback"));
+                       timer().getDeskInfo(idIn(p, "matchRoomDataId").value_or(""), std::move(desk));
+                   }),
+        timerRoute(M::MATCH_EVT_OPEN_TIMER_END, "data", "need room.finish",
+                   [](const Json& p) { timer().processFinishInfo(Record::field(p, "data"), callbackOf(p)); }),
+    };
 }
 
 }  // namespace
@@ -117,13 +146,6 @@ void MatchEventRegister::registerListeners() {
     listeners.push_back(taskRoute(M::MATCH_EVT_IS_TASK_FINISH, "finishTask"));
     listeners.push_back(taskRoute(M::MATCH_CREATE_TASK_BUTTON, "getTaskNode", "parent"));
     listeners.push_back(taskRoute(M::MATCH_OPEN_TASK_BTN_ANIMATION, "openAnimation", "status"));
-    listeners.push_back(timerRoute(M::MATCH_EVT_ENTER_TIMER_MATCH, "requestEnterTimer", "gameId", "need gameID"));
-    listeners.push_back(
-        timerRoute(M::MATCH_EVT_BACK_TIMER_FROM_GAME, "requestBackTimer", "gameId", "need gameID", "matchRoomDataId"));
-    listeners.push_back(timerRoute(M::MATCH_EVT_OPEN_TIMER_GAME_START, "showStartAnimation", "matchRoomDataId",
-                                   "need matchRoomDataId"));
-    listeners.push_back(
-        timerRoute(M::MATCH_EVT_GET_TIMER_INFO, "getDeskInfo", "matchRoomDataId", "need matchRoomDataId"));
-    listeners.push_back(timerRoute(M::MATCH_EVT_OPEN_TIMER_END, "processFinishInfo", "data", "need room.finish"));
+    for (EventListener& l : timerRoutes()) listeners.push_back(std::move(l));
     EventUtils::registeAllListeners(TAG, std::move(listeners));
 }

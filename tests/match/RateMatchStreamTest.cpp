@@ -14,6 +14,7 @@
 #include "core/util/TimeUtils.h"
 #include "core/view/ViewRegistry.h"
 #include "lobby/controller/JumpController.h"
+#include "match/MatchStreamBed.h"
 #include "match/controller/MatchDataController.h"
 #include "match/controller/RateMatchController.h"
 #include "match/message/MatchWatcher.h"
@@ -25,33 +26,20 @@
 #include "peer/PeerSteppedClock.h"
 #include "phz/run.h"
 #include "record/Record.h"
-#include "support/LoginTestBed.h"
 
 namespace {
 
 namespace M = MatchEventConfig;
 
-class RateMatchStreamTest : public LoginTestBed {
+class RateMatchStreamTest : public MatchStreamBed {
 protected:
     struct Opened {
         std::string cls;
         Json args;
     };
 
-    ~RateMatchStreamTest() override {
-        if (peer) peer->stop();
-        if (hd_) TimeUtils::setDeviceClock(nullptr);
-    }
-
     void SetUp() override {
-        peer::PeerOptions options;
-        options.clock = &clock;
-        peer = std::make_unique<peer::PeerServer>(options);
-        ASSERT_TRUE(peer->addScenario(scenarioFile("login.json")));
-        ASSERT_TRUE(peer->addScenario(worldFile("match.json")));
-        ASSERT_TRUE(peer->start());
-        boot();
-        TimeUtils::setDeviceClock([this] { return deviceNow; });
+        startPeer();
         for (const char* cls : {"RateMatchPanel", "RateRecommandPanel", "RateMatchWaitPanel", "RateRankPanel",
                                 "RankShowRewardPanel", "RateRankRecordPanel", "RateMatchSignUpCostPanel"}) {
             const std::string c = cls;
@@ -106,8 +94,6 @@ protected:
         clock.advanceTo(clock.nowMs() + s * 1000);
     }
 
-    int64_t deviceNow = 1767250000;
-    peer::PeerSteppedClock clock;
     std::vector<Opened> opened;
 };
 

@@ -127,4 +127,16 @@ int PeerInput::intField(const Json& object, const char* key, int fallback, int l
     return it->get<int>();
 }
 
+std::string PeerInput::textField(const Json& object, const char* key) {
+    const Json v = object.is_object() ? object.value(key, Json()) : Json();
+    if (v.is_string()) return v.get<std::string>();
+    if (v.is_number_integer()) return std::to_string(v.get<long long>());
+    return {};
+}
+
+const Json& PeerInput::listField(const Json& object, const char* key) {
+    static const Json empty = Json::array();
+    return object.is_object() && object.contains(key) && object[key].is_array() ? object[key] : empty;
+}
+
 }  // namespace peer

@@ -33,6 +33,11 @@ public:
     // std::invalid_argument naming the key when the value is not an integer from lo to hi
     // (never truncated).
     static int intField(const nlohmann::json& object, const char* key, int fallback, int lo, int hi);
+    // The field as text: a text as it is, an integer as its digits (ids come both ways); empty
+    // for anything else or no field.
+    static std::string textField(const nlohmann::json& object, const char* key);
+    // The field when it is a list, else a shared empty list.
+    static const nlohmann::json& listField(const nlohmann::json& object, const char* key);
 };
 
 }  // namespace peer

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "peer/PeerInput.h"
 #include "peer/PeerRoomJson.h"
 
 namespace peer {
@@ -22,15 +23,11 @@ PeerMatchHost::Outcome answer(Json body) {
 }
 
 std::string text(const Json& body, const char* key) {
-    const Json v = body.is_object() ? body.value(key, Json()) : Json();
-    if (v.is_string()) return v.get<std::string>();
-    if (v.is_number_integer()) return std::to_string(v.get<long long>());
-    return {};
+    return PeerInput::textField(body, key);
 }
 
 const Json& listOf(const Json& j, const char* key) {
-    static const Json empty = Json::array();
-    return j.is_object() && j.contains(key) && j[key].is_array() ? j[key] : empty;
+    return PeerInput::listField(j, key);
 }
 
 const Json* findMatch(const Json& matches, const std::string& id) {
@@ -43,7 +40,8 @@ const Json* findMatch(const Json& matches, const std::string& id) {
 
 bool PeerMatchHost::handles(const std::string& path) {
     return path == "match.getMatchInfo" || path == "gameDispatcher.joinMatchRoom" || path == "match.getRankInfo" ||
-           path == "match.getRankAward" || path == "match.getRankHistory" || path == "item.synAllItems";
+           path == "match.getRankAward" || path == "match.getRankHistory" || path == "item.synAllItems" ||
+           PeerTimedMatches::handles(path);
 }
 
 void PeerMatchHost::setTables(TableMaker tables) {
@@ -54,6 +52,10 @@ void PeerMatchHost::setTables(TableMaker tables) {
 PeerMatchHost::Outcome PeerMatchHost::request(const std::string& guid, const std::string& path, const Json& body,
                                               const Json& matches, const Json& bag) {
     if (path == "item.synAllItems") return {0, bag_.items(guid, bag), {}};
+    if (PeerTimedMatches::handles(path)) {
+        PeerTimedMatches::Outcome o = timed_.request(guid, path, body, matches, bag);
+        return {o.status, std::move(o.body), std::move(o.pushes)};
+    }
     if (path == "match.getMatchInfo") return matchInfo(guid, body, matches);
     if (path == "gameDispatcher.joinMatchRoom") return joinTable(guid, body, matches, bag);
     if (path == "match.getRankInfo") return rankInfo(body, matches);

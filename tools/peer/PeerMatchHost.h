@@ -9,6 +9,7 @@
 
 #include "peer/PeerBag.h"
 #include "peer/PeerRoom.h"
+#include "peer/PeerTimedMatches.h"
 
 namespace peer {
 
@@ -20,7 +21,8 @@ namespace peer {
 // as: a body naming another user is refused (1014). A table request checks the player's coins
 // against the room's entry range, takes the fee and has the room host seat the player at a gold
 // table with robots; `joinStatus` (1007, 1111) refuses every table request as a server without
-// opponents does. Rank awards are given by a test's ask, each claimable by its owner once.
+// opponents does. Rank awards are given by a test's ask, each claimable by its owner once. The
+// timed matches' requests go to PeerTimedMatches.
 // Every method may be called from any thread.
 class PeerMatchHost {
 public:
@@ -49,6 +51,8 @@ public:
     // The coin changes of a gold table that ended, within the coins each player holds.
     Json settle(const PeerRoom& room, std::vector<PeerPush>& pushes);
     PeerBag& bag() { return bag_; }
+    // The timed matches of the same section, which take their fees from the same bags.
+    PeerTimedMatches& timed() { return timed_; }
 
 private:
     struct Award {
@@ -67,6 +71,7 @@ private:
 
     std::unique_ptr<PeerBag> ownBag_;
     PeerBag& bag_;
+    PeerTimedMatches timed_{bag_, kOtherUser};
     TableMaker tables_;
     std::mutex mutex_;
     std::map<std::string, Award> awards_;

@@ -49,6 +49,7 @@ struct PeerRoomOptions {
 // The room protocol's codes as this server sends them.
 namespace PeerCodes {
 inline constexpr int kPrivateRoom = 1;  // room `type`
+inline constexpr int kMatchRoom = 3;    // room `type` of a timed match's table
 inline constexpr int kMixRoom = 4;      // room `type` of a rated match's gold table
 inline constexpr int kWait = 1;         // playingState: waiting for players or for the next round
 inline constexpr int kPlaying = 2;

@@ -351,6 +351,27 @@ PeerRoomHost::Outcome PeerRoomHost::createMatchRoom(const std::string& guid, con
     return o;
 }
 
+PeerRoomHost::Outcome PeerRoomHost::createTimedRoom(const std::string& guid, const Json& config, int hands) {
+    std::lock_guard lock(mutex_);
+    out_.clear();
+    Json body{{"config", config.is_object() ? config : Json::object()}};
+    body["config"]["totalRound"] = hands;
+    Outcome o;
+    o.reply = createRoom(guid, body, nullptr, [&](PeerRoom& room) {
+        room.type = PeerCodes::kMatchRoom;
+        room.config["type"] = 2;
+        room.config["matchRoomDataId"] = body["config"].value("matchRoomDataId", Json(""));
+        room.players.at(guid).ready = true;
+    });
+    o.pushes = std::exchange(out_, {});
+    return o;
+}
+
+void PeerRoomHost::setTimedFinish(TimedFinish finish) {
+    std::lock_guard lock(mutex_);
+    timedFinish_ = std::move(finish);
+}
+
 void PeerRoomHost::setGoldSettle(GoldSettle settle) {
     std::lock_guard lock(mutex_);
     goldSettle_ = std::move(settle);
@@ -881,7 +902,8 @@ void PeerRoomHost::closeRound(PeerRoom& room) {
     room.roundSerial = nextSerial_++;
     bool humanWaits = false;
     for (auto& [g, p] : room.players) {
-        p.ready = p.robot || p.takenOver;
+        // A timed table plays its hands on without anyone readying.
+        p.ready = p.robot || p.takenOver || room.type == PeerCodes::kMatchRoom;
         humanWaits = humanWaits || !p.ready;
     }
     if (!humanWaits) later(kNextRoundMs, room.code, room.roundSerial, [this](PeerRoom& rr) { maybeStartRound(rr); });
@@ -891,8 +913,13 @@ void PeerRoomHost::closeRound(PeerRoom& room) {
 
 namespace peer {
 
-void PeerRoomHost::endRoom(PeerRoom& room, int playingState, const Json& finishInfo) {
+void PeerRoomHost::endRoom(PeerRoom& room, int playingState, const Json& lastFinish) {
     room.playingState = playingState;
+    Json finishInfo = lastFinish;
+    if (room.type == PeerCodes::kMatchRoom && timedFinish_) {
+        if (!finishInfo.is_object()) finishInfo = Json::object();
+        finishInfo["match"] = timedFinish_(room, out_);
+    }
     Json finalInfo = PeerSettlement::finalInfo(room);
     finalInfo["roomInfo"] = Json{{"code", room.code}, {"endTime", clock_.nowMs()}}.dump();
     if (room.rateRoomInfo.is_object() && goldSettle_) finalInfo["rateInfos"] = goldSettle_(room, out_);

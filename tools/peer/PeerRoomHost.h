@@ -62,6 +62,14 @@ public:
     // into the host.
     using GoldSettle = std::function<Json(const PeerRoom& room, std::vector<PeerPush>& pushes)>;
     void setGoldSettle(GoldSettle settle);
+    // A timed match's table: `hands` hands, the player seated and ready, robots in the other
+    // seats; `config` carries the run (`matchRoomDataId`) and the seats. No one readies between
+    // hands. Its last "room.finish" carries `finishInfo.match` from the timed-match hook.
+    Outcome createTimedRoom(const std::string& guid, const Json& config, int hands);
+    // The match info of a timed table that ended. It runs under the host's lock and must not
+    // call back into the host.
+    using TimedFinish = std::function<Json(const PeerRoom& room, std::vector<PeerPush>& pushes)>;
+    void setTimedFinish(TimedFinish finish);
     // The room as that player sees it while seated in it and it is open; null otherwise.
     Json seatedRoom(const std::string& guid, int code) const;
     // The open room as someone outside it sees it (no hand shown); null once it closed.
@@ -135,6 +143,7 @@ private:
     Sink sink_;
     SeatGuard seatGuard_;
     GoldSettle goldSettle_;
+    TimedFinish timedFinish_;
     mutable std::mutex mutex_;
     std::map<int, PeerRoom> rooms_;
     PeerReplayStore replays_;

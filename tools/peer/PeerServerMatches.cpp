@@ -1,5 +1,5 @@
-// The rated matches' side of the server: requests to the match host, its gold tables made by
-// the room host, and the pushes a test asks for.
+// The matches' side of the server: requests to the match host, its gold and timed tables made
+// by the room host, and the pushes a test asks for.
 #include "peer/PeerServer.h"
 
 #include "connector.pb.h"
@@ -15,6 +15,16 @@ void PeerServer::connectGoldTables() {
         PeerRoomHost::Outcome made = rooms_->createMatchRoom(guid, config, info, baseScore);
         return PeerMatchHost::Outcome{made.reply.status, std::move(made.reply.body), std::move(made.pushes)};
     });
+    // A timed table is a room of the room host too; its end tells the timed match of the seats.
+    rooms_->setTimedFinish(
+        [this](const PeerRoom& room, std::vector<PeerPush>&) { return matches_.timed().tableEnded(room); });
+    PeerClock* clock = options_.clock ? options_.clock : roomClock_.get();
+    matches_.timed().connect(
+        *clock,
+        [this](const std::string& guid, const Json& config, int hands) {
+            return rooms_->createTimedRoom(guid, config, hands).pushes;
+        },
+        [this](std::vector<PeerPush> pushes) { deliverPushes(pushes); });
 }
 
 void PeerServer::matchRequest(const std::shared_ptr<PeerSession>& session, const ConnectRequest& request) {

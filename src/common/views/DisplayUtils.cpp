@@ -1,5 +1,7 @@
 #include "common/views/DisplayUtils.h"
 
+#include <algorithm>
+
 #include "common/views/ShareStorage.h"
 
 #include "common/config/ResConfig.h"
@@ -299,6 +301,13 @@ void DisplayUtils::answerRuntime(const Json& answer) {
 
 void DisplayUtils::openRnWebview(const std::string& address) {
     if (address.empty()) return;
+    // The address may come from a server (a banner's link): the in-app view opens web pages
+    // only, as the system browser does.
+    if (!eng::UrlOpener::isAllowedUrl(address)) {
+        const std::string scheme = address.substr(0, std::min(address.find(':'), std::size_t{16}));
+        printLog("DisplayUtils", "refused to open an address in the web view (scheme \"%s\")", scheme.c_str());
+        return;
+    }
     ReactNativeUtil::showWebView({{{"uri", address}}, [](const Json& answer, const Json&) { answerRuntime(answer); }});
 }
 

@@ -71,6 +71,8 @@ public:
 
     // Fetches the item configurations of the rewards, then opens the reward panel.
     static void openGetRewardPanel(const Json& rewards);
+    // The in-app web view; like the system browser it opens only absolute http and https
+    // addresses, and logs and drops any other.
     static void openRnWebview(const std::string& address);
     // Only http and https addresses reach the system browser; others are refused (logged).
     static bool openNormalWebview(const std::string& address);

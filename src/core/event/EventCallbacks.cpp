@@ -31,6 +31,16 @@ bool EventCallbacks::call(const Json& token, const Json& result) {
     return true;
 }
 
+EventCallbacks::Callback EventCallbacks::take(const Json& token) {
+    int64_t id = 0;
+    if (!tokenOf(token, id)) return {};
+    const auto it = callbacks_.find(id);
+    if (it == callbacks_.end()) return {};
+    Callback fn = std::move(it->second);
+    callbacks_.erase(it);
+    return fn;
+}
+
 bool EventCallbacks::has(const Json& token) const {
     int64_t id = 0;
     return tokenOf(token, id) && callbacks_.count(id) > 0;

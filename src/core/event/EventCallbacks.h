@@ -21,6 +21,9 @@ public:
     // Runs and forgets the callback of `token` (a number in the event data); false when the
     // token names none (any other value included).
     bool call(const Json& token, const Json& result = nullptr);
+    // Takes the callback of `token` out, for a receiver that answers more than once (a desk line
+    // asked again after each retry); an empty one when the token names none.
+    Callback take(const Json& token);
     // Whether the event data's `callback` names a waiting callback.
     bool has(const Json& token) const;
     std::size_t size() const { return callbacks_.size(); }

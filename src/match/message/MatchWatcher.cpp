@@ -28,12 +28,25 @@ Handler rated(void (RateMatchController::*method)(const Json&)) {
     };
 }
 
-// The timed matches and the tasks are not run yet: the push is logged as not handled by both,
-// the task controller's operation first.
-Handler notYet(const char* task, const char* timer = nullptr) {
+// The tasks are not run yet: a room push is logged as not handled by the task controller, then
+// handed to the timed matches, which follow every room.
+Handler roomPush(const char* task, void (TimerMatchController::*timer)(const Json&) = nullptr) {
     return [task, timer](int, const Json& reply, const Json&, const std::string&) {
-        if (task) MatchTaskController::getInstance().notHandled(task, reply);
-        if (timer) TimerMatchController::getInstance().notHandled(timer, reply);
+        MatchTaskController::getInstance().notHandled(task, reply);
+        if (timer) (TimerMatchController::getInstance().*timer)(reply);
+    };
+}
+
+Handler finishPush() {
+    return [](int, const Json& reply, const Json&, const std::string&) {
+        MatchTaskController::getInstance().notHandled("updateTask", reply);
+        TimerMatchController::getInstance().processRoomFinish(reply);
+    };
+}
+
+Handler notice() {
+    return [](int, const Json& reply, const Json&, const std::string&) {
+        TimerMatchController::getInstance().showTimerMatchNotice(reply);
     };
 }
 
@@ -47,17 +60,17 @@ const std::vector<std::pair<const CallDescriptor*, Handler>>& rows() {
         {&G::match_rankAwardPush, rated(&RateMatchController::processRateRankReward)},
         {&G::match_getRankAward, rated(&RateMatchController::processGetRankReward)},
         {&G::match_getRankHistory, rated(&RateMatchController::processHistory)},
-        {&G::room_init, notYet("processGetTaskReply", "processRoomInit")},
-        {&G::room_sync, notYet("processGetTaskReply", "processRoomSync")},
-        {&G::room_observe, notYet("updateTask")},
-        {&G::room_make, notYet("updateTask")},
-        {&G::room_finish, notYet("updateTask", "processRoomFinish")},
+        {&G::room_init, roomPush("processGetTaskReply", &TimerMatchController::processRoomInit)},
+        {&G::room_sync, roomPush("processGetTaskReply", &TimerMatchController::processRoomSync)},
+        {&G::room_observe, roomPush("updateTask")},
+        {&G::room_make, roomPush("updateTask")},
+        {&G::room_finish, finishPush()},
         {&G::ui_getMatchHall, paired(&D::processGetMatchHallInfo)},
         {&G::match_getMatchRoomDataExtends, paired(&D::processGetMatchRoomDataExtends)},
         {&G::match_getMatchRoomDataExtend, paired(&D::processGetMatchRoomDataExtend)},
         {&G::match_signUp, paired(&D::processSignUpMatch)},
         {&G::match_quitMatch, paired(&D::processQuitMatch)},
-        {&G::match_notify, notYet(nullptr, "showTimerMatchNotice")},
+        {&G::match_notify, notice()},
         {&G::match_getPlayerProps, paired(&D::processPlayerProps)},
         {&G::match_getPlayingMutexMatchRoomDataExtend, paired(&D::processPlayingMutexMatchRoomDataExtend)},
         {&G::match_avoidRelegation, paired(&D::processAvoidRelegation)},

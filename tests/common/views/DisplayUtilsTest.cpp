@@ -260,6 +260,19 @@ TEST_F(DisplayUtilsTest, OnlyWebAddressesReachTheBrowserAndTheRuntimesTextsBecom
     EXPECT_EQ(Toast::liveCount(), 0u) << "the runtime answers on the next tick";
     hd_.stepFrames(1);
     EXPECT_EQ(Toast::liveCount(), 1u);
+
+    // The in-app view takes web addresses only: the others are dropped with a log line.
+    testing::internal::CaptureStdout();
+    for (const char* address : {"file:///etc/passwd", "javascript:alert(1)", "/Home/help", "-x http://a"})
+        DisplayUtils::openRnWebview(address);
+    DisplayUtils::openRnWebview("https://example.com/help");
+    const std::string out = testing::internal::GetCapturedStdout();
+    std::size_t refused = 0;
+    for (std::size_t at = out.find("refused to open an address in the web view"); at != std::string::npos;
+         at = out.find("refused to open an address in the web view", at + 1))
+        ++refused;
+    EXPECT_EQ(refused, 4u) << out;
+    EXPECT_EQ(out.find("javascript:alert"), std::string::npos) << "only the scheme is logged";
 }
 
 }  // namespace

@@ -23,6 +23,18 @@ TEST_F(EventCallbacksTest, ACallbackRunsOnceThroughItsTokenAndNeverThroughAnothe
     const int64_t failing = callbacks.stash([](const Json&) { throw std::runtime_error("boom"); });
     EXPECT_TRUE(callbacks.call(failing));
     EXPECT_EQ(callbacks.size(), 0u);
+
+    // A receiver that answers more than once takes the callback out: the token is spent.
+    int answers = 0;
+    const int64_t kept = callbacks.stash([&answers](const Json&) { ++answers; });
+    EXPECT_FALSE(callbacks.take(Json(kept + 1))) << "another token takes nothing";
+    const EventCallbacks::Callback taken = callbacks.take(kept);
+    ASSERT_TRUE(taken);
+    taken(nullptr);
+    taken(nullptr);
+    EXPECT_EQ(answers, 2);
+    EXPECT_FALSE(callbacks.has(kept));
+    EXPECT_FALSE(callbacks.take(kept));
 }
 
 }  // namespace

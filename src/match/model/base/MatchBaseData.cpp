@@ -3,11 +3,15 @@
 #include "match/model/base/MatchFields.h"
 #include "record/Record.h"
 
-MatchBaseData::MatchBaseData(Json record, const RoomFactory& makeRoom) : record_(std::move(record)) {
+MatchBaseData::MatchBaseData(Json record, const RoomFactory& makeRoom)
+    : record_(std::make_shared<Json>(std::move(record))) {
     int index = 1;
-    for (const Json& room : MatchFields::list(record_, "matchRooms")) {
+    const Json& rooms = MatchFields::list(*record_, "matchRooms");
+    rooms_.reserve(rooms.size());
+    for (const Json& room : rooms) {
+        std::shared_ptr<const Json> part(record_, &room);
         std::unique_ptr<MatchBaseRoomData> made =
-            makeRoom ? makeRoom(room, index) : std::make_unique<MatchBaseRoomData>(room, index);
+            makeRoom ? makeRoom(std::move(part), index) : std::make_unique<MatchBaseRoomData>(std::move(part), index);
         ++index;
         byId_[made->getMatchRoomDataId()] = made.get();
         rooms_.push_back(std::move(made));
@@ -16,7 +20,7 @@ MatchBaseData::MatchBaseData(Json record, const RoomFactory& makeRoom) : record_
 }
 
 std::string MatchBaseData::getMatchId() const {
-    return MatchFields::id(record_, "_id");
+    return MatchFields::id(*record_, "_id");
 }
 
 MatchBaseRoomData* MatchBaseData::getMatchRoom(const std::string& matchRoomDataId) const {
@@ -25,17 +29,18 @@ MatchBaseRoomData* MatchBaseData::getMatchRoom(const std::string& matchRoomDataI
 }
 
 std::string MatchBaseData::getName() const {
-    return MatchFields::text(record_, "name");
+    return MatchFields::text(*record_, "name");
 }
 
 int MatchBaseData::getOnlineNum() {
-    if (record_.is_object() && record_.contains("onlinePlayerCount") &&
-        MatchFields::integer(record_, "onlinePlayerCount") == 0) {
+    Json& record = *record_;
+    if (record.is_object() && record.contains("onlinePlayerCount") &&
+        MatchFields::integer(record, "onlinePlayerCount") == 0) {
         int sum = 0;
         for (const auto& room : rooms_) sum += room->getOnlineNum();
-        record_["onlinePlayerCount"] = sum;
+        record["onlinePlayerCount"] = sum;
     }
-    return MatchFields::integer(record_, "onlinePlayerCount", 0);
+    return MatchFields::integer(record, "onlinePlayerCount", 0);
 }
 
 void MatchBaseData::processDefaultMatch() {

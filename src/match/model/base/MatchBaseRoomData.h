@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,14 +11,19 @@
 
 // One room of a match over its server record: its place in the match's list (from 1), and its
 // fees and awards in server order, also grouped by kind. Rated and timed rooms derive from it.
+// A room of a match reads the match's record in place (`record` points into it and keeps it
+// alive), and so do its fees and awards: building a match copies none of its rooms.
 class MatchBaseRoomData {
 public:
-    MatchBaseRoomData(Json record, int index = 1);
+    MatchBaseRoomData(std::shared_ptr<const Json> record, int index = 1);
+    // A room record of its own.
+    explicit MatchBaseRoomData(Json record, int index = 1);
     virtual ~MatchBaseRoomData() = default;
     MatchBaseRoomData(const MatchBaseRoomData&) = delete;
     MatchBaseRoomData& operator=(const MatchBaseRoomData&) = delete;
 
-    // Rebuild the fees or awards from a server list; a missing list counts as empty.
+    // Rebuild the fees or awards from a server list; a missing list counts as empty. A list of
+    // the room's own record is read in place, any other is kept as a copy.
     void processFees(const Json& list);
     void processAwards(const Json& list);
 
@@ -39,12 +45,23 @@ public:
     std::string getGameGroup() const;
     std::string getRankKey() const;
     const Json& getIcons() const;
-    const Json& getServerData() const { return record_; }
+    const Json& getServerData() const { return *record_; }
 
 protected:
-    Json record_;
+    const Json& record() const { return *record_; }
+    // A part of the record that keeps the whole alive, for a derived room's own records.
+    std::shared_ptr<const Json> sharedPart(const Json& part) const {
+        return std::shared_ptr<const Json>(record_, &part);
+    }
+    // Replaces the record; the fees and awards still read the one they were built from until
+    // they are rebuilt.
+    void setRecord(std::shared_ptr<const Json> record) { record_ = std::move(record); }
 
 private:
+    // The list shared with what keeps it alive: the room's record when it is one of its fields.
+    std::shared_ptr<const Json> shareList(const Json& list) const;
+
+    std::shared_ptr<const Json> record_;
     int index_;
     std::vector<MatchFeeData> fees_;
     std::map<int, std::vector<const MatchFeeData*>> feesByType_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -7,18 +8,20 @@
 #include "match/model/base/MatchSection.h"
 
 // One fee of a match room: its kind, its section (the coin range of an entry fee) and its costs.
+// It reads its room's record in place: `record` points into the JSON that holds it and keeps
+// that JSON alive, so a match of many rooms is not copied once per fee.
 class MatchFeeData {
 public:
-    explicit MatchFeeData(Json record);
+    explicit MatchFeeData(std::shared_ptr<const Json> record);
 
     const Json& getFeeCost() const;
     int getFeeType() const;
     int getFeeSubType() const;
     const MatchSection* getSection() const { return section_ ? &*section_ : nullptr; }
     std::string getFeeId() const;
-    const Json& getServerData() const { return record_; }
+    const Json& getServerData() const { return *record_; }
 
 private:
-    Json record_;
+    std::shared_ptr<const Json> record_;
     std::optional<MatchSection> section_;
 };

@@ -2,8 +2,8 @@
 
 namespace {
 
-std::unique_ptr<MatchBaseRoomData> makeRateRoom(const Json& record, int index) {
-    return std::make_unique<RateMatchRoomData>(record, index);
+std::unique_ptr<MatchBaseRoomData> makeRateRoom(std::shared_ptr<const Json> record, int index) {
+    return std::make_unique<RateMatchRoomData>(std::move(record), index);
 }
 
 }  // namespace

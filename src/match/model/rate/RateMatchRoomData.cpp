@@ -5,7 +5,7 @@
 #include "match/model/base/MatchFields.h"
 
 int RateMatchRoomData::getBaseScore() const {
-    return MatchFields::integer(record_, "baseScore", 0);
+    return MatchFields::integer(record(), "baseScore", 0);
 }
 
 const MatchSection* RateMatchRoomData::getRateSection() const {

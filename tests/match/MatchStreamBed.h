@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "core/util/TimeUtils.h"
+#include "peer/PeerSteppedClock.h"
+#include "support/LoginTestBed.h"
+
+// The matches against the peer on a stepped clock: the peer takes the login's rules, the demo
+// world's matches and any further scenarios, the client boots, and the device's clock reads the
+// test's time, which the test moves with the peer's.
+class MatchStreamBed : public LoginTestBed {
+protected:
+    ~MatchStreamBed() override {
+        if (peer) peer->stop();
+        if (hd_) TimeUtils::setDeviceClock(nullptr);
+    }
+
+    void startPeer(const std::vector<Json>& more = {}) {
+        peer::PeerOptions options;
+        options.clock = &clock;
+        peer = std::make_unique<peer::PeerServer>(options);
+        ASSERT_TRUE(peer->addScenario(scenarioFile("login.json")));
+        ASSERT_TRUE(peer->addScenario(worldFile("match.json")));
+        for (const Json& scenario : more) ASSERT_TRUE(peer->addScenario(scenario));
+        ASSERT_TRUE(peer->start());
+        boot();
+        TimeUtils::setDeviceClock([this] { return deviceNow; });
+    }
+
+    int64_t deviceNow = 1767250000;
+    peer::PeerSteppedClock clock;
+};
