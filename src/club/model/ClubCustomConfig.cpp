@@ -25,9 +25,9 @@ std::string ClubCustomConfig::getSummaryWithNameAndPayment(const Json& customCon
     const Json& paymentType = Record::field(config, "paymentType");
     const std::string payment = ClubFormatter::getPaymentString(paymentType).value_or("");
     if (Record::toInt(paymentType) == kMonthCardPayment) return "(" + name + " " + payment + ")";
-    const Json costs =
-        RuleTemplateManager::getCosts(templateId, Record::field(config, "totalRound"), Record::field(config, "maxPlayers"),
-                                      paymentType, RuleTemplateManager::CHANNEL::CLUB);
+    const Json costs = RuleTemplateManager::getCosts(templateId, Record::field(config, "totalRound"),
+                                                     Record::field(config, "maxPlayers"), paymentType,
+                                                     RuleTemplateManager::CHANNEL::CLUB);
     if (!costs.is_array() || costs.empty()) return "(" + name + ")";
     const int64_t amount = Record::int64(costs[0], "amount") + Record::int64(config, "extraCostAmount");
     return "(" + name + "  " + payment + "  " + std::to_string(amount) + Record::text(costs[0], "name") + ")";
@@ -40,7 +40,8 @@ std::string ClubCustomConfig::getSummaryWithBasic(const Json& customConfig) {
     const std::string rate = "得分倍率" + rateText(Record::field(config, "baseScore")) + "倍";
     const std::optional<int64_t> makeTime = Record::toInt64(Record::field(config, "makeTime"));
     if (makeTime == clubConsts::CLUB_INT_MAX) return head + "出牌不限时/" + rate;
-    if (makeTime && *makeTime != 0 && *makeTime < 60) return head + "出牌时限" + std::to_string(*makeTime) + "秒/" + rate;
+    if (makeTime && *makeTime != 0 && *makeTime < 60)
+        return head + "出牌时限" + std::to_string(*makeTime) + "秒/" + rate;
     if (makeTime && *makeTime >= 60) return head + "出牌时限" + std::to_string(*makeTime / 60) + "分钟/" + rate;
     return head + rate;
 }
