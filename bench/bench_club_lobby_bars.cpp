@@ -1,6 +1,7 @@
 // The club lobby's bars, headless with their pictures cached: building the top bar with a
 // switcher of 20 clubs, one refresh of the month-card countdown, and opening the desk rule
-// dialog of a 12-line template.
+// dialog of a 12-line template (its first frame, drawn at the opening scale, with no text or
+// resized copy left from an earlier open).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -19,6 +20,8 @@
 #include "core/util/ScheduleUtils.h"
 #include "core/util/TimeUtils.h"
 #include "engine/core/Director.h"
+#include "engine/draw/DrawServices.h"
+#include "engine/draw/PrescaledCache.h"
 #include "engine/ui/ListView.h"
 #include "lobby/run.h"
 #include "support/engine/HeadlessDirector.h"
@@ -116,6 +119,9 @@ void BM_DeskRuleDialogOf12Lines(benchmark::State& state) {
         }
         panels.closePanel("ClubLobbyDeskRulePanel", true, true);
         lobby.headless.stepFrames(2, 0.f);
+        // Every open is a first one: the pictures stay decoded, as the lobby has drawn them, but
+        // no resized copy of the dialog's frame at its opening scale is left from the last open.
+        eng::DrawServices::of(lobby.headless.director()).prescaled().clear();
         state.ResumeTiming();
     }
     RuleTemplateManager::clear();

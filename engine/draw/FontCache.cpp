@@ -23,11 +23,14 @@ FontCache::~FontCache() {
     if (ttfReady_) TTF_Quit();
 }
 
+// A found font is remembered: resolving looks through every search folder on disk, and text asks
+// for its font at every layout. One not found is looked for again, since it may yet be downloaded.
 std::string FontCache::pathFor(const std::string& name) {
     if (name.empty()) return bundled_;
+    if (auto it = found_.find(name); it != found_.end()) return it->second;
     std::string path = resolver_ ? resolver_(name) : name;
     std::error_code ec;
-    if (!path.empty() && std::filesystem::is_regular_file(path, ec)) return path;
+    if (!path.empty() && std::filesystem::is_regular_file(path, ec)) return found_[name] = path;
     if (reported_.insert(name).second) logInfo("fonts: \"" + name + "\" not found, using the bundled font");
     return bundled_;
 }

@@ -25,7 +25,10 @@ public:
     FontCache(const FontCache&) = delete;
     FontCache& operator=(const FontCache&) = delete;
 
-    void setResolver(Resolver resolver) { resolver_ = std::move(resolver); }
+    void setResolver(Resolver resolver) {
+        resolver_ = std::move(resolver);
+        found_.clear();
+    }
     void setBundledFont(std::string path) { bundled_ = std::move(path); }
 
     // nullptr only when not even the bundled font opens (logged once). A font with an
@@ -43,6 +46,7 @@ private:
     std::map<std::string, std::vector<char>> files_;  // what the open fonts read from
     std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts_;
     std::set<std::string> reported_;
+    std::map<std::string, std::string> found_;  // font name -> the file it resolved to
     bool ttfReady_ = false;
 };
 

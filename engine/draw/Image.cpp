@@ -34,13 +34,14 @@ std::optional<Image> Image::fromSurface(SDL_Surface* surface) {
     return image;
 }
 
-// The formats decoders give most often, read without SDL's conversion: its general blit from
-// 24-bit pixels took longer than decoding the start-up background itself. A colour key or a
-// surface that must be locked goes the general way.
+// The formats decoders and the font renderer give most often, read without SDL's conversion: its
+// general blit from 24-bit pixels took longer than decoding the start-up background itself, and
+// converting each rendered text line (ARGB8888) cost a surface and a blit of its own. A colour key
+// or a surface that must be locked goes the general way.
 std::optional<Image> Image::fromPlainSurface(SDL_Surface* surface) {
     const Uint32 format = surface->format->format;
-    if ((format != SDL_PIXELFORMAT_RGB24 && format != SDL_PIXELFORMAT_RGBA32) || SDL_HasColorKey(surface) ||
-        SDL_MUSTLOCK(surface)) {
+    if ((format != SDL_PIXELFORMAT_RGB24 && format != SDL_PIXELFORMAT_RGBA32 && format != SDL_PIXELFORMAT_ARGB8888) ||
+        SDL_HasColorKey(surface) || SDL_MUSTLOCK(surface)) {
         return std::nullopt;
     }
     Image image(surface->w, surface->h);
@@ -51,6 +52,16 @@ std::optional<Image> Image::fromPlainSurface(SDL_Surface* surface) {
         Pixel* to = image.pixels_.data() + static_cast<std::size_t>(y) * width;
         if (format == SDL_PIXELFORMAT_RGBA32) {
             std::memcpy(to, from, width * 4);
+            continue;
+        }
+        if (format == SDL_PIXELFORMAT_ARGB8888) {
+            // Packed native-endian words: alpha in the top byte, then red, green and blue.
+            for (std::size_t x = 0; x < width; ++x, from += 4) {
+                std::uint32_t v;
+                std::memcpy(&v, from, 4);
+                to[x] = {static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 8),
+                         static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 24)};
+            }
             continue;
         }
         for (std::size_t x = 0; x < width; ++x, from += 3) {
@@ -86,20 +97,29 @@ std::optional<Image> Image::decodeMemory(const void* data, std::size_t size, con
     return adopt(rw ? IMG_Load_RW(rw, 1) : nullptr, what);
 }
 
+// Bounds are cut once, outside the pixel loop. Over a transparent pixel, or with an opaque
+// source pixel, the general formula reduces exactly to the tinted source (the alpha it divides by
+// is the one it multiplied by): text is drawn onto a clear picture, so nearly every pixel takes
+// that way and skips three divisions.
 void Image::blend(const Image& source, int sx, int sy, int w, int h, int dx, int dy, const Pixel& tint) {
-    for (int y = 0; y < h; ++y) {
-        int ty = dy + y, fy = sy + y;
-        if (ty < 0 || ty >= height_ || fy < 0 || fy >= source.height_) continue;
-        for (int x = 0; x < w; ++x) {
-            int tx = dx + x, fx = sx + x;
-            if (tx < 0 || tx >= width_ || fx < 0 || fx >= source.width_) continue;
-            Pixel s = source.at(fx, fy);
-            int sa = s.a * tint.a / 255;
+    const int x0 = std::max({0, -dx, -sx}), x1 = std::min({w, width_ - dx, source.width_ - sx});
+    const int y0 = std::max({0, -dy, -sy}), y1 = std::min({h, height_ - dy, source.height_ - sy});
+    for (int y = y0; y < y1; ++y) {
+        const Pixel* from = source.pixels_.data() + source.index(sx + x0, sy + y);
+        Pixel* to = pixels_.data() + index(dx + x0, dy + y);
+        for (int x = x0; x < x1; ++x, ++from, ++to) {
+            const Pixel s = *from;
+            const int sa = s.a * tint.a / 255;
             if (sa == 0) continue;
-            Pixel& d = pixels_[index(tx, ty)];
-            int outA = sa + d.a * (255 - sa) / 255;
+            Pixel& d = *to;
+            if (d.a == 0 || sa == 255) {
+                d = {static_cast<std::uint8_t>(s.r * tint.r / 255), static_cast<std::uint8_t>(s.g * tint.g / 255),
+                     static_cast<std::uint8_t>(s.b * tint.b / 255), static_cast<std::uint8_t>(sa)};
+                continue;
+            }
+            const int outA = sa + d.a * (255 - sa) / 255;
             auto channel = [&](int sc, int tc, int dc) {
-                int premul = sc * tc / 255 * sa + dc * d.a * (255 - sa) / 255;
+                const int premul = sc * tc / 255 * sa + dc * d.a * (255 - sa) / 255;
                 return static_cast<std::uint8_t>(outA ? premul / outA : 0);
             };
             d = {channel(s.r, tint.r, d.r), channel(s.g, tint.g, d.g), channel(s.b, tint.b, d.b),

@@ -49,46 +49,48 @@ std::unique_ptr<RichText> RichText::create(Director& director) {
 
 void RichText::pushBackElement(Element element) {
     elements_.push_back(std::move(element));
-    dirty_ = true;
+    layoutDirty_ = true;
 }
 
 void RichText::insertElement(Element element, int index) {
     index = std::clamp(index, 0, static_cast<int>(elements_.size()));
     elements_.insert(elements_.begin() + index, std::move(element));
-    dirty_ = true;
+    layoutDirty_ = true;
 }
 
 void RichText::removeElement(int index) {
     if (index < 0 || index >= static_cast<int>(elements_.size())) return;
     elements_.erase(elements_.begin() + index);
-    dirty_ = true;
+    layoutDirty_ = true;
 }
 
 void RichText::removeAllElements() {
     elements_.clear();
-    dirty_ = true;
+    layoutDirty_ = true;
 }
 
 void RichText::ignoreContentAdaptWithSize(bool ignore) {
     adapt_ = ignore;
-    dirty_ = true;
+    layoutDirty_ = true;
 }
 
 void RichText::setContentSize(Size size) {
+    const Size before = getContentSize();
     Node::setContentSize(size);
-    dirty_ = true;
+    // The lines depend only on the width they wrap in; a new height is painted, not laid out.
+    if (!adapt_ && size.width != before.width) layoutDirty_ = true;
+    paintDirty_ = true;
 }
 
 void RichText::setHorizontalAlignment(TextHAlignment h) {
     hAlign_ = h;
-    dirty_ = true;
+    paintDirty_ = true;
 }
 
 std::vector<RichText::Line> RichText::layout(float maxWidth) {
     std::vector<Line> lines(1);
-    auto place = [&](const Element& e, TTF_Font* font, const std::string& text, bool space) {
+    auto place = [&](const Element& e, TTF_Font* font, const std::string& text, bool space, int w) {
         Line* line = &lines.back();
-        int w = widthOf(font, text);
         if (space && line->pieces.empty()) return;
         if (!space && maxWidth > 0 && line->width + w > maxWidth && !line->pieces.empty()) {
             while (!line->pieces.empty() && line->pieces.back().text.find_first_not_of(' ') == std::string::npos) {
@@ -111,10 +113,15 @@ std::vector<RichText::Line> RichText::layout(float maxWidth) {
             lines.back().ascent = std::max(lines.back().ascent, TTF_FontAscent(font));
             lines.back().height = std::max(lines.back().height, TTF_FontLineSkip(font));
             for (const auto& token : TextLayout::tokenize(paragraph)) {
-                if (!token.space && maxWidth > 0 && widthOf(font, token.text) > maxWidth) {
-                    for (char32_t c : utf8::decode(token.text)) place(e, font, utf8::encode(c), false);
+                // Each token is measured once: shaping a piece of text is most of the layout's cost.
+                const int w = widthOf(font, token.text);
+                if (!token.space && maxWidth > 0 && w > maxWidth) {
+                    for (char32_t c : utf8::decode(token.text)) {
+                        const std::string letter = utf8::encode(c);
+                        place(e, font, letter, false, widthOf(font, letter));
+                    }
                 } else {
-                    place(e, font, token.text, token.space);
+                    place(e, font, token.text, token.space, w);
                 }
                 lines.back().ascent = std::max(lines.back().ascent, TTF_FontAscent(font));
                 lines.back().height = std::max(lines.back().height, TTF_FontLineSkip(font));
@@ -139,11 +146,20 @@ void RichText::paint(const std::vector<Line>& lines, Size size) {
         int shift = hAlign_ == TextHAlignment::Center  ? (w - line.width) / 2
                     : hAlign_ == TextHAlignment::Right ? w - line.width
                                                        : 0;
-        for (const Piece& p : line.pieces) {
-            const Element& e = *p.element;
-            int baseline = top + line.ascent - TTF_FontAscent(p.font);
-            TtfLineFont(p.font).drawLine(image, shift + p.x, baseline, p.text,
-                                         {e.color.r, e.color.g, e.color.b, e.opacity});
+        // The pieces of one run that share a line follow each other: they are drawn as one text,
+        // since every piece drawn is a shaping, a surface and a conversion of its own (CJK text
+        // is a piece per character).
+        for (std::size_t i = 0; i < line.pieces.size();) {
+            const Piece& first = line.pieces[i];
+            std::string text = first.text;
+            std::size_t next = i + 1;
+            for (; next < line.pieces.size() && line.pieces[next].element == first.element; ++next)
+                text += line.pieces[next].text;
+            const Element& e = *first.element;
+            const int baseline = top + line.ascent - TTF_FontAscent(first.font);
+            TtfLineFont(first.font)
+                .drawLine(image, shift + first.x, baseline, text, {e.color.r, e.color.g, e.color.b, e.opacity});
+            i = next;
         }
         top += line.height;
     }
@@ -154,22 +170,31 @@ void RichText::paint(const std::vector<Line>& lines, Size size) {
         texture_ = std::make_shared<Texture2D>(std::move(image), "rich-text");
 }
 
+// Lays out only after a change of the runs or of the width they wrap in, and paints only after
+// that or a change of size or alignment: a block that is filled, measured and then given its
+// height is laid out once and painted once.
 void RichText::formatText() {
-    dirty_ = false;
-    auto lines = layout(adapt_ ? 0.f : getContentSize().width);
-    int width = 0, height = 0;
-    for (const Line& line : lines) {
-        width = std::max(width, line.width);
-        height += line.height;
+    if (layoutDirty_) {
+        layoutDirty_ = false;
+        lines_ = layout(adapt_ ? 0.f : getContentSize().width);
+        textWidth_ = 0;
+        int height = 0;
+        for (const Line& line : lines_) {
+            textWidth_ = std::max(textWidth_, line.width);
+            height += line.height;
+        }
+        lineCount_ = elements_.empty() ? 0 : static_cast<int>(lines_.size());
+        textHeight_ = static_cast<float>(height);
+        paintDirty_ = true;
     }
-    lineCount_ = elements_.empty() ? 0 : static_cast<int>(lines.size());
-    textHeight_ = static_cast<float>(height);
-    if (adapt_) Node::setContentSize({static_cast<float>(width), static_cast<float>(height)});
-    paint(lines, getContentSize());
+    if (!paintDirty_) return;
+    paintDirty_ = false;
+    if (adapt_) Node::setContentSize({static_cast<float>(textWidth_), textHeight_});
+    paint(lines_, getContentSize());
 }
 
 void RichText::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
-    if (dirty_) formatText();
+    if (layoutDirty_ || paintDirty_) formatText();
     if (!texture_) return;
     prescaled_.drawOver(renderer, nodeToWorld, *this, *texture_);
 }

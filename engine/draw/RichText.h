@@ -69,7 +69,10 @@ private:
     DrawServices& services_;
     std::vector<Element> elements_;
     bool adapt_ = true;
-    bool dirty_ = true;
+    bool layoutDirty_ = true;  // the runs or the wrapping width changed
+    bool paintDirty_ = true;   // the size or the alignment changed
+    std::vector<Line> lines_;  // the last layout; its pieces point into elements_
+    int textWidth_ = 0;
     TextHAlignment hAlign_ = TextHAlignment::Left;
     std::shared_ptr<Texture2D> texture_;
     PrescaledTexture prescaled_;

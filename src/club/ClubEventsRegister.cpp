@@ -100,9 +100,10 @@ void onPanelDestroy(const Json& data) {
         ClubLobbyController::getInstance().closeLobbyPanel();
         return;
     }
+    // The same payload as every other GET_DESK_INFOS: the club by its live token.
     auto [club, playWay] = ClubManager::getInstance().getDefaultClubAndPlayWay();
     if (club && playWay.is_object())
-        EventUtils::dispatchEvent(clubEventConfig::GET_DESK_INFOS, Json{{"club", club->root()}, {"playWay", playWay}});
+        ClubManager::getInstance().dispatchGetDeskInfosWithLocal(club->clubId(), playWay.value("playWayId", Json()));
 }
 
 void onEnterClub(const Json& data) {

@@ -580,13 +580,18 @@ void PeerClubStore::showRoom(Json& desk, const Json& room) {
     constexpr int kPlayingState = 2;  // a round is in play
     constexpr int kSeatedOnline = 1, kSeatedOffline = 2, kSeatedPlaying = 3;
     const bool playing = room.value("playingState", Json(0)) == Json(kPlayingState);
+    const Json seats = room.value("seats", Json::array());
     Json players = Json::array();
     for (const Json& p : room.value("players", Json::array())) {
         const int status = p.value("isOffline", false) ? kSeatedOffline : playing ? kSeatedPlaying : kSeatedOnline;
-        players.push_back(Json{{"guid", p.value("guid", Json())},
-                               {"nickName", p.value("nickname", Json(""))},
-                               {"avatar", ""},
-                               {"status", status}});
+        Json player{{"guid", p.value("guid", Json())},
+                    {"nickName", p.value("nickname", Json(""))},
+                    {"avatar", ""},
+                    {"status", status}};
+        // The desk draws each player at the seat the room gave them, counted from 0.
+        const auto at = std::find(seats.begin(), seats.end(), player["guid"]);
+        if (at != seats.end()) player["seat"] = static_cast<int>(at - seats.begin());
+        players.push_back(std::move(player));
     }
     desk["deskPlayers"] = players;
     desk["round"] = room.value("round", Json(0));
@@ -606,6 +611,8 @@ PeerClubStore::Outcome PeerClubStore::fileDesk(const DeskOrder& order, const Jso
               {"code", code},
               {"configId", order.configId},
               {"customConfigName", order.ruleName},
+              // The rule name a waiting desk shows: the rule set it was opened with.
+              {"configName", order.ruleName},
               {"game", config.value("game", Json("phz"))},
               {"maxPlayers", config.value("maxPlayers", Json(0))},
               {"totalRound", config.value("totalRound", Json(0))}};

@@ -285,9 +285,8 @@ void ClubManagerClubController::sendCreatePlayWay(const Json& request) {
         manager.setDefaultPlayWayId(Record::id(floor, "playWayId"));
         ClubLobbyController::getInstance().closeCreatePlayWay();
         auto [club, playWay] = manager.getDefaultClubAndPlayWay();
-        if (club)
-            EventUtils::dispatchEvent(clubEventConfig::GET_DESK_INFOS,
-                                      Json{{"club", club->root()}, {"playWay", playWay}});
+        if (club && playWay.is_object())
+            manager.dispatchGetDeskInfosWithLocal(club->clubId(), playWay.value("playWayId", Json()));
     });
 }
 

@@ -9,6 +9,7 @@
 #include "club/controller/ClubManagerMemberController.h"
 #include "club/controller/ClubRecordController.h"
 #include "club/model/Club.h"
+#include "club/model/ClubLiveRefs.h"
 #include "club/model/ClubMember.h"
 #include "club/model/ClubMemberManager.h"
 #include "engine/core/Node.h"
@@ -54,7 +55,10 @@ TEST_F(ClubControllersStreamTest, ConnectionLossesDropTheDataOnceUntilTheNextLog
     ASSERT_TRUE(pumpUntil([id] { return ClubManager::getInstance().findClub(id)->getDefaultPlayWay() != nullptr; }));
     EventUtils::dispatchEvent(CORE_PANEL_ONDESTROY, roomClosed);
     ASSERT_EQ(raised(clubEventConfig::GET_DESK_INFOS).size(), 1u);
-    EXPECT_EQ(raised(clubEventConfig::GET_DESK_INFOS)[0]["club"]["clubId"], id);
+    // The club travels by its live token, as in every other GET_DESK_INFOS.
+    const auto shown = ClubLiveRefs::getInstance().club(raised(clubEventConfig::GET_DESK_INFOS)[0]["club"]);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->clubId(), id);
 
     clubCreatePanel(ClubLobbyController::LOBBY_PANEL);
     EventUtils::dispatchEvent(CORE_GRPC_CLOSE, "main");

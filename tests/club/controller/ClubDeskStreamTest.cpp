@@ -97,6 +97,23 @@ TEST_F(ClubDeskStreamTest, OpeningADeskNeedsAPlayingMemberAndARuleSetOfThatFloor
     EXPECT_EQ(room->getClubName(), "他馆");
     EXPECT_NE(room->getRoomCode(), desk.code) << "a desk of its own";
     EXPECT_EQ(room->getMaxPlayerNum(), 2);
+    // The floor's new desk, after its 25 seeded ones, names its rule and seats its opener where
+    // the room put them.
+    Json page = Json::array();
+    for (const int after : {-1, 19}) {
+        const Json part =
+            otherAsks("club.getDeskInfos",
+                      {{"clubId", desk.clubId}, {"playWayId", desk.playWayId}, {"index", after}, {"num", 20}});
+        for (const Json& d : part.value("deskInfos", Json::array())) page.push_back(d);
+    }
+    const Json* opened = nullptr;
+    for (const Json& d : page)
+        if (d.value("code", Json()) == Json(room->getRoomCode())) opened = &d;
+    ASSERT_NE(opened, nullptr) << page.dump();
+    EXPECT_FALSE(opened->value("configName", "").empty());
+    EXPECT_EQ(opened->value("configName", ""), opened->value("customConfigName", ""));
+    ASSERT_EQ((*opened)["deskPlayers"].size(), 1u);
+    EXPECT_EQ((*opened)["deskPlayers"][0]["seat"], 0);
 }
 
 TEST_F(ClubDeskStreamTest, StillSeatedTheNextDeskOffersTheWayBackInstead) {

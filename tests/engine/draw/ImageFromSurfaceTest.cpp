@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <utility>
 
 namespace eng {
 namespace {
@@ -42,6 +44,7 @@ TEST(ImageFromSurface, ReadsEveryFormatAsSdlConvertsIt) {
     const Case cases[] = {
         {"24-bit, as decoded JPEG", SDL_PIXELFORMAT_RGB24, false},
         {"32-bit with alpha, as decoded PNG", SDL_PIXELFORMAT_RGBA32, false},
+        {"packed 32-bit words, as rendered text", SDL_PIXELFORMAT_ARGB8888, false},
         {"24-bit with a colour key", SDL_PIXELFORMAT_RGB24, true},
         {"other byte order", SDL_PIXELFORMAT_BGR24, false},
     };
@@ -57,6 +60,56 @@ TEST(ImageFromSurface, ReadsEveryFormatAsSdlConvertsIt) {
             for (int x = 0; x < want.width(); ++x)
                 EXPECT_EQ(image->at(x, y), want.at(x, y)) << c.name << " at " << x << "," << y;
         }
+    }
+}
+
+// Blending as straight alpha over: the reference formula, pixel by pixel, for every kind of
+// destination and source alpha (the clear and opaque cases take a shorter way in the engine).
+Image::Pixel over(Image::Pixel s, Image::Pixel d, Image::Pixel tint) {
+    const int sa = s.a * tint.a / 255;
+    if (sa == 0) return d;
+    const int outA = sa + d.a * (255 - sa) / 255;
+    auto channel = [&](int sc, int tc, int dc) {
+        const int premul = sc * tc / 255 * sa + dc * d.a * (255 - sa) / 255;
+        return static_cast<std::uint8_t>(outA ? premul / outA : 0);
+    };
+    return {channel(s.r, tint.r, d.r), channel(s.g, tint.g, d.g), channel(s.b, tint.b, d.b),
+            static_cast<std::uint8_t>(outA)};
+}
+
+TEST(ImageBlend, EveryPixelIsTheSourceOverTheDestinationAndPartsOutsideAreCut) {
+    const std::uint8_t alphas[] = {0, 1, 77, 128, 254, 255};
+    Image source(6, 6), target(6, 6);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 6; ++x) {
+            source.set(x, y,
+                       {static_cast<std::uint8_t>(40 * x), static_cast<std::uint8_t>(200 - 30 * y), 99, alphas[x]});
+            target.set(x, y,
+                       {static_cast<std::uint8_t>(250 - 20 * y), 17, static_cast<std::uint8_t>(45 * x), alphas[y]});
+        }
+    for (const Image::Pixel tint : {Image::Pixel{255, 255, 255, 255}, Image::Pixel{185, 50, 23, 128}}) {
+        Image got = target;
+        got.blend(source, tint.a == 255 ? 0 : 1, 0, 6, 6, 0, 0, tint);
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 6; ++x) {
+                const int from = tint.a == 255 ? x : x + 1;
+                const Image::Pixel want = from < 6 ? over(source.at(from, y), target.at(x, y), tint) : target.at(x, y);
+                EXPECT_EQ(got.at(x, y), want) << x << "," << y << " tint alpha " << int(tint.a);
+            }
+    }
+    // Placed partly off the picture on every side: only the overlap changes, nothing is written
+    // outside.
+    for (const auto [dx, dy] : {std::pair{-4, -3}, std::pair{4, 5}, std::pair{-2, 4}, std::pair{9, 0}}) {
+        Image got = target;
+        got.blend(source, dx, dy, {255, 255, 255, 255});
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 6; ++x) {
+                const int fx = x - dx, fy = y - dy;
+                const bool inside = fx >= 0 && fx < 6 && fy >= 0 && fy < 6;
+                const Image::Pixel want =
+                    inside ? over(source.at(fx, fy), target.at(x, y), {255, 255, 255, 255}) : target.at(x, y);
+                EXPECT_EQ(got.at(x, y), want) << "at " << dx << "," << dy << ": " << x << "," << y;
+            }
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "DrawFixtures.h"
 #include "engine/draw/RichText.h"
 #include "engine/draw/Texture2D.h"
@@ -70,6 +72,33 @@ TEST_F(RichTextTest, OpacityAlignmentAndAnEmptyList) {
     EXPECT_EQ(rich->getLineCount(), 0);
     scene().addChild(std::move(rich));
     headless.stepFrames(1);
+}
+
+TEST_F(RichTextTest, AFixedBlockTakesItsTextsHeightAndWrapsAnewOnlyForANewWidth) {
+    auto rich = RichText::create(director());
+    rich->ignoreContentAdaptWithSize(false);
+    rich->setContentSize({120, 0});
+    rich->pushBackElement({0, {255, 255, 255}, 255, "规则：", "", 20});
+    rich->pushBackElement({1, {185, 50, 23}, 255, "每局结束后按胡息结算并累计总分", "", 20});
+    rich->formatText();
+    const int lines = rich->getLineCount();
+    const float height = rich->getTextHeight();
+    ASSERT_GE(lines, 2);
+    EXPECT_EQ(rich->getTexture(), nullptr) << "nothing to paint in no height";
+
+    // Given the height it measured, the block paints its lines into it.
+    rich->setContentSize({120, height});
+    rich->formatText();
+    ASSERT_NE(rich->getTexture(), nullptr);
+    EXPECT_EQ(rich->getTexture()->image()->height(), static_cast<int>(std::ceil(height)));
+    EXPECT_EQ(rich->getLineCount(), lines);
+    EXPECT_GT(columnsOf(*rich->getTexture()->image(), {185, 50, 23}), 60);
+
+    // A wider block wraps the same runs into fewer lines.
+    rich->setContentSize({600, height});
+    rich->formatText();
+    EXPECT_EQ(rich->getLineCount(), 1);
+    EXPECT_EQ(rich->getTexture()->image()->width(), 600);
 }
 
 }  // namespace

@@ -90,7 +90,6 @@ void ClubLobbyDeskRulePanel::buildRows() {
                                                clubRes::CLUB_TTF_FONT);
         text->setStringByTable(Json::array({{{"str", textOf(line, "title") + "："}, {"color", kTitleColor}},
                                             {{"str", textOf(line, "msg")}, {"color", kValueColor}}}));
-        text->formatText();
         const float height = text->getTextHeight();
         text->setContentSize({TEXT_WIDTH, height});
         text->setAnchorPoint({0, 0});
