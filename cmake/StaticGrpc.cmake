@@ -2,7 +2,17 @@
 # loader resolves their symbols across all of them, which took about a third of the time from
 # exec to the first frame. The distribution ships their static archives beside them; linked from
 # those, the symbols are resolved once, when the program is linked.
-option(PHZ_STATIC_GRPC "Link gRPC, protobuf and abseil from their static archives" ON)
+# Not with the system's own libraries shared: each of them would carry a protobuf of its own,
+# with its own registry of the generated files.
+if(PHZ_SHARED_LIBS)
+  set(phz_static_grpc_default OFF)
+else()
+  set(phz_static_grpc_default ON)
+endif()
+option(PHZ_STATIC_GRPC "Link gRPC, protobuf and abseil from their static archives" ${phz_static_grpc_default})
+if(PHZ_STATIC_GRPC AND PHZ_SHARED_LIBS)
+  message(FATAL_ERROR "PHZ_STATIC_GRPC needs PHZ_SHARED_LIBS=OFF: shared libraries of the system would each carry their own protobuf")
+endif()
 
 # Points an imported shared library at the static archive beside it, when there is one.
 function(phz_use_static_archive target)
