@@ -2,17 +2,9 @@
 # loader resolves their symbols across all of them, which took about a third of the time from
 # exec to the first frame. The distribution ships their static archives beside them; linked from
 # those, the symbols are resolved once, when the program is linked.
-# Not with the system's own libraries shared: each of them would carry a protobuf of its own,
-# with its own registry of the generated files.
-if(PHZ_SHARED_LIBS)
-  set(phz_static_grpc_default OFF)
-else()
-  set(phz_static_grpc_default ON)
-endif()
-option(PHZ_STATIC_GRPC "Link gRPC, protobuf and abseil from their static archives" ${phz_static_grpc_default})
-if(PHZ_STATIC_GRPC AND PHZ_SHARED_LIBS)
-  message(FATAL_ERROR "PHZ_STATIC_GRPC needs PHZ_SHARED_LIBS=OFF: shared libraries of the system would each carry their own protobuf")
-endif()
+# Not where the system's own libraries are shared objects (PHZ_SHARED_LIBS, the test build):
+# each of them would carry a protobuf of its own, with its own registry of the generated files.
+option(PHZ_STATIC_GRPC "Link gRPC, protobuf and abseil from their static archives (not with PHZ_SHARED_LIBS)" ON)
 
 # Points an imported shared library at the static archive beside it, when there is one.
 function(phz_use_static_archive target)
@@ -59,7 +51,7 @@ function(phz_use_static_archives_below target)
   endif()
 endfunction()
 
-if(PHZ_STATIC_GRPC)
+if(PHZ_STATIC_GRPC AND NOT PHZ_SHARED_LIBS)
   phz_use_static_archives_below(gRPC::grpc++)
   phz_use_static_archives_below(protobuf::libprotobuf)
 endif()
