@@ -14,6 +14,23 @@
 
 set(PHZ_INCLUDE_ROOTS "${CMAKE_BINARY_DIR}/include")
 
+# phz_add_library(<name> <source>...): a library of the system, of the build's kind
+# (PHZ_SHARED_LIBS). Shared ones keep the default visibility and interposition, so a program
+# sees one of each function, object and type, as it does when linked from archives. Each must
+# resolve its symbols from what it links (-z defs): a call up a layer, which an archive leaves to
+# whatever program links both, does not link.
+if(PHZ_SHARED_LIBS)
+  set(PHZ_LIBRARY_KIND SHARED)
+else()
+  set(PHZ_LIBRARY_KIND STATIC)
+endif()
+function(phz_add_library name)
+  add_library(${name} ${PHZ_LIBRARY_KIND} ${ARGN})
+  if(PHZ_SHARED_LIBS)
+    target_link_options(${name} PRIVATE -Wl,-z,defs)
+  endif()
+endfunction()
+
 # True when `folder` lies strictly inside `parent` (both relative, "/"-separated).
 function(_phz_is_below folder parent out)
   string(LENGTH "${parent}/" n)
@@ -52,7 +69,7 @@ endfunction()
 
 # phz_library(NAME BASE <dir> [OWNS <folder>...] [TOP_FILES] [EXCEPT <folder>...]
 #             [ABOUT <text>] [DEPS <target>...])
-# A static library of every .cpp in the folders it OWNS (relative to BASE, searched through),
+# A library (static, or shared in the test build: phz_add_library) of every .cpp in the folders it OWNS (relative to BASE, searched through),
 # leaving out the EXCEPT folders and files (another library's, or a program's). TOP_FILES adds the files
 # directly in BASE, without its folders. Its include root links the same folders and files, so
 # includes name them from BASE ("core/Global.h" for src/core/Global.h). DEPS are linked
@@ -101,7 +118,7 @@ function(phz_library name)
     endif()
   endforeach()
   if(srcs)
-    add_library(${name} STATIC ${srcs})
+    phz_add_library(${name} ${srcs})
     set(scope PUBLIC)
   else()
     add_library(${name} INTERFACE)

@@ -2,7 +2,9 @@
 # loader resolves their symbols across all of them, which took about a third of the time from
 # exec to the first frame. The distribution ships their static archives beside them; linked from
 # those, the symbols are resolved once, when the program is linked.
-option(PHZ_STATIC_GRPC "Link gRPC, protobuf and abseil from their static archives" ON)
+# Not where the system's own libraries are shared objects (PHZ_SHARED_LIBS, the test build):
+# each of them would carry a protobuf of its own, with its own registry of the generated files.
+option(PHZ_STATIC_GRPC "Link gRPC, protobuf and abseil from their static archives (not with PHZ_SHARED_LIBS)" ON)
 
 # Points an imported shared library at the static archive beside it, when there is one.
 function(phz_use_static_archive target)
@@ -49,7 +51,7 @@ function(phz_use_static_archives_below target)
   endif()
 endfunction()
 
-if(PHZ_STATIC_GRPC)
+if(PHZ_STATIC_GRPC AND NOT PHZ_SHARED_LIBS)
   phz_use_static_archives_below(gRPC::grpc++)
   phz_use_static_archives_below(protobuf::libprotobuf)
 endif()

@@ -41,7 +41,9 @@ cd "$BUILD"
 # waiting on them, and a machine loaded past its cores slows their real-time parts far beyond
 # what a player's device sees.
 TEST_JOBS=${PHZ_TEST_JOBS:-$(((2 * JOBS + 2) / 3))}
-TEST_LOAD=${PHZ_TEST_LOAD:-$(nproc)}
+# The load is the whole machine's, so the bound is all its cores, not only those this run may use
+# (nproc counts those alone under taskset, and the tests would wait on other programs' load).
+TEST_LOAD=${PHZ_TEST_LOAD:-$(getconf _NPROCESSORS_ONLN)}
 status=0
 ctest --output-on-failure -j "$TEST_JOBS" --test-load "$TEST_LOAD" --timeout 300 || status=$?
 stage done
