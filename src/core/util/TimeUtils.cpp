@@ -97,8 +97,9 @@ void TimeUtils::setServerTime(int64_t timestamp) {
 }
 
 int64_t TimeUtils::getServerTime() {
+    // One look-up of the clock: screens read the time for every row they draw.
     const ServerClock* clock = currentClock();
-    return deviceTime() + (clock ? clock->offset : 0);
+    return clock ? clock->device() + clock->offset : systemSeconds();
 }
 
 namespace {

@@ -123,10 +123,12 @@ public:
 
 private:
     // The limit or activity record of a loaded goods, named by `idKey`; others are skipped.
-    void applyRecord(const Json& record, const char* idKey, void (MallData::*update)(Json));
+    void applyRecord(const Json& record, const char* idKey, const std::function<void(MallData&, const Json&)>& update);
     void fetchConfigsThen(const std::vector<int>& ids, std::function<void()> then);
+    class SharedConfigs;
     void updateConfigs(MallData& goods) const;
-    void notifyGoods(const std::string& mallId) const;
+    void updateConfigs(MallData& goods, SharedConfigs& configs) const;
+    void notifyGoods(const std::string& mallId);
     // The confirmation and the order of an item purchase (the buy flow's last steps).
     void confirmItemOrder(int payItemId, int serial);
     void sendItemOrder(int payItemId);
@@ -143,6 +145,7 @@ private:
     bool loaded_ = false;
     bool openWanted_ = false;
     std::map<std::string, Step> parkedSteps_;
+    std::string eventName_;
 
     std::unique_ptr<MallData> buying_;
     // Counts the purchases started: a confirmation or a discount step of an older one that
