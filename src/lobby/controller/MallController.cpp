@@ -190,8 +190,10 @@ void MallController::processMallGoodsData(const Json& reply) {
     ItemController& items = ItemController::getInstance();
     // The records are copied first, so that each goods then lies beside its items and after the
     // goods before it, in the list's order: the goods screens read them in that order.
+    const std::vector<const Json*> sorted = sortedBySortId(Record::list(reply, "goodsList"));
     std::vector<Json> records;
-    for (const Json* record : sortedBySortId(Record::list(reply, "goodsList"))) records.push_back(*record);
+    records.reserve(sorted.size());
+    for (const Json* record : sorted) records.push_back(*record);
     goods_.reserve(records.size());
     for (Json& record : records) {
         auto goods = std::make_unique<MallData>(std::move(record));
@@ -226,8 +228,7 @@ void MallController::updateConfigs(MallData& goods) const {
 }
 
 void MallController::updateConfigs(MallData& goods, SharedConfigs& configs) const {
-    for (const auto& item : goods.getGainItems()) item->updateConfig(configs.of(item->getItemId()));
-    for (const auto& item : goods.getCostItems()) item->updateConfig(configs.of(item->getItemId()));
+    goods.updateConfigs([&configs](int itemId) { return configs.of(itemId); });
 }
 
 void MallController::notifyGoods(const std::string& mallId) {

@@ -263,8 +263,8 @@ void MallController::deliver(MallOrders::Order& order) const {
     EventUtils::dispatchEvent(LobbyEventConfig::LOBBY_EVT_BUY_GOODS_OK, {{"gainItemId", goods.getFirstGainItemId()}});
     if (goods.getGainItems().empty()) return;
     Json rewards = Json::array();
-    for (const auto& item : goods.getGainItems())
-        rewards.push_back({{"itemId", item->getItemId()}, {"num", item->getNum() * goods.getWillBuyCount()}});
+    for (const MallItemData& item : goods.getGainItems())
+        rewards.push_back({{"itemId", item.getItemId()}, {"num", item.getNum() * goods.getWillBuyCount()}});
     DisplayUtils::openGetRewardPanel(rewards);
 }
 

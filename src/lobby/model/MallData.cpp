@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "core/util/TimeUtils.h"
 #include "record/Record.h"
@@ -37,10 +38,10 @@ std::unique_ptr<MallData> MallData::copy() const {
     other->limit_ = limit_;
     other->act_ = act_;
     other->willBuyCount_ = willBuyCount_;
-    for (size_t i = 0; i < gainItems_.size(); ++i) other->gainItems_[i]->updateConfig(gainItems_[i]->sharedConfig());
+    for (size_t i = 0; i < gainItems_.size(); ++i) other->gainItems_[i].updateConfig(gainItems_[i].sharedConfig());
     for (size_t i = 0; i < costItems_.size(); ++i) {
-        other->costItems_[i]->updateConfig(costItems_[i]->sharedConfig());
-        other->costItems_[i]->updateDiscount(costItems_[i]->getDiscountHundredths() / 100.0);
+        other->costItems_[i].updateConfig(costItems_[i].sharedConfig());
+        other->costItems_[i].updateDiscount(costItems_[i].getDiscountHundredths() / 100.0);
     }
     return other;
 }
@@ -50,18 +51,22 @@ void MallData::buildItems() {
     costItems_.clear();
     giveItems_.clear();
     queryList_.clear();
+    const Json& gains = Record::list(serverData_, "gainItem");
+    const Json& costs = Record::list(serverData_, "costItem");
+    gainItems_.reserve(gains.size());
+    costItems_.reserve(costs.size());
+    queryList_.reserve(gains.size() + costs.size());
     auto query = [this](const MallItemData& item) {
         const int id = item.getItemId();
         if (std::find(queryList_.begin(), queryList_.end(), id) == queryList_.end()) queryList_.push_back(id);
     };
-    for (const Json& amount : Record::list(serverData_, "gainItem")) {
-        gainItems_.push_back(std::make_unique<MallItemData>(amount, nullptr));
-        query(*gainItems_.back());
-    }
-    for (const Json& amount : Record::list(serverData_, "costItem")) {
-        costItems_.push_back(std::make_unique<MallItemData>(amount, this));
-        query(*costItems_.back());
-    }
+    for (const Json& amount : gains) query(gainItems_.emplace_back(amount, nullptr));
+    for (const Json& amount : costs) query(costItems_.emplace_back(amount, this));
+}
+
+void MallData::updateConfigs(const std::function<std::shared_ptr<const Json>(int itemId)>& configOf) {
+    for (MallItemData& item : gainItems_) item.updateConfig(configOf(item.getItemId()));
+    for (MallItemData& item : costItems_) item.updateConfig(configOf(item.getItemId()));
 }
 
 void MallData::readAllowances() {
@@ -125,7 +130,7 @@ void MallData::takeActivity(const MallData& other) {
 
 void MallData::applyDiscount() {
     const std::optional<double> factor = isInActivity() ? act_.discount : std::nullopt;
-    for (const auto& item : costItems_) item->updateDiscount(factor);
+    for (MallItemData& item : costItems_) item.updateDiscount(factor);
 }
 
 int64_t MallData::getMallId() const {
@@ -185,27 +190,35 @@ int MallData::getRegionSortId(int regionId, std::optional<int> location) const {
     return 1;
 }
 
-MallItemData* MallData::getFirstGainItem() const {
-    return gainItems_.empty() ? nullptr : gainItems_.front().get();
+const MallItemData* MallData::getFirstGainItem() const {
+    return gainItems_.empty() ? nullptr : &gainItems_.front();
 }
 
-MallItemData* MallData::getFirstCostItem() const {
-    return costItems_.empty() ? nullptr : costItems_.front().get();
+const MallItemData* MallData::getFirstCostItem() const {
+    return costItems_.empty() ? nullptr : &costItems_.front();
+}
+
+MallItemData* MallData::getFirstCostItem() {
+    return costItems_.empty() ? nullptr : &costItems_.front();
 }
 
 int MallData::getFirstGainItemId() const {
-    return gainItems_.empty() ? -1 : gainItems_.front()->getItemId();
+    return gainItems_.empty() ? -1 : gainItems_.front().getItemId();
 }
 
 int MallData::getFirstCostItemId() const {
-    return costItems_.empty() ? -1 : costItems_.front()->getItemId();
+    return costItems_.empty() ? -1 : costItems_.front().getItemId();
 }
 
-MallItemData* MallData::getCostItemById(int itemId) const {
-    for (const auto& item : costItems_) {
-        if (item->getItemId() == itemId) return item.get();
+const MallItemData* MallData::getCostItemById(int itemId) const {
+    for (const MallItemData& item : costItems_) {
+        if (item.getItemId() == itemId) return &item;
     }
     return nullptr;
+}
+
+MallItemData* MallData::getCostItemById(int itemId) {
+    return const_cast<MallItemData*>(std::as_const(*this).getCostItemById(itemId));
 }
 
 double MallData::getPrice() const {

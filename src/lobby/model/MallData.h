@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -64,17 +65,22 @@ public:
     bool isInRegionLocation(int regionId, int location) const;
     int getRegionSortId(int regionId, std::optional<int> location = std::nullopt) const;
 
-    const std::vector<std::unique_ptr<MallItemData>>& getGainItems() const { return gainItems_; }
-    const std::vector<std::unique_ptr<MallItemData>>& getCostItems() const { return costItems_; }
+    // The item lists keep their items in place for the goods' life.
+    const std::vector<MallItemData>& getGainItems() const { return gainItems_; }
+    const std::vector<MallItemData>& getCostItems() const { return costItems_; }
     const std::vector<int>& getQueryItems() const { return queryList_; }
-    const std::vector<std::unique_ptr<MallItemData>>& getGiveList() const { return giveItems_; }
+    const std::vector<MallItemData>& getGiveList() const { return giveItems_; }
     bool isHasGiveItems() const { return !giveItems_.empty(); }
-    MallItemData* getFirstGainItem() const;
-    MallItemData* getFirstCostItem() const;
+    // Every gain and cost item takes the configuration `configOf` gives for its item id.
+    void updateConfigs(const std::function<std::shared_ptr<const Json>(int itemId)>& configOf);
+    const MallItemData* getFirstGainItem() const;
+    const MallItemData* getFirstCostItem() const;
+    MallItemData* getFirstCostItem();
     int getFirstGainItemId() const;
     int getFirstCostItemId() const;
     // The first cost item paid with `itemId`, or null.
-    MallItemData* getCostItemById(int itemId) const;
+    const MallItemData* getCostItemById(int itemId) const;
+    MallItemData* getCostItemById(int itemId);
     // The undiscounted money price in yuan (999 without one).
     double getPrice() const;
     // The same as the text a price shows: 6.5 for 650 fen, 19.99, 6 for 600.
@@ -144,10 +150,10 @@ private:
     Activity act_;
     Limit limit_;
     Allowances allowances_;
-    std::vector<std::unique_ptr<MallItemData>> costItems_;
+    std::vector<MallItemData> costItems_;
     Json serverData_;
-    std::vector<std::unique_ptr<MallItemData>> gainItems_;
-    std::vector<std::unique_ptr<MallItemData>> giveItems_;
+    std::vector<MallItemData> gainItems_;
+    std::vector<MallItemData> giveItems_;
     std::vector<int> queryList_;
     int willBuyCount_ = 1;
 };

@@ -36,10 +36,11 @@ protected:
         common::run();
         lobby::run();
         TimeUtils::setServerTime(TimeUtils::changeToUnix("2026-06-01 12:00:00"));
-        ItemController::getInstance().processItemConfig(
-            {{"itemConfList",
-              {{{"itemId", 0}, {"name", "金币"}}, {{"itemId", 19}, {"name", "元宝"}}, {{"itemId", 108}, {"name", "V币"}}}}},
-            "");
+        ItemController::getInstance().processItemConfig({{"itemConfList",
+                                                          {{{"itemId", 0}, {"name", "金币"}},
+                                                           {{"itemId", 19}, {"name", "元宝"}},
+                                                           {{"itemId", 108}, {"name", "V币"}}}}},
+                                                        "");
     }
     // A goods priced 100 V币, at 0.85 while its activity runs (to the end of June).
     static std::unique_ptr<MallData> discounted(const Json& extra = Json::object()) {
@@ -179,14 +180,12 @@ TEST_F(MallUIHelperTest, PicturesFollowTheRegionTheLabelPlaceAndTheActivity) {
 }
 
 TEST_F(MallUIHelperTest, ThePropListHasOneRowPerItemOfItsKind) {
-    const auto goods = discounted({{"gainItem",
-                                    {{{"itemId", 0}, {"num", 10000}},
-                                     {{"itemId", 19}, {"num", 6}},
-                                     {{"itemId", 77}, {"num", 1}}}}});
-    for (const auto& item : goods->getGainItems()) {
-        const Json* config = ItemController::getInstance().getItemConfigByID(item->getItemId());
-        item->updateConfig(config ? *config : Json());
-    }
+    const auto goods = discounted(
+        {{"gainItem", {{{"itemId", 0}, {"num", 10000}}, {{"itemId", 19}, {"num", 6}}, {{"itemId", 77}, {"num", 1}}}}});
+    goods->updateConfigs([](int itemId) -> std::shared_ptr<const Json> {
+        const Json* config = ItemController::getInstance().getItemConfigByID(itemId);
+        return config ? std::make_shared<const Json>(*config) : nullptr;
+    });
     eng::ListView list;
     for (const int kind : {H::PropType::SML, H::PropType::BIG}) {
         H::processPropList(&list, goods->getGainItems(), kind);

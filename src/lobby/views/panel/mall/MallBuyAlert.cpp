@@ -51,8 +51,9 @@ MallBuyAlert::~MallBuyAlert() = default;
 
 void MallBuyAlert::registerClass() {
     if (ViewRegistry::hasPanel(MODULE_PATH)) return;
-    PanelManager::createPanelClass(
-        MODULE_PATH, [](const Json& args) -> std::unique_ptr<BasePanel> { return std::make_unique<MallBuyAlert>(args); });
+    PanelManager::createPanelClass(MODULE_PATH, [](const Json& args) -> std::unique_ptr<BasePanel> {
+        return std::make_unique<MallBuyAlert>(args);
+    });
 }
 
 void MallBuyAlert::onLoad() {
@@ -97,10 +98,10 @@ void MallBuyAlert::showProduct(eng::Node& root) {
 
 void MallBuyAlert::showPlayer(eng::Node& root) {
     const UserData* user = CurrentUser::get();
-    BagViewUtils::setText(&root, "nick",
-                          user ? StringUtil::clipString(user->getName(), NAME_CHARS) + "(ID:" +
-                                     std::to_string(user->getUserCode()) + ")"
-                               : std::string());
+    BagViewUtils::setText(
+        &root, "nick",
+        user ? StringUtil::clipString(user->getName(), NAME_CHARS) + "(ID:" + std::to_string(user->getUserCode()) + ")"
+             : std::string());
 }
 
 void MallBuyAlert::showTarget(eng::Node& root) {
@@ -114,11 +115,10 @@ void MallBuyAlert::showTarget(eng::Node& root) {
     BagViewUtils::setIcon(&root, "goods/icon", gain->getItemId(), kIconSize);
     eng::Node* holder = root.getChildByPath("goods/tip2");
     if (!holder) return;
-    targetRuns_ = Json::array({{{"str", "充值成功后自动消耗"}, {"color", kBrown}, {"fontSize", 22}},
-                               {{"str", std::to_string(cost->getCostNum() * count) + cost->getName()},
-                                {"color", kOrange},
-                                {"fontSize", 24}},
-                               {{"str", "购买"}, {"color", kBrown}, {"fontSize", 22}}});
+    targetRuns_ = Json::array(
+        {{{"str", "充值成功后自动消耗"}, {"color", kBrown}, {"fontSize", 22}},
+         {{"str", std::to_string(cost->getCostNum() * count) + cost->getName()}, {"color", kOrange}, {"fontSize", 24}},
+         {{"str", "购买"}, {"color", kBrown}, {"fontSize", 22}}});
     auto line = std::make_unique<RichText>(*eng::Director::getInstance(), eng::Size{350, 30}, 22);
     line->setHorizontalAlignment(eng::TextHAlignment::Center);
     line->setStringByTable(targetRuns_);

@@ -1,6 +1,7 @@
 #include "lobby/views/panel/mall/MallUIHelper.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "common/config/ResConfig.h"
@@ -182,12 +183,11 @@ void processPrice(eng::Node* node, const MallItemData* cost, int style, int coun
     if (struck) node->addChild(std::move(struck), 0, "struck");
 }
 
-void processPropList(eng::ListView* list, const std::vector<std::unique_ptr<MallItemData>>& items, int kind) {
+void processPropList(eng::ListView* list, const std::vector<MallItemData>& items, int kind) {
     if (!list) return;
     list->removeAllItems();
-    for (const auto& item : items) {
-        if (!item) continue;
-        auto row = std::make_unique<MallPropItem>(*item, kind);
+    for (const MallItemData& item : items) {
+        auto row = std::make_unique<MallPropItem>(item, kind);
         ListItemExtend::extend(*row, ListItemExtend::HORIZONTAL);
         list->pushBackCustomItem(std::move(row));
     }

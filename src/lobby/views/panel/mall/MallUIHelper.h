@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -45,6 +44,6 @@ void processMallCorner(eng::Node* node, const MallData* goods, std::optional<eng
 // through. Children: "icon", "price", and "struck" with its "strike" picture.
 void processPrice(eng::Node* node, const MallItemData* cost, int style, int count = 1);
 // Empties the list and appends one item row of that kind per item, in order.
-void processPropList(eng::ListView* list, const std::vector<std::unique_ptr<MallItemData>>& items, int kind);
+void processPropList(eng::ListView* list, const std::vector<MallItemData>& items, int kind);
 
 }  // namespace MallUIHelper
