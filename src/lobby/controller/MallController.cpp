@@ -35,17 +35,21 @@ int sortIdOf(const Json& record) {
     return Record::integer(record, "sortId", 0);
 }
 
-// The records of the list in the order of their sort ids, pointing into the list.
-std::vector<const Json*> sortedBySortId(const Json& list) {
-    std::vector<std::pair<int, const Json*>> keyed;
+// The objects of the list, copied, in the order of their sort ids. Each sort id is read from
+// the copy just made, so the list is read once.
+std::vector<Json> copiedBySortId(const Json& list) {
+    std::vector<std::pair<int, Json>> keyed;
     keyed.reserve(list.size());
     for (const Json& r : list) {
-        if (r.is_object()) keyed.emplace_back(sortIdOf(r), &r);
+        if (!r.is_object()) continue;
+        Json copy = r;
+        const int sortId = sortIdOf(copy);
+        keyed.emplace_back(sortId, std::move(copy));
     }
     std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<const Json*> out;
+    std::vector<Json> out;
     out.reserve(keyed.size());
-    for (const auto& [sortId, record] : keyed) out.push_back(record);
+    for (auto& [sortId, record] : keyed) out.push_back(std::move(record));
     return out;
 }
 
@@ -167,9 +171,9 @@ void MallController::processRegionInfo(const Json& reply) {
     }
     std::vector<Json> shown;
     bool wantedListed = false;
-    for (const Json* r : sortedBySortId(regions)) {
-        if (Record::toInt(Record::field(*r, "regionId")) == wantedRegion_) wantedListed = true;
-        if (Record::integer(*r, "regionType", RegionType::NORMAL) != RegionType::VB) shown.push_back(*r);
+    for (Json& r : copiedBySortId(regions)) {
+        if (Record::toInt(Record::field(r, "regionId")) == wantedRegion_) wantedListed = true;
+        if (Record::integer(r, "regionType", RegionType::NORMAL) != RegionType::VB) shown.push_back(std::move(r));
     }
     // Regions that are all premium-currency packs leave no tab: the tabs keep what they held.
     if (shown.empty()) {
@@ -185,20 +189,20 @@ void MallController::processMallGoodsData(const Json& reply) {
     if (!ok(reply)) return;
     goods_.clear();
     regions_.clear();
+    // Released in the order they were made, which is the order they lie in memory.
+    store_.clear();
     if (!Record::find(reply, "goodsList")) return;
     std::vector<int> missing;
     ItemController& items = ItemController::getInstance();
-    // The records are copied first, so that each goods then lies beside its items and after the
-    // goods before it, in the list's order: the goods screens read them in that order.
-    const std::vector<const Json*> sorted = sortedBySortId(Record::list(reply, "goodsList"));
-    std::vector<Json> records;
-    records.reserve(sorted.size());
-    for (const Json* record : sorted) records.push_back(*record);
+    // The records are copied first, so that each goods is then made beside its items and after
+    // the goods before it, in the list's order: the goods screens read them in that order.
+    std::vector<Json> records = copiedBySortId(Record::list(reply, "goodsList"));
     goods_.reserve(records.size());
+    store_.reserve(records.size());
     for (Json& record : records) {
-        auto goods = std::make_unique<MallData>(std::move(record));
-        MallData* kept = goods.get();
-        goods_[goods->getMallIdText()] = std::move(goods);
+        MallData* kept = store_.emplace_back(std::make_unique<MallData>(std::move(record))).get();
+        // A mall id listed twice is found as its last goods; the regions keep both as listed.
+        goods_[kept->getMallIdText()] = kept;
         for (const Json& r : kept->getRegionInfos()) {
             const std::optional<std::string> region = Record::toId(Record::field(r, "regionId"));
             if (!region) continue;
@@ -213,7 +217,7 @@ void MallController::processMallGoodsData(const Json& reply) {
     }
     fetchConfigsThen(missing, [this] {
         SharedConfigs configs;
-        for (auto& [id, goods] : goods_) updateConfigs(*goods, configs);
+        for (const auto& goods : store_) updateConfigs(*goods, configs);
         sendUserLimitInfo();
     });
 }
@@ -266,7 +270,7 @@ void MallController::processUserActivity(const Json& reply, const std::string& r
     }
     if (!ok(reply)) return;
     if (isReply) {
-        for (auto& [id, goods] : goods_) goods->updateActivityData(nullptr);
+        for (const auto& goods : store_) goods->updateActivityData(nullptr);
     }
     MallData::ActivityTimes times;
     for (const Json& record : Record::list(reply, "activityInfo"))
@@ -304,7 +308,7 @@ MallData* MallController::getMallData(const Json& mallId) const {
     const std::optional<std::string> id = Record::toId(mallId);
     if (!id) return nullptr;
     const auto it = goods_.find(*id);
-    return it == goods_.end() ? nullptr : it->second.get();
+    return it == goods_.end() ? nullptr : it->second;
 }
 
 std::vector<MallData*> MallController::getMallList(int regionId, std::optional<int> location) const {

@@ -137,7 +137,9 @@ private:
     Json userInfo() const;
     static void createPanel(const std::string& path, const Json& args);
 
-    std::unordered_map<std::string, std::unique_ptr<MallData>> goods_;
+    // The loaded goods in list order, and by mall id.
+    std::vector<std::unique_ptr<MallData>> store_;
+    std::unordered_map<std::string, MallData*> goods_;
     std::unordered_map<std::string, std::vector<MallData*>> regions_;
     std::vector<std::unique_ptr<MallAdData>> ads_;
     std::vector<Json> showRegion_;
