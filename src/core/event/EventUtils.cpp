@@ -109,10 +109,6 @@ const std::string* EventUtils::eventNameOf(const Json& event) {
 }
 
 void EventUtils::dispatchEvent(const std::string& name, Json data) {
-    // Per-object events go out for every object that changes, mostly with nobody listening:
-    // the event record is only made for a name that has listeners.
-    const Registry* bus = registry();
-    if (!bus || bus->byName.find(name) == bus->byName.end()) return;
     Json event = makeEvent(name, std::move(data));
     dispatch(event);
 }
