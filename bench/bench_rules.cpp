@@ -9,6 +9,7 @@
 // finds the best hu-xi of each ting card; so does the search, which builds an entry's winning hand
 // and patterns only when asked (BM_PutPhaseWithPatternsCold times the put phase with all of them).
 
+#include "CacheSweep.h"
 #include "phz/rules/BruteForceTing.h"
 #include "phz/rules/RandomDeal.h"
 #include "phz/rules/model/PHZCardSetData.h"
@@ -23,7 +24,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <new>
 #include <random>
@@ -291,37 +291,6 @@ double percentile(std::vector<double> v, double share) {
     return v[std::min(i, v.size() - 1)];
 }
 
-// The last-level cache a core of this machine uses, in bytes; 32 MB when the system does not say.
-// (The C library's figure adds up the caches of every core complex, of which a core uses one.)
-std::size_t lastLevelCache() {
-    std::ifstream in("/sys/devices/system/cpu/cpu0/cache/index3/size");
-    std::size_t kib = 0;
-    return in >> kib ? kib << 10 : std::size_t{32} << 20;
-}
-
-// Evicts every cache level: reads one word of each line of a buffer twice the last-level cache
-// (at least 64 MB), so the next call finds neither its code, its data nor its tables cached.
-class CacheSweep {
-public:
-    CacheSweep() : lines_(std::max(std::size_t{64} << 20, 2 * lastLevelCache()) / sizeof(Line)) {}
-    void run() {
-        std::uint64_t sum = 0;
-        for (const auto& l : lines_) sum += l.word[0];
-        benchmark::DoNotOptimize(sum);
-    }
-
-private:
-    struct alignas(64) Line {
-        std::uint64_t word[8] = {};
-    };
-    std::vector<Line> lines_;
-};
-
-CacheSweep& sweep() {
-    static CacheSweep s;
-    return s;
-}
-
 // Cold single calls: every call of every round, and per hand the median of its rounds.
 struct ColdSamples {
     std::vector<double> clean;  // calls with no context switch
@@ -342,7 +311,7 @@ template <class Fn>
 void timeCold(std::size_t hands, int rounds, ColdSamples& s, Fn&& fn) {
     for (int round = 0; round < rounds; ++round) {
         for (std::size_t i = 0; i < hands; ++i) {
-            sweep().run();
+            bench::sweep().run();
             const long before = switches();
             const auto t0 = Clock::now();
             fn(i);

@@ -37,6 +37,7 @@
 #include "lobby/views/panel/calendar/SelectCalendarPanel.h"
 #include "lobby/views/panel/login/LoginPanel.h"
 #include "lobby/views/panel/login/LoginPhonePanel.h"
+#include "lobby/views/panel/mall/MallBuyAlert.h"
 #include "lobby/views/panel/moreGame/MoreGamePanel.h"
 #include "lobby/views/panel/playBack/PlaybackPanel.h"
 #include "lobby/views/panel/room/GameRoomGPSPanel.h"
@@ -93,6 +94,7 @@ void registerViews() {
     SelectGamePanel::registerClass();
     RoomRecordPanel::registerClass();
     PlaybackPanel::registerClass();
+    MallBuyAlert::registerClass();
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <chrono>
 #include <ctime>
 #include <stdexcept>
 
@@ -14,9 +13,10 @@
 
 namespace {
 
+// Whole seconds are all the clock gives: time() reads them without the fine clock, which
+// costs many times more and is read for every goods or row a screen draws.
 int64_t systemSeconds() {
-    using namespace std::chrono;
-    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+    return static_cast<int64_t>(std::time(nullptr));
 }
 
 // The clock of one director's run, among its services (the core start makes it): each test
@@ -97,8 +97,9 @@ void TimeUtils::setServerTime(int64_t timestamp) {
 }
 
 int64_t TimeUtils::getServerTime() {
+    // One look-up of the clock: screens read the time for every row they draw.
     const ServerClock* clock = currentClock();
-    return deviceTime() + (clock ? clock->offset : 0);
+    return clock ? clock->device() + clock->offset : systemSeconds();
 }
 
 namespace {

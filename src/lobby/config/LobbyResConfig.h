@@ -4,6 +4,8 @@
 namespace LobbyResConfig {
 
 inline constexpr const char* LOBBY_LAYOUT_PATH = "lobby.layout.";
+// The mall's own pictures (the strike over an undiscounted price, the pay dialog's frames).
+inline constexpr const char* LOBBY_MALL_PATH = "lobby/panel/mall/";
 // The bold face of the lobby's texts: the bundled font (an empty name picks it).
 inline constexpr const char* LOBBY_BOLD_FONT = "";
 inline constexpr const char* COMMON_DEFAULTBOLD_FONT = "";

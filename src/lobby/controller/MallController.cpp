@@ -35,12 +35,21 @@ int sortIdOf(const Json& record) {
     return Record::integer(record, "sortId", 0);
 }
 
-std::vector<Json> sortedBySortId(const Json& list) {
-    std::vector<Json> out;
+// The objects of the list, copied, in the order of their sort ids. Each sort id is read from
+// the copy just made, so the list is read once.
+std::vector<Json> copiedBySortId(const Json& list) {
+    std::vector<std::pair<int, Json>> keyed;
+    keyed.reserve(list.size());
     for (const Json& r : list) {
-        if (r.is_object()) out.push_back(r);
+        if (!r.is_object()) continue;
+        Json copy = r;
+        const int sortId = sortIdOf(copy);
+        keyed.emplace_back(sortId, std::move(copy));
     }
-    std::stable_sort(out.begin(), out.end(), [](const Json& a, const Json& b) { return sortIdOf(a) < sortIdOf(b); });
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Json> out;
+    out.reserve(keyed.size());
+    for (auto& [sortId, record] : keyed) out.push_back(std::move(record));
     return out;
 }
 
@@ -49,6 +58,23 @@ void logLine(const std::string& text) {
 }
 
 }  // namespace
+
+// The item configurations of one pass over the goods, each copied once from the item store
+// and shared by every item of that id.
+class MallController::SharedConfigs {
+public:
+    std::shared_ptr<const Json> of(int itemId) {
+        for (const auto& [id, config] : held_) {
+            if (id == itemId) return config;
+        }
+        const Json* config = ItemController::getInstance().getItemConfigByID(itemId);
+        held_.emplace_back(itemId, config ? std::make_shared<const Json>(*config) : nullptr);
+        return held_.back().second;
+    }
+
+private:
+    std::vector<std::pair<int, std::shared_ptr<const Json>>> held_;
+};
 
 const std::map<std::string, int>& MallController::ENV_IS_DESK() {
     static const std::map<std::string, int> table = {
@@ -143,12 +169,11 @@ void MallController::processRegionInfo(const Json& reply) {
         DisplayUtils::openAlert(NO_REGION_ALERT);
         return;
     }
-    const std::vector<Json> sorted = sortedBySortId(regions);
     std::vector<Json> shown;
     bool wantedListed = false;
-    for (const Json& r : sorted) {
+    for (Json& r : copiedBySortId(regions)) {
         if (Record::toInt(Record::field(r, "regionId")) == wantedRegion_) wantedListed = true;
-        if (Record::integer(r, "regionType", RegionType::NORMAL) != RegionType::VB) shown.push_back(r);
+        if (Record::integer(r, "regionType", RegionType::NORMAL) != RegionType::VB) shown.push_back(std::move(r));
     }
     // Regions that are all premium-currency packs leave no tab: the tabs keep what they held.
     if (shown.empty()) {
@@ -164,18 +189,26 @@ void MallController::processMallGoodsData(const Json& reply) {
     if (!ok(reply)) return;
     goods_.clear();
     regions_.clear();
+    // Released in the order they were made, which is the order they lie in memory.
+    store_.clear();
     if (!Record::find(reply, "goodsList")) return;
     std::vector<int> missing;
     ItemController& items = ItemController::getInstance();
-    for (const Json& record : sortedBySortId(Record::list(reply, "goodsList"))) {
-        auto goods = std::make_unique<MallData>(record);
-        MallData* kept = goods.get();
-        goods_[goods->getMallIdText()] = std::move(goods);
+    // The records are copied first, so that each goods is then made beside its items and after
+    // the goods before it, in the list's order: the goods screens read them in that order.
+    std::vector<Json> records = copiedBySortId(Record::list(reply, "goodsList"));
+    goods_.reserve(records.size());
+    store_.reserve(records.size());
+    for (Json& record : records) {
+        MallData* kept = store_.emplace_back(std::make_unique<MallData>(std::move(record))).get();
+        // A mall id listed twice is found as its last goods; the regions keep both as listed.
+        goods_[kept->getMallIdText()] = kept;
         for (const Json& r : kept->getRegionInfos()) {
             const std::optional<std::string> region = Record::toId(Record::field(r, "regionId"));
             if (!region) continue;
+            // Goods are filed one at a time: a goods that names a region twice is its list's last.
             std::vector<MallData*>& list = regions_[*region];
-            if (std::find(list.begin(), list.end(), kept) == list.end()) list.push_back(kept);
+            if (list.empty() || list.back() != kept) list.push_back(kept);
         }
         for (int id : kept->getQueryItems()) {
             if (!items.getItemConfigByID(id) && std::find(missing.begin(), missing.end(), id) == missing.end())
@@ -183,7 +216,8 @@ void MallController::processMallGoodsData(const Json& reply) {
         }
     }
     fetchConfigsThen(missing, [this] {
-        for (auto& [id, goods] : goods_) updateConfigs(*goods);
+        SharedConfigs configs;
+        for (const auto& goods : store_) updateConfigs(*goods, configs);
         sendUserLimitInfo();
     });
 }
@@ -193,31 +227,34 @@ void MallController::fetchConfigsThen(const std::vector<int>& ids, std::function
 }
 
 void MallController::updateConfigs(MallData& goods) const {
-    const ItemController& items = ItemController::getInstance();
-    auto configOf = [&items](int id) {
-        const Json* config = items.getItemConfigByID(id);
-        return config ? *config : Json();
-    };
-    for (const auto& item : goods.getGainItems()) item->updateConfig(configOf(item->getItemId()));
-    for (const auto& item : goods.getCostItems()) item->updateConfig(configOf(item->getItemId()));
+    SharedConfigs configs;
+    updateConfigs(goods, configs);
 }
 
-void MallController::notifyGoods(const std::string& mallId) const {
-    EventUtils::dispatchEvent(LobbyEventConfig::MALL_GOODS_UPDATE + mallId);
+void MallController::updateConfigs(MallData& goods, SharedConfigs& configs) const {
+    goods.updateConfigs([&configs](int itemId) { return configs.of(itemId); });
 }
 
-void MallController::applyRecord(const Json& record, const char* idKey, void (MallData::*update)(Json)) {
+void MallController::notifyGoods(const std::string& mallId) {
+    // One name buffer for the many goods a list updates.
+    eventName_.assign(LobbyEventConfig::MALL_GOODS_UPDATE);
+    eventName_ += mallId;
+    EventUtils::dispatchEvent(eventName_);
+}
+
+void MallController::applyRecord(const Json& record, const char* idKey,
+                                 const std::function<void(MallData&, const Json&)>& update) {
     const std::string id = Record::id(record, idKey);
     const auto it = goods_.find(id);
     if (it == goods_.end()) return;
-    (it->second.get()->*update)(record);
+    update(*it->second, record);
     notifyGoods(id);
 }
 
 void MallController::processUserLimitInfo(const Json& reply, const std::string& requestId) {
     if (!ok(reply)) return;
     for (const Json& record : Record::list(reply, "limitInfo"))
-        applyRecord(record, "goodsId", &MallData::updatePayData);
+        applyRecord(record, "goodsId", [](MallData& goods, const Json& limit) { goods.updatePayData(limit); });
     if (!requestId.empty()) sendGetActivity();
 }
 
@@ -233,10 +270,12 @@ void MallController::processUserActivity(const Json& reply, const std::string& r
     }
     if (!ok(reply)) return;
     if (isReply) {
-        for (auto& [id, goods] : goods_) goods->updateActivityData(nullptr);
+        for (const auto& goods : store_) goods->updateActivityData(nullptr);
     }
+    MallData::ActivityTimes times;
     for (const Json& record : Record::list(reply, "activityInfo"))
-        applyRecord(record, "mallId", &MallData::updateActivityData);
+        applyRecord(record, "mallId",
+                    [&times](MallData& goods, const Json& activity) { goods.updateActivityData(activity, &times); });
     if (step) {
         tryCall(step, reply);
         return;
@@ -269,7 +308,7 @@ MallData* MallController::getMallData(const Json& mallId) const {
     const std::optional<std::string> id = Record::toId(mallId);
     if (!id) return nullptr;
     const auto it = goods_.find(*id);
-    return it == goods_.end() ? nullptr : it->second.get();
+    return it == goods_.end() ? nullptr : it->second;
 }
 
 std::vector<MallData*> MallController::getMallList(int regionId, std::optional<int> location) const {

@@ -123,10 +123,12 @@ public:
 
 private:
     // The limit or activity record of a loaded goods, named by `idKey`; others are skipped.
-    void applyRecord(const Json& record, const char* idKey, void (MallData::*update)(Json));
+    void applyRecord(const Json& record, const char* idKey, const std::function<void(MallData&, const Json&)>& update);
     void fetchConfigsThen(const std::vector<int>& ids, std::function<void()> then);
+    class SharedConfigs;
     void updateConfigs(MallData& goods) const;
-    void notifyGoods(const std::string& mallId) const;
+    void updateConfigs(MallData& goods, SharedConfigs& configs) const;
+    void notifyGoods(const std::string& mallId);
     // The confirmation and the order of an item purchase (the buy flow's last steps).
     void confirmItemOrder(int payItemId, int serial);
     void sendItemOrder(int payItemId);
@@ -135,7 +137,9 @@ private:
     Json userInfo() const;
     static void createPanel(const std::string& path, const Json& args);
 
-    std::unordered_map<std::string, std::unique_ptr<MallData>> goods_;
+    // The loaded goods in list order, and by mall id.
+    std::vector<std::unique_ptr<MallData>> store_;
+    std::unordered_map<std::string, MallData*> goods_;
     std::unordered_map<std::string, std::vector<MallData*>> regions_;
     std::vector<std::unique_ptr<MallAdData>> ads_;
     std::vector<Json> showRegion_;
@@ -143,6 +147,7 @@ private:
     bool loaded_ = false;
     bool openWanted_ = false;
     std::map<std::string, Step> parkedSteps_;
+    std::string eventName_;
 
     std::unique_ptr<MallData> buying_;
     // Counts the purchases started: a confirmation or a discount step of an older one that

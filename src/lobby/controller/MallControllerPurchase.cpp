@@ -63,7 +63,11 @@ void MallController::sendBuyAlert(const Json& goodsInfo, std::optional<int> payI
         const Json* config = ItemController::getInstance().getItemConfigByID(payItem);
         cost->updateConfig(config ? *config : Json());
     }
+    const MallData* loaded = getMallData(Record::field(goodsInfo, "mallId"));
     if (payItem == kRmbId) {
+        // The pay dialog shows the money cost as the mall's screens do: discounted while the
+        // loaded goods' activity runs.
+        if (loaded) buying_->takeActivity(*loaded);
         openBuyAlert(buying_->copy());
         return;
     }
@@ -73,8 +77,8 @@ void MallController::sendBuyAlert(const Json& goodsInfo, std::optional<int> payI
         return;
     }
     buying_->setWillBuyCount(count.value_or(1));
-    if (const MallData* loaded = getMallData(goodsInfo.value("mallId", Json()))) {
-        buying_->updateActivityData(loaded->actvityData());
+    if (loaded) {
+        buying_->takeActivity(*loaded);
         confirmItemOrder(payItem, serial);
         return;
     }
@@ -259,8 +263,8 @@ void MallController::deliver(MallOrders::Order& order) const {
     EventUtils::dispatchEvent(LobbyEventConfig::LOBBY_EVT_BUY_GOODS_OK, {{"gainItemId", goods.getFirstGainItemId()}});
     if (goods.getGainItems().empty()) return;
     Json rewards = Json::array();
-    for (const auto& item : goods.getGainItems())
-        rewards.push_back({{"itemId", item->getItemId()}, {"num", item->getNum() * goods.getWillBuyCount()}});
+    for (const MallItemData& item : goods.getGainItems())
+        rewards.push_back({{"itemId", item.getItemId()}, {"num", item.getNum() * goods.getWillBuyCount()}});
     DisplayUtils::openGetRewardPanel(rewards);
 }
 

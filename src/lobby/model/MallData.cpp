@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "core/util/TimeUtils.h"
 #include "record/Record.h"
@@ -29,19 +30,18 @@ int64_t timeOr(const std::optional<int64_t>& t, int64_t now) {
 
 MallData::MallData(Json serverData) : serverData_(std::move(serverData)) {
     buildItems();
+    readAllowances();
 }
 
 std::unique_ptr<MallData> MallData::copy() const {
     auto other = std::make_unique<MallData>(serverData_);
-    other->payData_ = payData_;
-    other->activity_ = activity_;
-    other->begin_ = begin_;
-    other->end_ = end_;
+    other->limit_ = limit_;
+    other->act_ = act_;
     other->willBuyCount_ = willBuyCount_;
-    for (size_t i = 0; i < gainItems_.size(); ++i) other->gainItems_[i]->updateConfig(gainItems_[i]->configData());
+    for (size_t i = 0; i < gainItems_.size(); ++i) other->gainItems_[i].updateConfig(gainItems_[i].sharedConfig());
     for (size_t i = 0; i < costItems_.size(); ++i) {
-        other->costItems_[i]->updateConfig(costItems_[i]->configData());
-        other->costItems_[i]->updateDiscount(costItems_[i]->getDiscountHundredths() / 100.0);
+        other->costItems_[i].updateConfig(costItems_[i].sharedConfig());
+        other->costItems_[i].updateDiscount(costItems_[i].getDiscountHundredths() / 100.0);
     }
     return other;
 }
@@ -51,40 +51,86 @@ void MallData::buildItems() {
     costItems_.clear();
     giveItems_.clear();
     queryList_.clear();
+    const Json& gains = Record::list(serverData_, "gainItem");
+    const Json& costs = Record::list(serverData_, "costItem");
+    gainItems_.reserve(gains.size());
+    costItems_.reserve(costs.size());
+    queryList_.reserve(gains.size() + costs.size());
     auto query = [this](const MallItemData& item) {
         const int id = item.getItemId();
         if (std::find(queryList_.begin(), queryList_.end(), id) == queryList_.end()) queryList_.push_back(id);
     };
-    for (const Json& amount : Record::list(serverData_, "gainItem")) {
-        gainItems_.push_back(std::make_unique<MallItemData>(amount, nullptr));
-        query(*gainItems_.back());
-    }
-    for (const Json& amount : Record::list(serverData_, "costItem")) {
-        costItems_.push_back(std::make_unique<MallItemData>(amount, this));
-        query(*costItems_.back());
-    }
+    for (const Json& amount : gains) query(gainItems_.emplace_back(amount, nullptr));
+    for (const Json& amount : costs) query(costItems_.emplace_back(amount, this));
+}
+
+void MallData::updateConfigs(const std::function<std::shared_ptr<const Json>(int itemId)>& configOf) {
+    for (MallItemData& item : gainItems_) item.updateConfig(configOf(item.getItemId()));
+    for (MallItemData& item : costItems_) item.updateConfig(configOf(item.getItemId()));
+}
+
+void MallData::readAllowances() {
+    allowances_ = {Record::int64(serverData_, "capacity", kUnlimited),
+                   Record::int64(serverData_, "dailyLimit", kUnlimited),
+                   Record::int64(serverData_, "totalLimit", kUnlimited)};
 }
 
 void MallData::updateServerData(Json serverData) {
     serverData_ = std::move(serverData);
+    readAllowances();
 }
 
 void MallData::setWillBuyCount(std::optional<int> count) {
     willBuyCount_ = count ? *count : 1;
 }
 
-void MallData::updatePayData(Json limit) {
-    payData_ = std::move(limit);
+void MallData::updatePayData(const Json& limit) {
+    const Json* total = Record::find(limit, "totalNum");
+    const Json* num = Record::find(limit, "num");
+    limit_ = {limit.is_object(),
+              Record::integer(limit, "limitType"),
+              Record::int64(limit, "days"),
+              total ? Record::toInt64(*total) : std::nullopt,
+              num ? Record::toInt64(*num) : std::nullopt,
+              total != nullptr,
+              num != nullptr};
 }
 
-void MallData::updateActivityData(Json activity) {
+std::optional<int64_t> MallData::ActivityTimes::read(const Json& value) {
+    if (!value.is_string()) return readLocalTime(value);
+    const std::string& text = value.get_ref<const std::string&>();
+    for (const auto& [seen, time] : seen_) {
+        if (seen == text) return time;
+    }
+    const std::optional<int64_t> time = readLocalTime(value);
+    seen_.emplace_back(text, time);
+    return time;
+}
+
+void MallData::updateActivityData(const Json& activity, ActivityTimes* times) {
     giveItems_.clear();
-    activity_ = std::move(activity);
-    begin_ = readLocalTime(Record::field(activity_, "beginTime"));
-    end_ = readLocalTime(Record::field(activity_, "endTime"));
-    const std::optional<double> factor =
-        isInActivity() ? Record::toNumber(Record::field(activity_, "discount")) : std::nullopt;
-    for (const auto& item : costItems_) item->updateDiscount(factor);
+    auto timeOf = [times](const Json& value) { return times ? times->read(value) : readLocalTime(value); };
+    const Json* total = Record::find(activity, "totalNum");
+    act_ = {activity.is_object(),
+            timeOf(Record::field(activity, "beginTime")),
+            timeOf(Record::field(activity, "endTime")),
+            total ? Record::toInt64(*total) : std::nullopt,
+            total != nullptr,
+            Record::int64(activity, "curNum"),
+            Record::toNumber(Record::field(activity, "discount")),
+            Record::text(activity, "icon")};
+    applyDiscount();
+}
+
+void MallData::takeActivity(const MallData& other) {
+    giveItems_.clear();
+    act_ = other.act_;
+    applyDiscount();
+}
+
+void MallData::applyDiscount() {
+    const std::optional<double> factor = isInActivity() ? act_.discount : std::nullopt;
+    for (MallItemData& item : costItems_) item.updateDiscount(factor);
 }
 
 int64_t MallData::getMallId() const {
@@ -112,7 +158,7 @@ int MallData::getDetailType() const {
 }
 
 int64_t MallData::getCapacity() const {
-    return Record::int64(serverData_, "capacity", kUnlimited);
+    return allowances_.capacity;
 }
 
 const Json& MallData::getRegionInfos() const {
@@ -144,27 +190,35 @@ int MallData::getRegionSortId(int regionId, std::optional<int> location) const {
     return 1;
 }
 
-MallItemData* MallData::getFirstGainItem() const {
-    return gainItems_.empty() ? nullptr : gainItems_.front().get();
+const MallItemData* MallData::getFirstGainItem() const {
+    return gainItems_.empty() ? nullptr : &gainItems_.front();
 }
 
-MallItemData* MallData::getFirstCostItem() const {
-    return costItems_.empty() ? nullptr : costItems_.front().get();
+const MallItemData* MallData::getFirstCostItem() const {
+    return costItems_.empty() ? nullptr : &costItems_.front();
+}
+
+MallItemData* MallData::getFirstCostItem() {
+    return costItems_.empty() ? nullptr : &costItems_.front();
 }
 
 int MallData::getFirstGainItemId() const {
-    return gainItems_.empty() ? -1 : gainItems_.front()->getItemId();
+    return gainItems_.empty() ? -1 : gainItems_.front().getItemId();
 }
 
 int MallData::getFirstCostItemId() const {
-    return costItems_.empty() ? -1 : costItems_.front()->getItemId();
+    return costItems_.empty() ? -1 : costItems_.front().getItemId();
 }
 
-MallItemData* MallData::getCostItemById(int itemId) const {
-    for (const auto& item : costItems_) {
-        if (item->getItemId() == itemId) return item.get();
+const MallItemData* MallData::getCostItemById(int itemId) const {
+    for (const MallItemData& item : costItems_) {
+        if (item.getItemId() == itemId) return &item;
     }
     return nullptr;
+}
+
+MallItemData* MallData::getCostItemById(int itemId) {
+    return const_cast<MallItemData*>(std::as_const(*this).getCostItemById(itemId));
 }
 
 double MallData::getPrice() const {
@@ -175,6 +229,11 @@ double MallData::getPrice() const {
 std::string MallData::getPriceText() const {
     const MallItemData* money = getCostItemById(kRmbId);
     return money ? yuanText(money->getNum()) : std::to_string(kNoPrice);
+}
+
+std::string MallData::getCostPriceText() const {
+    const MallItemData* money = getCostItemById(kRmbId);
+    return money ? yuanText(money->getCostNum()) : std::to_string(kNoPrice);
 }
 
 std::string MallData::yuanText(int64_t fen) {
@@ -205,27 +264,30 @@ int MallData::getAttiredTableType() const {
 std::optional<std::string> MallData::getLabel() const {
     const std::string label = Record::text(serverData_, "label");
     if (label.find("http") != std::string::npos) return label;
-    if (label == "left" && isInActivity()) return Record::text(activity_, "icon");
+    if (label == "left" && isInActivity()) return act_.icon;
     return std::nullopt;
 }
 
 std::optional<std::string> MallData::getCornerIcon() const {
-    if (Record::text(serverData_, "label") == "right" && isInActivity()) return Record::text(activity_, "icon");
+    if (Record::text(serverData_, "label") == "right" && isInActivity()) return act_.icon;
     return std::nullopt;
 }
 
 bool MallData::isInActivity() const {
-    if (!activity_.is_object()) return false;
-    const int64_t now = TimeUtils::getServerTime();
-    if (timeOr(begin_, now) > now || timeOr(end_, now) <= now) return false;
-    const int64_t total = Record::int64(activity_, "totalNum", kUnlimited);
-    return total == kUnlimited || total > Record::int64(activity_, "curNum", 0);
+    // Without an activity there is no time to read.
+    return act_.held && inActivityAt(TimeUtils::getServerTime());
+}
+
+bool MallData::inActivityAt(int64_t now) const {
+    if (!act_.held) return false;
+    if (timeOr(act_.begin, now) > now || timeOr(act_.end, now) <= now) return false;
+    const int64_t total = act_.totalNum.value_or(kUnlimited);
+    return total == kUnlimited || total > act_.curNum;
 }
 
 int64_t MallData::getActLeftTime() const {
-    if (!isInActivity()) return 0;
     const int64_t now = TimeUtils::getServerTime();
-    return timeOr(end_, now) - now;
+    return inActivityAt(now) ? timeOr(act_.end, now) - now : 0;
 }
 
 std::string MallData::getActLeftTimeDes() const {
@@ -235,38 +297,52 @@ std::string MallData::getActLeftTimeDes() const {
     return "活动剩余时间：" + TimeUtils::offsetTimeFormat(left, false);
 }
 
-std::optional<int64_t> MallData::runningActivityTotal() const {
-    if (!isInActivity() || !Record::find(activity_, "totalNum")) return std::nullopt;
-    return Record::int64(activity_, "totalNum", kUnlimited);
+std::optional<int64_t> MallData::runningActivityTotal(bool inActivity) const {
+    if (!inActivity || !act_.hasTotalNum) return std::nullopt;
+    return act_.totalNum.value_or(kUnlimited);
 }
 
 bool MallData::isLimitGood() const {
-    if (const std::optional<int64_t> total = runningActivityTotal()) return *total != kUnlimited;
-    return payData_.is_object() && Record::integer(payData_, "limitType") > 0;
+    if (const std::optional<int64_t> total = runningActivityTotal(isInActivity())) return *total != kUnlimited;
+    return limit_.held && limit_.limitType > 0;
 }
 
 int64_t MallData::getBuyCount() const {
-    if (isInActivity()) return Record::int64(activity_, "curNum");
-    return Record::int64(payData_, "num");
+    return isInActivity() ? act_.curNum : limit_.num.value_or(0);
 }
 
 int64_t MallData::getTotalBuy() const {
-    if (isInActivity()) return Record::int64(activity_, "totalNum");
-    return Record::int64(payData_, "totalNum");
+    return isInActivity() ? act_.totalNum.value_or(0) : limit_.totalNum.value_or(0);
 }
 
 std::string MallData::getBuyCountDesc() const {
     return "(" + std::to_string(getBuyCount()) + "/" + std::to_string(getTotalBuy()) + ")";
 }
 
+// `head` + "限购" + total + "个" + the count text (the activity's while it runs), written into
+// one string: a goods cell asks for it at every redraw.
+std::string MallData::limitText(std::string head, int64_t total, bool inActivity) const {
+    const int64_t bought = inActivity ? act_.curNum : limit_.num.value_or(0);
+    const int64_t allowed = inActivity ? act_.totalNum.value_or(0) : limit_.totalNum.value_or(0);
+    std::string text = std::move(head);
+    text.reserve(48);
+    text += "限购";
+    text += std::to_string(total);
+    text += "个(";
+    text += std::to_string(bought);
+    text += '/';
+    text += std::to_string(allowed);
+    text += ')';
+    return text;
+}
+
 std::string MallData::getLimitDes() const {
-    if (const std::optional<int64_t> total = runningActivityTotal(); total && *total != kUnlimited)
-        return "限购" + std::to_string(*total) + "个" + getBuyCountDesc();
-    if (!payData_.is_object()) return {};
-    const std::string total = std::to_string(Record::int64(payData_, "totalNum"));
-    if (Record::integer(payData_, "limitType") == 1)
-        return "每" + std::to_string(Record::int64(payData_, "days")) + "天限购" + total + "个" + getBuyCountDesc();
-    return "限购" + total + "个" + getBuyCountDesc();
+    const bool inActivity = isInActivity();
+    if (const std::optional<int64_t> total = runningActivityTotal(inActivity); total && *total != kUnlimited)
+        return limitText({}, *total, inActivity);
+    if (!limit_.held) return {};
+    std::string head = limit_.limitType == 1 ? "每" + std::to_string(limit_.days) + "天" : std::string();
+    return limitText(std::move(head), limit_.totalNum.value_or(0), inActivity);
 }
 
 bool MallData::isLevelLimit() const {
@@ -281,16 +357,14 @@ std::string MallData::getLevelDesc() const {
 }
 
 int64_t MallData::getMaxCount() const {
-    const int64_t capacity = getCapacity();
-    int64_t most = capacity == kUnlimited ? kDefaultMaxCount : capacity;
-    for (const char* key : {"dailyLimit", "totalLimit"}) {
-        const int64_t limit = Record::int64(serverData_, key, kUnlimited);
+    int64_t most = allowances_.capacity == kUnlimited ? kDefaultMaxCount : allowances_.capacity;
+    for (const int64_t limit : {allowances_.dailyLimit, allowances_.totalLimit}) {
         if (limit != kUnlimited) most = std::min(most, limit);
     }
-    if (Record::find(payData_, "num") && Record::find(payData_, "totalNum"))
-        most = std::min(most, Record::int64(payData_, "totalNum") - Record::int64(payData_, "num"));
+    if (limit_.hasNum && limit_.hasTotalNum)
+        most = std::min(most, limit_.totalNum.value_or(0) - limit_.num.value_or(0));
     // An activity's own allowance replaces the others while it runs, also when it is larger.
-    if (const std::optional<int64_t> total = runningActivityTotal(); total && *total > kUnlimited)
-        most = *total - Record::int64(activity_, "curNum");
+    if (const std::optional<int64_t> total = runningActivityTotal(isInActivity()); total && *total > kUnlimited)
+        most = *total - act_.curNum;
     return most;
 }

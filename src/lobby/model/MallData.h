@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,8 +13,9 @@
 // One goods of the mall over its server record, with the player's limit record and the goods'
 // activity record. Every derived value (prices, labels, limits, time left, whether a discount
 // applies) is computed at each call from the records and the server time; only the discount
-// factor is fixed when the activity record is applied. The activity's two times are read once,
-// when the record arrives. Its cost items point back at it, so it stays where it was built.
+// factor is fixed when the activity record is applied. The numbers the derived values read are
+// taken from each record as it is stored (the activity's two times among them), as the record
+// reader reads them. Its cost items point back at it, so it stays where it was built.
 // Main thread only.
 class MallData {
 public:
@@ -33,11 +35,23 @@ public:
     void updateServerData(Json serverData);
     void setWillBuyCount(std::optional<int> count);
     int getWillBuyCount() const { return willBuyCount_; }
-    void updatePayData(Json limit);
-    const Json& payData() const { return payData_; }
+    // The activity times of one list of activity records, each text read once: a list's
+    // activities mostly share their windows. Kept for that list only.
+    class ActivityTimes {
+    public:
+        std::optional<int64_t> read(const Json& value);
+
+    private:
+        std::vector<std::pair<std::string, std::optional<int64_t>>> seen_;
+    };
+
+    // The limit record and the activity record are read as they arrive; only what the derived
+    // values need of them is kept.
+    void updatePayData(const Json& limit);
     // Null clears the activity (and its discount).
-    void updateActivityData(Json activity);
-    const Json& actvityData() const { return activity_; }
+    void updateActivityData(const Json& activity, ActivityTimes* times = nullptr);
+    // The activity the other goods holds, as if its record were given now.
+    void takeActivity(const MallData& other);
 
     int64_t getMallId() const;
     std::string getMallIdText() const;
@@ -51,21 +65,29 @@ public:
     bool isInRegionLocation(int regionId, int location) const;
     int getRegionSortId(int regionId, std::optional<int> location = std::nullopt) const;
 
-    const std::vector<std::unique_ptr<MallItemData>>& getGainItems() const { return gainItems_; }
-    const std::vector<std::unique_ptr<MallItemData>>& getCostItems() const { return costItems_; }
+    // The item lists keep their items in place for the goods' life.
+    const std::vector<MallItemData>& getGainItems() const { return gainItems_; }
+    const std::vector<MallItemData>& getCostItems() const { return costItems_; }
     const std::vector<int>& getQueryItems() const { return queryList_; }
-    const std::vector<std::unique_ptr<MallItemData>>& getGiveList() const { return giveItems_; }
+    const std::vector<MallItemData>& getGiveList() const { return giveItems_; }
     bool isHasGiveItems() const { return !giveItems_.empty(); }
-    MallItemData* getFirstGainItem() const;
-    MallItemData* getFirstCostItem() const;
+    // Every gain and cost item takes the configuration `configOf` gives for its item id.
+    void updateConfigs(const std::function<std::shared_ptr<const Json>(int itemId)>& configOf);
+    const MallItemData* getFirstGainItem() const;
+    const MallItemData* getFirstCostItem() const;
+    MallItemData* getFirstCostItem();
     int getFirstGainItemId() const;
     int getFirstCostItemId() const;
     // The first cost item paid with `itemId`, or null.
-    MallItemData* getCostItemById(int itemId) const;
+    const MallItemData* getCostItemById(int itemId) const;
+    MallItemData* getCostItemById(int itemId);
     // The undiscounted money price in yuan (999 without one).
     double getPrice() const;
     // The same as the text a price shows: 6.5 for 650 fen, 19.99, 6 for 600.
     std::string getPriceText() const;
+    // The money price in yuan as it is paid now: discounted while the goods' activity runs
+    // ("999" without a money price).
+    std::string getCostPriceText() const;
 
     bool isAttiredGoods() const;
     bool isAttiredForever() const;
@@ -90,20 +112,48 @@ public:
     static std::string yuanText(int64_t fen);
 
 private:
-    void buildItems();
-    // The activity's `totalNum` while it runs; nothing outside it.
-    std::optional<int64_t> runningActivityTotal() const;
+    // The numbers the derived values read, taken from each record as it is stored (a goods
+    // screen reads them for every goods on every redraw), read as the record reader reads them.
+    struct Allowances {
+        int64_t capacity = -1, dailyLimit = -1, totalLimit = -1;
+    };
+    struct Limit {
+        bool held = false;
+        int limitType = 0;
+        int64_t days = 0;
+        // Absent or unreadable: nothing; `totalNum` and `num` as given (null counts as absent).
+        std::optional<int64_t> totalNum, num;
+        bool hasTotalNum = false, hasNum = false;
+    };
+    struct Activity {
+        bool held = false;
+        // The times in server seconds; nothing for a text not of the date form, which counts
+        // as the server time of the moment it is read.
+        std::optional<int64_t> begin, end;
+        std::optional<int64_t> totalNum;
+        bool hasTotalNum = false;
+        int64_t curNum = 0;
+        std::optional<double> discount;
+        std::string icon;
+    };
 
+    void buildItems();
+    void readAllowances();
+    // The factor of the activity held, fixed now: the discount while the activity runs, else 1.
+    void applyDiscount();
+    bool inActivityAt(int64_t now) const;
+    // The activity's `totalNum` while it runs; nothing outside it.
+    std::optional<int64_t> runningActivityTotal(bool inActivity) const;
+    std::string limitText(std::string head, int64_t total, bool inActivity) const;
+
+    // What every goods cell reads at every redraw, together at the front of the object.
+    Activity act_;
+    Limit limit_;
+    Allowances allowances_;
+    std::vector<MallItemData> costItems_;
     Json serverData_;
-    Json payData_;
-    Json activity_;
-    // The activity's times in server seconds; nothing for a text not of the date form, which
-    // counts as the server time of the moment it is read.
-    std::optional<int64_t> begin_;
-    std::optional<int64_t> end_;
-    std::vector<std::unique_ptr<MallItemData>> gainItems_;
-    std::vector<std::unique_ptr<MallItemData>> costItems_;
-    std::vector<std::unique_ptr<MallItemData>> giveItems_;
+    std::vector<MallItemData> gainItems_;
+    std::vector<MallItemData> giveItems_;
     std::vector<int> queryList_;
     int willBuyCount_ = 1;
 };

@@ -19,16 +19,8 @@ std::optional<int64_t> valueOf(std::string_view piece) {
 
 }  // namespace
 
-MallItemData::MallItemData(Json serverData, const MallData* owner)
-    : serverData_(std::move(serverData)), owner_(owner) {}
-
-int MallItemData::getItemId() const {
-    return Record::integer(serverData_, "itemId", -1);
-}
-
-int64_t MallItemData::getNum() const {
-    return Record::int64(serverData_, "num", kNoAmount);
-}
+MallItemData::MallItemData(const Json& amount, const MallData* owner)
+    : itemId_(Record::integer(amount, "itemId", -1)), num_(Record::int64(amount, "num", kNoAmount)), owner_(owner) {}
 
 int64_t MallItemData::getDiscount() const {
     const int64_t num = getNum();
@@ -45,17 +37,27 @@ int64_t MallItemData::getCostNum() const {
     return isHasDiscount() ? getDiscount() : getNum();
 }
 
+const Json& MallItemData::configData() const {
+    static const Json none;
+    return config_ ? *config_ : none;
+}
+
 std::string MallItemData::getName() const {
-    return Record::text(configData_, "name");
+    return Record::text(configData(), "name");
 }
 
 void MallItemData::updateConfig(const Json& config) {
-    configData_ = config;
+    updateConfig(config.is_null() ? nullptr : std::make_shared<const Json>(config));
+}
+
+void MallItemData::updateConfig(std::shared_ptr<const Json> config) {
+    config_ = std::move(config);
     days_ = 0;
     isForever_ = false;
     attiredId_ = 0;
-    const std::string extra = Record::text(config, "extra");
-    if (Record::text(config, "kind") != "attired" || extra.empty()) return;
+    const Json& held = configData();
+    const std::string extra = Record::text(held, "extra");
+    if (Record::text(held, "kind") != "attired" || extra.empty()) return;
     std::string_view rest = extra;
     while (!rest.empty()) {
         const size_t amp = rest.find('&');

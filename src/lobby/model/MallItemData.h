@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -11,24 +12,27 @@ class MallData;
 // One item amount of a goods: a price option (owned by its goods, which decides whether its
 // discount applies now) or a gain (no owner). The discount factor is kept in whole hundredths,
 // so a discounted cost is exact integer arithmetic (100 at 0.85 is 85, not 86 from a float
-// product just above 85). Main thread only.
+// product just above 85). The amount is read once from its record, which does not change; the
+// item configuration is shared by every item that shows the same item (a mall load gives
+// one to every goods). Main thread only.
 class MallItemData {
 public:
-    MallItemData(Json serverData, const MallData* owner);
+    MallItemData(const Json& amount, const MallData* owner);
 
-    const Json& serverData() const { return serverData_; }
-    int getItemId() const;
+    int getItemId() const { return itemId_; }
     // The undiscounted amount (9999999 without one).
-    int64_t getNum() const;
+    int64_t getNum() const { return num_; }
     // The amount times the factor, rounded up.
     int64_t getDiscount() const;
     bool isHasDiscount() const;
     int64_t getCostNum() const;
     std::string getName() const;
-    const Json& configData() const { return configData_; }
+    const Json& configData() const;
+    const std::shared_ptr<const Json>& sharedConfig() const { return config_; }
 
-    // The item configuration, or null; reads the attire values of an attire item.
+    // The item configuration, or null (none); reads the attire values of an attire item.
     void updateConfig(const Json& config);
+    void updateConfig(std::shared_ptr<const Json> config);
     // A factor that is no number, or not above 0, is no discount (1); above 1 it is kept, as
     // the server priced it.
     void updateDiscount(std::optional<double> factor);
@@ -40,9 +44,10 @@ public:
     Json toItemProtoData() const;
 
 private:
-    Json serverData_;
-    Json configData_;
+    int itemId_;
+    int64_t num_;
     const MallData* owner_;
+    std::shared_ptr<const Json> config_;
     int hundredths_ = 100;
     int64_t days_ = 0;
     bool isForever_ = false;

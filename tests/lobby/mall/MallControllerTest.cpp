@@ -93,6 +93,26 @@ TEST_F(MallControllerTest, NoRegionsAlertAndStopTheChain) {
     EXPECT_EQ(mall().ShowRegion().size(), 2u) << "the tabs keep what they held";
 }
 
+TEST_F(MallControllerTest, AGoodsListedTwiceIsFoundAsItsLastAndBothStayInTheirRegions) {
+    Json goods = worldFile("mall.json")["mall"]["goods"];
+    Json again = goods[0];
+    again["goodsName"] = "金币x10000(再)";
+    again["sortId"] = 9;
+    goods.push_back(again);
+    start(20, false, {{"goods", goods}});
+    openMall(2);
+    EXPECT_EQ(mall().getMallData(1001)->getName(), "金币x10000(再)");
+    // Both records of 1001 are listed, and both are still goods that can be read.
+    const std::vector<MallData*> gold = mall().getMallList(M::MallRegion::GOLD);
+    EXPECT_EQ(ids(gold), (std::vector<int64_t>{1001, 1001, 1003})) << "by their sort ids in the region";
+    for (const MallData* g : gold) EXPECT_FALSE(g->getName().empty());
+    // A second load releases both.
+    PanelManager::getInstance().closePanel("MallPanel", true, true);
+    settle();
+    openMall(2);
+    EXPECT_EQ(mall().getMallList(M::MallRegion::GOLD).size(), 3u);
+}
+
 TEST_F(MallControllerTest, ADiscountReplyReplacesAllDiscountsAndAPushOnlyAddsItsOwn) {
     start(20);
     openMall(2);

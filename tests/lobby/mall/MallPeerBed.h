@@ -2,9 +2,10 @@
 
 // The mall against the peer over the real stream: the demo world's mall (res/peer/mall.json)
 // with a bag the test sets, the login scenario, and the client logged in and in the lobby. The
-// mall's screens are plain panels under their module paths, each creation recorded with its
-// arguments. The client runs as the desktop build, or as the App Store edition on a scripted
-// iPhone whose stand-in wallets settle their orders at the peer.
+// mall's screens are plain panels under their module paths (the pay-method dialog is the real
+// one), each creation recorded with its arguments. The client runs as the desktop build, or
+// as the App Store edition on a scripted iPhone whose stand-in wallets settle their orders at
+// the peer.
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "core/view/ViewRegistry.h"
 #include "lobby/controller/MallController.h"
 #include "lobby/controller/PayController.h"
+#include "lobby/views/panel/mall/MallBuyAlert.h"
 #include "names/LobbyEventConfig.h"
 #include "platform/PlatformConfig.h"
 #include "support/LoginTestBed.h"
@@ -61,15 +63,20 @@ protected:
             // In the store's review the robot logs in through the adapter, as the desktop does.
             PlatformManager::getInstance().setReview(true);
         }
-        for (const char* path : {MallController::MALL_PANEL, MallController::VB_PANEL, MallController::BUY_ALERT,
-                                 MallController::SML_DETAIL, MallController::BIG_DETAIL, MallController::ATTIRED_DETAIL,
-                                 DisplayUtils::REWARD_PANEL_PATH}) {
+        for (const char* path :
+             {MallController::MALL_PANEL, MallController::VB_PANEL, MallController::SML_DETAIL,
+              MallController::BIG_DETAIL, MallController::ATTIRED_DETAIL, DisplayUtils::REWARD_PANEL_PATH}) {
             const std::string p = path;
             PanelManager::createPanelClass(p, [this, p](const Json& args) {
                 opened.push_back({p, args});
                 return std::make_unique<BasePanel>(ViewRegistry::className(p));
             });
         }
+        // The pay-method dialog is the real one, its openings recorded too.
+        PanelManager::createPanelClass(MallBuyAlert::MODULE_PATH, [this](const Json& args) {
+            opened.push_back({MallBuyAlert::MODULE_PATH, args});
+            return std::make_unique<MallBuyAlert>(args);
+        });
         for (const char* name : {LobbyEventConfig::LOBBY_EVT_BUY_GOODS_OK}) {
             const std::string n = name;
             EventUtils::registeEventListener(kTag, n, [this, n](Json& e) {
