@@ -162,15 +162,18 @@ TEST_F(DeskLayoutTest, OneClockRunsAtATimeAndStaysUpWhenItRunsOut) {
 // now sitting elsewhere gets a new seat. The kept seats look as seats built anew would.
 TEST_F(DeskLayoutTest, TheNextRoundKeepsSeatsAndShowsItsRecordOnThem) {
     phz::DeskLayout& desk = enter(room_records::threeSeats(kCode));
-    const phz::PlayerBase* own = desk.getPlayer(1);
-    const phz::PlayerBase* right = desk.getPlayer(2);
-    const phz::PlayerBase* left = desk.getPlayer(3);
+    // Seats are told apart by their references: a new seat may take a gone one's address.
+    const eng::NodeRef own = desk.getPlayer(1)->getRef();
+    const eng::NodeRef right = desk.getPlayer(2)->getRef();
+    const eng::NodeRef left = desk.getPlayer(3)->getRef();
+    const auto* rightSeat = static_cast<const phz::PlayerBase*>(right.get());
+    const auto* leftSeat = static_cast<const phz::PlayerBase*>(left.get());
     cutDown(2, TimeUtils::getServerTime() + 12);
     phz::PHZWatcher::dispatch("room.offline",
                               {{"room", {{"code", kCode}, {"players", {{{"guid", 1003}, {"isOffline", true}}}}}}});
     advance(0.3);
-    ASSERT_TRUE(shown(*right, "clock"));
-    ASSERT_TRUE(shown(*left, "avatarNode/offline"));
+    ASSERT_TRUE(shown(*rightSeat, "clock"));
+    ASSERT_TRUE(shown(*leftSeat, "avatarNode/offline"));
 
     // Round two: 1002 deals, has another score and name; 1001 and 1003 change places.
     Json next = room_records::room({"1003", "1002", "1001"}, kCode, 2);
@@ -182,10 +185,10 @@ TEST_F(DeskLayoutTest, TheNextRoundKeepsSeatsAndShowsItsRecordOnThem) {
     ASSERT_EQ(desk.getPlayerCount(), 3u);
     EXPECT_EQ(desk.getChildrenCount(), 3u);
     const phz::PlayerBase& kept = *desk.getPlayer(2);
-    EXPECT_EQ(&kept, right) << "the player who sits where they sat keeps the seat";
+    EXPECT_EQ(&kept, right.get()) << "the player who sits where they sat keeps the seat";
     EXPECT_EQ(data().getPlayerByGUid("1002")->getViewId(), 2);
-    EXPECT_NE(desk.getPlayer(1), own);
-    EXPECT_NE(desk.getPlayer(3), left);
+    EXPECT_EQ(own.get(), nullptr) << "a player sitting elsewhere gets a new seat";
+    EXPECT_EQ(left.get(), nullptr);
     EXPECT_FALSE(shown(kept, "clock"));
     EXPECT_EQ(text(kept, "clock/txt"), "00");
     EXPECT_TRUE(shown(kept, "declarer"));
@@ -201,7 +204,7 @@ TEST_F(DeskLayoutTest, TheNextRoundKeepsSeatsAndShowsItsRecordOnThem) {
     desk.clear();
     desk.onSendInfo();
     EventUtils::dispatchEvent(E::EVENT_UPDATE_DEALER, Json());
-    ASSERT_NE(desk.getPlayer(2), right);
+    ASSERT_EQ(right.get(), nullptr);
     hd_.stepFrames(1, 0.f);
     const eng::Image fresh = shootScreen(hd_.director(), std::filesystem::path("test-artifacts") / "desk",
                                          "desk_3_players_next_round_fresh");
