@@ -41,8 +41,14 @@ std::string FontCache::pathFor(const std::string& name) {
 const std::vector<char>* FontCache::bytesOf(const std::string& path) {
     if (auto it = files_.find(path); it != files_.end()) return it->second.empty() ? nullptr : &it->second;
     std::vector<char>& bytes = files_[path];
-    std::ifstream in(path, std::ios::binary);
-    if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // One read of the whole file: a font is megabytes, and a table's first labels wait for it.
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    if (size > 0) {
+        bytes.resize(static_cast<std::size_t>(size));
+        in.seekg(0);
+        if (!in.read(bytes.data(), size)) bytes.clear();
+    }
     return bytes.empty() ? nullptr : &bytes;
 }
 

@@ -82,23 +82,47 @@ void DeskLayout::onExit() {
 // --- seating ---
 
 void DeskLayout::onSendInfo() {
-    clear();
-    const PHZGameData* g = game();
-    if (!g) return;
-    const int count = g->getNumType();
-    if (!GameTableUIConfig::get().playerPos(count, 1)) {
-        printLog("DeskLayout", "not support num type:%d", count);
-        return;
+    printLog("DeskLayout", "清理玩家形象 >>");
+    SeatsByPlace before;
+    for (auto& [agent, seat] : players_) {
+        if (const eng::Node* n = seat.ref.get()) before[n->getName()] = std::move(seat);
     }
-    for (const auto& p : g->getPlayers()) _addPlayer(*p);
+    players_.clear();
+    if (const PHZGameData* g = game()) {
+        const int count = g->getNumType();
+        if (GameTableUIConfig::get().playerPos(count, 1)) {
+            for (const auto& p : g->getPlayers()) _addPlayer(*p, &before);
+        } else {
+            printLog("DeskLayout", "not support num type:%d", count);
+        }
+    }
+    // Whoever is no longer seated where they sat goes.
+    for (const auto& [place, seat] : before) {
+        if (eng::Node* n = seat.ref.get()) n->removeFromParent();
+    }
 }
 
-void DeskLayout::_addPlayer(const PHZPlayerData& player) {
+PlayerBase* DeskLayout::takeSeat(SeatsByPlace& seats, const std::string& place, const std::string& guid, int gameType) {
+    const auto it = seats.find(place);
+    if (it == seats.end() || it->second.guid != guid || it->second.gameType != gameType) return nullptr;
+    auto* seat = static_cast<PlayerBase*>(it->second.ref.get());
+    seats.erase(it);
+    return seat;
+}
+
+void DeskLayout::_addPlayer(const PHZPlayerData& player, SeatsByPlace* reusable) {
     const PHZGameData* g = game();
     const std::optional<int> view = player.getViewId();
     const GameTableUIConfig::PlayerPos* place =
         g && view ? GameTableUIConfig::get().playerPos(g->getNumType(), *view) : nullptr;
     if (!place) return;
+    const std::string agent = std::to_string(player.getAgentId());
+    if (PlayerBase* kept = reusable ? takeSeat(*reusable, place->name, player.getGUid(), g->getGameType()) : nullptr) {
+        kept->reseat();
+        kept->setPosition(place->pos);
+        players_[agent] = Seat{kept->getRef(), player.getGUid(), g->getGameType()};
+        return;
+    }
     // The seat reads its player from the layer's record by guid, so it never holds a record
     // that a later room push replaced.
     PlayerBase::PlayerSource source = [game = game_, guid = player.getGUid()]() -> const PHZPlayerData* {
@@ -109,7 +133,7 @@ void DeskLayout::_addPlayer(const PHZPlayerData& player) {
     removeChildByName(place->name);
     seat->setPosition(place->pos);
     PlayerBase& added = addChild(std::move(seat), 0, place->name);
-    players_[std::to_string(player.getAgentId())] = added.getRef();
+    players_[agent] = Seat{added.getRef(), player.getGUid(), g->getGameType()};
 }
 
 void DeskLayout::onJoinRoom(const Json& added) {
@@ -122,21 +146,21 @@ void DeskLayout::onJoinRoom(const Json& added) {
 
 void DeskLayout::clear() {
     printLog("DeskLayout", "清理玩家形象 >>");
-    for (const auto& [agent, ref] : players_) {
-        if (eng::Node* seat = ref.get()) seat->removeFromParent();
+    for (const auto& [agent, seat] : players_) {
+        if (eng::Node* n = seat.ref.get()) n->removeFromParent();
     }
     players_.clear();
 }
 
 PlayerBase* DeskLayout::getPlayer(int agentId) const {
     const auto it = players_.find(std::to_string(agentId));
-    return it == players_.end() ? nullptr : static_cast<PlayerBase*>(it->second.get());
+    return it == players_.end() ? nullptr : static_cast<PlayerBase*>(it->second.ref.get());
 }
 
 void DeskLayout::eachSeat(const char* what, const std::function<void(int, PlayerBase&)>& fn) const {
-    for (const auto& [agent, ref] : players_) {
+    for (const auto& [agent, entry] : players_) {
         const int agentId = std::stoi(agent);
-        if (auto* seat = static_cast<PlayerBase*>(ref.get())) {
+        if (auto* seat = static_cast<PlayerBase*>(entry.ref.get())) {
             fn(agentId, *seat);
             continue;
         }

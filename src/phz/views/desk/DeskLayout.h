@@ -34,7 +34,8 @@ public:
     // `game`: where the record the seats show comes from; the round controller's when empty.
     explicit DeskLayout(GameSource game = {});
 
-    // Takes the record again and seats everybody anew.
+    // Takes the record again and seats everybody anew. A seat whose player sits where it sat,
+    // at the same kind of table, is kept and shows the record anew in place.
     void onSendInfo();
     // Every seat's clock stops, then that seat's runs to the deadline (whole server seconds).
     void showCutDownByAgentId(int agentId, int64_t deadline);
@@ -60,8 +61,18 @@ protected:
     void onExit() override;
 
 private:
+    struct Seat {
+        eng::NodeRef ref;
+        std::string guid;
+        int gameType = 0;
+    };
+    using SeatsByPlace = std::map<std::string, Seat>;
+
     const PHZGameData* game() const;
-    void _addPlayer(const PHZPlayerData& player);
+    // `reusable`: seats of the record before, by place, one of which may be kept for `player`.
+    void _addPlayer(const PHZPlayerData& player, SeatsByPlace* reusable = nullptr);
+    // Takes out of `seats` the one at `place` if it is that player's at that kind of table.
+    static PlayerBase* takeSeat(SeatsByPlace& seats, const std::string& place, const std::string& guid, int gameType);
     void onJoinRoom(const Json& added);
     // Runs `fn` on every seat that is still there; a seat that is gone is logged under `what`.
     void eachSeat(const char* what, const std::function<void(int agentId, PlayerBase&)>& fn) const;
@@ -69,7 +80,8 @@ private:
     void setMoods(const PHZPlayerData* player, const char* mood, const char* others) const;
 
     GameSource game_;
-    std::map<std::string, eng::NodeRef> players_;
+    // By agent id.
+    std::map<std::string, Seat> players_;
 };
 
 }  // namespace phz

@@ -21,10 +21,16 @@ NoLimitCircle::NoLimitCircle(eng::Size box, double timeScale) : box_(box), scale
         std::unique_ptr<eng::ParticleSystem> e = eng::ParticleSystem::create(*d, resIndex::CIRCLE_INPLAYER, i + 1);
         emitters_[i] = &addChild(std::move(e), 0, i == 0 ? "circle1" : "circle2");
     }
-    // The first starts at the bottom-left corner, the second at the top-right one.
+    restart(timeScale);
+    setVisible(false);
+}
+
+// The first starts at the bottom-left corner, the second at the top-right one.
+void NoLimitCircle::restart(double timeScale) {
+    scale_ = static_cast<float>(timeScale);
+    for (eng::ParticleSystem* e : emitters_) e->stopAllActions();
     runLap(*emitters_[0], 0);
     runLap(*emitters_[1], 2);
-    setVisible(false);
 }
 
 float NoLimitCircle::lapTime() const {

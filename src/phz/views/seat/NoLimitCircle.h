@@ -18,6 +18,8 @@ public:
     NoLimitCircle(eng::Size box, double timeScale);
 
     void setOn(bool on);
+    // Both laps start again from their corners at that replay speed, as in a circle built now.
+    void restart(double timeScale);
     bool isOn() const { return isVisible(); }
     const eng::ParticleSystem* emitter(int i) const { return emitters_[i]; }
     // Seconds per lap.

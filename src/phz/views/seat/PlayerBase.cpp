@@ -71,21 +71,54 @@ void PlayerBase::onLoad() {
     bindNodes();
     _init();
     if (logicDir_ == RIGHT_TOP) placeMarksOnTheRight();
-    if (style_.hasScore) updateCurrency();
     makeAvatarTappable();
-    setOnlineStatus();
-    updateNick();
-    updateLocation();
-    if (!circle_ && avatarNode_) {
-        circle_ = &avatarNode_->addChild(std::make_unique<NoLimitCircle>(avatarNode_->getContentSize(), timeScale()),
-                                         10, "noLimit");
-    }
-    updateOwner();
+    showRecord();
+    buildCircle();
     // The seat stands by the bottom-left corner of its avatar box.
     const eng::Size box = avatarNode_ ? avatarNode_->getContentSize() : eng::Size{};
     setAnchorPoint({0, 0});
     setContentSize(box);
     if (layout()) layout()->setPosition(box.width / 2, box.height / 2);
+}
+
+void PlayerBase::showRecord() {
+    if (style_.hasScore) updateCurrency();
+    setOnlineStatus();
+    updateNick();
+    updateLocation();
+    updateOwner();
+}
+
+void PlayerBase::buildCircle() {
+    if (circle_) {
+        circle_->restart(timeScale());
+        return;
+    }
+    if (!avatarNode_) return;
+    circle_ = &avatarNode_->addChild(std::make_unique<NoLimitCircle>(avatarNode_->getContentSize(), timeScale()), 10,
+                                     "noLimit");
+}
+
+void PlayerBase::reseat() {
+    if (!layout()) return;
+    stopCutDownClock();
+    if (declarer_) {
+        declarer_->setVisible(false);
+        declarer_->setLocalZOrder(0);
+    }
+    const PHZPlayerData* p = player();
+    const std::string url = p ? p->getAvater() : std::string();
+    const std::string frame = p ? p->getAvatarFrame().dump() : Json().dump();
+    if (!avatar_ || url != avatarUrl_ || frame != avatarFrame_) {
+        try {
+            buildAvatar();
+        } catch (const std::exception& e) {
+            eng::logError(std::string("PlayerBase: avatar not built: ") + e.what());
+        }
+    }
+    showRecord();
+    // The circle's laps start anew at the replay speed of now, as a new seat's would.
+    buildCircle();
 }
 
 void PlayerBase::bindNodes() {
@@ -117,6 +150,8 @@ void PlayerBase::buildAvatar() {
     avatar_ = nullptr;
     const PHZPlayerData* p = player();
     const std::string url = p ? p->getAvater() : std::string();
+    avatarUrl_ = url;
+    avatarFrame_ = p ? p->getAvatarFrame().dump() : Json().dump();
     if (defaultAvatar_) defaultAvatar_->setOpacity(255);
     ResManager::SpriteOptions options;
     options.size = eng::Size{kAvatarSize, kAvatarSize};

@@ -80,6 +80,10 @@ public:
     void updateCircleNoTime(bool on);
     void showCountProccess(int64_t deadline);
     void stopCountProccess();
+    // Shows the player's record as a seat built now would, keeping the layout, the avatar
+    // picture (while its address and frame stay) and the labels whose text stays: the table
+    // seats everybody anew on every room push.
+    void reseat();
 
     const SeatStyle& style() const { return style_; }
     eng::Node* node(const char* path) const;
@@ -98,6 +102,9 @@ private:
     void placeMarksOnTheRight();
     void makeAvatarTappable();
     bool isOwnSeat() const;
+    void buildCircle();
+    // The marks, texts and states a seat takes from its record.
+    void showRecord();
 
     SeatStyle style_;
     PlayerSource source_;
@@ -111,6 +118,10 @@ private:
     eng::Sprite* avatar_ = nullptr;
     eng::Node* circleRoot_ = nullptr;
     NoLimitCircle* circle_ = nullptr;
+    // What the avatar picture was built from, so a seat kept for the same player rebuilds it
+    // only when its address or frame changed.
+    std::string avatarUrl_;
+    std::string avatarFrame_;
     int64_t cutDownTime_ = 0;
     eng::TimerHandle clockTick_;
 };

@@ -157,6 +157,61 @@ TEST_F(DeskLayoutTest, OneClockRunsAtATimeAndStaysUpWhenItRunsOut) {
     EXPECT_FALSE(shown(own, "clock"));
 }
 
+// The next round's room push keeps the seat of every player who sits where they sat and shows
+// the new record on it: new dealer, score and name, clocks stopped, offline mark gone; a player
+// now sitting elsewhere gets a new seat. The kept seats look as seats built anew would.
+TEST_F(DeskLayoutTest, TheNextRoundKeepsSeatsAndShowsItsRecordOnThem) {
+    phz::DeskLayout& desk = enter(room_records::threeSeats(kCode));
+    // Seats are told apart by their references: a new seat may take a gone one's address.
+    const eng::NodeRef own = desk.getPlayer(1)->getRef();
+    const eng::NodeRef right = desk.getPlayer(2)->getRef();
+    const eng::NodeRef left = desk.getPlayer(3)->getRef();
+    const auto* rightSeat = static_cast<const phz::PlayerBase*>(right.get());
+    const auto* leftSeat = static_cast<const phz::PlayerBase*>(left.get());
+    cutDown(2, TimeUtils::getServerTime() + 12);
+    phz::PHZWatcher::dispatch("room.offline",
+                              {{"room", {{"code", kCode}, {"players", {{{"guid", 1003}, {"isOffline", true}}}}}}});
+    advance(0.3);
+    ASSERT_TRUE(shown(*rightSeat, "clock"));
+    ASSERT_TRUE(shown(*leftSeat, "avatarNode/offline"));
+
+    // Round two: 1002 deals, has another score and name; 1001 and 1003 change places.
+    Json next = room_records::room({"1003", "1002", "1001"}, kCode, 2);
+    next["dealer"] = 1002;
+    next["players"][1]["score"] = 87;
+    next["players"][1]["nickname"] = "第二局的名字";
+    phz::DeskLayout& again = enter(next);
+    ASSERT_EQ(&again, &desk);
+    ASSERT_EQ(desk.getPlayerCount(), 3u);
+    EXPECT_EQ(desk.getChildrenCount(), 3u);
+    const phz::PlayerBase& kept = *desk.getPlayer(2);
+    EXPECT_EQ(&kept, right.get()) << "the player who sits where they sat keeps the seat";
+    EXPECT_EQ(data().getPlayerByGUid("1002")->getViewId(), 2);
+    EXPECT_EQ(own.get(), nullptr) << "a player sitting elsewhere gets a new seat";
+    EXPECT_EQ(left.get(), nullptr);
+    EXPECT_FALSE(shown(kept, "clock"));
+    EXPECT_EQ(text(kept, "clock/txt"), "00");
+    EXPECT_TRUE(shown(kept, "declarer"));
+    EXPECT_EQ(text(kept, "avatarNode/count"), "87");
+    EXPECT_EQ(text(kept, "avatarNode/nickName"), StringUtil::clipString("第二局的名字", 4));
+    EXPECT_FALSE(shown(*desk.getPlayer(3), "avatarNode/offline"));
+    hd_.stepFrames(1, 0.f);
+    const eng::Image reseated =
+        shootScreen(hd_.director(), std::filesystem::path("test-artifacts") / "desk", "desk_3_players_next_round");
+
+    // The same record seated from nothing, and told who deals as the room push tells it, shows
+    // the same picture.
+    desk.clear();
+    desk.onSendInfo();
+    EventUtils::dispatchEvent(E::EVENT_UPDATE_DEALER, Json());
+    ASSERT_EQ(right.get(), nullptr);
+    hd_.stepFrames(1, 0.f);
+    const eng::Image fresh = shootScreen(hd_.director(), std::filesystem::path("test-artifacts") / "desk",
+                                         "desk_3_players_next_round_fresh");
+    ASSERT_EQ(reseated.width(), fresh.width());
+    EXPECT_EQ(changedPixels(reseated, fresh, 0, 0, fresh.width(), fresh.height()), 0);
+}
+
 TEST_F(DeskLayoutTest, AGoldTableSeatsGoldTableSeats) {
     Json room = room_records::twoSeats(kCode);
     room["type"] = phz::enums::ROOM_TYPE::MIX;
