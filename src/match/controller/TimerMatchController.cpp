@@ -27,6 +27,7 @@
 #include "match/model/timer/TimerAwardMerge.h"
 #include "match/model/timer/TimerMatchResultData.h"
 #include "match/model/timer/TimerMatchStatusData.h"
+#include "match/run.h"
 #include "names/LobbyEventConfig.h"
 #include "names/MatchEventConfig.h"
 #include "platform/PlatformConfig.h"
@@ -65,7 +66,9 @@ TimerMatchController::TimerMatchController(eng::Director& director)
                                                     }),
               EventUtils::createEventCustomListener(MatchEventConfig::MATCH_EVT_CHECK_TIMERINFO, [](Json&) {
                   TimerMatchController* c = self();
-                  if (!c || !c->isNeedRequestComeBackInfo_) return;
+                  // The comeback's reply is handled by the module's handlers: before the module
+                  // has started, a request would hold its loading mask with no one to lift it.
+                  if (!c || !c->isNeedRequestComeBackInfo_ || !match::isModuleInit()) return;
                   c->isNeedRequestComeBackInfo_ = false;
                   c->checkIsTimerMatch();
               })});
