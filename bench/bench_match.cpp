@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <utility>
 
 #include "common/config/CMNEventConfig.h"
 #include "core/event/EventUtils.h"
