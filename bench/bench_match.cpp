@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <utility>
 
 #include "common/config/CMNEventConfig.h"
 #include "core/event/EventUtils.h"
@@ -122,7 +123,8 @@ Json hundredTimedRooms() {
     return rooms;
 }
 
-// Each merge meets an empty cache, as after a login (the login empties it untimed).
+// Each merge meets an empty cache, as after a login (the login empties it untimed). The rooms
+// are handed over as a parsed reply's are (moved); making that reply is not timed.
 void BM_TimedCacheFirstMerge(benchmark::State& state) {
     eng::test::HeadlessDirector headless;
     TimerMatchController& timer = TimerMatchController::getInstance();
@@ -130,8 +132,9 @@ void BM_TimedCacheFirstMerge(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         EventUtils::dispatchEvent(CMNEventConfig::CMN_EVT_LOGINSUCESS);
+        Json reply = rooms;
         state.ResumeTiming();
-        timer.updateMatchInfo(rooms);
+        timer.updateMatchInfo(std::move(reply));
     }
     benchmark::DoNotOptimize(timer.getMatchInfoById(std::string("room-99"), std::nullopt));
 }
@@ -143,7 +146,12 @@ void BM_TimedCacheRefreshMerge(benchmark::State& state) {
     TimerMatchController& timer = TimerMatchController::getInstance();
     const Json rooms = hundredTimedRooms();
     timer.updateMatchInfo(rooms);
-    for (auto _ : state) timer.updateMatchInfo(rooms);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Json reply = rooms;
+        state.ResumeTiming();
+        timer.updateMatchInfo(std::move(reply));
+    }
     benchmark::DoNotOptimize(timer.getMatchInfoById(std::string("room-99"), std::nullopt));
 }
 BENCHMARK(BM_TimedCacheRefreshMerge)->Unit(benchmark::kMicrosecond);

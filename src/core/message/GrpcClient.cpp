@@ -255,7 +255,7 @@ void GrpcClient::deliver(const std::string& route, Json head, Json& msg) {
         delivered.result = update || kick ? result : std::move(result);
         delivered.requestId = msg.value("requestId", "");
         delivered.origin = std::move(origin);
-        tryCall(recvFunc_, delivered, name_);
+        tryCall(recvFunc_, std::move(delivered), name_);
     }
     if (update) EventUtils::dispatchEvent(CORE_GRPC_CLIENT_UPDATE, result);
     if (kick) EventUtils::dispatchEvent(CORE_GRPC_CLIENT_KICK, result);

@@ -32,7 +32,8 @@ struct DeliveredMessage {
 // sees a message. Main thread only.
 class GrpcClient {
 public:
-    using RecvFunc = std::function<void(const DeliveredMessage& msg, const std::string& name)>;
+    // The message is the receiver's: it may move the reply out.
+    using RecvFunc = std::function<void(DeliveredMessage&& msg, const std::string& name)>;
     using NameFunc = std::function<void(const std::string& name)>;
 
     static const CallDescriptor STREAM;

@@ -34,7 +34,7 @@ bool MessageCenter::createNetClient(const std::string& host, int port, ConnectCa
         auto it = connectCallbacks_.find(n);
         if (it != connectCallbacks_.end() && it->second) it->second(false);
     });
-    client->setRecvFunc([this](const DeliveredMessage& msg, const std::string&) { onRecv(msg); });
+    client->setRecvFunc([this](DeliveredMessage&& msg, const std::string&) { onRecv(msg); });
     GrpcClient& ref = *client;
     clients_[clientName] = std::move(client);
     connectCallbacks_[clientName] = std::move(callback);
@@ -144,6 +144,27 @@ void MessageCenter::registerHandler(const std::string& group, const std::string&
     it->second.emplace(path, std::move(fn));
 }
 
+bool MessageCenter::registerTakingHandler(const std::string& group, const CallDescriptor* descriptor,
+                                          TakingHandler fn) {
+    return descriptor && registerTakingHandler(group, descriptor->k8sPath, std::move(fn));
+}
+
+bool MessageCenter::registerTakingHandler(const std::string& group, const std::string& path, TakingHandler fn) {
+    if (path.empty() || !fn) return false;
+    if (group.empty()) {
+        printLog(kTag, "gameId can't be nil");
+        return false;
+    }
+    const auto known = takers_.find(path);
+    if (known != takers_.end()) {
+        printLog(kTag, "%s already has a taking handler (group %s); %s refused", path.c_str(),
+                 known->second.first.c_str(), group.c_str());
+        return false;
+    }
+    takers_.emplace(path, std::make_pair(group, std::move(fn)));
+    return true;
+}
+
 void MessageCenter::filterMsg(const CallDescriptor* descriptor) {
     if (descriptor) filterMsg(descriptor->k8sPath);
 }
@@ -171,7 +192,7 @@ void MessageCenter::logReceived(const DeliveredMessage& msg) const {
 #endif
 }
 
-void MessageCenter::onRecv(const DeliveredMessage& msg) {
+void MessageCenter::onRecv(DeliveredMessage& msg) {
     logReceived(msg);
     // Collected first: a handler registered during the delivery serves the next message.
     std::vector<Handler> handlers;
@@ -180,8 +201,12 @@ void MessageCenter::onRecv(const DeliveredMessage& msg) {
         auto it = byPath.find(msg.proto_name);
         if (it != byPath.end()) handlers.push_back(it->second);
     }
-    if (handlers.empty()) printLog(kTag, "no handler for %s", msg.proto_name.c_str());
+    const auto taker = takers_.find(msg.proto_name);
+    TakingHandler take = taker != takers_.end() ? taker->second.second : TakingHandler{};
+    if (handlers.empty() && !take) printLog(kTag, "no handler for %s", msg.proto_name.c_str());
     for (const Handler& h : handlers) tryCall(h, msg.type, msg.result, msg.head, msg.requestId);
+    // Last, when nobody else will read the reply.
+    if (take) tryCall(take, msg.type, std::move(msg.result), msg.head, msg.requestId);
 }
 
 void MessageCenter::sendHeart() {

@@ -33,6 +33,8 @@ public:
     static constexpr int NET_TYPE_GRPC = 2;
 
     using Handler = std::function<void(int type, const Json& reply, const Json& head, const std::string& requestId)>;
+    // A handler that keeps the reply: it gets it as an rvalue and may move it away.
+    using TakingHandler = std::function<void(int type, Json&& reply, const Json& head, const std::string& requestId)>;
     using ConnectCallback = std::function<void(bool ok)>;
 
     explicit MessageCenter(eng::Director& director);
@@ -61,6 +63,11 @@ public:
 
     void registerHandler(const std::string& group, const CallDescriptor* descriptor, Handler fn);
     void registerHandler(const std::string& group, const std::string& path, Handler fn);
+    // A path has at most one taking handler, from any group; it runs after every handler of
+    // the path, so they all read the reply whole first. A second one for the path is refused
+    // (false, logged): after the first has moved the reply there is nothing left to take.
+    bool registerTakingHandler(const std::string& group, const CallDescriptor* descriptor, TakingHandler fn);
+    bool registerTakingHandler(const std::string& group, const std::string& path, TakingHandler fn);
     void filterMsg(const CallDescriptor* descriptor);
     void filterMsg(const std::string& path);
     bool setMetaDatas(const std::vector<std::string>& keys, const std::vector<std::string>& values);
@@ -82,7 +89,8 @@ private:
     std::optional<int64_t> sendTo(const std::string& clientName, const CallDescriptor* descriptor,
                                   const std::string& name, const Json& data, const std::string& netName,
                                   std::optional<int> action);
-    void onRecv(const DeliveredMessage& msg);
+    // The message is the center's to spend: its taking handler moves the reply out.
+    void onRecv(DeliveredMessage& msg);
     void logReceived(const DeliveredMessage& msg) const;
     // Clients are destroyed one tick after their app close, when the close has run.
     void retire(std::unique_ptr<GrpcClient> client);
@@ -92,6 +100,8 @@ private:
     std::map<std::string, ConnectCallback> connectCallbacks_;
     std::map<std::string, std::map<std::string, Handler>> groups_;
     std::vector<std::string> groupOrder_;
+    // By path: the group that registered it, and the handler.
+    std::map<std::string, std::pair<std::string, TakingHandler>> takers_;
     std::set<std::string> filtered_;
     std::vector<std::string> metaKeys_;
     std::vector<std::string> metaValues_;

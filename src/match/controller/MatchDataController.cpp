@@ -27,7 +27,7 @@ GetMatchInfoRequestData MatchDataController::createMatchInfoRequest() {
     return GetMatchInfoRequestData();
 }
 
-void MatchDataController::send(const CallDescriptor& descriptor, const Json& body, Callback callback, bool mask) {
+void MatchDataController::send(const CallDescriptor& descriptor, const Json& body, Pending callback, bool mask) {
     if (mask) DisplayUtils::showLoading();
     const std::optional<int64_t> id = MessageCenter::getInstance().sendTrackedMsg(&descriptor, body);
     if (!id) {
@@ -35,16 +35,36 @@ void MatchDataController::send(const CallDescriptor& descriptor, const Json& bod
         printLog(kTag, "%s was not sent", descriptor.k8sPath.c_str());
         return;
     }
-    if (callback) pending_[std::to_string(*id)] = std::move(callback);
+    if (callback) pending_.insert_or_assign(std::to_string(*id), std::move(callback));
+}
+
+std::optional<MatchDataController::Pending> MatchDataController::claim(const std::string& requestId, bool mask) {
+    if (mask) DisplayUtils::hideLoading();
+    const auto it = pending_.find(requestId);
+    if (requestId.empty() || it == pending_.end()) return std::nullopt;
+    Pending callback = std::move(it->second);
+    pending_.erase(it);
+    return callback;
 }
 
 void MatchDataController::handOver(const Json& reply, const std::string& requestId, bool mask) {
-    if (mask) DisplayUtils::hideLoading();
-    const auto it = pending_.find(requestId);
-    if (requestId.empty() || it == pending_.end()) return;
-    Callback callback = std::move(it->second);
-    pending_.erase(it);
-    tryCall(callback, reply);
+    std::optional<Pending> callback = claim(requestId, mask);
+    if (!callback) return;
+    if (callback->read) {
+        tryCall(callback->read, reply);
+    } else {
+        tryCall(callback->take, Json(reply));  // a reply others still read: the keeper gets a copy
+    }
+}
+
+void MatchDataController::handOver(Json&& reply, const std::string& requestId, bool mask) {
+    std::optional<Pending> callback = claim(requestId, mask);
+    if (!callback) return;
+    if (callback->take) {
+        tryCall(callback->take, std::move(reply));
+    } else {
+        tryCall(callback->read, reply);
+    }
 }
 
 void MatchDataController::sendGetMatchInfo(const GetMatchInfoRequestData& builder, Callback callback) {
@@ -118,12 +138,12 @@ void MatchDataController::processGetMatchHallInfo(const Json& reply, const std::
 }
 
 // The timed hall refreshes these on its own; a mask would block the screen at every refresh.
-void MatchDataController::sendGetMatchRoomDataExtends(const Json& body, Callback callback) {
+void MatchDataController::sendGetMatchRoomDataExtends(const Json& body, TakingCallback callback) {
     send(G::match_getMatchRoomDataExtends, body, std::move(callback), false);
 }
 
-void MatchDataController::processGetMatchRoomDataExtends(const Json& reply, const std::string& requestId) {
-    handOver(reply, requestId, false);
+void MatchDataController::processGetMatchRoomDataExtends(Json&& reply, const std::string& requestId) {
+    handOver(std::move(reply), requestId, false);
 }
 
 void MatchDataController::sendGetMatchRoomDataExtend(const Json& body, Callback callback) {

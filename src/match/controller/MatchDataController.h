@@ -23,6 +23,8 @@ class Director;
 class MatchDataController : public Service<MatchDataController> {
 public:
     using Callback = std::function<void(const Json& reply)>;
+    // A callback that keeps (moves out) parts of the reply.
+    using TakingCallback = std::function<void(Json&& reply)>;
 
     static constexpr int STATUS_IN_ROOM = 1013;
     static constexpr const char* IN_ROOM_TEXT = "您已在房间%s中，请先解散房间再进行其他操作";
@@ -39,7 +41,8 @@ public:
     void sendJoinGame(const Json& room, const std::string& matchId, std::optional<int> joinType,
                       std::optional<std::string> sceneId, Callback callback);
     void sendGetMatchHallInfo(const Json& body, Callback callback);
-    void sendGetMatchRoomDataExtends(const Json& body, Callback callback);
+    // The rooms of the reply are large and kept whole: the callback gets the reply to keep.
+    void sendGetMatchRoomDataExtends(const Json& body, TakingCallback callback);
     void sendGetMatchRoomDataExtend(const Json& body, Callback callback);
     void signUpMatch(const Json& body, Callback callback);
     void quitMatch(const Json& body, Callback callback);
@@ -52,7 +55,7 @@ public:
     // rated waiting screen.
     void processJoinMatchRoom(const Json& reply, const std::string& requestId);
     void processGetMatchHallInfo(const Json& reply, const std::string& requestId);
-    void processGetMatchRoomDataExtends(const Json& reply, const std::string& requestId);
+    void processGetMatchRoomDataExtends(Json&& reply, const std::string& requestId);
     void processGetMatchRoomDataExtend(const Json& reply, const std::string& requestId);
     void processSignUpMatch(const Json& reply, const std::string& requestId);
     void processQuitMatch(const Json& reply, const std::string& requestId);
@@ -63,13 +66,24 @@ public:
     std::size_t pendingCount() const { return pending_.size(); }
 
 private:
-    void send(const CallDescriptor& descriptor, const Json& body, Callback callback, bool mask);
+    // A request's callback: one that reads the reply or one that keeps it.
+    struct Pending {
+        Pending(Callback r) : read(std::move(r)) {}
+        Pending(TakingCallback t) : take(std::move(t)) {}
+        explicit operator bool() const { return read || take; }
+        Callback read;
+        TakingCallback take;
+    };
+
+    void send(const CallDescriptor& descriptor, const Json& body, Pending callback, bool mask);
     // Hides the mask when the request showed it, then hands the reply to its callback, once.
     void handOver(const Json& reply, const std::string& requestId, bool mask);
+    void handOver(Json&& reply, const std::string& requestId, bool mask);
+    std::optional<Pending> claim(const std::string& requestId, bool mask);
     // The table request once the room check answered with the rooms in play.
     void sendTable(const Json& rooms, Json body, Callback callback);
     static Json joinBody(const Json& room, const std::string& matchId, std::optional<int> joinType,
                          const std::optional<std::string>& sceneId);
 
-    std::map<std::string, Callback> pending_;
+    std::map<std::string, Pending> pending_;
 };

@@ -213,11 +213,11 @@ void TimerMatchController::refreshHall() {
 
 void TimerMatchController::getUpdateMatchInfos(const std::vector<std::string>& matchRoomIds, Callback callback) {
     MatchDataController::getInstance().sendGetMatchRoomDataExtends(
-        {{"returnPlayerInfo", true}, {"matchRoomIds", matchRoomIds}},
-        [callback = std::move(callback)](const Json& reply) {
-            const Json& rooms = MatchFields::list(reply, "matchRoomDataExtends");
+        {{"returnPlayerInfo", true}, {"matchRoomIds", matchRoomIds}}, [callback = std::move(callback)](Json&& reply) {
             TimerMatchController* c = self();
-            if (c && Record::integer(reply, "statusCode", -1) == 0 && !rooms.empty()) c->updateMatchInfo(rooms);
+            if (c && Record::integer(reply, "statusCode", -1) == 0 &&
+                !MatchFields::list(reply, "matchRoomDataExtends").empty())
+                c->updateMatchInfo(std::move(reply["matchRoomDataExtends"]));
             if (callback) callback(reply);
         });
 }
@@ -232,21 +232,22 @@ void TimerMatchController::getUpdateMatchInfo(const std::string& matchRoomDataId
         });
 }
 
-void TimerMatchController::updateMatchInfo(const Json& rooms, std::function<void()> callback) {
-    for (const Json& room : Record::asList(rooms)) {
+void TimerMatchController::updateMatchInfo(Json rooms, std::function<void()> callback) {
+    if (!rooms.is_array()) rooms = Json::array();
+    for (Json& room : rooms) {
         const std::string roomId = MatchFields::id(room, "matchRoomId");
         const std::string dataId = MatchFields::id(room, "matchRoomDataId");
         const auto known = matchRoomMap_.find(roomId);
         if (known != matchRoomMap_.end() && known->second->getMatchRoomDataId() == dataId) {
-            known->second->updateServerData(room);
+            known->second->updateServerData(std::move(room));
             continue;
         }
         // A new run of the room takes its place by room id; the older run stays by its own id.
-        auto made = std::make_shared<TimerMatchRoomData>(room);
+        auto made = std::make_shared<TimerMatchRoomData>(std::move(room));
         matchRoomMap_[roomId] = made;
         matchRoomDataMap_[dataId] = made;
     }
-    if (!Record::asList(rooms).empty()) EventUtils::dispatchEvent(MatchEventConfig::MATCH_EVT_TIMER_UPDATE_PEOPLENUM);
+    if (!rooms.empty()) EventUtils::dispatchEvent(MatchEventConfig::MATCH_EVT_TIMER_UPDATE_PEOPLENUM);
     if (callback) tryCall(callback);
 }
 

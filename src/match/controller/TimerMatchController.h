@@ -62,9 +62,11 @@ public:
     void sendGetTimerInfo(const std::optional<std::string>& hall, std::function<void()> callback = {});
     void openTimerLobbyPanel();
     void startScheduler();
+    // The reply's rooms move into the cache; the callback sees the rest of the reply (its status).
     void getUpdateMatchInfos(const std::vector<std::string>& matchRoomIds, Callback callback = {});
     void getUpdateMatchInfo(const std::string& matchRoomDataId, Callback callback = {});
-    void updateMatchInfo(const Json& rooms, std::function<void()> callback = {});
+    // Kept by value: a list handed over with std::move goes into the cache without a copy.
+    void updateMatchInfo(Json rooms, std::function<void()> callback = {});
     TimerMatchRoomData* getMatchInfoById(const std::optional<std::string>& matchRoomId,
                                          const std::optional<std::string>& matchRoomDataId) const;
     void checkRoomData(const std::optional<std::string>& matchRoomId, const std::optional<std::string>& matchRoomDataId,

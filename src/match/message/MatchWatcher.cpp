@@ -22,6 +22,13 @@ Handler paired(void (MatchDataController::*method)(const Json&, const std::strin
     };
 }
 
+// The same for a reply the request layer keeps: the match group is its path's only taker.
+MessageCenter::TakingHandler taken(void (MatchDataController::*method)(Json&&, const std::string&)) {
+    return [method](int, Json&& reply, const Json&, const std::string& id) {
+        (MatchDataController::getInstance().*method)(std::move(reply), id);
+    };
+}
+
 Handler rated(void (RateMatchController::*method)(const Json&)) {
     return [method](int, const Json& reply, const Json&, const std::string&) {
         (RateMatchController::getInstance().*method)(reply);
@@ -50,9 +57,16 @@ Handler notice() {
     };
 }
 
-const std::vector<std::pair<const CallDescriptor*, Handler>>& rows() {
+// A path's handler: one that reads the message, or one that keeps it.
+struct Row {
+    const CallDescriptor* descriptor;
+    Handler read;
+    MessageCenter::TakingHandler take;
+};
+
+const std::vector<Row>& rows() {
     using D = MatchDataController;
-    static const std::vector<std::pair<const CallDescriptor*, Handler>> table = {
+    static const std::vector<Row> table = {
         {&G::match_getMatchInfo, paired(&D::processMatchInfo)},
         {&G::gameDispatcher_joinMatchRoom, paired(&D::processJoinMatchRoom)},
         {&G::gameDispatcher_joinRoom, paired(&D::processJoinMatchRoom)},
@@ -66,7 +80,7 @@ const std::vector<std::pair<const CallDescriptor*, Handler>>& rows() {
         {&G::room_make, roomPush("updateTask")},
         {&G::room_finish, finishPush()},
         {&G::ui_getMatchHall, paired(&D::processGetMatchHallInfo)},
-        {&G::match_getMatchRoomDataExtends, paired(&D::processGetMatchRoomDataExtends)},
+        {&G::match_getMatchRoomDataExtends, {}, taken(&D::processGetMatchRoomDataExtends)},
         {&G::match_getMatchRoomDataExtend, paired(&D::processGetMatchRoomDataExtend)},
         {&G::match_signUp, paired(&D::processSignUpMatch)},
         {&G::match_quitMatch, paired(&D::processQuitMatch)},
@@ -82,11 +96,17 @@ const std::vector<std::pair<const CallDescriptor*, Handler>>& rows() {
 
 void MatchWatcher::registerAll() {
     MessageCenter& center = MessageCenter::getInstance();
-    for (const auto& [descriptor, handler] : rows()) center.registerHandler(GROUP, descriptor, handler);
+    for (const Row& row : rows()) {
+        if (row.take) {
+            center.registerTakingHandler(GROUP, row.descriptor, row.take);
+        } else {
+            center.registerHandler(GROUP, row.descriptor, row.read);
+        }
+    }
 }
 
 std::vector<const CallDescriptor*> MatchWatcher::descriptors() {
     std::vector<const CallDescriptor*> out;
-    for (const auto& row : rows()) out.push_back(row.first);
+    for (const Row& row : rows()) out.push_back(row.descriptor);
     return out;
 }

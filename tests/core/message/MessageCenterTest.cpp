@@ -80,6 +80,41 @@ TEST_F(MessageCenterTest, GroupsRunInFirstRegistrationOrderAndTheFirstHandlerSta
     EXPECT_EQ(calls.back().rfind("late", 0), 0u) << "groups keep their first-registration order";
 }
 
+// A taking handler runs after every reading handler of its path, whatever its group's place,
+// and is the only one of its path: the readers see the reply whole, the taker gets it to keep.
+TEST_F(MessageCenterTest, ATakingHandlerRunsLastAndIsTheOnlyOneOfItsPath) {
+    connectGrpc();
+    Json kept;
+    auto taking = [this, &kept](const std::string& label) {
+        return [this, label, &kept](int, Json&& reply, const Json&, const std::string&) {
+            calls.push_back(label + ":" + reply.dump());
+            kept = std::move(reply);
+        };
+    };
+    EXPECT_TRUE(center->registerTakingHandler("match", &GrpcDefines::room_init, taking("match-take")));
+    center->registerHandler("common", "room.init", record("common"));
+    center->registerHandler("phz", "room.init", record("phz"));
+    center->registerHandler("match", "room.init", record("match"));
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(center->registerTakingHandler("phz", "room.init", taking("phz-take")));
+    EXPECT_FALSE(center->registerTakingHandler("match", "room.init", taking("match-again")));
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_NE(log.find("room.init already has a taking handler (group match); phz refused"), std::string::npos);
+    EXPECT_FALSE(center->registerTakingHandler("", "room.sync", taking("nogroup")));
+    EXPECT_TRUE(center->registerTakingHandler("lobby", "room.sync", taking("sync-take")));
+    EXPECT_EQ(center->getGroupOrder(), (std::vector<std::string>{"common", "phz", "match"}))
+        << "a taking handler alone makes no group";
+
+    push("room.init", R"({"a":[1,2]})");
+    const std::string whole = R"({"a":[1,2],"statusCode":0})";
+    EXPECT_EQ(calls, (std::vector<std::string>{"common:1:" + whole + ":{}:", "phz:1:" + whole + ":{}:",
+                                               "match:1:" + whole + ":{}:", "match-take:" + whole}));
+    EXPECT_EQ(kept.dump(), whole);
+    calls.clear();
+    push("room.sync", "{}");
+    EXPECT_EQ(calls, std::vector<std::string>{R"(sync-take:{"statusCode":0})"}) << "a taker alone is a handler";
+}
+
 TEST_F(MessageCenterTest, RepliesAreRoutedByTheRequestPath) {
     connectGrpc();
     center->registerHandler("club", &GrpcDefines::room_join, record("club"));
