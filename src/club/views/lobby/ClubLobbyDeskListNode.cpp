@@ -64,13 +64,12 @@ ClubLobbyDeskListNode::ClubLobbyDeskListNode(Props props)
     table_ = view.getRef();
     ClubTableViewReloadComponent::run(view);
     const eng::NodeRef self = getRef();
-    ClubScrollViewDragLoadComponent::run(
-        view, ClubScrollViewDragLoadComponent::LOAD_DIRECTION::RIGHT, [self](auto) {
-            auto* list = static_cast<ClubLobbyDeskListNode*>(self.get());
-            if (!list) return;
-            ClubManagerClubController::getInstance().sendGetDeskInfosWithLastest(
-                Json{{"clubId", list->clubId_}, {"playWayId", Record::field(list->playWay_, "playWayId")}});
-        });
+    ClubScrollViewDragLoadComponent::run(view, ClubScrollViewDragLoadComponent::LOAD_DIRECTION::RIGHT, [self](auto) {
+        auto* list = static_cast<ClubLobbyDeskListNode*>(self.get());
+        if (!list) return;
+        ClubManagerClubController::getInstance().sendGetDeskInfosWithLastest(
+            Json{{"clubId", list->clubId_}, {"playWayId", Record::field(list->playWay_, "playWayId")}});
+    });
     copyDesks();
     view.reloadData();
 }
@@ -141,8 +140,7 @@ std::unique_ptr<eng::TableViewCell> ClubLobbyDeskListNode::cellAt(eng::TableView
 
 bool ClubLobbyDeskListNode::isShownFloor(const Json& data) const {
     const auto club = ClubLiveRefs::getInstance().club(Record::field(data, "club"));
-    return club && club->clubId() == clubId_ &&
-           Record::id(Record::field(data, "playWay"), "playWayId") == playWayId();
+    return club && club->clubId() == clubId_ && Record::id(Record::field(data, "playWay"), "playWayId") == playWayId();
 }
 
 void ClubLobbyDeskListNode::onGetDeskInfos(const Json& data) {

@@ -43,8 +43,7 @@ void ClubLobbyPlayWayNode::growWithScreen() {
         node->setContentSize({s.width, s.height + extra});
     }
     // The list's origin is its lower edge: it moves down by half of what it grew.
-    if (eng::Node* list = layout()->getChildByName("list"))
-        list->setPositionY(list->getPositionY() - extra / 2);
+    if (eng::Node* list = layout()->getChildByName("list")) list->setPositionY(list->getPositionY() - extra / 2);
 }
 
 void ClubLobbyPlayWayNode::addFloorRows() {
@@ -71,9 +70,8 @@ void ClubLobbyPlayWayNode::addCreateRow() {
     auto& row = static_cast<ListButton&>(
         list->pushBackCustomItem(std::make_unique<ListButton>(ClubLocalize::format("新增${playWayAlias}"))));
     addRow_ = row.getRef();
-    ClubAddClickNoSwallowComponent::run(row, list, [club = club_] {
-        ClubLobbyController::getInstance().showCreatePlayWay(club);
-    });
+    ClubAddClickNoSwallowComponent::run(row, list,
+                                        [club = club_] { ClubLobbyController::getInstance().showCreatePlayWay(club); });
 }
 
 ListButton* ClubLobbyPlayWayNode::selectPlayWay(const std::string& playWayId) {

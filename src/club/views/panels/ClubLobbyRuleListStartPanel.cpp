@@ -43,7 +43,8 @@ void ClubLobbyRuleListStartPanel::onLoad() {
     eng::Node* root = layout();
     if (!root) return;
     ClubLocalize::formatLabels(*root);
-    if (eng::Node* close = clubGetChildByRoute(root, "bg.btnCancel")) NodeEx::addNodeClick(*close, [this] { destroy(); });
+    if (eng::Node* close = clubGetChildByRoute(root, "bg.btnCancel"))
+        NodeEx::addNodeClick(*close, [this] { destroy(); });
     buildRows();
 }
 

@@ -28,8 +28,8 @@ protected:
     static Json rule(int configId, const char* name, int players) {
         Json config = deskConfig();
         config["maxPlayers"] = players;
-        return Json{{"configId", configId}, {"customConfigName", name}, {"autoCreate", configId % 2 == 1},
-                    {"config", config}};
+        return Json{
+            {"configId", configId}, {"customConfigName", name}, {"autoCreate", configId % 2 == 1}, {"config", config}};
     }
     // The desk at position `i` of a floor: the games and seat counts take turns, every fourth
     // desk plays, every fifth player is offline.
@@ -44,18 +44,11 @@ protected:
                                {"avatar", ""},
                                {"status", (i + s) % 5 == 0 ? 2 : 1}});
         }
-        return Json{{"clubId", kClubA},
-                    {"playWayId", floorId},
-                    {"code", floorId + "-" + std::to_string(100 + i)},
-                    {"configId", 7001},
-                    {"customConfigName", "五项"},
-                    {"configName", "五项跑胡子"},
-                    {"game", game},
-                    {"maxPlayers", seats},
-                    {"round", i % 4 == 1 ? 2 : 0},
-                    {"totalRound", 8},
-                    {"status", i % 4 == 1 ? 1 : 0},
-                    {"deskPlayers", players}};
+        return Json{
+            {"clubId", kClubA}, {"playWayId", floorId},         {"code", floorId + "-" + std::to_string(100 + i)},
+            {"configId", 7001}, {"customConfigName", "五项"},   {"configName", "五项跑胡子"},
+            {"game", game},     {"maxPlayers", seats},          {"round", i % 4 == 1 ? 2 : 0},
+            {"totalRound", 8},  {"status", i % 4 == 1 ? 1 : 0}, {"deskPlayers", players}};
     }
     static Json floorOf(const std::string& id, const char* name, int desks, bool rules = true) {
         Json list = Json::array();
@@ -110,8 +103,8 @@ protected:
     }
     // Shows the column of the desk at that position at the list's left edge.
     void scrollTo(std::size_t i) {
-        const float x = -static_cast<float>(i / ClubLobbyDeskListNode::DESKS_PER_CELL) *
-                        ClubLobbyDeskListNode::CELL_WIDTH;
+        const float x =
+            -static_cast<float>(i / ClubLobbyDeskListNode::DESKS_PER_CELL) * ClubLobbyDeskListNode::CELL_WIDTH;
         table().setContentOffset({std::max(x, table().minContainerOffset().x), 0});
         table().updateCells();
         drawFrame();
