@@ -49,16 +49,25 @@ TEST(ClubLobbyDeskPictures, ByGameSeatsAndPlay) {
         int layout;
     };
     const Case cases[] = {
-        {"phz", 2, 0, "club/lobby/14.png", 2},      {"phz", 3, 0, "club/lobby/15.png", 3},
-        {"phz", 4, 0, "club/lobby/16.png", 4},      {"vxhzmj", 4, 0, "club/lobby/19.png", 4},
-        {"vxzzmj", 3, 0, "club/lobby/18.png", 3},   {"csmj", 2, 0, "club/lobby/17.png", 2},
-        {"pdk", 3, 0, "club/lobby/12.png", 3},      {"xq", 2, 0, "club/lobby/30.png", 2},
-        {"xq", 4, 0, "club/lobby/30.png", 4},       {"phz", 2, 1, "club/lobby/20.png", 2},
-        {"xq", 3, 1, "club/lobby/21.png", 3},       {"pdk", 4, 1, "club/lobby/22.png", 4},
+        {"phz", 2, 0, "club/lobby/14.png", 2},
+        {"phz", 3, 0, "club/lobby/15.png", 3},
+        {"phz", 4, 0, "club/lobby/16.png", 4},
+        {"vxhzmj", 4, 0, "club/lobby/19.png", 4},
+        {"vxzzmj", 3, 0, "club/lobby/18.png", 3},
+        {"csmj", 2, 0, "club/lobby/17.png", 2},
+        {"pdk", 3, 0, "club/lobby/12.png", 3},
+        {"xq", 2, 0, "club/lobby/30.png", 2},
+        {"xq", 4, 0, "club/lobby/30.png", 4},
+        {"phz", 2, 1, "club/lobby/20.png", 2},
+        {"xq", 3, 1, "club/lobby/21.png", 3},
+        {"pdk", 4, 1, "club/lobby/22.png", 4},
         // Left to us: another game takes the Paohuzi tables, other seat counts the nearest.
-        {"tosk", 3, 0, "club/lobby/15.png", 3},     {"", 2, 0, "club/lobby/14.png", 2},
-        {"phz", 6, 0, "club/lobby/16.png", 4},      {"phz", 1, 0, "club/lobby/14.png", 2},
-        {"phz", nullptr, 0, "club/lobby/14.png", 2}, {"phz", "x", 1, "club/lobby/20.png", 2},
+        {"tosk", 3, 0, "club/lobby/15.png", 3},
+        {"", 2, 0, "club/lobby/14.png", 2},
+        {"phz", 6, 0, "club/lobby/16.png", 4},
+        {"phz", 1, 0, "club/lobby/14.png", 2},
+        {"phz", nullptr, 0, "club/lobby/14.png", 2},
+        {"phz", "x", 1, "club/lobby/20.png", 2},
     };
     for (const Case& c : cases) {
         const Json d{{"game", c.game}, {"maxPlayers", c.seats}, {"status", c.status}};
@@ -169,8 +178,7 @@ TEST_F(ClubLobbyDeskNodeTest, TheRuleButtonNeverSeatsAndOpenRulesCloseOnAnotherD
     drawFrame();
     tap(list->deskAt(0)->part("node.btnRule"));
     const std::string ruleGone = "无法查看规则\n该牌桌的规则已被删除";
-    ASSERT_TRUE(pumpUntil([&] { return alertWith(ruleGone) != nullptr; }))
-        << testing::PrintToString(alertTexts());
+    ASSERT_TRUE(pumpUntil([&] { return alertWith(ruleGone) != nullptr; })) << testing::PrintToString(alertTexts());
     press(ruleGone);
     advance(0.5);
     const std::size_t asked = bodiesOn("room.getPlayingRooms").size();
@@ -200,8 +208,8 @@ TEST_P(ClubLobbyDeskPictureTest, FloorsOfTwoThreeAndFourSeats) {
             d["game"] = i % 3 == 0 ? "pdk" : "phz";
             d["deskPlayers"] = Json::array();
             for (int s = 0; s < seats - (i % 2); ++s)
-                d["deskPlayers"].push_back({{"seat", s}, {"nickName", "玩家名字" + std::to_string(s)},
-                                            {"status", (i + s) % 4 == 0 ? 2 : 1}});
+                d["deskPlayers"].push_back(
+                    {{"seat", s}, {"nickName", "玩家名字" + std::to_string(s)}, {"status", (i + s) % 4 == 0 ? 2 : 1}});
             page.push_back(d);
         }
         ClubManager::getInstance().cleanDeskInfos(kClubA, "pwA2");

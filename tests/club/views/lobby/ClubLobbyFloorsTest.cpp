@@ -105,8 +105,8 @@ TEST_F(ClubLobbyFloorsTest, SwitchingFloorsAndTappingTheSelectedOne) {
 TEST_F(ClubLobbyFloorsTest, AFloorPushRebuildsTheRowsAndKeepsTheDesksAndLosingTheClubAlerts) {
     startDesks();
     const ClubLobbyDeskListNode* shownDesks = desks();
-    const Json saved = otherAsks("club.savePlayWay",
-                                 {{"clubId", kClubA}, {"playWayId", "pwA2"}, {"playWayName", "新二楼"}, {"notice", "x"}});
+    const Json saved = otherAsks(
+        "club.savePlayWay", {{"clubId", kClubA}, {"playWayId", "pwA2"}, {"playWayName", "新二楼"}, {"notice", "x"}});
     EXPECT_NE(saved.value("result", -1), 0) << "a plain member may not";
     ClubManagerClubController::getInstance().sendSavePlayWay(
         {{"clubId", kClubA}, {"playWayId", "pwA2"}, {"playWayName", "新二楼"}, {"notice", "新公告"}});
@@ -127,7 +127,8 @@ TEST_F(ClubLobbyFloorsTest, AFloorPushRebuildsTheRowsAndKeepsTheDesksAndLosingTh
     const std::string left = "离开当前所在竞技馆";
     ASSERT_TRUE(pumpUntil([&] { return alertWith(left) != nullptr; }));
     press(left);
-    ASSERT_TRUE(pumpUntil([&] { return receivedOn("club.getClubList").size() > lists; })) << "the clubs are entered anew";
+    ASSERT_TRUE(pumpUntil([&] { return receivedOn("club.getClubList").size() > lists; }))
+        << "the clubs are entered anew";
 }
 
 }  // namespace
