@@ -8,22 +8,16 @@
 #include <string>
 
 #include "CacheSweep.h"
+#include "HeadlessClubs.h"
 #include "Quiet.h"
 #include "club/controller/ClubLobbyController.h"
 #include "club/model/Club.h"
 #include "club/model/ClubManager.h"
-#include "club/run.h"
 #include "club/views/lobby/ClubLobbyDeskListNode.h"
 #include "club/views/lobby/ClubLobbyDeskNode.h"
 #include "club/views/panels/ClubLobbyPanel.h"
-#include "common/run.h"
-#include "config/AppConfig.h"
 #include "core/manager/PanelManager.h"
-#include "core/manager/SceneManager.h"
-#include "core/util/ScheduleUtils.h"
 #include "engine/ui/TableView.h"
-#include "lobby/run.h"
-#include "support/engine/HeadlessDirector.h"
 
 namespace {
 
@@ -59,23 +53,17 @@ Json desk(int64_t clubId, const std::string& floorId, int i) {
 Json floor(int64_t clubId, const std::string& id, int desks) {
     Json list = Json::array();
     for (int i = 0; i < desks; ++i) list.push_back(desk(clubId, id, i));
-    return Json{{"playWayId", id},
-                {"playWayName", "楼层" + id},
-                {"notice", "公告"},
-                {"customConfigs", {{{"configId", 1}, {"customConfigName", "四人跑胡子规则"}, {"config", Json::object()}}}},
-                {"deskInfos", list}};
+    return Json{
+        {"playWayId", id},
+        {"playWayName", "楼层" + id},
+        {"notice", "公告"},
+        {"customConfigs", {{{"configId", 1}, {"customConfigName", "四人跑胡子规则"}, {"config", Json::object()}}}},
+        {"deskInfos", list}};
 }
 
 // The lobby open on the first club's 60-desk floor.
-struct Lobby {
-    eng::test::HeadlessDirector headless;
+struct Lobby : bench::HeadlessClubs {
     Lobby() {
-        AppConfig::applyDesignResolution(headless.director());
-        SceneManager::getInstance().init(&headless.scene());
-        ScheduleUtils::getInstance().init(headless.scene());
-        common::run();
-        lobby::run();
-        club::run();
         ClubManager& clubs = ClubManager::getInstance();
         Json briefs = Json::array();
         for (int c = 0; c < kClubs; ++c) briefs.push_back({{"clubId", kFirstClub + c}, {"clubName", "竞技馆"}});
@@ -109,7 +97,7 @@ void BM_EnterOpenLobbyTo60DeskFloor(benchmark::State& state) {
         lobby.headless.stepFrames(1, 0.f);
     }
     ClubLobbyPanel* panel = lobby.panel();
-    if (!panel || !panel->deskList() || panel->deskList()->deskInfos().size() != 60u)
+    if (!panel || !panel->deskList() || panel->deskList()->deskCount() != 60u)
         state.SkipWithError("the lobby does not show the 60-desk floor");
 }
 BENCHMARK(BM_EnterOpenLobbyTo60DeskFloor)->Iterations(100)->Unit(benchmark::kMillisecond);
@@ -118,9 +106,8 @@ void BM_UpdateFourSeatDesk(benchmark::State& state) {
     bench::Quiet quiet;
     Lobby lobby;
     const Json records[] = {desk(kFirstClub, "f0", 0), desk(kFirstClub, "f0", 1)};
-    auto& view = lobby.panel()->addChild(std::make_unique<ClubLobbyDeskNode>(records[0], nullptr, nullptr,
-                                                                             ClubLobbyDeskNode::Listener(),
-                                                                             ClubLobbyDeskNode::Listener()));
+    auto& view = lobby.panel()->addChild(std::make_unique<ClubLobbyDeskNode>(
+        records[0], nullptr, nullptr, ClubLobbyDeskNode::Listener(), ClubLobbyDeskNode::Listener()));
     lobby.headless.stepFrames(1, 0.f);
     int i = 0;
     for (auto _ : state) {
@@ -149,7 +136,7 @@ void BM_SuperReloadWith200DesksHeld(benchmark::State& state) {
         state.ResumeTiming();
         clubs.dispatchGetDeskInfosWithLocal(kFirstClub, "f0");
     }
-    if (list->deskInfos().size() != static_cast<std::size_t>(kLongFloor)) state.SkipWithError("200 desks not shown");
+    if (list->deskCount() != static_cast<std::size_t>(kLongFloor)) state.SkipWithError("200 desks not shown");
 }
 BENCHMARK(BM_SuperReloadWith200DesksHeld)->Iterations(100)->Unit(benchmark::kMillisecond);
 

@@ -42,11 +42,10 @@ std::shared_ptr<Club> liveClub(int64_t clubId) {
 
 ClubLobbyDeskListNode::ClubLobbyDeskListNode(Props props)
     : BaseNode("ClubLobbyDeskListNode"),
-      club_(props.club.is_object() ? std::move(props.club) : Json::object()),
+      clubId_(Record::toInt64(Record::field(props.club, "clubId")).value_or(-1)),
       playWay_(props.playWay.is_object() ? std::move(props.playWay) : Json::object()),
       ruleListener_(std::move(props.ruleListener)),
       deskListener_(std::move(props.deskListener)) {
-    clubId_ = Record::toInt64(Record::field(club_, "clubId")).value_or(-1);
     setAnchorPoint({0, 0});
     const float width = std::max(CELL_WIDTH, display().width - props.offset - CLUB_LAYOUT_OFFSET_X());
     setContentSize({width, CELL_HEIGHT});
@@ -95,7 +94,21 @@ ClubLobbyDeskNode* ClubLobbyDeskListNode::deskAt(std::size_t index) const {
 
 std::size_t ClubLobbyDeskListNode::cellCount() const {
     // An empty floor still shows one empty column.
-    return std::max<std::size_t>(1, (deskInfos_.size() + DESKS_PER_CELL - 1) / DESKS_PER_CELL);
+    return std::max<std::size_t>(1, (codes_.size() + DESKS_PER_CELL - 1) / DESKS_PER_CELL);
+}
+
+const Json& ClubLobbyDeskListNode::heldDesks() const {
+    const auto club = liveClub(clubId_);
+    const Json* desks = club ? club->findDeskInfos(Record::field(playWay_, "playWayId")) : nullptr;
+    return desks ? *desks : Record::list(playWay_, "deskInfos");
+}
+
+const Json* ClubLobbyDeskListNode::deskInfoAt(std::size_t index) const {
+    if (index >= codes_.size()) return nullptr;
+    for (const Json& desk : heldDesks()) {
+        if (desk.is_object() && Record::id(desk, "code") == codes_[index]) return &desk;
+    }
+    return nullptr;
 }
 
 const Json* ClubLobbyDeskListNode::floorRules() const {
@@ -105,11 +118,8 @@ const Json* ClubLobbyDeskListNode::floorRules() const {
 }
 
 void ClubLobbyDeskListNode::copyDesks() {
-    lost_.clear();
-    const auto club = liveClub(clubId_);
-    const Json* desks = club ? club->findDeskInfos(Record::field(playWay_, "playWayId")) : nullptr;
-    const Json& list = desks ? *desks : Record::list(playWay_, "deskInfos");
-    deskInfos_ = list.is_array() ? list : Json::array();
+    codes_.clear();
+    for (const Json& desk : heldDesks()) codes_.push_back(desk.is_object() ? Record::id(desk, "code") : "");
 }
 
 void ClubLobbyDeskListNode::reload() {
@@ -120,20 +130,29 @@ void ClubLobbyDeskListNode::reload() {
 std::unique_ptr<eng::TableViewCell> ClubLobbyDeskListNode::cellAt(eng::TableView& table, std::size_t idx) {
     std::unique_ptr<eng::TableViewCell> cell = table.dequeueCell();
     if (!cell) cell = std::make_unique<eng::TableViewCell>();
-    // A reused column loses its desks; unnamed first, since a removal may wait for the frame's end.
-    for (const auto& child : cell->getChildren()) child->setName("");
-    cell->removeAllChildren();
     cell->setContentSize({CELL_WIDTH, CELL_HEIGHT});
     const Json* rules = floorRules();
     for (int slot = 0; slot < DESKS_PER_CELL; ++slot) {
-        const std::size_t at = idx * DESKS_PER_CELL + static_cast<std::size_t>(slot);
-        if (at >= deskInfos_.size()) break;
-        const Json& desk = deskInfos_[at];
-        if (!desk.is_object() || lost_.count(Record::id(desk, "code"))) continue;
-        const Json* rule = ClubPlayWay::findCustomConfig(*rules, Record::field(desk, "configId"));
-        auto view = std::make_unique<ClubLobbyDeskNode>(desk, rule, &table, ruleListener_, deskListener_);
+        const std::string name = "desk" + std::to_string(slot);
+        auto* held = dynamic_cast<ClubLobbyDeskNode*>(cell->getChildByName(name));
+        const Json* desk = deskInfoAt(idx * DESKS_PER_CELL + static_cast<std::size_t>(slot));
+        if (!desk) {
+            if (held) {
+                // Unnamed at once, since a removal may wait for the frame's end.
+                held->setName("");
+                held->removeFromParent();
+            }
+            continue;
+        }
+        const Json* rule = ClubPlayWay::findCustomConfig(*rules, Record::field(*desk, "configId"));
+        // A column scrolled out and taken up again shows its new desks in the views it has.
+        if (held) {
+            held->reuse(*desk, rule, ruleListener_, deskListener_);
+            continue;
+        }
+        auto view = std::make_unique<ClubLobbyDeskNode>(*desk, rule, &table, ruleListener_, deskListener_);
         view->setPosition(CELL_WIDTH / 2, CELL_HEIGHT * (slot == 0 ? kUpperDesk : kLowerDesk));
-        cell->addChild(std::move(view), 0, "desk" + std::to_string(slot));
+        cell->addChild(std::move(view), 0, name);
     }
     return cell;
 }
@@ -148,7 +167,6 @@ void ClubLobbyDeskListNode::onGetDeskInfos(const Json& data) {
     const Json& floor = Record::field(data, "playWay");
     if (club && floor.is_object()) {
         clubId_ = club->clubId();
-        club_ = club->root();
         playWay_ = floor;
     }
     reload();
@@ -177,24 +195,9 @@ void ClubLobbyDeskListNode::registerShared() {
 void ClubLobbyDeskListNode::onLoad() {
     lastEntered() = getRef();
     registerShared();
-    // The copy follows its desks' own changes, so a column built after a scroll draws what the
-    // desk views already show.
-    EventUtils::registeEventListener(this, clubEventConfig::UPDATE_DESK_INFO, [this](Json& event) {
-        const Json data = dataOf(event);
-        if (!isShownFloor(data)) return;
-        const std::string code = Record::id(Record::field(data, "deskInfo"), "code");
-        for (Json& desk : deskInfos_) {
-            if (desk.is_object() && Record::id(desk, "code") == code) desk = data["deskInfo"];
-        }
-    });
-    EventUtils::registeEventListener(this, clubEventConfig::DELETE_DESK_INFO, [this](Json& event) {
-        const Json data = dataOf(event);
-        if (isShownFloor(data)) lost_.insert(Record::id(Record::field(data, "deskInfo"), "code"));
-    });
 }
 
 void ClubLobbyDeskListNode::onDestroy() {
-    EventUtils::removeAllListeners(this);
     // A list leaving the screen takes no more pages, even before it is deleted.
     if (current() == this) lastEntered() = eng::NodeRef();
 }

@@ -81,15 +81,28 @@ eng::Node* ClubLobbyDeskNode::part(const std::string& route) const {
 void ClubLobbyDeskNode::updateDeskInfo(const Json& deskInfo) {
     deskInfo_ = deskInfo.is_object() ? deskInfo : Json::object();
     const int seats = layoutSeats(deskInfo_);
-    loadDeskLayout(seats);
+    const bool fresh = loadDeskLayout(seats);
     if (!node_) return;
     LobbyPicture::set(part("desk"), deskPicture(deskInfo_));
     fillTexts();
-    connectTaps();
+    // The taps live on the layout's nodes: a refilled layout keeps them.
+    if (fresh) connectTaps();
     fillSeats(seats);
 }
 
-void ClubLobbyDeskNode::loadDeskLayout(int seats) {
+void ClubLobbyDeskNode::reuse(const Json& deskInfo, const Json* customConfig, Listener ruleListener,
+                              Listener deskListener) {
+    customConfig_ = customConfig ? std::optional<Json>(*customConfig) : std::nullopt;
+    ruleListener_ = std::move(ruleListener);
+    deskListener_ = std::move(deskListener);
+    setVisible(true);
+    updateDeskInfo(deskInfo);
+}
+
+bool ClubLobbyDeskNode::loadDeskLayout(int seats) {
+    // Every part a redraw sets is set again, so the layout of the same seat count is refilled
+    // rather than built anew: the same picture for far less work.
+    if (node_ && layoutSeats_ == seats) return false;
     if (eng::Node* old = node_.get()) {
         // Unnamed at once: the layout built in its place must be the one found.
         old->setName("");
@@ -102,6 +115,8 @@ void ClubLobbyDeskNode::loadDeskLayout(int seats) {
     layout_ = std::move(next);
     node_ = layout_->root() ? layout_->root()->getRef() : eng::NodeRef();
     if (eng::Node* root = node_.get()) root->setName("node");
+    layoutSeats_ = seats;
+    return true;
 }
 
 void ClubLobbyDeskNode::fillTexts() {
@@ -110,8 +125,11 @@ void ClubLobbyDeskNode::fillTexts() {
         if (eng::Node* label = part(name)) label->setVisible(!gaming);
     }
     if (eng::Node* badge = part("gaming")) badge->setVisible(gaming);
-    ClubLobbyTexts::setText(node_.get(), "label1", Record::text(deskInfo_, "configName"));
-    ClubLobbyTexts::setText(node_.get(), "label2", "ID:" + Record::id(deskInfo_, "code"));
+    // A playing desk hides its rule name and number: they are drawn when it waits again.
+    if (!gaming) {
+        ClubLobbyTexts::setText(node_.get(), "label1", Record::text(deskInfo_, "configName"));
+        ClubLobbyTexts::setText(node_.get(), "label2", "ID:" + Record::id(deskInfo_, "code"));
+    }
     const std::string rule = Record::text(deskInfo_, "customConfigName") + " " +
                              std::to_string(Record::integer(deskInfo_, "round")) + "/" +
                              std::to_string(Record::integer(deskInfo_, "totalRound")) + "局";
@@ -154,6 +172,11 @@ void ClubLobbyDeskNode::fillSeat(eng::Node& head, const Json& player) {
     ClubLobbyTexts::setText(&head, "label", StringUtil::clipString(Record::text(player, "nickName"), NAME_LENGTH));
     eng::Node* frame = head.getChildByName("headbg");
     if (!frame) return;
+    if (eng::Node* old = frame->getChildByName(kAvatarName)) {
+        // Unnamed at once: the avatar added in its place must be the one found.
+        old->setName("");
+        old->removeFromParent();
+    }
     ResManager::SpriteOptions options;
     options.size = eng::Size{HEAD_SIZE, HEAD_SIZE};
     const std::string avatar = Record::text(player, "avatar");

@@ -32,6 +32,9 @@ public:
     ~ClubLobbyDeskNode() override;
 
     void updateDeskInfo(const Json& deskInfo);
+    // Shows another desk in this view, as a list does with a view it scrolled out: its rule set
+    // and the callbacks are set anew and the view is shown again.
+    void reuse(const Json& deskInfo, const Json* customConfig, Listener ruleListener, Listener deskListener);
     const Json& deskInfo() const { return deskInfo_; }
     const Json* customConfig() const { return customConfig_ ? &*customConfig_ : nullptr; }
     // The desk's current layout and its named parts.
@@ -52,7 +55,8 @@ protected:
     void onDestroy() override;
 
 private:
-    void loadDeskLayout(int seats);
+    // False when the layout of that seat count is there already: a redraw then refills it.
+    bool loadDeskLayout(int seats);
     void fillTexts();
     void connectTaps();
     void fillSeats(int seats);
@@ -67,4 +71,5 @@ private:
     Listener deskListener_;
     eng::NodeRef node_;
     std::unique_ptr<ViewLayout> layout_;
+    int layoutSeats_ = 0;
 };

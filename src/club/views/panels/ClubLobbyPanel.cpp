@@ -113,7 +113,7 @@ void ClubLobbyPanel::init(const Json& props) {
     removeNode(deskList_);
     removeNode(topNode_);
     removeNode(bottomNode_);
-    const Json club = Record::object(props_, "club");
+    const Json& club = Record::object(props_, "club");
     const Json& playWayId = Record::field(props_, "playWayId");
     const Json* floor = floorToShow(club, playWayId);
     buildDeskList(club, floor ? *floor : Json());

@@ -68,26 +68,13 @@ protected:
     }
 
     void startDesks(float width = 1334, const Json& firstRules = Json::array()) {
-        if (width > 1334) {
-            frameWidth = 2436;
-            frameHeight = 1125;
-            designWidth = width;
-        }
-        realLobby = true;
-        bootEdition = {{"clientId", PLT_CLIENT_RM_PLT_LOBBY}};
-        startClub(clubScenario(Json::array(), deskSeeds()), firstRules);
+        startLobby(width, deskSeeds(), firstRules);
+        ASSERT_TRUE(pumpUntil([this] { return desks() && desks()->clubId() == kClubA; }));
+        drawFrame();
+    }
+    void booted() override {
         EventUtils::registeEventListener(kTag, CMNEventConfig::CMN_EVT_CLUBBROADPUSH,
                                          [this](Json& e) { notices.push_back(e.value("data", Json())); });
-        auto* scene = dynamic_cast<LobbySceneBase*>(SceneManager::getInstance().getRunScene());
-        ASSERT_NE(scene, nullptr);
-        ASSERT_TRUE(pumpUntil([scene] {
-            return ClubManager::getInstance().isInitClubList() && scene->node("center/btn_tea") != nullptr;
-        }));
-        advance(1.0);
-        tap(scene->node("center/btn_tea"));
-        ASSERT_TRUE(pumpUntil([this] { return desks() && desks()->clubId() == kClubA; }));
-        ASSERT_TRUE(pumpUntil([this] { return lobby()->isActive(); }));
-        drawFrame();
     }
 
     ClubLobbyDeskListNode* desks() const { return lobby() ? lobby()->deskList() : nullptr; }

@@ -170,7 +170,7 @@ TEST_F(ClubLobbyDeskNodeTest, TheRuleButtonNeverSeatsAndOpenRulesCloseOnAnotherD
 
     // In the lobby: a desk whose rule set is gone, then one whose rules open, then another desk.
     ClubLobbyDeskListNode* list = desks();
-    Json gone = list->deskInfos()[0];
+    Json gone = (*list->deskInfoAt(0));
     gone["configId"] = 9999;
     gone["code"] = "pwA1-999";
     ClubManager::getInstance().addDeskInfo(kClubA, "pwA1", gone, 1);
@@ -189,7 +189,7 @@ TEST_F(ClubLobbyDeskNodeTest, TheRuleButtonNeverSeatsAndOpenRulesCloseOnAnotherD
     tap(list->deskAt(2)->part("desk"));
     ASSERT_TRUE(pumpUntil([] { return PanelManager::getInstance().getPanel("ClubLobbyDeskRulePanel") == nullptr; }));
     ASSERT_TRUE(pumpUntil([&] { return !bodiesOn("room.join").empty(); })) << "the same tap seats";
-    EXPECT_EQ(Record::id(bodiesOn("room.join")[0], "code"), Record::id(list->deskInfos()[2], "code"));
+    EXPECT_EQ(Record::id(bodiesOn("room.join")[0], "code"), Record::id((*list->deskInfoAt(2)), "code"));
     ASSERT_TRUE(pumpUntil([&] { return !alertTexts().empty(); })) << "a seeded desk is no room";
 }
 

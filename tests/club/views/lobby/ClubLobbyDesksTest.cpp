@@ -17,7 +17,7 @@ protected:
     // Switches the lobby to floor `i` (0-based) through its row and waits for its first page.
     void showFloor(std::size_t i, const char* id, size_t desksHeld) {
         tap(floorRow(i));
-        ASSERT_TRUE(pumpUntil([&] { return desks()->playWayId() == id && desks()->deskInfos().size() == desksHeld; }));
+        ASSERT_TRUE(pumpUntil([&] { return desks()->playWayId() == id && desks()->deskCount() == desksHeld; }));
         drawFrame();
     }
     ClubLobbyRuleListStartPanel* startDialog() const {
@@ -39,7 +39,7 @@ TEST_F(ClubLobbyDesksTest, PagesOnEnteringAndByDraggingThenLongFloorPushesKeepEv
     startDesks();
     ClubLobbyDeskListNode* list = desks();
     EXPECT_EQ(list->playWayId(), "pwA1");
-    ASSERT_EQ(list->deskInfos().size(), 20u) << "the club data's first page";
+    ASSERT_EQ(list->deskCount(), 20u) << "the club data's first page";
     EXPECT_EQ(columns(), 10);
     // Columns fill top first: desk 0 above desk 1.
     ASSERT_NE(list->deskAt(0), nullptr);
@@ -47,7 +47,7 @@ TEST_F(ClubLobbyDesksTest, PagesOnEnteringAndByDraggingThenLongFloorPushesKeepEv
     EXPECT_EQ(codeAt(1), "pwA1-101");
 
     pullPastTheEnd();
-    ASSERT_TRUE(pumpUntil([&] { return list->deskInfos().size() == 25u; }));
+    ASSERT_TRUE(pumpUntil([&] { return list->deskCount() == 25u; }));
     const auto pages = bodiesOn("club.getDeskInfos");
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_EQ(pages[0]["index"], 19);
@@ -57,7 +57,7 @@ TEST_F(ClubLobbyDesksTest, PagesOnEnteringAndByDraggingThenLongFloorPushesKeepEv
     // 25 held: a removal empties its slot, the others stay where they were, also after a scroll.
     scrollTo(20);
     const std::string third = codeAt(22);
-    pushDesk("$pull", list->deskInfos()[21]);
+    pushDesk("$pull", (*list->deskInfoAt(21)));
     ASSERT_TRUE(pumpUntil([&] { return held("pwA1") == 24; }));
     drawFrame();
     EXPECT_EQ(codeAt(21), "") << "the removed desk's slot is empty";
@@ -68,13 +68,13 @@ TEST_F(ClubLobbyDesksTest, PagesOnEnteringAndByDraggingThenLongFloorPushesKeepEv
     EXPECT_EQ(codeAt(22), third);
     // An added desk waits for the next page; a changed one is merged into what the list shows.
     pushDesk("$push", desk("pwA1", 90));
-    Json changed = list->deskInfos()[24];
+    Json changed = (*list->deskInfoAt(24));
     changed["status"] = 1;
     pushDesk("$set", changed, 24, 24);
     ASSERT_TRUE(pumpUntil([&] { return held("pwA1") == 25; }));
     drawFrame();
     EXPECT_EQ(columns(), 13);
-    EXPECT_EQ(list->deskInfos()[24]["status"], 1);
+    EXPECT_EQ((*list->deskInfoAt(24))["status"], 1);
     scrollTo(0);
     scrollTo(24);
     ASSERT_NE(list->deskAt(24), nullptr);
@@ -88,13 +88,13 @@ TEST_F(ClubLobbyDesksTest, ShortFloorsReLayUnlessDraggedOrHiddenAndPagesOfAnothe
     EXPECT_EQ(columns(), 4);
     const Json added = desk("pwA2", 40);
     pushDesk("$push", added);
-    ASSERT_TRUE(pumpUntil([&] { return desks()->deskInfos().size() == 9u; }));
+    ASSERT_TRUE(pumpUntil([&] { return desks()->deskCount() == 9u; }));
     EXPECT_EQ(columns(), 5);
     scrollTo(8);
     EXPECT_EQ(codeAt(8), added["code"]);
     scrollTo(0);
-    pushDesk("$pull", desks()->deskInfos()[0]);
-    ASSERT_TRUE(pumpUntil([&] { return desks()->deskInfos().size() == 8u; }));
+    pushDesk("$pull", (*desks()->deskInfoAt(0)));
+    ASSERT_TRUE(pumpUntil([&] { return desks()->deskCount() == 8u; }));
     EXPECT_EQ(codeAt(0), "pwA2-101") << "re-laid: the next desk takes the first slot";
 
     struct Case {
@@ -122,7 +122,7 @@ TEST_F(ClubLobbyDesksTest, ShortFloorsReLayUnlessDraggedOrHiddenAndPagesOfAnothe
     for (const Case& c : ignored) {
         const Json more = desk("pwA2", n++);
         c.when([&] { pushDesk("$push", more); });
-        EXPECT_EQ(desks()->deskInfos().size(), 8u) << c.what;
+        EXPECT_EQ(desks()->deskCount(), 8u) << c.what;
         pushDesk("$pull", more);
         ASSERT_TRUE(pumpUntil([&] { return held("pwA2") == 8; })) << c.what;
     }
@@ -130,10 +130,10 @@ TEST_F(ClubLobbyDesksTest, ShortFloorsReLayUnlessDraggedOrHiddenAndPagesOfAnothe
     pushDesk("$push", desk("pwA1", 70));
     ASSERT_TRUE(pumpUntil([&] { return held("pwA1") == 21; }));
     EXPECT_EQ(desks()->playWayId(), "pwA2");
-    EXPECT_EQ(desks()->deskInfos().size(), 8u);
+    EXPECT_EQ(desks()->deskCount(), 8u);
     ClubManager::getInstance().dispatchGetDeskInfosWithLocal(kClubA, "pwA1");
     EXPECT_EQ(desks()->playWayId(), "pwA1");
-    EXPECT_EQ(desks()->deskInfos().size(), 21u);
+    EXPECT_EQ(desks()->deskCount(), 21u);
 }
 
 TEST_F(ClubLobbyDesksTest, AnEmptyFloorShowsOneColumnAndItsDragAsksTheFirstPage) {
@@ -152,7 +152,7 @@ TEST_F(ClubLobbyDesksTest, ADeskAnotherLoginOpenedSeatsThePlayerWhoIsThenSentBac
     const Json opened = otherAsks("club.createDesk", {{"clubId", kClubA}, {"playWayId", "pwA2"}, {"configId", 7002}});
     ASSERT_EQ(opened["result"], 0) << opened.dump();
     const std::string code = Record::id(opened["room"], "code");
-    ASSERT_TRUE(pumpUntil([&] { return desks()->deskInfos().size() == 9u; }));
+    ASSERT_TRUE(pumpUntil([&] { return desks()->deskCount() == 9u; }));
     scrollTo(8);
     ClubLobbyDeskNode* theirs = desks()->deskAt(8);
     ASSERT_NE(theirs, nullptr);
