@@ -4,6 +4,7 @@
 // a desk another login opened, the alerts while seated elsewhere and at a full desk; opening a
 // desk with "开局".
 #include "club/controller/ClubLobbyController.h"
+#include "club/controller/ClubManagerClubController.h"
 #include "club/model/Club.h"
 #include "club/views/lobby/ClubLobbyDeskBed.h"
 #include "club/views/panels/ClubLobbyRuleListStartPanel.h"
@@ -134,6 +135,26 @@ TEST_F(ClubLobbyDesksTest, ShortFloorsReLayUnlessDraggedOrHiddenAndPagesOfAnothe
     ClubManager::getInstance().dispatchGetDeskInfosWithLocal(kClubA, "pwA1");
     EXPECT_EQ(desks()->playWayId(), "pwA1");
     EXPECT_EQ(desks()->deskCount(), 21u);
+}
+
+TEST_F(ClubLobbyDesksTest, AClosedRoomPanelAndANewFloorRedrawTheDesks) {
+    startDesks();
+    // 20 held: an added desk waits, until a room panel closes over the lobby.
+    ClubManager::getInstance().addDeskInfo(kClubA, "pwA1", desk("pwA1", 80), 1);
+    EXPECT_EQ(desks()->deskCount(), 20u);
+    PanelManager::getInstance().createPanel(LobbyRoomController::ROOM_PANEL);
+    ASSERT_TRUE(pumpUntil([] { return roomPanelOpen(); }));
+    closeRoom();
+    ASSERT_TRUE(pumpUntil([this] { return desks()->deskCount() == 21u; }));
+    drawFrame();
+    EXPECT_EQ(codeAt(0), "pwA1-180");
+
+    ClubManagerClubController::getInstance().sendCreatePlayWay({{"clubId", kClubA}, {"playWayName", "四楼"}});
+    ASSERT_TRUE(pumpUntil([this] { return floors() && floors()->buttons().size() == 4; }));
+    EXPECT_EQ(floors()->selectedItem(), floorRow(3)) << "the new floor is selected";
+    ASSERT_TRUE(pumpUntil([this] { return desks()->playWayId() == Record::id(floorRow(3)->playWay(), "playWayId"); }));
+    EXPECT_EQ(desks()->deskCount(), 0u);
+    EXPECT_EQ(columns(), 1);
 }
 
 TEST_F(ClubLobbyDesksTest, AnEmptyFloorShowsOneColumnAndItsDragAsksTheFirstPage) {
