@@ -2,13 +2,15 @@
 // pushes on short and long floors (re-laid, or slot by slot without shifting), pushes ignored
 // while dragging, hidden or for another floor, pages of another floor adopted; taking a seat at
 // a desk another login opened, the alerts while seated elsewhere and at a full desk; opening a
-// desk with "开局".
+// desk with "开局"; the rule-set row in both its forms.
 #include "club/controller/ClubLobbyController.h"
 #include "club/controller/ClubManagerClubController.h"
 #include "club/model/Club.h"
+#include "club/views/ClubLayout.h"
 #include "club/views/lobby/ClubLobbyDeskBed.h"
 #include "club/views/panels/ClubLobbyRuleListStartPanel.h"
 #include "club/views/panels/playWay/ClubPlayWayCustomConfigNode.h"
+#include "engine/draw/Label.h"
 #include "engine/ui/ListView.h"
 
 namespace {
@@ -232,6 +234,53 @@ TEST_F(ClubLobbyDesksTest, AFullDeskIsRefusedWithTheRoomText) {
     tap(desks()->deskAt(0)->part("desk"));
     ASSERT_TRUE(pumpUntil([&] { return alertWith("房间人数已满") != nullptr; }));
     EXPECT_FALSE(roomPanelOpen());
+}
+
+}  // namespace
+
+namespace {
+
+class ClubPlayWayCustomConfigNodeTest : public ClubLobbyDeskBed {};
+
+TEST_F(ClubPlayWayCustomConfigNodeTest, BothFormsOnAWideScreenAndOnlyTheShownButtonsAnswer) {
+    startDesks(1624);
+    const float extra = ClubLayout::getInstance().increment();
+    ASSERT_GT(extra, 0);
+    std::vector<std::string> taps;
+    // The row's buttons let a touch through, so nothing that takes taps lies beneath it here.
+    desks()->setVisible(false);
+    const auto row = [&](bool isStart, bool isAdapter) -> ClubPlayWayCustomConfigNode& {
+        ClubPlayWayCustomConfigNode::Props props;
+        props.index = 3;
+        props.customConfig = rule(7001, "五项", 3);
+        props.isStart = isStart;
+        props.isAdapter = isAdapter;
+        props.listenerDelete = [&](auto&) { taps.push_back("delete"); };
+        props.listenerModify = [&](auto&) { taps.push_back("modify"); };
+        props.listenerStart = [&](auto&) { taps.push_back("start"); };
+        auto& placed = lobby()->addChild(std::make_unique<ClubPlayWayCustomConfigNode>(std::move(props)), 1000);
+        placed.setPosition(display().c_left + 20, -50);
+        drawFrame();
+        return placed;
+    };
+    ClubPlayWayCustomConfigNode& settings = row(false, true);
+    EXPECT_FLOAT_EQ(settings.getContentSize().width, 1070 + extra) << "widened with the screen";
+    eng::Node* modify = settings.part("bg.btnModify");
+    EXPECT_FLOAT_EQ(settings.getContentSize().width - (modify->getPositionX() + 60), 50) << "kept at the right edge";
+    EXPECT_TRUE(settings.part("bg.auto")->isVisible()) << "an automatic rule set";
+    // The hidden start button lies under the modify button.
+    for (const char* b : {"bg.btnDelete", "bg.btnModify", "bg.btnStart"}) tap(settings.part(b));
+    EXPECT_EQ(taps, (std::vector<std::string>{"delete", "modify", "modify"}));
+    settings.removeFromParent();
+
+    taps.clear();
+    ClubPlayWayCustomConfigNode& start = row(true, false);
+    EXPECT_FLOAT_EQ(start.getContentSize().width, 1070);
+    for (const char* b : {"bg.btnDelete", "bg.btnStart"}) tap(start.part(b));
+    EXPECT_EQ(taps, (std::vector<std::string>{"start"}));
+    auto* number = dynamic_cast<eng::Label*>(start.part("bg.labelIndex"));
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->getString(), "3");
 }
 
 }  // namespace
