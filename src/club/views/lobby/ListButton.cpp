@@ -25,8 +25,9 @@ constexpr int kNameSize = 24;
 constexpr float kBadgeX = 42;
 constexpr float kNameX = 74;
 
-eng::Label& addLabel(eng::Node& parent, const std::string& text, int size, float x, float y, float anchorX) {
-    auto label = eng::Label::createWithTTF(*eng::Director::getInstance(), text, clubRes::CLUB_TTF_FONT, size);
+// Made empty: the text is drawn once, after the row's look is set.
+eng::Label& addLabel(eng::Node& parent, int size, float x, float y, float anchorX) {
+    auto label = eng::Label::createWithTTF(*eng::Director::getInstance(), "", clubRes::CLUB_TTF_FONT, size);
     label->setAnchorPoint({anchorX, 0.5f});
     label->setPosition(x, y);
     return parent.addChild(std::move(label));
@@ -50,10 +51,13 @@ ListButton::ListButton(Json playWay, int number) : playWay_(std::move(playWay)) 
     auto badge = ResManager::getInstance().loadSprite(kSelectedBadge);
     badge->setPosition(kBadgeX, HEIGHT / 2);
     badge_ = addChild(std::move(badge)).getRef();
-    number_ = addLabel(*this, std::to_string(number), kNumberSize, kBadgeX, HEIGHT / 2, 0.5f).getRef();
-    const std::string name = StringUtil::clipString(Record::text(playWay_, "playWayName"), NAME_LENGTH);
-    name_ = addLabel(*this, name, kNameSize, kNameX, HEIGHT / 2, 0).getRef();
+    eng::Label& numberLabel = addLabel(*this, kNumberSize, kBadgeX, HEIGHT / 2, 0.5f);
+    eng::Label& nameLabel = addLabel(*this, kNameSize, kNameX, HEIGHT / 2, 0);
+    number_ = numberLabel.getRef();
+    name_ = nameLabel.getRef();
     paintLook(true);
+    numberLabel.setString(std::to_string(number));
+    nameLabel.setString(StringUtil::clipString(Record::text(playWay_, "playWayName"), NAME_LENGTH));
 }
 
 ListButton::ListButton(const std::string& text) : addRow_(true) {
@@ -61,8 +65,10 @@ ListButton::ListButton(const std::string& text) : addRow_(true) {
     auto icon = ResManager::getInstance().loadSprite(kAddIcon);
     icon->setPosition(kBadgeX, HEIGHT / 2);
     addChild(std::move(icon));
-    name_ = addLabel(*this, text, kNameSize, kNameX, HEIGHT / 2, 0).getRef();
-    paintLabel(name_.get(), false);
+    eng::Label& nameLabel = addLabel(*this, kNameSize, kNameX, HEIGHT / 2, 0);
+    name_ = nameLabel.getRef();
+    paintLabel(&nameLabel, false);
+    nameLabel.setString(text);
 }
 
 void ListButton::build(const std::string& background) {
