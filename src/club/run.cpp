@@ -25,6 +25,7 @@
 #include "club/views/ClubScene.h"
 #include "club/views/panels/ClubLobbyDeskRulePanel.h"
 #include "club/views/panels/ClubLobbyPanel.h"
+#include "club/views/panels/ClubLobbyRuleListStartPanel.h"
 #include "club/views/panels/setRules/ClubSetRulesPanel.h"
 #include "club/views/rule/ClubRuleItemBase.h"
 #include "club/views/rule/ClubRuleItemList.h"
@@ -112,6 +113,7 @@ void run() {
     ClubSetRulesPanel::registerClass();
     ClubLobbyPanel::registerClass();
     ClubLobbyDeskRulePanel::registerClass();
+    ClubLobbyRuleListStartPanel::registerClass();
     ClubMsgRegister::registerAll();
     // The view kit: the side inset is the display's safe edge until a native answer says more.
     ClubLayout::getInstance().initForPlatform();

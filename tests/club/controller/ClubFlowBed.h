@@ -89,7 +89,7 @@ protected:
               "ClubInviteJoinRoomPanel", "ClubDismissClubSuccessPanel", "ClubPartnerGroupPanel", "ClubMemberInfoPanel",
               "ClubLobbyRuleListStartPanel", "ClubCreatePlayWayPanel", "ClubClubInfoPanel"}) {
             const std::string c = cls;
-            if (realLobby && c == "ClubLobbyPanel") continue;
+            if (realLobby && (c == "ClubLobbyPanel" || c == "ClubLobbyRuleListStartPanel")) continue;
             PanelManager::createPanelClass("club.views.panels." + c, [this, c](const Json& args) {
                 opened.push_back({c, args});
                 return std::make_unique<StandIn>(*this, c);
@@ -178,7 +178,8 @@ protected:
         return reply.value("clubId", int64_t{0});
     }
 
-    // The club lobby itself instead of its stand-in, and the edition's fields the boot changes.
+    // The club lobby and its start dialog themselves instead of stand-ins, and the edition's
+    // fields the boot changes.
     bool realLobby = false;
     Json bootEdition = Json::object();
     Json peerClubConfig;
