@@ -1,0 +1,17 @@
+#include "match/views/MatchViews.h"
+
+#include "match/views/panel/rate/RateMatchPanel.h"
+#include "match/views/panel/rate/RateMatchRulePanel.h"
+#include "match/views/panel/rate/RateMatchSignUpCostPanel.h"
+#include "match/views/panel/rate/RateMatchWaitPanel.h"
+#include "match/views/panel/rate/RateRecommandPanel.h"
+#include "match/views/panel/rate/RuleMatchStartPanel.h"
+
+void match::registerViews() {
+    RateMatchPanel::registerClass();
+    RateMatchWaitPanel::registerClass();
+    RateRecommandPanel::registerClass();
+    RateMatchRulePanel::registerClass();
+    RateMatchSignUpCostPanel::registerClass();
+    RuleMatchStartPanel::registerClass();
+}
