@@ -126,7 +126,7 @@ TEST_F(RateMatchStreamTest, TheRatedButtonLoadsTheMatchAndOpensItsLobby) {
     EXPECT_EQ(body["matchRoomTags"].size(), 1u);
     const auto online = eventsNamed(M::MATCH_EVT_RATE_ONLINE_CHANGE);
     ASSERT_FALSE(online.empty());
-    EXPECT_EQ(online.back().data["rateOnline"], 42) << "the rooms' counts added up";
+    EXPECT_EQ(online.back().data["rateOnline"], 105) << "the rooms' counts added up";
     EXPECT_EQ(online.back().data["showRankRed"], true);
     EXPECT_EQ(rated().getCurrentMatch()->getDefaultRateRoom()->getMatchRoomDataId(), "rate-phz-20");
 

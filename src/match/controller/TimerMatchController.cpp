@@ -346,18 +346,18 @@ void TimerMatchController::alertFailure(const Json& reply, const char* prefix, c
     }
 }
 
-void TimerMatchController::requestSignUp(const std::string& feeId, Callback callback) {
+void TimerMatchController::requestSignUp(const std::optional<std::string>& feeId, Callback callback) {
     if (!curSignUpRoom_) {
         printLog(TAG, "sign-up asked without a sign-up screen's room");
         return;
     }
     const std::string dataId = curSignUpRoom_->getMatchRoomDataId();
     withUser([&](const std::string& guid) {
-        MatchDataController::getInstance().signUpMatch({{"matchRoomDataId", dataId}, {"guid", guid}, {"feeId", feeId}},
-                                                       [callback = std::move(callback)](const Json& reply) {
-                                                           if (TimerMatchController* c = self())
-                                                               c->onSignUpReply(reply, callback);
-                                                       });
+        Json body{{"matchRoomDataId", dataId}, {"guid", guid}};
+        if (feeId) body["feeId"] = *feeId;
+        MatchDataController::getInstance().signUpMatch(body, [callback = std::move(callback)](const Json& reply) {
+            if (TimerMatchController* c = self()) c->onSignUpReply(reply, callback);
+        });
     });
 }
 

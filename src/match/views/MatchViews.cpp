@@ -6,6 +6,11 @@
 #include "match/views/panel/rate/RateMatchWaitPanel.h"
 #include "match/views/panel/rate/RateRecommandPanel.h"
 #include "match/views/panel/rate/RuleMatchStartPanel.h"
+#include "match/views/panel/timer/TimerMatchCostHelpPanel.h"
+#include "match/views/panel/timer/TimerMatchMsgBoxPanel.h"
+#include "match/views/panel/timer/TimerMatchPanel.h"
+#include "match/views/panel/timer/TimerSignUpDetailPanel.h"
+#include "match/views/panel/timer/TimerSignUpPanel.h"
 
 void match::registerViews() {
     RateMatchPanel::registerClass();
@@ -14,4 +19,9 @@ void match::registerViews() {
     RateMatchRulePanel::registerClass();
     RateMatchSignUpCostPanel::registerClass();
     RuleMatchStartPanel::registerClass();
+    TimerMatchPanel::registerClass();
+    TimerSignUpPanel::registerClass();
+    TimerMatchCostHelpPanel::registerClass();
+    TimerSignUpDetailPanel::registerClass();
+    TimerMatchMsgBoxPanel::registerClass();
 }

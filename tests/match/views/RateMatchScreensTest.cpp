@@ -9,14 +9,11 @@
 #include "core/manager/PanelManager.h"
 #include "core/manager/SceneManager.h"
 #include "core/view/BaseScene.h"
-#include "core/view/ViewRegistry.h"
-#include "engine/draw/Label.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/PageView.h"
-#include "match/MatchStreamBed.h"
 #include "match/controller/RateMatchController.h"
 #include "match/model/rate/RateMatchData.h"
-#include "match/run.h"
+#include "match/views/MatchScreensBed.h"
 #include "match/views/panel/rate/RateItem.h"
 #include "match/views/panel/rate/RateMatchPanel.h"
 #include "match/views/panel/rate/RateMatchRulePanel.h"
@@ -24,50 +21,18 @@
 #include "match/views/panel/rate/RateRecommandPanel.h"
 #include "names/LobbyEventConfig.h"
 #include "names/MatchEventConfig.h"
-#include "phz/run.h"
-#include "support/engine/ScreenPictures.h"
 
 namespace {
 
 namespace M = MatchEventConfig;
-const std::filesystem::path kShots = std::filesystem::path("test-artifacts") / "match";
 
-class RateMatchScreensTest : public MatchStreamBed {
+class RateMatchScreensTest : public MatchScreensBed {
 protected:
-    void start(int width = 1334) {
-        useScreen(width, 750);
-        startPeer(more);
-        ViewRegistry::registerModule("match.run", &match::run);
-        ViewRegistry::registerModule("phz.run", &phz::run);
-        loginByAccount();
-        ASSERT_TRUE(waitForLobby());
-        ASSERT_TRUE(pumpUntil([this] { return !receivedOn("match.getMatchInfo").empty(); }));
-    }
     void openLobby() {
         EventUtils::dispatchEvent(M::MATCH_EVT_ENTER_RATE_MATCH, {{"enter", true}, {"gameId", 1001}});
         ASSERT_TRUE(pumpUntil([] { return panel("RateMatchPanel") != nullptr; }));
     }
-    static BasePanel* panel(const std::string& cls) { return PanelManager::getInstance().getPanel(cls); }
-    static eng::Node* nodeOf(const std::string& cls, const std::string& path) {
-        BasePanel* p = panel(cls);
-        return p && p->layout() ? p->layout()->getChildByPath(path) : nullptr;
-    }
-    static std::string textOf(eng::Node* node) {
-        auto* label = dynamic_cast<eng::Label*>(node);
-        return label ? label->getString() : "<no label>";
-    }
-    void tapNode(eng::Node* node) {
-        ASSERT_NE(node, nullptr);
-        hd_->tap(eng::test::HeadlessDirector::centreOf(*node));
-        advance(0.05);
-    }
-    eng::Image shoot(const std::string& name) {
-        drawFrame();
-        return shootScreen(director(), kShots, name);
-    }
     RateMatchController& rated() { return RateMatchController::getInstance(); }
-
-    std::vector<Json> more;
 };
 
 // The rows of a page: how many tiles share each height, from the top.
@@ -146,7 +111,8 @@ TEST_F(RateMatchScreensTest, ClosingTheLobbyBeforeItsSlidesEndLiftsTheTouchBlock
 
 TEST_F(RateMatchScreensTest, TheWaitingScreenCountsDownTwentySecondsToTheTimeoutAlert) {
     // A server that takes the request but finds no table yet.
-    more.push_back(Json{{"rules", {{{"path", "gameDispatcher.joinMatchRoom"}, {"reply", {{"body", {{"statusCode", 0}}}}}}}}});
+    more.push_back(
+        Json{{"rules", {{{"path", "gameDispatcher.joinMatchRoom"}, {"reply", {{"body", {{"statusCode", 0}}}}}}}}});
     start();
     setCoins(3000);
     openLobby();

@@ -29,5 +29,6 @@ void TableCloth::askWorn(eng::Node& owner, int tableType, std::function<void(con
             const bool cloth = id.is_number_integer() || (id.is_string() && !id.get<std::string>().empty());
             if (ref.get() && cloth) answer(id);
         });
-    EventUtils::dispatchEvent(CMNEventConfig::CMN_ATTIRED_GET_DESKINFO, {{"tableType", tableType}, {"callback", token}});
+    EventUtils::dispatchEvent(CMNEventConfig::CMN_ATTIRED_GET_DESKINFO,
+                              {{"tableType", tableType}, {"callback", token}});
 }

@@ -121,8 +121,9 @@ void RateMatchPanel::initItems() {
         int itemId;
         int region;
     };
-    static constexpr Holding kHoldings[] = {{"topRight/item_1", ItemController::COINGOLD_ID, LobbyEnums::EnterShopType::GOLD},
-                                            {"topRight/item_2", ItemController::VB_ID, LobbyEnums::EnterShopType::VB}};
+    static constexpr Holding kHoldings[] = {
+        {"topRight/item_1", ItemController::COINGOLD_ID, LobbyEnums::EnterShopType::GOLD},
+        {"topRight/item_2", ItemController::VB_ID, LobbyEnums::EnterShopType::VB}};
     for (const Holding& h : kHoldings) {
         eng::Node* item = MatchViewKit::find(layout(), h.node);
         if (!item) continue;
@@ -133,7 +134,8 @@ void RateMatchPanel::initItems() {
             holder->addChild(std::move(icon), 0, "itemIcon");
         }
         const int region = h.region;
-        MatchViewKit::onClick(item, "buy", [region] { MatchViewKit::raise(LobbyEventConfig::LOBBY_EVT_OPENSHOPPANEL, region); });
+        MatchViewKit::onClick(item, "buy",
+                              [region] { MatchViewKit::raise(LobbyEventConfig::LOBBY_EVT_OPENSHOPPANEL, region); });
         EventUtils::registeEventListener(kTag, ItemController::ITEM_CHANGE + std::to_string(h.itemId),
                                          [this](Json&) { updateCount(); });
     }
@@ -211,7 +213,8 @@ void RateMatchPanel::playOpen() {
         return;
     }
     AnimationUtils::batchFadeIn(tiles_, SLIDE_SECONDS, FADE_INTERVAL);
-    NodeEx::performWithDelay(*this, [this] { releaseSwallow(); }, SLIDE_SECONDS + FADE_INTERVAL);
+    NodeEx::performWithDelay(
+        *this, [this] { releaseSwallow(); }, SLIDE_SECONDS + FADE_INTERVAL);
 }
 
 void RateMatchPanel::releaseSwallow() {

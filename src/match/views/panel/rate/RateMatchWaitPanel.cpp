@@ -85,7 +85,8 @@ void RateMatchWaitPanel::onLoad() {
     EventUtils::registeEventListener(kTag, MatchEventConfig::MATCH_EVT_DISPATCH_ERROR, [this](Json&) { destroy(); });
     MatchViewKit::setText(layout(), "tips", TIPS[randomTip()]);
     showRemaining();
-    NodeEx::schedule(*this, [this] { tick(); }, 1.f);
+    NodeEx::schedule(
+        *this, [this] { tick(); }, 1.f);
 }
 
 void RateMatchWaitPanel::onDestroy() {

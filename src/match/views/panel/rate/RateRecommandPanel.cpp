@@ -53,15 +53,17 @@ const RateMatchRoomData* RateRecommandPanel::roomOf(const std::string& matchRoom
 }
 
 void RateRecommandPanel::enter(const std::string& matchRoomDataId) const {
-    if (const RateMatchRoomData* room = roomOf(matchRoomDataId)) RateMatchController::getInstance().enterRateGame(room, false);
+    if (const RateMatchRoomData* room = roomOf(matchRoomDataId))
+        RateMatchController::getInstance().enterRateGame(room, false);
 }
 
 void RateRecommandPanel::onLoad() {
     eng::Node* root = layout();
     const RateMatchRoomData* chosen = roomOf(roomId_);
     const RateMatchRoomData* other = roomOf(otherId_);
-    MatchViewKit::setText(root, "txt", textFor(chosen ? chosen->getName() : std::string(),
-                                                other ? other->getName() : std::string(), isToUpRoom_));
+    MatchViewKit::setText(
+        root, "txt",
+        textFor(chosen ? chosen->getName() : std::string(), other ? other->getName() : std::string(), isToUpRoom_));
     if (eng::Node* holder = MatchViewKit::find(root, "node"); holder && other)
         holder->addChild(std::make_unique<RateItem>(*other, true), 0, "item");
     layoutButtons(other != nullptr);

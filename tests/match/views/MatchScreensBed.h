@@ -1,0 +1,65 @@
+#pragma once
+
+// The match screens against the peer's demo world, headless on the stepped clock: the client
+// logged in and standing in the lobby, with helpers to reach the screens' nodes, tap them and
+// shoot the screen (each shot is also checked for overlaps).
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/manager/PanelManager.h"
+#include "core/view/BasePanel.h"
+#include "core/view/ViewRegistry.h"
+#include "engine/draw/Label.h"
+#include "match/MatchStreamBed.h"
+#include "match/run.h"
+#include "phz/run.h"
+#include "support/ToastTexts.h"
+#include "support/engine/ScreenPictures.h"
+
+class MatchScreensBed : public MatchStreamBed {
+protected:
+    void start(int width = 1334) {
+        useScreen(width, 750);
+        startPeer(more);
+        ViewRegistry::registerModule("match.run", &match::run);
+        ViewRegistry::registerModule("phz.run", &phz::run);
+        loginByAccount();
+        ASSERT_TRUE(waitForLobby());
+        ASSERT_TRUE(pumpUntil([this] { return !receivedOn("match.getMatchInfo").empty(); }));
+    }
+    static BasePanel* panel(const std::string& cls) { return PanelManager::getInstance().getPanel(cls); }
+    static eng::Node* nodeOf(const std::string& cls, const std::string& path) {
+        BasePanel* p = panel(cls);
+        return p && p->layout() ? p->layout()->getChildByPath(path) : nullptr;
+    }
+    static std::string textOf(eng::Node* node) {
+        auto* label = dynamic_cast<eng::Label*>(node);
+        return label ? label->getString() : "<no label>";
+    }
+    void tapNode(eng::Node* node) {
+        ASSERT_NE(node, nullptr);
+        hd_->tap(eng::test::HeadlessDirector::centreOf(*node));
+        advance(0.05);
+    }
+    eng::Image shoot(const std::string& name) {
+        drawFrame();
+        return shootScreen(director(), std::filesystem::path("test-artifacts") / "match", name);
+    }
+
+    // Time on both sides moves together, so the server's time the client keeps moves by as much.
+    void passSeconds(int s) {
+        deviceNow += s;
+        clock.advanceTo(clock.nowMs() + static_cast<int64_t>(s) * 1000);
+    }
+    bool toastShown(const std::string& text) {
+        const eng::Node* scene = director().getRunningScene();
+        if (!scene) return false;
+        for (const std::string& t : test_support::toastTextsUnder(*scene))
+            if (t == text) return true;
+        return false;
+    }
+
+    // Further scenarios the peer takes before the demo world.
+    std::vector<Json> more;
+};
