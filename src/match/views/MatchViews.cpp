@@ -6,9 +6,13 @@
 #include "match/views/panel/rate/RateMatchWaitPanel.h"
 #include "match/views/panel/rate/RateRecommandPanel.h"
 #include "match/views/panel/rate/RuleMatchStartPanel.h"
+#include "match/views/panel/timer/TimerMatchAwaitPanel.h"
 #include "match/views/panel/timer/TimerMatchCostHelpPanel.h"
 #include "match/views/panel/timer/TimerMatchMsgBoxPanel.h"
+#include "match/views/panel/timer/TimerMatchNoticeInGamePanel.h"
+#include "match/views/panel/timer/TimerMatchNoticeInfreePanel.h"
 #include "match/views/panel/timer/TimerMatchPanel.h"
+#include "match/views/panel/timer/TimerMatchStartTipPanel.h"
 #include "match/views/panel/timer/TimerSignUpDetailPanel.h"
 #include "match/views/panel/timer/TimerSignUpPanel.h"
 
@@ -24,4 +28,8 @@ void match::registerViews() {
     TimerMatchCostHelpPanel::registerClass();
     TimerSignUpDetailPanel::registerClass();
     TimerMatchMsgBoxPanel::registerClass();
+    TimerMatchAwaitPanel::registerClass();
+    TimerMatchNoticeInGamePanel::registerClass();
+    TimerMatchNoticeInfreePanel::registerClass();
+    TimerMatchStartTipPanel::registerClass();
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/manager/PanelManager.h"
+#include "core/manager/SceneManager.h"
 #include "core/view/BasePanel.h"
 #include "core/view/ViewRegistry.h"
 #include "engine/draw/Label.h"
@@ -27,6 +28,10 @@ protected:
         loginByAccount();
         ASSERT_TRUE(waitForLobby());
         ASSERT_TRUE(pumpUntil([this] { return !receivedOn("match.getMatchInfo").empty(); }));
+        // The check for a running timed match closes the timed screens when it finds none: it
+        // is answered before a test opens any.
+        ASSERT_TRUE(pumpUntil([this] { return !receivedOn("match.getPlayingMutexMatchRoomDataExtend").empty(); }));
+        advance(0.5);
     }
     static BasePanel* panel(const std::string& cls) { return PanelManager::getInstance().getPanel(cls); }
     static eng::Node* nodeOf(const std::string& cls, const std::string& path) {
@@ -52,6 +57,8 @@ protected:
         deviceNow += s;
         clock.advanceTo(clock.nowMs() + static_cast<int64_t>(s) * 1000);
     }
+    // The top panel layer, where a test shows a view the result screen would host.
+    static eng::Node& panelLayer() { return *SceneManager::getInstance().getPanelV2Node(); }
     bool toastShown(const std::string& text) {
         const eng::Node* scene = director().getRunningScene();
         if (!scene) return false;

@@ -23,7 +23,8 @@ protected:
         EventUtils::dispatchEvent(M::MATCH_EVT_ENTER_TIMER_MATCH, {{"gameId", 1001}});
         ASSERT_TRUE(pumpUntil([] {
             const BasePanel* hall = panel("TimerMatchPanel");
-            return hall && hall->isActive() && SceneManager::getInstance().getRunScene()->getClsName() == "GoldLobbyScene";
+            return hall && hall->isActive() &&
+                   SceneManager::getInstance().getRunScene()->getClsName() == "GoldLobbyScene";
         }));
         ASSERT_TRUE(pumpUntil([this] { return timer().getMatchInfoById(std::string("timer-phz"), std::nullopt); }));
         advance(0.5);
@@ -51,14 +52,15 @@ TEST_F(TimerHallScreensTest, TheHallShowsItsOpenEntriesBesideItsBannersAndASubHa
     EXPECT_EQ(entryText(list, 0, "infonode/numlab"), std::to_string(before));
     EXPECT_NE(entryText(list, 0, "infonode/timelab"), "");
     EXPECT_FALSE(static_cast<BaseView*>(list->getItem(1))->layout()->getChildByPath("infonode")->isVisible());
-    auto* pager = dynamic_cast<eng::PageView*>(static_cast<BaseView*>(main)->layout()->getChildByPath("adNode/pageview"));
+    auto* pager =
+        dynamic_cast<eng::PageView*>(static_cast<BaseView*>(main)->layout()->getChildByPath("adNode/pageview"));
     ASSERT_EQ(pager->getPageCount(), 2u);
     eng::Node* dots = static_cast<BaseView*>(main)->layout()->getChildByPath("adNode/indicator");
     EXPECT_TRUE(dots->getChildByPath("dot_0/sel")->isVisible());
     EXPECT_FALSE(dots->getChildByPath("dot_1/sel")->isVisible());
     // The list stands beside the pager, inside the screen less its margins.
-    EXPECT_FLOAT_EQ(list->getContentSize().width, 1334 - TimerMatchSelectedPanel::SIDE_MARGIN - 300 -
-                                                      TimerMatchSelectedPanel::PAGER_GAP);
+    EXPECT_FLOAT_EQ(list->getContentSize().width,
+                    1334 - TimerMatchSelectedPanel::SIDE_MARGIN - 300 - TimerMatchSelectedPanel::PAGER_GAP);
     shoot("timer_hall");
 
     // Another player signs up: the entry's count follows the room's on the next refresh event.

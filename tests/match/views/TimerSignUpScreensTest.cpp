@@ -256,8 +256,8 @@ TEST_F(TimerSignUpScreensTest, TheClashBoxNamesTheOtherMatchAndLeadsToItsSignUp)
     setCoins(1000);
     openSignUp("timer-phz-fees");
     const TimerMatchRoomData* other = timer().getMatchInfoById(std::nullopt, std::string("timer-phz-fees-1"));
-    PanelManager::getInstance().createPanel(std::string(TimerMatchController::PANEL_ROOT) + "TimerMatchMsgBoxPanel",
-                                            {}, true, false,
+    PanelManager::getInstance().createPanel(std::string(TimerMatchController::PANEL_ROOT) + "TimerMatchMsgBoxPanel", {},
+                                            true, false,
                                             {{"matchRoomDataId", "timer-phz-seven-1"},
                                              {"record", {{"name", "跑胡子七轮大师赛"}, {"startTime", 1700000600000}}}});
     ASSERT_TRUE(pumpUntil([] { return panel("TimerMatchMsgBoxPanel") != nullptr; }));

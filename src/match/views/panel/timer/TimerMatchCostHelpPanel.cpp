@@ -25,7 +25,8 @@ void TimerMatchCostHelpPanel::onLoad() {
     MatchViewKit::onClick(layout(), "closeBtn", [this] { destroy(); });
     auto* list = dynamic_cast<eng::ListView*>(MatchViewKit::find(layout(), "list"));
     const TimerMatchController* controller = TimerMatchController::find();
-    const TimerMatchRoomData* room = controller ? controller->getMatchInfoById(std::nullopt, matchRoomDataId_) : nullptr;
+    const TimerMatchRoomData* room =
+        controller ? controller->getMatchInfoById(std::nullopt, matchRoomDataId_) : nullptr;
     if (!list || !room) return;
     list->removeAllItems();
     list->setItemsMargin(ITEM_GAP);

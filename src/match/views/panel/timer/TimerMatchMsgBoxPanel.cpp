@@ -30,8 +30,7 @@ void TimerMatchMsgBoxPanel::onLoad() {
     MatchViewKit::onClick(root, "okBtn", [this] { destroy(); });
     MatchViewKit::onClick(root, "checkBtn", [this] { check(); });
     MatchViewKit::setText(root, "lab3", name_);
-    MatchViewKit::setText(root, "lab4",
-                          "开赛时间：" + TimeUtils::getServerTimeFormat(startTime_));
+    MatchViewKit::setText(root, "lab4", "开赛时间：" + TimeUtils::getServerTimeFormat(startTime_));
     MatchViewKit::sideBySide({MatchViewKit::find(root, "lab3"), MatchViewKit::find(root, "lab4")}, PAIR_GAP);
 }
 

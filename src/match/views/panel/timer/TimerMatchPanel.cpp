@@ -59,13 +59,13 @@ void TimerMatchPanel::onLoad() {
             holder->addChild(std::move(icon), 0, "itemIcon");
         }
         const int region = h.region;
-        MatchViewKit::onClick(root, h.add, [region] { MatchViewKit::raise(LobbyEventConfig::LOBBY_EVT_OPENSHOPPANEL, region); });
+        MatchViewKit::onClick(root, h.add,
+                              [region] { MatchViewKit::raise(LobbyEventConfig::LOBBY_EVT_OPENSHOPPANEL, region); });
         EventUtils::registeEventListener(kTag, ItemController::ITEM_CHANGE + std::to_string(h.itemId),
                                          [this](Json&) { updateCount(); });
     }
-    EventUtils::registeEventListener(kTag, TimerMatchSelectedItem::OPEN_OTHER_TIMER, [this](Json& e) {
-        openOtherPanel(Record::id(e.value("data", Json()), "_id"));
-    });
+    EventUtils::registeEventListener(kTag, TimerMatchSelectedItem::OPEN_OTHER_TIMER,
+                                     [this](Json& e) { openOtherPanel(Record::id(e.value("data", Json()), "_id")); });
     updateCount();
     selectedMainPanel = addChild(std::make_unique<TimerMatchSelectedPanel>(hallOf(hall_)), 1, "selected").getRef();
 }

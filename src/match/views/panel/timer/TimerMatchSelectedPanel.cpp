@@ -49,7 +49,8 @@ void TimerMatchSelectedPanel::updateSelectList(const std::vector<const TimerMatc
     if (!list || entries.empty()) return;
     list->removeAllItems();
     list->setItemsMargin(ENTRY_GAP);
-    for (const TimerMatchLobbyData* entry : entries) list->pushBackCustomItem(std::make_unique<TimerMatchSelectedItem>(*entry));
+    for (const TimerMatchLobbyData* entry : entries)
+        list->pushBackCustomItem(std::make_unique<TimerMatchSelectedItem>(*entry));
 }
 
 void TimerMatchSelectedPanel::resetPageIndicator(std::size_t pages) {

@@ -102,8 +102,7 @@ void TimerSignUpDetailPanel::initHistory(const TimerMatchRoomData& room) {
     if (best <= 0) return;
     const int wins = history.getWinChampionshipCount();
     if (eng::Node* holder = MatchViewKit::find(page, "record/labnode")) {
-        auto text = std::make_unique<RichText>(*eng::Director::getInstance(), eng::Size{350, 50}, kHistoryFont,
-                                               kPlain);
+        auto text = std::make_unique<RichText>(*eng::Director::getInstance(), eng::Size{350, 50}, kHistoryFont, kPlain);
         text->setHorizontalAlignment(eng::TextHAlignment::Center);
         text->setStringByTable(historyRuns(wins, best));
         holder->addChild(std::move(text), 0, "history");

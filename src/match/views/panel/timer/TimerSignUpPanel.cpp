@@ -34,8 +34,7 @@ std::string withValue(const char* pattern, const std::string& value) {
 }
 
 void openPanel(const std::string& cls, const Json& args) {
-    PanelManager::getInstance().createPanel(std::string(TimerMatchController::PANEL_ROOT) + cls, {}, true, false,
-                                            args);
+    PanelManager::getInstance().createPanel(std::string(TimerMatchController::PANEL_ROOT) + cls, {}, true, false, args);
 }
 
 }  // namespace
@@ -76,9 +75,9 @@ void TimerSignUpPanel::onLoad() {
     for (const MatchFeeData* fee : current->getTimerSignUpCosts()) {
         const Json& costs = fee->getFeeCost();
         if (costs.empty()) continue;
-        EventUtils::registeEventListener(kTag,
-                                         ItemController::ITEM_CHANGE + std::to_string(Record::integer(costs[0], "itemId")),
-                                         [this](Json&) { updateCount(); });
+        EventUtils::registeEventListener(
+            kTag, ItemController::ITEM_CHANGE + std::to_string(Record::integer(costs[0], "itemId")),
+            [this](Json&) { updateCount(); });
     }
 }
 
@@ -92,13 +91,15 @@ void TimerSignUpPanel::bindButtons() {
     MatchViewKit::onClick(root, "rightnode/signupBtn", [this] { signUp(); });
     MatchViewKit::onClick(root, "rightnode/signupGrayBtn", [this] { DisplayUtils::openAlert(noPassMessage, "确定"); });
     MatchViewKit::onClick(root, "rightnode2/exitBtn", [this] { quit(); });
-    MatchViewKit::onClick(root, "detailBtn",
-                          [this] { openPanel("TimerSignUpDetailPanel", {{"matchRoomDataId", matchRoomDataId_}}); });
+    MatchViewKit::onClick(root, "detailBtn", [this] {
+        openPanel("TimerSignUpDetailPanel", {{"matchRoomDataId", matchRoomDataId_}});
+    });
     MatchViewKit::onClick(root, "rightnode/costlistBtn", [this] {
         if (costPanel) costPanel->setVisible(!costPanel->isVisible());
     });
-    MatchViewKit::onClick(root, "rightnode/helpBtn",
-                          [this] { openPanel("TimerMatchCostHelpPanel", {{"matchRoomDataId", matchRoomDataId_}}); });
+    MatchViewKit::onClick(root, "rightnode/helpBtn", [this] {
+        openPanel("TimerMatchCostHelpPanel", {{"matchRoomDataId", matchRoomDataId_}});
+    });
 }
 
 void TimerSignUpPanel::signUp() {
@@ -165,10 +166,12 @@ void TimerSignUpPanel::updateIndicator(std::size_t current) {
 
 void TimerSignUpPanel::initCostBtn() {
     TimerMatchRoomData* current = room();
-    const std::vector<const MatchFeeData*> fees = current ? current->getTimerSignUpCosts() : std::vector<const MatchFeeData*>{};
+    const std::vector<const MatchFeeData*> fees =
+        current ? current->getTimerSignUpCosts() : std::vector<const MatchFeeData*>{};
     if (fees.empty()) {
         MatchViewKit::setText(layout(), "rightnode/costlab", TimerMatchSignUpCostItem::FREE_TEXT);
-        if (eng::Label* lab = MatchViewKit::label(layout(), "rightnode/costlab")) lab->setTextColor(TimerFeeColours::FIT);
+        if (eng::Label* lab = MatchViewKit::label(layout(), "rightnode/costlab"))
+            lab->setTextColor(TimerFeeColours::FIT);
         MatchViewKit::show(layout(), "rightnode/helpBtn", false);
         return;
     }
@@ -214,7 +217,8 @@ void TimerSignUpPanel::updateSelectCost(const TimerFeeChoice& choice) {
 
 void TimerSignUpPanel::startCountdown() {
     if (!updateCountdown()) return;
-    NodeEx::schedule(*this, [this] { updateCountdown(); }, 1.f);
+    NodeEx::schedule(
+        *this, [this] { updateCountdown(); }, 1.f);
 }
 
 // Whether the start is still ahead; once it has passed the screen's timers stop for good.
