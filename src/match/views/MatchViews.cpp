@@ -12,6 +12,8 @@
 #include "match/views/panel/timer/TimerMatchNoticeInGamePanel.h"
 #include "match/views/panel/timer/TimerMatchNoticeInfreePanel.h"
 #include "match/views/panel/timer/TimerMatchPanel.h"
+#include "match/views/panel/timer/TimerMatchRecordPanel.h"
+#include "match/views/panel/timer/TimerMatchResultPanel.h"
 #include "match/views/panel/timer/TimerMatchStartTipPanel.h"
 #include "match/views/panel/timer/TimerSignUpDetailPanel.h"
 #include "match/views/panel/timer/TimerSignUpPanel.h"
@@ -32,4 +34,6 @@ void match::registerViews() {
     TimerMatchNoticeInGamePanel::registerClass();
     TimerMatchNoticeInfreePanel::registerClass();
     TimerMatchStartTipPanel::registerClass();
+    TimerMatchResultPanel::registerClass();
+    TimerMatchRecordPanel::registerClass();
 }

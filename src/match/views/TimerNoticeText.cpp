@@ -10,13 +10,16 @@ Json run(const std::string& text, eng::Color3B colour) {
 
 Json runs(const std::string& name, const std::string& middle, const std::string& seconds, const std::string& tail,
           eng::Color3B plain, eng::Color3B highlight) {
-    return {run("您报名的“", plain), run(name, highlight), run(middle, plain), run(seconds, highlight), run(tail, plain)};
+    return {run("您报名的“", plain), run(name, highlight), run(middle, plain), run(seconds, highlight),
+            run(tail, plain)};
 }
 
 }  // namespace
 
-Json TimerNoticeText::beforeStart(const std::string& name, int64_t seconds, eng::Color3B plain, eng::Color3B highlight) {
-    return runs(name, "”还有", std::to_string(seconds < 0 ? -seconds : seconds) + "秒", "就要开始了。", plain, highlight);
+Json TimerNoticeText::beforeStart(const std::string& name, int64_t seconds, eng::Color3B plain,
+                                  eng::Color3B highlight) {
+    return runs(name, "”还有", std::to_string(seconds < 0 ? -seconds : seconds) + "秒", "就要开始了。", plain,
+                highlight);
 }
 
 Json TimerNoticeText::started(const std::string& name, int64_t allowLate, eng::Color3B plain, eng::Color3B highlight) {

@@ -19,7 +19,8 @@ std::string TimerTipCycle::withStops(const std::string& base, int stops) {
     return base + std::string(static_cast<std::size_t>(stops), '.');
 }
 
-void TimerTipCycle::run(eng::Node& owner, eng::Label* label, const std::string& base, std::optional<int> now, int next) {
+void TimerTipCycle::run(eng::Node& owner, eng::Label* label, const std::string& base, std::optional<int> now,
+                        int next) {
     if (!label) return;
     owner.stopActionByTag(kTipTag);
     if (now) label->setString(withStops(base, *now));

@@ -14,10 +14,10 @@
 #include "match/model/timer/TimerRoundConfigData.h"
 #include "match/views/MatchScreensBed.h"
 #include "match/views/TimerTipCycle.h"
-#include "match/views/node/timer/TimerMatchProgressNode.h"
-#include "match/views/node/timer/TimerMatchPromotoNode.h"
-#include "match/views/node/timer/TimerMatchReviveNode.h"
 #include "match/views/panel/timer/TimerMatchAwaitPanel.h"
+#include "match/views/panel/timer/TimerMatchProgressNode.h"
+#include "match/views/panel/timer/TimerMatchPromotoNode.h"
+#include "match/views/panel/timer/TimerMatchReviveNode.h"
 #include "match/views/panel/timer/TimerMatchStartTipPanel.h"
 #include "names/LobbyEventConfig.h"
 #include "names/MatchEventConfig.h"
@@ -124,8 +124,8 @@ TEST_F(TimerRoundScreensTest, TheIdleNoticeCountsDownAndGoesAtTheStartOrAtOnceWh
     start();
     eng::Node* layer = SceneManager::getInstance().getExitAlertNode();
     auto show = [&](int64_t offset) {
-        auto node = ViewRegistry::createNode(std::string(TimerMatchController::PANEL_ROOT) + "TimerMatchNoticeInfreePanel",
-                                             notice(offset));
+        auto node = ViewRegistry::createNode(
+            std::string(TimerMatchController::PANEL_ROOT) + "TimerMatchNoticeInfreePanel", notice(offset));
         EXPECT_NE(node, nullptr);
         return layer->addChild(std::move(node)).getRef();
     };
@@ -199,9 +199,12 @@ TEST_F(TimerRoundScreensTest, ProgressMarkersNameTheirRoundsAndDropTheirArrows) 
 TEST_F(TimerRoundScreensTest, ThePromotionTipStartsWithThreeStopsThenOne) {
     start();
     loadRooms();
-    auto view = std::make_unique<TimerMatchPromotoNode>(
-        Json{{"state", R::AWAIT}, {"round", 1}, {"rank", 4}, {"playerCount", 9}, {"leftRoomCount", 2},
-             {"roundConfigs", planOf("timer-phz-1")}});
+    auto view = std::make_unique<TimerMatchPromotoNode>(Json{{"state", R::AWAIT},
+                                                             {"round", 1},
+                                                             {"rank", 4},
+                                                             {"playerCount", 9},
+                                                             {"leftRoomCount", 2},
+                                                             {"roundConfigs", planOf("timer-phz-1")}});
     TimerMatchPromotoNode& shown = panelLayer().addChild(std::move(view));
     eng::Node* root = shown.layout();
     EXPECT_EQ(textOf(root->getChildByName("tips")), std::string(TimerMatchPromotoNode::AWAIT_TIP) + "...");
@@ -211,7 +214,11 @@ TEST_F(TimerRoundScreensTest, ThePromotionTipStartsWithThreeStopsThenOne) {
     EXPECT_FALSE(root->getChildByName("lab1")->isVisible());
     advance(0.85);
     EXPECT_EQ(textOf(root->getChildByName("tips")), std::string(TimerMatchPromotoNode::AWAIT_TIP) + ".");
-    shown.updateInfo({{"state", R::SUCCESS}, {"round", 1}, {"rank", 2}, {"playerCount", 6}, {"roundConfigs", planOf("timer-phz-1")}});
+    shown.updateInfo({{"state", R::SUCCESS},
+                      {"round", 1},
+                      {"rank", 2},
+                      {"playerCount", 6},
+                      {"roundConfigs", planOf("timer-phz-1")}});
     EXPECT_EQ(textOf(root->getChildByName("tips")), std::string(TimerMatchPromotoNode::SUCCESS_TIP) + "...");
     EXPECT_FALSE(root->getChildByName("desknum")->isVisible());
     shown.removeFromParent();
@@ -220,10 +227,14 @@ TEST_F(TimerRoundScreensTest, ThePromotionTipStartsWithThreeStopsThenOne) {
 TEST_F(TimerRoundScreensTest, ARevivalWithExactlyTheFeeIsSentAndOneLessIsRefusedHere) {
     start();
     loadRooms();
-    const Json state{{"state", R::REVIVE},         {"round", 1},
-                     {"playerCount", 5},           {"matchRoomDataId", "timer-phz-1"},
-                     {"eliminateTime", 0},         {"reviveDuration", 20},
-                     {"props", {{"avoidRelegationScore", 1000}}}, {"roundConfigs", planOf("timer-phz-1")}};
+    const Json state{{"state", R::REVIVE},
+                     {"round", 1},
+                     {"playerCount", 5},
+                     {"matchRoomDataId", "timer-phz-1"},
+                     {"eliminateTime", 0},
+                     {"reviveDuration", 20},
+                     {"props", {{"avoidRelegationScore", 1000}}},
+                     {"roundConfigs", planOf("timer-phz-1")}};
     TimerMatchReviveNode& view = panelLayer().addChild(std::make_unique<TimerMatchReviveNode>(state));
     advance(0.2);
     eng::Node* root = view.layout();

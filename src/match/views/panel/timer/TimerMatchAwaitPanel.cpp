@@ -23,8 +23,9 @@ struct Entrance {
     const char* first;
     const char* loop;  // after all three ended; none: it rests
 };
-constexpr Entrance kEntrances[] = {
-    {"timer_guang", "DH-guang", nullptr}, {"timer_rcdh", "DH-ruchang1", "DH-ruchang2"}, {"timer_GJJB", "DH-GJJB1", "DH-GJJB2"}};
+constexpr Entrance kEntrances[] = {{"timer_guang", "DH-guang", nullptr},
+                                   {"timer_rcdh", "DH-ruchang1", "DH-ruchang2"},
+                                   {"timer_GJJB", "DH-GJJB1", "DH-GJJB2"}};
 
 }  // namespace
 

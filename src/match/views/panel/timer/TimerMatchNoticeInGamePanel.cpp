@@ -46,17 +46,19 @@ void TimerMatchNoticeInGamePanel::onLoad() {
     MatchViewKit::show(layout(), "exitBtn", !started_);
     MatchViewKit::onClick(layout(), "exitBtn", [this] { quit(); });
     showText();
-    NodeEx::schedule(*this, [this] { showText(); }, 1.f);
-    NodeEx::performWithDelay(*this, [this] { destroy(); }, SHOW_SECONDS);
+    NodeEx::schedule(
+        *this, [this] { showText(); }, 1.f);
+    NodeEx::performWithDelay(
+        *this, [this] { destroy(); }, SHOW_SECONDS);
 }
 
 // The text chosen at opening stays; only the seconds follow the running offset.
 void TimerMatchNoticeInGamePanel::showText() {
     auto* text = dynamic_cast<RichText*>(MatchViewKit::find(layout(), "labnode/text"));
     if (!text) return;
-    text->setStringByTable(started_ ? TimerNoticeText::started(name_, allowLate_, kPlain, kHighlight)
-                                    : TimerNoticeText::beforeStart(name_, TimerNoticeText::offsetFrom(start_), kPlain,
-                                                                   kHighlight));
+    text->setStringByTable(
+        started_ ? TimerNoticeText::started(name_, allowLate_, kPlain, kHighlight)
+                 : TimerNoticeText::beforeStart(name_, TimerNoticeText::offsetFrom(start_), kPlain, kHighlight));
 }
 
 void TimerMatchNoticeInGamePanel::quit() {

@@ -37,6 +37,7 @@ TimerMatchNoticeInfreePanel::TimerMatchNoticeInfreePanel(const Json& notice)
 }
 
 void TimerMatchNoticeInfreePanel::registerClass() {
+    if (ViewRegistry::hasNode(MODULE_PATH)) return;
     ViewRegistry::registerNode(MODULE_PATH, [](const Json& args) -> std::unique_ptr<BaseNode> {
         return std::make_unique<TimerMatchNoticeInfreePanel>(args);
     });
@@ -44,7 +45,8 @@ void TimerMatchNoticeInfreePanel::registerClass() {
 
 void TimerMatchNoticeInfreePanel::onEnterShown() {
     tick();
-    NodeEx::schedule(*this, [this] { tick(); }, 1.f);
+    NodeEx::schedule(
+        *this, [this] { tick(); }, 1.f);
 }
 
 void TimerMatchNoticeInfreePanel::tick() {
@@ -52,7 +54,8 @@ void TimerMatchNoticeInfreePanel::tick() {
     if (offset >= 0) {
         // A notice for a match already started goes as soon as it is shown.
         stopAllActions();
-        NodeEx::performWithDelay(*this, [this] { removeFromParent(); }, 0);
+        NodeEx::performWithDelay(
+            *this, [this] { removeFromParent(); }, 0);
         return;
     }
     if (auto* text = dynamic_cast<RichText*>(MatchViewKit::find(layout(), "labnode/text")))
@@ -60,12 +63,13 @@ void TimerMatchNoticeInfreePanel::tick() {
 }
 
 void TimerMatchNoticeInfreePanel::enter() {
-    const int64_t token = EventCallbacks::getInstance().stash([ref = getRef(), id = matchRoomDataId_](const Json& reply) {
-        DisplayUtils::hideLoading();
-        // A reply without a room list counts as having no room in play.
-        if (Record::list(reply, "playingRooms").empty())
-            MatchViewKit::raise(MatchEventConfig::MATCH_EVT_BACK_TIMER_FROM_GAME, {{"matchRoomDataId", id}});
-        if (eng::Node* self = ref.get()) self->removeFromParent();
-    });
+    const int64_t token =
+        EventCallbacks::getInstance().stash([ref = getRef(), id = matchRoomDataId_](const Json& reply) {
+            DisplayUtils::hideLoading();
+            // A reply without a room list counts as having no room in play.
+            if (Record::list(reply, "playingRooms").empty())
+                MatchViewKit::raise(MatchEventConfig::MATCH_EVT_BACK_TIMER_FROM_GAME, {{"matchRoomDataId", id}});
+            if (eng::Node* self = ref.get()) self->removeFromParent();
+        });
     MatchViewKit::raise(CMNEventConfig::CMN_EVT_CHECK_ROOM, {{"callback", token}});
 }

@@ -14,7 +14,8 @@
 #include "record/Record.h"
 
 TimerMatchStartTipPanel::TimerMatchStartTipPanel(const Json& args)
-    : BasePanel("TimerMatchStartTipPanel", MatchViewKit::panelOptions(LAYOUT, PanelManager::PANEL_TYPE_LV_2, true, false)),
+    : BasePanel("TimerMatchStartTipPanel",
+                MatchViewKit::panelOptions(LAYOUT, PanelManager::PANEL_TYPE_LV_2, true, false)),
       args_(args) {}
 
 void TimerMatchStartTipPanel::registerClass() {
@@ -50,9 +51,10 @@ void TimerMatchStartTipPanel::onLoad() {
     }
     if (holder) {
         holder->setScale(0);
-        holder->runAction(eng::Sequence::create(
-            std::make_unique<eng::DelayTime>(0.17f), std::make_unique<eng::ScaleTo>(0.08f, 1.f),
-            std::make_unique<eng::DelayTime>(1.5f), std::make_unique<eng::ScaleTo>(0.15f, 0.f)));
+        holder->runAction(
+            eng::Sequence::create(std::make_unique<eng::DelayTime>(0.17f), std::make_unique<eng::ScaleTo>(0.08f, 1.f),
+                                  std::make_unique<eng::DelayTime>(1.5f), std::make_unique<eng::ScaleTo>(0.15f, 0.f)));
     }
-    NodeEx::performWithDelay(*this, [this] { destroy(); }, SHOW_SECONDS);
+    NodeEx::performWithDelay(
+        *this, [this] { destroy(); }, SHOW_SECONDS);
 }

@@ -1,4 +1,4 @@
-#include "match/views/node/timer/TimerMatchReviveNode.h"
+#include "match/views/panel/timer/TimerMatchReviveNode.h"
 
 #include "common/controller/ItemController.h"
 #include "common/views/DisplayUtils.h"

@@ -1,4 +1,4 @@
-#include "match/views/node/timer/TimerMatchPromotoNode.h"
+#include "match/views/panel/timer/TimerMatchPromotoNode.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "match/views/node/timer/TimerMatchProgressNode.h"
+#include "match/views/panel/timer/TimerMatchProgressNode.h"
 
 #include "engine/core/actions/DelayTime.h"
 #include "engine/core/actions/MoveBy.h"
