@@ -48,7 +48,8 @@ protected:
     }
     void openResult(const Json& s) {
         timer().showResultPanel(s);
-        ASSERT_TRUE(pumpUntil([] { return panel("TimerMatchResultPanel") && panel("TimerMatchResultPanel")->isActive(); }));
+        ASSERT_TRUE(
+            pumpUntil([] { return panel("TimerMatchResultPanel") && panel("TimerMatchResultPanel")->isActive(); }));
         advance(0.3);
     }
     static eng::Node* recordBack() {
@@ -78,7 +79,8 @@ TEST_F(TimerResultScreensTest, TheRoundWindowStartsAtTheCurrentRoundUnlessItWoul
     struct Case {
         int rounds, round, first;
     } cases[] = {{7, 5, 3}, {7, 2, 2}, {7, 1, 1}, {3, 3, 1}, {5, 4, 1}, {9, 9, 5}};
-    for (const Case& c : cases) EXPECT_EQ(Result::windowStart(c.rounds, c.round), c.first) << c.rounds << "/" << c.round;
+    for (const Case& c : cases)
+        EXPECT_EQ(Result::windowStart(c.rounds, c.round), c.first) << c.rounds << "/" << c.round;
     EXPECT_EQ(Result::placeOf(1, 0), (std::pair<float, float>{590, 905}));
     EXPECT_EQ(Result::placeOf(3, 2), (std::pair<float, float>{1062, 1180}));
     EXPECT_EQ(Result::placeOf(5, 4), (std::pair<float, float>{1062, 1180}));
@@ -92,8 +94,12 @@ TEST_F(TimerResultScreensTest, APromotionLightsTheNextRoundAndAWaitPointsAtTheRo
     const TimerMatchRoomData& three = room("timer-phz");
     openResult(state(three, R::SUCCESS, 1));
     EXPECT_FALSE(SceneManager::getInstance().isBackKeyEnable());
-    EXPECT_EQ(marks(), (std::vector<Mark>{{1, false, false, true}, {1, true, false, true}, {2, false, true, true},
-                                          {2, true, false, true}, {3, false, false, false}, {3, true, false, false}}));
+    EXPECT_EQ(marks(), (std::vector<Mark>{{1, false, false, true},
+                                          {1, true, false, true},
+                                          {2, false, true, true},
+                                          {2, true, false, true},
+                                          {3, false, false, false},
+                                          {3, true, false, false}}));
     EXPECT_FLOAT_EQ(nodeOf("TimerMatchResultPanel", "progress/proindex")->getContentSize().width, 590);
     EXPECT_NE(nodeOf("TimerMatchResultPanel", "viewnode/promoto"), nullptr);
     shoot("timer_result_promoted");
@@ -138,8 +144,8 @@ TEST_F(TimerResultScreensTest, TheRankClassDecidesTheDisplayTheMedalAndTheArt) {
         int rank;
         Json awards;
         int klass;
-    } cases[] = {{1, cardWin, 1}, {3, rankAward, 3}, {4, rankAward, 4}, {999, rankAward, 4}, {999, cardWin, 5},
-                 {12, Json::array(), 5}};
+    } cases[] = {{1, cardWin, 1},     {3, rankAward, 3}, {4, rankAward, 4},
+                 {999, rankAward, 4}, {999, cardWin, 5}, {12, Json::array(), 5}};
     for (const Case& c : cases) EXPECT_EQ(TimerMatchRecordNode::rankClass(c.rank, c.awards), c.klass) << c.rank;
     start();
     const Json record = room("timer-phz").getServerData();
@@ -163,7 +169,8 @@ TEST_F(TimerResultScreensTest, TheSharePictureShowsTheFirstThreeAwardsAndIsWritt
     start();
     const Json record = room("timer-phz").getServerData();
     Json awards = Json::array();
-    for (int i = 0; i < 5; ++i) awards.push_back({{"type", 70}, {"gains", {{"itemId", 0}, {"amount", 100 * (i + 1)}, {"name", "金币"}}}});
+    for (int i = 0; i < 5; ++i)
+        awards.push_back({{"type", 70}, {"gains", {{"itemId", 0}, {"amount", 100 * (i + 1)}, {"name", "金币"}}}});
     TimerMatchRecordNode still({{"rank", 1}, {"awards", awards}, {"isshare", true}}, record);
     EXPECT_EQ(still.layout()->getChildByPath("recordNode/node/rewardnode/node")->getChildrenCount(), 3u);
     EXPECT_FALSE(still.layout()->getChildByPath("recordNode/node/bottom")->isVisible());
@@ -173,7 +180,8 @@ TEST_F(TimerResultScreensTest, TheSharePictureShowsTheFirstThreeAwardsAndIsWritt
     std::filesystem::remove(file);
     std::optional<bool> saved;
     ShareController::getInstance().shareTimerRecordClip(
-        {{"resultData", {{"rank", 1}, {"awards", awards}, {"matchRoomDataId", "timer-phz-1"}}}, {"matchRoomData", record}},
+        {{"resultData", {{"rank", 1}, {"awards", awards}, {"matchRoomDataId", "timer-phz-1"}}},
+         {"matchRoomData", record}},
         [&saved](bool ok) { saved = ok; });
     ASSERT_TRUE(pumpUntil([&saved] { return saved.has_value(); }));
     EXPECT_TRUE(*saved);
@@ -186,8 +194,10 @@ TEST_F(TimerResultScreensTest, TheSharePictureShowsTheFirstThreeAwardsAndIsWritt
 TEST_F(TimerResultScreensTest, TheRecordLeadsToTheHallOrToTheGoldLobbyWhenNoHallOpens) {
     start();
     const TimerMatchRoomData& three = room("timer-phz");
-    const Json input{{"rank", 2}, {"matchRoomDataId", three.getMatchRoomDataId()},
-                     {"awards", Json::array({{{"type", 70}, {"gains", {{"itemId", 0}, {"amount", 2000}, {"name", "金币"}}}}})}};
+    const Json input{
+        {"rank", 2},
+        {"matchRoomDataId", three.getMatchRoomDataId()},
+        {"awards", Json::array({{{"type", 70}, {"gains", {{"itemId", 0}, {"amount", 2000}, {"name", "金币"}}}}})}};
     timer().showRecordPanel(input);
     ASSERT_TRUE(pumpUntil([] { return panel("TimerMatchRecordPanel") && panel("TimerMatchRecordPanel")->isActive(); }));
     advance(2.5);
@@ -199,7 +209,8 @@ TEST_F(TimerResultScreensTest, TheRecordLeadsToTheHallOrToTheGoldLobbyWhenNoHall
     EXPECT_EQ(panel("TimerMatchRecordPanel"), nullptr);
 
     // A hall out of its window: the toast, and the gold lobby instead of a stuck record.
-    ASSERT_TRUE(peer->addScenario(Json{{"matches", {{"halls", {{"phz", {{"type", "hall"}, {"startDate", 1000}, {"endDate", 2000}}}}}}}}));
+    ASSERT_TRUE(peer->addScenario(
+        Json{{"matches", {{"halls", {{"phz", {{"type", "hall"}, {"startDate", 1000}, {"endDate", 2000}}}}}}}}));
     panel("TimerMatchPanel")->destroy(true);
     advance(0.3);
     timer().showRecordPanel(input);

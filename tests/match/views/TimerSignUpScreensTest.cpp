@@ -117,7 +117,7 @@ TEST_F(TimerSignUpScreensTest, ALimitKeepsTheGreyButtonWhateverFeeAndAFreeFeeRea
     EXPECT_TRUE(signUp("rightnode/signupGrayBtn")->isVisible());
 }
 
-TEST_F(TimerSignUpScreensTest, AFreeRoomSignsUpWithoutAFeeAndTheCountdownEndsInStarted) {
+TEST_F(TimerSignUpScreensTest, AFreeRoomSignsUpWithoutAFeeAndFlipsItsHalvesOnSignUpAndQuit) {
     start();
     setCoins(1000);
     openSignUp("timer-phz-seven");
@@ -148,15 +148,24 @@ TEST_F(TimerSignUpScreensTest, AFreeRoomSignsUpWithoutAFeeAndTheCountdownEndsInS
     EXPECT_EQ(refreshes, 2);
     tapNode(signUp("rightnode/signupBtn"));
     ASSERT_TRUE(pumpUntil([] { return signUp("rightnode2")->isVisible(); }));
-    tapNode(signUp("rightnode2/exitBtn"));
-    ASSERT_TRUE(pumpUntil([] { return signUp("rightnode")->isVisible(); }));
+    EventUtils::removeAllListeners("signup-test");
+}
 
-    // The start passes: "已开赛", no way to quit, no more ticks.
-    passSeconds(700);
-    advance(1.1);
+TEST_F(TimerSignUpScreensTest, ARunAlreadyStartedReadsStartedAndCannotBeQuit) {
+    // The seven-round room of the demo world, run from a start long past.
+    Json timed = worldFile("match.json")["matches"]["timed"];
+    Json past;
+    for (const Json& run : timed)
+        if (run["matchRoomId"] == "timer-phz-seven") past = run;
+    past["matchRoomId"] = "timer-phz-past";
+    past["matchRoomDataId"] = "timer-phz-past-1";
+    past["startTime"] = 1600000000000;
+    past["playerStatus"] = 1;
+    more.push_back(Json{{"matches", {{"timed", Json::array({past})}}}});
+    start();
+    openSignUp("timer-phz-past");
     EXPECT_EQ(textOf(signUp("rightnode2/timelab")), TimerSignUpPanel::STARTED_TEXT);
     EXPECT_FALSE(signUp("rightnode2/exitBtn")->isVisible());
-    EventUtils::removeAllListeners("signup-test");
 }
 
 TEST_F(TimerSignUpScreensTest, AwardRowsShowMedalsPlacesAndGains) {

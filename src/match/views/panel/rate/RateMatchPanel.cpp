@@ -159,8 +159,12 @@ void RateMatchPanel::initPages(const RateMatchData& match) {
         const eng::Vec2 world = view->convertToWorldSpace({0, 0});
         view->setPositionX(parent->convertToNodeSpace({display().safe_left, world.y}).x);
     }
-    view->removeAllPages();
-    tiles_.clear();
+    tiles_ = buildPages(*view, match, width);
+}
+
+std::vector<eng::Node*> RateMatchPanel::buildPages(eng::PageView& view, const RateMatchData& match, float width) {
+    view.removeAllPages();
+    std::vector<eng::Node*> tiles;
     const int columns = columnsFor(width);
     const std::size_t count = match.getMatchList().size();
     for (std::size_t first = 0; first < count; first += PAGE_SIZE) {
@@ -182,11 +186,12 @@ void RateMatchPanel::initPages(const RateMatchData& match) {
             auto tile = std::make_unique<RateItem>(match.rateRoomAt(first + i), false);
             tile->setPosition(col * (RateItem::WIDTH + CELL_GAP) + RateItem::WIDTH / 2,
                               gridH - row * (RateItem::HEIGHT + CELL_GAP) - RateItem::HEIGHT / 2);
-            tiles_.push_back(&grid->addChild(std::move(tile), 0, "tile_" + std::to_string(first + i + 1)));
+            tiles.push_back(&grid->addChild(std::move(tile), 0, "tile_" + std::to_string(first + i + 1)));
         }
         page->addChild(std::move(grid), 0, "grid");
-        view->addPage(std::move(page));
+        view.addPage(std::move(page));
     }
+    return tiles;
 }
 
 void RateMatchPanel::initQuick(const RateMatchData& match) {

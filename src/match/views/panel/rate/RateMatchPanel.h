@@ -9,8 +9,9 @@
 class RateMatchData;
 
 namespace eng {
+class Node;
 class PageView;
-}
+}  // namespace eng
 
 // The rated-match lobby over the gold lobby: the room tiles in pages of 8, the quick start, the
 // player's coin gold and V币 with their shop buttons, the help page and the leader board. It
@@ -35,6 +36,8 @@ public:
     // Columns of the tile grid on a screen that wide (at least 1).
     static int columnsFor(float screenWidth);
     eng::PageView* pages() const;
+    // Fills `view` with pages of the match's rooms for a screen that wide; the tiles in order.
+    static std::vector<eng::Node*> buildPages(eng::PageView& view, const RateMatchData& match, float width);
 
 protected:
     void onLoad() override;

@@ -64,9 +64,9 @@ TimerMatchRecordNode::TimerMatchRecordNode(const Json& input, const Json& matchR
     showRank();
     showArt(room.getGameGroup());
     const int64_t at = Record::int64(input, "time");
-    MatchViewKit::setText(layout(), "recordNode/time",
-                          room.getName() + " " +
-                              TimeUtils::getServerTimeFormat(at > 0 ? std::optional<int64_t>(at) : std::nullopt));
+    MatchViewKit::setText(
+        layout(), "recordNode/time",
+        room.getName() + " " + TimeUtils::getServerTimeFormat(at > 0 ? std::optional<int64_t>(at) : std::nullopt));
     showPlayer();
     stretch();
     showAwards(Record::list(input, "awards"));
@@ -75,7 +75,8 @@ TimerMatchRecordNode::TimerMatchRecordNode(const Json& input, const Json& matchR
     });
     MatchViewKit::onClick(layout(), "recordNode/node/bottom/shareBtn", [this] { share(); });
     if (isShare_) {
-        for (const char* path : {"bg1", "bg2", "leftbottom", "node", "medal"}) MatchViewKit::show(layout(), std::string("recordNode/") + path, true);
+        for (const char* path : {"bg1", "bg2", "leftbottom", "node", "medal"})
+            MatchViewKit::show(layout(), std::string("recordNode/") + path, true);
         MatchViewKit::show(layout(), "recordNode/node/bottom", false);
         return;
     }
@@ -193,21 +194,28 @@ void TimerMatchRecordNode::playEntrance() {
     if (class_ <= 3) {
         AudioManager::playEffect(sound("timer_js_win1.mp3"));
         if (skeleton) skeleton->setAnimation(0, kPodium[class_ - 1], false);
-        NodeEx::performWithDelay(*this, [this] {
-            AudioManager::playEffect(sound("timer_js_win2.mp3"));
-            slideIn();
-        }, kPodiumWait);
+        NodeEx::performWithDelay(
+            *this,
+            [this] {
+                AudioManager::playEffect(sound("timer_js_win2.mp3"));
+                slideIn();
+            },
+            kPodiumWait);
     } else if (class_ == 4) {
         AudioManager::playEffect(sound("timer_js_ys.mp3"));
         if (skeleton) skeleton->setAnimation(0, "DH-yousheng", false);
-        NodeEx::performWithDelay(*this, [this] { slideIn(); }, kHonourWait);
+        NodeEx::performWithDelay(
+            *this, [this] { slideIn(); }, kHonourWait);
     } else {
         AudioManager::playEffect(sound("timer_js_zjzl.mp3"));
         slideIn();
-        NodeEx::performWithDelay(*this, [this] {
-            if (auto* js = dynamic_cast<eng::SkeletonAnimation*>(MatchViewKit::find(layout(), "timer_js")))
-                js->setAnimation(0, "DH-zzzl", false);
-        }, kSlideSeconds);
+        NodeEx::performWithDelay(
+            *this,
+            [this] {
+                if (auto* js = dynamic_cast<eng::SkeletonAnimation*>(MatchViewKit::find(layout(), "timer_js")))
+                    js->setAnimation(0, "DH-zzzl", false);
+            },
+            kSlideSeconds);
     }
 }
 
@@ -227,7 +235,8 @@ void TimerMatchRecordNode::share() {
         auto* self = dynamic_cast<TimerMatchRecordNode*>(ref.get());
         if (self) MatchViewKit::show(self->part("node"), "bottom", true);
         // A picture that was not saved (storage refused) shares nothing.
-        if (ok) MatchViewKit::raise(LobbyEventConfig::LOBBY_EVT_SHARE,
-                                    {{"shareFuncType", LobbyEnums::ShareFuncType::SHARE_Timer}});
+        if (ok)
+            MatchViewKit::raise(LobbyEventConfig::LOBBY_EVT_SHARE,
+                                {{"shareFuncType", LobbyEnums::ShareFuncType::SHARE_Timer}});
     });
 }

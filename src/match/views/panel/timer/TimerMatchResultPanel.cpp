@@ -107,7 +107,8 @@ void TimerMatchResultPanel::fetchArt() {
         for (const char* which : {"1", "2"}) {
             auto* bg = dynamic_cast<eng::Sprite*>(MatchViewKit::find(self->layout(), std::string("bg") + which));
             if (!bg) continue;
-            const std::string path = std::string(match::ResConfig::MATCH_TIMER_RES) + "match/timer_match_" + family + which + ".png";
+            const std::string path =
+                std::string(match::ResConfig::MATCH_TIMER_RES) + "match/timer_match_" + family + which + ".png";
             if (auto frame = ResManager::getInstance().loadFrame(path)) bg->setSpriteFrame(std::move(frame));
             if (bg->getContentSize().height > 0) bg->setScaleY(height / bg->getContentSize().height);
         }
@@ -152,24 +153,24 @@ void TimerMatchResultPanel::playState() {
 void TimerMatchResultPanel::updateProgress() {
     eng::Node* progress = MatchViewKit::find(layout(), "progress");
     if (!progress) return;
-    const bool complete = Record::find(state_, "roundConfigs") && Record::find(state_, "round") &&
-                          Record::find(state_, "state");
+    const bool complete =
+        Record::find(state_, "roundConfigs") && Record::find(state_, "round") && Record::find(state_, "state");
     if (!complete) return;
     const TimerRoundConfigData plan(std::make_shared<const Json>(Record::object(state_, "roundConfigs")));
     const int rounds = plan.getRoundMaxIndex();
     const int round = Record::integer(state_, "round");
     const int status = Record::integer(state_, "state");
     const int shown = std::min(rounds, WINDOW);
-    const float y = MatchViewKit::find(progress, "progressbg") ? MatchViewKit::find(progress, "progressbg")->getPositionY()
-                                                               : 0.f;
+    const float y =
+        MatchViewKit::find(progress, "progressbg") ? MatchViewKit::find(progress, "progressbg")->getPositionY() : 0.f;
     // The markers keep the window they were built with for the life of the screen.
     if (markers_.empty()) {
         const int first = windowStart(rounds, round);
         for (int i = 0; i < shown; ++i) {
             const auto [roundX, trailX] = placeOf(shown, i);
             for (const bool trailing : {false, true}) {
-                auto marker = std::make_unique<TimerMatchProgressNode>(plan, first + i,
-                                                                       TimerMatchProgressNode::Flags{trailing, false, false});
+                auto marker = std::make_unique<TimerMatchProgressNode>(
+                    plan, first + i, TimerMatchProgressNode::Flags{trailing, false, false});
                 marker->setPosition(trailing ? trailX : roundX, y);
                 markers_.push_back(progress->addChild(std::move(marker), 2).getRef());
             }
@@ -182,7 +183,8 @@ void TimerMatchResultPanel::updateProgress() {
         const int i = marker->getCurIndex();
         const bool trailing = marker->getIsLast();
         TimerMatchProgressNode::Flags flags{trailing, i <= round || (promoted(status) && i == round + 1), false};
-        flags.isShowArrow = (trailing && i == round && !promoted(status)) || (!trailing && i == round + 1 && promoted(status));
+        flags.isShowArrow =
+            (trailing && i == round && !promoted(status)) || (!trailing && i == round + 1 && promoted(status));
         marker->updateAll(flags);
         if (flags.isShowArrow) arrowAt = marker->getPositionX();
     }

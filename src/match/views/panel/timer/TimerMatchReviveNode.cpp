@@ -25,9 +25,9 @@ constexpr float kIconSize = 60;
 TimerMatchReviveNode::TimerMatchReviveNode(const Json& state)
     : BaseNode("TimerMatchReviveNode", MatchViewKit::layoutPath(LAYOUT)), state_(state) {
     eng::Node* root = layout();
-    MatchViewKit::setText(root, "lab1",
-                          "复活后积分恢复初始积分：" +
-                              Record::id(Record::object(state, "props"), "avoidRelegationScore", "0"));
+    MatchViewKit::setText(
+        root, "lab1",
+        "复活后积分恢复初始积分：" + Record::id(Record::object(state, "props"), "avoidRelegationScore", "0"));
     MatchViewKit::onClick(root, "buttom/reviveBtn", [this] { revive(); });
     MatchViewKit::onClick(root, "buttom/noreviveBtn", [this] { giveUp(); });
     readCost();
@@ -37,29 +37,27 @@ TimerMatchReviveNode::TimerMatchReviveNode(const Json& state)
 void TimerMatchReviveNode::readCost() {
     TimerMatchController* controller = TimerMatchController::find();
     if (!controller) return;
-    controller->checkRoomData(std::nullopt, Record::id(state_, "matchRoomDataId"),
-                              [ref = getRef()](TimerMatchRoomData* room) {
-                                  auto* self = dynamic_cast<TimerMatchReviveNode*>(ref.get());
-                                  // No match record: the button keeps its text, the fee goes unchecked.
-                                  if (!self || !room) return;
-                                  eng::Node* button = MatchViewKit::find(self->layout(), "buttom/reviveBtn");
-                                  self->cost_ = room->getReviveCost();
-                                  if (!self->cost_) {
-                                      MatchViewKit::setText(button, "lab2", FREE_TEXT);
-                                      self->cost_ = Json{{"amount", 0}};
-                                      return;
-                                  }
-                                  if (eng::Node* holder = MatchViewKit::find(button, "icon")) {
-                                      holder->removeAllChildren();
-                                      auto icon = DisplayUtils::getItemIcon(Record::integer(*self->cost_, "itemId"),
-                                                                            eng::Size{kIconSize, kIconSize});
-                                      icon->setPosition(holder->getContentSize().width / 2,
-                                                        holder->getContentSize().height / 2);
-                                      holder->addChild(std::move(icon));
-                                  }
-                                  MatchViewKit::setText(button, "lab2",
-                                                        StringUtil::formatNum(Record::number(*self->cost_, "amount")));
-                              });
+    controller->checkRoomData(
+        std::nullopt, Record::id(state_, "matchRoomDataId"), [ref = getRef()](TimerMatchRoomData* room) {
+            auto* self = dynamic_cast<TimerMatchReviveNode*>(ref.get());
+            // No match record: the button keeps its text, the fee goes unchecked.
+            if (!self || !room) return;
+            eng::Node* button = MatchViewKit::find(self->layout(), "buttom/reviveBtn");
+            self->cost_ = room->getReviveCost();
+            if (!self->cost_) {
+                MatchViewKit::setText(button, "lab2", FREE_TEXT);
+                self->cost_ = Json{{"amount", 0}};
+                return;
+            }
+            if (eng::Node* holder = MatchViewKit::find(button, "icon")) {
+                holder->removeAllChildren();
+                auto icon =
+                    DisplayUtils::getItemIcon(Record::integer(*self->cost_, "itemId"), eng::Size{kIconSize, kIconSize});
+                icon->setPosition(holder->getContentSize().width / 2, holder->getContentSize().height / 2);
+                holder->addChild(std::move(icon));
+            }
+            MatchViewKit::setText(button, "lab2", StringUtil::formatNum(Record::number(*self->cost_, "amount")));
+        });
 }
 
 void TimerMatchReviveNode::updateInfo(const Json& state) {
@@ -89,7 +87,8 @@ void TimerMatchReviveNode::updateCountdown() {
         deadline_.reset();
         return;
     }
-    NodeEx::schedule(*this, [this] { tick(); }, 1.f);
+    NodeEx::schedule(
+        *this, [this] { tick(); }, 1.f);
 }
 
 void TimerMatchReviveNode::tick() {
@@ -111,9 +110,12 @@ void TimerMatchReviveNode::revive() {
         const int64_t amount = Record::int64(*cost_, "amount");
         if (ItemController::getInstance().getItemCount(itemId) < amount) {
             if (itemId == ItemController::COINGOLD_ID) {
-                DisplayUtils::openAlert(SHORT_TEXT, "现在购买", [] {
-                    MatchViewKit::raise(LobbyEventConfig::LOBBY_EVT_OPENSHOPPANEL, LobbyEnums::EnterShopType::GOLD);
-                }, "取消", [] {});
+                DisplayUtils::openAlert(
+                    SHORT_TEXT, "现在购买",
+                    [] {
+                        MatchViewKit::raise(LobbyEventConfig::LOBBY_EVT_OPENSHOPPANEL, LobbyEnums::EnterShopType::GOLD);
+                    },
+                    "取消", [] {});
             } else {
                 DisplayUtils::showToast(SHORT_TEXT);
             }
