@@ -9,6 +9,7 @@
 #include "match/controller/RateMatchController.h"
 #include "match/controller/TimerMatchController.h"
 #include "match/message/MatchWatcher.h"
+#include "match/views/MatchViews.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ void createServices(eng::Director& director) {
 void init() {
     MatchWatcher::registerAll();
     MatchEventRegister::registerListeners();
+    registerViews();
 }
 
 void run() {

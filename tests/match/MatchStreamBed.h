@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "common/controller/ItemController.h"
 #include "core/util/TimeUtils.h"
+#include "peer/PeerBag.h"
 #include "peer/PeerSteppedClock.h"
 #include "support/LoginTestBed.h"
 
@@ -26,6 +28,14 @@ protected:
         ASSERT_TRUE(peer->start());
         boot();
         TimeUtils::setDeviceClock([this] { return deviceNow; });
+    }
+
+    // The coins on both sides: the peer's bag and the client's item store.
+    void setCoins(int64_t coins) {
+        peer::PeerBag& bag = peer->matches().bag();
+        bag.change(kUserId, 0, coins - bag.count(kUserId, 0, Json()), Json());
+        ItemController::getInstance().updateItemList(
+            {{"itemList", {{{"itemId", 0}, {"num", coins}, {"userGoodsId", 1}}}}});
     }
 
     int64_t deviceNow = 1767250000;

@@ -66,13 +66,6 @@ protected:
         ASSERT_TRUE(pumpUntil([this] { return !receivedOn("match.getMatchInfo").empty(); }));
     }
 
-    // The coins on both sides: the peer's bag and the client's item store.
-    void setCoins(int64_t coins) {
-        peer::PeerBag& bag = peer->matches().bag();
-        bag.change(kUserId, 0, coins - bag.count(kUserId, 0, Json()), Json());
-        ItemController::getInstance().updateItemList(
-            {{"itemList", {{{"itemId", 0}, {"num", coins}, {"userGoodsId", 1}}}}});
-    }
     // A server without opponents: every table request is refused with that status.
     void scriptJoinStatus(int status) { ASSERT_TRUE(peer->addScenario(Json{{"matches", {{"joinStatus", status}}}})); }
     std::vector<Opened> openedAs(const std::string& cls) const {
@@ -133,7 +126,7 @@ TEST_F(RateMatchStreamTest, TheRatedButtonLoadsTheMatchAndOpensItsLobby) {
     EXPECT_EQ(body["matchRoomTags"].size(), 1u);
     const auto online = eventsNamed(M::MATCH_EVT_RATE_ONLINE_CHANGE);
     ASSERT_FALSE(online.empty());
-    EXPECT_EQ(online.back().data["rateOnline"], 42) << "the rooms' counts added up";
+    EXPECT_EQ(online.back().data["rateOnline"], 105) << "the rooms' counts added up";
     EXPECT_EQ(online.back().data["showRankRed"], true);
     EXPECT_EQ(rated().getCurrentMatch()->getDefaultRateRoom()->getMatchRoomDataId(), "rate-phz-20");
 

@@ -181,10 +181,10 @@ TEST_F(TimerMatchStreamTest, TheHallOpensInItsWindowAndItsRefreshStopsOnceItClos
     EXPECT_EQ(bodyOf(receivedOn("ui.getMatchHall").back()), (Json{{"hall", "phz"}}));
     const Json asked = bodyOf(receivedOn("match.getMatchRoomDataExtends").back());
     EXPECT_EQ(asked["returnPlayerInfo"], true);
-    EXPECT_EQ(asked["matchRoomIds"].size(), 2u);
+    EXPECT_EQ(asked["matchRoomIds"].size(), 6u) << "the rooms of the hall and its sub-hall";
     const TimerMatchLobbyData* hall = timer().getHall("phz");
     ASSERT_NE(hall, nullptr);
-    EXPECT_EQ(hall->getAdList().size(), 1u);
+    EXPECT_EQ(hall->getAdList().size(), 2u);
     EXPECT_EQ(hall->getMatchList().size(), 2u);
     EXPECT_TRUE(timer().isHallRefreshing());
 

@@ -37,6 +37,7 @@
 #include "core/message/MessageCenter.h"
 #include "core/util/ScheduleUtils.h"
 #include "core/view/BasePanel.h"
+#include "engine/draw/Label.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/KeyValueStore.h"
 #include "lobby/run.h"
@@ -137,6 +138,17 @@ protected:
         designWidth = static_cast<float>(width);
     }
     eng::Director& director() { return hd_->director(); }
+    // The text a label shows, or "<no label>" for anything else.
+    static std::string textOf(eng::Node* node) {
+        auto* label = dynamic_cast<eng::Label*>(node);
+        return label ? label->getString() : "<no label>";
+    }
+    // A finger's tap at the node's centre, and the frames that take it in.
+    void tapNode(eng::Node* node) {
+        ASSERT_NE(node, nullptr);
+        hd_->tap(eng::test::HeadlessDirector::centreOf(*node));
+        advance(0.05);
+    }
     LoginController& login() { return LoginController::getInstance(); }
     bool pumpUntil(const std::function<bool()>& done) { return hd_->pumpUntil(done); }
     // With no room in play a login leads into the lobby; dialogs opened during that switch go

@@ -236,10 +236,15 @@ PeerTimedMatches::Outcome PeerTimedMatches::signUp(const std::string& guid, cons
             if (held < low || held > high) return refusal(kItemOverLimit, "持有道具数量不符合要求", limit);
         }
         const Json* fee = nullptr;
-        for (const Json& f : listOf(run->record, "fees"))
-            if (f.value("type", 0) == kSignUpFee && text(f, "_id") == text(body, "feeId")) fee = &f;
-        if (!fee) return refusal(kNoMatch, "报名费不存在");
-        const auto [item, amount] = costOf(*fee);
+        bool anyFee = false;
+        for (const Json& f : listOf(run->record, "fees")) {
+            if (f.value("type", 0) != kSignUpFee) continue;
+            anyFee = true;
+            if (text(f, "_id") == text(body, "feeId")) fee = &f;
+        }
+        // A room without sign-up fees is free: its sign-up names no fee.
+        if (!fee && anyFee) return refusal(kNoMatch, "报名费不存在");
+        const auto [item, amount] = fee ? costOf(*fee) : std::pair<int, std::int64_t>{0, 0};
         if (bag_.count(guid, item, bag) < amount) return refusal(kItemNotEnough, "报名费不足");
         bag_.change(guid, item, -amount, bag);
         Entrant e;

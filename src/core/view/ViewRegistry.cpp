@@ -84,6 +84,10 @@ bool ViewRegistry::hasScene(const std::string& modulePath) {
     return registry().scenes.count(modulePath) > 0;
 }
 
+bool ViewRegistry::hasNode(const std::string& modulePath) {
+    return registry().nodes.count(modulePath) > 0;
+}
+
 void ViewRegistry::requireModule(const std::string& modulePath) {
     auto it = registry().modules.find(modulePath);
     if (it == registry().modules.end()) throw std::runtime_error("module '" + modulePath + "' not found");

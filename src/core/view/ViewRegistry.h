@@ -38,6 +38,7 @@ public:
     static std::unique_ptr<BasePanel> createPanel(const std::string& modulePath, const Json& args = nullptr);
     static bool hasPanel(const std::string& modulePath);
     static bool hasScene(const std::string& modulePath);
+    static bool hasNode(const std::string& modulePath);
     // nullptr (logged) for a path nothing registered.
     static std::unique_ptr<BaseNode> createNode(const std::string& modulePath, const Json& args = nullptr);
     // Runs the module the first time it is required under the current director; throws

@@ -27,6 +27,7 @@
 #include "lobby/model/RoomRecordData.h"
 #include "lobby/views/panel/share/SharePanel.h"
 #include "lobby/views/panel/share/ShareRoomResultClipNode.h"
+#include "match/views/panel/timer/TimerMatchRecordNode.h"
 #include "names/LobbyEnums.h"
 #include "names/LobbyEventConfig.h"
 #include "record/Record.h"
@@ -280,6 +281,17 @@ void ShareController::preparePicture(const Json& data, bool timer, const Ready& 
 }
 
 void ShareController::shareClip(std::shared_ptr<const RoomRecordData> record, Captured callback) {
+    captureClip(std::make_unique<ShareRoomResultClipNode>(std::move(record)), std::move(callback));
+}
+
+void ShareController::shareTimerRecordClip(const Json& data, Captured callback) {
+    Json input = Record::object(data, "resultData");
+    input["isshare"] = true;
+    captureClip(std::make_unique<TimerMatchRecordNode>(input, Record::object(data, "matchRoomData")),
+                std::move(callback));
+}
+
+void ShareController::captureClip(std::unique_ptr<eng::Node> clip, Captured callback) {
     eng::Node* layer = SceneManager::getInstance().getSceneLayer();
     if (!layer) {
         if (callback) callback(false);
@@ -287,7 +299,7 @@ void ShareController::shareClip(std::shared_ptr<const RoomRecordData> record, Ca
     }
     if (eng::Node* old = clipNode_.get()) old->removeFromParent();
     // Off screen: the capture draws it at the centre of its own picture.
-    eng::Node& node = layer->addChild(std::make_unique<ShareRoomResultClipNode>(std::move(record)));
+    eng::Node& node = layer->addChild(std::move(clip));
     node.setPosition({-100000.f, -100000.f});
     clipNode_ = node.getRef();
     DisplayUtils::clipNodeToImage(&node, LobbyResConfig::LOBBY_SHARE_IMAGE_NAME, [this, callback](bool ok) {
@@ -295,11 +307,6 @@ void ShareController::shareClip(std::shared_ptr<const RoomRecordData> record, Ca
         clipNode_ = {};
         if (callback) callback(ok);
     });
-}
-
-void ShareController::shareTimerRecordClip(const Json&, Captured callback) {
-    log("ShareController: the timed match's record picture is not available; the share ends");
-    if (callback) callback(false);
 }
 
 // ---- channels ----

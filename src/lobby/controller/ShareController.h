@@ -10,7 +10,8 @@
 
 namespace eng {
 class Director;
-}
+class Node;
+}  // namespace eng
 class RoomRecordData;
 
 // Every share of the client: the share panel opened for a kind of content, its title, the
@@ -58,9 +59,10 @@ public:
     void initShareByType(int shareFuncType, const Json& data, Ready ready);
     // Draws the finished room's picture off screen into the share picture.
     void shareClip(std::shared_ptr<const RoomRecordData> record, Captured callback);
-    // The timed match's record picture. This client draws no timed-match record, so the capture
-    // fails (logged) and the share ends there.
+    // The final record of a timed match drawn off screen into the share picture.
     void shareTimerRecordClip(const Json& data, Captured callback);
+    // Adds the clip off screen, draws it into the share picture and removes it again.
+    void captureClip(std::unique_ptr<eng::Node> clip, Captured callback);
     // The channels' answer {error, result, url}.
     void onShareAnswer(const Json& answer);
 

@@ -151,6 +151,12 @@ void TimerMatchController::onHallReply(const Json& reply, const std::function<vo
     const std::optional<int64_t> end = Record::toInt64(Record::field(reply, "endDate"));
     if (MatchFields::text(reply, "type") != "hall" || !TimeUtils::isEffectiveTime(start, end)) {
         DisplayUtils::showToast(NO_EVENT_TEXT);
+        // The final record has no back key and no other way out: without a hall to go to, the
+        // player goes to the match's gold lobby instead of staying stuck on it.
+        if (BasePanel* record = PanelManager::getInstance().getPanel("TimerMatchRecordPanel")) {
+            record->destroy(true);
+            EventUtils::dispatchEvent(LobbyEventConfig::LOBBY_EVT_GAME_BACK_TO_GOLD_LOBBY, {{"gameId", curGameId_}});
+        }
         return;
     }
     const std::string hall = MatchFields::text(reply, "hall");
@@ -346,18 +352,18 @@ void TimerMatchController::alertFailure(const Json& reply, const char* prefix, c
     }
 }
 
-void TimerMatchController::requestSignUp(const std::string& feeId, Callback callback) {
+void TimerMatchController::requestSignUp(const std::optional<std::string>& feeId, Callback callback) {
     if (!curSignUpRoom_) {
         printLog(TAG, "sign-up asked without a sign-up screen's room");
         return;
     }
     const std::string dataId = curSignUpRoom_->getMatchRoomDataId();
     withUser([&](const std::string& guid) {
-        MatchDataController::getInstance().signUpMatch({{"matchRoomDataId", dataId}, {"guid", guid}, {"feeId", feeId}},
-                                                       [callback = std::move(callback)](const Json& reply) {
-                                                           if (TimerMatchController* c = self())
-                                                               c->onSignUpReply(reply, callback);
-                                                       });
+        Json body{{"matchRoomDataId", dataId}, {"guid", guid}};
+        if (feeId) body["feeId"] = *feeId;
+        MatchDataController::getInstance().signUpMatch(body, [callback = std::move(callback)](const Json& reply) {
+            if (TimerMatchController* c = self()) c->onSignUpReply(reply, callback);
+        });
     });
 }
 
@@ -649,10 +655,12 @@ void TimerMatchController::showResultPanel(const Json& state) {
 void TimerMatchController::showRecordPanel(const Json& input) {
     checkRoomData(std::nullopt, idOf(input, "matchRoomDataId"), [input](TimerMatchRoomData* room) {
         TimerMatchController* c = self();
-        if (room && c)
-            c->openPanel(
-                "TimerMatchRecordPanel",
-                {{"input", input}, {"matchRoomDataId", room->getMatchRoomDataId()}, {"record", room->getServerData()}});
+        // Without the match record the player's rank and awards still show, on the layout's art.
+        if (c)
+            c->openPanel("TimerMatchRecordPanel", {{"input", input},
+                                                   {"matchRoomDataId", room ? Json(room->getMatchRoomDataId())
+                                                                            : Record::field(input, "matchRoomDataId")},
+                                                   {"record", room ? room->getServerData() : Json::object()}});
     });
     // The final record ends the run for the controller.
     curResultData_.reset();

@@ -75,7 +75,8 @@ public:
                        RoomCallback callback = {});
     void openSignUpPanel(const TimerMatchRoomData& room);
     void requestBackTimer(const std::optional<std::string>& gameKey, const std::optional<std::string>& matchRoomDataId);
-    void requestSignUp(const std::string& feeId, Callback callback);
+    // A room without sign-up fees is signed up for without a `feeId`.
+    void requestSignUp(const std::optional<std::string>& feeId, Callback callback);
     void requestQuitMatch(const std::optional<std::string>& matchRoomId,
                           const std::optional<std::string>& matchRoomDataId, Callback callback);
     void requestPlayerProps(const std::string& matchRoomDataId, std::optional<std::vector<std::string>> props,

@@ -43,15 +43,6 @@ protected:
         BasePanel* panel = LobbyPanels::find(cls);
         return panel && panel->layout() ? panel->layout()->getChildByPath(path) : nullptr;
     }
-    static std::string textOf(eng::Node* node) {
-        auto* label = dynamic_cast<eng::Label*>(node);
-        return label ? label->getString() : "<no label>";
-    }
-    void tapNode(eng::Node* node) {
-        ASSERT_NE(node, nullptr);
-        hd_->tap(eng::test::HeadlessDirector::centreOf(*node));
-        advance(0.05);
-    }
     eng::Image shoot(const std::string& name) {
         return shootScreen(director(), std::filesystem::path("test-artifacts") / "lobbyscene", name);
     }

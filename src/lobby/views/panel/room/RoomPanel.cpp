@@ -18,6 +18,7 @@
 #include "engine/ui/ListView.h"
 #include "lobby/controller/LobbyRoomController.h"
 #include "lobby/model/RoomData.h"
+#include "lobby/views/common/TableCloth.h"
 #include "lobby/views/panel/room/RoomPlayerNode.h"
 #include "lobby/views/panel/room/RoomRuleNode.h"
 #include "names/LobbyEnums.h"
@@ -75,13 +76,7 @@ void RoomPanel::init() {
     AdaptiveUtil::adaptFillIpad(table.get());
     sp = addChild(std::move(table), kBackdropZ, "tableBg").getRef();
     if (const int type = tableTypeOf(game)) {
-        const int64_t token = EventCallbacks::getInstance().stash([ref = getRef()](const Json& answer) {
-            // No worn and no default cloth for the type: the default picture stays.
-            const Json id = answer.is_object() ? answer.value("id", Json()) : Json();
-            const bool cloth = id.is_number_integer() || (id.is_string() && !id.get<std::string>().empty());
-            if (auto* self = dynamic_cast<RoomPanel*>(ref.get()); self && cloth) self->updateBg(id, false);
-        });
-        EventUtils::dispatchEvent(CMNEventConfig::CMN_ATTIRED_GET_DESKINFO, {{"tableType", type}, {"callback", token}});
+        TableCloth::askWorn(*this, type, [this](const Json& id) { updateBg(id, false); });
     }
 }
 
@@ -92,13 +87,7 @@ void RoomPanel::updateBg(const Json& value, bool isPath) {
         back = ResManager::getInstance().loadSprite(value.get<std::string>());
         AdaptiveUtil::adaptFillIpad(back.get());
     } else {
-        const std::string id = value.is_string() ? value.get<std::string>() : value.dump();
-        back = DisplayUtils::getAttiredNode(id);
-        if (back->getChildByName("effect")) {
-            back->setScale(std::max(display().height / 750.f, display().width / 1624.f));
-        } else if (eng::Node* picture = back->getChildByName("back")) {
-            AdaptiveUtil::adaptFillIpad(picture);
-        }
+        back = TableCloth::clothNode(value);
     }
     addChild(std::move(back), kBackdropZ, "tableBg");
     if (eng::Node* old = sp.get()) old->removeFromParent();

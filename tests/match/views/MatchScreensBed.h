@@ -1,0 +1,69 @@
+#pragma once
+
+// The match screens against the peer's demo world, headless on the stepped clock: the client
+// logged in and standing in the lobby, with helpers to reach the screens' nodes, tap them and
+// shoot the screen (each shot is also checked for overlaps).
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/manager/PanelManager.h"
+#include "core/manager/SceneManager.h"
+#include "core/message/GrpcClient.h"
+#include "core/message/MessageCenter.h"
+#include "core/view/BasePanel.h"
+#include "core/view/ViewRegistry.h"
+#include "engine/draw/Label.h"
+#include "match/MatchStreamBed.h"
+#include "match/run.h"
+#include "phz/run.h"
+#include "support/ToastTexts.h"
+#include "support/engine/ScreenPictures.h"
+
+class MatchScreensBed : public MatchStreamBed {
+protected:
+    void start(int width = 1334) {
+        useScreen(width, 750);
+        startPeer(more);
+        ViewRegistry::registerModule("match.run", &match::run);
+        ViewRegistry::registerModule("phz.run", &phz::run);
+        loginByAccount();
+        ASSERT_TRUE(waitForLobby());
+        ASSERT_TRUE(pumpUntil([this] { return !receivedOn("match.getMatchInfo").empty(); }));
+        // The check for a running timed match closes the timed screens when it finds none: it
+        // is answered before a test opens any.
+        ASSERT_TRUE(pumpUntil([this] { return !receivedOn("match.getPlayingMutexMatchRoomDataExtend").empty(); }));
+        ASSERT_TRUE(pumpUntil([] {
+            const GrpcClient* client = MessageCenter::getInstance().getNetClient(MessageCenter::DEFAULT_GRPC);
+            return !client || client->getPending().empty();
+        }));
+        advance(0.5);
+    }
+    static BasePanel* panel(const std::string& cls) { return PanelManager::getInstance().getPanel(cls); }
+    static eng::Node* nodeOf(const std::string& cls, const std::string& path) {
+        BasePanel* p = panel(cls);
+        return p && p->layout() ? p->layout()->getChildByPath(path) : nullptr;
+    }
+    eng::Image shoot(const std::string& name) {
+        drawFrame();
+        return shootScreen(director(), std::filesystem::path("test-artifacts") / "match", name);
+    }
+
+    // Time on both sides moves together, so the server's time the client keeps moves by as much.
+    void passSeconds(int s) {
+        deviceNow += s;
+        clock.advanceTo(clock.nowMs() + static_cast<int64_t>(s) * 1000);
+    }
+    // The top panel layer, where a test shows a view the result screen would host.
+    static eng::Node& panelLayer() { return *SceneManager::getInstance().getPanelV2Node(); }
+    bool toastShown(const std::string& text) {
+        const eng::Node* scene = director().getRunningScene();
+        if (!scene) return false;
+        for (const std::string& t : test_support::toastTextsUnder(*scene))
+            if (t == text) return true;
+        return false;
+    }
+
+    // Further scenarios the peer takes before the demo world.
+    std::vector<Json> more;
+};

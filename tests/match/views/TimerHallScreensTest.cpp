@@ -1,0 +1,96 @@
+// The timed-match hall and its sign-up screens against the peer's demo world: the hall with and
+// without banners, a sub-hall and back twice, the entries' live player counts.
+#include "core/event/EventUtils.h"
+#include "core/manager/SceneManager.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/PageView.h"
+#include "match/controller/TimerMatchController.h"
+#include "match/model/timer/TimerMatchRoomData.h"
+#include "match/views/MatchScreensBed.h"
+#include "match/views/panel/timer/TimerMatchPanel.h"
+#include "match/views/panel/timer/TimerMatchSelectedPanel.h"
+#include "names/LobbyEventConfig.h"
+#include "names/MatchEventConfig.h"
+
+namespace {
+
+namespace M = MatchEventConfig;
+
+class TimerHallScreensTest : public MatchScreensBed {
+protected:
+    TimerMatchController& timer() { return TimerMatchController::getInstance(); }
+    void openHall() {
+        EventUtils::dispatchEvent(M::MATCH_EVT_ENTER_TIMER_MATCH, {{"gameId", 1001}});
+        ASSERT_TRUE(pumpUntil([] {
+            const BasePanel* hall = panel("TimerMatchPanel");
+            return hall && hall->isActive() &&
+                   SceneManager::getInstance().getRunScene()->getClsName() == "GoldLobbyScene";
+        }));
+        ASSERT_TRUE(pumpUntil([this] { return timer().getMatchInfoById(std::string("timer-phz"), std::nullopt); }));
+        advance(0.5);
+    }
+    static eng::Node* view(const char* name) { return panel("TimerMatchPanel")->getChildByName(name); }
+    static eng::ListView* listOf(eng::Node* selected) {
+        return dynamic_cast<eng::ListView*>(static_cast<BaseView*>(selected)->layout()->getChildByName("matchlist"));
+    }
+    static std::string entryText(eng::ListView* list, std::size_t i, const char* path) {
+        auto* item = static_cast<BaseView*>(list->getItem(i));
+        return textOf(item->layout()->getChildByPath(path));
+    }
+};
+
+TEST_F(TimerHallScreensTest, TheHallShowsItsOpenEntriesBesideItsBannersAndASubHallInItsPlace) {
+    start();
+    openHall();
+    eng::Node* main = view("selected");
+    ASSERT_NE(main, nullptr);
+    eng::ListView* list = listOf(main);
+    // The closed entry is left out: the three-round match and the sub-hall remain.
+    ASSERT_EQ(list->getItems().size(), 2u);
+    EXPECT_EQ(entryText(list, 0, "infonode/title"), "跑胡子三轮赛");
+    const int before = timer().getMatchInfoById(std::string("timer-phz"), std::nullopt)->getPlayerCount();
+    EXPECT_EQ(entryText(list, 0, "infonode/numlab"), std::to_string(before));
+    EXPECT_NE(entryText(list, 0, "infonode/timelab"), "");
+    EXPECT_FALSE(static_cast<BaseView*>(list->getItem(1))->layout()->getChildByPath("infonode")->isVisible());
+    auto* pager =
+        dynamic_cast<eng::PageView*>(static_cast<BaseView*>(main)->layout()->getChildByPath("adNode/pageview"));
+    ASSERT_EQ(pager->getPageCount(), 2u);
+    eng::Node* dots = static_cast<BaseView*>(main)->layout()->getChildByPath("adNode/indicator");
+    EXPECT_TRUE(dots->getChildByPath("dot_0/sel")->isVisible());
+    EXPECT_FALSE(dots->getChildByPath("dot_1/sel")->isVisible());
+    // The list stands beside the pager, inside the screen less its margins.
+    EXPECT_FLOAT_EQ(list->getContentSize().width,
+                    1334 - TimerMatchSelectedPanel::SIDE_MARGIN - 300 - TimerMatchSelectedPanel::PAGER_GAP);
+    shoot("timer_hall");
+
+    // Another player signs up: the entry's count follows the room's on the next refresh event.
+    timer().getMatchInfoById(std::string("timer-phz"), std::nullopt)->addPlayerCount();
+    EventUtils::dispatchEvent(M::MATCH_EVT_TIMER_UPDATE_PEOPLENUM);
+    EXPECT_EQ(entryText(list, 0, "infonode/numlab"), std::to_string(before + 1));
+
+    // The sub-hall opens in the hall's place; back closes it, and only a second back leaves.
+    tapNode(static_cast<BaseView*>(list->getItem(1))->layout()->getChildByPath("clickbg"));
+    advance(0.1);
+    eng::Node* sub = view("other");
+    ASSERT_NE(sub, nullptr);
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_EQ(listOf(sub)->getItems().size(), 4u);
+    EXPECT_FALSE(static_cast<BaseView*>(sub)->layout()->getChildByName("adNode")->isVisible());
+    EXPECT_FLOAT_EQ(listOf(sub)->getContentSize().width, 1334 - TimerMatchSelectedPanel::SIDE_MARGIN);
+    shoot("timer_subhall");
+    int replays = 0;
+    EventUtils::registeEventListener("hall-test", LobbyEventConfig::LOBBY_EVT_PLAY_ENTER_ANIMATION,
+                                     [&replays](Json&) { ++replays; });
+    tapNode(nodeOf("TimerMatchPanel", "lefttop/backBtn"));
+    EXPECT_EQ(view("other"), nullptr);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_NE(panel("TimerMatchPanel"), nullptr);
+    EXPECT_EQ(replays, 0);
+    tapNode(nodeOf("TimerMatchPanel", "lefttop/backBtn"));
+    advance(0.5);
+    EXPECT_EQ(panel("TimerMatchPanel"), nullptr);
+    EXPECT_EQ(replays, 1);
+    EventUtils::removeAllListeners("hall-test");
+}
+
+}  // namespace
