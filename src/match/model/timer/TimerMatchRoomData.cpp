@@ -66,6 +66,7 @@ std::vector<std::string> TimerMatchRoomData::mergeRecord(Json&& record) {
             continue;
         }
         changed.push_back(it->first);
+        Record::release(it->second);
         it = fields.erase(it);
     }
     for (auto& [key, value] : fresh) {
@@ -75,6 +76,7 @@ std::vector<std::string> TimerMatchRoomData::mergeRecord(Json&& record) {
             fields.emplace(key, std::move(value));
         } else if (it->second != value) {
             changed.push_back(key);
+            Record::release(it->second);
             it->second = std::move(value);
         }
     }
