@@ -2,8 +2,8 @@
 // with its default room, a 100-row leader board built as RateRankData, a cached board served
 // with its event to a listener, as the board screen's refresh asks for it; and for the timed
 // matches, 100 room records (5 rounds, 3 fees, 10 awards) merged into the controller's cache,
-// first seen and refreshed (counts moved, or everything changed), and the "match" group's work on one timed table's
-// "room.finish".
+// first seen and refreshed (counts moved, or everything changed), and the "match" group's work
+// on one timed table's "room.finish".
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
