@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CacheSweep.h"
@@ -129,10 +130,11 @@ struct Mall {
     }
     // The id of the request the controller sent last.
     std::string lastSent() const { return hub.latest()->sent.back().requestid(); }
-    // The chain from the goods on, each reply answering the controller's own request.
-    void load(const Json& goods, const Json& limit, const Json& activity) {
+    // The chain from the goods on, each reply answering the controller's own request. The goods
+    // reply is handed over as the stream gives it to its path's taker: to keep.
+    void load(Json goods, const Json& limit, const Json& activity) {
         MallController& mall = MallController::getInstance();
-        mall.processMallGoodsData(goods);
+        mall.processMallGoodsData(std::move(goods));
         mall.processUserLimitInfo(limit, lastSent());
         mall.processUserActivity(activity, lastSent());
     }
@@ -156,7 +158,7 @@ void BM_LoadMall(benchmark::State& state) {
         limit = BoundedJson::parse(limitText);
         activity = BoundedJson::parse(activityText);
         state.ResumeTiming();
-        mall.load(goods, limit, activity);
+        mall.load(std::move(goods), limit, activity);
     }
     const MallData* last = MallController::getInstance().getMallData(kFirstId + n - 1);
     if (!last || !last->isInActivity() || !last->isLimitGood()) state.SkipWithError("goods not loaded");

@@ -2,7 +2,8 @@
 // with its default room, a 100-row leader board built as RateRankData, a cached board served
 // with its event to a listener, as the board screen's refresh asks for it; and for the timed
 // matches, 100 room records (5 rounds, 3 fees, 10 awards) merged into the controller's cache,
-// first seen and refreshed, and the "match" group's work on one timed table's "room.finish".
+// first seen and refreshed (counts moved, or everything changed), and the "match" group's work
+// on one timed table's "room.finish".
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -140,21 +141,49 @@ void BM_TimedCacheFirstMerge(benchmark::State& state) {
 }
 BENCHMARK(BM_TimedCacheFirstMerge)->Unit(benchmark::kMicrosecond);
 
-// The hall's 60-second refresh: the same runs again, each record updated in place.
-void BM_TimedCacheRefreshMerge(benchmark::State& state) {
+// The same runs a minute later: every count moved, every third player's state too. With
+// `deep` every fee, award and round of every room changed as well, the worst a refresh meets.
+Json movedTimedRooms(bool deep) {
+    Json rooms = hundredTimedRooms();
+    for (std::size_t r = 0; r < rooms.size(); ++r) {
+        Json& room = rooms[r];
+        room["playerCount"] = room["playerCount"].get<int>() + 3;
+        if (r % 3 == 0) room["playerStatus"] = 2;
+        if (!deep) continue;
+        for (Json& fee : room["fees"]) fee["costs"][0]["amount"] = fee["costs"][0]["amount"].get<int>() + 1;
+        for (Json& award : room["awards"]) award["gains"][0]["amount"] = 1;
+        for (Json& round : room["roundConfig"]["items"]) round["endRoundConditions"][0]["value"] = 3;
+    }
+    return rooms;
+}
+
+// The hall's 60-second refresh: the same runs again, each record updated in place. The
+// replies alternate, so each refresh meets a cache that holds the other one.
+void refreshMerge(benchmark::State& state, bool deep) {
     eng::test::HeadlessDirector headless;
     TimerMatchController& timer = TimerMatchController::getInstance();
-    const Json rooms = hundredTimedRooms();
-    timer.updateMatchInfo(rooms);
+    const Json replies[2] = {hundredTimedRooms(), movedTimedRooms(deep)};
+    timer.updateMatchInfo(replies[0]);
+    std::size_t next = 1;
     for (auto _ : state) {
         state.PauseTiming();
-        Json reply = rooms;
+        Json reply = replies[next];
+        next ^= 1;
         state.ResumeTiming();
         timer.updateMatchInfo(std::move(reply));
     }
     benchmark::DoNotOptimize(timer.getMatchInfoById(std::string("room-99"), std::nullopt));
 }
+
+void BM_TimedCacheRefreshMerge(benchmark::State& state) {
+    refreshMerge(state, false);
+}
 BENCHMARK(BM_TimedCacheRefreshMerge)->Unit(benchmark::kMicrosecond);
+
+void BM_TimedCacheRefreshMergeAllChanged(benchmark::State& state) {
+    refreshMerge(state, true);
+}
+BENCHMARK(BM_TimedCacheRefreshMergeAllChanged)->Unit(benchmark::kMicrosecond);
 
 // What the group's row does on the push: the tasks' line, then the timed match's result, held
 // while the player sits at the table. The tasks' log line is written, to /dev/null while timed.

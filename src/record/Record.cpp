@@ -201,3 +201,26 @@ void Record::assign(Json& into, const Json& from) {
     }
     fields.erase(at, fields.end());
 }
+
+namespace {
+
+void releaseFrom(Record::Json& value, int depth) {
+    if (depth >= Record::kReleaseDepth) return;
+    // Each element is emptied first, so the library frees it without a stack of its own.
+    if (value.is_object()) {
+        auto& fields = value.get_ref<Record::Json::object_t&>();
+        for (auto& [key, field] : fields) releaseFrom(field, depth + 1);
+        fields.clear();
+    } else if (value.is_array()) {
+        auto& items = value.get_ref<Record::Json::array_t&>();
+        for (Record::Json& item : items) releaseFrom(item, depth + 1);
+        items.clear();
+    }
+}
+
+}  // namespace
+
+void Record::release(Json& value) {
+    releaseFrom(value, 0);
+    value = nullptr;
+}

@@ -68,4 +68,12 @@ public:
     // record replaced by its next version (a list sent again whole) then costs an allocation
     // only for what is new in it.
     static void assign(Json& into, const Json& from);
+
+    // Frees what a value holds, depth first, leaving null. The library's own destructor first
+    // moves the elements of every list and object onto a heap stack (so that no nesting can
+    // exhaust the call stack), which costs about a third more than freeing them in place: a
+    // reply of thousands of fields is released this way. Below kReleaseDepth levels the
+    // library's destructor frees the rest.
+    static constexpr int kReleaseDepth = 64;
+    static void release(Json& value);
 };

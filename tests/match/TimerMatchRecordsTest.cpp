@@ -149,6 +149,71 @@ TEST(TimerMatchRoomTest, LimitTextsCountsPropsAndThePlanAcrossUpdates) {
     EXPECT_TRUE(room.getRankAwards().empty());
 }
 
+TEST(TimerMatchRoomTest, AnUpdateReplacesTheRecordAndReadsAgainWhatChanged) {
+    const auto fee = [](int amount) {
+        return Json{{"_id", "s"}, {"type", FeeType::SIGNUP}, {"costs", {{{"itemId", 0}, {"amount", amount}}}}};
+    };
+    const auto award = [](int amount) {
+        return Json{{"type", awardType::RANK}, {"gains", {{{"itemId", 0}, {"amount", amount}}}}};
+    };
+    const auto rounds = [](int count) {
+        Json items = Json::array();
+        for (int i = 0; i < count; ++i) items.push_back({{"type", roundType::QUICK}});
+        return Json{{"items", items}};
+    };
+    const Json first{
+        {"matchRoomId", "r"}, {"matchRoomDataId", "d"}, {"playerCount", 10},        {"images", {"a.png"}},
+        {"fees", {fee(100)}}, {"awards", {award(5)}},   {"roundConfig", rounds(2)}, {"recordInfo", {{"bestRank", 3}}}};
+    TimerMatchRoomData room(first);
+    room.setPlayerProps({{"rank", 4}});
+    const MatchFeeData* signUp = room.getTimerSignUpCosts()[0];
+
+    // Counts moved, a field gone, one new: the record is the new one, what did not change stays.
+    Json counts = first;
+    counts["playerCount"] = 12;
+    counts.erase("images");
+    counts["interfaceStatus"] = Json::array();
+    room.updateServerData(counts);
+    EXPECT_EQ(room.getServerData(), counts);
+    EXPECT_EQ(room.getPlayerCount(), 12);
+    EXPECT_EQ(room.getTimerSignUpCosts()[0], signUp) << "an unchanged fee is the same fee";
+
+    // Every part changed: each is read from the new record.
+    Json changed = counts;
+    changed["fees"] = {fee(200)};
+    changed["awards"] = {award(7), award(8)};
+    changed["roundConfig"] = rounds(3);
+    changed["recordInfo"] = {{"bestRank", 1}};
+    room.updateServerData(changed);
+    EXPECT_EQ(room.getServerData(), changed);
+    ASSERT_EQ(room.getTimerSignUpCosts().size(), 1u);
+    EXPECT_EQ(room.getTimerSignUpCosts()[0]->getFeeCost()[0]["amount"], 200);
+    EXPECT_EQ(room.getRankAwards().size(), 2u);
+    EXPECT_EQ(room.getRoundConfigs().getRoundMaxIndex(), 3);
+    EXPECT_EQ(room.getRecord().getBestRank(), 1);
+
+    // Without a plan and a history the record lacks them, and the room still has both.
+    Json bare{{"matchRoomId", "r"}, {"matchRoomDataId", "d"}, {"recordInfo", nullptr}};
+    room.updateServerData(bare);
+    EXPECT_EQ(room.getServerData(), bare);
+    EXPECT_EQ(room.getRoundConfigs().getRoundMaxIndex(), 3);
+    EXPECT_EQ(room.getRoundConfigByIndex(3)->getType(), roundType::QUICK);
+    EXPECT_EQ(room.getRecord().getBestRank(), 1);
+    EXPECT_TRUE(room.getTimerSignUpCosts().empty());
+    EXPECT_TRUE(room.getRankAwards().empty());
+
+    // A record that is no object has no fields; the plan, the history and the props stay.
+    room.updateServerData(Json::array());
+    EXPECT_EQ(room.getServerData(), Json::array());
+    EXPECT_EQ(room.getRoundConfigs().getRoundMaxIndex(), 3);
+    EXPECT_EQ(room.getRecord().getBestRank(), 1);
+    EXPECT_EQ(room.getPlayerRank(), 4);
+    room.updateServerData(first);
+    EXPECT_EQ(room.getServerData(), first);
+    EXPECT_EQ(room.getRoundConfigs().getRoundMaxIndex(), 2);
+    EXPECT_EQ(room.getTimerSignUpCosts()[0]->getFeeCost()[0]["amount"], 100);
+}
+
 TEST(StatusCodeEnumsTest, TheStatusesAreThoseThePeerAnswersWith) {
     namespace S = StatusCodeEnums::statusCode;
     using P = peer::PeerTimedMatches;

@@ -215,4 +215,30 @@ TEST(Record, AssignInPlaceEqualsACopy) {
     }
 }
 
+// A released value is null whatever it held, also when it nests far deeper than the depth
+// freed in place (the sanitised build sees any element freed twice or left behind).
+TEST(Record, ReleaseLeavesNullAtAnyDepth) {
+    std::vector<Json> values;
+    values.push_back(nullptr);
+    values.push_back(12);
+    values.push_back("a text longer than fits in place");
+    values.push_back(Json::array({1, "a", Json::array({Json::object()})}));
+    values.push_back({{"fees", {{{"_id", "t1"}, {"costs", {{{"itemId", 0}, {"amount", 100}}}}}}}, {"name", "定时赛"}});
+    Json deep = "bottom";
+    for (int i = 0; i < 200000; ++i) {
+        Json outer = i % 2 ? Json::array() : Json::object();
+        if (i % 2) {
+            outer.push_back(std::move(deep));
+        } else {
+            outer["in"] = std::move(deep);
+        }
+        deep = std::move(outer);
+    }
+    values.push_back(std::move(deep));
+    for (Json& value : values) {
+        Record::release(value);
+        EXPECT_TRUE(value.is_null());
+    }
+}
+
 }  // namespace

@@ -35,22 +35,26 @@ int sortIdOf(const Json& record) {
     return Record::integer(record, "sortId", 0);
 }
 
-// The objects of the list, copied, in the order of their sort ids. Each sort id is read from
-// the copy just made, so the list is read once.
-std::vector<Json> copiedBySortId(const Json& list) {
+// The objects of the list, moved out of it, in the order of their sort ids. Each sort id is
+// read as its object is taken, so the list is read once.
+std::vector<Json> takenBySortId(Json&& list) {
+    if (!list.is_array()) return {};
     std::vector<std::pair<int, Json>> keyed;
     keyed.reserve(list.size());
-    for (const Json& r : list) {
+    for (Json& r : list) {
         if (!r.is_object()) continue;
-        Json copy = r;
-        const int sortId = sortIdOf(copy);
-        keyed.emplace_back(sortId, std::move(copy));
+        const int sortId = sortIdOf(r);
+        keyed.emplace_back(sortId, std::move(r));
     }
     std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<Json> out;
     out.reserve(keyed.size());
     for (auto& [sortId, record] : keyed) out.push_back(std::move(record));
     return out;
+}
+
+std::vector<Json> copiedBySortId(const Json& list) {
+    return takenBySortId(Json(list));
 }
 
 void logLine(const std::string& text) {
@@ -186,6 +190,10 @@ void MallController::processRegionInfo(const Json& reply) {
 }
 
 void MallController::processMallGoodsData(const Json& reply) {
+    if (ok(reply)) processMallGoodsData(Json(reply));
+}
+
+void MallController::processMallGoodsData(Json&& reply) {
     if (!ok(reply)) return;
     goods_.clear();
     regions_.clear();
@@ -194,9 +202,9 @@ void MallController::processMallGoodsData(const Json& reply) {
     if (!Record::find(reply, "goodsList")) return;
     std::vector<int> missing;
     ItemController& items = ItemController::getInstance();
-    // The records are copied first, so that each goods is then made beside its items and after
-    // the goods before it, in the list's order: the goods screens read them in that order.
-    std::vector<Json> records = copiedBySortId(Record::list(reply, "goodsList"));
+    // The records are taken in the list's order, and each goods is then made beside its items
+    // and after the goods before it: the goods screens read them in that order.
+    std::vector<Json> records = takenBySortId(std::move(reply["goodsList"]));
     goods_.reserve(records.size());
     store_.reserve(records.size());
     for (Json& record : records) {

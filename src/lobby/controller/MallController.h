@@ -84,6 +84,8 @@ public:
     void sendGetActivity(Step step = {});
     void processRegionInfo(const Json& reply);
     void processMallGoodsData(const Json& reply);
+    // The reply's goods move into the mall: the stream hands it over as its path's taker.
+    void processMallGoodsData(Json&& reply);
     void processUserLimitInfo(const Json& reply, const std::string& requestId);
     void processUserActivity(const Json& reply, const std::string& requestId);
     void processGetAds(const Json& reply);

@@ -33,6 +33,14 @@ void route(const CallDescriptor& d, void (C::*op)(const Json&, const std::string
         [op](int, const Json& reply, const Json&, const std::string& id) { (C::getInstance().*op)(reply, id); });
 }
 
+// A route that keeps the reply: the path's only taker, run after every other handler of it.
+template <class C>
+void take(const CallDescriptor& d, void (C::*op)(Json&&)) {
+    MessageCenter::getInstance().registerTakingHandler(
+        LobbyWatcher::GROUP, &d,
+        [op](int, Json&& reply, const Json&, const std::string&) { (C::getInstance().*op)(std::move(reply)); });
+}
+
 void routeByHand(const CallDescriptor& d, MessageCenter::Handler fn) {
     MessageCenter::getInstance().registerHandler(LobbyWatcher::GROUP, &d, std::move(fn));
 }
@@ -42,7 +50,7 @@ void routeShopAndMall() {
     route(G::mall_purchaseItem, &ShopController::processShopBuy);
     route(G::mall_getPayData, &ShopController::processShopPay);
     route(G::mall_flushRechargeInfo, &ShopController::updatePay);
-    route(G::mall_getGoodsList, &MallController::processMallGoodsData);
+    take(G::mall_getGoodsList, &MallController::processMallGoodsData);
     route(G::mall_getUserMallLimitInfo, &MallController::processUserLimitInfo);
     route(G::mall_getAds, &MallController::processGetAds);
     route(G::mall_unifiedOrder, &MallController::processGetOrder);

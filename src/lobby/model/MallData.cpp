@@ -33,6 +33,10 @@ MallData::MallData(Json serverData) : serverData_(std::move(serverData)) {
     readAllowances();
 }
 
+MallData::~MallData() {
+    Record::release(serverData_);
+}
+
 std::unique_ptr<MallData> MallData::copy() const {
     auto other = std::make_unique<MallData>(serverData_);
     other->limit_ = limit_;

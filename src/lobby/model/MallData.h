@@ -26,6 +26,8 @@ public:
     explicit MallData(Json serverData);
     MallData(const MallData&) = delete;
     MallData& operator=(const MallData&) = delete;
+    // A mall load releases hundreds of goods at once: each record goes depth first.
+    ~MallData();
 
     // A goods of the same records, count and item configurations, standing on its own.
     std::unique_ptr<MallData> copy() const;

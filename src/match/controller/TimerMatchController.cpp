@@ -253,7 +253,10 @@ void TimerMatchController::updateMatchInfo(Json rooms, std::function<void()> cal
         matchRoomMap_[roomId] = made;
         matchRoomDataMap_[dataId] = made;
     }
-    if (!rooms.empty()) EventUtils::dispatchEvent(MatchEventConfig::MATCH_EVT_TIMER_UPDATE_PEOPLENUM);
+    const bool any = !rooms.empty();
+    // What is left of the reply (the fields the cache already held) is thousands of values.
+    Record::release(rooms);
+    if (any) EventUtils::dispatchEvent(MatchEventConfig::MATCH_EVT_TIMER_UPDATE_PEOPLENUM);
     if (callback) tryCall(callback);
 }
 

@@ -151,7 +151,8 @@ TEST_F(MallControllerTest, ExactHoldingsAskAndTheDeliveryRaisesTheEventAndReward
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(alertShown("购买成功"));
     ASSERT_TRUE(pumpUntil([&] { return openedCount(DisplayUtils::REWARD_PANEL_PATH) == 1; }));
-    EXPECT_EQ(held(), 0) << "the peer took the price and pushed the bag";
+    // The peer pushes the bag after its reply: it may land frames after the delivery.
+    ASSERT_TRUE(pumpUntil([&] { return held() == 0; })) << "the peer took the price and pushed the bag";
     EXPECT_EQ(ItemController::getInstance().getItemCount(0), 10000);
     const Json order = bodyOf(receivedOn("mall.unifiedOrder")[0]);
     EXPECT_EQ(order["payItemId"], kVb);

@@ -53,9 +53,6 @@ protected:
     std::shared_ptr<const Json> sharedPart(const Json& part) const {
         return std::shared_ptr<const Json>(record_, &part);
     }
-    // Replaces the record; the fees and awards still read the one they were built from until
-    // they are rebuilt.
-    void setRecord(std::shared_ptr<const Json> record) { record_ = std::move(record); }
 
 private:
     // The list shared with what keeps it alive: the room's record when it is one of its fields.

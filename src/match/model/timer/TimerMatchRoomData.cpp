@@ -1,6 +1,8 @@
 #include "match/model/timer/TimerMatchRoomData.h"
 
+#include <algorithm>
 #include <memory>
+#include <string_view>
 
 #include "common/config/StatusCodeEnums.h"
 #include "common/controller/ItemController.h"
@@ -18,29 +20,91 @@ const Json* firstCost(const MatchFeeData& fee) {
 
 }  // namespace
 
-TimerMatchRoomData::TimerMatchRoomData(Json record, int index) : MatchBaseRoomData(std::move(record), index) {
-    readRecord();
+TimerMatchRoomData::TimerMatchRoomData(Json record, int index)
+    : TimerMatchRoomData(std::make_shared<Json>(std::move(record)), index) {}
+
+TimerMatchRoomData::TimerMatchRoomData(std::shared_ptr<Json> record, int index)
+    : MatchBaseRoomData(std::shared_ptr<const Json>(record), index), own_(std::move(record)) {
+    readState();
+    readHistory();
+    readPlan();
 }
 
 void TimerMatchRoomData::updateServerData(Json record) {
-    setRecord(std::make_shared<const Json>(std::move(record)));
-    // The awards are rebuilt below; the rank awards made from the old ones go with them.
-    rankAwards_.clear();
-    processFees(MatchFields::list(getServerData(), "fees"));
-    processAwards(MatchFields::list(getServerData(), "awards"));
-    readRecord();
+    const std::vector<std::string> changed = mergeRecord(std::move(record));
+    const auto hasChanged = [&changed](std::string_view key) {
+        return std::find(changed.begin(), changed.end(), key) != changed.end();
+    };
+    if (hasChanged("fees")) processFees(MatchFields::list(getServerData(), "fees"));
+    if (hasChanged("awards")) {
+        // The rank awards point into the awards rebuilt here.
+        rankAwards_.clear();
+        processAwards(MatchFields::list(getServerData(), "awards"));
+    }
+    if (hasChanged("recordInfo")) readHistory();
+    if (hasChanged("roundConfig")) readPlan();
+    readState();
 }
 
-void TimerMatchRoomData::readRecord() {
+std::vector<std::string> TimerMatchRoomData::mergeRecord(Json&& record) {
+    // A history or plan the new record lacks stays, read from a copy of its own.
+    if (Record::find(*own_, "recordInfo") && !Record::find(record, "recordInfo"))
+        history_.updateServerData(keepApart("recordInfo"));
+    if (Record::find(*own_, "roundConfig") && !Record::find(record, "roundConfig"))
+        plan_ = TimerRoundConfigData(keepApart("roundConfig"));
+    Json& mine = *own_;
+    if (!mine.is_object() || !record.is_object()) {
+        mine = std::move(record);
+        return {"fees", "awards", "recordInfo", "roundConfig"};
+    }
+    std::vector<std::string> changed;
+    auto& fields = mine.get_ref<Json::object_t&>();
+    auto& fresh = record.get_ref<Json::object_t&>();
+    for (auto it = fields.begin(); it != fields.end();) {
+        if (fresh.count(it->first)) {
+            ++it;
+            continue;
+        }
+        changed.push_back(it->first);
+        Record::release(it->second);
+        it = fields.erase(it);
+    }
+    for (auto& [key, value] : fresh) {
+        const auto it = fields.find(key);
+        if (it == fields.end()) {
+            changed.push_back(key);
+            fields.emplace(key, std::move(value));
+        } else if (it->second != value) {
+            changed.push_back(key);
+            Record::release(it->second);
+            it->second = std::move(value);
+        }
+    }
+    return changed;
+}
+
+std::shared_ptr<const Json> TimerMatchRoomData::keepApart(const char* key) {
+    // Moving the value keeps its elements where they are: what points into them stays valid.
+    return std::make_shared<const Json>(std::move((*own_)[key]));
+}
+
+void TimerMatchRoomData::readState() {
     const Json& r = getServerData();
     playerCount_ = Record::toInt(Record::field(r, "playerCount"));
-    if (const Json* info = Record::find(r, "recordInfo")) history_.updateServerData(sharedPart(*info));
-    if (const Json* plan = Record::find(r, "roundConfig")) plan_ = TimerRoundConfigData(sharedPart(*plan));
     if (const std::optional<int> bits = Record::toInt(Record::field(r, "playerStatus"))) {
         using namespace MatchEnums;
         status_ = (*bits & (SERVER_STATUS::SINGUP | SERVER_STATUS::GAMEING)) ? PLAYER_STATUS::SIGNUP
                                                                              : PLAYER_STATUS::UNSIGNUP;
     }
+}
+
+void TimerMatchRoomData::readHistory() {
+    if (const Json* info = Record::find(getServerData(), "recordInfo")) history_.updateServerData(sharedPart(*info));
+}
+
+void TimerMatchRoomData::readPlan() {
+    if (const Json* plan = Record::find(getServerData(), "roundConfig"))
+        plan_ = TimerRoundConfigData(sharedPart(*plan));
 }
 
 std::string TimerMatchRoomData::getMatchRoomId() const {

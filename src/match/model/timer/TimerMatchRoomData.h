@@ -23,7 +23,9 @@ public:
     explicit TimerMatchRoomData(Json record, int index = 1);
 
     // A newer record of the same run: the history and the plan stay when it lacks them, the
-    // sign-up state when it lacks `playerStatus`; the props always stay.
+    // sign-up state when it lacks `playerStatus`; the props always stay. The record is changed
+    // in place, field by field: an unchanged field keeps its value and what was read from it
+    // (fees, awards, plan), so a refresh that only moves counts rebuilds and releases little.
     void updateServerData(Json record);
 
     std::string getMatchRoomId() const;
@@ -68,7 +70,18 @@ public:
     Json getDeskInfo() const;
 
 private:
-    void readRecord();
+    TimerMatchRoomData(std::shared_ptr<Json> record, int index);
+    // The counts and the sign-up state, read again at every update.
+    void readState();
+    void readHistory();
+    void readPlan();
+    // The fields of `record` moved into the room's own; the top-level keys that changed.
+    std::vector<std::string> mergeRecord(Json&& record);
+    // A field about to leave the record while a part still reads it: kept alive on its own.
+    std::shared_ptr<const Json> keepApart(const char* key);
+
+    // The room's record, changed in place by updates; the base reads the same one.
+    std::shared_ptr<Json> own_;
 
     std::optional<int> playerCount_;
     std::optional<int> status_;
