@@ -21,6 +21,7 @@
 #include "core/util/ScheduleUtils.h"
 #include "core/util/TimeUtils.h"
 #include "engine/core/LayerColor.h"
+#include "engine/core/Renderer.h"
 #include "engine/draw/Label.h"
 #include "peer/PeerServer.h"
 #include "phz/round/PHZNamespace.h"
@@ -253,8 +254,9 @@ void BM_WholeRoundFrames(benchmark::State& state) {
             logic.push_back(std::chrono::duration<double, std::milli>(updated - start).count());
             drawing.push_back(std::chrono::duration<double, std::milli>(end - updated).count());
             if (slowFrameMs > 0 && all.back() > slowFrameMs)
-                std::fprintf(stderr, "slow frame %zu at %.3f s: update %.2f ms, draw %.2f ms\n", all.size() - 1,
-                             t.hd.director().getTotalTime(), logic.back(), drawing.back());
+                std::fprintf(stderr, "slow frame %zu at %.3f s: update %.2f ms, draw %.2f ms, %lld pixels drawn\n",
+                             all.size() - 1, t.hd.director().getTotalTime(), logic.back(), drawing.back(),
+                             t.hd.director().getRenderer().getRedrawnPixels());
             if (*over) ++after;
         }
         EventUtils::removeAllListeners("bench");
