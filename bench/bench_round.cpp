@@ -8,6 +8,8 @@
 #include <benchmark/benchmark.h>
 
 #include <fstream>
+#include <map>
+#include <string>
 
 #include "BenchStats.h"
 #include "BuildPaths.h"
@@ -70,6 +72,7 @@ void BM_RecordedRoundPushes(benchmark::State& state) {
     hd.pumpUntil([] { return dynamic_cast<PHZGameScene*>(SceneManager::getInstance().getRunScene()); }, 0.f);
 
     std::vector<double> perPush;
+    std::map<std::string, std::vector<double>> byPath;
     for (auto _ : state) {
         for (const Json& push : pushes) {
             state.PauseTiming();
@@ -77,6 +80,7 @@ void BM_RecordedRoundPushes(benchmark::State& state) {
             state.ResumeTiming();
             const auto one = bench::timeEach(1, [&] { handle(push); });
             perPush.push_back(one.front());
+            byPath[push["path"].get<std::string>()].push_back(one.front());
         }
         state.PauseTiming();
         hd.advance(kResultSeconds);
@@ -93,6 +97,9 @@ void BM_RecordedRoundPushes(benchmark::State& state) {
     state.counters["median_us_per_push"] = bench::median(perPush);
     state.counters["p99_us_per_push"] = bench::percentile(perPush, 0.99);
     state.counters["worst_us_per_push"] = worst;
+    // Which pushes the time goes to: the worst of each path.
+    for (const auto& [path, us] : byPath)
+        state.counters["worst_us_" + path.substr(path.find('.') + 1)] = bench::percentile(us, 1.0);
     state.counters["events"] = benchmark::Counter(events, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_RecordedRoundPushes)->Unit(benchmark::kMicrosecond);
