@@ -1,10 +1,15 @@
 // The round engine without views: a recorded three-player round's pushes, one after another,
 // through the handler group's entry into the push queue, the records, the game events and the
 // ting checks that the decision flow runs (after each batch of made decisions, and for the own
-// player's put phase). Reports the time per push: mean, worst and the whole round.
+// player's put phase). Plays tests/scenarios/round_three.json's recorded round (its second rule)
+// again and again, with the table running between pushes as it does in play: the recorded gap
+// before each push, and the result's time on screen after the round. Reports the time per
+// push: mean, worst and the whole round.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
+#include <map>
+#include <string>
 
 #include "BenchStats.h"
 #include "BuildPaths.h"
@@ -47,6 +52,9 @@ void handle(const Json& push) {
     if (path == "room.observe" && offersOwnPut(push["body"])) ns.tingCtl->checkTing(true);
 }
 
+// How long the result of a round stands before the next round's deal.
+constexpr double kResultSeconds = 7.0;
+
 void BM_RecordedRoundPushes(benchmark::State& state) {
     eng::test::HeadlessDirector hd;
     AppConfig::applyDesignResolution(hd.director());
@@ -64,11 +72,19 @@ void BM_RecordedRoundPushes(benchmark::State& state) {
     hd.pumpUntil([] { return dynamic_cast<PHZGameScene*>(SceneManager::getInstance().getRunScene()); }, 0.f);
 
     std::vector<double> perPush;
+    std::map<std::string, std::vector<double>> byPath;
     for (auto _ : state) {
         for (const Json& push : pushes) {
+            state.PauseTiming();
+            hd.advance(push.value("gapMs", 0) / 1000.0);
+            state.ResumeTiming();
             const auto one = bench::timeEach(1, [&] { handle(push); });
             perPush.push_back(one.front());
+            byPath[push["path"].get<std::string>()].push_back(one.front());
         }
+        state.PauseTiming();
+        hd.advance(kResultSeconds);
+        state.ResumeTiming();
     }
     double total = 0;
     double worst = 0;
@@ -81,6 +97,9 @@ void BM_RecordedRoundPushes(benchmark::State& state) {
     state.counters["median_us_per_push"] = bench::median(perPush);
     state.counters["p99_us_per_push"] = bench::percentile(perPush, 0.99);
     state.counters["worst_us_per_push"] = worst;
+    // Which pushes the time goes to: the worst of each path.
+    for (const auto& [path, us] : byPath)
+        state.counters["worst_us_" + path.substr(path.find('.') + 1)] = bench::percentile(us, 1.0);
     state.counters["events"] = benchmark::Counter(events, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_RecordedRoundPushes)->Unit(benchmark::kMicrosecond);

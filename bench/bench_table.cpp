@@ -5,6 +5,7 @@
 // main thread's time from a "room.observe" push to the choice bar drawn.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +22,7 @@
 #include "core/util/ScheduleUtils.h"
 #include "core/util/TimeUtils.h"
 #include "engine/core/LayerColor.h"
+#include "engine/core/Renderer.h"
 #include "engine/draw/Label.h"
 #include "peer/PeerServer.h"
 #include "phz/round/PHZNamespace.h"
@@ -253,8 +255,9 @@ void BM_WholeRoundFrames(benchmark::State& state) {
             logic.push_back(std::chrono::duration<double, std::milli>(updated - start).count());
             drawing.push_back(std::chrono::duration<double, std::milli>(end - updated).count());
             if (slowFrameMs > 0 && all.back() > slowFrameMs)
-                std::fprintf(stderr, "slow frame %zu at %.3f s: update %.2f ms, draw %.2f ms\n", all.size() - 1,
-                             t.hd.director().getTotalTime(), logic.back(), drawing.back());
+                std::fprintf(stderr, "slow frame %zu at %.3f s: update %.2f ms, draw %.2f ms, %lld pixels drawn\n",
+                             all.size() - 1, t.hd.director().getTotalTime(), logic.back(), drawing.back(),
+                             t.hd.director().getRenderer().getRedrawnPixels());
             if (*over) ++after;
         }
         EventUtils::removeAllListeners("bench");
@@ -289,6 +292,12 @@ void BM_ObserveToChoiceBarDrawn(benchmark::State& state) {
     t.hd.pumpUntil([&t] { return t.scene() != nullptr; }, 0.f);
     t.hd.advance(4);
     phz::ActionOptions* bar = phz::PHZTableLayers::of(*t.scene())->options();
+    if (getenv("F69_WARM")) {
+        bar->setVisible(true);
+        t.hd.stepFrames(20);
+        bar->setVisible(false);
+        t.hd.stepFrames(1);
+    }
     std::vector<double> all, logic, draw;
     int id = 100;
     for (auto _ : state) {
@@ -320,6 +329,10 @@ void BM_ObserveToChoiceBarDrawn(benchmark::State& state) {
     }
     state.counters["worst_ms"] = bench::percentile(all, 1.0);
     state.counters["median_ms"] = bench::median(all);
+    state.counters["first_ms"] = all.front();
+    state.counters["worst_at"] = static_cast<double>(std::max_element(all.begin(), all.end()) - all.begin());
+    state.counters["worst_logic_ms"] = bench::percentile(logic, 1.0);
+    state.counters["worst_draw_ms"] = bench::percentile(draw, 1.0);
     // The push's handling up to the bar shown, and the frame that draws it.
     state.counters["logic_median_ms"] = bench::median(logic);
     state.counters["draw_median_ms"] = bench::median(draw);

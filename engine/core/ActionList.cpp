@@ -27,11 +27,16 @@ void ActionList::finish(Entry& e) {
     e.action->stop();
 }
 
+size_t ActionList::indexOf(uint64_t id) const {
+    // Entries keep the order they were added in, and ids grow with each addition.
+    auto it = std::lower_bound(entries_.begin(), entries_.end(), id,
+                               [](const Entry& e, uint64_t wanted) { return e.id < wanted; });
+    return it != entries_.end() && it->id == id ? static_cast<size_t>(it - entries_.begin()) : entries_.size();
+}
+
 void ActionList::stop(uint64_t id) {
-    for (Entry& e : entries_) {
-        if (e.id == id) finish(e);
-    }
-    if (updating_ == 0) compact();
+    if (const size_t i = indexOf(id); i < entries_.size()) finish(entries_[i]);
+    if (updating_ == 0) compactIfSparse();
 }
 
 void ActionList::stopByTag(int tag) {
@@ -41,7 +46,7 @@ void ActionList::stopByTag(int tag) {
             break;
         }
     }
-    if (updating_ == 0) compact();
+    if (updating_ == 0) compactIfSparse();
 }
 
 void ActionList::clear() {
@@ -51,7 +56,8 @@ void ActionList::clear() {
 }
 
 bool ActionList::contains(uint64_t id) const {
-    return std::any_of(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id && e.alive; });
+    const size_t i = indexOf(id);
+    return i < entries_.size() && entries_[i].alive;
 }
 
 Action* ActionList::findByTag(int tag) const {
@@ -92,6 +98,12 @@ bool ActionList::step(Action& action, float dt) {
         stepped = true;
     });
     return stepped;
+}
+
+void ActionList::compactIfSparse() {
+    // Stopping many actions one by one would move the rest each time: the dead wait until
+    // they are as many as the living, or the next update.
+    if (entries_.size() - alive_ > alive_) compact();
 }
 
 void ActionList::compact() {

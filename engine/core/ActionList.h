@@ -39,10 +39,13 @@ private:
         bool alive = true;
         bool fresh = true;
     };
+    // The entry of `id`, or the entry count when there is none.
+    size_t indexOf(uint64_t id) const;
     void finish(Entry& e);
     // False when the step threw (reported to the director).
     bool step(Action& action, float dt);
     void compact();
+    void compactIfSparse();
 
     Node& owner_;
     std::vector<Entry> entries_;

@@ -6,12 +6,31 @@
 #include <cassert>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Log.h"
 
 namespace eng {
 
 namespace {
+
+// True when `sdl` is a GL renderer whose GL is a software rasteriser (Mesa's llvmpipe or
+// softpipe, as a machine without a GPU, or a virtual display, gives a window): SDL's own
+// software renderer draws this engine's retained frames several times faster than that.
+bool drawsWithSoftwareGl(SDL_Renderer* sdl) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(sdl, &info) != 0 || std::string_view(info.name).find("opengl") == std::string_view::npos)
+        return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned kGlRenderer = 0x1F01;
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    const std::string_view gl = name ? reinterpret_cast<const char*>(name) : "";
+    for (std::string_view soft : {"llvmpipe", "softpipe", "Software Rasterizer"})
+        if (gl.find(soft) != std::string_view::npos) return true;
+    return false;
+}
+
 // Directors alive, oldest first; tests may hold several and drop them in any order.
 std::vector<Director*>& liveDirectors() {
     static std::vector<Director*> all;
@@ -74,10 +93,18 @@ void Director::createWindow() {
     if (window_ == nullptr) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     sdlRenderer_ = SDL_CreateRenderer(
         window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
-    if (sdlRenderer_ == nullptr) {
+    if (sdlRenderer_ != nullptr && drawsWithSoftwareGl(sdlRenderer_)) {
+        logInfo("the accelerated renderer draws with a software GL: using SDL's software renderer");
+        SDL_DestroyRenderer(sdlRenderer_);
+        sdlRenderer_ = nullptr;
+        // The window's own pixels back the software renderer, not a texture of yet another GL
+        // renderer (SDL's default where one exists). A value set in the environment still wins.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    } else if (sdlRenderer_ == nullptr) {
         logInfo(std::string("no accelerated renderer, using software: ") + SDL_GetError());
-        sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     }
+    if (sdlRenderer_ == nullptr)
+        sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     if (sdlRenderer_ == nullptr) throw std::runtime_error(std::string("cannot create a renderer: ") + SDL_GetError());
     SDL_GetWindowSizeInPixels(window_, &frameW_, &frameH_);
     recreateFrameTexture();

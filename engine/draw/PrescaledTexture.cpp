@@ -13,8 +13,35 @@
 
 namespace eng {
 
+namespace {
+
+// `upright` as seen after `turns` quarter turns anticlockwise (1) or clockwise (3), rows from
+// the top.
+Image turned(const Image& upright, int turns) {
+    if (turns == 0) return upright;
+    const int w = upright.width(), h = upright.height();
+    Image out(h, w);
+    for (int v = 0; v < w; ++v) {
+        for (int u = 0; u < h; ++u) out.set(u, v, turns == 1 ? upright.at(w - 1 - v, u) : upright.at(v, h - 1 - u));
+    }
+    return out;
+}
+
+}  // namespace
+
+int PrescaledTexture::quarterTurns(const AffineTransform& t) {
+    // Turns by a quarter leave cosines of a few float ulps rather than exact zeros.
+    const float tiny = 1e-5f * (std::fabs(t.a) + std::fabs(t.b) + std::fabs(t.c) + std::fabs(t.d));
+    const auto zero = [tiny](float v) { return std::fabs(v) <= tiny; };
+    if (zero(t.b) && zero(t.c) && t.a > 0.f && t.d > 0.f) return 0;
+    if (!zero(t.a) || !zero(t.d)) return -1;
+    if (t.b > 0.f && t.c < 0.f) return 1;
+    if (t.b < 0.f && t.c > 0.f) return 3;
+    return -1;
+}
+
 bool PrescaledTexture::wanted(SDL_Renderer* renderer, const AffineTransform& t) {
-    if (!renderer || t.b != 0.f || t.c != 0.f || t.a <= 0.f || t.d <= 0.f) return false;
+    if (!renderer || quarterTurns(t) < 0) return false;
     SDL_RendererInfo info;
     return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
@@ -25,20 +52,44 @@ std::uint64_t PrescaledTexture::mix(std::uint64_t key, double value) {
     return (key ^ bits) * 1099511628211ull + 0x9E3779B97F4A7C15ull;
 }
 
+PrescaledTexture::Cover PrescaledTexture::coverOf(const AffineTransform& nodeToWorld, const Rect& local,
+                                                  float pixelsPerPoint) {
+    // Opposite corners bound the box under any quarter turn.
+    const Vec2 a = nodeToWorld.apply(local.origin);
+    const Vec2 b = nodeToWorld.apply(Vec2{local.getMaxX(), local.getMaxY()});
+    const float x0 = std::round(std::min(a.x, b.x) * pixelsPerPoint),
+                y0 = std::round(std::min(a.y, b.y) * pixelsPerPoint);
+    const float x1 = std::round(std::max(a.x, b.x) * pixelsPerPoint),
+                y1 = std::round(std::max(a.y, b.y) * pixelsPerPoint);
+    return Cover{x0, y0, static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
+}
+
+bool PrescaledTexture::upright(const AffineTransform& nodeToWorld, const Cover& cover, Size unscaled) {
+    return quarterTurns(nodeToWorld) == 0 && cover.width == static_cast<int>(unscaled.width) &&
+           cover.height == static_cast<int>(unscaled.height);
+}
+
+Texture2D* PrescaledTexture::copyFor(Renderer& renderer, const AffineTransform& nodeToWorld, const Cover& cover,
+                                     std::uint64_t content, const Make& make, PrescaledCache* shared, bool& deferred) {
+    const int turns = quarterTurns(nodeToWorld);
+    if (turns == 0) return get(renderer, content, cover.width, cover.height, make, shared, deferred);
+    // The turned copy is made from the upright picture at the turned size.
+    const Make turnedMake = [&make, turns](int w, int h) { return turned(make(h, w), turns); };
+    return get(renderer, mix(content, turns), cover.width, cover.height, turnedMake, shared, deferred);
+}
+
 bool PrescaledTexture::draw(Renderer& renderer, const AffineTransform& nodeToWorld, const Rect& local,
                             float pixelsPerPoint, Size unscaled, std::uint64_t content, Color4B color, BlendMode blend,
                             const Make& make, PrescaledCache* shared) {
-    const Vec2 lo = nodeToWorld.apply(local.origin);
-    const Vec2 hi = nodeToWorld.apply(Vec2{local.getMaxX(), local.getMaxY()});
-    const float x0 = std::round(lo.x * pixelsPerPoint), y0 = std::round(lo.y * pixelsPerPoint);
-    const float x1 = std::round(hi.x * pixelsPerPoint), y1 = std::round(hi.y * pixelsPerPoint);
-    const int w = static_cast<int>(x1 - x0), h = static_cast<int>(y1 - y0);
-    if (w == static_cast<int>(unscaled.width) && h == static_cast<int>(unscaled.height)) {
+    const Cover c = coverOf(nodeToWorld, local, pixelsPerPoint);
+    const float x0 = c.x0, y0 = c.y0;
+    const int w = c.width, h = c.height;
+    if (upright(nodeToWorld, c, unscaled)) {
         texture_.reset();
         return false;
     }
     bool deferred = false;
-    Texture2D* texture = get(renderer, content, w, h, make, shared, deferred);
+    Texture2D* texture = copyFor(renderer, nodeToWorld, c, content, make, shared, deferred);
     if (deferred) return true;
     if (!texture) return false;
     const Rect world(x0 / pixelsPerPoint, y0 / pixelsPerPoint, w / pixelsPerPoint, h / pixelsPerPoint);

@@ -20,11 +20,17 @@ class Texture2D;
 // SDL's software renderer blends a stretched texture far more slowly than one drawn
 // at its own size, so on that renderer sprites keep a copy resized to the pixels they
 // cover and draw it unstretched. The copy is remade only when what it shows or its
-// pixel size changes. Other renderers stretch on the GPU and never ask for a copy.
+// pixel size changes. A picture turned by a quarter (a card lying on its side) is drawn
+// from a copy turned as well, since the software renderer's turned drawing is slower still.
+// Other renderers stretch on the GPU and never ask for a copy.
 class PrescaledTexture {
 public:
-    // True on a software renderer for transforms that neither rotate, skew nor mirror.
+    // True on a software renderer for transforms that neither skew nor mirror, and rotate by
+    // a quarter turn at most (either way).
     static bool wanted(SDL_Renderer* renderer, const AffineTransform& nodeToWorld);
+    // How a transform turns: 0 upright, 1 a quarter turn anticlockwise, 3 clockwise; -1 for
+    // any other turn, skew or mirror.
+    static int quarterTurns(const AffineTransform& nodeToWorld);
 
     using Make = std::function<Image(int width, int height)>;
 
@@ -48,6 +54,18 @@ public:
     static std::uint64_t mix(std::uint64_t key, double value);
 
 private:
+    // The whole pixels `local` covers under `nodeToWorld`: lower-left corner and size.
+    struct Cover {
+        float x0, y0;
+        int width, height;
+    };
+    static Cover coverOf(const AffineTransform& nodeToWorld, const Rect& local, float pixelsPerPoint);
+    // An upright picture covering its own size: drawn as it is, without a copy.
+    static bool upright(const AffineTransform& nodeToWorld, const Cover& cover, Size unscaled);
+    // The copy of `content` covering `cover` under `nodeToWorld` (see get), or nullptr.
+    Texture2D* copyFor(Renderer& renderer, const AffineTransform& nodeToWorld, const Cover& cover,
+                       std::uint64_t content, const Make& make, PrescaledCache* shared, bool& deferred);
+
     // Copies of at least this many pixels cost milliseconds to make and wait for the budget.
     static constexpr long long kPacedPixels = 256 * 256;
 

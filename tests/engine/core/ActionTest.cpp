@@ -205,6 +205,34 @@ TEST_F(ActionTest, StopByHandleAndTagAndActionsEndWithTheirNode) {
     EXPECT_EQ(calls, 0);
 }
 
+// Handles stopped in any order, with stopped entries still waiting to be cleared away and new
+// actions added among them, stop exactly their own action; a handle stopped twice changes nothing.
+TEST_F(ActionTest, ManyHandlesStoppedOneByOneStopOnlyTheirOwnAction) {
+    constexpr int kCount = 200;
+    std::vector<int> fired(kCount * 2, 0);
+    std::vector<ActionHandle> handles;
+    auto add = [&](int i) {
+        handles.push_back(
+            node.runAction(Sequence::create(mk<DelayTime>(0.5f), mk<CallFunc>([&fired, i] { ++fired[i]; }))));
+    };
+    for (int i = 0; i < kCount; ++i) add(i);
+    // Every third one, from the back, then every other of the rest from the front.
+    for (int i = kCount - 1; i >= 0; i -= 3) node.stopAction(handles[i]);
+    for (int i = 0; i < kCount; i += 2) node.stopAction(handles[i]);
+    for (int i = kCount; i < kCount * 2; ++i) add(i);
+    node.stopAction(handles[kCount - 1]);
+    auto stopped = [](int i) { return i < kCount && ((kCount - 1 - i) % 3 == 0 || i % 2 == 0); };
+    size_t running = 0;
+    for (int i = 0; i < kCount * 2; ++i) {
+        EXPECT_EQ(handles[i].isActive(), !stopped(i)) << i;
+        running += stopped(i) ? 0 : 1;
+    }
+    EXPECT_EQ(node.getNumberOfRunningActions(), running);
+    frames(40);
+    for (int i = 0; i < kCount * 2; ++i) EXPECT_EQ(fired[i], stopped(i) ? 0 : 1) << i;
+    EXPECT_EQ(node.getNumberOfRunningActions(), 0u);
+}
+
 TEST_F(ActionTest, RemoveSelfWaitsForTheRemovalPointOfTheFrame) {
     bool seenInTree = false;
     auto& parent = scene().addChild(mk<Node>());

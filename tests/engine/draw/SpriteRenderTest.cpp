@@ -80,6 +80,36 @@ TEST_F(SpriteRenderTest, RotatedAndTrimmedFramesLandWhereAnUprightCopyWould) {
         }
 }
 
+// A picture turned by a quarter either way, stretched, shows what an upright picture of the
+// turned pixels shows; the two turns of one picture at one size do not share a copy.
+TEST_F(SpriteRenderTest, QuarterTurnedSpritesShowTheTurnedPicture) {
+    const Image picture = testPicture();
+    const Image clockwise = rotatedClockwise(picture);
+    const Image anticlockwise = rotatedClockwise(rotatedClockwise(clockwise));
+    // The 60 x 40 box centred at (60, 50), one sample per 10 x 10 cell, top row first.
+    auto drawCentred = [&](const Image& pixels, float rotation) {
+        auto& sprite = scene().addChild(Sprite::createWithTexture(std::make_shared<Texture2D>(pixels, "pic")));
+        sprite.setPosition(60, 50);
+        sprite.setScale(10);
+        sprite.setRotation(rotation);
+        redraw();
+        std::vector<Image::Pixel> out;
+        for (int row = 0; row < 4; ++row)
+            for (int col = 0; col < 6; ++col) out.push_back(probe(30 + col * 10 + 5, 30 + (3 - row) * 10 + 5));
+        sprite.removeFromParent();
+        return out;
+    };
+    const auto clockwiseReference = drawCentred(clockwise, 0);
+    const auto anticlockwiseReference = drawCentred(anticlockwise, 0);
+    EXPECT_EQ(clockwiseReference[0], picture.at(0, 5));
+    EXPECT_NE(clockwiseReference, anticlockwiseReference);
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(drawCentred(picture, 90), clockwiseReference) << round;
+        EXPECT_EQ(drawCentred(picture, -90), anticlockwiseReference) << round;
+        EXPECT_EQ(drawCentred(picture, 270), anticlockwiseReference) << round;
+    }
+}
+
 // Stretched sprites of one picture at one size share one resized copy, and a sprite made after
 // the picture's pixels were replaced shows the new pixels, not the copy of the old ones.
 TEST_F(SpriteRenderTest, ResizedCopiesAreSharedButNeverOutliveThePixels) {

@@ -172,8 +172,14 @@ void DeskLayout::eachSeat(const char* what, const std::function<void(int, Player
 // --- clocks ---
 
 void DeskLayout::showCutDownByAgentId(int agentId, int64_t deadline) {
-    stopAllCutDownClock();
-    if (PlayerBase* seat = getPlayer(agentId)) seat->setCutDownClock(deadline);
+    PlayerBase* turn = getPlayer(agentId);
+    // Every push of a turn names its deadline again: a clock already counting to it goes on,
+    // instead of its label and countdown being made anew for the same picture.
+    const bool running = turn && turn->countsDownTo(deadline);
+    eachSeat("DeskLayout:stopCutDownClock", [turn, running](int, PlayerBase& seat) {
+        if (!running || &seat != turn) seat.stopCutDownClock();
+    });
+    if (turn && !running) turn->setCutDownClock(deadline);
 }
 
 void DeskLayout::stopAllCutDownClock() {

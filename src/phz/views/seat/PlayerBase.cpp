@@ -178,6 +178,7 @@ void PlayerBase::setClockVisible(bool on) {
 
 void PlayerBase::_setCutDownClock(int64_t deadline) {
     setClockVisible(true);
+    clockDeadline_ = deadline;
     clockTick_ = schedule([this, deadline](float) { tickClock(deadline); }, kClockTick);
     tickClock(deadline);
 }

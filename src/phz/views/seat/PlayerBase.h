@@ -72,6 +72,8 @@ public:
     // countdown and the numeric clock.
     void setCutDownClock(int64_t deadline);
     void stopCutDownClock();
+    // The numeric clock runs towards `deadline`.
+    bool countsDownTo(int64_t deadline) const { return clockTick_.isActive() && clockDeadline_ == deadline; }
     void updateCurrency();
     void setOnlineStatus();
     void updateNick();
@@ -123,6 +125,7 @@ private:
     std::string avatarUrl_;
     std::string avatarFrame_;
     int64_t cutDownTime_ = 0;
+    int64_t clockDeadline_ = 0;
     eng::TimerHandle clockTick_;
 };
 

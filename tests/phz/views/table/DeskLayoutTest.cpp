@@ -157,6 +157,37 @@ TEST_F(DeskLayoutTest, OneClockRunsAtATimeAndStaysUpWhenItRunsOut) {
     EXPECT_FALSE(shown(own, "clock"));
 }
 
+// Each push of a turn names its deadline again: the running clock goes on as it was (no label
+// drawn anew, the same countdown around the avatar), while a new deadline or another seat's turn
+// starts the clock afresh.
+TEST_F(DeskLayoutTest, APushRepeatingTheTurnsDeadlineLeavesItsClockRunning) {
+    phz::DeskLayout& desk = enter(room_records::threeSeats(kCode));
+    phz::PlayerBase& right = *desk.getPlayer(2);
+    phz::PlayerBase& own = *desk.getPlayer(1);
+    const int64_t deadline = TimeUtils::getServerTime() + 12;
+    cutDown(2, deadline);
+    const eng::Node* countdown = right.node("circleRoot")->getChildren().at(0).get();
+    const auto rasterised = eng::Label::rasterizationCount();
+    advance(0.2);
+    cutDown(2, deadline);
+    cutDown(2, deadline);
+    EXPECT_EQ(eng::Label::rasterizationCount(), rasterised);
+    ASSERT_EQ(right.node("circleRoot")->getChildrenCount(), 1u);
+    EXPECT_EQ(right.node("circleRoot")->getChildren().at(0).get(), countdown);
+    EXPECT_TRUE(right.countsDownTo(deadline));
+    advance(1.0);
+    EXPECT_EQ(text(right, "clock/txt"), "11");
+
+    cutDown(2, deadline + 5);
+    EXPECT_TRUE(right.countsDownTo(deadline + 5));
+    EXPECT_EQ(text(right, "clock/txt"), "16");
+    cutDown(1, deadline);
+    EXPECT_FALSE(shown(right, "clock"));
+    EXPECT_FALSE(right.countsDownTo(deadline + 5));
+    EXPECT_EQ(right.node("circleRoot")->getChildrenCount(), 0u);
+    EXPECT_TRUE(own.countsDownTo(deadline));
+}
+
 // The next round's room push keeps the seat of every player who sits where they sat and shows
 // the new record on it: new dealer, score and name, clocks stopped, offline mark gone; a player
 // now sitting elsewhere gets a new seat. The kept seats look as seats built anew would.
