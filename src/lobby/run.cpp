@@ -5,6 +5,7 @@
 #include "core/manager/SceneManager.h"
 #include "engine/core/Director.h"
 #include "lobby/controller/ActivityController.h"
+#include "lobby/controller/CustomerController.h"
 #include "lobby/controller/GoldLobbyController.h"
 #include "lobby/controller/GoldTransferController.h"
 #include "lobby/controller/HeadController.h"
@@ -118,6 +119,7 @@ void lobby::createServices(eng::Director& director) {
     director.createService<HeadController>();
     director.createService<GoldTransferController>();
     director.createService<LobbyTaskController>();
+    director.createService<CustomerController>();
 }
 
 void lobby::run() {
