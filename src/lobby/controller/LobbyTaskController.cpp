@@ -54,7 +54,8 @@ std::set<int> LobbyTaskController::activeTags() {
     std::set<int> tags;
     const MiniGameController* games = MiniGameController::find();
     if (!games) return tags;
-    for (const auto& [tag, on] : games->getActiveEverydayTaskTagsMap().items()) {
+    const Json active = games->getActiveEverydayTaskTagsMap();
+    for (const auto& [tag, on] : active.items()) {
         if (std::optional<int> n = Record::toInt(Json(tag))) tags.insert(*n);
     }
     return tags;

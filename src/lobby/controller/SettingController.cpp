@@ -6,9 +6,11 @@
 #include "engine/services/FileUtils.h"
 #include "engine/services/KeyValueStore.h"
 
-SettingController::SettingController(eng::Director& director) : Service(director), director_(director) {
-    audioType_ =
-        static_cast<int>(director.getService<eng::KeyValueStore>().getIntegerForKey(AUDIO_TYPE_KEY, LOCAL_AUDIO));
+SettingController::SettingController(eng::Director& director) : Service(director), director_(director) {}
+
+void SettingController::firstReach() {
+    auto& store = director_.getService<eng::KeyValueStore>();
+    audioType_ = static_cast<int>(store.getIntegerForKey(AUDIO_TYPE_KEY, LOCAL_AUDIO));
 }
 
 void SettingController::setAudioType(int type) {

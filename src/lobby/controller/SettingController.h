@@ -10,7 +10,7 @@ class Director;
 
 // The lobby's voice choice (kept in the key-value store), the clearing of the downloaded
 // pictures and voice recordings, and the opener of the lobby settings dialog. The voice type
-// is read once, when the controller is made. One per director (getInstance), main thread only.
+// is read once, on the controller's first use. One per director (getInstance), main thread only.
 class SettingController : public Service<SettingController> {
 public:
     static constexpr int LOCAL_AUDIO = 0;
@@ -32,6 +32,10 @@ public:
     void openLobbySetPanel();
 
 private:
+    friend class Service<SettingController>;
+    // The store is read on first use: the start may still move the writable folder before.
+    void firstReach();
+
     eng::Director& director_;
     int audioType_ = LOCAL_AUDIO;
 };

@@ -4,8 +4,8 @@
 #include "common/config/CMNEventConfig.h"
 #include "common/controller/ItemController.h"
 #include "common/init.h"
-#include "common/model/ItemData.h"
 #include "common/model/CurrentUser.h"
+#include "common/model/ItemData.h"
 #include "common/model/UserData.h"
 #include "common/views/DisplayUtils.h"
 #include "core/event/EventCallbacks.h"
@@ -207,7 +207,8 @@ void UserInfoController::processModifyUserInfo(const Json& reply) {
 void UserInfoController::getPhoneMsgCode(const std::string& phone) {
     if (!goodPhone(phone)) return;
     DisplayUtils::showLoading();
-    MessageCenter::getInstance().sendMsg(&G::player_checkPhone, {{"phone", phone}, {"gameId", common::SERVER_GAME_ID()}});
+    MessageCenter::getInstance().sendMsg(&G::player_checkPhone,
+                                         {{"phone", phone}, {"gameId", common::SERVER_GAME_ID()}});
 }
 
 void UserInfoController::processPhoneMsgCode(const Json& reply) {

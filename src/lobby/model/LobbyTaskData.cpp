@@ -66,8 +66,8 @@ void LobbyTaskData::addTaskNode(int status, Task task) {
             return;
         case kOrdinary: {
             // The front entry stays first whatever follows it.
-            auto share = std::find_if(into->begin() + 1, into->end(),
-                                      [](const Task& t) { return t->getTaskType() == kShare; });
+            auto share =
+                std::find_if(into->begin() + 1, into->end(), [](const Task& t) { return t->getTaskType() == kShare; });
             into->insert(share, std::move(task));
             return;
         }
