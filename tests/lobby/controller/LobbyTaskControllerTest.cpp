@@ -12,9 +12,16 @@ using T = LobbyTaskController;
 const std::string kAward = T::AWARD_PANEL;
 
 Json task(int id, int type, int status, Json awards = Json::array(), Json extra = Json::object()) {
-    return {{"id", id},        {"type", type},           {"status", status},       {"current", status ? 1 : 0},
-            {"target", 1},     {"repetition", 1},        {"completeTimes", 0},     {"awards", std::move(awards)},
-            {"adAwards", {{{"itemId", 108}, {"num", 9}}}}, {"extraType", std::move(extra)}};
+    return {{"id", id},
+            {"type", type},
+            {"status", status},
+            {"current", status ? 1 : 0},
+            {"target", 1},
+            {"repetition", 1},
+            {"completeTimes", 0},
+            {"awards", std::move(awards)},
+            {"adAwards", {{{"itemId", 108}, {"num", 9}}}},
+            {"extraType", std::move(extra)}};
 }
 
 Json granted(int id, int status = 2) {
@@ -67,12 +74,13 @@ TEST_F(LobbyTaskControllerTest, TakeAllListsEveryClaimableTaskOnlyWhenAShareTask
 }
 
 TEST_F(LobbyTaskControllerTest, GrantedAwardsAreSummedByItemInFirstAppearanceOrder) {
-    list({task(1, 1, 1, {{{"itemId", 19}, {"num", 100}}}), task(2, 1, 1, {{{"itemId", 19}, {"num", 50}}, {{"itemId", 108}, {"num", 1}}}),
+    list({task(1, 1, 1, {{{"itemId", 19}, {"num", 100}}}),
+          task(2, 1, 1, {{{"itemId", 19}, {"num", 50}}, {{"itemId", 108}, {"num", 1}}}),
           task(3, 1, 1, {{{"itemId", 7}, {"num", 1}}})});
     tasks().requestGetAwards();
     settle();
-    reply("task.takeAwards", {{"statusCode", 0},
-                              {"awardResult", {granted(1), granted(2), {{"id", 3}, {"status", 2}, {"errMsg", "no"}}}}});
+    reply("task.takeAwards",
+          {{"statusCode", 0}, {"awardResult", {granted(1), granted(2), {{"id", 3}, {"status", 2}, {"errMsg", "no"}}}}});
     settle();
     EXPECT_EQ(openings(kAward), (std::vector<Json>{{{{"itemId", 19}, {"num", 150}}, {{"itemId", 108}, {"num", 1}}}}));
     EXPECT_EQ(toasts(), std::vector<std::string>{T::CLAIMED_TEXT});

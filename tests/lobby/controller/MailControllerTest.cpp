@@ -72,8 +72,9 @@ TEST_F(MailControllerTest, PushesMergeByIdAndFullListsReplaceTheTab) {
     EXPECT_EQ(ids(), (std::vector<int>{2, 1})) << "newest first";
     const int64_t stamp = mails().getDataSyncTime(M::SYS_MAILS);
     EXPECT_GT(stamp, 0);
-    push("mail.flushZpMail", {{"mails", {mail(1, "2020-01-05 00:00:00", false), mail(3, "2020-01-04 00:00:00", false),
-                                         mail(3, "2020-01-02 00:00:00", false)}}});
+    push("mail.flushZpMail", {{"mails",
+                               {mail(1, "2020-01-05 00:00:00", false), mail(3, "2020-01-04 00:00:00", false),
+                                mail(3, "2020-01-02 00:00:00", false)}}});
     settle();
     EXPECT_EQ(ids(), (std::vector<int>{1, 2, 3})) << "one record per id, the later object kept";
     EXPECT_FALSE(mails().getMailList().front()->isReaded());
@@ -82,8 +83,9 @@ TEST_F(MailControllerTest, PushesMergeByIdAndFullListsReplaceTheTab) {
 }
 
 TEST_F(MailControllerTest, ClaimsOpenTheAttachmentsOfTheMailsTheServerNamed) {
-    inbox({mail(1, "2020-01-01 00:00:00", false, true, "19=5&&2623"), mail(2, "2020-01-02 00:00:00", true, true, "19=7"),
-           mail(3, "2020-01-03 00:00:00", true, true, ""), mail(4, "2020-01-04 00:00:00", true)});
+    inbox({mail(1, "2020-01-01 00:00:00", false, true, "19=5&&2623"),
+           mail(2, "2020-01-02 00:00:00", true, true, "19=7"), mail(3, "2020-01-03 00:00:00", true, true, ""),
+           mail(4, "2020-01-04 00:00:00", true)});
     mails().receiveAll();
     settle();
     EXPECT_EQ(bodies("mail.receiveZpMails").back(), Json({{"mailIds", {3, 2, 1}}})) << "award mails, read or not";

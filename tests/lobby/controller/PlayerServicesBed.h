@@ -16,12 +16,13 @@
 class PlayerServicesBed : public LobbyRoomBed {
 protected:
     PlayerServicesBed() {
-        for (const char* path : {"lobby.views.panel.userInfo.UserInfoPanel", "lobby.views.panel.userInfo.ModifySexPanel",
-                                 "lobby.views.panel.userInfo.ModifyHeadPanel", "lobby.views.panel.userInfo.ModifyNickPanel",
-                                 "lobby.views.panel.userInfo.BindPhonePanel", "lobby.views.panel.userInfo.BindCNIDPanel",
-                                 "lobby.views.panel.userInfo.BindWechatPanel", "lobby.views.panel.userInfo.RegisterPanel",
-                                 "lobby.views.panel.task.TaskPanel", "lobby.views.panel.task.TaskFinishPanel",
-                                 "lobby.views.panel.mail.MailPanel", "lobby.views.panel.mail.MailDetailPanel"})
+        for (const char* path :
+             {"lobby.views.panel.userInfo.UserInfoPanel", "lobby.views.panel.userInfo.ModifySexPanel",
+              "lobby.views.panel.userInfo.ModifyHeadPanel", "lobby.views.panel.userInfo.ModifyNickPanel",
+              "lobby.views.panel.userInfo.BindPhonePanel", "lobby.views.panel.userInfo.BindCNIDPanel",
+              "lobby.views.panel.userInfo.BindWechatPanel", "lobby.views.panel.userInfo.RegisterPanel",
+              "lobby.views.panel.task.TaskPanel", "lobby.views.panel.task.TaskFinishPanel",
+              "lobby.views.panel.mail.MailPanel", "lobby.views.panel.mail.MailDetailPanel"})
             recordPanel(path);
     }
 
@@ -47,7 +48,8 @@ protected:
     // The rewards the open reward panel shows, once the item configurations it waits for
     // have come (none known: an empty answer); null when none is open.
     Json rewardsShown() {
-        if (!sent("item.synItemConf").empty()) reply("item.synItemConf", {{"statusCode", 0}, {"itemConfList", Json::array()}});
+        if (!sent("item.synItemConf").empty())
+            reply("item.synItemConf", {{"statusCode", 0}, {"itemConfList", Json::array()}});
         settle();
         auto* panel = dynamic_cast<CommonGetRewardPanel*>(PanelManager::getInstance().getPanel("CommonGetRewardPanel"));
         return panel && !panel->isClosing() ? panel->getRewardList() : Json();

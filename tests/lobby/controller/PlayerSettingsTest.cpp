@@ -29,7 +29,8 @@ int voiceOfARun(const std::string& dir, const std::function<void(SC&)>& choose =
 }
 
 TEST(PlayerVoiceTest, TheVoiceChoiceOutlivesARestart) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("phz-voice-" + std::to_string(getpid()));
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("phz-voice-" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     EXPECT_EQ(voiceOfARun(dir.string()), SC::LOCAL_AUDIO) << "a device without the key: the first voice";
@@ -48,7 +49,10 @@ protected:
         settle();
     }
     static Json offer(int id, int64_t held) {
-        return {{"transferId", id}, {"nickName", "n"}, {"code", 1}, {"transferItem", {{"num", held}}},
+        return {{"transferId", id},
+                {"nickName", "n"},
+                {"code", 1},
+                {"transferItem", {{"num", held}}},
                 {"gainItem", {{"num", held / 10}}}};
     }
 };

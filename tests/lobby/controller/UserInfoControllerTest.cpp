@@ -18,9 +18,10 @@ class UserInfoControllerTest : public PlayerServicesBed {
 protected:
     U& info() { return U::getInstance(); }
     void rewards(const Json& wechat = Json::array({{{"itemId", 19}, {"num", 88}}})) {
-        reply("player.getBindAwardConf",
-              {{"statusCode", 0}, {"items", Json::array()}, {"bindPhoneItems", {{{"itemId", 19}, {"num", 5}}}},
-               {"bindWechatItems", wechat}});
+        reply("player.getBindAwardConf", {{"statusCode", 0},
+                                          {"items", Json::array()},
+                                          {"bindPhoneItems", {{{"itemId", 19}, {"num", 5}}}},
+                                          {"bindWechatItems", wechat}});
         settle();
     }
 };
@@ -93,13 +94,22 @@ TEST_F(UserInfoControllerTest, BindingInputIsCheckedBeforeItIsSent) {
         {[&] { info().bindIDCards("43010219900101123Y", "张三"); }, "player.bindIDCard", true, nullptr},
         {[&] { info().bindIDCards("43010219900101123x", "张三"); }, "player.bindIDCard", false, "身份证号错误"},
         {[&] { info().bindIDCards("430102199001011234", ""); }, "player.bindIDCard", false, "姓名为空"},
-        {[&] { info().requestRegister({{"name", "一二三四五六七"}, {"sex", 1}, {"avatar", "a"}}); },
+        {[&] {
+             info().requestRegister({{"name", "一二三四五六七"}, {"sex", 1}, {"avatar", "a"}});
+         },
          "player.changeUserInfoFirstTime", true, nullptr},
-        {[&] { info().requestRegister({{"name", "一二三四五六七八"}, {"sex", 1}}); }, "player.changeUserInfoFirstTime",
-         false, "您的昵称过长"},
-        {[&] { info().requestRegister({{"name", "abcdefghijklmn"}}); }, "player.changeUserInfoFirstTime", true, nullptr},
-        {[&] { info().requestRegister({{"name", "abcdefghijklmno"}}); }, "player.changeUserInfoFirstTime", false,
-         "您的昵称过长"},
+        {[&] {
+             info().requestRegister({{"name", "一二三四五六七八"}, {"sex", 1}});
+         },
+         "player.changeUserInfoFirstTime", false, "您的昵称过长"},
+        {[&] {
+             info().requestRegister({{"name", "abcdefghijklmn"}});
+         },
+         "player.changeUserInfoFirstTime", true, nullptr},
+        {[&] {
+             info().requestRegister({{"name", "abcdefghijklmno"}});
+         },
+         "player.changeUserInfoFirstTime", false, "您的昵称过长"},
         {[&] { info().modifySex(2); }, "player.changeUserInfo", false, "选择的性别格式不对"},
     };
     for (const Case& c : cases) {
@@ -120,8 +130,10 @@ TEST_F(UserInfoControllerTest, ProfileRepliesChangeTheUserByTheirUpdateType) {
     info().modifyHeadImage();
     settle();
     ASSERT_EQ(bodies("player.changeUserInfo").at(0), Json({{"userInfo", Json::object()}, {"updateType", 6}}));
-    reply("player.changeUserInfo", {{"statusCode", 0}, {"codeMsgReply", {{"resultCode", 0}}},
-                                    {"userInfo", {{"avatar", "wx.png"}}}, {"updateType", 6}});
+    reply("player.changeUserInfo", {{"statusCode", 0},
+                                    {"codeMsgReply", {{"resultCode", 0}}},
+                                    {"userInfo", {{"avatar", "wx.png"}}},
+                                    {"updateType", 6}});
     settle();
     EXPECT_EQ(user.getHead(), "wx.png");
     EXPECT_EQ(eventsNamed(L::LOBBY_EVT_UPDATEUSERINFO_HEAD).size(), 1u);
@@ -157,7 +169,8 @@ TEST_F(UserInfoControllerTest, AWechatBoundElsewhereIsTakenOverOnlyAfterTheConfi
     reply("player.bindWechat", {{"statusCode", 0}, {"CodeMsgReply", {{"resultCode", 14}, {"message", "x"}}}});
     settle();
     ASSERT_EQ(alertTexts(), std::vector<std::string>{U::WECHAT_TAKEN_ALERT});
-    auto* alert = dynamic_cast<AlertClose*>(PanelManager::getInstance().getPanel(PanelManager::getInstance().getStackPanels().back()));
+    auto* alert = dynamic_cast<AlertClose*>(
+        PanelManager::getInstance().getPanel(PanelManager::getInstance().getStackPanels().back()));
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->okTxt, "确定");
     EXPECT_EQ(alert->cancelTxt, "取消");
@@ -168,8 +181,8 @@ TEST_F(UserInfoControllerTest, AWechatBoundElsewhereIsTakenOverOnlyAfterTheConfi
     EXPECT_FALSE(takeover.contains("code"));
     EXPECT_EQ(takeover["checkWechat"], false);
 
-    reply("player.bindWechat", {{"statusCode", 0}, {"CodeMsgReply", {{"resultCode", 0}}},
-                                {"bindWxInfo", {{"nickName", "微信名"}}}});
+    reply("player.bindWechat",
+          {{"statusCode", 0}, {"CodeMsgReply", {{"resultCode", 0}}}, {"bindWxInfo", {{"nickName", "微信名"}}}});
     settle();
     EXPECT_TRUE(user.isBindWechat());
     EXPECT_EQ(sent("player.getItemTransferInfo").size(), 1u) << "the gold transfer looks again";

@@ -9,7 +9,10 @@ namespace {
 
 // Tasks named by letters: ids 1, 2, 3 ... in letter order.
 Json task(int id, int type, int status = 0, Json extra = Json::object()) {
-    return {{"id", id}, {"type", type}, {"status", status}, {"name", std::string(1, char('A' + id - 1))},
+    return {{"id", id},
+            {"type", type},
+            {"status", status},
+            {"name", std::string(1, char('A' + id - 1))},
             {"extraType", std::move(extra)}};
 }
 
