@@ -78,7 +78,10 @@ void LobbyTaskController::requestGetTasks() {
 }
 
 void LobbyTaskController::updateAllTasks(const Json& roomFinish) {
-    const std::string game = Record::text(Record::object(roomFinish, "room"), "game");
+    // The room record names its game in its configuration; a `game` of its own comes first.
+    const Json& room = Record::object(roomFinish, "room");
+    std::string game = Record::text(room, "game");
+    if (game.empty()) game = Record::text(Record::object(room, "config"), "game");
     if (!game.empty()) lastGame_ = game;
     DisplayUtils::showLoading();
     MessageCenter::getInstance().sendMsg(&G::task_getPlatformTask, Json::object());
