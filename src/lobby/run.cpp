@@ -36,6 +36,9 @@
 #include "lobby/views/panel/bag/MergeListPanel.h"
 #include "lobby/views/panel/bag/MergeSuccessPanel.h"
 #include "lobby/views/panel/calendar/SelectCalendarPanel.h"
+#include "lobby/views/panel/customer/CustomerPanel.h"
+#include "lobby/views/panel/customer/CustomerReportPanel.h"
+#include "lobby/views/panel/goldTransfer/GoldTransferPanel.h"
 #include "lobby/views/panel/login/LoginPanel.h"
 #include "lobby/views/panel/login/LoginPhonePanel.h"
 #include "lobby/views/panel/mall/MallBuyAlert.h"
@@ -47,6 +50,7 @@
 #include "lobby/views/panel/roomRecord/SelectGamePanel.h"
 #include "lobby/views/panel/roomResult/PlayBackRulePanel.h"
 #include "lobby/views/panel/roomResult/RoomResultPanel.h"
+#include "lobby/views/panel/setting/LobbySetPanel.h"
 #include "lobby/views/panel/share/SharePanel.h"
 #include "lobby/views/panel/update/UpdatePanel.h"
 #include "lobby/views/scene/GoldLobbyScene.h"
@@ -96,6 +100,10 @@ void registerViews() {
     RoomRecordPanel::registerClass();
     PlaybackPanel::registerClass();
     MallBuyAlert::registerClass();
+    LobbySetPanel::registerClass();
+    CustomerPanel::registerClass();
+    CustomerReportPanel::registerClass();
+    GoldTransferPanel::registerClass();
 }
 
 }  // namespace

@@ -40,8 +40,7 @@ Json amountsOf(const std::string& extra) {
         if (eq != std::string::npos && piece.find('=', eq + 1) == std::string::npos) {
             try {
                 out.push_back({{"itemId", std::stoi(piece.substr(0, eq))}, {"num", std::stoll(piece.substr(eq + 1))}});
-            } catch (const std::exception&) {
-            }
+            } catch (const std::exception&) {}
         }
         if (amp == std::string::npos) break;
         start = amp + 1;
@@ -56,8 +55,9 @@ void bound(std::deque<Json>& list, std::size_t most) {
 }  // namespace
 
 bool PeerMailbox::handles(const std::string& path) {
-    static const std::set<std::string> paths = {"mail.getZpMails",       "mail.getReceiveZpMails", "mail.receiveZpMails",
-                                                "mail.setReadedZpMails", "mail.deleteZpMails",     "mail.sendZpMails"};
+    static const std::set<std::string> paths = {"mail.getZpMails",     "mail.getReceiveZpMails",
+                                                "mail.receiveZpMails", "mail.setReadedZpMails",
+                                                "mail.deleteZpMails",  "mail.sendZpMails"};
     return paths.count(path) > 0;
 }
 
@@ -122,7 +122,8 @@ PeerMailbox::Outcome PeerMailbox::request(const std::string& guid, const std::st
         const Json mails = body.is_object() ? body.value("mails", Json::array()) : Json::array();
         for (const Json& m : mails) {
             if (!m.is_object()) continue;
-            Json mail = newMail(box, m.value("title", std::string()), m.value("content", std::string()), kPlain, "", nowMs);
+            Json mail =
+                newMail(box, m.value("title", std::string()), m.value("content", std::string()), kPlain, "", nowMs);
             box.inbox.push_front(mail);
             made.push_back(std::move(mail));
         }
@@ -133,8 +134,8 @@ PeerMailbox::Outcome PeerMailbox::request(const std::string& guid, const std::st
     return out;
 }
 
-void PeerMailbox::receive(const std::string& guid, Box& box, const Json& body, const Json& bagSeed,
-                          std::int64_t nowMs, Outcome& out) {
+void PeerMailbox::receive(const std::string& guid, Box& box, const Json& body, const Json& bagSeed, std::int64_t nowMs,
+                          Outcome& out) {
     const std::set<std::int64_t> ids = idsOf(body);
     Json acted = Json::array();
     Json records = Json::array();

@@ -47,10 +47,17 @@ constexpr Source kSources[] = {{1000, "牌友一号", 120000, 5}, {1001, "老字
 }  // namespace
 
 bool PeerPlayerStore::handles(const std::string& path) {
-    static const std::set<std::string> paths = {
-        "player.getChangeNickNameInfo", "player.changeNickName", "player.changeUserInfo",
-        "player.changeUserInfoFirstTime", "player.checkPhone", "player.bindPhone", "player.bindIDCard",
-        "player.bindWechat", "player.getBindAwardConf", "player.getItemTransferInfo", "player.doItemTransfer"};
+    static const std::set<std::string> paths = {"player.getChangeNickNameInfo",
+                                                "player.changeNickName",
+                                                "player.changeUserInfo",
+                                                "player.changeUserInfoFirstTime",
+                                                "player.checkPhone",
+                                                "player.bindPhone",
+                                                "player.bindIDCard",
+                                                "player.bindWechat",
+                                                "player.getBindAwardConf",
+                                                "player.getItemTransferInfo",
+                                                "player.doItemTransfer"};
     return paths.count(path) > 0;
 }
 
@@ -81,7 +88,8 @@ PeerPlayerStore::Outcome PeerPlayerStore::answer(Call& c, const std::string& pat
     } else if (path == "player.bindWechat") {
         bindWechat(c);
     } else if (path == "player.getBindAwardConf") {
-        c.out.body = {{"items", cardRewards()}, {"bindPhoneItems", phoneRewards()}, {"bindWechatItems", wechatRewards()}};
+        c.out.body = {
+            {"items", cardRewards()}, {"bindPhoneItems", phoneRewards()}, {"bindWechatItems", wechatRewards()}};
     } else if (path == "player.getItemTransferInfo") {
         transferInfo(c, nowMs);
     } else if (path == "player.doItemTransfer") {
@@ -124,7 +132,8 @@ void PeerPlayerStore::changeNickName(Call& c) {
         c.out.body = codeMsg(2, "您的道具不足，无法修改昵称");
         return;
     } else {
-        c.out.pushes.push_back({c.guid, "item.flushUserItems", {{"itemList", {bag_.record(c.guid, kGoldId, c.bagSeed)}}}});
+        c.out.pushes.push_back(
+            {c.guid, "item.flushUserItems", {{"itemList", {bag_.record(c.guid, kGoldId, c.bagSeed)}}}});
     }
     takeName(c.guid, c.player, name);
     c.out.body = codeMsg(0, "修改成功");
@@ -168,7 +177,10 @@ void PeerPlayerStore::register_(Call& c) {
     takeName(c.guid, c.player, name);
     c.player.profile["sex"] = c.body.value("sex", 0);
     c.player.profile["avatar"] = text(c.body, "avatar");
-    c.out.body = {{"result", 0}, {"message", ""}, {"nickName", name}, {"sex", c.player.profile["sex"]},
+    c.out.body = {{"result", 0},
+                  {"message", ""},
+                  {"nickName", name},
+                  {"sex", c.player.profile["sex"]},
                   {"avatar", c.player.profile["avatar"]}};
 }
 
@@ -224,10 +236,12 @@ void PeerPlayerStore::bindWechat(Call& c) {
     c.player.refusedCode.clear();
     const bool first = c.player.wechat.is_null();
     const std::string tail = code.size() > 4 ? code.substr(code.size() - 4) : code;
-    c.player.wechat = {{"nickName", "微信用户" + tail}, {"avatar", "https://wx.example/head/" + tail + ".png"}, {"sex", 1}};
+    c.player.wechat = {
+        {"nickName", "微信用户" + tail}, {"avatar", "https://wx.example/head/" + tail + ".png"}, {"sex", 1}};
     const Json info = {{"sex", 1}, {"nickName", c.player.wechat["nickName"]}, {"avatar", c.player.wechat["avatar"]}};
     if (c.body.value("syncUserInfo", false)) c.player.profile.update(info);
-    c.out.body = {{"CodeMsgReply", codeMsg(0, "")}, {"bindWxInfo", {{"nickName", c.player.wechat["nickName"]}}},
+    c.out.body = {{"CodeMsgReply", codeMsg(0, "")},
+                  {"bindWxInfo", {{"nickName", c.player.wechat["nickName"]}}},
                   {"userInfo", info}};
     if (first) credit(c, wechatRewards());
 }

@@ -13,9 +13,18 @@ constexpr int kNotDone = 0, kDone = 1, kTaken = 2;
 constexpr int kShareType = 2;
 
 Json task(int id, const char* name, int type, int target, int repetition, Json awards, Json adAwards, Json extra) {
-    return {{"id", id},          {"name", name},           {"type", type},           {"status", kNotDone},
-            {"current", 0},      {"target", target},       {"repetition", repetition}, {"completeTimes", 0},
-            {"awards", awards},  {"adAwards", adAwards},   {"extraType", extra},     {"jumpInfo", Json::object()}};
+    return {{"id", id},
+            {"name", name},
+            {"type", type},
+            {"status", kNotDone},
+            {"current", 0},
+            {"target", target},
+            {"repetition", repetition},
+            {"completeTimes", 0},
+            {"awards", awards},
+            {"adAwards", adAwards},
+            {"extraType", extra},
+            {"jumpInfo", Json::object()}};
 }
 
 // The task game tag of a wire game key (0 for a game no task names).
@@ -45,7 +54,8 @@ bool PeerTaskBook::handles(const std::string& path) {
 Json PeerTaskBook::defaultTasks() {
     const auto item = [](int id, int num) { return Json::array({{{"itemId", id}, {"num", num}}}); };
     return Json::array({
-        task(1, "完成3局跑胡子", 1, 3, 1, item(0, 3000), item(0, 6000), {{"1", {{"type", {1}}}}, {"2", {{"type", {1}}}}}),
+        task(1, "完成3局跑胡子", 1, 3, 1, item(0, 3000), item(0, 6000),
+             {{"1", {{"type", {1}}}}, {"2", {{"type", {1}}}}}),
         task(2, "完成1局任意游戏", 3, 1, 2, item(19, 5), item(19, 10), Json::object()),
         task(3, "分享游戏下载链接", kShareType, 1, 1, item(0, 1000), item(0, 2000), {{"4", {{"type", {0}}}}}),
         task(4, "分享战绩到微信", kShareType, 1, 1, item(19, 2), item(19, 4),
@@ -87,7 +97,8 @@ PeerTaskBook::Outcome PeerTaskBook::request(const std::string& guid, const std::
 
 Json PeerTaskBook::claim(const std::string& guid, Json& task, bool isAd, const Json& bagSeed, Json& changed) {
     const int id = task.value("id", 0);
-    if (task.value("status", 0) != kDone) return {{"id", id}, {"status", task.value("status", 0)}, {"errMsg", "任务未完成"}};
+    if (task.value("status", 0) != kDone)
+        return {{"id", id}, {"status", task.value("status", 0)}, {"errMsg", "任务未完成"}};
     for (const Json& a : task.value(isAd ? "adAwards" : "awards", Json::array())) {
         const int itemId = a.value("itemId", -1);
         bag_.change(guid, itemId, a.value("num", std::int64_t{0}), bagSeed);

@@ -1,6 +1,7 @@
 #include "lobby/model/LobbyTaskData.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "names/LobbyEnums.h"
 
@@ -16,10 +17,6 @@ bool shown(const TaskData& task, const std::set<int>& activeTags) {
     const std::vector<int> group = task.getTemplateGroup();
     if (group.empty()) return true;
     return std::any_of(group.begin(), group.end(), [&](int tag) { return tag == 0 || activeTags.count(tag) != 0; });
-}
-
-bool holds(const LobbyTaskData::Tasks& list, int id) {
-    return std::any_of(list.begin(), list.end(), [id](const auto& t) { return t->getTaskId() == id; });
 }
 
 }  // namespace
@@ -91,14 +88,14 @@ LobbyTaskData::Tasks LobbyTaskData::getAllTasks(const std::set<int>& activeTags)
     _shareTask.clear();
     _notShareTask.clear();
     Tasks all;
+    std::unordered_set<int> shareIds, otherIds;
     for (const Tasks* part : {&_canRecivedPoint, &_undoneTaskPoint, &_doneTaskPoint}) {
         Tasks shares;
         for (const Task& task : *part) {
             if (!shown(*task, activeTags)) continue;
             const bool isShare = task->getTaskType() == kShare;
-            Tasks& side = isShare ? _shareTask : _notShareTask;
-            if (holds(side, task->getTaskId())) continue;
-            side.push_back(task);
+            if (!(isShare ? shareIds : otherIds).insert(task->getTaskId()).second) continue;
+            (isShare ? _shareTask : _notShareTask).push_back(task);
             (isShare ? shares : all).push_back(task);
         }
         all.insert(all.end(), shares.begin(), shares.end());

@@ -57,12 +57,25 @@ std::string MailData::getOverTime() const {
     return Record::text(serverData_, "expireTime");
 }
 
+void MailData::updateServerData(Json serverData) {
+    serverData_ = std::move(serverData);
+    sendUnix_.reset();
+    receiveUnix_.reset();
+}
+
+int64_t MailData::unixOf(const char* key, std::optional<int64_t>& cache) const {
+    if (cache) return *cache;
+    const std::string text = Record::text(serverData_, key);
+    if ((cache = TimeUtils::parseUnix(text))) return *cache;
+    return TimeUtils::changeToUnix(text);
+}
+
 int64_t MailData::getSendUnixTime() const {
-    return TimeUtils::changeToUnix(getSendTime());
+    return unixOf("sendTime", sendUnix_);
 }
 
 int64_t MailData::getReceiveUnixTime() const {
-    return TimeUtils::changeToUnix(Record::text(serverData_, "receiverTime"));
+    return unixOf("receiverTime", receiveUnix_);
 }
 
 std::string MailData::getReceiveTime() const {

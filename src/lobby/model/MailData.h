@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/Json.h"
@@ -13,7 +14,7 @@ public:
 
     const Json& serverData() const { return serverData_; }
     // A newer server record of the same mail, taken whole.
-    void updateServerData(Json serverData) { serverData_ = std::move(serverData); }
+    void updateServerData(Json serverData);
     void markRead();
 
     const Json& getMailID() const;
@@ -37,5 +38,11 @@ public:
     static std::string keyOf(const Json& mailId);
 
 private:
+    // A well-formed time text read once per record (lists are sorted by it after every push); a
+    // malformed one is read anew, as the last server time moves on.
+    int64_t unixOf(const char* key, std::optional<int64_t>& cache) const;
+
     Json serverData_;
+    mutable std::optional<int64_t> sendUnix_;
+    mutable std::optional<int64_t> receiveUnix_;
 };

@@ -3,16 +3,11 @@
 #include "names/LobbyEnums.h"
 #include "record/Record.h"
 
-int TaskData::getTaskId() const {
-    return Record::integer(_task, "id");
-}
+TaskData::TaskData(Json task)
+    : _task(std::move(task)), id_(Record::integer(_task, "id")), type_(Record::integer(_task, "type")) {}
 
 std::string TaskData::getTaskName() const {
     return Record::text(_task, "name");
-}
-
-int TaskData::getTaskType() const {
-    return Record::integer(_task, "type");
 }
 
 int TaskData::getStatus() const {

@@ -8,13 +8,13 @@
 // Every reader takes a missing or mistyped field as its empty value, so a bad record never throws.
 class TaskData {
 public:
-    explicit TaskData(Json task) : _task(std::move(task)) {}
+    explicit TaskData(Json task);
 
     const Json& record() const { return _task; }
 
-    int getTaskId() const;
+    int getTaskId() const { return id_; }
     std::string getTaskName() const;
-    int getTaskType() const;
+    int getTaskType() const { return type_; }
     int getStatus() const;
     int getCurrent() const;
     int getTarget() const;
@@ -48,4 +48,7 @@ private:
     bool hasClaimsLeft() const { return getTaskRepetition() > getCompleteTimes(); }
 
     Json _task;
+    // Read once: the lists place and look up tasks by them, and no writer changes them.
+    int id_ = 0;
+    int type_ = 0;
 };

@@ -33,10 +33,12 @@ TEST_F(PeerPlayerServicesTest, NicknamesAreUniqueFreeFirstThenPriced) {
 }
 
 TEST_F(PeerPlayerServicesTest, AWechatBoundElsewhereMovesOnlyAfterTheCodelessTakeover) {
-    EXPECT_EQ(player("1", "player.bindWechat", {{"code", "c"}, {"checkWechat", true}})["CodeMsgReply"]["resultCode"], 0);
+    EXPECT_EQ(player("1", "player.bindWechat", {{"code", "c"}, {"checkWechat", true}})["CodeMsgReply"]["resultCode"],
+              0);
     EXPECT_EQ(player("2", "player.bindWechat", {{"checkWechat", false}})["CodeMsgReply"]["resultCode"], 1)
         << "nothing refused yet: nothing to take over";
-    EXPECT_EQ(player("2", "player.bindWechat", {{"code", "c"}, {"checkWechat", true}})["CodeMsgReply"]["resultCode"], 14);
+    EXPECT_EQ(player("2", "player.bindWechat", {{"code", "c"}, {"checkWechat", true}})["CodeMsgReply"]["resultCode"],
+              14);
     EXPECT_EQ(player("2", "player.bindWechat", {{"checkWechat", false}})["CodeMsgReply"]["resultCode"], 0);
     EXPECT_TRUE(player("1", "player.getItemTransferInfo")["transferInfoList"].empty()) << "player 1 lost it";
     const Json offers = player("2", "player.getItemTransferInfo");
@@ -47,12 +49,16 @@ TEST_F(PeerPlayerServicesTest, AWechatBoundElsewhereMovesOnlyAfterTheCodelessTak
 }
 
 TEST_F(PeerPlayerServicesTest, BindingsCheckTheirInputAndRewardOnce) {
-    EXPECT_FALSE(player("1", "player.bindPhone", {{"phone", "13800000000"}, {"msgCode", "0000"}}).contains("bindPhoneInfo"));
-    EXPECT_TRUE(player("1", "player.bindPhone", {{"phone", "13800000000"}, {"msgCode", "1234"}}).contains("bindPhoneInfo"));
+    EXPECT_FALSE(
+        player("1", "player.bindPhone", {{"phone", "13800000000"}, {"msgCode", "0000"}}).contains("bindPhoneInfo"));
+    EXPECT_TRUE(
+        player("1", "player.bindPhone", {{"phone", "13800000000"}, {"msgCode", "1234"}}).contains("bindPhoneInfo"));
     player("1", "player.bindPhone", {{"phone", "13900000000"}, {"msgCode", "1234"}});
     EXPECT_EQ(bag.count("1", 0, seed), 2000) << "the reward of the first binding only";
-    EXPECT_FALSE(player("1", "player.bindIDCard", {{"idCard", "43010219900101123x"}, {"name", "张"}}).contains("bindCardInfo"));
-    EXPECT_TRUE(player("1", "player.bindIDCard", {{"idCard", "43010219900101123X"}, {"name", "张"}}).contains("bindCardInfo"));
+    EXPECT_FALSE(
+        player("1", "player.bindIDCard", {{"idCard", "43010219900101123x"}, {"name", "张"}}).contains("bindCardInfo"));
+    EXPECT_TRUE(
+        player("1", "player.bindIDCard", {{"idCard", "43010219900101123X"}, {"name", "张"}}).contains("bindCardInfo"));
 }
 
 TEST_F(PeerPlayerServicesTest, RoomsAndSharesAdvanceTasksAndClaimsPayOnce) {
@@ -84,7 +90,8 @@ TEST_F(PeerPlayerServicesTest, MailClaimsGoToTheBagAndTheRecords) {
     EXPECT_EQ(claimed.pushes[0].path, "mail.flushReceiveZpMail");
     EXPECT_EQ(bag.count("1", 0, seed), 8888);
     const Json plain = mail.request("1", "mail.getZpMails", {}, seed, kNow).body["mails"][0];
-    EXPECT_TRUE(mail.request("1", "mail.deleteZpMails", {{"mailIds", {plain["mailId"]}}}, seed, kNow).body["mailIds"].empty())
+    EXPECT_TRUE(
+        mail.request("1", "mail.deleteZpMails", {{"mailIds", {plain["mailId"]}}}, seed, kNow).body["mailIds"].empty())
         << "unread mails stay";
     EXPECT_EQ(mail.request("1", "mail.getReceiveZpMails", {}, seed, kNow).body["mails"].size(), 1u);
 }
