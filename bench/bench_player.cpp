@@ -32,18 +32,18 @@ Json tasks(int n) {
         Json tags = i % 10 == 0  ? Json::array({0})
                     : i % 4 == 3 ? Json::array({4})
                                  : Json::array({1 + i % 3, 1 + (i + 1) % 3});
-        list.push_back({{"id", 5000 + i},
-                        {"name", "每日任务" + std::to_string(i)},
-                        {"type", type},
-                        {"status", i % 3},
-                        {"current", i % 5},
-                        {"target", 5},
-                        {"repetition", 1 + i % 2},
-                        {"completeTimes", 0},
-                        {"awards", {{{"itemId", 0}, {"num", 100 + i}}}},
-                        {"adAwards", {{{"itemId", 19}, {"num", 1 + i % 4}}}},
-                        {"extraType",
-                         {{"1", {{"type", tags}}}, {"2", {{"type", {1}}}}, {"4", {{"type", {type == 2 ? 0 : 3}}}}}}});
+        list.push_back(
+            {{"id", 5000 + i},
+             {"name", "每日任务" + std::to_string(i)},
+             {"type", type},
+             {"status", i % 3},
+             {"current", i % 5},
+             {"target", 5},
+             {"repetition", 1 + i % 2},
+             {"completeTimes", 0},
+             {"awards", {{{"itemId", 0}, {"num", 100 + i}}}},
+             {"adAwards", {{{"itemId", 19}, {"num", 1 + i % 4}}}},
+             {"extraType", {{"1", {{"type", tags}}}, {"2", {{"type", {1}}}}, {"4", {{"type", {type == 2 ? 0 : 3}}}}}}});
     }
     return list;
 }

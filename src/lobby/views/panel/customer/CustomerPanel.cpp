@@ -42,6 +42,10 @@ void CustomerPanel::onLoad() {
     click("btn_copy", [] { CustomerController::getInstance().copyWechat(); });
     setText(root->getChildByName("txt_phone"), "客服热线：" + customer.getCustomerPhone());
     setText(root->getChildByName("txt_wechat"), "以上方式未解决问题请加客服微信：" + customer.getCustomerWechat());
+    // The help page and the hotline are kept for editions that show them; this one does not.
+    for (const char* path : {"back1/btn_normal", "txt_phone"}) {
+        if (eng::Node* n = root->getChildByPath(path)) n->setVisible(false);
+    }
     const bool wechat = FuncOpenCheck::getInstance().isOpen(FuncOpenCheck::CUSTOMER_WECHAT);
     for (const char* name : {"txt_wechat", "btn_copy"}) {
         if (eng::Node* n = root->getChildByName(name)) n->setVisible(wechat);

@@ -41,13 +41,13 @@ std::string GoldTransferItem::appIcon(int transferId) {
 }
 
 void GoldTransferItem::onLoad() {
-    eng::Node* root = layout();
-    if (eng::Node* button = root ? root->getChildByName("convert_btn") : nullptr)
+    eng::Node* row = layout() ? layout()->getChildByName("gt_item") : nullptr;
+    if (eng::Node* button = row ? row->getChildByName("convert_btn") : nullptr)
         NodeEx::addNodeClick(*button, [this] { confirmTransfer(); });
 }
 
 void GoldTransferItem::updateInfo(const GoldTransferData& data) {
-    eng::Node* root = layout();
+    eng::Node* root = layout() ? layout()->getChildByName("gt_item") : nullptr;
     if (!root) return;
     held_ = data.getTransferItem(transferId_).value_or(0);
     const std::string icon = appIcon(transferId_);

@@ -80,7 +80,8 @@ void GoldTransferPanel::updateItem() {
         if (held != goldTransferItems.end()) {
             held->second->updateInfo(*data);
         } else if (list) {
-            auto& row = static_cast<GoldTransferItem&>(list->pushBackCustomItem(std::make_unique<GoldTransferItem>(*data, id)));
+            auto& row =
+                static_cast<GoldTransferItem&>(list->pushBackCustomItem(std::make_unique<GoldTransferItem>(*data, id)));
             goldTransferItems[id] = &row;
         }
     }
@@ -104,7 +105,9 @@ void GoldTransferPanel::updateWechatReward(const std::vector<std::unique_ptr<Ite
     if (!root || isClosing()) return;
     for (const auto& reward : rewards) {
         const std::string name = reward->getItemName();
-        const char* slot = name == "元宝" ? "bindnode/bind_reward/item1/num" : name == "金币" ? "bindnode/bind_reward/item2/num" : nullptr;
+        const char* slot = name == "元宝"   ? "bindnode/bind_reward/item1/num"
+                           : name == "金币" ? "bindnode/bind_reward/item2/num"
+                                            : nullptr;
         if (!slot) continue;
         if (auto* label = dynamic_cast<eng::Label*>(root->getChildByPath(slot)))
             label->setString(std::to_string(reward->getCount()));
