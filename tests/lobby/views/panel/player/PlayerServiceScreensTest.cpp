@@ -12,11 +12,11 @@
 #include "lobby/controller/GoldTransferController.h"
 #include "lobby/controller/SettingController.h"
 #include "lobby/controller/UserInfoController.h"
+#include "lobby/views/LobbyTestBed.h"
 #include "lobby/views/panel/customer/CustomerPanel.h"
 #include "lobby/views/panel/goldTransfer/GoldTransferItem.h"
 #include "lobby/views/panel/goldTransfer/GoldTransferPanel.h"
 #include "lobby/views/panel/setting/LobbySetPanel.h"
-#include "lobby/views/LobbyTestBed.h"
 
 namespace {
 
@@ -126,9 +126,11 @@ TEST_F(PlayerServiceScreensTest, TheTransferPanelShowsTheOffersAndZeroesATakenRo
     GoldTransferItem* first = panel->rows().at(1000);
     tapNode(first->layout()->getChildByPath("gt_item/convert_btn"));
     ASSERT_TRUE(pumpUntil([&] { return !alertTexts().empty(); }));
-    EXPECT_EQ(alertTexts().back(), "你确定要转移：" + GoldTransferItem::appName(1000) + "的金币吗？\n（转移后将无法再转回）");
+    EXPECT_EQ(alertTexts().back(),
+              "你确定要转移：" + GoldTransferItem::appName(1000) + "的金币吗？\n（转移后将无法再转回）");
     transfer.doItemTransfer(1000);
-    ASSERT_TRUE(pumpUntil([&] { return textOf(first->layout()->getChildByPath("gt_item/gt_transferred_gold")) == "0"; }));
+    ASSERT_TRUE(
+        pumpUntil([&] { return textOf(first->layout()->getChildByPath("gt_item/gt_transferred_gold")) == "0"; }));
     EXPECT_EQ(textOf(first->layout()->getChildByPath("gt_item/gt_get_gold")), "0");
 }
 
