@@ -11,6 +11,7 @@
 #include "core/manager/PanelManager.h"
 #include "core/message/GrpcDefines.h"
 #include "core/message/MessageCenter.h"
+#include "lobby/views/common/LobbyPanels.h"
 #include "names/LobbyEnums.h"
 #include "names/LobbyEventConfig.h"
 #include "record/Record.h"
@@ -119,7 +120,7 @@ void LobbyTaskController::raiseUpdatePanel() const {
 
 void LobbyTaskController::displayTaskPanel() {
     if (taskPanelOpen()) return;
-    PanelManager::getInstance().createPanel(TASK_PANEL, {}, true, false, taskPanelData());
+    LobbyPanels::open(TASK_PANEL, taskPanelData());
 }
 
 void LobbyTaskController::isAllReceive() {
@@ -236,7 +237,7 @@ void LobbyTaskController::_playGetAwardAnimation(const Json& awards) {
     DisplayUtils::showToast(CLAIMED_TEXT);
     rebuildTasks();
     raiseUpdatePanel();
-    if (!awards.empty()) PanelManager::getInstance().createPanel(AWARD_PANEL, {}, true, false, awards);
+    if (!awards.empty()) LobbyPanels::open(AWARD_PANEL, awards);
 }
 
 // ---- shares

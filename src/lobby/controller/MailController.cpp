@@ -11,6 +11,7 @@
 #include "core/message/GrpcDefines.h"
 #include "core/message/MessageCenter.h"
 #include "core/view/BasePanel.h"
+#include "lobby/views/common/LobbyPanels.h"
 #include "lobby/views/panel/mail/MailListView.h"
 #include "names/LobbyEventConfig.h"
 #include "record/Record.h"
@@ -256,9 +257,9 @@ void MailController::switchMailTab(int tab) {
 void MailController::checkOpenView() {
     if (!openPending_ || !currentTab_ || !tabOf(*currentTab_).loaded) return;
     openPending_ = false;
-    PanelManager::getInstance().createPanel(MAIL_PANEL, {}, true, false, *currentTab_);
+    LobbyPanels::open(MAIL_PANEL, *currentTab_);
 }
 
 void MailController::openMailDetail(const MailData& record) {
-    PanelManager::getInstance().createPanel(DETAIL_PANEL, {}, true, false, record.serverData());
+    LobbyPanels::open(DETAIL_PANEL, record.serverData());
 }

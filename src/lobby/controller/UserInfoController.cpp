@@ -18,6 +18,7 @@
 #include "core/view/BaseScene.h"
 #include "engine/core/Director.h"
 #include "engine/services/FileUtils.h"
+#include "lobby/views/common/LobbyPanels.h"
 #include "lobby/views/scene/GoldLobbyScene.h"
 #include "lobby/views/scene/LobbyScene.h"
 #include "record/Record.h"
@@ -86,15 +87,15 @@ std::string UserInfoController::getRandomName() const {
 // ---- opening
 
 void UserInfoController::openUserInfo() {
-    PanelManager::getInstance().createPanel(std::string(PANEL_ROOT) + "UserInfoPanel", {}, true, false, 1);
+    LobbyPanels::open(std::string(PANEL_ROOT) + "UserInfoPanel", 1);
 }
 
 void UserInfoController::openModifySex() {
-    PanelManager::getInstance().createPanel(std::string(PANEL_ROOT) + "ModifySexPanel");
+    LobbyPanels::open(std::string(PANEL_ROOT) + "ModifySexPanel");
 }
 
 void UserInfoController::openModifyHead() {
-    PanelManager::getInstance().createPanel(std::string(PANEL_ROOT) + "ModifyHeadPanel");
+    LobbyPanels::open(std::string(PANEL_ROOT) + "ModifyHeadPanel");
 }
 
 void UserInfoController::openModifyNick() {
@@ -136,7 +137,7 @@ Json UserInfoController::amountsOf(const std::vector<std::unique_ptr<ItemData>>&
 void UserInfoController::openIf(bool& wanted, bool held, const char* panel, const std::function<Json()>& args) {
     if (!wanted || !held) return;
     wanted = false;
-    PanelManager::getInstance().createPanel(std::string(PANEL_ROOT) + panel, {}, true, false, args());
+    LobbyPanels::open(std::string(PANEL_ROOT) + panel, args());
 }
 
 void UserInfoController::checkOpenView() {
