@@ -3,6 +3,7 @@
 #include "common/controller/FuncOpenCheck.h"
 #include "common/model/CurrentUser.h"
 #include "common/model/UserData.h"
+#include "common/views/common/AlertClose.h"
 #include "core/manager/AudioManager.h"
 #include "core/manager/PanelManager.h"
 #include "engine/ui/CheckBox.h"
@@ -114,6 +115,9 @@ TEST_F(PlayerServiceScreensTest, TheTransferPanelShowsTheOffersAndZeroesATakenRo
     GoldTransferController& transfer = GoldTransferController::getInstance();
     UserInfoController::getInstance().bindWechat("wx-screens", true);
     ASSERT_TRUE(pumpUntil([&] { return transfer.getGTData() && transfer.getGTData()->getTransferIds().size() == 2; }));
+    // The binding's rewards and its head offer go first.
+    PanelManager::getInstance().closeAllPanel();
+    advance(0.5);
     transfer.openGoldTransferPanel();
     ASSERT_TRUE(opened("GoldTransferPanel"));
     advance(0.5);
@@ -128,10 +132,25 @@ TEST_F(PlayerServiceScreensTest, TheTransferPanelShowsTheOffersAndZeroesATakenRo
     ASSERT_TRUE(pumpUntil([&] { return !alertTexts().empty(); }));
     EXPECT_EQ(alertTexts().back(),
               "你确定要转移：" + GoldTransferItem::appName(1000) + "的金币吗？\n（转移后将无法再转回）");
-    transfer.doItemTransfer(1000);
+    // The confirmation's OK asks for the transfer.
+    PanelManager& panels = PanelManager::getInstance();
+    AlertClose* confirm = nullptr;
+    for (const std::string& index : panels.getStackPanels()) {
+        if (auto* alert = dynamic_cast<AlertClose*>(panels.getPanel(index)); alert && alert->okTxt == "确认")
+            confirm = alert;
+    }
+    ASSERT_NE(confirm, nullptr);
+    confirm->okFunc();
+    confirm->destroy();
     ASSERT_TRUE(
         pumpUntil([&] { return textOf(first->layout()->getChildByPath("gt_item/gt_transferred_gold")) == "0"; }));
     EXPECT_EQ(textOf(first->layout()->getChildByPath("gt_item/gt_get_gold")), "0");
+    const size_t sent = receivedOn("player.doItemTransfer").size();
+    tapNode(first->layout()->getChildByPath("gt_item/convert_btn"));
+    ASSERT_TRUE(pumpUntil([&] { return alertShown(GoldTransferItem::NO_GOLD_TEXT); }))
+        << "no gold there: nothing to move";
+    advance(0.5);
+    EXPECT_EQ(receivedOn("player.doItemTransfer").size(), sent);
 }
 
 TEST(GoldTransferDeadlineTest, TheDeadlineShowsTheDateAndHourAsFormatted) {
