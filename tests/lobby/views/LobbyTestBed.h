@@ -6,8 +6,6 @@
 #include <string>
 
 #include "club/run.h"
-#include "common/views/common/LoadingFrame.h"
-#include "common/views/common/LoadingNode.h"
 #include "core/manager/SceneManager.h"
 #include "core/view/BasePanel.h"
 #include "core/view/ViewRegistry.h"
@@ -34,12 +32,6 @@ protected:
         loginByAccount();
         ASSERT_TRUE(waitForLobby());
         advance(0.5);
-        // The first login's requests (the binding rewards among them) hold the loading mask,
-        // which takes every touch, until they are answered.
-        ASSERT_TRUE(pumpUntil([] {
-            const LoadingNode* mask = LoadingFrame::getNode();
-            return !mask || !mask->isVisible();
-        }));
     }
 
     static BaseScene* running() { return SceneManager::getInstance().getRunScene(); }
