@@ -73,3 +73,21 @@ struct SampleLocationSettings {
 
 inline constexpr SampleLocationSettings kDesktopSampleLocation{"湖南省", "长沙市", "岳麓区", "麓山南路",
                                                                50.0,     112.9388, 28.2282};
+
+// Customer service: the admin web host of the agreement and privacy pages, the service
+// account on WeChat (copied for the player) and the hotline.
+struct CustomerSettings {
+    const char* adminWebHost;  // "https://" and a host, no "/" at the end
+    const char* wechatId;
+    const char* hotline;
+};
+
+inline constexpr CustomerSettings kCustomerSettings{kMatchSettings.gameRuleHost, "tuvo_kefu", "400-860-2020"};
+
+// The shown names of the maker's other apps whose gold moves into this game, by transfer id.
+struct GoldTransferSettings {
+    const char* firstAppName;   // transfer id 1000
+    const char* secondAppName;  // transfer id 1001
+};
+
+inline constexpr GoldTransferSettings kGoldTransferSettings{"途沃麻将", "途沃字牌"};

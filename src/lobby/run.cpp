@@ -5,6 +5,7 @@
 #include "core/manager/SceneManager.h"
 #include "engine/core/Director.h"
 #include "lobby/controller/ActivityController.h"
+#include "lobby/controller/CustomerController.h"
 #include "lobby/controller/GoldLobbyController.h"
 #include "lobby/controller/GoldTransferController.h"
 #include "lobby/controller/HeadController.h"
@@ -35,6 +36,9 @@
 #include "lobby/views/panel/bag/MergeListPanel.h"
 #include "lobby/views/panel/bag/MergeSuccessPanel.h"
 #include "lobby/views/panel/calendar/SelectCalendarPanel.h"
+#include "lobby/views/panel/customer/CustomerPanel.h"
+#include "lobby/views/panel/customer/CustomerReportPanel.h"
+#include "lobby/views/panel/goldTransfer/GoldTransferPanel.h"
 #include "lobby/views/panel/login/LoginPanel.h"
 #include "lobby/views/panel/login/LoginPhonePanel.h"
 #include "lobby/views/panel/mall/MallBuyAlert.h"
@@ -46,6 +50,7 @@
 #include "lobby/views/panel/roomRecord/SelectGamePanel.h"
 #include "lobby/views/panel/roomResult/PlayBackRulePanel.h"
 #include "lobby/views/panel/roomResult/RoomResultPanel.h"
+#include "lobby/views/panel/setting/LobbySetPanel.h"
 #include "lobby/views/panel/share/SharePanel.h"
 #include "lobby/views/panel/update/UpdatePanel.h"
 #include "lobby/views/scene/GoldLobbyScene.h"
@@ -95,6 +100,10 @@ void registerViews() {
     RoomRecordPanel::registerClass();
     PlaybackPanel::registerClass();
     MallBuyAlert::registerClass();
+    LobbySetPanel::registerClass();
+    CustomerPanel::registerClass();
+    CustomerReportPanel::registerClass();
+    GoldTransferPanel::registerClass();
 }
 
 }  // namespace
@@ -118,6 +127,7 @@ void lobby::createServices(eng::Director& director) {
     director.createService<HeadController>();
     director.createService<GoldTransferController>();
     director.createService<LobbyTaskController>();
+    director.createService<CustomerController>();
 }
 
 void lobby::run() {

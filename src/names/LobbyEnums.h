@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -145,5 +146,70 @@ inline std::string PayTypeName(int paymentType) {
             return "";
     }
 }
+
+// A daily task's state on the task service.
+namespace TaskStatus {
+inline constexpr int TASK_NOT_DONE = 0;  // not finished
+inline constexpr int TASK_DONE = 1;      // finished, award not taken
+inline constexpr int TASK_AWARD = 2;     // award taken
+}  // namespace TaskStatus
+
+// Task game tags (the values of a task's template group) and the client game id of each.
+namespace TaskGameTag {
+inline constexpr int ALL = 0;
+inline constexpr int PHZ = 1;
+inline constexpr int PDK = 2;
+inline constexpr int MJ = 3;
+}  // namespace TaskGameTag
+
+// The client game id of a task game tag; 0 for a tag of no game.
+inline int TaskGameID(int tag) {
+    switch (tag) {
+        case TaskGameTag::PHZ:
+            return 1001;
+        case TaskGameTag::PDK:
+            return 1002;
+        case TaskGameTag::MJ:
+            return 1003;
+        default:
+            return 0;
+    }
+}
+
+// The task game tag of a wire game key; nothing for a game no task names.
+inline std::optional<int> GameNameToTaskGameId(const std::string& gameKey) {
+    static const std::pair<const char*, int> tags[] = {
+        {GameAppType::PHZ, TaskGameTag::PHZ}, {GameAppType::TOSK, TaskGameTag::PHZ},
+        {GameAppType::PDK, TaskGameTag::PDK}, {GameAppType::HZMJ, TaskGameTag::MJ},
+        {GameAppType::ZZMJ, TaskGameTag::MJ}, {GameAppType::CSMJ, TaskGameTag::MJ}};
+    for (const auto& [key, tag] : tags) {
+        if (gameKey == key) return tag;
+    }
+    return std::nullopt;
+}
+
+// The task service's share-to value of a share platform (WeChat 1, QQ 2, Quillo 3); nothing
+// for another platform.
+inline std::optional<int> platTypeMap(int sharePlatType) {
+    if (sharePlatType >= 1 && sharePlatType <= 3) return sharePlatType;
+    return std::nullopt;
+}
+
+// The task service's share kind of a share content kind: the download link is kind 0, the
+// other kinds keep their number.
+inline int funcTypeMap(int shareFuncType) {
+    return shareFuncType == ShareFuncType::SHARE_DOWNLOAD ? 0 : shareFuncType;
+}
+
+// A mail's kind (`type`) and read state (`status`) as the mail service writes them.
+namespace MailType {
+inline constexpr int NORMAL = 1;
+inline constexpr int AWARD = 2;  // carries attachments to claim
+}  // namespace MailType
+
+namespace MailState {
+inline constexpr int UNREAD = 0;
+inline constexpr int READED = 1;
+}  // namespace MailState
 
 }  // namespace LobbyEnums

@@ -96,5 +96,13 @@ inline constexpr const char* TASK_FINISH_SHARE = "TASK_FINISH_SHARE";
 inline constexpr const char* TASK_SHARE_FAILURE = "TASK_SHARE_FAILURE";
 // Optional {request}.
 inline constexpr const char* TASK_RECEIVE_AWARDS = "TASK_RECEIVE_AWARDS";
+// {taskData, hasAD}: an open task panel redraws its rows.
+inline constexpr const char* TASK_UPDATE_TASK_PANEL = "TASK_UPDATE_TASK_PANEL";
+inline constexpr const char* TASK_CLOSE_AWARD_PANEL = "TASK_CLOSE_AWARD_PANEL";
+
+// The player's name, sex or bindings changed; no data.
+inline constexpr const char* LOBBY_EVT_UPDATEUSERINFO = "LOBBY_EVT_UPDATEUSERINFO";
+// New gold-transfer offers or a transfer done; an open transfer panel redraws.
+inline constexpr const char* LOBBY_EVT_UPDATE_GOLD_TRANSFER_INFO = "LOBBY_EVT_UPDATE_GOLD_TRANSFER_INFO";
 
 }  // namespace LobbyEventConfig

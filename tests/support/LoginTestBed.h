@@ -27,6 +27,8 @@
 #include "common/controller/LoginController.h"
 #include "common/run.h"
 #include "common/views/common/AlertClose.h"
+#include "common/views/common/LoadingFrame.h"
+#include "common/views/common/LoadingNode.h"
 #include "common/views/common/ToastNode.h"
 #include "config/AppConfig.h"
 #include "config/CoreEventDefines.h"
@@ -153,12 +155,15 @@ protected:
     bool pumpUntil(const std::function<bool()>& done) { return hd_->pumpUntil(done); }
     // With no room in play a login leads into the lobby; dialogs opened during that switch go
     // with the start scene, so tests that open one after a login wait for the lobby first.
+    // The first login's requests (the binding rewards among them) hold the loading mask, which
+    // takes every touch, until they are answered: the lobby is ready once it is down.
     bool waitForLobby() {
         return pumpUntil([] {
             SceneManager& scenes = SceneManager::getInstance();
             if (scenes.isPreparing() || !scenes.getRunScene()) return false;
             const std::string shown = scenes.getRunScene()->getClsName();
-            return shown == "LobbyScene" || shown == "GoldLobbyScene";
+            const LoadingNode* mask = LoadingFrame::getNode();
+            return (shown == "LobbyScene" || shown == "GoldLobbyScene") && (!mask || !mask->isVisible());
         });
     }
     void advance(double seconds) { hd_->advance(seconds); }

@@ -372,6 +372,11 @@ void PeerRoomHost::setTimedFinish(TimedFinish finish) {
     timedFinish_ = std::move(finish);
 }
 
+void PeerRoomHost::setRoomEnd(RoomEnd ended) {
+    std::lock_guard lock(mutex_);
+    roomEnd_ = std::move(ended);
+}
+
 void PeerRoomHost::setGoldSettle(GoldSettle settle) {
     std::lock_guard lock(mutex_);
     goldSettle_ = std::move(settle);
@@ -932,6 +937,7 @@ void PeerRoomHost::endRoom(PeerRoom& room, int playingState, const Json& lastFin
     };
     pushAll(room, "room.finish", body);
     if (room.current) record(room, "room.finish", body(""));
+    if (roomEnd_) roomEnd_(room);
     if (room.current) replays_.end(room.replayId);
     room.current.reset();
     room.playingState = PeerCodes::kRoomEnd;

@@ -70,6 +70,10 @@ public:
     // call back into the host.
     using TimedFinish = std::function<Json(const PeerRoom& room, std::vector<PeerPush>& pushes)>;
     void setTimedFinish(TimedFinish finish);
+    // Told of every room that ended, after its last "room.finish". It runs under the host's lock
+    // and must not call back into the host.
+    using RoomEnd = std::function<void(const PeerRoom& room)>;
+    void setRoomEnd(RoomEnd ended);
     // The room as that player sees it while seated in it and it is open; null otherwise.
     Json seatedRoom(const std::string& guid, int code) const;
     // The open room as someone outside it sees it (no hand shown); null once it closed.
@@ -143,6 +147,7 @@ private:
     Sink sink_;
     SeatGuard seatGuard_;
     GoldSettle goldSettle_;
+    RoomEnd roomEnd_;
     TimedFinish timedFinish_;
     mutable std::mutex mutex_;
     std::map<int, PeerRoom> rooms_;

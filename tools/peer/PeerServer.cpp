@@ -267,6 +267,7 @@ PeerServer::Route PeerServer::routeOf(PeerSession& session, const ConnectRequest
     }
     if (PeerLogin::handles(request.path())) return Route::Login;
     if (PeerMallStore::handles(request.path())) return Route::Mall;
+    if (isPlayerService(request.path())) return Route::Player;
     // Templates come from the scenario's club data when it has some, else from the room host,
     // which makes one for each room it hosts.
     const bool clubTemplates = request.path() != "room.getConfigTemplates" || !rooms_ ||
@@ -288,6 +289,8 @@ void PeerServer::answer(const std::shared_ptr<PeerSession>& self, const ConnectR
             return matchRequest(self, request);
         case Route::Mall:
             return mallRequest(self, request);
+        case Route::Player:
+            return playerRequest(self, request);
         case Route::Login:
             return loginRequest(self, request);
         case Route::Unanswered:
@@ -434,6 +437,13 @@ void PeerServer::startRooms() {
         std::make_unique<PeerRoomHost>(opts, *clock, [this](std::vector<PeerPush> pushes) { deliverPushes(pushes); });
     connectClubDesks();
     connectGoldTables();
+    // A room's end is its players' progress on the day's tasks.
+    rooms_->setRoomEnd([this](const PeerRoom& room) {
+        const std::string game = room.config.is_object() ? room.config.value("game", std::string()) : std::string();
+        for (const auto& [guid, player] : room.players) {
+            if (!player.robot) tasks_.roomEnded(guid, game, static_cast<int>(room.rounds.size()));
+        }
+    });
 }
 
 // A club desk is a room of the club: the club opens it through the room host, and the room
@@ -564,6 +574,28 @@ void PeerServer::mallRequest(const std::shared_ptr<PeerSession>& session, const 
     PeerMallStore::Outcome o = mall_.request(guid, request.path(), body, config, bagSeed);
     PeerFrame reply;
     reply.path = request.path();
+    reply.status = o.status;
+    reply.body = std::move(o.body);
+    sendFrame(session, reply, request.requestid(), "");
+    sendUserPushes(o.pushes);
+}
+
+void PeerServer::playerRequest(const std::shared_ptr<PeerSession>& session, const ConnectRequest& request) {
+    std::string guid;
+    Json bagSeed;
+    {
+        std::lock_guard lock(mutex_);
+        guid = session->guid;
+        bagSeed = bagSeedLocked();
+    }
+    const Json body = PeerInput::parseJson(request.json()).value_or(Json::object());
+    const std::string& path = request.path();
+    const std::int64_t now = frameTime();
+    PeerPlayerStore::Outcome o = PeerTaskBook::handles(path)  ? tasks_.request(guid, path, body, bagSeed)
+                                 : PeerMailbox::handles(path) ? mailbox_.request(guid, path, body, bagSeed, now)
+                                                              : players_.request(guid, path, body, bagSeed, now);
+    PeerFrame reply;
+    reply.path = path;
     reply.status = o.status;
     reply.body = std::move(o.body);
     sendFrame(session, reply, request.requestid(), "");

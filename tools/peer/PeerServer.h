@@ -13,12 +13,15 @@
 #include "peer/PeerClock.h"
 #include "peer/PeerClubHost.h"
 #include "peer/PeerLogin.h"
+#include "peer/PeerMailbox.h"
 #include "peer/PeerMallStore.h"
 #include "peer/PeerMatchHost.h"
+#include "peer/PeerPlayerStore.h"
 #include "peer/PeerRecordRing.h"
 #include "peer/PeerRoomHost.h"
 #include "peer/PeerScenario.h"
 #include "peer/PeerSession.h"
+#include "peer/PeerTaskBook.h"
 #include "peer/PeerTimer.h"
 #include "peer/PeerTimerClock.h"
 #include "peer/PeerVoiceRelay.h"
@@ -72,7 +75,7 @@ public:
     // of this path when no scenario rule answers them.
     static bool hostsAnswer(const std::string& path) {
         return PeerLogin::handles(path) || PeerMallStore::handles(path) || PeerClubHost::handles(path) ||
-               PeerMatchHost::handles(path) || PeerRoomHost::handles(path);
+               PeerMatchHost::handles(path) || PeerRoomHost::handles(path) || isPlayerService(path);
     }
     // The private rooms, once started: room requests no scenario rule answers go there.
     PeerRoomHost* rooms() { return rooms_.get(); }
@@ -134,7 +137,7 @@ private:
     friend class Service;
 
     void onOpen(const std::shared_ptr<PeerSession>& session);
-    enum class Route { Rule, Login, Room, Club, Match, Mall, Unanswered };
+    enum class Route { Rule, Login, Room, Club, Match, Mall, Player, Unanswered };
     void onFrame(PeerSession& session, const std::string& bytes);
     // Runs under the lock.
     Route routeOf(PeerSession& session, const ConnectRequest& request, std::optional<PeerRule>& rule);
@@ -162,6 +165,11 @@ private:
     void matchRequest(const std::shared_ptr<PeerSession>& session, const ConnectRequest& request);
     void connectGoldTables();
     void mallRequest(const std::shared_ptr<PeerSession>& session, const ConnectRequest& request);
+    // The player's profile, bindings, gold transfer, tasks and mail.
+    static bool isPlayerService(const std::string& path) {
+        return PeerPlayerStore::handles(path) || PeerTaskBook::handles(path) || PeerMailbox::handles(path);
+    }
+    void playerRequest(const std::shared_ptr<PeerSession>& session, const ConnectRequest& request);
     void sendUserPushes(const std::vector<PeerClubHost::UserPush>& pushes);
     std::string guidOf(PeerSession& session);
     // The seed of the logins' bags, from the scenario's bag and mall sections; under the lock.
@@ -186,6 +194,9 @@ private:
     PeerBag bag_;
     PeerMatchHost matches_{bag_};
     PeerMallStore mall_{bag_};
+    PeerPlayerStore players_{bag_};
+    PeerTaskBook tasks_{bag_};
+    PeerMailbox mailbox_{bag_};
     PeerLogin login_;
     int nextSession_ = 1;
     // Set once a scenario frame named the server time: from then on the clients' own clocks

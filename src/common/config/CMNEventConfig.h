@@ -15,6 +15,8 @@ inline constexpr const char* CMN_EVT_FIRSTLOGIN = "CMN_EVT_FIRSTLOGIN";
 inline constexpr const char* CMN_EVT_ONCELOCATION = "CMN_EVT_ONCELOCATION";
 // {tableType, callback}: answered with {id, tableType}, the worn table cloth of that type.
 inline constexpr const char* CMN_ATTIRED_GET_DESKINFO = "CMN_ATTIRED_GET_DESKINFO";
+// No data: the player takes the WeChat head as the worn head.
+inline constexpr const char* CMN_ATTIRED_USE_WECHAT = "CMN_ATTIRED_USE_WECHAT";
 // {callback}: whether the player is still in a room; the callback gets the playing-rooms reply.
 inline constexpr const char* CMN_EVT_CHECK_ROOM = "CMN_EVT_CHECK_ROOM";
 // The club screens' play way notice for the marquee: {clubId, playWayId, content}, or no data

@@ -37,10 +37,11 @@ inline const std::map<std::string, std::string> GameAppMatchTabs = {
 inline const std::map<std::string, int> GameAppAttiredDeskTabs = {
     {"phz", 1}, {"zp", 1}, {"pdk", 2}, {"mj", 3}, {"qnmj", 3},
 };
-inline const std::map<std::string, std::string> GameAppEverydayTaskTabs = {
-    {"phz", "phz"},
-    {"pdk", "pdk"},
-    {"mj", "mj"},
+// The task game tags of the games (the numbers a daily task's template group holds).
+inline const std::map<std::string, int> GameAppEverydayTaskTabs = {
+    {"phz", 1},
+    {"pdk", 2},
+    {"mj", 3},
 };
 
 }  // namespace CMNEnums

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "common/config/AttiredEnums.h"
+#include "common/config/CMNEventConfig.h"
 #include "common/config/ResConfig.h"
 #include "common/controller/FuncOpenCheck.h"
 #include "common/controller/MiniGameController.h"
@@ -101,7 +102,7 @@ void AttiredController::registerListeners() {
         if (!data.is_object() || !data.value("itemId", Json()).is_number_integer()) return;
         getInstance().useAttriedItem(data["itemId"].get<int>(), Record::int64(data, "num", 1), data);
     });
-    EventUtils::registeEventListener(kTag, "CMN_ATTIRED_USE_WECHAT",
+    EventUtils::registeEventListener(kTag, CMNEventConfig::CMN_ATTIRED_USE_WECHAT,
                                      [](Json&) { getInstance().changeUserAttired(WECHAT_ATTIRED_ID); });
 }
 

@@ -65,13 +65,16 @@ NetHttp::Fields UploadController::formFields(const Identity& who) {
     return fields;
 }
 
-void UploadController::uploadLogFile() {
+void UploadController::uploadLogFile(Done done) {
+    const auto notStarted = [&done] {
+        if (done) done(false);
+    };
     LogManager* log = LogManager::getInstance();
     auto& files = director_.getService<eng::FileUtils>();
-    if (!log || !files.isFileExist(log->getFilePath())) return;
+    if (!log || !files.isFileExist(log->getFilePath())) return notStarted();
     if (uploading_) {
         printLog(kTag, "an upload is on its way");
-        return;
+        return notStarted();
     }
     const Identity who = identity_ ? identity_() : Identity{};
     const std::string uploadPath = files.getWritablePath() + uploadFileName(TimeUtils::getServerTime());
@@ -79,7 +82,7 @@ void UploadController::uploadLogFile() {
     auto content = files.getStringFromFile(log->getFilePath());
     // Later lines go to a new file at once, whatever becomes of this upload.
     log->resetFile();
-    if (!content) return;
+    if (!content) return notStarted();
     // What an earlier refused upload sent comes first, so the server gets the log in order.
     std::string sent = std::move(kept_);
     kept_.clear();
@@ -87,32 +90,34 @@ void UploadController::uploadLogFile() {
     if (!files.writeStringToFile(eng::ZlibCodec::deflate(sent), uploadPath)) {
         printLog(kTag, "can't write %s", uploadPath.c_str());
         kept_ = std::move(sent);
-        return;
+        return notStarted();
     }
     uploading_ = true;
     EventUtils::dispatchEvent(CORE_SHOW_LOADING);
     std::weak_ptr<bool> alive = alive_;
-    NetHttp::getInstance().uploadFile(who.logUrl, uploadPath, kFileField, formFields(who),
-                                      [this, alive, uploadPath, sent = std::move(sent)](const Json& answer) mutable {
-                                          if (alive.expired()) return;
-                                          onAnswer(answer, uploadPath, std::move(sent));
-                                      });
+    NetHttp::getInstance().uploadFile(
+        who.logUrl, uploadPath, kFileField, formFields(who),
+        [this, alive, uploadPath, sent = std::move(sent), done = std::move(done)](const Json& answer) mutable {
+            if (alive.expired()) return;
+            onAnswer(answer, uploadPath, std::move(sent), done);
+        });
 }
 
-void UploadController::onAnswer(const Json& answer, const std::string& uploadPath, std::string sent) {
+void UploadController::onAnswer(const Json& answer, const std::string& uploadPath, std::string sent, const Done& done) {
     uploading_ = false;
     director_.getService<eng::FileUtils>().removeFile(uploadPath);
     EventUtils::dispatchEvent(CORE_HIDE_LOADING);
     // A text answer is the server's JSON; anything else is the upload's own failure record.
     const Json reply = answer.is_string() ? JsonText::parse(answer.get<std::string>()) : answer;
     const bool ok = reply.is_object() && reply.contains("code") && reply["code"].is_number() && reply["code"] == 0;
-    if (ok) {
-        toast("上传日志成功");
-        return;
+    if (!ok) {
+        // Kept for the next try, in front of whatever was kept meanwhile; bounded, newest kept.
+        sent += kept_;
+        if (sent.size() > kMaxKeptBytes) sent.erase(0, sent.size() - kMaxKeptBytes);
+        kept_ = std::move(sent);
     }
-    toast("上传日志失败");
-    // Kept for the next try, in front of whatever was kept meanwhile; bounded, newest kept.
-    sent += kept_;
-    if (sent.size() > kMaxKeptBytes) sent.erase(0, sent.size() - kMaxKeptBytes);
-    kept_ = std::move(sent);
+    if (done)
+        done(ok);
+    else
+        toast(ok ? "上传日志成功" : "上传日志失败");
 }

@@ -39,9 +39,11 @@ public:
     UploadController& operator=(const UploadController&) = delete;
 
     void setIdentitySource(IdentitySource source) { identity_ = std::move(source); }
-    // The outcome is shown as a toast. Nothing while an upload is on its way, or without a
-    // log file.
-    void uploadLogFile();
+    // Told whether the server took the log.
+    using Done = std::function<void(bool ok)>;
+    // Without `done` the outcome is shown as a toast; with it, `done` is told instead (false
+    // also when no upload could start: one on its way, no log file, no file written).
+    void uploadLogFile(Done done = {});
 
     // "YYYYMMDD-hhmmss.log" of a time in seconds, read as a local date.
     static std::string uploadFileName(int64_t serverTime);
@@ -51,7 +53,7 @@ public:
     std::size_t keptBytes() const { return kept_.size(); }
 
 private:
-    void onAnswer(const Json& answer, const std::string& uploadPath, std::string sent);
+    void onAnswer(const Json& answer, const std::string& uploadPath, std::string sent, const Done& done);
 
     eng::Director& director_;
     IdentitySource identity_;

@@ -366,6 +366,20 @@ void ResManager::removeTextures(const std::vector<std::string>& paths) {
     }
 }
 
+void ResManager::removeTexturesUnder(const std::string& folder) {
+    if (folder.empty()) return;
+    auto& textures = eng::DrawServices::of(director_).textures();
+    for (auto it = counts_.begin(); it != counts_.end();) {
+        if (!it->first.starts_with(folder)) {
+            ++it;
+            continue;
+        }
+        totalMB_ -= it->second.sizeInTotal;
+        textures.removeTextureForKey(it->first);
+        it = counts_.erase(it);
+    }
+}
+
 void ResManager::purge() {
     auto& draw = eng::DrawServices::of(director_);
     for (auto& [key, count] : counts_) {

@@ -112,6 +112,10 @@ public:
     // Purges the unreferenced textures, has the cache drop every texture that nothing uses
     // (sprites, frames) and recounts: a texture gone from the cache gets count 0.
     void removeUnuseTextures();
+    // Forgets every texture loaded from a file under the folder (a full path ending in "/"):
+    // the cache lets go of it and its count ends, so a file written there again is read anew.
+    // Sprites still showing one keep their picture.
+    void removeTexturesUnder(const std::string& folder);
 
     // --- net images ---
     // An http:// or https:// address.

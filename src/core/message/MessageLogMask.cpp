@@ -8,14 +8,17 @@
 
 namespace {
 
-// A player's location record is as private as a credential: the log file may be uploaded. A
-// store receipt proves a payment and is spent by whoever presents it first.
-constexpr std::array<std::string_view, 6> kSecretKeys = {"token",       "password", "msgCode",
-                                                         "accessToken", "location", "receiptData"};
+// A player's location record and identity-card number are as private as a credential: the log
+// file may be uploaded. A store receipt proves a payment and is spent by whoever presents it
+// first.
+constexpr std::array<std::string_view, 7> kSecretKeys = {"token",    "password",    "msgCode", "accessToken",
+                                                         "location", "receiptData", "idCard"};
 // Top-level fields that are secret only in the body of one message: the code of a WeChat
-// login, the SMS verification code of a phone top-up and the phone code that dismisses a club.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kSecretTopKeys = {{
+// login or binding, the SMS verification code of a phone top-up and the phone code that
+// dismisses a club.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kSecretTopKeys = {{
     {"auth.authWeChat", "code"},
+    {"player.bindWechat", "code"},
     {"item.usePhoneRechargeItem", "messages"},
     {"club.dismissClub", "verifyCode"},
 }};

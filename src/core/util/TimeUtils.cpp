@@ -176,12 +176,12 @@ DateTable TimeUtils::getServerTimeObj(std::optional<int64_t> t) {
     return toTable(localTm(fixToSecondTime(orServerTime(t))));
 }
 
-DateTable TimeUtils::changeToTimeObj(std::string_view text) {
+std::optional<DateTable> TimeUtils::parseTimeObj(std::string_view text) {
     const size_t blank = text.find(' ');
-    if (blank == std::string_view::npos) return getServerTimeObj(lastServerTime());
+    if (blank == std::string_view::npos) return std::nullopt;
     const auto date = threeParts(text.substr(0, blank), '-');
     const auto time = threeParts(text.substr(blank + 1), ':');
-    if (!date || !time) return getServerTimeObj(lastServerTime());
+    if (!date || !time) return std::nullopt;
     DateTable table = toTable(localTm(deviceTime()));
     table.year = (*date)[0];
     table.month = (*date)[1];
@@ -190,6 +190,15 @@ DateTable TimeUtils::changeToTimeObj(std::string_view text) {
     table.min = (*time)[1];
     table.sec = (*time)[2];
     return table;
+}
+
+std::optional<int64_t> TimeUtils::parseUnix(std::string_view text) {
+    const std::optional<DateTable> table = parseTimeObj(text);
+    return table ? std::optional<int64_t>(localEpoch(*table)) : std::nullopt;
+}
+
+DateTable TimeUtils::changeToTimeObj(std::string_view text) {
+    return parseTimeObj(text).value_or(getServerTimeObj(lastServerTime()));
 }
 
 int64_t TimeUtils::changeToUnix(std::string_view text) {

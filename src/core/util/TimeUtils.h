@@ -57,6 +57,9 @@ public:
     // "y-m-d h:m:s" as a date table: the current device time with those six fields replaced.
     // Any other text gives the date table of the last server time.
     static DateTable changeToTimeObj(std::string_view text);
+    // The same reading, but nothing for any other text.
+    static std::optional<DateTable> parseTimeObj(std::string_view text);
+    static std::optional<int64_t> parseUnix(std::string_view text);
     static int64_t changeToUnix(std::string_view text);
     static int64_t getDayStartUnixTime(int year, int month, int day);
     static int64_t getDayLastUnixTime(int year, int month, int day);

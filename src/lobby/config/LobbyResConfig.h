@@ -4,6 +4,8 @@
 namespace LobbyResConfig {
 
 inline constexpr const char* LOBBY_LAYOUT_PATH = "lobby.layout.";
+// The lobby's texture folder.
+inline constexpr const char* LOBBY_RES_ROOT = "lobby/";
 // The mall's own pictures (the strike over an undiscounted price, the pay dialog's frames).
 inline constexpr const char* LOBBY_MALL_PATH = "lobby/panel/mall/";
 // The bold face of the lobby's texts: the bundled font (an empty name picks it).

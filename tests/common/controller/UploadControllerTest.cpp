@@ -133,6 +133,26 @@ TEST_F(UploadControllerTest, FileNamesPadEveryField) {
     EXPECT_EQ(UploadController::uploadFileName(1767196799), "20251231-235959.log");
 }
 
+// A caller that waits for the outcome is told it instead of the toast, also when nothing could
+// be sent.
+TEST_F(UploadControllerTest, ACallerIsToldTheOutcome) {
+    std::vector<bool> told;
+    for (const char* path : {"/log/ok", "/log/no"}) {
+        identity.logUrl = url(path);
+        log.log(path);
+        const std::size_t before = told.size();
+        upload.uploadLogFile([&](bool ok) { told.push_back(ok); });
+        EXPECT_TRUE(pumpUntil([&] { return told.size() > before; })) << path;
+    }
+    EXPECT_EQ(told, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(toasts.empty());
+    log.save();
+    std::filesystem::remove(log.getFilePath());
+    upload.uploadLogFile([&](bool ok) { told.push_back(ok); });
+    EXPECT_EQ(told.back(), false) << "no log file";
+    log.resetFile();
+}
+
 TEST_F(UploadControllerTest, NoLogFileSendsNothing) {
     log.save();
     std::filesystem::remove(log.getFilePath());

@@ -198,6 +198,13 @@ TEST(MessageLogMask, CredentialsAreMasked) {
     EXPECT_EQ(MessageLogMask::mask(topUp, "item.usePhoneRechargeItem")["messages"], MessageLogMask::MASK);
     EXPECT_EQ(MessageLogMask::line(topUp, "item.usePhoneRechargeItem").find("4821"), std::string::npos);
     EXPECT_EQ(MessageLogMask::mask(topUp, "room.join")["messages"], "4821");
+
+    // A WeChat binding's code takes over an account; an identity-card number is private.
+    const Json bind = MessageLogMask::mask({{"code", "wx"}, {"appId", "a"}}, "player.bindWechat");
+    EXPECT_EQ(bind["code"], MessageLogMask::MASK);
+    EXPECT_EQ(bind["appId"], "a");
+    const Json card = MessageLogMask::mask({{"idCard", "430102199001011234"}, {"name", "张"}}, "player.bindIDCard");
+    EXPECT_EQ(card["idCard"], MessageLogMask::MASK);
 }
 
 TEST(MessageLogMask, LocationsAreMasked) {

@@ -14,6 +14,8 @@
 #include "common/model/UserData.h"
 #include "core/event/EventUtils.h"
 #include "core/manager/PopManager.h"
+#include "core/message/MessageCenter.h"
+#include "core/message/grpc/GrpcService.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/KeyValueStore.h"
 #include "lobby/controller/GoldLobbyController.h"
@@ -25,7 +27,7 @@
 #include "names/MatchEventConfig.h"
 #include "platform/PlatformConfig.h"
 #include "platform/PlatformManager.h"
-#include "support/DebugLogLines.h"
+#include "support/FakeGrpcHub.h"
 #include "support/engine/HeadlessDirector.h"
 
 namespace {
@@ -37,6 +39,8 @@ protected:
     LobbyNavigationTest() {
         CurrentUser::setSource([this]() -> UserData* { return &user; });
         PopManager::init();
+        MessageCenter::getInstance().createNetClient("127.0.0.1", 6000, nullptr, MessageCenter::NET_TYPE_GRPC);
+        hub.latest()->emitState(GrpcService::CONNECT);
     }
     ~LobbyNavigationTest() override {
         CurrentUser::setSource(nullptr);
@@ -62,8 +66,13 @@ protected:
 
     std::unique_ptr<eng::test::HeadlessDirector> headless = std::make_unique<eng::test::HeadlessDirector>();
     UserData user;
-    // The mail requests the first login sends are logged by the mail controller.
-    DebugLogLines log;
+    // The inbox requests the first login sends.
+    int inboxRequests() {
+        int n = 0;
+        for (const ConnectRequest& r : hub.latest()->sent) n += r.path() == "mail.getZpMails";
+        return n;
+    }
+    FakeGrpcHub hub;
 };
 
 TEST_F(LobbyNavigationTest, TheFirstLoginQueuesTheMissingBindingsInOrder) {
@@ -94,7 +103,7 @@ TEST_F(LobbyNavigationTest, TheFirstLoginQueuesTheMissingBindingsInOrder) {
         expected.insert(expected.end(), c.expected.begin(), c.expected.end());
         EXPECT_EQ(drainQueue(), expected) << c.what;
     }
-    EXPECT_EQ(log.count("MailController.sendGetMailList"), 3) << "the first requests follow";
+    EXPECT_EQ(inboxRequests(), 3) << "the first requests follow";
 }
 
 TEST_F(LobbyNavigationTest, WithoutAHeadPictureOnlyTheRegisterPanelIsQueued) {
@@ -103,7 +112,7 @@ TEST_F(LobbyNavigationTest, WithoutAHeadPictureOnlyTheRegisterPanelIsQueued) {
     EXPECT_EQ(PopManager::getCurPopIndex(), "RegisterPanel");
     PopManager::showNextPop("RegisterPanel");
     EXPECT_EQ(PopManager::getCurPopIndex(), "");
-    EXPECT_EQ(log.count("MailController.sendGetMailList"), 0);
+    EXPECT_EQ(inboxRequests(), 0);
 }
 
 TEST_F(LobbyNavigationTest, TheGoldLobbysGameIsKeptAcrossRuns) {

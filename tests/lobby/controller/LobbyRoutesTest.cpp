@@ -7,11 +7,16 @@
 #include "common/controller/ReconnectController.h"
 #include "config/CoreEventDefines.h"
 #include "core/message/GrpcDefines.h"
+#include "lobby/controller/GoldTransferController.h"
+#include "lobby/controller/LobbyTaskController.h"
+#include "lobby/controller/MailController.h"
 #include "lobby/controller/MallController.h"
+#include "lobby/controller/UserInfoController.h"
 #include "lobby/message/LobbyWatcher.h"
 #include "names/LobbyEventConfig.h"
 #include "record/Record.h"
 #include "support/DebugLogLines.h"
+#include "support/platform/ScriptedNativeSide.h"
 
 namespace {
 
@@ -39,32 +44,9 @@ TEST_F(LobbyRoutesTest, EveryServiceMessageReachesItsController) {
         {"mall.purchaseItem", logged("ShopController", "processShopBuy")},
         {"mall.getPayData", logged("ShopController", "processShopPay")},
         {"mall.flushRechargeInfo", logged("ShopController", "updatePay")},
-        {"player.getChangeNickNameInfo", logged("UserInfoController", "processModifyNameTimes")},
-        {"player.getBindAwardConf", logged("UserInfoController", "processBindReward")},
-        {"player.changeNickName", logged("UserInfoController", "processModifyNickName")},
-        {"player.changeUserInfo", logged("UserInfoController", "processModifyUserInfo")},
-        {"player.checkPhone", logged("UserInfoController", "processPhoneMsgCode")},
-        {"player.bindPhone", logged("UserInfoController", "processBindPhone")},
-        {"player.bindIDCard", logged("UserInfoController", "processBindIDCards")},
-        {"player.bindWechat", logged("UserInfoController", "processbindWechat")},
-        {"player.changeUserInfoFirstTime", logged("UserInfoController", "processRegister")},
-        {"player.getItemTransferInfo", logged("GoldTransferController", "processItemTransferInfo")},
-        {"player.doItemTransfer", logged("GoldTransferController", "doItemTransferReply")},
         {"player.getActivityConf", logged("ActivityController", "processActivityList")},
-        {"mail.getZpMails", logged("MailController", "processMailListData")},
-        {"mail.getReceiveZpMails", logged("MailController", "processMailRewardList")},
-        {"mail.receiveZpMails", logged("MailController", "processReceiveMails")},
-        {"mail.setReadedZpMails", logged("MailController", "processReadyMails")},
-        {"mail.deleteZpMails", logged("MailController", "processDelMails")},
-        {"mail.flushZpMail", logged("MailController", "processUpdateMailList")},
-        {"mail.flushReceiveZpMail", logged("MailController", "processUpdateMailRewardList")},
-        {"mail.sendZpMails", logged("MailController", "processSendMail")},
         {"room.getRecords", logged("LobbyRecordController", "processLobbyRecord")},
         {"room.getReplay", logged("LobbyRecordController", "processReplayGame")},
-        {"task.getPlatformTask", logged("LobbyTaskController", "processGetTasks")},
-        {"task.takeAwards", logged("LobbyTaskController", "processGetAwards")},
-        // The room's end reaches the task list after the room controller.
-        {"room.finish", logged("LobbyTaskController", "updateAllTasks")},
     };
     for (const Case& c : cases) {
         // A failed reply reaches the operation like a good one.
@@ -154,24 +136,114 @@ TEST_F(LobbyRoutesTest, EventsReachTheirOperationsAndThoseLackingDataDoNothing) 
     const Case cases[] = {
         {L::LOBBY_EVT_SHARE, {{"shareFuncType", 1}, {"data", 1}}, logged("ShareController", "openSharePanel"), 1},
         {L::LOBBY_EVT_SHARE, {{"data", 1}}, logged("ShareController", "openSharePanel"), 1},
-        {L::LOBBY_EVT_OPENBINDPHONE, nullptr, logged("UserInfoController", "openBindPhone"), 1},
         {L::LOBBY_EVT_REPLAY_GAME, "778899", logged("LobbyRecordController", "sendReplayGame"), 1},
         {L::LOBBY_EVT_REPLAY_GAME_BY_RECORD, {{"record", 1}}, logged("LobbyRecordController", "sendReplayGame"), 1},
         {L::LOBBY_EVT_REPLAY_GAME_BY_RECORD, {{"replayId", 5}}, logged("LobbyRecordController", "sendReplayGame"), 2},
-        {L::LOBBY_EVT_WECAHT_BIND, nullptr, logged("UserInfoController", "openWechat"), 1},
-        {L::TASK_UPDATE_RED, nullptr, logged("LobbyTaskController", "isAllReceive"), 1},
-        {L::TASK_FINISH_SHARE, {{"sharePlatType", 1}}, logged("LobbyTaskController", "finishShareTask"), 0},
-        {L::TASK_FINISH_SHARE,
-         {{"sharePlatType", 1}, {"shareFuncType", 2}},
-         logged("LobbyTaskController", "finishShareTask"),
-         1},
-        {L::TASK_SHARE_FAILURE, nullptr, logged("LobbyTaskController", "cancelTaskFinish"), 1},
-        {L::TASK_RECEIVE_AWARDS, nullptr, logged("LobbyTaskController", "requestGetAwards"), 1},
-        {CORE_NEXT_DAY, nullptr, logged("LobbyTaskController", "updateAllTasks"), 1},
     };
     for (const Case& c : cases) {
         EventUtils::dispatchEvent(c.event, c.data);
         EXPECT_EQ(c.calls(), c.expected) << c.event << " " << c.data.dump();
+    }
+}
+
+// The player services' events: each leaves the request or the event its operation makes.
+TEST_F(LobbyRoutesTest, PlayerServiceEventsReachTheirOperations) {
+    auto phone = ScriptedNativeSide::install("android");
+    phone->provide("com/mirowa/sdk/wx/WeixinUtils", "isWXAppInstalled");
+    record({L::TASK_SHOW_RED, L::TASK_HIDE_RED});
+    EventUtils::dispatchEvent(L::LOBBY_EVT_OPENBINDPHONE);
+    EventUtils::dispatchEvent(L::LOBBY_EVT_WECAHT_BIND);
+    EventUtils::dispatchEvent(L::TASK_UPDATE_RED);
+    EventUtils::dispatchEvent(CORE_NEXT_DAY);
+    settle();
+    EXPECT_EQ(sent("player.getBindAwardConf").size(), 1u);
+    EXPECT_NE(phone->lastCall("com/mirowa/sdk/wx/WeixinUtils", "isWXAppInstalled"), nullptr);
+    EXPECT_TRUE(events.empty()) << "no task list yet: no red dot";
+    ASSERT_EQ(sent("task.getPlatformTask").size(), 1u) << "a new day fetches the tasks";
+    const Json share = {{"id", 4}, {"type", 2}, {"status", 0}, {"extraType", Json::object()}};
+    reply("task.getPlatformTask", {{"statusCode", 0}, {"tasks", Json::array({share})}});
+    settle();
+    EventUtils::dispatchEvent(L::TASK_UPDATE_RED);
+    EXPECT_EQ(eventsNamed(L::TASK_HIDE_RED).size(), 2u) << "after the list and on the event";
+
+    EventUtils::dispatchEvent(L::TASK_FINISH_SHARE, {{"sharePlatType", 1}});
+    settle();
+    EXPECT_TRUE(sent("task.setShareTaskStatus").empty()) << "a share report lacking its kind does nothing";
+    EventUtils::dispatchEvent(L::TASK_FINISH_SHARE, {{"sharePlatType", 1}, {"shareFuncType", 2}});
+    EventUtils::dispatchEvent(L::TASK_SHARE_FAILURE);
+    EventUtils::dispatchEvent(L::TASK_RECEIVE_AWARDS, {{"request", {{"id", 4}, {"isAd", false}, {"isShare", true}}}});
+    settle();
+    EXPECT_EQ(sent("task.setShareTaskStatus").size(), 2u) << "counted, then reverted";
+    ASSERT_EQ(sent("task.takeAwards").size(), 1u);
+    EXPECT_EQ(sent("task.takeAwards")[0].body["request"][0]["id"], 4);
+}
+
+// The player services' replies and pushes: each changes what its controller holds or shows.
+TEST_F(LobbyRoutesTest, PlayerServiceMessagesReachTheirControllers) {
+    using Check = std::function<bool()>;
+    const auto toasted = [this](const char* text) {
+        return [this, text] {
+            const std::vector<std::string> t = toasts();
+            return std::find(t.begin(), t.end(), text) != t.end();
+        };
+    };
+    UserInfoController& info = UserInfoController::getInstance();
+    MailController& mails = MailController::getInstance();
+    const Json mail = {{"mailId", 3}, {"status", 0}, {"type", 2}, {"sendTime", "2020-01-01 00:00:00"}};
+    Json other = mail;
+    other["mailId"] = 4;
+    struct Case {
+        const char* path;
+        Json body;
+        Check reached;
+    };
+    const Case cases[] = {
+        {"player.getChangeNickNameInfo", {{"freeTimes", 2}}, [&] { return info.getFreeTimes() == 2; }},
+        {"player.getBindAwardConf",
+         {{"bindWechatItems", Json::array()}},
+         [&] {
+             bool called = false;
+             info.getWechatReward([&](const auto&) { called = true; });
+             return called;
+         }},
+        {"player.changeNickName", {{"resultCode", 1}, {"message", "m1"}}, toasted("m1")},
+        {"player.changeUserInfo", {{"codeMsgReply", {{"resultCode", 1}, {"message", "m2"}}}}, toasted("m2")},
+        {"player.checkPhone", {{"resultCode", 1}, {"message", "m3"}}, toasted("m3")},
+        {"player.bindPhone", {{"CodeMsgReply", {{"message", "m4"}}}}, toasted("m4")},
+        {"player.bindIDCard", {{"CodeMsgReply", {{"message", "m5"}}}}, toasted("m5")},
+        {"player.bindWechat", {{"CodeMsgReply", {{"resultCode", 2}, {"message", "m6"}}}}, toasted("m6")},
+        {"player.changeUserInfoFirstTime", {{"result", 1}, {"message", "m7"}}, toasted("m7")},
+        {"player.getItemTransferInfo",
+         {{"transferInfoList", Json::array()}, {"deadline", 1}},
+         [] { return GoldTransferController::getInstance().getGTData() != nullptr; }},
+        {"player.doItemTransfer", {{"resultCode", 1}, {"message", "m8"}}, toasted("m8")},
+        {"mail.getZpMails", {{"mails", Json::array({mail})}}, [&] { return mails.getMailList().size() == 1; }},
+        {"mail.setReadedZpMails",
+         {{"resultCode", 0}, {"mailIds", {3}}},
+         [&] { return mails.getMailList().at(0)->isReaded(); }},
+        {"mail.flushZpMail", {{"mails", Json::array({mail})}}, [&] { return !mails.getMailList().at(0)->isReaded(); }},
+        {"mail.receiveZpMails", {{"resultCode", 0}, {"mailIds", {3}}}, [&] { return mails.getMailList().empty(); }},
+        {"mail.flushZpMail", {{"mails", Json::array({mail})}}, [&] { return mails.getMailList().size() == 1; }},
+        {"mail.deleteZpMails", {{"resultCode", 0}, {"mailIds", {3}}}, [&] { return mails.getMailList().empty(); }},
+        {"mail.getReceiveZpMails",
+         {{"mails", Json::array({mail})}},
+         [&] { return mails.getMailGetList().size() == 1; }},
+        {"mail.flushReceiveZpMail",
+         {{"mails", Json::array({other})}},
+         [&] { return mails.getMailGetList().size() == 2; }},
+        {"task.getPlatformTask",
+         {{"tasks", Json::array()}},
+         [] { return LobbyTaskController::getInstance().taskData() != nullptr; }},
+        {"task.takeAwards",
+         {{"awardResult", Json::array({{{"errMsg", "OK"}, {"id", 1}}})}},
+         toasted(LobbyTaskController::CLAIMED_TEXT)},
+        // The room's end reaches the task list after the room controller.
+        {"room.finish", {{"room", {{"code", 1}}}}, [this] { return sent("task.getPlatformTask").size() == 1; }},
+    };
+    for (const Case& c : cases) {
+        push(c.path, c.body);
+        settle(2);
+        EXPECT_TRUE(c.reached()) << c.path;
     }
 }
 

@@ -1,7 +1,9 @@
 #include "lobby/views/common/LobbyPanels.h"
 
+#include "core/Global.h"
 #include "core/manager/PanelManager.h"
 #include "core/view/BasePanel.h"
+#include "core/view/ViewRegistry.h"
 
 BasePanel* LobbyPanels::find(const std::string& clsName) {
     PanelManager& panels = PanelManager::getInstance();
@@ -25,4 +27,12 @@ bool LobbyPanels::close(const std::string& clsName) {
         closed = true;
     }
     return closed;
+}
+
+bool LobbyPanels::open(const std::string& modulePath, const Json& args) {
+    if (!ViewRegistry::hasPanel(modulePath)) {
+        printLog("LobbyPanels", "%s: no such screen in this client", modulePath.c_str());
+        return false;
+    }
+    return PanelManager::getInstance().createPanel(modulePath, {}, true, false, args) != nullptr;
 }

@@ -24,8 +24,11 @@
 #include "engine/services/KeyValueStore.h"
 #include "engine/ui/skeleton/SkeletonAnimation.h"
 #include "lobby/config/LobbyResConfig.h"
+#include "lobby/controller/CustomerController.h"
 #include "lobby/controller/GoldLobbyController.h"
+#include "lobby/controller/GoldTransferController.h"
 #include "lobby/controller/LobbyRoomController.h"
+#include "lobby/controller/SettingController.h"
 #include "lobby/views/common/LobbyPicture.h"
 #include "lobby/views/component/LobbyChatButtonComponent.h"
 #include "lobby/views/panel/moreGame/MoreGamePanel.h"
@@ -82,6 +85,9 @@ void GoldLobbyScene::initUI() {
     click("bottom/btn_task", [] { raise(LobbyEventConfig::TASK_UPDATE_RED); });
     click("bottom/btn_chat", [] { DisplayUtils::openIM(); });
     click("rtNode/btn_rule", [] { printLog("GoldLobbyScene", "打开规则界面"); });
+    click("rtNode/btn_set", [] { SettingController::getInstance().openLobbySetPanel(); });
+    click("rtNode/btn_custom", [] { CustomerController::getInstance().openCustomerPanel(); });
+    click("ltNode/gtNode/gt_btn", [] { GoldTransferController::getInstance().openGoldTransferPanel(); });
     click("rtNode/btn_share", [] {
         raise(LobbyEventConfig::LOBBY_EVT_SHARE, {{"shareFuncType", LobbyEnums::ShareFuncType::SHARE_DOWNLOAD}});
     });
@@ -184,9 +190,9 @@ void GoldLobbyScene::updateUserInfo() {
     LobbyHome::updateName(node("ltNode/txt_name"));
     const int taken = LobbyHome::placeBindings(node("ltNode"), review());
     if (eng::Node* gt = node("ltNode/gtNode")) LobbyHome::placeInSlot(*gt, taken);
-    // The transfer entry shows while the transfer is possible; its information belongs to the
-    // player services, which are not part of the client yet, so it stays hidden.
-    if (eng::Node* button = node("ltNode/gtNode/gt_btn")) button->setVisible(false);
+    // The transfer entry shows while a transfer is possible.
+    if (eng::Node* button = node("ltNode/gtNode/gt_btn"))
+        button->setVisible(!GoldTransferController::getInstance().checkTransferInfo());
 }
 
 void GoldLobbyScene::updateRateNum(const Json& data) {

@@ -16,9 +16,11 @@
 #include "core/util/AdaptiveUtil.h"
 #include "engine/draw/Label.h"
 #include "lobby/config/LobbyResConfig.h"
+#include "lobby/controller/CustomerController.h"
 #include "lobby/controller/GoldLobbyController.h"
 #include "lobby/controller/LobbyRecordController.h"
 #include "lobby/controller/LobbyRoomController.h"
+#include "lobby/controller/SettingController.h"
 #include "lobby/views/component/LobbyChatButtonComponent.h"
 #include "lobby/views/component/LobbyTeaButtonComponent.h"
 #include "lobby/views/scene/LobbyHome.h"
@@ -62,6 +64,8 @@ void LobbyScene::initUI() {
           [] { LobbyRoomController::getInstance().enterRoom(LobbyEnums::EnterRoomType::CREATE); });
     click("center/btn_joinRoom", [] { LobbyRoomController::getInstance().enterRoom(LobbyEnums::EnterRoomType::JOIN); });
     click("ltNode/btn_copy", [] { LoginController::getInstance().copyUserId(); });
+    click("rtNode/btn_set", [] { SettingController::getInstance().openLobbySetPanel(); });
+    click("rtNode/btn_custom", [] { CustomerController::getInstance().openCustomerPanel(); });
     click("rightNode/btnGoldLobby", [] {
         LobbyRoomController::getInstance().enterGoldLobby({}, true, false,
                                                           GoldLobbyController::getInstance().getSelectGameId());

@@ -12,6 +12,7 @@
 #include "core/manager/SceneManager.h"
 #include "engine/draw/Label.h"
 #include "engine/draw/Sprite.h"
+#include "lobby/controller/CustomerController.h"
 #include "lobby/views/panel/update/UpdatePanel.h"
 #include "platform/PlatformManager.h"
 
@@ -23,8 +24,8 @@ void UpdateScene::onLoad() {
     connectUpdateScreen();
     PanelManager::getInstance().createPanel(UpdatePanel::MODULE_PATH, [](BasePanel&) { startVersionChain(); });
     if (eng::Node* custom = layout() ? layout()->getChildByName("btn_custom") : nullptr) {
-        // This client has no customer-service panel: the button stays hidden and a tap is only logged.
-        NodeEx::addNodeClick(*custom, [] { printLog("UpdateScene", "customer service asked"); });
+        // Shown once the version reply says whether customer service is open (updateCustomer).
+        NodeEx::addNodeClick(*custom, [] { CustomerController::getInstance().openCustomerPanel(); });
         custom->setVisible(false);
     }
     scenes.updateSafeArea();

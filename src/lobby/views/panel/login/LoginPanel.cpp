@@ -46,8 +46,10 @@ void LoginPanel::onLoad() {
     bindLogin("btn_tel", [] { LoginController::getInstance().openLoginPhonePanel(); });
     bindLogin("btn_quick", [] { LoginController::getInstance().loginAliyunPhone(); });
     bindLogin("btn_sdkLogin", [] { LoginController::getInstance().openChannelLogin(); });
-    if (eng::Node* link = button("txt2")) NodeEx::addNodeClick(*link, &CustomerController::openUserUrl);
-    if (eng::Node* link = button("txt4")) NodeEx::addNodeClick(*link, &CustomerController::openPrivteUrl);
+    if (eng::Node* link = button("txt2"))
+        NodeEx::addNodeClick(*link, [] { CustomerController::getInstance().openUserUrl(); });
+    if (eng::Node* link = button("txt4"))
+        NodeEx::addNodeClick(*link, [] { CustomerController::getInstance().openPrivteUrl(); });
 }
 
 void LoginPanel::bindLogin(const char* name, void (*login)()) {

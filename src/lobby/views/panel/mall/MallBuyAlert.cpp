@@ -70,7 +70,7 @@ void MallBuyAlert::onLoad() {
     showPlayer(*root);
     showTarget(*root);
     BagViewUtils::show(root, "shoptipsNode", FuncOpenCheck::getInstance().isOpen(FuncOpenCheck::CUSTOMER_HELPER));
-    BagViewUtils::onClick(root, "shoptipsNode", [] { CustomerController::onlineCustomer(); });
+    BagViewUtils::onClick(root, "shoptipsNode", [] { CustomerController::getInstance().onlineCustomer(); });
 }
 
 void MallBuyAlert::showPayChoices(eng::Node& root) {
