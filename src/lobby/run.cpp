@@ -37,7 +37,13 @@
 #include "lobby/views/panel/calendar/SelectCalendarPanel.h"
 #include "lobby/views/panel/login/LoginPanel.h"
 #include "lobby/views/panel/login/LoginPhonePanel.h"
+#include "lobby/views/panel/mall/MallAttiredDetailPanel.h"
+#include "lobby/views/panel/mall/MallBigDetailPanel.h"
 #include "lobby/views/panel/mall/MallBuyAlert.h"
+#include "lobby/views/panel/mall/MallDeskDetailPanel.h"
+#include "lobby/views/panel/mall/MallPanel.h"
+#include "lobby/views/panel/mall/MallSmlDetailPanel.h"
+#include "lobby/views/panel/mall/MallVBPanel.h"
 #include "lobby/views/panel/moreGame/MoreGamePanel.h"
 #include "lobby/views/panel/playBack/PlaybackPanel.h"
 #include "lobby/views/panel/room/GameRoomGPSPanel.h"
@@ -95,6 +101,12 @@ void registerViews() {
     RoomRecordPanel::registerClass();
     PlaybackPanel::registerClass();
     MallBuyAlert::registerClass();
+    MallPanel::registerClass();
+    MallDeskDetailPanel::registerClass();
+    MallSmlDetailPanel::registerClass();
+    MallBigDetailPanel::registerClass();
+    MallAttiredDetailPanel::registerClass();
+    MallVBPanel::registerClass();
 }
 
 }  // namespace
