@@ -10,6 +10,7 @@
 #include "core/util/TimeUtils.h"
 #include "engine/core/Touch.h"
 #include "engine/draw/Label.h"
+#include "engine/ui/ListView.h"
 #include "support/engine/ScreenPictures.h"
 
 class MallScreensBed : public MallPeerBed {
@@ -86,11 +87,11 @@ protected:
     }
     // The goods pushed as if the server had sent the record.
     void pushGoods(const Json& record) { mall().processGoodsInfoData({{"goodsInfo", record}}); }
-    void pushLimit(int64_t goodsId, int64_t total, int64_t bought) {
+    void pushLimit(int64_t goodsId, int64_t total, int64_t bought, int limitType = 1) {
         mall().processUserLimitInfo({{"statusCode", 0},
                                      {"limitInfo",
                                       {{{"goodsId", goodsId},
-                                        {"limitType", 1},
+                                        {"limitType", limitType},
                                         {"days", 1},
                                         {"totalNum", total},
                                         {"num", bought}}}}},

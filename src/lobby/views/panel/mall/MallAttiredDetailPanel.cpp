@@ -44,5 +44,5 @@ void MallAttiredDetailPanel::updateBuyCount() {
 void MallAttiredDetailPanel::onUpdate() {
     lowerCountToMax(*getData());
     updateBuyCount();
-    destroy();
+    closeSoon();
 }

@@ -100,8 +100,14 @@ void MallDetailPanel::lowerCountToMax(const MallData& goods) {
 
 bool MallDetailPanel::closeWhenSoldOut(const MallData& goods) {
     if (goods.getMaxCount() > 0) return false;
-    destroy();
+    closeSoon();
     return true;
+}
+
+void MallDetailPanel::closeSoon() {
+    // Closing removes the panel at once; the redraw or the listener that asked for it still
+    // runs on it, so it closes on the next frame (an action of its own, which ends with it).
+    NodeEx::performWithDelay(*this, [this] { destroy(); }, 0);
 }
 
 void MallDetailPanel::startCountdown(const MallData& goods) {

@@ -58,6 +58,8 @@ protected:
     // Closes the panel when nothing is left to buy (a maximum of 0, or below once purchases
     // outran a lowered limit), so no count of none or fewer is ordered.
     bool closeWhenSoldOut(const MallData& goods);
+    // Closes the panel on the next frame, out of the redraw or listener that decides it.
+    void closeSoon();
 
     int _buyCount = 1;
 
