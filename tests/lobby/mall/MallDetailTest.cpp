@@ -251,15 +251,20 @@ TEST_F(MallDetailTest, MoneyIsPricedAndOrderedForOnePiece) {
 TEST_F(MallDetailTest, GoodsWithoutAUsablePriceOfferNoPurchase) {
     Json goods = worldFile("mall.json")["mall"]["goods"];
     auto odd = [](int64_t id, int detailType, Json costs) {
-        return Json{{"mallId", id},         {"goodsName", "奇怪的商品"},
-                    {"goodsDesc", ""},      {"icon", ""},
-                    {"sortId", 90},         {"region", {{{"regionId", 2}, {"sortId", 9}}}},
-                    {"costItem", costs},    {"capacity", -1},
-                    {"dailyLimit", -1},     {"totalLimit", -1},
+        return Json{{"mallId", id},
+                    {"goodsName", "奇怪的商品"},
+                    {"goodsDesc", ""},
+                    {"icon", ""},
+                    {"sortId", 90},
+                    {"region", {{{"regionId", 2}, {"sortId", 9}}}},
+                    {"costItem", costs},
+                    {"capacity", -1},
+                    {"dailyLimit", -1},
+                    {"totalLimit", -1},
                     {"detailType", detailType}};
     };
-    goods.push_back(odd(1101, 2,
-                        {{{"itemId", 108}, {"num", 1}}, {{"itemId", 19}, {"num", 1}}, {{"itemId", 0}, {"num", 1}}}));
+    goods.push_back(
+        odd(1101, 2, {{{"itemId", 108}, {"num", 1}}, {{"itemId", 19}, {"num", 1}}, {{"itemId", 0}, {"num", 1}}}));
     goods.push_back(odd(1102, 1, Json::array()));
     begin(200, {{"goods", goods}});
     auto* big = detail<MallBigDetailPanel>(1101, "MallBigDetailPanel");

@@ -42,8 +42,7 @@ protected:
         std::vector<MallCurrencyCmp*> cells;
         for (const auto& child : at(p->layout(), "top/frame/currency/row")->getChildren())
             if (auto* cell = dynamic_cast<MallCurrencyCmp*>(child.get())) cells.push_back(cell);
-        std::sort(cells.begin(), cells.end(),
-                  [](auto* a, auto* b) { return a->getPosition().x < b->getPosition().x; });
+        std::sort(cells.begin(), cells.end(), [](auto* a, auto* b) { return a->getPosition().x < b->getPosition().x; });
         std::pair<std::vector<int>, std::vector<int>> out;
         for (MallCurrencyCmp* cell : cells) {
             out.first.push_back(cell->getItemId());
@@ -250,8 +249,8 @@ TEST_F(MallPanelTest, TheStoresReviewShowsVbAndGoldOnly) {
 }
 
 TEST_F(MallPanelTest, CountsAndNamesAreShortened) {
-    for (const auto& [count, shown] : std::vector<std::pair<double, std::string>>{
-             {12291, "1.22万"}, {20000, "2万"}, {9999, "9999"}}) {
+    for (const auto& [count, shown] :
+         std::vector<std::pair<double, std::string>>{{12291, "1.22万"}, {20000, "2万"}, {9999, "9999"}}) {
         EXPECT_EQ(StringUtil::formatNum(count), shown) << count;
     }
     begin();

@@ -15,9 +15,17 @@
 
 class MallScreensBed : public MallPeerBed {
 protected:
-    void begin(int64_t vb = 200, const Json& overlay = Json::object()) {
+    // `ios` plays the App Store edition with the stand-in wallets.
+    void begin(int64_t vb = 200, const Json& overlay = Json::object(), bool ios = false) {
         realScreens = true;
-        start(vb, false, overlay);
+        // The player's attire and its configuration as the demo world has them.
+        Json rules = Json::array();
+        const Json items = worldFile("items.json");
+        for (const Json& rule : items["rules"]) {
+            const std::string path = rule.value("path", "");
+            if (path == "item.getUserAttired" || path == "item.getAttiredConfig") rules.push_back(rule);
+        }
+        start(vb, ios, overlay, rules);
         // The server's time follows the virtual clock, so discounts end as the frames run.
         const int64_t base = TimeUtils::deviceTime();
         eng::Director* d = &director();
@@ -34,6 +42,14 @@ protected:
         if (!pumpUntil([&] { return open() != nullptr; })) return nullptr;
         advance(0.3);
         return open();
+    }
+    // Closes the message dialogs open (a failed payment's among them).
+    void closeAlerts() {
+        PanelManager& panels = PanelManager::getInstance();
+        for (const std::string& index : panels.getStackPanels()) {
+            if (auto* alert = dynamic_cast<AlertClose*>(panels.getPanel(index))) alert->destroy(true, true);
+        }
+        advance(0.2);
     }
     bool gone(const std::string& clsName) {
         return pumpUntil([&] { return PanelManager::getInstance().getPanel(clsName) == nullptr; });
@@ -88,13 +104,10 @@ protected:
     // The goods pushed as if the server had sent the record.
     void pushGoods(const Json& record) { mall().processGoodsInfoData({{"goodsInfo", record}}); }
     void pushLimit(int64_t goodsId, int64_t total, int64_t bought, int limitType = 1) {
-        mall().processUserLimitInfo({{"statusCode", 0},
-                                     {"limitInfo",
-                                      {{{"goodsId", goodsId},
-                                        {"limitType", limitType},
-                                        {"days", 1},
-                                        {"totalNum", total},
-                                        {"num", bought}}}}},
-                                    "");
+        mall().processUserLimitInfo(
+            {{"statusCode", 0},
+             {"limitInfo",
+              {{{"goodsId", goodsId}, {"limitType", limitType}, {"days", 1}, {"totalNum", total}, {"num", bought}}}}},
+            "");
     }
 };

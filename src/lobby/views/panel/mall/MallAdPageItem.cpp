@@ -17,5 +17,6 @@ MallAdPageItem::MallAdPageItem(const MallAdData& ad) : BaseNode("MallAdPageItem"
         addChild(std::move(picture), 0, "picture");
     }
     // A page without a picture still takes taps: what a bad ad does is the controller's.
-    NodeEx::addNodeClick(*this, [this] { MallController::getInstance().jumpToAdsTarget(&ad_); }, true);
+    NodeEx::addNodeClick(
+        *this, [this] { MallController::getInstance().jumpToAdsTarget(&ad_); }, true);
 }

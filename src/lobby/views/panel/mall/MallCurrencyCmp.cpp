@@ -48,6 +48,7 @@ void MallCurrencyCmp::onDestroy() {
 }
 
 void MallCurrencyCmp::updateCount() {
-    BagViewUtils::setText(layout(), "count",
-                          StringUtil::formatNum(static_cast<double>(ItemController::getInstance().getItemCount(itemId_))));
+    BagViewUtils::setText(
+        layout(), "count",
+        StringUtil::formatNum(static_cast<double>(ItemController::getInstance().getItemCount(itemId_))));
 }

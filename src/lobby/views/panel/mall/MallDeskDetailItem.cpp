@@ -42,7 +42,8 @@ void MallDeskDetailItem::onLoad() {
     }
     EventUtils::registeEventListener(this, "CMN_ATTIRED_ATTRIRED_UPDATE" + std::to_string(attiredId_),
                                      [this](Json&) { updateInfo(); });
-    EventUtils::registeEventListener(this, LobbyEventConfig::MALL_GOODS_UPDATE + mallId_, [this](Json&) { updateInfo(); });
+    EventUtils::registeEventListener(this, LobbyEventConfig::MALL_GOODS_UPDATE + mallId_,
+                                     [this](Json&) { updateInfo(); });
     updateInfo();
     MallViews::refreshAtActivityEnd(*this, *goods, [this] { updateInfo(); });
 }

@@ -60,7 +60,8 @@ void MallDeskDetailPanel::onLoad() {
     BagViewUtils::onClick(root, "ui/btnPre", [this] { preBg(); });
     BagViewUtils::onClick(root, "ui/btnNext", [this] { nextBg(); });
     updateBtnShow();
-    for (const char* path : {"one/btn_buy", "two/btn_1", "two/btn_2"}) BagViewUtils::onClick(shop(), path, [this] { buy(); });
+    for (const char* path : {"one/btn_buy", "two/btn_1", "two/btn_2"})
+        BagViewUtils::onClick(shop(), path, [this] { buy(); });
     // The clear layer behind the layout brings the controls back in full-screen mode; the
     // mode itself stays set.
     NodeEx::registerScriptTouchFunc(*this, [this](const std::string& phase, float, float) {
@@ -91,8 +92,9 @@ void MallDeskDetailPanel::initDeskList() {
             // An entry's refresh redraws what the preview shows, whichever goods that is.
             if (!items_.empty()) updatePrice();
         });
-        auto& added = static_cast<MallDeskDetailItem&>(MallViews::addItem(
-            *list, std::move(entry), ListItemExtend::HORIZONTAL, {MallDeskDetailItem::WIDTH, MallDeskDetailItem::HEIGHT}));
+        auto& added = static_cast<MallDeskDetailItem&>(
+            MallViews::addItem(*list, std::move(entry), ListItemExtend::HORIZONTAL,
+                               {MallDeskDetailItem::WIDTH, MallDeskDetailItem::HEIGHT}));
         const int at = position - 1;
         NodeEx::addNodeClick(added, [this, at] {
             if (at != index_) select(at);
@@ -166,8 +168,8 @@ void MallDeskDetailPanel::updateBg(int64_t attiredId) {
     bgAttire_ = attiredId;
     ++bgBuilds_;
     bg->removeAllChildren();
-    eng::Node& cloth = bg->addChild(DisplayUtils::getAttiredNode(std::to_string(attiredId), std::nullopt, true), 0,
-                                    "cloth");
+    eng::Node& cloth =
+        bg->addChild(DisplayUtils::getAttiredNode(std::to_string(attiredId), std::nullopt, true), 0, "cloth");
     eng::Node* back = cloth.getChildByName("back");
     AdaptiveUtil::adaptFillIpad(back ? back : &cloth);
 }

@@ -48,7 +48,8 @@ void MallDeskRegion::initTableTypeList() {
     int position = 1;
     const Json active = MiniGameController::getInstance().getActiveAttiredTagsMap();
     for (CMNEnums::AttiredTableTab& entry : shownTypes(CMNEnums::AttiredTableTypeOpen, active)) {
-        auto tab = std::make_unique<MallDeskRegionBtn>(std::move(entry), position++, [this](int at) { updateShowBtn(at); });
+        auto tab =
+            std::make_unique<MallDeskRegionBtn>(std::move(entry), position++, [this](int at) { updateShowBtn(at); });
         btnList_.push_back(&static_cast<MallDeskRegionBtn&>(MallViews::addItem(
             *row, std::move(tab), ListItemExtend::HORIZONTAL, {MallDeskRegionBtn::WIDTH, MallDeskRegionBtn::HEIGHT})));
     }

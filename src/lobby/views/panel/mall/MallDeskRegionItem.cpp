@@ -32,7 +32,8 @@ void MallDeskRegionItem::onLoad() {
         if (const MallData* shown = getData()) MallController::getInstance().openMallDeskDetailPanel(*shown);
     });
     updatePrice();
-    EventUtils::registeEventListener(this, LobbyEventConfig::MALL_GOODS_UPDATE + mallId_, [this](Json&) { updatePrice(); });
+    EventUtils::registeEventListener(this, LobbyEventConfig::MALL_GOODS_UPDATE + mallId_,
+                                     [this](Json&) { updatePrice(); });
     MallViews::refreshAtActivityEnd(*this, *goods, [this] { updatePrice(); });
 }
 

@@ -107,13 +107,15 @@ bool MallDetailPanel::closeWhenSoldOut(const MallData& goods) {
 void MallDetailPanel::closeSoon() {
     // Closing removes the panel at once; the redraw or the listener that asked for it still
     // runs on it, so it closes on the next frame (an action of its own, which ends with it).
-    NodeEx::performWithDelay(*this, [this] { destroy(); }, 0);
+    NodeEx::performWithDelay(
+        *this, [this] { destroy(); }, 0);
 }
 
 void MallDetailPanel::startCountdown(const MallData& goods) {
     eng::Node* line = body()->getChildByName(look_.actLine);
     if (!line || !goods.isInActivity()) return;
-    countdown_ = NodeEx::schedule(*line, [this] { tick(); }, kTick);
+    countdown_ = NodeEx::schedule(
+        *line, [this] { tick(); }, kTick);
 }
 
 void MallDetailPanel::tick() {

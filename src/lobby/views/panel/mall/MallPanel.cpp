@@ -36,9 +36,8 @@ MallPanel::MallPanel(const Json& args)
 
 void MallPanel::registerClass() {
     if (ViewRegistry::hasPanel(MODULE_PATH)) return;
-    PanelManager::createPanelClass(MODULE_PATH, [](const Json& args) -> std::unique_ptr<BasePanel> {
-        return std::make_unique<MallPanel>(args);
-    });
+    PanelManager::createPanelClass(
+        MODULE_PATH, [](const Json& args) -> std::unique_ptr<BasePanel> { return std::make_unique<MallPanel>(args); });
 }
 
 eng::Node* MallPanel::container() const {
@@ -102,7 +101,8 @@ void MallPanel::showLayer(eng::Node& view) {
 }
 
 void MallPanel::_openRecommandLayer() {
-    if (!_recommandLayer && container()) _recommandLayer = container()->addChild(std::make_unique<MallRecommandRegion>()).getRef();
+    if (!_recommandLayer && container())
+        _recommandLayer = container()->addChild(std::make_unique<MallRecommandRegion>()).getRef();
     if (eng::Node* view = _recommandLayer.get()) showLayer(*view);
 }
 
@@ -112,7 +112,8 @@ void MallPanel::_openDeskLayer() {
 }
 
 void MallPanel::_openNormalLayer(int regionId) {
-    if (!_normalLayer && container()) _normalLayer = container()->addChild(std::make_unique<MallNormalRegion>()).getRef();
+    if (!_normalLayer && container())
+        _normalLayer = container()->addChild(std::make_unique<MallNormalRegion>()).getRef();
     auto* view = dynamic_cast<MallNormalRegion*>(_normalLayer.get());
     if (!view) return;
     showLayer(*view);

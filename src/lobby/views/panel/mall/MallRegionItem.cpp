@@ -5,7 +5,10 @@
 #include "record/Record.h"
 
 MallRegionItem::MallRegionItem(Json record, int position, TapCallback onTap)
-    : BaseNode("MallRegionItem", LAYOUT_PATH), record_(std::move(record)), position_(position), onTap_(std::move(onTap)) {
+    : BaseNode("MallRegionItem", LAYOUT_PATH),
+      record_(std::move(record)),
+      position_(position),
+      onTap_(std::move(onTap)) {
     setAnchorPoint({0, 0});
     setContentSize({WIDTH, HEIGHT});
 }

@@ -9,7 +9,7 @@
 namespace eng {
 class ListView;
 class Node;
-}
+}  // namespace eng
 class MallData;
 
 // What the mall's goods views do alike to their layouts.
