@@ -53,6 +53,8 @@
 #include "lobby/views/panel/roomResult/PlayBackRulePanel.h"
 #include "lobby/views/panel/roomResult/RoomResultPanel.h"
 #include "lobby/views/panel/share/SharePanel.h"
+#include "lobby/views/panel/shop/ShopBuyAlert.h"
+#include "lobby/views/panel/shop/ShopPanel.h"
 #include "lobby/views/panel/update/UpdatePanel.h"
 #include "lobby/views/scene/GoldLobbyScene.h"
 #include "lobby/views/scene/LobbyScene.h"
@@ -107,6 +109,8 @@ void registerViews() {
     MallBigDetailPanel::registerClass();
     MallAttiredDetailPanel::registerClass();
     MallVBPanel::registerClass();
+    ShopPanel::registerClass();
+    ShopBuyAlert::registerClass();
 }
 
 }  // namespace

@@ -42,7 +42,8 @@ protected:
         return panel<MallDeskDetailPanel>("MallDeskDetailPanel");
     }
     static std::string arrows(MallDeskDetailPanel* d) {
-        return std::string(shown(d->layout(), "ui/btnPre") ? "<" : "-") + (shown(d->layout(), "ui/btnNext") ? ">" : "-");
+        return std::string(shown(d->layout(), "ui/btnPre") ? "<" : "-") +
+               (shown(d->layout(), "ui/btnNext") ? ">" : "-");
     }
 };
 
@@ -93,7 +94,8 @@ TEST_P(MallDeskScreens, CardsPriceTheirClothsAndThePreviewStepsThroughThem) {
     EXPECT_EQ(price(one->layout(), "one/price"), "20");
     EXPECT_EQ(text(one->layout(), "time"), "永久");
     EXPECT_EQ(text(two->layout(), "time"), "7天");
-    EXPECT_EQ(at(two->layout(), "two/price_1")->getPositionX() + 135, at(two->layout(), "two/price_2")->getPositionX() - 135);
+    EXPECT_EQ(at(two->layout(), "two/price_1")->getPositionX() + 135,
+              at(two->layout(), "two/price_2")->getPositionX() - 135);
     EXPECT_EQ(price(two->layout(), "two/price_2"), "3");
     shoot("desk_region");
 
