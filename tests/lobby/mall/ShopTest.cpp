@@ -44,8 +44,8 @@ TEST(ShopDataTest, PriceTextsFollowTheCostCurrency) {
         int cost;
         const char* text;
     };
-    for (const Case& c : {Case{600, 106, "￥ 6元"}, Case{650, 106, "￥ 6.5元"}, Case{600, 108, "6V币"},
-                          Case{600, 19, ""}}) {
+    for (const Case& c :
+         {Case{600, 106, "￥ 6元"}, Case{650, 106, "￥ 6.5元"}, Case{600, 108, "6V币"}, Case{600, 19, ""}}) {
         EXPECT_EQ(ShopData(Json{{"price", c.price}, {"costItemId", c.cost}}).getPriceDesc(), c.text) << c.price;
     }
     const ShopData bare(Json::object());

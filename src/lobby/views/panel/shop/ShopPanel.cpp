@@ -34,9 +34,8 @@ ShopPanel::~ShopPanel() = default;
 
 void ShopPanel::registerClass() {
     if (ViewRegistry::hasPanel(MODULE_PATH)) return;
-    PanelManager::createPanelClass(MODULE_PATH, [](const Json& args) -> std::unique_ptr<BasePanel> {
-        return std::make_unique<ShopPanel>(args);
-    });
+    PanelManager::createPanelClass(
+        MODULE_PATH, [](const Json& args) -> std::unique_ptr<BasePanel> { return std::make_unique<ShopPanel>(args); });
 }
 
 std::string ShopPanel::countTag() const {
@@ -58,8 +57,8 @@ void ShopPanel::onLoad() {
     }
     updateShowBtn(showType_);
     updateCount();
-    EventUtils::registeEventListener(countTag(), std::string(ItemController::ITEM_CHANGE) +
-                                                     std::to_string(ItemController::VB_ID),
+    EventUtils::registeEventListener(countTag(),
+                                     std::string(ItemController::ITEM_CHANGE) + std::to_string(ItemController::VB_ID),
                                      [this](Json&) { updateCount(); });
 }
 
@@ -80,7 +79,8 @@ void ShopPanel::updateShowBtn(int position) {
     grid->removeAllItems();
     grid->setLayoutType(eng::Layout::Type::GRID);
     grid->setRowCount(ROW_COUNT);
-    const std::vector<const ShopData*> goods = ShopController::getInstance().getShopListByType(chosen->getData().saleTypeID);
+    const std::vector<const ShopData*> goods =
+        ShopController::getInstance().getShopListByType(chosen->getData().saleTypeID);
     for (const ShopData* shop : goods)
         MallViews::addItem(*grid, std::make_unique<ShopItem>(*shop), ListItemExtend::GRID,
                            {ShopItem::WIDTH, ShopItem::HEIGHT});
