@@ -1,5 +1,6 @@
 // The mall's goods views over a loaded mall: a normal region's grid of 120 goods built and
-// drawn; one goods' update while those 120 rows are shown, which redraws that goods' row only;
+// drawn; one goods' new limit pushed while those 120 rows are shown, which redraws that goods'
+// row only;
 // and the desk preview of 30 cloths opened and drawn, then refreshed for the cloth it shows,
 // which keeps the animated background it built. The goods are the adversarial kind: two prices
 // each, a running discount with its struck price and a limit line on every one, names long
@@ -165,13 +166,23 @@ void BM_GoodsUpdateRedrawsItsRow(benchmark::State& state) {
     Mall mall;
     addGrid(mall.stage());
     mall.headless.stepFrames(1);
+    MallController& controller = MallController::getInstance();
     int i = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const std::string event = std::string(LobbyEventConfig::MALL_GOODS_UPDATE) + std::to_string(5000 + i++ % kGrid);
+        // A purchase's new count for one goods, as the server pushes it: its row's limit line
+        // and prices are redrawn, and no other row.
+        const Json limit = {{"statusCode", 0},
+                            {"limitInfo",
+                             {{{"goodsId", 5000 + i % kGrid},
+                               {"limitType", 1},
+                               {"days", 1},
+                               {"totalNum", 9},
+                               {"num", 1 + (i / kGrid) % 8}}}}};
+        ++i;
         bench::sweep().run();
         state.ResumeTiming();
-        EventUtils::dispatchEvent(event);
+        controller.processUserLimitInfo(limit, "");
     }
 }
 BENCHMARK(BM_GoodsUpdateRedrawsItsRow)->Iterations(200)->Unit(benchmark::kMicrosecond);

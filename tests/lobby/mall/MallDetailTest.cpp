@@ -67,14 +67,6 @@ protected:
         const auto texts = toastTexts();
         return std::find(texts.begin(), texts.end(), text) != texts.end();
     }
-    std::vector<Json> moneyOrders() const {
-        std::vector<Json> out;
-        for (const auto& r : receivedOn("mall.unifiedOrder")) {
-            const Json body = bodyOf(r);
-            if (body.value("payItemId", 0) == 106) out.push_back(body);
-        }
-        return out;
-    }
 };
 
 class MallDetailScreens : public MallDetailTest, public testing::WithParamInterface<int> {

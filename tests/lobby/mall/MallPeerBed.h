@@ -134,6 +134,15 @@ protected:
         }
         return false;
     }
+    // Money orders the peer received, newest last.
+    std::vector<Json> moneyOrders() const {
+        std::vector<Json> out;
+        for (const auto& r : receivedOn("mall.unifiedOrder")) {
+            const Json body = bodyOf(r);
+            if (body.value("payItemId", 0) == 106) out.push_back(body);
+        }
+        return out;
+    }
     // Waits for a reward panel or the peer's answer to land and the frames to settle.
     void settle() { advance(0.5); }
     int64_t held() const { return ItemController::getInstance().getItemCount(kVb); }

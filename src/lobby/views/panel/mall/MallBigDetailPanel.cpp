@@ -21,10 +21,6 @@ PanelOptions optionsFor() {
     return options;
 }
 
-std::string stockText(const MallData& goods) {
-    return "库存：" + std::to_string(goods.getCapacity());
-}
-
 }  // namespace
 
 MallBigDetailPanel::MallBigDetailPanel(const Json& args)
@@ -46,16 +42,8 @@ void MallBigDetailPanel::buildInfo(const MallData& goods) {
     BagViewUtils::onClick(layout(), "top/close", [this] { destroy(); });
     MallViews::addCurrencyBar(layout(), true);
     MallUIHelper::processMallIcon(layout()->getChildByName("bigIcon"), &goods);
-    const bool stock = goods.getCapacity() != -1;
-    const bool activity = goods.isInActivity();
-    limitShown_ = goods.isLimitGood();
-    if (stock) BagViewUtils::setText(root, "kucun", stockText(goods));
-    if (activity) BagViewUtils::setText(root, "act", goods.getActLeftTimeDes());
-    if (limitShown_) BagViewUtils::setText(root, "limit", goods.getLimitDes());
-    packLines({{"kucun", stock}, {"act", activity}, {"limit", limitShown_}}, kSlots);
-    BagViewUtils::show(root, "level", goods.isLevelLimit());
-    if (goods.isLevelLimit()) BagViewUtils::setText(root, "level", goods.getLevelDesc());
-    BagViewUtils::show(root, "active", activity && !goods.getGiveList().empty());
+    showInfoLines(goods, kSlots);
+    BagViewUtils::show(root, "active", goods.isInActivity() && !goods.getGiveList().empty());
     processGiveList();
 }
 
@@ -73,9 +61,7 @@ void MallBigDetailPanel::updatePrice() {
 }
 
 void MallBigDetailPanel::onUpdate() {
-    const MallData& goods = *getData();
-    if (limitShown_) BagViewUtils::setText(body(), "limit", goods.getLimitDes());
-    if (goods.getCapacity() != -1) BagViewUtils::setText(body(), "kucun", stockText(goods));
+    rewriteInfoLines(*getData());
     updatePrice();
 }
 

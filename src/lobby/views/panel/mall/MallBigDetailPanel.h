@@ -21,7 +21,4 @@ protected:
     void redraw() override { updatePrice(); }
     void onUpdate() override;
     void afterActivity(const MallData& goods) override;
-
-private:
-    bool limitShown_ = false;
 };

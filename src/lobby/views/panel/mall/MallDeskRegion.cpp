@@ -65,10 +65,7 @@ void MallDeskRegion::updateShowBtn(int position) {
 void MallDeskRegion::updateTables() {
     auto* list = layout() ? dynamic_cast<eng::ListView*>(layout()->getChildByName("list")) : nullptr;
     if (!list) return;
-    list->removeAllItems();
-    list->setDirection(eng::ScrollView::Direction::VERTICAL);
-    list->setLayoutType(eng::Layout::Type::GRID);
-    list->setRowCount(ROW_COUNT);
+    MallViews::resetGrid(*list, ROW_COUNT);
     if (!showType_) return;
     for (const MallData* goods : MallController::getInstance().getMallByTableType(*showType_)) {
         MallViews::addItem(*list, std::make_unique<MallDeskRegionItem>(*goods), ListItemExtend::GRID,

@@ -111,6 +111,32 @@ void MallDetailPanel::closeSoon() {
         *this, [this] { destroy(); }, 0);
 }
 
+namespace {
+
+std::string stockText(const MallData& goods) {
+    return "库存：" + std::to_string(goods.getCapacity());
+}
+
+}  // namespace
+
+void MallDetailPanel::showInfoLines(const MallData& goods, const std::vector<float>& slots) {
+    eng::Node* root = body();
+    const bool stock = goods.getCapacity() != -1;
+    const bool activity = goods.isInActivity();
+    limitShown_ = goods.isLimitGood();
+    if (stock) BagViewUtils::setText(root, "kucun", stockText(goods));
+    if (activity) BagViewUtils::setText(root, look_.actLine, goods.getActLeftTimeDes());
+    if (limitShown_) BagViewUtils::setText(root, "limit", goods.getLimitDes());
+    packLines({{"kucun", stock}, {look_.actLine, activity}, {"limit", limitShown_}}, slots);
+    BagViewUtils::show(root, "level", goods.isLevelLimit());
+    if (goods.isLevelLimit()) BagViewUtils::setText(root, "level", goods.getLevelDesc());
+}
+
+void MallDetailPanel::rewriteInfoLines(const MallData& goods) {
+    if (limitShown_) BagViewUtils::setText(body(), "limit", goods.getLimitDes());
+    if (goods.getCapacity() != -1) BagViewUtils::setText(body(), "kucun", stockText(goods));
+}
+
 void MallDetailPanel::startCountdown(const MallData& goods) {
     eng::Node* line = body()->getChildByName(look_.actLine);
     if (!line || !goods.isInActivity()) return;

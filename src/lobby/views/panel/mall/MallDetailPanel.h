@@ -60,6 +60,11 @@ protected:
     bool closeWhenSoldOut(const MallData& goods);
     // Closes the panel on the next frame, out of the redraw or listener that decides it.
     void closeSoon();
+    // The stock, activity and limit lines (`actLine` the activity's) shown as opening decides:
+    // stock while the goods has a stock figure, activity while it runs, limit while limited.
+    void showInfoLines(const MallData& goods, const std::vector<float>& slots);
+    // An update rewrites the limit line shown at opening and the stock of a goods that has one.
+    void rewriteInfoLines(const MallData& goods);
 
     int _buyCount = 1;
 
@@ -72,5 +77,6 @@ private:
     Json serverData_;
     Look look_;
     bool oneShown_ = false, twoShown_ = false;
+    bool limitShown_ = false;
     eng::ActionHandle countdown_;
 };

@@ -17,11 +17,7 @@ void MallNormalRegion::updateItemsByReionId(int regionId) {
     _regionId = regionId;
     auto* list = layout() ? dynamic_cast<eng::ListView*>(layout()->getChildByName("list")) : nullptr;
     if (!list) return;
-    list->removeAllItems();
-    list->setDirection(eng::ScrollView::Direction::VERTICAL);
-    list->setLayoutType(eng::Layout::Type::GRID);
-    list->setRowCount(ROW_COUNT);
-    list->setLeftPadding(LEFT_PADDING);
+    MallViews::resetGrid(*list, ROW_COUNT, LEFT_PADDING);
     list->setItemsMargin(0);
     const ItemMaker make = _getItemCls(regionId);
     for (const MallData* goods : MallController::getInstance().getMallList(regionId)) {

@@ -29,10 +29,6 @@ PanelOptions optionsFor(const Json& args) {
     return options;
 }
 
-std::string stockText(const MallData& goods) {
-    return "库存：" + std::to_string(goods.getCapacity());
-}
-
 }  // namespace
 
 MallSmlDetailPanel::MallSmlDetailPanel(const Json& args)
@@ -48,16 +44,7 @@ void MallSmlDetailPanel::registerClass() {
 void MallSmlDetailPanel::buildInfo(const MallData& goods) {
     eng::Node* root = layout();
     BagViewUtils::onClick(root, "close", [this] { destroy(); });
-    const bool stock = goods.getCapacity() != -1;
-    const bool activity = goods.isInActivity();
-    limitShown_ = goods.isLimitGood();
-    if (stock) BagViewUtils::setText(root, "kucun", stockText(goods));
-    if (activity) BagViewUtils::setText(root, "huodong", goods.getActLeftTimeDes());
-    if (limitShown_) BagViewUtils::setText(root, "limit", goods.getLimitDes());
-    packLines({{"kucun", stock}, {"huodong", activity}, {"limit", limitShown_}},
-              goods.getGiveList().empty() ? kSlots : kGiveSlots);
-    BagViewUtils::show(root, "level", goods.isLevelLimit());
-    if (goods.isLevelLimit()) BagViewUtils::setText(root, "level", goods.getLevelDesc());
+    showInfoLines(goods, goods.getGiveList().empty() ? kSlots : kGiveSlots);
     processGainList();
     processGiveList();
     BagViewUtils::onClick(root, "btn_add", [this] { step(1); });
@@ -97,8 +84,7 @@ void MallSmlDetailPanel::updateBuyCount() {
 
 void MallSmlDetailPanel::onUpdate() {
     const MallData& goods = *getData();
-    if (limitShown_) BagViewUtils::setText(layout(), "limit", goods.getLimitDes());
-    if (goods.getCapacity() != -1) BagViewUtils::setText(layout(), "kucun", stockText(goods));
+    rewriteInfoLines(goods);
     lowerCountToMax(goods);
     updateBuyCount();
 }

@@ -28,6 +28,4 @@ protected:
 
 private:
     void step(int by);
-
-    bool limitShown_ = false;
 };

@@ -41,11 +41,7 @@ void MallVBPanel::onLoad() {
 void MallVBPanel::updateItemList() {
     auto* list = dynamic_cast<eng::ListView*>(layout()->getChildByName("list"));
     if (!list) return;
-    list->removeAllItems();
-    list->setDirection(eng::ScrollView::Direction::VERTICAL);
-    list->setLayoutType(eng::Layout::Type::GRID);
-    list->setRowCount(ROW_COUNT);
-    list->setLeftPadding(LEFT_PADDING);
+    MallViews::resetGrid(*list, ROW_COUNT, LEFT_PADDING);
     for (const MallData* pack : MallController::getInstance().getMallList(MallController::MallRegion::VB)) {
         MallViews::addItem(*list, std::make_unique<MallVBItem>(*pack), ListItemExtend::GRID,
                            {MallVBItem::WIDTH, MallVBItem::HEIGHT});

@@ -28,6 +28,14 @@ std::string firstPart(const char* path) {
 
 }  // namespace
 
+void resetGrid(eng::ListView& list, int rows, float leftPadding) {
+    list.removeAllItems();
+    list.setDirection(eng::ScrollView::Direction::VERTICAL);
+    list.setLayoutType(eng::Layout::Type::GRID);
+    list.setRowCount(rows);
+    list.setLeftPadding(leftPadding);
+}
+
 eng::Node& addItem(eng::ListView& list, std::unique_ptr<eng::Node> row, int arrangement, eng::Size size) {
     ListItemExtend::extend(*row, arrangement);
     // A row's own frame, not the box of whatever its layout draws, is its place in the list.

@@ -23,6 +23,8 @@ struct PricePaths {
     const char* second;
 };
 
+// Empties the list and lays it out as a vertical grid of `rows` cells a row.
+void resetGrid(eng::ListView& list, int rows, float leftPadding = 0);
 // Appends a row to a list as an item of that arrangement (ListItemExtend), `size` in size;
 // gives the row as the list holds it.
 eng::Node& addItem(eng::ListView& list, std::unique_ptr<eng::Node> row, int arrangement, eng::Size size);

@@ -76,9 +76,7 @@ void ShopPanel::updateShowBtn(int position) {
     showType_ = position;
     auto* grid = dynamic_cast<eng::ListView*>(layout()->getChildByName("shopList"));
     if (!grid) return;
-    grid->removeAllItems();
-    grid->setLayoutType(eng::Layout::Type::GRID);
-    grid->setRowCount(ROW_COUNT);
+    MallViews::resetGrid(*grid, ROW_COUNT);
     const std::vector<const ShopData*> goods =
         ShopController::getInstance().getShopListByType(chosen->getData().saleTypeID);
     for (const ShopData* shop : goods)
