@@ -180,3 +180,31 @@ TEST_F(MallDeskTest, AStripOfOneClothShowsNoArrows) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MallDeskTest, AClothWithoutGainOrPictureShowsAnEmptyTermAndAPreview) {
+    Json goods = worldFile("mall.json")["mall"]["goods"];
+    goods.push_back({{"mallId", 1109},
+                     {"goodsName", "无名桌布"},
+                     {"icon", ""},
+                     {"sortId", 99},
+                     {"region", {{{"regionId", kDeskRegion}, {"sortId", 9}}}},
+                     {"costItem", {{{"itemId", 108}, {"num", 5}}}},
+                     {"detailType", 4},
+                     {"attiredType", 3},
+                     {"attiredTableType", 1}});
+    begin(200, {{"goods", goods}});
+    MallDeskRegion* r = region();
+    ASSERT_NE(r, nullptr);
+    MallDeskRegionItem* card = cardOf(r, 1109);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(text(card->layout(), "time"), "");
+    MallDeskDetailPanel* d = preview(r, 1109);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->getSelectIndex(), 2);
+    EXPECT_EQ(text(d->getItems()[2]->layout(), "time"), "");
+    EXPECT_EQ(price(d->layout(), "ui/shop/one/btn_buy/price"), "5");
+}
+
+}  // namespace

@@ -239,6 +239,21 @@ TEST_F(MallPanelTest, ADiscountEndingWhileShownDropsTheStruckPriceAtItsEnd) {
     EXPECT_FALSE(struck(row->layout(), "one/price"));
 }
 
+TEST_F(MallPanelTest, AMallWithoutTabsOpensEmpty) {
+    begin();
+    ASSERT_NE(openAt<MallPanel>(M::MallRegion::GOLD), nullptr);
+    PanelManager::getInstance().closePanel("MallPanel", true, true);
+    ASSERT_TRUE(gone("MallPanel"));
+    mall().ShowRegion().clear();
+    PanelManager::getInstance().createPanel(M::MALL_PANEL, {}, true, false, 1);
+    auto* p = panel<MallPanel>("MallPanel");
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(p->getItems().empty());
+    EXPECT_EQ(p->getShowLayer(), nullptr);
+    p->updateRegion(M::MallRegion::GOLD);
+    EXPECT_EQ(p->getShowLayer(), nullptr);
+}
+
 TEST_F(MallPanelTest, TheStoresReviewShowsVbAndGoldOnly) {
     begin();
     PlatformManager::getInstance().setReview(true);
