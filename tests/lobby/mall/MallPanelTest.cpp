@@ -239,6 +239,32 @@ TEST_F(MallPanelTest, ADiscountEndingWhileShownDropsTheStruckPriceAtItsEnd) {
     EXPECT_FALSE(struck(row->layout(), "one/price"));
 }
 
+TEST_F(MallPanelTest, AGridOfManyGoodsShowsTheRowsInViewAsItScrolls) {
+    Json goods = worldFile("mall.json")["mall"]["goods"];
+    for (int i = 0; i < 16; ++i) {
+        goods.push_back({{"mallId", 1200 + i},
+                         {"goodsName", "金币x" + std::to_string(100 * (i + 1))},
+                         {"sortId", 100 + i},
+                         {"region", {{{"regionId", 2}, {"sortId", 10 + i}}}},
+                         {"gainItem", {{{"itemId", 0}, {"num", 100 * (i + 1)}}}},
+                         {"costItem", {{{"itemId", 108}, {"num", i + 1}}}},
+                         {"detailType", 1}});
+    }
+    begin(200, {{"goods", goods}});
+    auto* p = openAt<MallPanel>(M::MallRegion::GOLD);
+    ASSERT_NE(p, nullptr);
+    auto* list = dynamic_cast<eng::ListView*>(at(static_cast<BaseView*>(p->getShowLayer())->layout(), "list"));
+    ASSERT_NE(list, nullptr);
+    const std::vector<eng::Node*> rows = list->getItems();
+    ASSERT_EQ(rows.size(), 18u);
+    EXPECT_TRUE(rows.front()->isVisible());
+    EXPECT_FALSE(rows.back()->isVisible()) << "the fifth row lies below the view";
+    list->jumpToPercentVertical(100);
+    advance(0.1);
+    EXPECT_TRUE(rows.back()->isVisible());
+    EXPECT_FALSE(rows.front()->isVisible());
+}
+
 TEST_F(MallPanelTest, AMallWithoutTabsOpensEmpty) {
     begin();
     ASSERT_NE(openAt<MallPanel>(M::MallRegion::GOLD), nullptr);

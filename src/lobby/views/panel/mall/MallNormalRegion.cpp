@@ -6,6 +6,18 @@
 #include "lobby/views/panel/mall/MallNormalItem.h"
 #include "lobby/views/panel/mall/MallViews.h"
 
+// Only the rows in the list's view are shown, now and as it scrolls: a region of many goods
+// draws a screenful of cells, not every one.
+void MallNormalRegion::showRowsInView(eng::ListView& list) {
+    list.doLayout();
+    const float offset = list.getContentOffset().y;
+    const float height = list.getContentSize().height;
+    for (eng::Node* row : list.getItems()) {
+        const eng::Rect box = row->getBoundingBox();
+        row->setVisible(box.origin.y + offset + box.size.height > 0 && box.origin.y + offset < height);
+    }
+}
+
 MallNormalRegion::MallNormalRegion() : BaseNode("MallNormalRegion", LAYOUT_PATH) {}
 
 MallNormalRegion::ItemMaker MallNormalRegion::_getItemCls(int) {
@@ -23,4 +35,8 @@ void MallNormalRegion::updateItemsByReionId(int regionId) {
     for (const MallData* goods : MallController::getInstance().getMallList(regionId)) {
         MallViews::addItem(*list, make(*goods), ListItemExtend::GRID, {MallNormalItem::WIDTH, MallNormalItem::HEIGHT});
     }
+    list->addEventListener([](eng::ScrollView& view, eng::ScrollView::EventType) {
+        if (auto* rows = dynamic_cast<eng::ListView*>(&view)) showRowsInView(*rows);
+    });
+    showRowsInView(*list);
 }

@@ -7,6 +7,10 @@
 
 class MallData;
 
+namespace eng {
+class ListView;
+}
+
 // The grid of a normal region, 4 cells a row; one view serves every normal region and is
 // refilled only when the region changes.
 class MallNormalRegion : public BaseNode {
@@ -24,5 +28,7 @@ public:
     static ItemMaker _getItemCls(int regionId);
 
 private:
+    static void showRowsInView(eng::ListView& list);
+
     int _regionId = -1;
 };
