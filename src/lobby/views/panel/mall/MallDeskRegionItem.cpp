@@ -20,7 +20,9 @@ void MallDeskRegionItem::onLoad() {
     const MallData* goods = getData();
     eng::Node* root = layout();
     if (!goods || !root) return;
-    MallUIHelper::processMallIcon(root->getChildByName("icon"), goods, eng::Size{ICON_W, ICON_H});
+    // The picture is added, not replaced: a card that enters the scene again keeps its own.
+    if (!pictured_) MallUIHelper::processMallIcon(root->getChildByName("icon"), goods, eng::Size{ICON_W, ICON_H});
+    pictured_ = true;
     BagViewUtils::setText(root, "name", goods->getName());
     const MallItemData* gain = goods->getFirstGainItem();
     BagViewUtils::setText(root, "time", gain ? gain->getUseTime() : std::string());

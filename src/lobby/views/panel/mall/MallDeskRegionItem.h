@@ -27,4 +27,5 @@ protected:
 
 private:
     std::string mallId_;
+    bool pictured_ = false;
 };

@@ -20,7 +20,9 @@ void MallGoodsItem::onLoad() {
     const MallData* goods = getData();
     eng::Node* root = layout();
     if (!goods || !root) return;
-    MallUIHelper::processMallIcon(root->getChildByName("icon"), goods, look_.icon);
+    // The picture is added, not replaced: a row that enters the scene again keeps its own.
+    if (!pictured_) MallUIHelper::processMallIcon(root->getChildByName("icon"), goods, look_.icon);
+    pictured_ = true;
     BagViewUtils::setText(root, "name", StringUtil::clipString(goods->getName(), look_.nameChars));
     // Whether the row has a limit line is decided once, when it is built.
     limited_ = goods->isLimitGood();

@@ -48,4 +48,5 @@ private:
     std::string mallId_;
     Look look_;
     bool limited_ = false;
+    bool pictured_ = false;
 };
