@@ -1,5 +1,6 @@
-// The mall's goods views over a loaded mall: a normal region's grid of 120 goods built and
-// drawn; one goods' new limit pushed while those 120 rows are shown, which redraws that goods'
+// The mall's goods views over a loaded mall: a normal region's grid of 120 goods on screen (its
+// first screenful made and drawn) and complete (every cell made, over the frames that make
+// them); one goods' new limit pushed while those 120 rows are shown, which redraws that goods'
 // row only;
 // and the desk preview of 30 cloths opened and drawn, then refreshed for the cloth it shows,
 // which keeps the animated background it built. The goods are the adversarial kind: two prices
@@ -139,11 +140,14 @@ MallNormalRegion& addGrid(eng::Node& stage) {
     return view;
 }
 
-void BM_NormalGrid(benchmark::State& state) {
+// `complete`: until every goods has its cell (a few are made a frame after the first screenful).
+void normalGrid(benchmark::State& state, bool complete) {
     Quiet quiet;
     Mall mall;
     // The pictures, fonts and layouts are cached by a first pass.
-    addGrid(mall.stage()).removeFromParent();
+    MallNormalRegion& warm = addGrid(mall.stage());
+    while (!warm.isFilled()) mall.headless.stepFrames(1);
+    warm.removeFromParent();
     mall.headless.stepFrames(1);
     for (auto _ : state) {
         state.PauseTiming();
@@ -151,21 +155,33 @@ void BM_NormalGrid(benchmark::State& state) {
         state.ResumeTiming();
         MallNormalRegion& view = addGrid(mall.stage());
         mall.headless.stepFrames(1);
+        while (complete && !view.isFilled()) mall.headless.stepFrames(1);
         state.PauseTiming();
-        if (static_cast<eng::ListView*>(view.layout()->getChildByName("list"))->getItems().size() != kGrid)
-            state.SkipWithError("grid not filled");
+        const size_t cells = static_cast<eng::ListView*>(view.layout()->getChildByName("list"))->getItems().size();
+        if (complete ? cells != kGrid : cells < MallNormalRegion::FIRST_CELLS) state.SkipWithError("grid not filled");
         view.removeFromParent();
         mall.headless.stepFrames(1, 0.f);
         state.ResumeTiming();
     }
 }
+
+// The grid on screen: the first screenful of cells made and the frame that draws it.
+void BM_NormalGrid(benchmark::State& state) {
+    normalGrid(state, false);
+}
 BENCHMARK(BM_NormalGrid)->Iterations(30)->Unit(benchmark::kMillisecond);
+
+// Every one of the 120 cells made, over the frames that make them, each frame drawn.
+void BM_NormalGridComplete(benchmark::State& state) {
+    normalGrid(state, true);
+}
+BENCHMARK(BM_NormalGridComplete)->Iterations(30)->Unit(benchmark::kMillisecond);
 
 void BM_GoodsUpdateRedrawsItsRow(benchmark::State& state) {
     Quiet quiet;
     Mall mall;
-    addGrid(mall.stage());
-    mall.headless.stepFrames(1);
+    MallNormalRegion& grid = addGrid(mall.stage());
+    while (!grid.isFilled()) mall.headless.stepFrames(1);
     MallController& controller = MallController::getInstance();
     int i = 0;
     for (auto _ : state) {
