@@ -11,14 +11,13 @@
 // Goals: the load under 3 ms, the four reads over 1000 goods under 0.3 ms.
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "CacheSweep.h"
+#include "LobbyOnStream.h"
+#include "QuietConsole.h"
 #include "common/controller/ItemController.h"
 #include "common/run.h"
 #include "config/AppConfig.h"
@@ -115,41 +114,11 @@ Json itemConfigs() {
     return {{"itemConfList", list}};
 }
 
-// The system's console lines go nowhere while a benchmark is timed.
-class Quiet {
-public:
-    Quiet() : saved_(dup(STDOUT_FILENO)) {
-        std::fflush(stdout);
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, STDOUT_FILENO);
-        close(null);
-    }
-    ~Quiet() {
-        std::fflush(stdout);
-        dup2(saved_, STDOUT_FILENO);
-        close(saved_);
-    }
-
-private:
-    int saved_;
-};
+using Quiet = bench::QuietConsole;
 
 // The lobby started on a stream the controller's requests go out on.
-struct Mall {
-    Mall() {
-        AppConfig::applyDesignResolution(headless.director());
-        SceneManager::getInstance().init(&headless.scene());
-        ScheduleUtils::getInstance().init(headless.scene());
-        PlatformManager::getInstance().init();
-        common::run();
-        lobby::run();
-        MessageCenter::getInstance().createNetClient("127.0.0.1", 6000, nullptr, MessageCenter::NET_TYPE_GRPC);
-        hub.latest()->emitState(GrpcService::CONNECT);
-        TimeUtils::setServerTime(TimeUtils::changeToUnix("2026-06-01 12:00:00"));
-        ItemController::getInstance().processItemConfig(itemConfigs(), "");
-    }
-    // The id of the request the controller sent last.
-    std::string lastSent() const { return hub.latest()->sent.back().requestid(); }
+struct Mall : bench::LobbyOnStream {
+    Mall() { ItemController::getInstance().processItemConfig(itemConfigs(), ""); }
     // The chain from the goods on, each reply answering the controller's own request.
     void load(const Json& goods, const Json& limit, const Json& activity) {
         MallController& mall = MallController::getInstance();
@@ -157,8 +126,6 @@ struct Mall {
         mall.processUserLimitInfo(limit, lastSent());
         mall.processUserActivity(activity, lastSent());
     }
-    eng::test::HeadlessDirector headless;
-    FakeGrpcHub hub;
 };
 
 void BM_LoadMall(benchmark::State& state) {

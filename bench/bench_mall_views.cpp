@@ -10,14 +10,13 @@
 // Goals: the grid under 10 ms, the update under 0.1 ms, the preview under 15 ms.
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <memory>
 #include <string>
 
 #include "CacheSweep.h"
+#include "LobbyOnStream.h"
+#include "QuietConsole.h"
 #include "common/controller/ItemController.h"
 #include "common/run.h"
 #include "config/AppConfig.h"
@@ -83,36 +82,11 @@ Json mallReplies(Json& limits, Json& activities) {
     return {{"statusCode", 0}, {"goodsList", list}};
 }
 
-class Quiet {
-public:
-    Quiet() : saved_(dup(STDOUT_FILENO)) {
-        std::fflush(stdout);
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, STDOUT_FILENO);
-        close(null);
-    }
-    ~Quiet() {
-        std::fflush(stdout);
-        dup2(saved_, STDOUT_FILENO);
-        close(saved_);
-    }
-
-private:
-    int saved_;
-};
+using Quiet = bench::QuietConsole;
 
 // The lobby started and the mall loaded through its controller's chain.
-struct Mall {
+struct Mall : bench::LobbyOnStream {
     Mall() {
-        AppConfig::applyDesignResolution(headless.director());
-        SceneManager::getInstance().init(&headless.scene());
-        ScheduleUtils::getInstance().init(headless.scene());
-        PlatformManager::getInstance().init();
-        common::run();
-        lobby::run();
-        MessageCenter::getInstance().createNetClient("127.0.0.1", 6000, nullptr, MessageCenter::NET_TYPE_GRPC);
-        hub.latest()->emitState(GrpcService::CONNECT);
-        TimeUtils::setServerTime(TimeUtils::changeToUnix("2026-06-01 12:00:00"));
         ItemController::getInstance().processItemConfig(
             {{"itemConfList",
               {{{"itemId", 0}, {"name", "金币"}},
@@ -127,10 +101,7 @@ struct Mall {
         mall.processUserLimitInfo({{"statusCode", 0}, {"limitInfo", limits}}, lastSent());
         mall.processUserActivity({{"statusCode", 0}, {"activityInfo", activities}}, lastSent());
     }
-    std::string lastSent() const { return hub.latest()->sent.back().requestid(); }
     eng::Node& stage() { return headless.scene(); }
-    eng::test::HeadlessDirector headless;
-    FakeGrpcHub hub;
 };
 
 // A normal view on the stage, filled with the grid.
