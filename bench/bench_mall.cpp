@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "CacheSweep.h"
+#include "LobbyOnStream.h"
 #include "Quiet.h"
 #include "common/controller/ItemController.h"
 #include "common/run.h"
@@ -115,21 +116,8 @@ Json itemConfigs() {
 }
 
 // The lobby started on a stream the controller's requests go out on.
-struct Mall {
-    Mall() {
-        AppConfig::applyDesignResolution(headless.director());
-        SceneManager::getInstance().init(&headless.scene());
-        ScheduleUtils::getInstance().init(headless.scene());
-        PlatformManager::getInstance().init();
-        common::run();
-        lobby::run();
-        MessageCenter::getInstance().createNetClient("127.0.0.1", 6000, nullptr, MessageCenter::NET_TYPE_GRPC);
-        hub.latest()->emitState(GrpcService::CONNECT);
-        TimeUtils::setServerTime(TimeUtils::changeToUnix("2026-06-01 12:00:00"));
-        ItemController::getInstance().processItemConfig(itemConfigs(), "");
-    }
-    // The id of the request the controller sent last.
-    std::string lastSent() const { return hub.latest()->sent.back().requestid(); }
+struct Mall : bench::LobbyOnStream {
+    Mall() { ItemController::getInstance().processItemConfig(itemConfigs(), ""); }
     // The chain from the goods on, each reply answering the controller's own request. The goods
     // reply is handed over as the stream gives it to its path's taker: to keep.
     void load(Json goods, const Json& limit, const Json& activity) {
@@ -138,8 +126,6 @@ struct Mall {
         mall.processUserLimitInfo(limit, lastSent());
         mall.processUserActivity(activity, lastSent());
     }
-    eng::test::HeadlessDirector headless;
-    FakeGrpcHub hub;
 };
 
 void BM_LoadMall(benchmark::State& state) {

@@ -41,7 +41,13 @@
 #include "lobby/views/panel/goldTransfer/GoldTransferPanel.h"
 #include "lobby/views/panel/login/LoginPanel.h"
 #include "lobby/views/panel/login/LoginPhonePanel.h"
+#include "lobby/views/panel/mall/MallAttiredDetailPanel.h"
+#include "lobby/views/panel/mall/MallBigDetailPanel.h"
 #include "lobby/views/panel/mall/MallBuyAlert.h"
+#include "lobby/views/panel/mall/MallDeskDetailPanel.h"
+#include "lobby/views/panel/mall/MallPanel.h"
+#include "lobby/views/panel/mall/MallSmlDetailPanel.h"
+#include "lobby/views/panel/mall/MallVBPanel.h"
 #include "lobby/views/panel/moreGame/MoreGamePanel.h"
 #include "lobby/views/panel/playBack/PlaybackPanel.h"
 #include "lobby/views/panel/room/GameRoomGPSPanel.h"
@@ -52,6 +58,8 @@
 #include "lobby/views/panel/roomResult/RoomResultPanel.h"
 #include "lobby/views/panel/setting/LobbySetPanel.h"
 #include "lobby/views/panel/share/SharePanel.h"
+#include "lobby/views/panel/shop/ShopBuyAlert.h"
+#include "lobby/views/panel/shop/ShopPanel.h"
 #include "lobby/views/panel/update/UpdatePanel.h"
 #include "lobby/views/scene/GoldLobbyScene.h"
 #include "lobby/views/scene/LobbyScene.h"
@@ -104,6 +112,14 @@ void registerViews() {
     CustomerPanel::registerClass();
     CustomerReportPanel::registerClass();
     GoldTransferPanel::registerClass();
+    MallPanel::registerClass();
+    MallDeskDetailPanel::registerClass();
+    MallSmlDetailPanel::registerClass();
+    MallBigDetailPanel::registerClass();
+    MallAttiredDetailPanel::registerClass();
+    MallVBPanel::registerClass();
+    ShopPanel::registerClass();
+    ShopBuyAlert::registerClass();
 }
 
 }  // namespace

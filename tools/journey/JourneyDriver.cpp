@@ -5,6 +5,7 @@
 
 #include "club/views/panels/setRules/ClubSetRulesPanel.h"
 #include "common/controller/AnnouncementController.h"
+#include "common/controller/ItemController.h"
 #include "common/views/panel/announcement/AnnouncementPanel.h"
 #include "core/gui/NodeExtras.h"
 #include "core/manager/PanelManager.h"
@@ -12,10 +13,12 @@
 #include "core/view/BaseScene.h"
 #include "engine/core/Director.h"
 #include "engine/draw/NodeCapture.h"
+#include "engine/ui/ListView.h"
 #include "journey/check/OverlapCheck.h"
 #include "lobby/controller/LobbyRoomController.h"
 #include "lobby/model/RoomData.h"
 #include "lobby/views/common/LobbyPanels.h"
+#include "lobby/views/panel/mall/MallCurrencyCmp.h"
 #include "lobby/views/panel/room/RoomPanel.h"
 #include "lobby/views/panel/room/RoomPlayerNode.h"
 #include "phz/views/hand/HandCardsLayout.h"
@@ -61,6 +64,27 @@ eng::Node* boardCloseButton() {
     return board ? board->getCloseButton() : nullptr;
 }
 
+// The plus button of the mall's V币 cell, which leads to the V币 packs.
+eng::Node* vbPlusButton() {
+    eng::Node* row = panelNode(activePanel<BasePanel>("MallPanel"), "top/frame/currency/row");
+    if (!row) return nullptr;
+    for (const auto& child : row->getChildren()) {
+        auto* cell = dynamic_cast<MallCurrencyCmp*>(child.get());
+        if (cell && cell->getItemId() == ItemController::VB_ID && cell->layout())
+            return cell->layout()->getChildByName("btn");
+    }
+    return nullptr;
+}
+
+// The first pack of the V币 panel.
+eng::Node* firstPack() {
+    eng::Node* list = panelNode(activePanel<BasePanel>("MallVBPanel"), "list");
+    auto* view = dynamic_cast<eng::ListView*>(list);
+    if (!view || view->getItems().empty()) return nullptr;
+    auto* cell = dynamic_cast<BaseView*>(view->getItems().front());
+    return cell && cell->layout() ? cell->layout()->getChildByName("back") : nullptr;
+}
+
 eng::Node* oneRoundTemplateTab() {
     eng::Node* tabs = panelNode(activePanel<ClubSetRulesPanel>("ClubSetRulesPanel"), "subTabs");
     return tabs && tabs->getChildrenCount() > kOneRoundTemplate ? tabs->getChildren()[kOneRoundTemplate].get()
@@ -103,6 +127,33 @@ std::vector<JourneyDriver::Step> JourneyDriver::steps() {
          [this] {
              settle(1);
              shoot("lobby");
+             tap(sceneNode("GoldLobbyScene", "bottom/btn_shop"), "the shop button");
+         }},
+        {"the mall", 20, [] { return vbPlusButton() != nullptr; },
+         [this] {
+             settle(1);
+             shoot("mall");
+             tap(vbPlusButton(), "the V币 cell's plus button");
+         }},
+        {"the V币 packs", 20, [] { return firstPack() != nullptr; },
+         [this] {
+             settle(1);
+             shoot("vb_packs");
+             tap(firstPack(), "the first pack");
+         }},
+        {"the pay-method dialog", 20, [] { return activePanel<BasePanel>("MallBuyAlert") != nullptr; },
+         [this] {
+             settle(1);
+             shoot("buy_alert");
+             tap(panelNode(activePanel<BasePanel>("MallBuyAlert"), "close"), "the pay-method dialog's close button");
+         }},
+        {"the V币 packs again", 20, [] { return !LobbyPanels::find("MallBuyAlert") && firstPack(); },
+         [this] { tap(panelNode(activePanel<BasePanel>("MallVBPanel"), "top/close"), "the V币 packs' back button"); }},
+        {"the mall again", 20, [] { return !LobbyPanels::find("MallVBPanel") && vbPlusButton(); },
+         [this] { tap(panelNode(activePanel<BasePanel>("MallPanel"), "top/close"), "the mall's back button"); }},
+        {"the gold lobby again", 20, [] { return shownScene("GoldLobbyScene") && !LobbyPanels::find("MallPanel"); },
+         [this] {
+             settle(0.5);
              tap(sceneNode("GoldLobbyScene", "rightNode/btn_siren"), "the private-room lobby's button");
          }},
         {"the private-room lobby", 20, [] { return shownScene("LobbyScene") != nullptr; },

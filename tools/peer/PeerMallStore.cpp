@@ -64,7 +64,8 @@ Json costOption(const Json& goods, int itemId) {
 bool PeerMallStore::handles(const std::string& path) {
     static const std::set<std::string> paths = {
         "mall.getRegionInfo", "mall.getGoodsList", "mall.getUserMallLimitInfo", "mall.getActivityInfo",
-        "mall.getAds",        "mall.unifiedOrder", "mall.checkAppstorePay"};
+        "mall.getAds",        "mall.unifiedOrder", "mall.checkAppstorePay",     "mall.getMallList",
+        "mall.purchaseItem",  "mall.getPayData"};
     return paths.count(path) > 0;
 }
 
@@ -82,9 +83,16 @@ Json PeerMallStore::activityOf(const Json& config, const std::string& mallId) {
     return nullptr;
 }
 
+Json PeerMallStore::shopOf(const Json& config, const std::string& mallId) {
+    for (const Json& g : listOf(config, "shop")) {
+        if (idText(fieldOf(g, "mallId")) == mallId) return g;
+    }
+    return nullptr;
+}
+
 size_t PeerMallStore::pendingOrders() const {
     std::lock_guard lock(mutex_);
-    return orders_.size();
+    return orders_.size() + shopOrders_.size();
 }
 
 PeerMallStore::Outcome PeerMallStore::request(const std::string& guid, const std::string& path, const Json& request,
@@ -99,6 +107,9 @@ PeerMallStore::Outcome PeerMallStore::request(const std::string& guid, const std
     if (path == "mall.getActivityInfo") return {0, listReply("activityInfo", activityInfo(u, config)), {}};
     if (path == "mall.getAds") return {0, listReply("ads", listOf(config, "ads")), {}};
     if (path == "mall.checkAppstorePay") return checkAppstorePay(buyer, body, config);
+    if (path == "mall.getMallList") return {0, listReply("mallList", listOf(config, "shop")), {}};
+    if (path == "mall.purchaseItem") return shopExchange(u, buyer, body, config);
+    if (path == "mall.getPayData") return shopPayData(guid, body, config);
     if (whole(body, "payItemId", -1) == kRmbId) return moneyOrder(guid, body, config);
     return itemOrder(u, buyer, body, config);
 }
@@ -255,8 +266,83 @@ PeerMallStore::Outcome PeerMallStore::checkAppstorePay(const Buyer& buyer, const
 std::optional<PeerMallStore::Outcome> PeerMallStore::settle(const std::string& orderNo, const Json& config,
                                                             const Json& bagSeed) {
     std::lock_guard lock(mutex_);
+    if (shopOrders_.count(orderNo)) {
+        Outcome o;
+        settleShop(orderNo, config, bagSeed, o);
+        return o;
+    }
     if (!orders_.count(orderNo)) return std::nullopt;
     return settleLocked(orderNo, config, bagSeed);
+}
+
+// ---- the item shop
+
+std::optional<Json> PeerMallStore::payShop(const Buyer& buyer, const Json& goods) {
+    const int costItem = static_cast<int>(whole(goods, "costItemId", kRmbId));
+    // Prices are hundredths of the cost item, rounded up to whole items.
+    const int64_t price = (whole(goods, "price", 0) + 99) / 100;
+    if (!bag_.take(buyer.guid, costItem, price, buyer.bagSeed)) return std::nullopt;
+    Json changed = Json::array({bag_.record(buyer.guid, costItem, buyer.bagSeed)});
+    const int gained = static_cast<int>(whole(goods, "itemId", -1));
+    if (gained >= 0) {
+        bag_.change(buyer.guid, gained, whole(goods, "itemNum", 0), buyer.bagSeed);
+        changed.push_back(bag_.record(buyer.guid, gained, buyer.bagSeed));
+    }
+    return changed;
+}
+
+PeerMallStore::Outcome PeerMallStore::shopExchange(User& u, const Buyer& buyer, const Json& body, const Json& config) {
+    const std::string mallId = idText(body.value("mallId", Json()));
+    const Json goods = shopOf(config, mallId);
+    auto message = [](const std::string& text) { return Json{{"codeMsgReply", {{"message", text}}}}; };
+    if (!goods.is_object()) return {0, message("商品不存在"), {}};
+    const int costItem = static_cast<int>(whole(goods, "costItemId", kRmbId));
+    if (costItem == kRmbId) return {0, message("请选择支付方式"), {}};
+    if (std::optional<Json> changed = payShop(buyer, goods)) {
+        Outcome o{0, message("兑换成功"), {}};
+        o.pushes.push_back({buyer.guid, "item.flushUserItems", {{"itemList", *changed}}});
+        return o;
+    }
+    // Short: the first pack for money that gives the cost item.
+    for (const Json& pack : listOf(config, "shop")) {
+        if (whole(pack, "costItemId", kRmbId) != kRmbId || whole(pack, "itemId", -1) != costItem) continue;
+        u.shortExchange = mallId;
+        return {0, Json{{"recommendMallInfo", pack}}, {}};
+    }
+    return {0, message("货币不足"), {}};
+}
+
+PeerMallStore::Outcome PeerMallStore::shopPayData(const std::string& guid, const Json& body, const Json& config) {
+    const std::string mallId = idText(body.value("mallId", Json()));
+    const Json goods = shopOf(config, mallId);
+    const std::optional<int64_t> kind = wholeOf(body.value("kind", Json()));
+    if (!goods.is_object() || whole(goods, "costItemId", kRmbId) != kRmbId || !kind || (*kind != 101 && *kind != 102))
+        return {0, Json::object(), {}};
+    User& u = users_[guid];
+    const std::string orderNo = "S" + std::to_string(nextOrder_++);
+    shopOrders_[orderNo] = {guid, mallId, u.shortExchange};
+    u.shortExchange.clear();
+    return {0, Json{{"data", payDataFor(static_cast<int>(*kind), orderNo, mallId).dump()}}, {}};
+}
+
+void PeerMallStore::settleShop(const std::string& orderNo, const Json& config, const Json& bagSeed, Outcome& o) {
+    const ShopOrder order = shopOrders_.at(orderNo);
+    shopOrders_.erase(orderNo);
+    const Buyer buyer{order.guid, bagSeed};
+    const Json pack = shopOf(config, order.mallId);
+    const int gained = static_cast<int>(whole(pack, "itemId", -1));
+    Json changed = Json::array();
+    if (gained >= 0) {
+        bag_.change(order.guid, gained, whole(pack, "itemNum", 0), bagSeed);
+        changed.push_back(bag_.record(order.guid, gained, bagSeed));
+    }
+    // The exchange the pack was recommended for follows the purchase.
+    if (const Json wanted = shopOf(config, order.exchange); wanted.is_object()) {
+        if (std::optional<Json> more = payShop(buyer, wanted))
+            for (Json& record : *more) changed.push_back(std::move(record));
+    }
+    o.pushes.push_back({order.guid, "item.flushUserItems", {{"itemList", changed}}});
+    o.pushes.push_back({order.guid, "mall.flushRechargeInfo", {{"message", "充值成功"}}});
 }
 
 PeerMallStore::Outcome PeerMallStore::settleLocked(const std::string& orderNo, const Json& config,

@@ -25,8 +25,12 @@ namespace peer {
 //
 // The "mall" record: {"regions": [{regionId, regionType, sortId, name}], "goods": [goods],
 //   "limits": [{goodsId, limitType, days, totalNum}], "activities": [activity], "ads": [ad],
-//   "bag": {"<itemId>": {"num", "userGoodsId"}}}; its "bag" is part of the bags' seed
-//   (PeerBag::seedOf), which the calls below take as `bagSeed`.
+//   "bag": {"<itemId>": {"num", "userGoodsId"}}, "shop": [shop goods]}; its "bag" is part of the
+//   bags' seed (PeerBag::seedOf), which the calls below take as `bagSeed`.
+// The item shop's goods: {mallId, name, icon, price (hundredths of the cost item), costItemId,
+//   saleTypeID, info, cornerMark, itemId, itemNum}: `itemNum` of `itemId` per purchase. An
+//   exchange is paid from the bag at once; a pack for money is an order a wallet settles, and
+//   a pack recommended for a short exchange makes that exchange once it is paid.
 class PeerMallStore {
 public:
     using Json = nlohmann::json;
@@ -64,6 +68,12 @@ public:
 private:
     struct User {
         std::map<std::string, int64_t> bought;  // mall id -> pieces
+        std::string shortExchange;              // the shop goods a short exchange asked for
+    };
+    struct ShopOrder {
+        std::string guid;
+        std::string mallId;
+        std::string exchange;  // the shop goods to exchange once paid, or ""
     };
     // What one call needs to reach the login's bag.
     struct Buyer {
@@ -81,6 +91,13 @@ private:
     Outcome itemOrder(User& u, const Buyer& buyer, const Json& body, const Json& config);
     Outcome moneyOrder(const std::string& guid, const Json& body, const Json& config);
     Outcome checkAppstorePay(const Buyer& buyer, const Json& body, const Json& config);
+    Outcome shopExchange(User& u, const Buyer& buyer, const Json& body, const Json& config);
+    Outcome shopPayData(const std::string& guid, const Json& body, const Json& config);
+    void settleShop(const std::string& orderNo, const Json& config, const Json& bagSeed, Outcome& o);
+    static Json shopOf(const Json& config, const std::string& mallId);
+    // Pays the shop goods with its cost item from the bag; the changed bag records, or none
+    // when the bag holds too little.
+    std::optional<Json> payShop(const Buyer& buyer, const Json& goods);
     Outcome settleLocked(const std::string& orderNo, const Json& config, const Json& bagSeed);
     // The pieces the login may still buy of the goods; nothing when unlimited.
     std::optional<int64_t> allowance(const User& u, const Json& goods, const Json& config) const;
@@ -98,6 +115,7 @@ private:
     mutable std::mutex mutex_;
     std::map<std::string, User> users_;
     std::map<std::string, MoneyOrder> orders_;
+    std::map<std::string, ShopOrder> shopOrders_;
     long long nextOrder_ = 1;
 };
 

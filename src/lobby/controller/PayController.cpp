@@ -62,29 +62,39 @@ void PayController::payFailed() const {
     DisplayUtils::showToast(PAY_FAILED);
 }
 
-void PayController::wechatPay(const std::string& payData) {
+bool PayController::handToWechat(const std::string& payData, NativeCallback onAnswer) {
     std::optional<Json> record = decodeRecord(payData);
     if (!record) {
         logLine("[PAY] get wechat pay json error");
-        return;
+        return false;
     }
     (*record)["checkSignature"] = false;
-    // A paid order is delivered by the server's push; only a refusal is told here.
-    WeixinUtils::pay({*record, [this](const Json& answer, const Json&) {
-                          if (WeixinUtils::readPayResult(answer).failed) payFailed();
-                      }});
+    WeixinUtils::pay({*record, std::move(onAnswer)});
+    return true;
 }
 
-void PayController::alipay(const std::string& payData) {
+bool PayController::handToAlipay(const std::string& payData, NativeCallback onAnswer) {
     std::optional<Json> record = decodeRecord(payData);
     if (!record) {
         logLine("[PAY] get alipay json error");
-        return;
+        return false;
     }
     (*record)["schemeStr"] = AliyunUtils::SCHEME;
-    AliyunUtils::pay({*record, [this](const Json& answer, const Json&) {
-                          if (!AliyunUtils::readPayResult(answer).paid) payFailed();
-                      }});
+    AliyunUtils::pay({*record, std::move(onAnswer)});
+    return true;
+}
+
+void PayController::wechatPay(const std::string& payData) {
+    // A paid order is delivered by the server's push; only a refusal is told here.
+    handToWechat(payData, [this](const Json& answer, const Json&) {
+        if (WeixinUtils::readPayResult(answer).failed) payFailed();
+    });
+}
+
+void PayController::alipay(const std::string& payData) {
+    handToAlipay(payData, [this](const Json& answer, const Json&) {
+        if (!AliyunUtils::readPayResult(answer).paid) payFailed();
+    });
 }
 
 void PayController::onPayMessage(const Json& message) {

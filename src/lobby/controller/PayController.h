@@ -6,6 +6,7 @@
 
 #include "core/Json.h"
 #include "core/util/Service.h"
+#include "sdk/NativeBridge.h"
 
 namespace eng {
 class Director;
@@ -30,6 +31,11 @@ public:
     void processRMBPay(int payKind, const Json& orderReply);
     void wechatPay(const std::string& payData);
     void alipay(const std::string& payData);
+    // Decode a payment order's data and hand it to WeChat or Alipay with `onAnswer` told the
+    // wallet's answer; data that is no record is logged and handed to nobody (false). The mall
+    // and the item shop pay through these.
+    static bool handToWechat(const std::string& payData, NativeCallback onAnswer);
+    static bool handToAlipay(const std::string& payData, NativeCallback onAnswer);
     void checkAppstorePay(const Json& transaction);
     void processAppstorePay(const Json& reply, const std::string& requestId);
     // The channel's purchase messages {payType, data}.

@@ -11,6 +11,7 @@
 #include "lobby/controller/LobbyTaskController.h"
 #include "lobby/controller/MailController.h"
 #include "lobby/controller/MallController.h"
+#include "lobby/controller/ShopController.h"
 #include "lobby/controller/UserInfoController.h"
 #include "lobby/message/LobbyWatcher.h"
 #include "names/LobbyEventConfig.h"
@@ -40,10 +41,6 @@ TEST_F(LobbyRoutesTest, EveryServiceMessageReachesItsController) {
         Count calls;
     };
     const Case cases[] = {
-        {"mall.getMallList", logged("ShopController", "processShopList")},
-        {"mall.purchaseItem", logged("ShopController", "processShopBuy")},
-        {"mall.getPayData", logged("ShopController", "processShopPay")},
-        {"mall.flushRechargeInfo", logged("ShopController", "updatePay")},
         {"player.getActivityConf", logged("ActivityController", "processActivityList")},
         {"room.getRecords", logged("LobbyRecordController", "processLobbyRecord")},
         {"room.getReplay", logged("LobbyRecordController", "processReplayGame")},
@@ -81,6 +78,22 @@ TEST_F(LobbyRoutesTest, MallMessagesReachTheMallAndPayControllers) {
     EXPECT_EQ(mall.getMallAdData().size(), 1u);
     EXPECT_EQ(toasts(), std::vector<std::string>{"没付成"});
     EXPECT_EQ(log.count("[PAY] receipt reply for no report of this run"), 1);
+}
+
+// The item shop's replies and push reach the shop controller: each leaves its mark.
+TEST_F(LobbyRoutesTest, ShopMessagesReachTheShopController) {
+    ShopController& shop = ShopController::getInstance();
+    push("mall.getMallList", {{"mallList", {{{"mallId", 7}, {"name", "元宝x6"}, {"saleTypeID", 5}}}}});
+    push("mall.purchaseItem", {{"codeMsgReply", {{"message", "兑换成功"}}}});
+    push("mall.flushRechargeInfo", {{"message", "充值成功"}});
+    settle(2);
+    ASSERT_NE(shop.getShop(7), nullptr);
+    EXPECT_TRUE(shop.isLoaded());
+    EXPECT_EQ(toasts(), (std::vector<std::string>{"兑换成功", "充值成功"}));
+    shop.sendPay(ShopController::PAY_TYPE::WECHAT, shop.getShop(7));
+    push("mall.getPayData", {{"data", "no record"}});
+    settle(2);
+    EXPECT_EQ(log.count("[PAY] get wechat pay json error"), 1);
 }
 
 TEST_F(LobbyRoutesTest, MallEventsReachTheMallController) {

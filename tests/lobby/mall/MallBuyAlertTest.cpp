@@ -60,15 +60,6 @@ protected:
         drawFrame();
         shootScreen(director(), std::filesystem::path("test-artifacts") / "mall", name);
     }
-    // Money orders the peer received, newest last.
-    std::vector<Json> moneyOrders() const {
-        std::vector<Json> out;
-        for (const auto& r : receivedOn("mall.unifiedOrder")) {
-            const Json body = bodyOf(r);
-            if (body.value("payItemId", 0) == 106) out.push_back(body);
-        }
-        return out;
-    }
     static void closeDialog() { PanelManager::getInstance().closePanel("MallBuyAlert", true, true); }
 };
 

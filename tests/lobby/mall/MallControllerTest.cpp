@@ -42,8 +42,9 @@ TEST_F(MallControllerTest, TheChainLoadsTheMallAndOpensItAtTheWantedTab) {
     EXPECT_EQ(mall().ShowRegion().size(), 5u);
     EXPECT_EQ(ids(mall().getMallList(M::MallRegion::GOLD)), (std::vector<int64_t>{1001, 1003}));
     EXPECT_EQ(ids(mall().getMallList(M::MallRegion::RECOMMEND, M::RegionLocation::HOT)), (std::vector<int64_t>{1001}));
-    EXPECT_EQ(ids(mall().getMallList(M::MallRegion::VB)), (std::vector<int64_t>{2001, 2002}));
-    EXPECT_EQ(ids(mall().getMallByTableType("1")), (std::vector<int64_t>{1005})) << "the production desk region 9";
+    EXPECT_EQ(ids(mall().getMallList(M::MallRegion::VB)), (std::vector<int64_t>{2001, 2002, 2003, 2004, 2005, 2006}));
+    EXPECT_EQ(ids(mall().getMallByTableType("1")), (std::vector<int64_t>{1005, 1006}))
+        << "the production desk region 9";
     EXPECT_EQ(mall().getMallAdData().size(), 3u);
     const MallData* coins = mall().getMallData("1001");
     ASSERT_NE(coins, nullptr);

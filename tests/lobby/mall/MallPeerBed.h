@@ -36,12 +36,24 @@ protected:
     void start(int64_t vb, bool ios = false, const Json& mallOverlay = Json::object(),
                const Json& firstRules = Json::array()) {
         const Json bag = {{"itemList", {{{"itemId", kVb}, {"num", vb}, {"userGoodsId", 3}}}}, {"statusCode", 0}};
-        const Json configs = {{"statusCode", 0},
-                              {"itemConfList",
-                               {{{"itemId", 0}, {"name", "金币"}, {"kind", "item"}},
-                                {{"itemId", 19}, {"name", "元宝"}, {"kind", "item"}},
-                                {{"itemId", kVb}, {"name", "V币"}, {"kind", "item"}},
-                                {{"itemId", 106}, {"name", "人民币"}, {"kind", "item"}}}}};
+        const Json configs = {
+            {"statusCode", 0},
+            {"itemConfList",
+             {{{"itemId", 0}, {"name", "金币"}, {"kind", "item"}},
+              {{"itemId", 19}, {"name", "元宝"}, {"kind", "item"}},
+              {{"itemId", kVb}, {"name", "V币"}, {"kind", "item"}},
+              {{"itemId", 106}, {"name", "人民币"}, {"kind", "item"}},
+              {{"itemId", 12291}, {"name", "福卡"}, {"kind", "voucher"}},
+              {{"itemId", 60},
+               {"name", "翠竹桌布7天"},
+               {"kind", "attired"},
+               {"extra", "attiredId=2&days=7&isForever=0"}},
+              {{"itemId", 63}, {"name", "扑克桌布"}, {"kind", "attired"}, {"extra", "attiredId=201&isForever=1"}},
+              {{"itemId", 64},
+               {"name", "麻将桌布"},
+               {"kind", "attired"},
+               {"extra", "attiredId=301&days=30&isForever=0"}},
+              {{"itemId", 3001}, {"name", "经典桌布"}, {"kind", "attired"}, {"extra", "attiredId=1&isForever=1"}}}}};
         Json rules = firstRules;
         rules.push_back({{"path", "item.synAllItems"}, {"reply", {{"body", bag}}}});
         rules.push_back({{"path", "item.synItemConf"}, {"reply", {{"body", configs}}}});
@@ -63,9 +75,13 @@ protected:
             // In the store's review the robot logs in through the adapter, as the desktop does.
             PlatformManager::getInstance().setReview(true);
         }
-        for (const char* path :
-             {MallController::MALL_PANEL, MallController::VB_PANEL, MallController::SML_DETAIL,
-              MallController::BIG_DETAIL, MallController::ATTIRED_DETAIL, DisplayUtils::REWARD_PANEL_PATH}) {
+        // The mall's own screens, or plain panels that record their openings.
+        std::vector<const char*> stubbed = {DisplayUtils::REWARD_PANEL_PATH};
+        if (!realScreens)
+            stubbed.insert(stubbed.end(),
+                           {MallController::MALL_PANEL, MallController::VB_PANEL, MallController::SML_DETAIL,
+                            MallController::BIG_DETAIL, MallController::ATTIRED_DETAIL});
+        for (const char* path : stubbed) {
             const std::string p = path;
             PanelManager::createPanelClass(p, [this, p](const Json& args) {
                 opened.push_back({p, args});
@@ -118,10 +134,21 @@ protected:
         }
         return false;
     }
+    // Money orders the peer received, newest last.
+    std::vector<Json> moneyOrders() const {
+        std::vector<Json> out;
+        for (const auto& r : receivedOn("mall.unifiedOrder")) {
+            const Json body = bodyOf(r);
+            if (body.value("payItemId", 0) == 106) out.push_back(body);
+        }
+        return out;
+    }
     // Waits for a reward panel or the peer's answer to land and the frames to settle.
     void settle() { advance(0.5); }
     int64_t held() const { return ItemController::getInstance().getItemCount(kVb); }
 
+    // Set before start: the mall's screens are the real ones.
+    bool realScreens = false;
     std::shared_ptr<ScriptedNativeSide> phone;
     std::unique_ptr<StandInWallets> wallets;
     std::vector<Opened> opened;

@@ -25,8 +25,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kSelf = 20001;  // the run's login: the first player the peer makes
-const std::vector<std::string> kPictures = {"board", "lobby",    "private_lobby", "set_rules",   "waiting_room",
-                                            "deal",  "decision", "result",        "final_result"};
+const std::vector<std::string> kPictures = {"board",     "lobby",         "mall",      "vb_packs",
+                                            "buy_alert", "private_lobby", "set_rules", "waiting_room",
+                                            "deal",      "decision",      "result",    "final_result"};
 
 class JourneyRunTest : public ::testing::Test {
 protected:

@@ -1,6 +1,7 @@
 #include "lobby/views/panel/mall/MallUIHelper.h"
 
 #include <algorithm>
+#include <any>
 #include <memory>
 #include <string>
 
@@ -101,13 +102,26 @@ void addCentred(eng::Node& node, std::unique_ptr<eng::Node> child, const char* n
     node.addChild(std::move(child), 0, name);
 }
 
+// What a drawing function drew is kept on the child it made: a redraw of the same picture or
+// price (the goods updated, its price not) keeps what is there instead of building it again.
+bool drawnAlready(const eng::Node& node, const char* child, const std::string& signature) {
+    const eng::Node* drawn = node.getChildByName(child);
+    const auto* kept = drawn ? std::any_cast<std::string>(&drawn->getUserData()) : nullptr;
+    return kept && *kept == signature;
+}
+
 // The label and corner places show an activity's picture; nothing while there is none.
 void showBadge(eng::Node* node, const std::optional<std::string>& address, std::optional<eng::Size> size) {
     if (!node) return;
+    const std::string fit = size ? std::to_string(size->width) + "x" + std::to_string(size->height) : std::string();
+    const std::string signature = address.value_or("") + "|" + fit;
+    if (drawnAlready(*node, "badge", signature)) return;
     node->removeAllChildren();
     if (!address || address->empty()) return;
     node->setCascadeColorEnabled(true);
-    addCentred(*node, picture(*address, {}, size), "badge");
+    std::unique_ptr<eng::Sprite> badge = picture(*address, {}, size);
+    badge->setUserData(signature);
+    addCentred(*node, std::move(badge), "badge");
 }
 
 }  // namespace
@@ -142,16 +156,22 @@ void processMallCorner(eng::Node* node, const MallData* goods, std::optional<eng
 
 void processPrice(eng::Node* node, const MallItemData* cost, int style, int count) {
     if (!node || !cost) return;
-    node->removeAllChildren();
     const PriceStyle s = styleOf(style);
+    const bool showsStruck = s.showsStruck && cost->isHasDiscount();
+    const std::string signature = std::to_string(cost->getItemId()) + "|" + std::to_string(style) + "|" +
+                                  std::to_string(cost->getCostNum() * count) + "|" +
+                                  (showsStruck ? std::to_string(cost->getNum() * count) : std::string());
+    if (drawnAlready(*node, "price", signature)) return;
+    node->removeAllChildren();
     auto icon = DisplayUtils::getItemIcon(cost->getItemId(), eng::Size{s.icon, s.icon});
     auto price = boldText(std::to_string(cost->getCostNum() * count), s.priceFont, s.priceColour);
+    price->setUserData(signature);
     const float iconWidth = s.icon;
     const float priceWidth = price->getContentSize().width;
     const float priceHeight = price->getContentSize().height;
 
     std::unique_ptr<eng::Label> struck;
-    if (s.showsStruck && cost->isHasDiscount()) {
+    if (showsStruck) {
         struck = boldText(std::to_string(cost->getNum() * count), s.struckFont, s.struckColour);
         struck->setOpacity(s.struckOpacity);
         struck->setCascadeOpacityEnabled(true);
