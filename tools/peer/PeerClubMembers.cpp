@@ -43,10 +43,14 @@ Outcome failed(const std::string& msg) {
 
 const char* titleOf(int level) {
     switch (level) {
-        case kVice: return "管理员";
-        case kPresident: return "馆长";
-        case kPartner: return "合伙人";
-        default: return "成员";
+        case kVice:
+            return "管理员";
+        case kPresident:
+            return "馆长";
+        case kPartner:
+            return "合伙人";
+        default:
+            return "成员";
     }
 }
 
@@ -75,9 +79,9 @@ void PeerClubStore::readMemberFacts(Member& member, const Json& record) {
     member.offlineTime = numberOf(record.value("offlineTime", Json()));
     // A fixed world cannot name a time minutes ago: "offlineSecondsAgo" counts from the seed.
     if (const long long ago = numberOf(record.value("offlineSecondsAgo", Json())); ago > 0) {
-        const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                             std::chrono::system_clock::now().time_since_epoch())
-                             .count();
+        const auto now =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count();
         member.offlineTime = now - ago * 1000;
     }
     member.joinTime = numberOf(record.value("joinTime", Json()));

@@ -99,7 +99,8 @@ void ClubMemberInfoPanel::placeFrame(eng::Node& root) {
 }
 
 void ClubMemberInfoPanel::connectButtons() {
-    if (eng::Node* back = clubGetChildByRoute(layout(), "root.btnBack")) NodeEx::addNodeClick(*back, [this] { destroy(); });
+    if (eng::Node* back = clubGetChildByRoute(layout(), "root.btnBack"))
+        NodeEx::addNodeClick(*back, [this] { destroy(); });
     if (eng::Node* help = clubGetChildByRoute(layout(), "root.btnHelp")) {
         NodeEx::addNodeClick(*help, [] {
             EventUtils::dispatchEvent(clubEventConfig::NAVI_TO_SERVICE,
@@ -140,9 +141,11 @@ void ClubMemberInfoPanel::showJoinHint(bool shown) {
 
 std::unique_ptr<eng::Node> ClubMemberInfoPanel::makePage(int value) const {
     if (value == MEMBERS)
-        return std::make_unique<ClubMemberInfoMembersNode>(club_, ClubMemberManager::getInstance().getMemberList(clubId()));
+        return std::make_unique<ClubMemberInfoMembersNode>(club_,
+                                                           ClubMemberManager::getInstance().getMemberList(clubId()));
     if (value == JOIN_ASK)
-        return std::make_unique<ClubMemberInfoJoinAskNode>(club_, ClubApproveManager::getInstance().getJoinsList(clubId()));
+        return std::make_unique<ClubMemberInfoJoinAskNode>(club_,
+                                                           ClubApproveManager::getInstance().getJoinsList(clubId()));
     // The ranking and the month-card partners have no page here yet: the area stays empty.
     return nullptr;
 }

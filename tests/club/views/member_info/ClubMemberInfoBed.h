@@ -19,6 +19,8 @@
 #include "club/views/panels/member_info/ClubMemberInfoHeadNode.h"
 #include "club/views/panels/member_info/ClubMemberInfoJoinAskNode.h"
 #include "club/views/panels/member_info/ClubMemberInfoMembersNode.h"
+#include "common/views/common/LoadingFrame.h"
+#include "common/views/common/LoadingNode.h"
 #include "engine/draw/Label.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/ListView.h"
@@ -60,7 +62,11 @@ protected:
         return list;
     }
     static Json club(int64_t id, int mode, Json members, Json card = nullptr) {
-        Json c{{"clubId", id}, {"clubName", "馆" + std::to_string(id)}, {"operationMode", mode}, {"members", members}};
+        Json c{{"clubId", id},
+               {"clubName", "馆" + std::to_string(id)},
+               {"operationMode", mode},
+               {"members", members},
+               {"playWays", {{{"playWayId", "pw" + std::to_string(id)}, {"playWayName", "一楼"}}}}};
         if (card.is_object()) c["monthCard"] = card;
         return c;
     }
@@ -74,8 +80,7 @@ protected:
         a.insert(a.begin(), me);
         const Json plain{{"guid", "61000001"}, {"code", 61000001}, {"nickName", "散客"}};
         return Json{{"clubs",
-                     {club(kClubA, 1, a),
-                      club(kClubB, 2, {{{"guid", kUserId}, {"levels", {2}}}}, card(true)),
+                     {club(kClubA, 1, a), club(kClubB, 2, {{{"guid", kUserId}, {"levels", {2}}}}, card(true)),
                       club(kClubC, 2, {{{"guid", kUserId}, {"levels", {2}}}, plain}, card(false)),
                       club(kClubD, 1, {owner, {{"guid", kUserId}, {"levels", {1}}}, plain}),
                       club(kClubE, 1, {owner, {{"guid", kUserId}}})}}};
@@ -110,6 +115,8 @@ protected:
         const auto club = ClubManager::getInstance().findClub(clubId);
         clubCreatePanel(ClubMemberInfoPanel::MODULE_PATH, Json{{"club", club ? club->root() : Json()}});
         EXPECT_TRUE(pumpUntil([this] { return panel() && panel()->isActive() && panel()->page(); }));
+        // The first page's request holds the loading mask over the screen.
+        settle();
         return *panel();
     }
     ClubMemberInfoMembersNode* grid() const {
@@ -126,7 +133,19 @@ protected:
         return *grid();
     }
     ClubMemberInfoDetailsPanel* details() const {
-        return dynamic_cast<ClubMemberInfoDetailsPanel*>(PanelManager::getInstance().getPanel("ClubMemberInfoDetailsPanel"));
+        return dynamic_cast<ClubMemberInfoDetailsPanel*>(
+            PanelManager::getInstance().getPanel("ClubMemberInfoDetailsPanel"));
+    }
+    // Until the answers of the requests out have come: the loading mask goes with the last.
+    void settle() {
+        EXPECT_TRUE(pumpUntil([] { return !LoadingFrame::getNode() || !LoadingFrame::getNode()->isVisible(); }));
+        advance(0.1);
+    }
+    // The details dialog once it is filled: one frame after its layout has loaded.
+    bool detailsShown() {
+        if (!pumpUntil([this] { return details() && details()->isActive(); })) return false;
+        advance(0.1);
+        return details() != nullptr;
     }
     std::shared_ptr<ClubMember> cached(int64_t clubId, const std::string& guid) {
         return ClubMemberManager::getInstance().getMemberWithGuid(clubId, guid);
@@ -158,7 +177,9 @@ protected:
         auto* label = dynamic_cast<eng::Label*>(clubGetChildByRoute(root, route));
         return label ? label->getString() : "<none>";
     }
-    static bool shown(eng::Node* root, const std::string& route) { return clubIsVisible(clubGetChildByRoute(root, route)); }
+    static bool shown(eng::Node* root, const std::string& route) {
+        return clubIsVisible(clubGetChildByRoute(root, route));
+    }
     void shoot(const std::string& name) {
         advance(0.3);
         drawFrame();

@@ -17,7 +17,7 @@ protected:
     ClubMemberInfoDetailsPanel& openDetails(int64_t clubId, const std::shared_ptr<ClubMember>& member) {
         const auto club = ClubManager::getInstance().findClub(clubId);
         ClubMemberInfoDetailsPanel::open(club->root(), member, {});
-        EXPECT_TRUE(pumpUntil([this] { return details() && details()->isActive(); }));
+        EXPECT_TRUE(detailsShown());
         return *details();
     }
     std::string visibleButtons() {
@@ -34,7 +34,8 @@ protected:
         ASSERT_TRUE(pumpUntil([clubId] { return ClubMemberManager::getInstance().getMemberListCount(clubId) > 0; }));
     }
     ClubMemberInfoGroupPanel* picker() const {
-        return dynamic_cast<ClubMemberInfoGroupPanel*>(PanelManager::getInstance().getPanel("ClubMemberInfoGroupPanel"));
+        return dynamic_cast<ClubMemberInfoGroupPanel*>(
+            PanelManager::getInstance().getPanel("ClubMemberInfoGroupPanel"));
     }
 };
 
@@ -104,7 +105,7 @@ TEST_F(ClubMemberInfoDetailsTest, BanRemarkAndRecordsFollowedByTheTile) {
     ClubMemberInfoHeadNode* tile = g.tileOf(member);
     ASSERT_NE(tile, nullptr);
     tap(tile->bg());
-    ASSERT_TRUE(pumpUntil([this] { return details() && details()->isActive(); }));
+    ASSERT_TRUE(detailsShown());
     ClubMemberInfoDetailsPanel& d = *details();
     EXPECT_EQ(labelText(d.layout(), "bg.layout1.row6.banGame"), "正常游戏");
     tap(clubGetChildByRoute(d.layout(), "bg.layout1.row6.btnBanGame"));
@@ -121,6 +122,7 @@ TEST_F(ClubMemberInfoDetailsTest, BanRemarkAndRecordsFollowedByTheTile) {
         auto* editor = dynamic_cast<ClubMemberInfoModifyMarkPanel*>(
             PanelManager::getInstance().getPanel("ClubMemberInfoModifyMarkPanel"));
         ASSERT_TRUE(pumpUntil([editor] { return editor->isActive(); }));
+        advance(0.1);
         type(editor->layout(), "bg.editBox", text);
         tap(clubGetChildByRoute(editor->layout(), "bg.btnConfrim"));
         ASSERT_TRUE(pumpUntil([] { return !PanelManager::getInstance().getPanel("ClubMemberInfoModifyMarkPanel"); }));
@@ -146,7 +148,7 @@ TEST_F(ClubMemberInfoDetailsTest, PickerStartsOnTheCurrentPartnerAndATapTakesItA
     ClubMemberInfoMembersNode& g = openGrid();
     const auto member = cached(kClubA, guidOf(4));  // in partner 2's group
     g.showMemberDetais(member);
-    ASSERT_TRUE(pumpUntil([this] { return details() && details()->isActive(); }));
+    ASSERT_TRUE(detailsShown());
     EXPECT_EQ(details()->textOf("bg.layout1.row5.partnerName"), "牌友2 (ID: 50000002)");
     tap(clubGetChildByRoute(details()->layout(), "bg.layout1.row5.btnGroup"));
     ASSERT_TRUE(pumpUntil([this] { return picker() && picker()->memberList().size() == 3; }))

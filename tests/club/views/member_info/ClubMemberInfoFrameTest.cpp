@@ -47,7 +47,8 @@ TEST_F(ClubMemberInfoFrameTest, PagesByTabRefreshOnTheRankingAndTheJoinDot) {
     EXPECT_FALSE(shown(p.layout(), "root.btnRefresh"));
 
     int refreshes = 0;
-    EventUtils::registeEventListener("test", clubEventConfig::REFRESH_IN_MEMBER_INFO, [&refreshes](Json&) { ++refreshes; });
+    EventUtils::registeEventListener("test", clubEventConfig::REFRESH_IN_MEMBER_INFO,
+                                     [&refreshes](Json&) { ++refreshes; });
     tapTab(1);
     EXPECT_EQ(p.currentTab(), 2);
     EXPECT_EQ(p.page(), nullptr) << "no ranking page yet: the area stays empty";
@@ -75,6 +76,7 @@ TEST_F(ClubMemberInfoFrameTest, PagesByTabRefreshOnTheRankingAndTheJoinDot) {
     EXPECT_NE(p.page(), nullptr);
     EXPECT_NE(p.page(), first);
 
+    ClubManager::getInstance().setDefaultPlayWayId("pw800001");
     int redraws = 0;
     EventUtils::registeEventListener("test", clubEventConfig::GET_DESK_INFOS, [&redraws](Json&) { ++redraws; });
     tap(clubGetChildByRoute(p.layout(), "root.btnBack"));

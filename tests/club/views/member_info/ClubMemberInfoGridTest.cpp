@@ -8,6 +8,7 @@
 #include "core/manager/ResManager.h"
 #include "core/util/TimeUtils.h"
 #include "engine/draw/Sprite.h"
+#include "engine/draw/SpriteFrame.h"
 
 namespace {
 
@@ -61,8 +62,8 @@ TEST_F(ClubMemberInfoGridTest, SearchesSendOnlyWhatWasTyped) {
         SCOPED_TRACE(c.typed);
         const std::size_t before = listAsks().size();
         type(g.layout(), c.box, c.typed);
-        tap(clubGetChildByRoute(g.layout(), std::string(c.box) == "node.editBoxMember" ? "node.btnMember"
-                                                                                      : "node.btnReference"));
+        tap(clubGetChildByRoute(g.layout(),
+                                std::string(c.box) == "node.editBoxMember" ? "node.btnMember" : "node.btnReference"));
         if (c.sent.is_null()) {
             advance(0.5);
             EXPECT_EQ(listAsks().size(), before);
@@ -75,7 +76,7 @@ TEST_F(ClubMemberInfoGridTest, SearchesSendOnlyWhatWasTyped) {
         EXPECT_EQ(body["index"], -1);
         for (const char* key : {"appId", "clubId", "index", "num"}) body.erase(key);
         EXPECT_EQ(body, c.sent) << "an inviter search drops the member search and the reverse";
-        advance(0.5);
+        settle();
     }
     // The inviter search found the one member invited by 牌友1.
     ASSERT_TRUE(pumpUntil([&g] { return g.memberList().size() == 1; }));
@@ -84,7 +85,7 @@ TEST_F(ClubMemberInfoGridTest, SearchesSendOnlyWhatWasTyped) {
 
     type(g.layout(), "node.editBoxMember", "谁也不是");
     tap(clubGetChildByRoute(g.layout(), "node.btnMember"));
-    advance(0.5);
+    settle();
     EXPECT_TRUE(g.memberList().empty());
     EXPECT_TRUE(shown(g.layout(), "node.container.empty"));
 
@@ -105,7 +106,7 @@ TEST_F(ClubMemberInfoGridTest, AKickBringsBackTheFirstPageAndALateReplyChangesNo
     ASSERT_TRUE(pumpUntil([&g] { return g.memberList().size() == 26; }));
     const auto kicked = cached(kClubA, guidOf(9));
     g.showMemberDetais(kicked);
-    ASSERT_TRUE(pumpUntil([this] { return details() && details()->isActive(); }));
+    ASSERT_TRUE(detailsShown());
     tap(clubGetChildByRoute(details()->layout(), "bg.layout2.btnKick"));
     ASSERT_TRUE(alertShown("是否踢出该成员?"));
     press("是否踢出该成员?", false);
@@ -147,9 +148,18 @@ TEST_F(ClubMemberInfoGridTest, TilesShowEachMembersStateAndListsWithoutRowsAreHa
         {"absurd time", {{"offlineTime", -1e300}}, true, false, false, false, ""},
         {"remark and group",
          {{"mark", "一二三四五六"}, {"parentPartner", {{"guid", "9"}, {"nickName", "合伙人甲乙丙丁"}}}},
-         true, false, true, true, ""},
+         true,
+         false,
+         true,
+         true,
+         ""},
         {"owner and partner", {{"privileges", {{{"level", 2}}, {{"level", 4}}}}}, true, false, false, false, "owner"},
-        {"vice-president and partner", {{"privileges", {{{"level", 4}}, {{"level", 1}}}}}, true, false, false, false,
+        {"vice-president and partner",
+         {{"privileges", {{{"level", 4}}, {{"level", 1}}}}},
+         true,
+         false,
+         false,
+         false,
          "admin"},
         {"partner only", {{"privileges", {{{"level", 4}}}}}, true, false, false, false, ""},
         {"privileges not a list", {{"privileges", "管理员"}}, true, false, false, false, ""},
@@ -175,8 +185,9 @@ TEST_F(ClubMemberInfoGridTest, TilesShowEachMembersStateAndListsWithoutRowsAreHa
         if (!badge.empty()) {
             auto* tag = dynamic_cast<eng::Sprite*>(t.part("tag"));
             ASSERT_NE(tag, nullptr);
-            const char* picture = badge == "owner" ? ClubMemberInfoHeadNode::OWNER_TAG : ClubMemberInfoHeadNode::ADMIN_TAG;
-            EXPECT_EQ(tag->getSpriteFrame(), ResManager::getInstance().loadFrame(picture));
+            const char* picture =
+                badge == "owner" ? ClubMemberInfoHeadNode::OWNER_TAG : ClubMemberInfoHeadNode::ADMIN_TAG;
+            EXPECT_EQ(tag->getSpriteFrame()->texture(), ResManager::getInstance().loadFrame(picture)->texture());
         }
     }
     t.setMember(nullptr);

@@ -16,9 +16,7 @@ protected:
         return *joinAsks();
     }
     // A player of the peer asks to join club A.
-    void asks(const std::string& guid) {
-        peer->clubRequestAs(guid, "club.joinClub", {{"clubId", kClubA}});
-    }
+    void asks(const std::string& guid) { peer->clubRequestAs(guid, "club.joinClub", {{"clubId", kClubA}}); }
     std::size_t held() { return ClubApproveManager::getInstance().getJoinsList(kClubA).size(); }
     eng::Node* rowPart(ClubMemberInfoJoinAskNode& page, std::size_t row, const char* name) {
         eng::TableViewCell* cell = page.table()->cellAtIndex(row);
@@ -36,7 +34,6 @@ TEST_F(ClubMemberInfoJoinAskTest, APushShowsAtOnceOnlyOnAnEmptyPage) {
     ASSERT_TRUE(pumpUntil([&page] { return page.joinAskList().size() == 1; }));
     EXPECT_FALSE(shown(page.layout(), "node.container.empty"));
     drawFrame();
-    EXPECT_EQ(labelText(rowPart(page, 0, ""), "userNickName"), "<none>");
     auto* nick = dynamic_cast<eng::Label*>(rowPart(page, 0, "userNickName"));
     ASSERT_NE(nick, nullptr);
     EXPECT_EQ(nick->getString(), "玩家200777");
@@ -53,7 +50,7 @@ TEST_F(ClubMemberInfoJoinAskTest, APushShowsAtOnceOnlyOnAnEmptyPage) {
     // Refusing asks first; keeping the row sends nothing.
     tap(rowPart(page, 0, "btnRefuse"));
     const std::string question = "您确定拒绝玩家\n(昵称:玩家200777, ID: 200777)\n加入竞技馆吗?";
-    ASSERT_TRUE(alertShown(question));
+    ASSERT_TRUE(alertShown(question)) << (alertTexts().empty() ? "no alert" : alertTexts()[0]);
     press(question, false);
     advance(0.3);
     EXPECT_TRUE(receivedOn("club.approveJoinClub").empty());
@@ -64,7 +61,8 @@ TEST_F(ClubMemberInfoJoinAskTest, APushShowsAtOnceOnlyOnAnEmptyPage) {
     EXPECT_EQ(page.joinAskList().size(), 1u);
 
     // Approving the last one empties the page.
-    drawFrame();
+    press("【拒绝加入竞技馆】操作成功");
+    settle();
     tap(rowPart(page, 0, "btnAgree"));
     ASSERT_TRUE(pumpUntil([&page] { return page.joinAskList().empty(); }));
     EXPECT_TRUE(shown(page.layout(), "node.container.empty"));
@@ -82,7 +80,7 @@ TEST_F(ClubMemberInfoJoinAskTest, InviteSendsOnlyDigits) {
     const struct {
         std::string typed;
         const char* alert;  // null: sent
-    } cases[] = {{"", "请填写 ID"},         {"   ", "请填写 ID"},     {"abc", "ID 必须是数字"},
+    } cases[] = {{"", "请填写 ID"},         {"   ", "请填写 ID"},      {"abc", "ID 必须是数字"},
                  {"1e7", "ID 必须是数字"},  {"0x1F", "ID 必须是数字"}, {"-5", "ID 必须是数字"},
                  {"12.0", "ID 必须是数字"}, {" 123 ", nullptr}};
     for (const auto& c : cases) {

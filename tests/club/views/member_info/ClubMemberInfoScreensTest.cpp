@@ -14,11 +14,12 @@ TEST_P(ClubMemberInfoScreensTest, GridDetailsPickerAndRequests) {
     EXPECT_EQ(g.colMax(), columns) << "a wider screen gets more columns";
     shoot("member_grid");
     g.showMemberDetais(cached(kClubA, guidOf(6)));
-    ASSERT_TRUE(pumpUntil([this] { return details() && details()->isActive(); }));
+    ASSERT_TRUE(detailsShown());
     shoot("member_details");
     tap(clubGetChildByRoute(details()->layout(), "bg.layout1.row5.btnGroup"));
     ASSERT_TRUE(pumpUntil([] {
-        auto* p = dynamic_cast<ClubMemberInfoGroupPanel*>(PanelManager::getInstance().getPanel("ClubMemberInfoGroupPanel"));
+        auto* p =
+            dynamic_cast<ClubMemberInfoGroupPanel*>(PanelManager::getInstance().getPanel("ClubMemberInfoGroupPanel"));
         return p && p->memberList().size() == 3;
     }));
     shoot("member_picker");

@@ -117,8 +117,8 @@ void ClubMemberInfoDetailsPanel::onLoad() {
     EventUtils::registeEventListener(this, clubEventConfig::UPDATE_MEMBER, [this](Json& event) {
         const auto changed = ClubLiveRefs::getInstance().member(Record::field(Record::field(event, "data"), "member"));
         if (!changed || !member_) return;
-        if (changed == member_ || (changed->guid() == member_->guid() &&
-                                   Record::asId(changed->clubId()) == Record::asId(member_->clubId())))
+        if (changed == member_ ||
+            (changed->guid() == member_->guid() && Record::asId(changed->clubId()) == Record::asId(member_->clubId())))
             setMember(changed);
     });
     if (!member_) return;

@@ -34,8 +34,8 @@ PanelOptions options() {
 
 void ClubMemberInfoGroupPanel::registerClass() {
     if (ViewRegistry::hasPanel(MODULE_PATH)) return;
-    PanelManager::createPanelClass(MODULE_PATH,
-                                   [](const Json& params) { return std::make_unique<ClubMemberInfoGroupPanel>(params); });
+    PanelManager::createPanelClass(
+        MODULE_PATH, [](const Json& params) { return std::make_unique<ClubMemberInfoGroupPanel>(params); });
 }
 
 void ClubMemberInfoGroupPanel::open(const Json& club, const std::shared_ptr<ClubMember>& member) {
@@ -54,7 +54,8 @@ eng::TableView* ClubMemberInfoGroupPanel::table() const {
 void ClubMemberInfoGroupPanel::onLoad() {
     if (!layout()) return;
     ClubLocalize::formatLabels(*layout());
-    if (eng::Node* ok = clubGetChildByRoute(layout(), "node.btnConfirm")) NodeEx::addNodeClick(*ok, [this] { confirm(); });
+    if (eng::Node* ok = clubGetChildByRoute(layout(), "node.btnConfirm"))
+        NodeEx::addNodeClick(*ok, [this] { confirm(); });
     if (eng::Node* close = clubGetChildByRoute(layout(), "node.btnCancel"))
         NodeEx::addNodeClick(*close, [this] { destroy(); });
     buildTable();

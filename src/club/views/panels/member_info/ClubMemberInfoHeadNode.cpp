@@ -88,7 +88,8 @@ void ClubMemberInfoHeadNode::setHead() {
     if (eng::Node* old = holder->getChildByName(kAvatar)) old->removeFromParent();
     auto avatar = avatarSprite(member_->get("avatar"), AVATAR_SIZE);
     const bool online = Record::asBool(member_->get("online"));
-    if (const auto* mask = ShaderManager::getProgram(online ? ShaderManager::DIV_CIRCLE : ShaderManager::DIV_CIRCLE_GRAY))
+    if (const auto* mask =
+            ShaderManager::getProgram(online ? ShaderManager::DIV_CIRCLE : ShaderManager::DIV_CIRCLE_GRAY))
         avatar->setEffect(*mask);
     const eng::Size s = holder->getContentSize();
     avatar->setPosition(s.width / 2, s.height / 2);

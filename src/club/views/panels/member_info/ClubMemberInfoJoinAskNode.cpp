@@ -23,6 +23,7 @@
 #include "engine/draw/Sprite.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/TableView.h"
+#include "engine/ui/Widget.h"
 #include "record/Record.h"
 
 namespace {
@@ -109,7 +110,8 @@ std::unique_ptr<eng::TableViewCell> ClubMemberInfoJoinAskNode::makeRow(eng::Tabl
     auto cell = std::make_unique<eng::TableViewCell>();
     const float width = table.getContentSize().width;
     cell->setContentSize({width, ROW_HEIGHT});
-    BaseNode& item = cell->addChild(std::make_unique<BaseNode>("ClubMemberInfoJoinAskItem", ITEM_LAYOUT_PATH), 0, kItem);
+    BaseNode& item =
+        cell->addChild(std::make_unique<BaseNode>("ClubMemberInfoJoinAskItem", ITEM_LAYOUT_PATH), 0, kItem);
     eng::Node* bg = clubGetChildByRoute(item.layout(), "bg");
     if (!bg) return cell;
     bg->setContentSize({width - kRowInset, bg->getContentSize().height});
@@ -120,6 +122,8 @@ std::unique_ptr<eng::TableViewCell> ClubMemberInfoJoinAskNode::makeRow(eng::Tabl
     for (const auto& [name, approve] : buttons) {
         eng::Node* button = bg->getChildByName(name);
         if (!button) continue;
+        // A button widget takes its touches for itself; in the list the tap lets them through.
+        if (auto* widget = dynamic_cast<eng::Widget*>(button)) widget->setTouchEnabled(false);
         ClubAddOnPressAndOnReleaseComponent::run(*button);
         ClubAddClickNoSwallowComponent::run(*button, &table,
                                             [self = getRef(), cellRef = row->getRef(), approve = approve] {
@@ -180,13 +184,17 @@ void ClubMemberInfoJoinAskNode::agree(const Json& joinAsk) {
 
 void ClubMemberInfoJoinAskNode::refuse(const Json& joinAsk) {
     const std::string text = "您确定拒绝玩家\n(昵称:" + Record::text(joinAsk, "nickName") +
-                             ", ID: " + Record::id(joinAsk, "code") + ")\n" + ClubLocalize::format("加入${clubAlias}吗?");
+                             ", ID: " + Record::id(joinAsk, "code") + ")\n" +
+                             ClubLocalize::format("加入${clubAlias}吗?");
     const Json clubId = this->clubId();
     const Json code = Record::field(joinAsk, "code");
-    DisplayUtils::openAlert(text, "确认决绝", [clubId, code] {
-        ClubManagerMemberController::getInstance().sendApproveJoinClub(
-            Json{{"clubId", clubId}, {"code", code}, {"agree", false}});
-    }, "我再想想");
+    DisplayUtils::openAlert(
+        text, "确认决绝",
+        [clubId, code] {
+            ClubManagerMemberController::getInstance().sendApproveJoinClub(
+                Json{{"clubId", clubId}, {"code", code}, {"agree", false}});
+        },
+        "我再想想");
 }
 
 void ClubMemberInfoJoinAskNode::invite() {

@@ -221,7 +221,8 @@ void ClubMemberInfoMembersNode::setOnlineAndMax() {
 }
 
 void ClubMemberInfoMembersNode::setEmpty() {
-    if (eng::Node* empty = clubGetChildByRoute(layout(), "node.container.empty")) empty->setVisible(memberList_.empty());
+    if (eng::Node* empty = clubGetChildByRoute(layout(), "node.container.empty"))
+        empty->setVisible(memberList_.empty());
 }
 
 void ClubMemberInfoMembersNode::reloadGrid() {
@@ -236,20 +237,21 @@ void ClubMemberInfoMembersNode::showMemberDetais(const std::shared_ptr<ClubMembe
     actions.modifyMarkListener = [self](const std::shared_ptr<ClubMember>& m) {
         if (ClubMemberInfoMembersNode* page = pageOf(self)) page->showModifyMark(m);
     };
-    actions.groupListener = [club](const std::shared_ptr<ClubMember>& m) {
-        ClubMemberInfoGroupPanel::open(club, m);
-    };
+    actions.groupListener = [club](const std::shared_ptr<ClubMember>& m) { ClubMemberInfoGroupPanel::open(club, m); };
     actions.banGameListener = [](const std::shared_ptr<ClubMember>& m) {
         m->sendBanOrUnBanGame(Json{{"switchState", !Record::asBool(m->get("banGame"))}});
     };
     actions.kickListener = [self, club](const std::shared_ptr<ClubMember>& m) {
         const Json code = m->get("code");
-        DisplayUtils::openAlert("是否踢出该成员?", "确 认", [self, club, code] {
-            ClubMemberInfoMembersNode* page = pageOf(self);
-            const Json context{{"condition", page ? page->condition() : Json::object()}};
-            ClubManagerMemberController::getInstance().sendKickMember(
-                Json{{"clubId", Record::field(club, "clubId")}, {"code", code}, {"context", context}});
-        }, "取 消");
+        DisplayUtils::openAlert(
+            "是否踢出该成员?", "确 认",
+            [self, club, code] {
+                ClubMemberInfoMembersNode* page = pageOf(self);
+                const Json context{{"condition", page ? page->condition() : Json::object()}};
+                ClubManagerMemberController::getInstance().sendKickMember(
+                    Json{{"clubId", Record::field(club, "clubId")}, {"code", code}, {"context", context}});
+            },
+            "取 消");
     };
     actions.manageAdminListener = [](const std::shared_ptr<ClubMember>& m) {
         m->sendSwitchVicePresident(Json{{"switchState", !m->isAdmin()}});
@@ -265,9 +267,10 @@ void ClubMemberInfoMembersNode::showMemberDetais(const std::shared_ptr<ClubMembe
 }
 
 void ClubMemberInfoMembersNode::showModifyMark(const std::shared_ptr<ClubMember>& member) {
-    ClubMemberInfoModifyMarkPanel::open(club_, member, [](const std::string& text, const std::shared_ptr<ClubMember>& m) {
-        if (m) m->sendChangeMemberMark(Json{{"mark", text}});
-    });
+    ClubMemberInfoModifyMarkPanel::open(club_, member,
+                                        [](const std::string& text, const std::shared_ptr<ClubMember>& m) {
+                                            if (m) m->sendChangeMemberMark(Json{{"mark", text}});
+                                        });
 }
 
 ClubMemberInfoMembersNode::Members ClubMemberInfoMembersNode::resolve(const Json& rows) const {

@@ -76,7 +76,8 @@ void ClubMemberInfoModifyMarkPanel::onLoad() {
     ClubLocalize::formatLabels(*layout());
     if (auto* box = dynamic_cast<eng::EditBox*>(clubGetChildByRoute(layout(), "bg.editBox")))
         box->setText(member_ ? Record::asText(member_->get("mark")) : "");
-    if (eng::Node* ok = clubGetChildByRoute(layout(), "bg.btnConfrim")) NodeEx::addNodeClick(*ok, [this] { confirm(); });
+    if (eng::Node* ok = clubGetChildByRoute(layout(), "bg.btnConfrim"))
+        NodeEx::addNodeClick(*ok, [this] { confirm(); });
     if (eng::Node* close = clubGetChildByRoute(layout(), "bg.btnCancel"))
         NodeEx::addNodeClick(*close, [this] { destroy(); });
 }
