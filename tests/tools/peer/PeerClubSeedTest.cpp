@@ -64,7 +64,7 @@ TEST(PeerClubSeed, ClubDataCarriesTheClubsTemplatesAndItsFloors) {
                            .body;
     EXPECT_EQ(desks.value("deskInfos", Json::array()).size(), 2u);
     const Json asks = store.request("70001", "club.getApproveList", {{"clubId", 800001}}, config).body["joinAsks"];
-    EXPECT_EQ(asks.size(), 1u);
+    EXPECT_EQ(asks.size(), 3u) << "the club's own request and the two kept with its longer member list";
     EXPECT_EQ(store.request("70001", "club.getApproveList", {{"clubId", 800002}}, config).status, 1014)
         << "a member of B has no right to its requests";
 }

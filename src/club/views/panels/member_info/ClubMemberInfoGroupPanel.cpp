@@ -5,11 +5,9 @@
 #include "club/model/ClubLiveRefs.h"
 #include "club/model/ClubMember.h"
 #include "club/views/ClubViewKit.h"
-#include "club/views/components/ClubAddClickNoSwallowComponent.h"
-#include "club/views/components/ClubAddOnPressAndOnReleaseComponent.h"
 #include "club/views/components/ClubTableViewReloadComponent.h"
+#include "club/views/panels/member_info/ClubMemberInfoGrid.h"
 #include "club/views/panels/member_info/ClubMemberInfoHeadNodeCustom.h"
-#include "club/views/panels/member_info/ClubMemberInfoMembersNode.h"
 #include "common/views/DisplayUtils.h"
 #include "core/event/EventUtils.h"
 #include "core/ext/NodeEx.h"
@@ -20,8 +18,6 @@
 #include "record/Record.h"
 
 namespace {
-
-constexpr int kTileTag = 100;
 
 PanelOptions options() {
     PanelOptions o;
@@ -65,50 +61,20 @@ void ClubMemberInfoGroupPanel::onLoad() {
 void ClubMemberInfoGroupPanel::buildTable() {
     eng::Node* container = clubGetChildByRoute(layout(), "node.container");
     if (!container) return;
-    colMax_ = ClubMemberInfoMembersNode::columnsFor(GRID_WIDTH);
-    interval_ = ClubMemberInfoMembersNode::intervalFor(GRID_WIDTH);
-    const float height = container->getContentSize().height;
-    auto made = std::make_unique<eng::TableView>();
-    made->setDirection(eng::ScrollView::Direction::VERTICAL);
-    made->setVerticalFillOrder(eng::TableView::VerticalFillOrder::TOP_DOWN);
-    made->setContentSize({GRID_WIDTH, height});
-    made->setAnchorPoint({0, 0});
-    eng::TableViewDataSource source;
-    source.numberOfCells = [this](eng::TableView&) {
-        return (memberList_.size() + static_cast<std::size_t>(colMax_) - 1) / static_cast<std::size_t>(colMax_);
-    };
-    source.cellSizeForIndex = [](eng::TableView&, std::size_t) { return eng::Size{GRID_WIDTH, ROW_HEIGHT}; };
-    source.cellAtIndex = [this](eng::TableView& t, std::size_t row) {
-        std::unique_ptr<eng::TableViewCell> cell = t.dequeueCell();
-        if (!cell) cell = makeRow(t);
-        bindRow(*cell, row);
-        return cell;
-    };
-    made->setDataSource(std::move(source));
-    eng::TableView& view = container->addChild(std::move(made), 0, "tableView");
+    colMax_ = ClubMemberInfoGrid::columnsFor(GRID_WIDTH);
+    eng::TableView& view = ClubMemberInfoGrid::makeTable(
+        *container, GRID_WIDTH, ROW_HEIGHT, [this] { return ClubMemberInfoGrid::rowsFor(memberList_.size(), colMax_); },
+        [this](eng::TableView& t) {
+            // Every viewer taps here: the picker is open only to the owner.
+            return ClubMemberInfoGrid::makeRow(
+                t, ROW_HEIGHT, colMax_, [this] { return std::make_unique<ClubMemberInfoHeadNodeCustom>(club_); },
+                [self = getRef()](ClubMemberInfoHeadNode& tile) {
+                    if (auto* panel = static_cast<ClubMemberInfoGroupPanel*>(self.get()))
+                        panel->tapCandidate(tile.member());
+                });
+        },
+        [this](eng::TableViewCell& cell, std::size_t row) { bindRow(cell, row); });
     table_ = view.getRef();
-    ClubTableViewReloadComponent::run(view);
-}
-
-std::unique_ptr<eng::TableViewCell> ClubMemberInfoGroupPanel::makeRow(eng::TableView& table) {
-    auto cell = std::make_unique<eng::TableViewCell>();
-    cell->setContentSize({GRID_WIDTH, ROW_HEIGHT});
-    for (int k = 0; k < colMax_; ++k) {
-        auto tile = std::make_unique<ClubMemberInfoHeadNodeCustom>(club_);
-        // The tile's own setTag binds its role badge.
-        tile->eng::Node::setTag(kTileTag + k);
-        tile->setPosition(ClubMemberInfoHeadNode::WIDTH / 2 + static_cast<float>(k) * interval_, ROW_HEIGHT / 2);
-        ClubMemberInfoHeadNodeCustom& added = cell->addChild(std::move(tile));
-        eng::Node* bg = added.bg();
-        if (!bg) continue;
-        ClubAddOnPressAndOnReleaseComponent::run(*bg);
-        ClubAddClickNoSwallowComponent::run(*bg, &table, [self = getRef(), tile = added.getRef()] {
-            auto* panel = static_cast<ClubMemberInfoGroupPanel*>(self.get());
-            auto* head = static_cast<ClubMemberInfoHeadNodeCustom*>(tile.get());
-            if (panel && head && head->member()) panel->tapCandidate(head->member());
-        });
-    }
-    return cell;
 }
 
 bool ClubMemberInfoGroupPanel::isChosen(const std::shared_ptr<ClubMember>& candidate) const {
@@ -132,25 +98,15 @@ void ClubMemberInfoGroupPanel::markTile(ClubMemberInfoHeadNodeCustom& tile) {
 }
 
 void ClubMemberInfoGroupPanel::bindRow(eng::TableViewCell& cell, std::size_t row) {
+    ClubMemberInfoGrid::bindRow(cell, row, colMax_, memberList_);
     for (int k = 0; k < colMax_; ++k) {
-        auto* tile = static_cast<ClubMemberInfoHeadNodeCustom*>(cell.getChildByTag(kTileTag + k));
-        if (!tile) continue;
-        const std::size_t at = row * static_cast<std::size_t>(colMax_) + static_cast<std::size_t>(k);
-        tile->setMember(at < memberList_.size() ? memberList_[at] : nullptr);
-        if (tile->member()) markTile(*tile);
+        auto* tile = static_cast<ClubMemberInfoHeadNodeCustom*>(ClubMemberInfoGrid::tileAt(cell, k));
+        if (tile && tile->member()) markTile(*tile);
     }
 }
 
 ClubMemberInfoHeadNodeCustom* ClubMemberInfoGroupPanel::tileOf(const std::shared_ptr<ClubMember>& candidate) const {
-    eng::TableView* view = table();
-    if (!view || !candidate) return nullptr;
-    for (eng::TableViewCell* cell : view->getCellsInView()) {
-        for (int k = 0; k < colMax_; ++k) {
-            auto* tile = static_cast<ClubMemberInfoHeadNodeCustom*>(cell->getChildByTag(kTileTag + k));
-            if (tile && tile->member() == candidate) return tile;
-        }
-    }
-    return nullptr;
+    return static_cast<ClubMemberInfoHeadNodeCustom*>(ClubMemberInfoGrid::tileOf(table(), colMax_, candidate));
 }
 
 void ClubMemberInfoGroupPanel::getSelectPartners() {

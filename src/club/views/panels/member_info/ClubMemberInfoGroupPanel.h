@@ -50,7 +50,6 @@ protected:
 
 private:
     void buildTable();
-    std::unique_ptr<eng::TableViewCell> makeRow(eng::TableView& table);
     void bindRow(eng::TableViewCell& cell, std::size_t row);
     // Marks the tile by the choice; the current partner's tile makes it the choice while
     // nothing is chosen yet.
@@ -64,6 +63,5 @@ private:
     Choice choice_ = Choice::NOTHING_YET;
     std::shared_ptr<ClubMember> chosen_;
     int colMax_ = 6;
-    float interval_ = 0;
     eng::NodeRef table_;
 };

@@ -47,6 +47,8 @@ std::string ClubMemberInfoHeadNode::shownText(const std::string& route) const {
 
 void ClubMemberInfoHeadNode::setMember(std::shared_ptr<ClubMember> member) {
     member_ = std::move(member);
+    guid_ = member_ ? member_->guid() : "";
+    clubId_ = member_ ? Record::asId(member_->clubId()) : "";
     setVisible(member_ != nullptr);
     if (member_) init();
 }
@@ -85,16 +87,22 @@ std::unique_ptr<eng::Sprite> ClubMemberInfoHeadNode::avatarSprite(const Json& av
 void ClubMemberInfoHeadNode::setHead() {
     eng::Node* holder = part("head");
     if (!holder) return;
-    if (eng::Node* old = holder->getChildByName(kAvatar)) old->removeFromParent();
-    auto avatar = avatarSprite(member_->get("avatar"), AVATAR_SIZE);
-    const bool online = Record::asBool(member_->get("online"));
-    if (const auto* mask =
-            ShaderManager::getProgram(online ? ShaderManager::DIV_CIRCLE : ShaderManager::DIV_CIRCLE_GRAY))
-        avatar->setEffect(*mask);
-    const eng::Size s = holder->getContentSize();
-    avatar->setPosition(s.width / 2, s.height / 2);
-    // Below the ban overlay, which the layout puts in the holder.
-    holder->addChild(std::move(avatar), -1, kAvatar);
+    const std::string picture = Record::asText(Record::field(member_->root(), "avatar"));
+    const bool online = Record::asBool(Record::field(member_->root(), "online"));
+    eng::Node* old = holder->getChildByName(kAvatar);
+    // A member update that leaves the picture as it was keeps the sprite.
+    if (!old || picture != shownAvatar_ || online != shownOnline_) {
+        if (old) old->removeFromParent();
+        auto avatar = avatarSprite(picture, AVATAR_SIZE);
+        const char* program = online ? ShaderManager::DIV_CIRCLE : ShaderManager::DIV_CIRCLE_GRAY;
+        if (const auto* mask = ShaderManager::getProgram(program)) avatar->setEffect(*mask);
+        const eng::Size s = holder->getContentSize();
+        avatar->setPosition(s.width / 2, s.height / 2);
+        // Below the ban overlay, which the layout puts in the holder.
+        holder->addChild(std::move(avatar), -1, kAvatar);
+        shownAvatar_ = picture;
+        shownOnline_ = online;
+    }
     if (eng::Node* badge = part("offline")) badge->setVisible(!online);
     const std::string since = online ? "" : offlineText();
     if (eng::Node* strip = part("timeBg")) strip->setVisible(!since.empty());
@@ -136,12 +144,15 @@ void ClubMemberInfoHeadNode::setBan() {
 
 void ClubMemberInfoHeadNode::onLoad() {
     EventUtils::registeEventListener(this, clubEventConfig::UPDATE_MEMBER, [this](Json& event) {
-        const Json& data = Record::field(event, "data");
-        const auto changed = ClubLiveRefs::getInstance().member(Record::field(data, "member"));
-        if (!changed || !member_) return;
-        const bool same = changed == member_ || (changed->guid() == member_->guid() &&
-                                                 Record::asId(changed->clubId()) == Record::asId(member_->clubId()));
-        if (same) setMember(changed);
+        if (!member_) return;
+        const Json& token = Record::field(Record::field(event, "data"), "member");
+        // Every tile hears every update: its own record is told by its token alone.
+        if (token.is_number_integer() && token.get<int64_t>() == member_->ref()) {
+            setMember(member_);
+            return;
+        }
+        const auto changed = ClubLiveRefs::getInstance().member(token);
+        if (changed && changed->guid() == guid_ && Record::asId(changed->clubId()) == clubId_) setMember(changed);
     });
 }
 

@@ -64,6 +64,10 @@ private:
 
     Json club_;
     std::shared_ptr<ClubMember> member_;
+    std::string guid_;
+    std::string clubId_;
+    std::string shownAvatar_;
+    bool shownOnline_ = false;
     std::shared_ptr<eng::SpriteFrame> ownerFrame_;
     std::shared_ptr<eng::SpriteFrame> adminFrame_;
 };

@@ -13,6 +13,7 @@
 #include "club/views/components/ClubAddOnPressAndOnReleaseComponent.h"
 #include "club/views/components/ClubScrollViewDragLoadComponent.h"
 #include "club/views/components/ClubTableViewReloadComponent.h"
+#include "club/views/panels/member_info/ClubMemberInfoGrid.h"
 #include "club/views/panels/member_info/ClubMemberInfoHeadNode.h"
 #include "common/views/DisplayUtils.h"
 #include "core/event/EventUtils.h"
@@ -69,7 +70,8 @@ void ClubMemberInfoJoinAskNode::onLoad() {
     eng::Node* node = clubGetChildByRoute(layout(), "node");
     if (!node || table()) return;
     ClubLocalize::formatLabels(*node);
-    if (getParent()) node->setContentSize(getParent()->getContentSize());
+    // The page area its screen gave it.
+    node->setContentSize(getContentSize());
     for (const auto& child : node->getChildren()) ClubLayout::applyCCCWidget(*child, node);
     if (eng::Node* b = clubGetChildByRoute(layout(), "node.btnInvite")) NodeEx::addNodeClick(*b, [this] { invite(); });
     buildTable();
@@ -84,25 +86,11 @@ void ClubMemberInfoJoinAskNode::onDestroy() {
 void ClubMemberInfoJoinAskNode::buildTable() {
     eng::Node* container = clubGetChildByRoute(layout(), "node.container");
     if (!container) return;
-    const eng::Size size = container->getContentSize();
-    auto made = std::make_unique<eng::TableView>();
-    made->setDirection(eng::ScrollView::Direction::VERTICAL);
-    made->setVerticalFillOrder(eng::TableView::VerticalFillOrder::TOP_DOWN);
-    made->setContentSize(size);
-    made->setAnchorPoint({0, 0});
-    eng::TableViewDataSource source;
-    source.numberOfCells = [this](eng::TableView&) { return joinAskList_.size(); };
-    source.cellSizeForIndex = [size](eng::TableView&, std::size_t) { return eng::Size{size.width, ROW_HEIGHT}; };
-    source.cellAtIndex = [this](eng::TableView& t, std::size_t row) {
-        std::unique_ptr<eng::TableViewCell> cell = t.dequeueCell();
-        if (!cell) cell = makeRow(t);
-        bindRow(*cell, row);
-        return cell;
-    };
-    made->setDataSource(std::move(source));
-    eng::TableView& view = container->addChild(std::move(made), 0, "tableView");
+    eng::TableView& view = ClubMemberInfoGrid::makeTable(
+        *container, container->getContentSize().width, ROW_HEIGHT, [this] { return joinAskList_.size(); },
+        [this](eng::TableView& t) { return makeRow(t); },
+        [this](eng::TableViewCell& cell, std::size_t row) { bindRow(cell, row); });
     table_ = view.getRef();
-    ClubTableViewReloadComponent::run(view);
     ClubScrollViewDragLoadComponent::run(view, [this](auto) { reload(); });
 }
 

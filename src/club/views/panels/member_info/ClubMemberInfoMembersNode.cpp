@@ -17,11 +17,10 @@
 #include "club/model/ClubMemberManager.h"
 #include "club/views/ClubLayout.h"
 #include "club/views/ClubViewKit.h"
-#include "club/views/components/ClubAddClickNoSwallowComponent.h"
-#include "club/views/components/ClubAddOnPressAndOnReleaseComponent.h"
 #include "club/views/components/ClubScrollViewDragLoadComponent.h"
 #include "club/views/components/ClubTableViewReloadComponent.h"
 #include "club/views/panels/member_info/ClubMemberInfoDetailsPanel.h"
+#include "club/views/panels/member_info/ClubMemberInfoGrid.h"
 #include "club/views/panels/member_info/ClubMemberInfoGroupPanel.h"
 #include "club/views/panels/member_info/ClubMemberInfoHeadNode.h"
 #include "club/views/panels/member_info/ClubMemberInfoModifyMarkPanel.h"
@@ -37,8 +36,6 @@
 
 namespace {
 
-constexpr int kTileTag = 100;
-
 ClubMemberInfoMembersNode* pageOf(const eng::NodeRef& ref) {
     return static_cast<ClubMemberInfoMembersNode*>(ref.get());
 }
@@ -50,16 +47,6 @@ ClubMemberInfoMembersNode::ClubMemberInfoMembersNode(const Json& club, Members m
       club_(club.is_object() ? club : Json::object()),
       memberList_(std::move(memberList)) {
     setAnchorPoint({0, 0});
-}
-
-int ClubMemberInfoMembersNode::columnsFor(float width) {
-    return std::max(1, static_cast<int>(std::floor(width / TILE_WIDTH)));
-}
-
-float ClubMemberInfoMembersNode::intervalFor(float width) {
-    const int columns = columnsFor(width);
-    if (columns < 2) return TILE_WIDTH;
-    return (width - TILE_WIDTH * static_cast<float>(columns)) / static_cast<float>(columns - 1) + TILE_WIDTH;
 }
 
 std::shared_ptr<Club> ClubMemberInfoMembersNode::liveClub() const {
@@ -83,7 +70,8 @@ void ClubMemberInfoMembersNode::onLoad() {
     // Built once: a page that leaves the screen and comes back keeps its grid.
     if (!node || table()) return;
     ClubLocalize::formatLabels(*node);
-    if (getParent()) node->setContentSize(getParent()->getContentSize());
+    // The page area its screen gave it.
+    node->setContentSize(getContentSize());
     for (const auto& child : node->getChildren()) ClubLayout::applyCCCWidget(*child, node);
     buildTable();
     connectButtons();
@@ -104,75 +92,33 @@ void ClubMemberInfoMembersNode::onDestroy() {
 void ClubMemberInfoMembersNode::buildTable() {
     eng::Node* container = clubGetChildByRoute(layout(), "node.container");
     if (!container) return;
-    const eng::Size size = container->getContentSize();
-    colMax_ = columnsFor(size.width);
-    interval_ = intervalFor(size.width);
-    auto made = std::make_unique<eng::TableView>();
-    made->setDirection(eng::ScrollView::Direction::VERTICAL);
-    made->setVerticalFillOrder(eng::TableView::VerticalFillOrder::TOP_DOWN);
-    made->setContentSize(size);
-    made->setAnchorPoint({0, 0});
-    eng::TableViewDataSource source;
-    source.numberOfCells = [this](eng::TableView&) {
-        return (memberList_.size() + static_cast<std::size_t>(colMax_) - 1) / static_cast<std::size_t>(colMax_);
-    };
-    source.cellSizeForIndex = [size](eng::TableView&, std::size_t) { return eng::Size{size.width, ROW_HEIGHT}; };
-    source.cellAtIndex = [this](eng::TableView& t, std::size_t row) {
-        std::unique_ptr<eng::TableViewCell> cell = t.dequeueCell();
-        if (!cell) cell = makeRow(t);
-        bindRow(*cell, row);
-        return cell;
-    };
-    made->setDataSource(std::move(source));
-    eng::TableView& view = container->addChild(std::move(made), 0, "tableView");
+    const float width = container->getContentSize().width;
+    colMax_ = ClubMemberInfoGrid::columnsFor(width);
+    interval_ = ClubMemberInfoGrid::intervalFor(width);
+    const auto club = liveClub();
+    // Decided when the page opens: only the club's managers open a member's details.
+    const bool admin = club && club->isAdmin();
+    eng::TableView& view = ClubMemberInfoGrid::makeTable(
+        *container, width, ROW_HEIGHT, [this] { return ClubMemberInfoGrid::rowsFor(memberList_.size(), colMax_); },
+        [this, admin](eng::TableView& t) {
+            std::function<void(ClubMemberInfoHeadNode&)> onTap;
+            if (admin) {
+                onTap = [self = getRef()](ClubMemberInfoHeadNode& tile) {
+                    if (ClubMemberInfoMembersNode* page = pageOf(self)) page->showMemberDetais(tile.member());
+                };
+            }
+            return ClubMemberInfoGrid::makeRow(
+                t, ROW_HEIGHT, colMax_, [this] { return std::make_unique<ClubMemberInfoHeadNode>(club_); }, onTap);
+        },
+        [this](eng::TableViewCell& cell, std::size_t row) {
+            ClubMemberInfoGrid::bindRow(cell, row, colMax_, memberList_);
+        });
     table_ = view.getRef();
-    ClubTableViewReloadComponent::run(view);
     ClubScrollViewDragLoadComponent::run(view, [this](auto) { loadMore(); });
 }
 
-std::unique_ptr<eng::TableViewCell> ClubMemberInfoMembersNode::makeRow(eng::TableView& table) {
-    auto cell = std::make_unique<eng::TableViewCell>();
-    cell->setContentSize({table.getContentSize().width, ROW_HEIGHT});
-    const auto club = liveClub();
-    // Decided when the row is made: only the club's managers open a member's details.
-    const bool admin = club && club->isAdmin();
-    for (int k = 0; k < colMax_; ++k) {
-        auto tile = std::make_unique<ClubMemberInfoHeadNode>(club_);
-        // The tile's own setTag binds its role badge.
-        tile->eng::Node::setTag(kTileTag + k);
-        tile->setPosition(ClubMemberInfoHeadNode::WIDTH / 2 + static_cast<float>(k) * interval_, ROW_HEIGHT / 2);
-        ClubMemberInfoHeadNode& added = cell->addChild(std::move(tile));
-        eng::Node* bg = added.bg();
-        if (!admin || !bg) continue;
-        ClubAddOnPressAndOnReleaseComponent::run(*bg);
-        ClubAddClickNoSwallowComponent::run(*bg, &table, [self = getRef(), tile = added.getRef()] {
-            auto* head = static_cast<ClubMemberInfoHeadNode*>(tile.get());
-            if (ClubMemberInfoMembersNode* page = pageOf(self); page && head && head->member())
-                page->showMemberDetais(head->member());
-        });
-    }
-    return cell;
-}
-
-void ClubMemberInfoMembersNode::bindRow(eng::TableViewCell& cell, std::size_t row) {
-    for (int k = 0; k < colMax_; ++k) {
-        auto* tile = static_cast<ClubMemberInfoHeadNode*>(cell.getChildByTag(kTileTag + k));
-        if (!tile) continue;
-        const std::size_t at = row * static_cast<std::size_t>(colMax_) + static_cast<std::size_t>(k);
-        tile->setMember(at < memberList_.size() ? memberList_[at] : nullptr);
-    }
-}
-
 ClubMemberInfoHeadNode* ClubMemberInfoMembersNode::tileOf(const std::shared_ptr<ClubMember>& member) const {
-    eng::TableView* view = table();
-    if (!view || !member) return nullptr;
-    for (eng::TableViewCell* cell : view->getCellsInView()) {
-        for (int k = 0; k < colMax_; ++k) {
-            auto* tile = static_cast<ClubMemberInfoHeadNode*>(cell->getChildByTag(kTileTag + k));
-            if (tile && tile->member() == member) return tile;
-        }
-    }
-    return nullptr;
+    return ClubMemberInfoGrid::tileOf(table(), colMax_, member);
 }
 
 void ClubMemberInfoMembersNode::connectButtons() {

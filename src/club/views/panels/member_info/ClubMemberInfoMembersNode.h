@@ -26,14 +26,9 @@ class ClubMemberInfoMembersNode : public BaseNode {
 public:
     static constexpr const char* LAYOUT_PATH = "club.layout.layout_club_member_info_members";
     static constexpr float ROW_HEIGHT = 185;
-    static constexpr float TILE_WIDTH = 170;
     using Members = std::vector<std::shared_ptr<ClubMember>>;
 
     ClubMemberInfoMembersNode(const Json& club, Members memberList);
-
-    // The columns and the distance between tile centres for a grid of that width.
-    static int columnsFor(float width);
-    static float intervalFor(float width);
 
     void setSearch();
     void setOnlineAndMax();
@@ -70,8 +65,6 @@ private:
     std::shared_ptr<Club> liveClub() const;
     Json clubId() const;
     void buildTable();
-    std::unique_ptr<eng::TableViewCell> makeRow(eng::TableView& table);
-    void bindRow(eng::TableViewCell& cell, std::size_t row);
     void connectButtons();
     void readCondition(const char* box, const char* codeKey, const char* nameKey);
     void searchOrShowCache();
