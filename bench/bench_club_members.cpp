@@ -60,9 +60,12 @@ struct Grid {
         common::run();
         lobby::run();
         club::run();
-        ClubManager::getInstance().initClubList(
-            Json::array({{{"clubId", kClubId}, {"clubName", "竞技馆"}, {"operationMode", 1},
-                          {"privileges", {{{"level", 2}}}}, {"onlineMember", 250}, {"nowMember", kMembers}}}));
+        ClubManager::getInstance().initClubList(Json::array({{{"clubId", kClubId},
+                                                              {"clubName", "竞技馆"},
+                                                              {"operationMode", 1},
+                                                              {"privileges", {{{"level", 2}}}},
+                                                              {"onlineMember", 250},
+                                                              {"nowMember", kMembers}}}));
         club = ClubManager::getInstance().findClub(kClubId)->root();
         for (int i = 0; i < kMembers; ++i) members.push_back(ClubMember::create(kClubId, memberRecord(i)));
     }

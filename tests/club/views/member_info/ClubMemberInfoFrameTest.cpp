@@ -68,13 +68,13 @@ TEST_F(ClubMemberInfoFrameTest, PagesByTabRefreshOnTheRankingAndTheJoinDot) {
     EXPECT_FALSE(ClubApproveManager::getInstance().getJoinsHint(kClubA)) << "the lobby's dot goes with it";
     EXPECT_EQ(joinAsks()->joinAskList().size(), 1u);
 
-    // Each visit builds its page anew.
+    // Each visit builds its page anew: the page of the earlier visit is gone.
     tapTab(0);
-    const eng::Node* first = p.page();
+    const eng::NodeRef first = p.page()->getRef();
     tapTab(2);
     tapTab(0);
-    EXPECT_NE(p.page(), nullptr);
-    EXPECT_NE(p.page(), first);
+    EXPECT_EQ(first.get(), nullptr);
+    EXPECT_NE(grid(), nullptr);
 
     ClubManager::getInstance().setDefaultPlayWayId("pw800001");
     int redraws = 0;
