@@ -45,6 +45,10 @@ TEST_F(ClubMemberInfoFrameTest, PagesByTabRefreshOnTheRankingAndTheJoinDot) {
     EXPECT_FLOAT_EQ(back - help, 100);
     EXPECT_FLOAT_EQ(help - refresh, 100);
     EXPECT_FALSE(shown(p.layout(), "root.btnRefresh"));
+    testing::internal::CaptureStdout();
+    tap(clubGetChildByRoute(p.layout(), "root.btnHelp"));
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_NE(log.find("/Client/Help/index?category=3"), std::string::npos) << "the members' help page";
 
     int refreshes = 0;
     EventUtils::registeEventListener("test", clubEventConfig::REFRESH_IN_MEMBER_INFO,
