@@ -7,39 +7,27 @@
 #include <memory>
 #include <string>
 
+#include "HeadlessClubs.h"
 #include "club/model/Club.h"
 #include "club/model/ClubManager.h"
-#include "club/run.h"
 #include "club/views/lobby/ClubLobbyTopNode.h"
 #include "club/views/panels/ClubLobbyDeskRulePanel.h"
 #include "common/model/RuleTemplateManager.h"
-#include "common/run.h"
-#include "config/AppConfig.h"
 #include "core/manager/PanelManager.h"
 #include "core/manager/SceneManager.h"
-#include "core/util/ScheduleUtils.h"
 #include "core/util/TimeUtils.h"
 #include "engine/core/Director.h"
 #include "engine/draw/DrawServices.h"
 #include "engine/draw/PrescaledCache.h"
 #include "engine/ui/ListView.h"
-#include "lobby/run.h"
-#include "support/engine/HeadlessDirector.h"
 
 namespace {
 
 constexpr int kClubs = 20;
 constexpr int kRuleLines = 12;
 
-struct Lobby {
-    eng::test::HeadlessDirector headless;
+struct Lobby : bench::HeadlessClubs {
     Lobby() {
-        AppConfig::applyDesignResolution(headless.director());
-        SceneManager::getInstance().init(&headless.scene());
-        ScheduleUtils::getInstance().init(headless.scene());
-        common::run();
-        lobby::run();
-        club::run();
         Json briefs = Json::array();
         for (int i = 0; i < kClubs; ++i) {
             const bool monthCard = i == 0;

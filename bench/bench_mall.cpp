@@ -11,14 +11,12 @@
 // Goals: the load under 3 ms, the four reads over 1000 goods under 0.3 ms.
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "CacheSweep.h"
+#include "Quiet.h"
 #include "common/controller/ItemController.h"
 #include "common/run.h"
 #include "config/AppConfig.h"
@@ -115,25 +113,6 @@ Json itemConfigs() {
     return {{"itemConfList", list}};
 }
 
-// The system's console lines go nowhere while a benchmark is timed.
-class Quiet {
-public:
-    Quiet() : saved_(dup(STDOUT_FILENO)) {
-        std::fflush(stdout);
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, STDOUT_FILENO);
-        close(null);
-    }
-    ~Quiet() {
-        std::fflush(stdout);
-        dup2(saved_, STDOUT_FILENO);
-        close(saved_);
-    }
-
-private:
-    int saved_;
-};
-
 // The lobby started on a stream the controller's requests go out on.
 struct Mall {
     Mall() {
@@ -163,7 +142,7 @@ struct Mall {
 
 void BM_LoadMall(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
-    Quiet quiet;
+    bench::Quiet quiet;
     Mall mall;
     const std::string goodsText = goodsList(n).dump(), limitText = limits(n).dump(),
                       activityText = activities(n).dump();
@@ -187,7 +166,7 @@ BENCHMARK(BM_LoadMall)->Arg(500)->Iterations(100)->Unit(benchmark::kMillisecond)
 
 void BM_GoodsCellValues(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
-    Quiet quiet;
+    bench::Quiet quiet;
     Mall mall;
     mall.load(goodsList(n), limits(n), activities(n));
     std::vector<MallData*> all;

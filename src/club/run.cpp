@@ -25,6 +25,7 @@
 #include "club/views/ClubScene.h"
 #include "club/views/panels/ClubLobbyDeskRulePanel.h"
 #include "club/views/panels/ClubLobbyPanel.h"
+#include "club/views/panels/ClubLobbyRuleListStartPanel.h"
 #include "club/views/panels/ClubMemberInfoPanel.h"
 #include "club/views/panels/member_info/ClubMemberInfoDetailsPanel.h"
 #include "club/views/panels/member_info/ClubMemberInfoGroupPanel.h"
@@ -118,6 +119,7 @@ void run() {
     ClubSetRulesPanel::registerClass();
     ClubLobbyPanel::registerClass();
     ClubLobbyDeskRulePanel::registerClass();
+    ClubLobbyRuleListStartPanel::registerClass();
     ClubMemberInfoPanel::registerClass();
     ClubMemberInfoDetailsPanel::registerClass();
     ClubMemberInfoModifyMarkPanel::registerClass();

@@ -4,6 +4,7 @@
 #include "assetgen/BoardPainter.h"
 #include "assetgen/CardPainter.h"
 #include "assetgen/ClothPainter.h"
+#include "assetgen/ClubDeskPainter.h"
 #include "assetgen/ClubListPainter.h"
 #include "assetgen/FigurePainter.h"
 #include "assetgen/IconPainter.h"
@@ -103,6 +104,10 @@ Canvas ArtPainter::paint(const ArtRequest& r) {
     }
     if (FigurePainter::paints(r.spec.kind)) {
         FigurePainter::paint(c, r);
+        return c;
+    }
+    if (ClubDeskPainter::paints(r.spec.kind)) {
+        ClubDeskPainter::paint(c, r);
         return c;
     }
     if (ClubListPainter::paints(r.spec.kind)) {

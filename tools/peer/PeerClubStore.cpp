@@ -80,6 +80,9 @@ std::string nickNameOf(const std::string& guid) {
     return "玩家" + (guid.size() > 4 ? guid.substr(guid.size() - 4) : guid);
 }
 
+// Desks a page holds, as the client asks them.
+constexpr int kDeskPage = 20;
+
 Json slice(const Json& list, int index, int num) {
     Json out = Json::array();
     const int from = std::max(index + 1, 0);
@@ -180,9 +183,10 @@ Json PeerClubStore::brief(const Club& club, const std::string& guid) const {
 Json PeerClubStore::info(const Club& club, const std::string& guid, const Json& config) const {
     Json record = brief(club, guid);
     Json floors = Json::array();
-    // The club data carries each floor without its desks: those come page by page.
+    // The club data carries each floor with its first page of desks, so that the lobby shows
+    // them on entering; the rest come page by page.
     for (Json floor : club.playWays) {
-        floor.erase("deskInfos");
+        floor["deskInfos"] = slice(floor.value("deskInfos", Json::array()), -1, kDeskPage);
         floors.push_back(floor);
     }
     record["playWays"] = floors;
@@ -282,8 +286,14 @@ PeerClubStore::Outcome PeerClubStore::handle(const std::string& guid, const std:
                 idText(body.value("verifyCode", Json())) != std::to_string(issued->second))
                 return failed(1, "验证码错误");
             verifyCodes_.erase(issued);
-            clubs_.erase(club->clubId);
-            return ok();
+            const long long gone = club->clubId;
+            clubs_.erase(gone);
+            // Every member still watching the club is told that it is gone.
+            Outcome o = ok();
+            o.subjects.push_back(
+                {std::to_string(gone), "clubBrief",
+                 PeerClubHost::subjectBody("clubBrief", "$pull", -1, -1, Json{{"clubBrief", {{"clubId", gone}}}})});
+            return o;
         }
         return memberRole(guid, *club, path, body);
     }
@@ -459,7 +469,16 @@ PeerClubStore::Outcome PeerClubStore::floors(const std::string& guid, Club& club
     if (path == "club.savePlayWay") {
         (*floor)["playWayName"] = body.value("playWayName", (*floor)["playWayName"]);
         (*floor)["notice"] = body.value("notice", (*floor)["notice"]);
-        return ok();
+        int index = 0;
+        while (&club.playWays[static_cast<std::size_t>(index)] != floor) ++index;
+        Json shown{{"clubId", club.clubId},
+                   {"playWayId", (*floor)["playWayId"]},
+                   {"playWayName", (*floor)["playWayName"]},
+                   {"notice", (*floor)["notice"]}};
+        Outcome o = ok();
+        o.subjects.push_back(
+            {clubId, "playWay", PeerClubHost::subjectBody("playWay", "$set", index, index, Json{{"playWay", shown}})});
+        return o;
     }
     if (path == "club.deleteCustomConfig") {
         Json& configs = (*floor)["customConfigs"];

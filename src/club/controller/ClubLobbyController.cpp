@@ -29,9 +29,30 @@ std::string panelPath(const char* cls) {
     return std::string(ClubLobbyController::PANELS) + cls;
 }
 
+// The club's record without the desks its floors hold: the lobby reads those from the live club,
+// and a copy of every held desk of every club would cost each entry more than the rest of it.
+Json withoutDesks(const Club& club) {
+    Json record = Json::object();
+    for (const auto& [key, value] : club.root().items()) {
+        if (key != "playWays" || !value.is_array()) {
+            record[key] = value;
+            continue;
+        }
+        Json& floors = record[key] = Json::array();
+        for (const Json& floor : value) {
+            Json& head = floors.emplace_back(floor.is_object() ? Json::object() : floor);
+            if (!floor.is_object()) continue;
+            for (const auto& [field, v] : floor.items()) {
+                if (field != "deskInfos") head[field] = v;
+            }
+        }
+    }
+    return record;
+}
+
 Json clubsJson() {
     Json clubs = Json::array();
-    for (const auto& club : ClubManager::getInstance().getClubs()) clubs.push_back(club->root());
+    for (const auto& club : ClubManager::getInstance().getClubs()) clubs.push_back(withoutDesks(*club));
     return clubs;
 }
 
@@ -44,7 +65,7 @@ bool ClubLobbyController::isLobbyOpen() {
 Json ClubLobbyController::lobbyRecord() {
     ClubManager& manager = ClubManager::getInstance();
     const std::shared_ptr<Club> club = manager.getDefaultClub();
-    Json record{{"clubs", clubsJson()}, {"club", club ? club->root() : Json()}, {"playWayId", nullptr}};
+    Json record{{"clubs", clubsJson()}, {"club", club ? withoutDesks(*club) : Json()}, {"playWayId", nullptr}};
     if (const auto stored = manager.getDefaultPlayWayId()) {
         record["playWayId"] = *stored;
     } else if (club) {

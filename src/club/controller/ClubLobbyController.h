@@ -22,7 +22,8 @@ public:
     bool isOpenClubLobbyPanel = false;
 
     static bool isLobbyOpen();
-    // The lobby's data record {clubs, club, playWayId} from the default club and floor.
+    // The lobby's data record {clubs, club, playWayId} from the default club and floor. The club
+    // records leave out the desks their floors hold (the desk list reads the live club).
     static Json lobbyRecord();
     void enterClubLobby();
     void closeLobbyPanel();

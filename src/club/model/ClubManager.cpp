@@ -318,5 +318,12 @@ void ClubManager::dispatchGetDeskInfosWithLocal(const Json& clubId, const Json& 
     const auto club = findClub(clubId);
     const Json* floor = club ? club->findPlayWayWithPlayWayId(playWayId) : nullptr;
     if (!floor) return;
-    ClubLiveRefs::dispatch(clubEventConfig::GET_DESK_INFOS, Json{{"club", club->ref()}, {"playWay", *floor}}, {club});
+    // The floor's own fields travel; its desks are read from the live club, as in every desk
+    // event, so that a page does not copy every desk the floor holds.
+    Json head = Json::object();
+    for (const auto& [key, value] : floor->items()) {
+        if (key != "deskInfos") head[key] = value;
+    }
+    ClubLiveRefs::dispatch(clubEventConfig::GET_DESK_INFOS, Json{{"club", club->ref()}, {"playWay", std::move(head)}},
+                           {club});
 }

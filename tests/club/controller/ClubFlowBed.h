@@ -89,7 +89,7 @@ protected:
               "ClubInviteJoinRoomPanel", "ClubDismissClubSuccessPanel", "ClubPartnerGroupPanel", "ClubMemberInfoPanel",
               "ClubLobbyRuleListStartPanel", "ClubCreatePlayWayPanel", "ClubClubInfoPanel"}) {
             const std::string c = cls;
-            if (realLobby && c == "ClubLobbyPanel") continue;
+            if (realLobby && (c == "ClubLobbyPanel" || c == "ClubLobbyRuleListStartPanel")) continue;
             if (std::find(realPanels.begin(), realPanels.end(), c) != realPanels.end()) continue;
             PanelManager::createPanelClass("club.views.panels." + c, [this, c](const Json& args) {
                 opened.push_back({c, args});
@@ -179,7 +179,8 @@ protected:
         return reply.value("clubId", int64_t{0});
     }
 
-    // The club lobby itself instead of its stand-in, and the edition's fields the boot changes.
+    // The club lobby and its start dialog themselves instead of stand-ins, and the edition's
+    // fields the boot changes.
     bool realLobby = false;
     // Further panels of the list above that the test uses for real.
     std::vector<std::string> realPanels;

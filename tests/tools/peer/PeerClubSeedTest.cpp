@@ -4,6 +4,7 @@
 #include <chrono>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -56,13 +57,36 @@ TEST(PeerClubSeed, ClubDataCarriesTheClubsTemplatesAndItsFloors) {
     ASSERT_TRUE(info.is_object());
     EXPECT_EQ(info["createConfigs"]["tabs"], config["clubTabs"]);
     EXPECT_EQ(info["createConfigs"]["templates"].size(), config["templates"].size());
-    ASSERT_EQ(info["playWays"].size(), 2u);
-    EXPECT_FALSE(info["playWays"][0].contains("deskInfos")) << "desks come page by page";
-    const Json desks = store
-                           .request("70001", "club.getDeskInfos",
-                                    {{"clubId", 800001}, {"playWayId", "pwA1"}, {"index", -1}, {"num", 20}}, config)
-                           .body;
-    EXPECT_EQ(desks.value("deskInfos", Json::array()).size(), 2u);
+    // Floors of 25, 8 and no desks; the club data carries each floor's first page.
+    ASSERT_EQ(info["playWays"].size(), 3u);
+    const std::size_t firstPages[] = {20, 8, 0};
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(info["playWays"][i]["deskInfos"].size(), firstPages[i]) << "floor " << i + 1;
+    const auto page = [&](int index) {
+        return store
+            .request("70001", "club.getDeskInfos",
+                     {{"clubId", 800001}, {"playWayId", "pwA1"}, {"index", index}, {"num", 20}}, config)
+            .body.value("deskInfos", Json::array());
+    };
+    EXPECT_EQ(page(-1).size(), 20u);
+    const Json rest = page(19);
+    ASSERT_EQ(rest.size(), 5u);
+    EXPECT_EQ(rest[0]["code"], "310021");
+    // The first floor shows every game and seat count, desks in play and players offline.
+    std::set<std::string> games;
+    std::set<int> seats;
+    bool playing = false;
+    bool offline = false;
+    for (const Json& desk : config["clubs"][0]["playWays"][0]["deskInfos"]) {
+        games.insert(desk["game"].get<std::string>());
+        seats.insert(desk["maxPlayers"].get<int>());
+        playing = playing || desk["status"] == 1;
+        for (const Json& p : desk["deskPlayers"]) offline = offline || p["status"] == 2;
+    }
+    EXPECT_EQ(games, (std::set<std::string>{"phz", "vxhzmj", "vxzzmj", "csmj", "pdk", "xq", "tosk"}));
+    EXPECT_EQ(seats, (std::set<int>{2, 3, 4}));
+    EXPECT_TRUE(playing);
+    EXPECT_TRUE(offline);
     const Json asks = store.request("70001", "club.getApproveList", {{"clubId", 800001}}, config).body["joinAsks"];
     EXPECT_EQ(asks.size(), 3u) << "the club's own request and the two kept with its longer member list";
     EXPECT_EQ(store.request("70001", "club.getApproveList", {{"clubId", 800002}}, config).status, 1014)

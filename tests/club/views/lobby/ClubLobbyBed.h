@@ -83,7 +83,7 @@ protected:
     }
 
     // Logs in on a screen of that design width and enters club A through the lobby's club button.
-    void startLobby(float width = 1334) {
+    void startLobby(float width = 1334, const Json& clubSeeds = seeds(), const Json& firstRules = Json::array()) {
         if (width > 1334) {
             frameWidth = 2436;
             frameHeight = 1125;
@@ -92,7 +92,8 @@ protected:
         realLobby = true;
         // The edition whose home is the lobby scene with its club button.
         bootEdition = {{"clientId", PLT_CLIENT_RM_PLT_LOBBY}};
-        startClub(clubScenario(Json::array(), seeds()));
+        startClub(clubScenario(Json::array(), clubSeeds), firstRules);
+        booted();
         auto* scene = dynamic_cast<LobbySceneBase*>(SceneManager::getInstance().getRunScene());
         ASSERT_NE(scene, nullptr);
         ASSERT_TRUE(pumpUntil([scene] {
@@ -103,6 +104,8 @@ protected:
         ASSERT_TRUE(pumpUntil([this] { return top() && top()->club().value("clubId", Json()) == kClubA; }));
         ASSERT_TRUE(pumpUntil([this] { return lobby()->isActive(); }));
     }
+    // Runs once the login is done, before the club is entered.
+    virtual void booted() {}
     // Changes club through the switcher's row of that club.
     void switchTo(int64_t clubId) {
         tap(clubGetChildByRoute(top()->layout(), "left.bg.btnClubList"));
