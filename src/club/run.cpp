@@ -26,6 +26,10 @@
 #include "club/views/panels/ClubLobbyDeskRulePanel.h"
 #include "club/views/panels/ClubLobbyPanel.h"
 #include "club/views/panels/ClubLobbyRuleListStartPanel.h"
+#include "club/views/panels/ClubMemberInfoPanel.h"
+#include "club/views/panels/member_info/ClubMemberInfoDetailsPanel.h"
+#include "club/views/panels/member_info/ClubMemberInfoGroupPanel.h"
+#include "club/views/panels/member_info/ClubMemberInfoModifyMarkPanel.h"
 #include "club/views/panels/setRules/ClubSetRulesPanel.h"
 #include "club/views/rule/ClubRuleItemBase.h"
 #include "club/views/rule/ClubRuleItemList.h"
@@ -83,6 +87,8 @@ void createServices(eng::Director& director) {
     director.createService<ClubManager>();
     director.createService<ClubMemberManager>();
     director.createService<ClubApproveManager>();
+    ClubMemberInfoDetailsPanel::createSlot(director);
+    ClubMemberInfoModifyMarkPanel::createSlot(director);
     director.createService<ClubSetRulesPanelController>();
     director.createService<ClubJoinClubController>();
     director.createService<ClubManagerClubController>();
@@ -114,6 +120,10 @@ void run() {
     ClubLobbyPanel::registerClass();
     ClubLobbyDeskRulePanel::registerClass();
     ClubLobbyRuleListStartPanel::registerClass();
+    ClubMemberInfoPanel::registerClass();
+    ClubMemberInfoDetailsPanel::registerClass();
+    ClubMemberInfoModifyMarkPanel::registerClass();
+    ClubMemberInfoGroupPanel::registerClass();
     ClubMsgRegister::registerAll();
     // The view kit: the side inset is the display's safe edge until a native answer says more.
     ClubLayout::getInstance().initForPlatform();

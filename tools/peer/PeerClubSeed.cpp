@@ -47,8 +47,15 @@ PeerClubStore::Club PeerClubStore::seededClub(const Json& record, const Json& co
         club.monthCard["expireTime"] = now + club.monthCard["expiresInSeconds"].get<long long>() * 1000;
         club.monthCard.erase("expiresInSeconds");
     }
-    const Json members = record.value("members", Json::array());
-    for (const Json& m : members.is_array() ? members : Json::array()) {
+    // The scenario may keep a club's longer member list and further requests apart from the
+    // club's own record: "memberSeeds": {"<clubId>": {members, joinAsks}}.
+    const Json seeds = config.value("memberSeeds", Json::object());
+    const Json extra = seeds.is_object() ? seeds.value(std::to_string(club.clubId), Json::object()) : Json::object();
+    Json members = record.value("members", Json::array());
+    if (!members.is_array()) members = Json::array();
+    const Json more = extra.is_object() ? extra.value("members", Json::array()) : Json::array();
+    for (const Json& m : more.is_array() ? more : Json::array()) members.push_back(m);
+    for (const Json& m : members) {
         if (!m.is_object()) continue;
         Member member;
         member.guid = textOf(m, "guid");
@@ -56,6 +63,7 @@ PeerClubStore::Club PeerClubStore::seededClub(const Json& record, const Json& co
         member.nickName = textOf(m, "nickName");
         member.avatar = textOf(m, "avatar");
         member.online = m.value("online", false) == true;
+        readMemberFacts(member, m);
         const Json levels = m.value("levels", Json::array());
         for (const Json& l : levels.is_array() ? levels : Json::array()) {
             if (l.is_number_integer()) member.levels.insert(l.get<int>());
@@ -78,6 +86,9 @@ PeerClubStore::Club PeerClubStore::seededClub(const Json& record, const Json& co
     }
     const Json asks = record.value("joinAsks", Json::array());
     if (asks.is_array()) club.joinAsks = asks;
+    const Json moreAsks = extra.is_object() ? extra.value("joinAsks", Json::array()) : Json::array();
+    for (const Json& ask : moreAsks.is_array() ? moreAsks : Json::array())
+        if (ask.is_object()) club.joinAsks.push_back(ask);
     return club;
 }
 

@@ -1,6 +1,7 @@
 #include "peer/PeerClubStore.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "peer/PeerClubHost.h"
 
@@ -44,7 +45,10 @@ const std::set<std::string>& paths() {
                                             "club.useMonthCard",
                                             "club.getRecord",
                                             "club.getRedDot",
-                                            "club.deleteCustomConfig"};
+                                            "club.deleteCustomConfig",
+                                            "club.changePartner",
+                                            "club.invite",
+                                            "club.getSelectPartners"};
     return p;
 }
 
@@ -254,12 +258,7 @@ PeerClubStore::Outcome PeerClubStore::handle(const std::string& guid, const std:
     if (path == "club.getClubInfo") return ok(Json{{"clubInfo", info(*club, guid, config)}});
     if (path == "club.getDeskInfos") return deskPage(*club, body);
     if (path == "club.getPartnerTabs") return ok(Json{{"partnerTabs", {{{"name", "全部"}, {"type", 0}}}}});
-    if (path == "club.getMemberList") {
-        Json list = Json::array();
-        for (const Member& m : club->members) list.push_back(Json{{"guid", m.guid}, {"code", m.code}});
-        return ok(Json{{"members", slice(list, intOf(body.value("index", Json(-1)), -1),
-                                         intOf(body.value("num", Json(20)), 20))}});
-    }
+    if (path == "club.getMemberList") return memberList(*club, body, guid);
     if (path == "club.getRecord") {
         const Json records = config.value("records", Json::object());
         const std::string id = idText(body.value("recordId", Json()));
@@ -298,11 +297,14 @@ PeerClubStore::Outcome PeerClubStore::handle(const std::string& guid, const std:
         }
         return memberRole(guid, *club, path, body);
     }
+    if (path == "club.changePartner") return isOwner(*club, guid) ? changePartner(*club, body) : noRight();
     // What is left changes the club's floors, rule sets, requests or members: admins only.
     if (!isAdmin(*club, guid)) return noRight();
     if (path == "club.getApproveList") return ok(Json{{"joinAsks", club->joinAsks}});
     if (path == "club.approveJoinClub") return approve(guid, *club, body, config);
-    if (path == "club.changeMemberMark") return ok();
+    if (path == "club.changeMemberMark") return changeMark(*club, body);
+    if (path == "club.getSelectPartners") return selectPartners(*club, body, guid);
+    if (path == "club.invite") return inviteByCode(*club, body);
     if (path == "club.banOrUnBanGame") return banGame(*club, body);
     if (path == "club.createCustomConfig" || path == "club.saveCustomConfig") return ruleSet(*club, path, body);
     if (path == "club.kickMember") {
@@ -311,7 +313,7 @@ PeerClubStore::Outcome PeerClubStore::handle(const std::string& guid, const std:
                                [code](const Member& m) { return m.code == code; });
         if (it == club->members.end()) return failed(1, "成员不存在");
         if (it->levels.count(kPresident)) return noRight();
-        const Json gone{{"guid", it->guid}, {"code", it->code}};
+        const Json gone = memberRow(*club, *it);
         club->members.erase(it);
         Outcome o = ok();
         o.subjects.push_back(
@@ -334,7 +336,12 @@ PeerClubStore::Outcome PeerClubStore::create(const std::string& guid, const Json
     club.clubId = nextClubId_++;
     club.name = name;
     club.operationMode = mode;
-    club.members.push_back({guid, codeOf(guid, config), {kPresident}, nullptr, false, nickNameOf(guid), "", false});
+    Member owner;
+    owner.guid = guid;
+    owner.code = codeOf(guid, config);
+    owner.levels = {kPresident};
+    owner.nickName = nickNameOf(guid);
+    club.members.push_back(owner);
     Json desks = Json::array();
     const std::string floorId = "pw" + std::to_string(nextFloorId_++);
     for (int i = 0; i < intOf(config.value("floorDesks", Json(0)), 0); ++i) {
@@ -363,7 +370,8 @@ PeerClubStore::Outcome PeerClubStore::joinClub(const std::string& guid, const Js
     for (const Json& ask : club->joinAsks) {
         if (ask.value("code", Json()) == Json(code)) return failed(1, "已申请, 请等待审核");
     }
-    const Json ask{{"code", code}, {"guid", guid}, {"nickName", "玩家" + std::to_string(code)}};
+    const Json ask{{"code", code}, {"guid", guid},     {"nickName", "玩家" + std::to_string(code)},
+                   {"avatar", ""}, {"referenceId", 0}, {"referenceNickName", ""}};
     club->joinAsks.push_back(ask);
     Outcome o = ok();
     const std::string clubId = std::to_string(club->clubId);
@@ -392,12 +400,20 @@ PeerClubStore::Outcome PeerClubStore::approve(const std::string& guid, Club& clu
          PeerClubHost::subjectBody("joinAsk", "$pull", -1, -1, Json{{"clubId", club.clubId}, {"joinAsk", ask}})});
     if (body.value("agree", false) == true) {
         const std::string joiner = idText(ask.value("guid", Json()));
-        club.members.push_back(
-            {joiner, ask.value("code", Json(0)).get<long long>(), {}, nullptr, false, nickNameOf(joiner), "", false});
-        o.subjects.push_back({clubId, "member",
-                              PeerClubHost::subjectBody("member", "$push", -1, -1,
-                                                        Json{{"clubId", club.clubId},
-                                                             {"member", {{"guid", joiner}, {"code", ask["code"]}}}})});
+        Member joined;
+        joined.guid = joiner;
+        joined.code = ask.value("code", Json(0)).get<long long>();
+        const std::string asked = idText(ask.value("nickName", Json()));
+        joined.nickName = asked.empty() ? nickNameOf(joiner) : asked;
+        joined.avatar = idText(ask.value("avatar", Json("")));
+        joined.joinTime =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count();
+        joined.referenceId =
+            ask.value("referenceId", Json(0)).is_number_integer() ? ask["referenceId"].get<long long>() : 0;
+        joined.referenceNickName = idText(ask.value("referenceNickName", Json("")));
+        club.members.push_back(joined);
+        o.subjects.push_back(memberPush(club, joined, "$push"));
     }
     return o;
 }
@@ -410,12 +426,17 @@ PeerClubStore::Outcome PeerClubStore::memberRole(const std::string& guid, Club& 
     if (it == club.members.end()) return failed(1, "成员不存在");
     const int level = path == "club.switchVicePresident" ? kVice : kPartner;
     if (body.value("switchState", false) == true) {
+        if (it->levels.count(level)) return ok(Json{{"time", it->time}});
         it->levels.insert(level);
         it->time = 1700000000000LL;
-        return ok(Json{{"time", it->time}});
+        Outcome o = ok(Json{{"time", it->time}});
+        o.subjects.push_back(privilegePush(club, *it, level, "$push"));
+        return o;
     }
-    it->levels.erase(level);
-    return ok();
+    if (!it->levels.erase(level)) return ok();
+    Outcome o = ok();
+    o.subjects.push_back(privilegePush(club, *it, level, "$pull"));
+    return o;
 }
 
 PeerClubStore::Outcome PeerClubStore::floors(const std::string& guid, Club& club, const std::string& path,
@@ -528,7 +549,9 @@ PeerClubStore::Outcome PeerClubStore::banGame(Club& club, const Json& body) {
     // The club's managers always play.
     if (it->levels.count(kPresident) || it->levels.count(kVice)) return noRight();
     it->banned = on.get<bool>();
-    return ok();
+    Outcome o = ok();
+    o.subjects.push_back(memberPush(club, *it, "$set"));
+    return o;
 }
 
 // Rule sets are filed on their floor, so that desks can be opened with them.

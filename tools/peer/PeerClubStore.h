@@ -24,7 +24,8 @@ namespace peer {
 //   "clubs": [seeded club], "clubTabs": [{name, templateIds}] (else "privateTabs"), "templates"}.
 // A seeded club: {clubId, clubName, operationMode, monthCard (its "expiresInSeconds" counts from
 //   the seed), members: [{guid, code, nickName,
-//   avatar, levels, online}], playWays: [floor with customConfigs and deskInfos], joinAsks}. A
+//   avatar, levels, online, offlineTime, joinTime, mark, banGame, parentPartner (a guid),
+//   referenceId, referenceNickName}], playWays: [floor with customConfigs and deskInfos], joinAsks}. A
 //   member whose guid is "$login" stands for every login: each one that asks becomes a member
 //   with that member's levels (the demo world's own player). The seed is taken once, from the
 //   first request whose configuration holds it.
@@ -93,6 +94,12 @@ private:
         std::string nickName;
         std::string avatar;
         bool online = false;
+        long long offlineTime = 0;  // ms; 0: not recorded
+        long long joinTime = 0;     // ms
+        std::string mark;
+        std::string partnerGuid;  // the partner whose group the member is in
+        long long referenceId = 0;
+        std::string referenceNickName;
     };
     struct Club {
         long long clubId = 0;
@@ -121,6 +128,18 @@ private:
     Outcome useMonthCard(const std::string& guid, Club& club, const Json& body, const Json& config);
     Outcome ruleSet(Club& club, const std::string& path, const Json& body);
     Outcome banGame(Club& club, const Json& body);
+    // --- members as the member screens see them (PeerClubMembers.cpp) ---
+    // A seeded member's facts beyond its guid, code and levels.
+    static void readMemberFacts(Member& member, const Json& record);
+    static Json memberRow(const Club& club, const Member& member, const std::string& asker = "");
+    static SubjectPush memberPush(const Club& club, const Member& member, const char* method);
+    static SubjectPush privilegePush(const Club& club, const Member& member, int level, const char* method);
+    static Outcome memberList(const Club& club, const Json& body, const std::string& asker);
+    static Outcome changeMark(Club& club, const Json& body);
+    static Outcome changePartner(Club& club, const Json& body);
+    static Outcome selectPartners(const Club& club, const Json& body, const std::string& asker);
+    static Outcome inviteByCode(const Club& club, const Json& body);
+    static Member* memberWithCode(Club& club, const Json& code);
     static Json* floorOf(Club& club, const std::string& playWayId);
     static const Json* deskOf(const Club& club, const std::string& code);
     // A desk's fields that follow its room: the seated players, the round and whether it plays.

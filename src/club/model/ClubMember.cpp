@@ -18,11 +18,12 @@ Json ClubMember::get(const std::string& key) const {
     return it == root_.end() ? Json() : *it;
 }
 
+// Read in place: every member view compares guids on every member update.
 std::string ClubMember::guid() const {
-    return Record::asId(get("guid"));
+    return Record::asId(Record::field(root_, "guid"));
 }
 std::string ClubMember::code() const {
-    return Record::asId(get("code"));
+    return Record::asId(Record::field(root_, "code"));
 }
 
 void ClubMember::changed() {

@@ -90,6 +90,7 @@ protected:
               "ClubLobbyRuleListStartPanel", "ClubCreatePlayWayPanel", "ClubClubInfoPanel"}) {
             const std::string c = cls;
             if (realLobby && (c == "ClubLobbyPanel" || c == "ClubLobbyRuleListStartPanel")) continue;
+            if (std::find(realPanels.begin(), realPanels.end(), c) != realPanels.end()) continue;
             PanelManager::createPanelClass("club.views.panels." + c, [this, c](const Json& args) {
                 opened.push_back({c, args});
                 return std::make_unique<StandIn>(*this, c);
@@ -181,6 +182,8 @@ protected:
     // The club lobby and its start dialog themselves instead of stand-ins, and the edition's
     // fields the boot changes.
     bool realLobby = false;
+    // Further panels of the list above that the test uses for real.
+    std::vector<std::string> realPanels;
     Json bootEdition = Json::object();
     Json peerClubConfig;
     std::vector<Opened> opened;

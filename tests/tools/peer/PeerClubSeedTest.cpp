@@ -88,7 +88,7 @@ TEST(PeerClubSeed, ClubDataCarriesTheClubsTemplatesAndItsFloors) {
     EXPECT_TRUE(playing);
     EXPECT_TRUE(offline);
     const Json asks = store.request("70001", "club.getApproveList", {{"clubId", 800001}}, config).body["joinAsks"];
-    EXPECT_EQ(asks.size(), 1u);
+    EXPECT_EQ(asks.size(), 3u) << "the club's own request and the two kept with its longer member list";
     EXPECT_EQ(store.request("70001", "club.getApproveList", {{"clubId", 800002}}, config).status, 1014)
         << "a member of B has no right to its requests";
 }

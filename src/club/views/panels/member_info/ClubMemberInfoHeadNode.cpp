@@ -1,0 +1,161 @@
+#include "club/views/panels/member_info/ClubMemberInfoHeadNode.h"
+
+#include <cmath>
+
+#include "club/config/ClubEventConfig.h"
+#include "club/model/Club.h"
+#include "club/model/ClubLiveRefs.h"
+#include "club/model/ClubManager.h"
+#include "club/model/ClubMember.h"
+#include "club/views/ClubViewKit.h"
+#include "core/event/EventUtils.h"
+#include "core/manager/ResManager.h"
+#include "core/manager/ShaderManager.h"
+#include "core/util/StringUtil.h"
+#include "core/util/TimeUtils.h"
+#include "engine/draw/Label.h"
+#include "engine/draw/Sprite.h"
+#include "record/Record.h"
+
+namespace {
+
+constexpr const char* kAvatar = "avatar";
+// Times past this (milliseconds, the year 2100) are no times a server gives: the strip hides.
+constexpr double kLatestTimeMs = 4102444800000.0;
+
+}  // namespace
+
+ClubMemberInfoHeadNode::ClubMemberInfoHeadNode(const Json& club, std::string clsName)
+    : BaseNode(std::move(clsName), LAYOUT_PATH), club_(club.is_object() ? club : Json::object()) {
+    setAnchorPoint({0.5f, 0.5f});
+    setContentSize({WIDTH, HEIGHT});
+    setVisible(false);
+}
+
+eng::Node* ClubMemberInfoHeadNode::part(const std::string& route) const {
+    return clubGetChildByRoute(layout(), route);
+}
+
+eng::Node* ClubMemberInfoHeadNode::bg() const {
+    return part("bg");
+}
+
+std::string ClubMemberInfoHeadNode::shownText(const std::string& route) const {
+    auto* label = dynamic_cast<eng::Label*>(part(route));
+    return label && clubIsVisible(label) ? label->getString() : "";
+}
+
+void ClubMemberInfoHeadNode::setMember(std::shared_ptr<ClubMember> member) {
+    member_ = std::move(member);
+    guid_ = member_ ? member_->guid() : "";
+    clubId_ = member_ ? Record::asId(member_->clubId()) : "";
+    setVisible(member_ != nullptr);
+    if (member_) init();
+}
+
+void ClubMemberInfoHeadNode::init() {
+    setHead();
+    setMark();
+    setNickName();
+    setParentPartner();
+    setTag();
+    setBan();
+}
+
+void ClubMemberInfoHeadNode::showText(const char* route, bool shown, const std::string& text) {
+    auto* label = dynamic_cast<eng::Label*>(part(route));
+    if (!label) return;
+    label->setVisible(shown);
+    if (shown) label->setString(text);
+}
+
+std::string ClubMemberInfoHeadNode::offlineText() const {
+    const auto ms = Record::toNumber(member_->get("offlineTime"));
+    if (!ms || *ms == 0 || !std::isfinite(*ms) || std::fabs(*ms) > kLatestTimeMs) return "";
+    const double left = std::floor(*ms / 1000);
+    return StringUtil::formatTime(static_cast<double>(TimeUtils::getServerTime()) - left);
+}
+
+std::unique_ptr<eng::Sprite> ClubMemberInfoHeadNode::avatarSprite(const Json& avatar, float size) {
+    ResManager::SpriteOptions options;
+    options.size = eng::Size{size, size};
+    options.placeholder = DEFAULT_HEAD;
+    const std::string picture = Record::asText(avatar);
+    return ResManager::getInstance().loadSprite(picture.empty() ? DEFAULT_HEAD : picture, options);
+}
+
+void ClubMemberInfoHeadNode::setHead() {
+    eng::Node* holder = part("head");
+    if (!holder) return;
+    const std::string picture = Record::asText(Record::field(member_->root(), "avatar"));
+    const bool online = Record::asBool(Record::field(member_->root(), "online"));
+    eng::Node* old = holder->getChildByName(kAvatar);
+    // A member update that leaves the picture as it was keeps the sprite.
+    if (!old || picture != shownAvatar_ || online != shownOnline_) {
+        if (old) old->removeFromParent();
+        auto avatar = avatarSprite(picture, AVATAR_SIZE);
+        const char* program = online ? ShaderManager::DIV_CIRCLE : ShaderManager::DIV_CIRCLE_GRAY;
+        if (const auto* mask = ShaderManager::getProgram(program)) avatar->setEffect(*mask);
+        const eng::Size s = holder->getContentSize();
+        avatar->setPosition(s.width / 2, s.height / 2);
+        // Below the ban overlay, which the layout puts in the holder.
+        holder->addChild(std::move(avatar), -1, kAvatar);
+        shownAvatar_ = picture;
+        shownOnline_ = online;
+    }
+    if (eng::Node* badge = part("offline")) badge->setVisible(!online);
+    const std::string since = online ? "" : offlineText();
+    if (eng::Node* strip = part("timeBg")) strip->setVisible(!since.empty());
+    showText("timeBg.time", !since.empty(), since);
+}
+
+void ClubMemberInfoHeadNode::setMark() {
+    const std::string mark = Record::asText(member_->get("mark"));
+    showText("mark", !mark.empty(), "备注:" + clubClipNickName(mark, CLIP_LENGTH));
+}
+
+void ClubMemberInfoHeadNode::setNickName() {
+    showText("nickName", true, clubClipNickName(Record::asText(member_->get("nickName")), CLIP_LENGTH));
+}
+
+void ClubMemberInfoHeadNode::setParentPartner() {
+    const auto club = ClubManager::getInstance().findClub(Record::field(club_, "clubId"));
+    const Json partner = member_->get("parentPartner");
+    const bool shown = club && club->hasPartnerPrivilege() && partner.is_object();
+    showText("parentPartner", shown,
+             shown ? "分组:" + clubClipNickName(Record::text(partner, "nickName"), CLIP_LENGTH) : "");
+}
+
+void ClubMemberInfoHeadNode::setTag() {
+    auto* tag = dynamic_cast<eng::Sprite*>(part("tag"));
+    if (!tag) return;
+    const bool owner = member_->isOwner();
+    const bool admin = !owner && member_->isAdmin();
+    tag->setVisible(owner || admin);
+    if (!owner && !admin) return;
+    std::shared_ptr<eng::SpriteFrame>& frame = owner ? ownerFrame_ : adminFrame_;
+    if (!frame) frame = ResManager::getInstance().loadFrame(owner ? OWNER_TAG : ADMIN_TAG);
+    if (frame) tag->setSpriteFrame(frame);
+}
+
+void ClubMemberInfoHeadNode::setBan() {
+    if (eng::Node* ban = part("head.ban")) ban->setVisible(Record::asBool(member_->get("banGame")));
+}
+
+void ClubMemberInfoHeadNode::onLoad() {
+    EventUtils::registeEventListener(this, clubEventConfig::UPDATE_MEMBER, [this](Json& event) {
+        if (!member_) return;
+        const Json& token = Record::field(Record::field(event, "data"), "member");
+        // Every tile hears every update: its own record is told by its token alone.
+        if (token.is_number_integer() && token.get<int64_t>() == member_->ref()) {
+            setMember(member_);
+            return;
+        }
+        const auto changed = ClubLiveRefs::getInstance().member(token);
+        if (changed && changed->guid() == guid_ && Record::asId(changed->clubId()) == clubId_) setMember(changed);
+    });
+}
+
+void ClubMemberInfoHeadNode::onDestroy() {
+    EventUtils::removeAllListeners(this);
+}
