@@ -74,10 +74,10 @@ TEST_F(ClubLobbyDesksTest, PagesOnEnteringAndByDraggingThenLongFloorPushesKeepEv
     Json changed = (*list->deskInfoAt(24));
     changed["status"] = 1;
     pushDesk("$set", changed, 24, 24);
-    ASSERT_TRUE(pumpUntil([&] { return held("pwA1") == 25; }));
+    // Two pushes: the change may come a frame after the addition.
+    ASSERT_TRUE(pumpUntil([&] { return held("pwA1") == 25 && (*list->deskInfoAt(24))["status"] == 1; }));
     drawFrame();
     EXPECT_EQ(columns(), 13);
-    EXPECT_EQ((*list->deskInfoAt(24))["status"], 1);
     scrollTo(0);
     scrollTo(24);
     ASSERT_NE(list->deskAt(24), nullptr);
