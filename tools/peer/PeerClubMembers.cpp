@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "peer/PeerClubHost.h"
+#include "peer/PeerClubReplies.h"
 #include "peer/PeerClubStore.h"
 
 namespace peer {
@@ -13,6 +14,8 @@ namespace {
 
 using Json = PeerClubStore::Json;
 using Outcome = PeerClubStore::Outcome;
+using club_replies::idText;
+using club_replies::ok;
 
 constexpr int kVice = 1;
 constexpr int kPresident = 2;
@@ -22,23 +25,12 @@ constexpr int kPageSize = 20;
 // the store without bound.
 constexpr std::size_t kMaxMarkBytes = 80;
 
-std::string textOf(const Json& v) {
-    if (v.is_string()) return v.get<std::string>();
-    if (v.is_number_integer()) return std::to_string(v.get<long long>());
-    return "";
-}
-
 long long numberOf(const Json& v) {
     return v.is_number_integer() ? v.get<long long>() : 0;
 }
 
-Outcome ok(Json body = Json::object()) {
-    body["result"] = 0;
-    return {0, std::move(body), {}, {}};
-}
-
 Outcome failed(const std::string& msg) {
-    return {0, Json{{"result", 1}, {"msg", msg}}, {}, {}};
+    return club_replies::failed(1, msg);
 }
 
 const char* titleOf(int level) {
@@ -59,7 +51,7 @@ bool matches(const Json& body, const char* codeKey, const char* nameKey, long lo
     const bool byCode = body.contains(codeKey), byName = body.contains(nameKey);
     if (!byCode && !byName) return true;
     if (byCode && numberOf(body[codeKey]) == code && code != 0) return true;
-    const std::string wanted = textOf(body.value(nameKey, Json()));
+    const std::string wanted = idText(body.value(nameKey, Json()));
     return byName && !wanted.empty() && name.find(wanted) != std::string::npos;
 }
 
@@ -85,11 +77,11 @@ void PeerClubStore::readMemberFacts(Member& member, const Json& record) {
         member.offlineTime = now - ago * 1000;
     }
     member.joinTime = numberOf(record.value("joinTime", Json()));
-    member.mark = textOf(record.value("mark", Json()));
+    member.mark = idText(record.value("mark", Json()));
     member.banned = record.value("banGame", false) == true;
-    member.partnerGuid = textOf(record.value("parentPartner", Json()));
+    member.partnerGuid = idText(record.value("parentPartner", Json()));
     member.referenceId = numberOf(record.value("referenceId", Json()));
-    member.referenceNickName = textOf(record.value("referenceNickName", Json()));
+    member.referenceNickName = idText(record.value("referenceNickName", Json()));
 }
 
 Json PeerClubStore::memberRow(const Club& club, const Member& member, const std::string& asker) {
@@ -135,7 +127,7 @@ PeerClubStore::SubjectPush PeerClubStore::privilegePush(const Club& club, const 
 }
 
 PeerClubStore::Member* PeerClubStore::memberWithCode(Club& club, const Json& code) {
-    const std::string wanted = textOf(code);
+    const std::string wanted = idText(code);
     auto it = std::find_if(club.members.begin(), club.members.end(),
                            [&wanted](const Member& m) { return std::to_string(m.code) == wanted; });
     return it == club.members.end() ? nullptr : &*it;
@@ -182,7 +174,7 @@ Outcome PeerClubStore::changePartner(Club& club, const Json& body) {
 }
 
 Outcome PeerClubStore::selectPartners(const Club& club, const Json& body, const std::string& asker) {
-    const std::string code = textOf(body.value("code", Json()));
+    const std::string code = idText(body.value("code", Json()));
     Json rows = Json::array();
     for (const Member& m : club.members)
         if (m.levels.count(kPartner) && std::to_string(m.code) != code) rows.push_back(memberRow(club, m, asker));

@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "peer/PeerClubHost.h"
+#include "peer/PeerClubReplies.h"
 
 namespace peer {
 
@@ -11,6 +12,7 @@ namespace {
 
 using Json = PeerClubStore::Json;
 using Outcome = PeerClubStore::Outcome;
+using namespace club_replies;
 
 constexpr int kNoRight = 1014;
 constexpr int kVice = 1;
@@ -50,21 +52,6 @@ const std::set<std::string>& paths() {
                                             "club.invite",
                                             "club.getSelectPartners"};
     return p;
-}
-
-std::string idText(const Json& v) {
-    if (v.is_string()) return v.get<std::string>();
-    if (v.is_number_integer()) return std::to_string(v.get<long long>());
-    return "";
-}
-
-Outcome ok(Json body = Json::object()) {
-    body["result"] = 0;
-    return {0, std::move(body), {}, {}};
-}
-
-Outcome failed(int result, const std::string& msg) {
-    return {0, Json{{"result", result}, {"msg", msg}}, {}, {}};
 }
 
 Outcome noRight() {
