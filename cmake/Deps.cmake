@@ -8,6 +8,7 @@ find_package(SDL2_mixer REQUIRED CONFIG)
 find_package(nlohmann_json REQUIRED CONFIG)
 find_package(CURL REQUIRED)
 find_package(ZLIB REQUIRED)
+find_package(PNG REQUIRED)
 # libzip's CMake package names its command-line tools, which live in another package.
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 find_package(SQLite3 REQUIRED)

@@ -1,6 +1,7 @@
 #include "engine/draw/Image.h"
 
 #include "engine/core/Log.h"
+#include "engine/draw/PngEncoder.h"
 #include "engine/services/AtomicFile.h"
 
 #include <SDL.h>
@@ -240,58 +241,6 @@ SDL_Surface* Image::wrapAsSurface() const {
                                               SDL_PIXELFORMAT_RGBA32);
 }
 
-namespace {
-
-// An SDL stream over a growing byte buffer: the PNG is encoded whole in memory, so a
-// failure of the encoder never leaves part of a file behind.
-struct MemoryStream {
-    std::vector<std::uint8_t> bytes;
-    std::size_t position = 0;
-
-    static MemoryStream& of(SDL_RWops* rw) { return *static_cast<MemoryStream*>(rw->hidden.unknown.data1); }
-    static Sint64 size(SDL_RWops* rw) { return static_cast<Sint64>(of(rw).bytes.size()); }
-    static Sint64 seek(SDL_RWops* rw, Sint64 offset, int whence) {
-        MemoryStream& m = of(rw);
-        const Sint64 base = whence == RW_SEEK_SET   ? 0
-                            : whence == RW_SEEK_CUR ? static_cast<Sint64>(m.position)
-                                                    : static_cast<Sint64>(m.bytes.size());
-        if (base + offset < 0) return SDL_SetError("seek before the start");
-        m.position = static_cast<std::size_t>(base + offset);
-        return static_cast<Sint64>(m.position);
-    }
-    static size_t read(SDL_RWops*, void*, size_t, size_t) { return 0; }
-    static size_t write(SDL_RWops* rw, const void* data, size_t size, size_t count) {
-        MemoryStream& m = of(rw);
-        const std::size_t n = size * count;
-        if (m.bytes.size() < m.position + n) m.bytes.resize(m.position + n);
-        std::memcpy(m.bytes.data() + m.position, data, n);
-        m.position += n;
-        return count;
-    }
-    static int close(SDL_RWops* rw) {
-        SDL_FreeRW(rw);
-        return 0;
-    }
-};
-
-std::optional<std::vector<std::uint8_t>> encodePng(SDL_Surface* surface) {
-    MemoryStream stream;
-    SDL_RWops* rw = SDL_AllocRW();
-    if (!rw) return std::nullopt;
-    rw->type = SDL_RWOPS_UNKNOWN;
-    rw->size = &MemoryStream::size;
-    rw->seek = &MemoryStream::seek;
-    rw->read = &MemoryStream::read;
-    rw->write = &MemoryStream::write;
-    rw->close = &MemoryStream::close;
-    rw->hidden.unknown.data1 = &stream;
-    const bool ok = IMG_SavePNG_RW(surface, rw, 1) == 0;
-    if (!ok || stream.bytes.empty()) return std::nullopt;
-    return std::move(stream.bytes);
-}
-
-}  // namespace
-
 bool Image::savePng(const std::string& path) const {
     // Only a regular file is ever replaced: renaming over a device or a folder would
     // destroy it instead of writing into it.
@@ -301,11 +250,11 @@ bool Image::savePng(const std::string& path) const {
         logError("image: cannot write " + path + ": not a regular file");
         return false;
     }
-    SDL_Surface* surface = wrapAsSurface();
-    auto png = surface ? encodePng(surface) : std::nullopt;
-    SDL_FreeSurface(surface);
+    // Encoded whole in memory first, so a failure of the encoder never leaves part of a file.
+    std::string reason;
+    auto png = PngEncoder::encode(*this, reason);
     if (!png) {
-        logError("image: cannot encode " + path + ": " + SDL_GetError());
+        logError("image: cannot encode " + path + ": " + reason);
         return false;
     }
     // A temporary beside the target, renamed into place only when every byte reached the disk.

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class Image;
+
+// Encodes straight 8-bit RGBA pixels as a PNG in memory. Captures are shared once and
+// never stored, so speed matters more than size: the fastest zlib level and a single
+// cheap row filter keep a full-screen capture to a few milliseconds.
+class PngEncoder {
+public:
+    // The whole file, or nothing with `error` set to libpng's reason.
+    static std::optional<std::vector<std::uint8_t>> encode(const Image& image, std::string& error);
+};
+
+}  // namespace eng
