@@ -22,7 +22,8 @@ void expectSamePixels(const Image& want, const Image& got, const std::string& wh
     int wrong = 0;
     for (int y = 0; y < want.height(); ++y)
         for (int x = 0; x < want.width(); ++x)
-            if (!(got.at(x, y) == want.at(x, y)) && ++wrong <= 3) ADD_FAILURE() << what << " differs at " << x << "," << y;
+            if (!(got.at(x, y) == want.at(x, y)) && ++wrong <= 3)
+                ADD_FAILURE() << what << " differs at " << x << "," << y;
     EXPECT_EQ(wrong, 0) << what;
 }
 
@@ -54,12 +55,9 @@ TEST_F(PngEncoderTest, FilesDecodeToTheSamePixels) {
         const char* name;
         Image image;
     } cases[] = {
-        {"one pixel", Image(1, 1, rgba(1, 2, 3, 4))},
-        {"one column", noise(1, 300, 1)},
-        {"one odd row", noise(1023, 1, 2)},
-        {"noise", noise(257, 131, 3)},
-        {"colour under clear pixels", clear},
-        {"panels", panels(1280, 720)},
+        {"one pixel", Image(1, 1, rgba(1, 2, 3, 4))}, {"one column", noise(1, 300, 1)},
+        {"one odd row", noise(1023, 1, 2)},           {"noise", noise(257, 131, 3)},
+        {"colour under clear pixels", clear},         {"panels", panels(1280, 720)},
     };
     for (const auto& c : cases) {
         const std::string path = dir.file(std::string(c.name) + ".png");
