@@ -96,6 +96,7 @@ void BM_EnterOpenLobbyTo60DeskFloor(benchmark::State& state) {
         ClubLobbyController::getInstance().enterClubLobby();
         lobby.headless.stepFrames(1, 0.f);
     }
+    state.counters["redrawn_pixels"] = static_cast<double>(lobby.headless.director().getRenderer().getRedrawnPixels());
     ClubLobbyPanel* panel = lobby.panel();
     if (!panel || !panel->deskList() || panel->deskList()->deskCount() != 60u)
         state.SkipWithError("the lobby does not show the 60-desk floor");

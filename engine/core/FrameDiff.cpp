@@ -8,8 +8,9 @@ namespace eng {
 bool FrameBatch::sameState(const FrameBatch& o) const {
     if (isClear != o.isClear) return false;
     if (isClear) return color == o.color;
-    return texture == o.texture && textureVersion == o.textureVersion && blend == o.blend && clipped == o.clipped &&
-           (!clipped || clip == o.clip);
+    const bool samePixels = textureContent != 0 ? textureContent == o.textureContent
+                                                : texture == o.texture && textureVersion == o.textureVersion;
+    return samePixels && blend == o.blend && clipped == o.clipped && (!clipped || clip == o.clip);
 }
 
 bool FrameBatch::sameItem(const Item& a, const FrameBatch& other, const Item& b) const {

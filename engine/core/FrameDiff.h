@@ -28,6 +28,7 @@ struct FrameBatch {
     Color4B color;
     SDL_Texture* texture = nullptr;
     std::uint64_t textureVersion = 0;
+    std::uint64_t textureContent = 0;  // what the texture's pixels follow from, when told; else 0
     BlendMode blend = BlendMode::Blend;
     bool clipped = false;
     PixelBox clip;                 // in target pixels, when clipped

@@ -361,6 +361,7 @@ struct Renderer::Retained {
     struct TextureState {
         std::uint64_t version = 0;
         std::uint64_t usedInFrame = 0;
+        std::uint64_t content = 0;
         bool opaque = false;
     };
     // Past this many textures seen the versions start over (and the next frame is drawn whole).
@@ -610,6 +611,7 @@ void Renderer::recordBatch() {
         Retained::TextureState& state = k.textures[batchTexture_];
         state.usedInFrame = k.frameNumber;
         b.textureVersion = state.version;
+        b.textureContent = state.content;
         SDL_QueryTexture(batchTexture_, nullptr, nullptr, &texWidth, &texHeight);
     }
     PixelBox bounds{0, 0, targets_.back().width, targets_.back().height};
@@ -656,10 +658,15 @@ void Renderer::noteTextureChange(SDL_Texture* texture) {
     Retained::TextureState& state = k.textures[texture];
     state.version = k.nextVersion++;
     state.opaque = false;
+    state.content = 0;
 }
 
 void Renderer::noteTextureOpaque(SDL_Texture* texture) {
     if (texture != nullptr) kept_->textures[texture].opaque = true;
+}
+
+void Renderer::noteTextureContent(SDL_Texture* texture, std::uint64_t content) {
+    if (texture != nullptr) kept_->textures[texture].content = content;
 }
 
 std::uint64_t Renderer::textureVersion(SDL_Texture* texture) const {

@@ -139,6 +139,10 @@ public:
     // plain white, instead of blending (the same pixels, several times faster), and a retained
     // frame leaves out what such a copy hides.
     void noteTextureOpaque(SDL_Texture* texture);
+    // Tells that the pixels of `texture`, until its next change, follow from `content` (non-zero)
+    // alone. A screen built again makes new textures of the same text; a retained frame then
+    // sees them as the pictures it drew already, instead of drawing all of them again.
+    void noteTextureContent(SDL_Texture* texture, std::uint64_t content);
     // True (and counted) when this frame may still make a texture of `bytes`; false makes
     // the caller wait for a later frame, and counts as deferred.
     bool admitUpload(std::size_t bytes);

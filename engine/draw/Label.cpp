@@ -1,5 +1,8 @@
 #include "engine/draw/Label.h"
 
+#include <cstring>
+#include <functional>
+
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/draw/BitmapLineFont.h"
@@ -102,6 +105,47 @@ void Label::loadBitmapFont() {
     fonts_->bitmap = std::make_unique<BitmapLineFont>(std::move(*config), std::move(pages));
 }
 
+namespace {
+
+std::uint64_t mixKey(std::uint64_t key, std::uint64_t value) {
+    // splitmix64's finaliser over the running key: nearby values land far apart.
+    std::uint64_t z = key ^ (value + 0x9E3779B97F4A7C15ull + (key << 6) + (key >> 2));
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+std::uint64_t mixKey(std::uint64_t key, float value) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return mixKey(key, std::uint64_t{bits});
+}
+
+std::uint64_t mixKey(std::uint64_t key, Color4B c) {
+    return mixKey(key, (std::uint64_t{c.r} << 24) | (std::uint64_t{c.g} << 16) | (std::uint64_t{c.b} << 8) | c.a);
+}
+
+// Everything a label's rasterised pixels follow from: its kind, font, text and style.
+std::uint64_t rasterKey(int kind, const std::string& text, const TextStyle& s) {
+    std::uint64_t k = mixKey(0x6c6162656cull, std::uint64_t(kind));
+    k = mixKey(k, std::hash<std::string>{}(s.font));
+    k = mixKey(k, std::uint64_t(s.font.size()));
+    k = mixKey(k, std::hash<std::string>{}(text));
+    k = mixKey(k, std::uint64_t(text.size()));
+    k = mixKey(k, std::uint64_t(s.fontSize));
+    k = mixKey(k, s.color);
+    k = mixKey(k, std::uint64_t(s.outlineWidth));
+    k = mixKey(k, s.outlineColor);
+    k = mixKey(k, (std::uint64_t(s.hAlign) << 16) | (std::uint64_t(s.vAlign) << 8) | std::uint64_t(s.overflow));
+    k = mixKey(k, s.dimensions.width);
+    k = mixKey(k, s.dimensions.height);
+    k = mixKey(k, std::uint64_t(s.wrap));
+    k = mixKey(k, s.lineSpacing);
+    return k | 1u;  // zero means "no key"
+}
+
+}  // namespace
+
 void Label::refresh() {
     TextRasterizer::FontProvider provider;
     if (kind_ == Kind::BMFont || kind_ == Kind::CharMap) {
@@ -137,6 +181,10 @@ void Label::refresh() {
         texture_->setImage(std::move(result.image));
     else
         texture_ = std::make_shared<Texture2D>(std::move(result.image), "label");
+    // A bitmap font's pixels also follow from how its picture is cut (cells, first character),
+    // which the style does not hold: only outline fonts get a key.
+    const bool keyed = kind_ == Kind::TTF || kind_ == Kind::SystemFont;
+    if (texture_ && keyed) texture_->setContentKey(rasterKey(static_cast<int>(kind_), text_, style));
 }
 
 void Label::setString(const std::string& text) {

@@ -70,17 +70,18 @@ bool PrescaledTexture::upright(const AffineTransform& nodeToWorld, const Cover& 
 }
 
 Texture2D* PrescaledTexture::copyFor(Renderer& renderer, const AffineTransform& nodeToWorld, const Cover& cover,
-                                     std::uint64_t content, const Make& make, PrescaledCache* shared, bool& deferred) {
+                                     std::uint64_t content, const Make& make, PrescaledCache* shared, bool keyed,
+                                     bool& deferred) {
     const int turns = quarterTurns(nodeToWorld);
-    if (turns == 0) return get(renderer, content, cover.width, cover.height, make, shared, deferred);
+    if (turns == 0) return get(renderer, content, cover.width, cover.height, make, shared, keyed, deferred);
     // The turned copy is made from the upright picture at the turned size.
     const Make turnedMake = [&make, turns](int w, int h) { return turned(make(h, w), turns); };
-    return get(renderer, mix(content, turns), cover.width, cover.height, turnedMake, shared, deferred);
+    return get(renderer, mix(content, turns), cover.width, cover.height, turnedMake, shared, keyed, deferred);
 }
 
 bool PrescaledTexture::draw(Renderer& renderer, const AffineTransform& nodeToWorld, const Rect& local,
                             float pixelsPerPoint, Size unscaled, std::uint64_t content, Color4B color, BlendMode blend,
-                            const Make& make, PrescaledCache* shared) {
+                            const Make& make, PrescaledCache* shared, bool keyed) {
     const Cover c = coverOf(nodeToWorld, local, pixelsPerPoint);
     const float x0 = c.x0, y0 = c.y0;
     const int w = c.width, h = c.height;
@@ -89,7 +90,7 @@ bool PrescaledTexture::draw(Renderer& renderer, const AffineTransform& nodeToWor
         return false;
     }
     bool deferred = false;
-    Texture2D* texture = copyFor(renderer, nodeToWorld, c, content, make, shared, deferred);
+    Texture2D* texture = copyFor(renderer, nodeToWorld, c, content, make, shared, keyed, deferred);
     if (deferred) return true;
     if (!texture) return false;
     const Rect world(x0 / pixelsPerPoint, y0 / pixelsPerPoint, w / pixelsPerPoint, h / pixelsPerPoint);
@@ -109,14 +110,16 @@ void PrescaledTexture::drawOver(Renderer& renderer, const AffineTransform& nodeT
         auto make = [&](int w, int h) { return pixels->resampled(0, 0, pixels->width(), pixels->height(), w, h); };
         // Painted textures change in place under one id: their owner resets the copy
         // whenever it paints again.
-        if (draw(renderer, nodeToWorld, local, pixelsPerPoint, size, texture.id(), color, BlendMode::Blend, make))
+        const std::uint64_t key = texture.contentKey();
+        if (draw(renderer, nodeToWorld, local, pixelsPerPoint, size, key != 0 ? key : texture.id(), color,
+                 BlendMode::Blend, make, nullptr, key != 0))
             return;
     }
     TexturedQuad::draw(renderer, nodeToWorld, local, texture, color);
 }
 
 Texture2D* PrescaledTexture::get(Renderer& renderer, std::uint64_t content, int width, int height, const Make& make,
-                                 PrescaledCache* shared, bool& deferred) {
+                                 PrescaledCache* shared, bool keyed, bool& deferred) {
     if (width <= 0 || height <= 0) return nullptr;
     if (!texture_ || content != content_ || width != width_ || height != height_) {
         texture_ = shared ? shared->find(content, width, height) : nullptr;
@@ -129,6 +132,7 @@ Texture2D* PrescaledTexture::get(Renderer& renderer, std::uint64_t content, int 
                 return nullptr;
             }
             texture_ = std::make_shared<Texture2D>(make(width, height), "prescaled");
+            if (keyed) texture_->setContentKey(mix(mix(content, width), height) | 1u);
             if (shared) shared->put(content, texture_);
         }
         content_ = content;

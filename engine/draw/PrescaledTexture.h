@@ -41,10 +41,11 @@ public:
     // made only within the renderer's upload budget: until a frame has room for it, true is
     // returned with nothing drawn, as a picture waiting for its upload draws nothing. With
     // `shared` the copy comes from, and goes to, that cache of copies every node of the director
-    // shares: only for a `content` key that changes whenever the pixels shown change.
+    // shares: only for a `content` key that changes whenever the pixels shown change. With
+    // `keyed` (`content` being such a key) the copies carry it too (see Texture2D::setContentKey).
     bool draw(Renderer& renderer, const AffineTransform& nodeToWorld, const Rect& local, float pixelsPerPoint,
               Size unscaled, std::uint64_t content, Color4B color, BlendMode blend, const Make& make,
-              PrescaledCache* shared = nullptr);
+              PrescaledCache* shared = nullptr, bool keyed = false);
     // A whole texture with CPU pixels over the node's content size, in the node's
     // displayed colour and opacity: resized on the software renderer, else stretched.
     void drawOver(Renderer& renderer, const AffineTransform& nodeToWorld, const Node& node, Texture2D& texture);
@@ -64,14 +65,14 @@ private:
     static bool upright(const AffineTransform& nodeToWorld, const Cover& cover, Size unscaled);
     // The copy of `content` covering `cover` under `nodeToWorld` (see get), or nullptr.
     Texture2D* copyFor(Renderer& renderer, const AffineTransform& nodeToWorld, const Cover& cover,
-                       std::uint64_t content, const Make& make, PrescaledCache* shared, bool& deferred);
+                       std::uint64_t content, const Make& make, PrescaledCache* shared, bool keyed, bool& deferred);
 
     // Copies of at least this many pixels cost milliseconds to make and wait for the budget.
     static constexpr long long kPacedPixels = 256 * 256;
 
     // The copy, or nullptr (with `deferred` set when it waits for a later frame).
     Texture2D* get(Renderer& renderer, std::uint64_t content, int width, int height, const Make& make,
-                   PrescaledCache* shared, bool& deferred);
+                   PrescaledCache* shared, bool keyed, bool& deferred);
 
     std::shared_ptr<Texture2D> texture_;
     std::uint64_t content_ = 0;

@@ -57,6 +57,7 @@ void Texture2D::setImage(Image image) {
     height_ = image_->height();
     dirty_ = true;
     ++revision_;
+    contentKey_ = 0;
     opaque_.reset();
     derived_.clear();
 }
@@ -80,6 +81,11 @@ void Texture2D::releaseSdlTexture() {
     maker_ = nullptr;
 }
 
+void Texture2D::notePixels(Renderer& renderer) {
+    if (isOpaque()) renderer.noteTextureOpaque(sdl_);
+    if (contentKey_ != 0) renderer.noteTextureContent(sdl_, contentKey_);
+}
+
 SDL_Texture* Texture2D::sdlTexture(Renderer& renderer) {
     if (!ownsPixelsOnly_) return renderer.owns(owner_) ? sdl_ : nullptr;
     if (!image_ || image_->empty()) return nullptr;
@@ -92,7 +98,7 @@ SDL_Texture* Texture2D::sdlTexture(Renderer& renderer) {
         renderer.noteTextureChange(sdl_);
         if (w == width_ && h == height_ && SDL_UpdateTexture(sdl_, nullptr, image_->data(), width_ * 4) == 0) {
             dirty_ = false;
-            if (isOpaque()) renderer.noteTextureOpaque(sdl_);
+            notePixels(renderer);
             return sdl_;
         }
     }
@@ -107,7 +113,7 @@ SDL_Texture* Texture2D::sdlTexture(Renderer& renderer) {
     renderer.noteTextureChange(sdl_);
     SDL_UpdateTexture(sdl_, nullptr, image_->data(), width_ * 4);
     SDL_SetTextureBlendMode(sdl_, SDL_BLENDMODE_BLEND);
-    if (isOpaque()) renderer.noteTextureOpaque(sdl_);
+    notePixels(renderer);
     owner_ = renderer.getLifetime();
     maker_ = &renderer;
     dirty_ = false;

@@ -47,7 +47,12 @@ public:
     // a picture at full opacity gives its own pixels, so it may be copied instead.
     bool isOpaque() const;
     // Replaces the pixels (text rasterised again); the renderer texture follows on next draw.
+    // Forgets the content key.
     void setImage(Image image);
+    // A key (non-zero) that the pixels follow from alone, such as the text and style a label
+    // was rasterised from: the renderer then takes textures of equal keys for the same picture.
+    void setContentKey(std::uint64_t key) { contentKey_ = key; }
+    std::uint64_t contentKey() const { return contentKey_; }
 
     // Pictures loaded from files are paced: their first draw on a renderer waits for room in
     // the renderer's per-frame upload budget. Others (text, effects, captures) draw at once.
@@ -74,6 +79,8 @@ private:
     };
 
     void releaseSdlTexture();
+    // Tells the renderer what it may know of the pixels just uploaded.
+    void notePixels(Renderer& renderer);
 
     std::optional<Image> image_;
     std::string key_;
@@ -82,6 +89,7 @@ private:
     int height_ = 0;
     std::uint64_t id_;
     std::uint64_t revision_ = 0;
+    std::uint64_t contentKey_ = 0;
     SDL_Texture* sdl_ = nullptr;
     Renderer::Lifetime owner_;     // of the renderer that made sdl_
     Renderer* maker_ = nullptr;    // that renderer, to be used only while owner_ holds

@@ -241,6 +241,57 @@ TEST_F(RetainedFrameTest, AFrameWithoutChangesRedrawsNothingAndOneSpriteOnlyItsP
     EXPECT_LT(moved, 40 * 30);
 }
 
+// A screen built anew makes new label textures: those showing what the last frame showed are
+// kept, while a changed text or size is drawn again, and every frame stays the whole
+// redraw's. Scaled labels (drawn through resized copies) are kept the same way.
+TEST_F(RetainedFrameTest, LabelsBuiltAgainWithTheSameTextAreKept) {
+    struct Look {
+        const char* text;
+        int size;
+        float scale;
+    };
+    const Look base[] = {{"Desk 12", 14, 1.f}, {"Round 3/16", 12, 1.f}, {"Seat", 16, 1.5f}};
+    struct Step {
+        const char* name;
+        int changed;  // the look changed, -1 for none
+        Look look;
+    };
+    const Step steps[] = {{"same", -1, {}},
+                          {"text", 0, {"Desk 13", 14, 1.f}},
+                          {"size", 1, {"Round 3/16", 13, 1.f}},
+                          {"scaled size", 2, {"Seat", 17, 1.5f}},
+                          {"scaled text", 2, {"Seat!", 16, 1.5f}}};
+    auto build = [](HeadlessDirector& hd, const Look(&looks)[3]) {
+        hd.scene().removeAllChildren();
+        hd.scene().addChild(std::make_unique<LayerColor>(Color4B{40, 40, 90, 255}, 200.f, 120.f));
+        for (int i = 0; i < 3; ++i) {
+            Label& l =
+                hd.scene().addChild(Label::createWithSystemFont(hd.director(), looks[i].text, "", looks[i].size));
+            l.setScale(looks[i].scale);
+            l.setPosition(60.f + 30.f * static_cast<float>(i), 20.f + 35.f * static_cast<float>(i));
+        }
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        Look looks[3] = {base[0], base[1], base[2]};
+        for (HeadlessDirector* hd : {&kept, &whole}) build(*hd, looks);
+        kept.stepFrames(1);
+        whole.stepFrames(1);
+        if (step.changed >= 0) looks[step.changed] = step.look;
+        for (HeadlessDirector* hd : {&kept, &whole}) build(*hd, looks);
+        kept.stepFrames(1);
+        whole.stepFrames(1);
+        const long long redrawn = keptRenderer().getRedrawnPixels();
+        if (step.changed < 0) {
+            EXPECT_EQ(redrawn, 0);
+        } else {
+            EXPECT_GT(redrawn, 0);
+            EXPECT_LT(redrawn, framePixels() / 2);
+        }
+        ASSERT_TRUE(sameFrame(0));
+    }
+}
+
 // Drawing on the frame target outside a frame, or reading it in the middle of one, leaves the
 // next frames right.
 TEST_F(RetainedFrameTest, DrawingOutsideTheFrameAndReadingInsideItRedrawWhole) {
