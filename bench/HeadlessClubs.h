@@ -14,7 +14,9 @@ namespace bench {
 // as the program has them before a club screen opens.
 struct HeadlessClubs {
     eng::test::HeadlessDirector headless;
-    HeadlessClubs() {
+    // On a screen of `width` x `height` pixels showing `designWidth` points across.
+    explicit HeadlessClubs(int width = 1334, int height = 750, float designWidth = 1334.f)
+        : headless(width, height, designWidth) {
         AppConfig::applyDesignResolution(headless.director());
         SceneManager::getInstance().init(&headless.scene());
         ScheduleUtils::getInstance().init(headless.scene());

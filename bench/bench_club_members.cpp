@@ -4,6 +4,8 @@
 // bans switched). Each timed run starts from cold caches.
 #include <benchmark/benchmark.h>
 
+#include "HeadlessClubs.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,17 +51,10 @@ Json memberRecord(int i) {
     return m;
 }
 
-struct Grid {
-    eng::test::HeadlessDirector headless{2436, 1125, 1624.f};
+struct Grid : bench::HeadlessClubs {
     Json club;
     std::vector<std::shared_ptr<ClubMember>> members;
-    Grid() {
-        AppConfig::applyDesignResolution(headless.director());
-        SceneManager::getInstance().init(&headless.scene());
-        ScheduleUtils::getInstance().init(headless.scene());
-        common::run();
-        lobby::run();
-        club::run();
+    Grid() : HeadlessClubs(2436, 1125, 1624.f) {
         ClubManager::getInstance().initClubList(Json::array({{{"clubId", kClubId},
                                                               {"clubName", "竞技馆"},
                                                               {"operationMode", 1},
