@@ -35,12 +35,20 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:strict_strin
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp:print_suppressions=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+ROOT=$PWD
 cd "$BUILD"
-# Two tests at once for every three build jobs, and none started while the machine's load is
-# above its cores: many start the peer, a client and a real stream each, spend part of their time
-# waiting on them, and a machine loaded past its cores slows their real-time parts far beyond
-# what a player's device sees.
-TEST_JOBS=${PHZ_TEST_JOBS:-$(((2 * JOBS + 2) / 3))}
+# CTest starts the tests that took longest first, by the times it kept from the last run. A fresh
+# build has none, so the long suites would start in name order, some last, and hold the run's
+# end: the project's own figures (tests/test-costs.txt, CTest's format) stand in until then.
+if [ ! -f Testing/Temporary/CTestCostData.txt ]; then
+  mkdir -p Testing/Temporary
+  cp "$ROOT/tests/test-costs.txt" Testing/Temporary/CTestCostData.txt
+fi
+# A test for each build job, and none started while the machine's load is above its cores: many
+# start the peer, a client and a real stream each and spend part of their time waiting on them,
+# but a machine loaded past its cores slows their real-time parts far beyond what a player's
+# device sees.
+TEST_JOBS=${PHZ_TEST_JOBS:-$JOBS}
 # The load is the whole machine's, so the bound is all its cores, not only those this run may use
 # (nproc counts those alone under taskset, and the tests would wait on other programs' load).
 TEST_LOAD=${PHZ_TEST_LOAD:-$(getconf _NPROCESSORS_ONLN)}

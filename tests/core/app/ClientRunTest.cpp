@@ -28,9 +28,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The port of the edition's built-in version service address.
-constexpr int kEditionPort = 8080;
-
 // A loopback port nothing listens on at the moment of asking (the system's choice for port 0).
 int freePort() {
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -113,9 +110,10 @@ TEST_F(ClientRunTest, AShortHeadlessRunPicturesTheSameScreenAsALongOne) {
     peer::PeerHttp versions(stream);
     ASSERT_TRUE(versions.addScenario(
         peer::Json::parse(R"({"http": [{"method": "POST", "path": "/version", "status": 502, "delayMs": 3000}]})")));
-    if (!versions.start("127.0.0.1", kEditionPort)) GTEST_SKIP() << "the edition's version port is taken";
-    ASSERT_EQ(run({"--frames", "2", "--screenshot", file("short.png")}).exitCode, 0);
-    ASSERT_EQ(run({"--frames", "40", "--screenshot", file("long.png")}).exitCode, 0);
+    ASSERT_TRUE(versions.start("127.0.0.1", 0));
+    const std::string server = versions.baseUrl() + "/";
+    ASSERT_EQ(run({"--frames", "2", "--screenshot", file("short.png"), "--server", server}).exitCode, 0);
+    ASSERT_EQ(run({"--frames", "40", "--screenshot", file("long.png"), "--server", server}).exitCode, 0);
     auto shortRun = eng::Image::decodeFile(file("short.png"));
     auto longRun = eng::Image::decodeFile(file("long.png"));
     ASSERT_TRUE(shortRun && longRun);

@@ -24,6 +24,7 @@
 #include "common/model/ItemData.h"
 #include "common/views/panel/announcement/AnnouncementPanel.h"
 #include "config/AppConfig.h"
+#include "config/ServerBase.h"
 #include "core/Global.h"
 #include "core/manager/PanelManager.h"
 #include "core/manager/SceneManager.h"
@@ -36,14 +37,11 @@
 #include "lobby/views/panel/bag/BagPanel.h"
 #include "peer/PeerHttp.h"
 #include "peer/PeerServer.h"
-#include "support/ProgramRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kEditionPort = 8080;
-constexpr int kStreamPort = 50051;
 constexpr float kFrame = eng::Director::kFrameInterval;
 
 // The demo world as the run script loads it.
@@ -78,16 +76,18 @@ protected:
     ~LobbyButtonsTest() override {
         app_.reset();
         director_.reset();
+        ::unsetenv(ServerBase::ENV_VAR);
         if (http_) http_->stop();
         if (peer_) peer_->stop();
         std::error_code ignored;
         if (!dir_.empty()) fs::remove_all(dir_, ignored);
     }
     void SetUp() override {
-        if (ProgramRun::listening(kEditionPort) || ProgramRun::listening(kStreamPort))
-            GTEST_SKIP() << "the run's ports are taken";
+        // Free ports, the client pointed at them as `--server` points it: the test runs beside
+        // anything else on the machine, other runs of the demo world included.
         peer::PeerOptions options;
-        options.port = kStreamPort;
+        options.address = "127.0.0.1";
+        options.port = 0;
         options.roomFlags = {{"robotDelayMs", 0}, {"robotThinkMs", 0}};
         peer_ = std::make_unique<peer::PeerServer>(options);
         http_ = std::make_unique<peer::PeerHttp>(*peer_);
@@ -98,7 +98,8 @@ protected:
             ASSERT_TRUE(http_->script().loadFile(file, &error)) << file << ": " << error;
         }
         ASSERT_TRUE(peer_->start());
-        ASSERT_TRUE(http_->start("127.0.0.1", kEditionPort));
+        ASSERT_TRUE(http_->start("127.0.0.1", 0));
+        ::setenv(ServerBase::ENV_VAR, (http_->baseUrl() + "/").c_str(), 1);
         startClient();
     }
 
