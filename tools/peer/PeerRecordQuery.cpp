@@ -50,7 +50,7 @@ PeerRecordQuery::PeerRecordQuery(const Json& body)
       count_(boundedInt(body, "count", 10, 0, kMaxCount)) {}
 
 std::int64_t PeerRecordQuery::endOf(const PeerRoom& room) {
-    return room.rounds.empty() ? 0 : room.rounds.back().value("endTime", std::int64_t{0});
+    return room.rounds.empty() ? 0 : room.rounds.back().endTime;
 }
 
 bool PeerRecordQuery::matches(const PeerRoom& room, const std::string& guid) const {
@@ -58,11 +58,11 @@ bool PeerRecordQuery::matches(const PeerRoom& room, const std::string& guid) con
     if (!room.isMember(guid) || room.rounds.empty()) return false;
     const std::int64_t at = endOf(room);
     if (at < start_ || at > end_) return false;
-    const std::string game = room.config.value("game", std::string("phz"));
+    const std::string game = room.config->value("game", std::string("phz"));
     if (!games_.empty() && std::find(games_.begin(), games_.end(), game) == games_.end()) return false;
     if (!code_.empty() && code_ != std::to_string(room.code)) return false;
-    if (!replayId_.empty() && std::none_of(room.rounds.begin(), room.rounds.end(), [&](const Json& r) {
-            return idText(r.value("replayId", Json())) == replayId_;
+    if (!replayId_.empty() && std::none_of(room.rounds.begin(), room.rounds.end(), [&](const PeerRoundRecord& r) {
+            return std::to_string(r.replayId) == replayId_;
         }))
         return false;
     return std::all_of(guids_.begin(), guids_.end(), [&](const std::string& g) { return room.isMember(g); });
@@ -82,13 +82,13 @@ Json PeerRecordQuery::record(const PeerRoom& room) {
     }
     return {{"code", std::to_string(room.code)},
             {"recordId", std::to_string(room.code)},
-            {"game", room.config.value("game", std::string("phz"))},
+            {"game", room.config->value("game", std::string("phz"))},
             {"round", static_cast<int>(room.rounds.size())},
             {"endTime", endOf(room)},
             {"owner", PeerRoomJson::guid(room.owner)},
-            {"config", room.config},
+            {"config", *room.config},
             {"players", players},
-            {"rounds", room.rounds}};
+            {"rounds", PeerRoomJson::rounds(room)}};
 }
 
 Json PeerRecordQuery::answer(std::vector<const PeerRoom*> rooms) const {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -83,12 +84,24 @@ struct PeerVote {
     std::map<std::string, int> ideas;
 };
 
+// One finished round of a room's record. Kept as plain fields, not as the JSON it is sent as:
+// ended rooms stay for their records, and a JSON tree of a round takes several times these.
+struct PeerRoundRecord {
+    int round = 0;
+    std::int64_t replayId = 0;
+    std::int64_t endTime = 0;
+    std::vector<std::pair<std::string, int>> scores;  // guid and score, in seat order
+};
+
 // One private room: its configuration, seated players, the round in play and the record of the
 // rounds it hosted. Knows nothing of streams: everything it says goes into the outbox.
 struct PeerRoom {
     int code = 0;
     std::string owner;
-    Json config;    // the room configuration as sent in every room record
+    // The room configuration as sent in every room record. Shared and never changed once set:
+    // ended rooms of one rule set hold one copy (a configuration with its patterns and emojis
+    // is a tree of several kilobytes).
+    std::shared_ptr<const Json> config = std::make_shared<const Json>(Json::object());
     Json clubInfo;  // a club desk's {clubId, clubName, playWayId}; null for a private room
     int type = PeerCodes::kPrivateRoom;
     int baseScore = 1;
@@ -106,18 +119,20 @@ struct PeerRoom {
     std::unique_ptr<PeerRound> current;
     std::int64_t makeStartTime = 0;
     std::optional<PeerVote> vote;
-    Json dismiss;                   // set when a vote ended the room
-    std::int64_t replayId = 0;      // of the round in play
-    Json rounds = Json::array();    // per finished round: {round, replayId, endTime, players}
-    bool finishing = false;         // the round's end is on its way
-    std::uint64_t pushedTurn = 0;   // the last turn the seats were told of
-    std::uint64_t robotTurn = 0;    // the last turn robots were set to answer
-    std::uint64_t roundSerial = 0;  // tells a late timer of an earlier round from the current one
+    Json dismiss;                         // set when a vote ended the room
+    std::int64_t replayId = 0;            // of the round in play
+    std::vector<PeerRoundRecord> rounds;  // per finished round
+    bool finishing = false;               // the round's end is on its way
+    std::uint64_t pushedTurn = 0;         // the last turn the seats were told of
+    std::uint64_t robotTurn = 0;          // the last turn robots were set to answer
+    std::uint64_t roundSerial = 0;        // tells a late timer of an earlier round from the current one
 
     int seatOf(const std::string& guid) const;
     bool full() const { return static_cast<int>(seats.size()) >= maxPlayers; }
     bool over() const { return playingState == PeerCodes::kRoomEnd; }
     bool isMember(const std::string& guid) const { return players.count(guid) > 0; }
+    // A configuration with `key` set to `value`, for the room's setup, before others share it.
+    void setConfig(const std::string& key, Json value);
 };
 
 }  // namespace peer

@@ -94,7 +94,7 @@ bool PeerRoomConfig::apply(const Json& body, PeerRoom& room, std::string& error)
         ziPai.update(Json{
             {"fanXingType", bounded(ziPaiIn, "fanXingType", 0, 0, 7)}, {"huCountLine", line}, {"mingTangs", patterns}});
         kept["ziPai"] = std::move(ziPai);
-        room.config = std::move(kept);
+        room.config = std::make_shared<const Json>(std::move(kept));
         return true;
     } catch (const Refused& r) {
         error = r.what;

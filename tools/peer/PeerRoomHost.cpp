@@ -359,8 +359,8 @@ PeerRoomHost::Outcome PeerRoomHost::createTimedRoom(const std::string& guid, con
     Outcome o;
     o.reply = createRoom(guid, body, nullptr, [&](PeerRoom& room) {
         room.type = PeerCodes::kMatchRoom;
-        room.config["type"] = 2;
-        room.config["matchRoomDataId"] = body["config"].value("matchRoomDataId", Json(""));
+        room.setConfig("type", 2);
+        room.setConfig("matchRoomDataId", body["config"].value("matchRoomDataId", Json("")));
         room.players.at(guid).ready = true;
     });
     o.pushes = std::exchange(out_, {});
@@ -420,6 +420,7 @@ void PeerRoomHost::closeWaitingRoom(PeerRoom& room, const std::string& except) {
     for (const std::string& g : seated) {
         if (g != except) out_.push_back({g, "room.leave", {{"room", PeerRoomJson::room(room, g, clock_.nowMs())}}});
     }
+    room.config = sharedConfig(room.config);
     ended_.push_back(room.code);
 }
 
@@ -602,7 +603,7 @@ PeerRoomHost::Reply PeerRoomHost::recordRounds(const std::string& guid, const Js
     const std::optional<int> code = codeOf({{"code", id}});
     auto it = code ? rooms_.find(*code) : rooms_.end();
     if (it == rooms_.end() || !it->second.isMember(guid)) return refused("没有找到该记录");
-    return ok({{"rounds", it->second.rounds}});
+    return ok({{"rounds", PeerRoomJson::rounds(it->second)}});
 }
 
 // The player's records of the queried day, from the rooms this host ran.
@@ -622,7 +623,7 @@ PeerRoomHost::Reply PeerRoomHost::sendEmoji(const std::string& guid, const Json&
     const Json id = body.value("id", Json());
     const Json receiver = body.value("receiver", Json());
     const std::string to = receiver.is_string() ? receiver.get<std::string>() : receiver.dump();
-    if (!PeerRoomConfig::hasEmoji(room->config, id) || (!receiver.is_null() && !room->isMember(to))) {
+    if (!PeerRoomConfig::hasEmoji(*room->config, id) || (!receiver.is_null() && !room->isMember(to))) {
         return {kEmojiRefused, "表情发送失败", {{"statusCode", kEmojiRefused}}};
     }
     PeerPlayer& sender = room->players.at(guid);
@@ -654,10 +655,10 @@ PeerRoomHost::Reply PeerRoomHost::configTemplates(const std::string&, const Json
 }
 
 void PeerRoomHost::rememberTemplate(PeerRoom& room) {
-    std::string id = textOf(room.config, "templateId");
+    std::string id = textOf(*room.config, "templateId");
     if (id.empty()) {
         id = "peer-" + std::to_string(room.maxPlayers) + "-" + std::to_string(room.totalRound);
-        room.config["templateId"] = id;
+        room.setConfig("templateId", id);
     }
     if (templates_.size() >= kTemplatesKept && !templates_.count(id)) return;
     templates_[id] = {{"_id", id},
@@ -852,12 +853,9 @@ void PeerRoomHost::finishRound(PeerRoom& room) {
     if (room.finishing) return;
     PeerRound& r = *room.current;
     PeerSettlement::score(room, r);
-    Json scores = Json::array();
-    for (int s = 0; s < r.seatCount(); ++s) {
-        scores.push_back({{"guid", PeerRoomJson::guid(room.seats[s])}, {"score", r.result().scores[s]}});
-    }
-    room.rounds.push_back(
-        {{"round", room.round}, {"replayId", room.replayId}, {"endTime", clock_.nowMs()}, {"players", scores}});
+    PeerRoundRecord done{room.round, room.replayId, clock_.nowMs(), {}};
+    for (int s = 0; s < r.seatCount(); ++s) done.scores.emplace_back(room.seats[s], r.result().scores[s]);
+    room.rounds.push_back(std::move(done));
     const std::vector<phz::Decision> made = r.takeMade();
     const Json lastSeat = PeerRoomJson::guid(room.seats[r.turnSeat()]);
     auto makeBody = [&](const std::string& viewer) {
@@ -942,7 +940,17 @@ void PeerRoomHost::endRoom(PeerRoom& room, int playingState, const Json& lastFin
     room.current.reset();
     room.playingState = PeerCodes::kRoomEnd;
     room.roundSerial = nextSerial_++;
+    room.config = sharedConfig(room.config);
     ended_.push_back(room.code);
+}
+
+std::shared_ptr<const Json> PeerRoomHost::sharedConfig(std::shared_ptr<const Json> config) {
+    for (const std::shared_ptr<const Json>& kept : configs_) {
+        if (*kept == *config) return kept;
+    }
+    configs_.push_front(config);
+    if (configs_.size() > kConfigsShared) configs_.pop_back();
+    return config;
 }
 
 void PeerRoomHost::pushRoom(const PeerRoom& room, const std::string& path, const std::string& except) {

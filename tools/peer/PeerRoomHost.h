@@ -132,6 +132,8 @@ private:
     void closeVote(PeerRoom& room);
     void closeWaitingRoom(PeerRoom& room, const std::string& except);
     void pruneEnded();
+    // The configuration an ended room keeps: an equal one of a room that ended before, if any.
+    std::shared_ptr<const Json> sharedConfig(std::shared_ptr<const Json> config);
 
     // To every human seat of the room, each in its own view; `except` is left out.
     void pushRoom(const PeerRoom& room, const std::string& path, const std::string& except = {});
@@ -155,6 +157,8 @@ private:
     std::vector<PeerPush> out_;  // pushes of the call in progress
     static constexpr std::size_t kEndedRoomsKept = 256;
     std::deque<int> ended_;
+    static constexpr std::size_t kConfigsShared = 16;
+    std::deque<std::shared_ptr<const Json>> configs_;  // of the rooms that ended last, newest first
     std::map<std::string, Json> templates_;
     static constexpr std::size_t kTemplatesKept = 256;
     static constexpr int kLocationDelayMs = 200;

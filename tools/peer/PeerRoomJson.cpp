@@ -26,6 +26,16 @@ Json PeerRoomJson::guid(const std::string& guid) {
     return digits ? Json(std::stoll(guid)) : Json(guid);
 }
 
+Json PeerRoomJson::rounds(const PeerRoom& room) {
+    Json out = Json::array();
+    for (const PeerRoundRecord& r : room.rounds) {
+        Json players = Json::array();
+        for (const auto& [g, score] : r.scores) players.push_back({{"guid", guid(g)}, {"score", score}});
+        out.push_back({{"round", r.round}, {"replayId", r.replayId}, {"endTime", r.endTime}, {"players", players}});
+    }
+    return out;
+}
+
 Json PeerRoomJson::handCards(const std::vector<int>& cards, bool visible) {
     return visible ? Json(cards) : Json(std::vector<int>(cards.size(), 0));
 }
@@ -55,7 +65,7 @@ Json PeerRoomJson::base(const PeerRoom& room) {
               {"seats", seats},
               {"playingState", room.playingState},
               {"recordId", std::to_string(room.code)},
-              {"config", room.config},
+              {"config", *room.config},
               {"baseScore", room.baseScore},
               {"makeTime", room.makeTime},
               {"historyEmojis", Json::array()},

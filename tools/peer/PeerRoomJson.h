@@ -22,6 +22,8 @@ public:
     static Json decisions(const std::vector<phz::Decision>& list, const std::string& viewer);
     // A guid as the records carry it: a number when it is one.
     static Json guid(const std::string& guid);
+    // The room's finished rounds as its record lists them: {round, replayId, endTime, players}.
+    static Json rounds(const PeerRoom& room);
 
 private:
     static Json base(const PeerRoom& room);

@@ -439,7 +439,7 @@ void PeerServer::startRooms() {
     connectGoldTables();
     // A room's end is its players' progress on the day's tasks.
     rooms_->setRoomEnd([this](const PeerRoom& room) {
-        const std::string game = room.config.is_object() ? room.config.value("game", std::string()) : std::string();
+        const std::string game = room.config->is_object() ? room.config->value("game", std::string()) : std::string();
         for (const auto& [guid, player] : room.players) {
             if (!player.robot) tasks_.roomEnded(guid, game, static_cast<int>(room.rounds.size()));
         }

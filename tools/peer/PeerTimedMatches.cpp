@@ -448,7 +448,7 @@ void PeerTimedMatches::seatFor(const std::string& dataId, const std::string& gui
 }
 
 Json PeerTimedMatches::tableEnded(const PeerRoom& room) {
-    const std::string dataId = room.config.value("matchRoomDataId", std::string());
+    const std::string dataId = room.config->value("matchRoomDataId", std::string());
     std::vector<std::string> order = room.seats;
     std::stable_sort(order.begin(), order.end(), [&room](const std::string& a, const std::string& b) {
         return room.players.at(a).score > room.players.at(b).score;

@@ -62,7 +62,7 @@ protected:
         peer::PeerRoom room;
         room.maxPlayers = 3;
         room.round = 2;
-        room.config = seated.back().config;
+        room.config = std::make_shared<const peer::Json>(seated.back().config);
         for (const char* g : {"7", "r1", "r2"}) {
             room.seats.push_back(g);
             room.players[g].guid = g;
