@@ -185,7 +185,9 @@ TEST_F(MallControllerTest, OneShortOrdersAtOnceAndTheRecommendedPackOpensThePayD
     // The pack's money order asks the server to buy the target three times with it. The
     // desktop has no wallet: the payment is made at the server.
     mall().getOrderUserRMB(alert->paid.get(), M::PAY_TYPE::WECHAT, alert->target.get());
-    ASSERT_TRUE(pumpUntil([&] { return peer->mall().pendingOrders() == 1; }));
+    // Paid once the client holds the order's pay data, as a wallet pays only with it: settled
+    // earlier, the payment's push could overtake the order's reply on the stream.
+    ASSERT_TRUE(pumpUntil([&] { return peer->mall().pendingOrders() == 1 && mall().orders().pendingCount() == 1; }));
     ASSERT_TRUE(peer->settleMallOrder("M1"));
     ASSERT_TRUE(pumpUntil([&] { return delivered() == 1; }));
     const Json order = bodyOf(receivedOn("mall.unifiedOrder")[1]);
