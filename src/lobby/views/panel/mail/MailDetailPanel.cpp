@@ -63,5 +63,6 @@ void MailDetailPanel::fillRewards() {
     if (!list) return;
     list->removeAllItems();
     list->setItemsMargin(REWARD_MARGIN);
-    for (Json& amount : _data.getRewardInfo()) list->pushBackCustomItem(std::make_unique<MailRewardItem>(std::move(amount)));
+    for (Json& amount : _data.getRewardInfo())
+        list->pushBackCustomItem(std::make_unique<MailRewardItem>(std::move(amount)));
 }

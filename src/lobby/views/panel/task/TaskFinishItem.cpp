@@ -49,8 +49,7 @@ void TaskFinishItem::updateData() {
     if (eng::Node* glow = root->getChildByName("animation")) glow->setScale(2);
     item->runAction(eng::Sequence::create(
         std::make_unique<eng::DelayTime>(POP_DELAY), std::make_unique<eng::ScaleTo>(POP_SECONDS, 1.f),
-        std::make_unique<eng::CallFunc>(
-            [] { EventUtils::dispatchEvent(LobbyEventConfig::TASK_CLOSE_AWARD_PANEL); })));
+        std::make_unique<eng::CallFunc>([] { EventUtils::dispatchEvent(LobbyEventConfig::TASK_CLOSE_AWARD_PANEL); })));
 }
 
 void TaskFinishItem::hideItem() {

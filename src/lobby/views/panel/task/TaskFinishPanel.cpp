@@ -48,7 +48,8 @@ void TaskFinishPanel::onLoad() {
         // Every cell asks when its pop-in ends; one flight is the whole close.
         if (flightStarted_) return;
         flightStarted_ = true;
-        NodeEx::performWithDelay(*this, [this] { flyAway(); }, FLY_DELAY);
+        NodeEx::performWithDelay(
+            *this, [this] { flyAway(); }, FLY_DELAY);
     });
     buildCells();
 }
@@ -76,7 +77,8 @@ void TaskFinishPanel::buildCells() {
     const ItemController& items = ItemController::getInstance();
     for (int i = 0; i < n; ++i) {
         auto cell = std::make_unique<TaskFinishItem>(*this, items.getItemDataByInfo(_data[i]));
-        cell->setPosition({left + (i % COLUMNS) * TaskFinishItem::WIDTH, height - (i / COLUMNS + 1) * TaskFinishItem::HEIGHT});
+        cell->setPosition(
+            {left + (i % COLUMNS) * TaskFinishItem::WIDTH, height - (i / COLUMNS + 1) * TaskFinishItem::HEIGHT});
         TaskFinishItem& placed = list.getInnerContainer().addChild(std::move(cell));
         _items.push_back(&placed);
         placed.updateData();

@@ -136,8 +136,8 @@ void TaskItem::fillAwardArea(bool taken, bool buttonsCarryAwards) {
     for (const char* bg : {"bg1", "bg3"}) show(area->getChildByName(bg), !taken);
     for (const char* bg : {"bg2", "bg4"}) show(area->getChildByName(bg), taken);
     const eng::Color4B& outline = taken ? kTakenAmountOutline : kAmountOutline;
-    for (size_t i = 0; i < std::min<size_t>(n, 2); ++i) fillAward(area, awards[i], static_cast<int>(i), kAwardIcon,
-                                                                  &outline, taken);
+    for (size_t i = 0; i < std::min<size_t>(n, 2); ++i)
+        fillAward(area, awards[i], static_cast<int>(i), kAwardIcon, &outline, taken);
 }
 
 void TaskItem::fillVideoButtons() {
@@ -149,8 +149,7 @@ void TaskItem::fillVideoButtons() {
         show(pair, n >= 2);
         eng::Node* button = n == 1 ? single : n >= 2 ? pair : nullptr;
         for (size_t i = 0; button && i < std::min<size_t>(n, 2); ++i)
-            fillAward(button, awards[i], static_cast<int>(i), n == 1 ? kButtonIconOne : kButtonIconTwo, nullptr,
-                      false);
+            fillAward(button, awards[i], static_cast<int>(i), n == 1 ? kButtonIconOne : kButtonIconTwo, nullptr, false);
     };
     fill(_data->getAwards(), "has_ad/receive_btn1", "has_ad/receive_btn2");
     fill(_data->getAdAwards(), "has_ad/video_btn1", "has_ad/video_btn2");
@@ -222,7 +221,8 @@ void TaskItem::jump() {
         return;
     }
     if (first == 4 && !rooms.empty()) {
-        if (tag != 0) EventUtils::dispatchEvent(MatchEventConfig::MATCH_EVT_ENTER_GAME_ROOM, withGame({{"rates", rooms}}));
+        if (tag != 0)
+            EventUtils::dispatchEvent(MatchEventConfig::MATCH_EVT_ENTER_GAME_ROOM, withGame({{"rates", rooms}}));
         closePanel();
         return;
     }

@@ -32,9 +32,17 @@ Json amounts(std::initializer_list<std::pair<int, int>> list) {
 
 Json task(int id, int status, Json awards = amounts({{0, 3000}}), Json extra = Json::object(),
           Json adAwards = amounts({{0, 6000}})) {
-    return {{"id", id},         {"name", "完成3局跑胡子"}, {"type", 1},     {"status", status},
-            {"current", status ? 3 : 1}, {"target", 3},  {"repetition", 1}, {"completeTimes", status == 2 ? 1 : 0},
-            {"awards", std::move(awards)}, {"adAwards", std::move(adAwards)}, {"extraType", std::move(extra)}};
+    return {{"id", id},
+            {"name", "完成3局跑胡子"},
+            {"type", 1},
+            {"status", status},
+            {"current", status ? 3 : 1},
+            {"target", 3},
+            {"repetition", 1},
+            {"completeTimes", status == 2 ? 1 : 0},
+            {"awards", std::move(awards)},
+            {"adAwards", std::move(adAwards)},
+            {"extraType", std::move(extra)}};
 }
 
 Json extra(std::initializer_list<std::pair<const char*, Json>> entries) {
@@ -141,7 +149,8 @@ TEST_F(TaskScreensTest, ThePeersListFillsThePanelAndAClaimPopsItsAwardsThatFlyAw
     // The claimed row shows the taken state once the reply has moved the task.
     TaskItem* taken = nullptr;
     for (std::size_t i = 0; i < panel->data().size(); ++i) {
-        if (row(panel, i) && row(panel, i)->data()->getStatus() == LobbyEnums::TaskStatus::TASK_AWARD) taken = row(panel, i);
+        if (row(panel, i) && row(panel, i)->data()->getStatus() == LobbyEnums::TaskStatus::TASK_AWARD)
+            taken = row(panel, i);
     }
     ASSERT_NE(taken, nullptr);
     EXPECT_TRUE(shown(part(taken, "done")));
@@ -177,24 +186,45 @@ TEST_F(TaskScreensTest, EachStateShowsItsOwnPartsAndVideoModeMovesTheAwardsOntoT
         std::vector<const char*> visible;
         std::vector<const char*> hidden;
     } cases[] = {
-        {"undone", task(1, 0, three), false, {"undone", "two_item", "two_item/bg1"},
+        {"undone",
+         task(1, 0, three),
+         false,
+         {"undone", "two_item", "two_item/bg1"},
          {"no_ad", "has_ad", "done", "one_item", "two_item/bg2"}},
-        {"claimable", task(1, 1), false, {"no_ad/receive_btn", "one_item", "one_item/bg1"}, {"undone", "has_ad", "done"}},
-        {"taken", task(1, 2), false, {"done", "done_bg", "done_progress", "one_item/bg2"},
+        {"claimable",
+         task(1, 1),
+         false,
+         {"no_ad/receive_btn", "one_item", "one_item/bg1"},
+         {"undone", "has_ad", "done"}},
+        {"taken",
+         task(1, 2),
+         false,
+         {"done", "done_bg", "done_progress", "one_item/bg2"},
          {"undone", "no_ad", "has_ad", "one_item/bg1"}},
-        {"video, three awards", task(1, 1, three), true, {"has_ad/receive_btn2", "has_ad/video_btn1"},
+        {"video, three awards",
+         task(1, 1, three),
+         true,
+         {"has_ad/receive_btn2", "has_ad/video_btn1"},
          {"has_ad/receive_btn1", "has_ad/video_btn2", "one_item", "two_item", "no_ad", "undone"}},
-        {"video without adAwards", task(1, 1, amounts({{0, 5}}), {}, Json::array()), true, {"has_ad/receive_btn1"},
+        {"video without adAwards",
+         task(1, 1, amounts({{0, 5}}), {}, Json::array()),
+         true,
+         {"has_ad/receive_btn1"},
          {"has_ad/video_btn1", "has_ad/video_btn2", "has_ad/receive_btn2"}},
-        {"video without awards", task(1, 1, Json::array()), true, {"has_ad/video_btn1"},
+        {"video without awards",
+         task(1, 1, Json::array()),
+         true,
+         {"has_ad/video_btn1"},
          {"has_ad/receive_btn1", "has_ad/receive_btn2", "one_item", "two_item"}},
     };
     TaskItem item;
     // One row refilled for every case, as the list reuses its rows.
     for (const auto& c : cases) {
         item.updateData(TaskData(c.record), c.hasAD, {});
-        for (const char* p : c.visible) EXPECT_TRUE(item.layout()->getChildByPath(p)->isVisible()) << c.what << ": " << p;
-        for (const char* p : c.hidden) EXPECT_FALSE(item.layout()->getChildByPath(p)->isVisible()) << c.what << ": " << p;
+        for (const char* p : c.visible)
+            EXPECT_TRUE(item.layout()->getChildByPath(p)->isVisible()) << c.what << ": " << p;
+        for (const char* p : c.hidden)
+            EXPECT_FALSE(item.layout()->getChildByPath(p)->isVisible()) << c.what << ": " << p;
     }
     item.updateData(TaskData(task(1, 0, three)), false, {});
     EXPECT_EQ(textOf(part(&item, "two_item/award_label2")), "2") << "the first two of three awards";
@@ -216,8 +246,7 @@ TEST_F(TaskScreensTest, ATouchThatMovedSixTimesClaimsAndJumpsNothing) {
     EXPECT_TRUE(heard.empty());
     touchWithMoves(part(row(panel, 0), "no_ad/receive_btn"), TaskTap::MAX_MOVES);
     ASSERT_EQ(heardOn(L::TASK_RECEIVE_AWARDS).size(), 1u);
-    EXPECT_EQ(heardOn(L::TASK_RECEIVE_AWARDS)[0]["request"],
-              (Json{{"id", 1}, {"isAd", false}, {"isShare", false}}));
+    EXPECT_EQ(heardOn(L::TASK_RECEIVE_AWARDS)[0]["request"], (Json{{"id", 1}, {"isAd", false}, {"isShare", false}}));
     // The claim holds the loading mask, which takes every touch, until its reply.
     ASSERT_TRUE(pumpUntil([] { return !LoadingFrame::getNode() || !LoadingFrame::getNode()->isVisible(); }));
     touchWithMoves(part(row(panel, 1), "undone"), TaskTap::MAX_MOVES);
@@ -235,17 +264,24 @@ TEST_F(TaskScreensTest, TheGoButtonLeadsByTheTasksGroupModeAndRooms) {
         std::vector<std::pair<std::string, Json>> raised;
         bool closes;
     } cases[] = {
-        {"mode 4 with rooms", extra({{"1", {1}}, {"2", {4}}, {"3", {100, 500}}}),
-         {{M::MATCH_EVT_ENTER_GAME_ROOM, {{"rates", {100, 500}}, {"gameId", phz}}}}, true},
-        {"mode 4 without rooms", extra({{"1", {1}}, {"2", {4}}}),
+        {"mode 4 with rooms",
+         extra({{"1", {1}}, {"2", {4}}, {"3", {100, 500}}}),
+         {{M::MATCH_EVT_ENTER_GAME_ROOM, {{"rates", {100, 500}}, {"gameId", phz}}}},
+         true},
+        {"mode 4 without rooms",
+         extra({{"1", {1}}, {"2", {4}}}),
          {{M::MATCH_EVT_ENTER_RATE_MATCH, {{"enter", true}, {"gameId", phz}}},
           {L::TASK_SKIP_REFUSH_UI, {{"gameId", phz}}}},
          true},
-        {"a download share naming a game", extra({{"1", {1}}, {"4", {0}}}),
-         {{L::LOBBY_EVT_SHARE, {{"shareFuncType", LobbyEnums::ShareFuncType::SHARE_DOWNLOAD}}}}, true},
+        {"a download share naming a game",
+         extra({{"1", {1}}, {"4", {0}}}),
+         {{L::LOBBY_EVT_SHARE, {{"shareFuncType", LobbyEnums::ShareFuncType::SHARE_DOWNLOAD}}}},
+         true},
         {"no template group", extra({{"2", {4}}}), {}, false},
         {"any game", extra({{"1", {0}}, {"2", {4}}}), {}, true},
-        {"mode 20", extra({{"1", {1}}, {"2", {20}}}), {{M::MATCH_EVT_ENTER_RATE_MATCH, {{"enter", true}, {"gameId", phz}}}},
+        {"mode 20",
+         extra({{"1", {1}}, {"2", {20}}}),
+         {{M::MATCH_EVT_ENTER_RATE_MATCH, {{"enter", true}, {"gameId", phz}}}},
          true},
     };
     for (const auto& c : cases) {
