@@ -8,6 +8,8 @@ class MailGetItem : public BaseNode {
 public:
     static constexpr const char* LAYOUT_PATH = "lobby.layout.layout_mail_get_item";
 
+    static constexpr float HEIGHT = 70;
+
     explicit MailGetItem(const MailData& record);
     const MailData& data() const { return _data; }
 

@@ -9,6 +9,8 @@ class MailItem : public BaseNode {
 public:
     static constexpr const char* LAYOUT_PATH = "lobby.layout.layout_mail_item";
 
+    static constexpr float HEIGHT = 110;
+
     explicit MailItem(const MailData& mail);
     const MailData& data() const { return _data; }
 

@@ -5,7 +5,8 @@
 #include "core/ext/NodeEx.h"
 #include "core/manager/PanelManager.h"
 #include "engine/draw/Label.h"
-#include "engine/ui/ListView.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/TableView.h"
 #include "lobby/controller/MailController.h"
 #include "lobby/views/panel/mail/MailGetItem.h"
 #include "lobby/views/panel/mail/MailItem.h"
@@ -29,14 +30,7 @@ void setTxt(eng::Node* holder, const char* text) {
         label->setString(text);
 }
 
-// Empties the page's list for a rebuild; nullptr when the page has none.
-eng::ListView* emptiedList(eng::Node* page) {
-    auto* list = page ? dynamic_cast<eng::ListView*>(page->getChildByName("list")) : nullptr;
-    if (!list) return nullptr;
-    list->removeAllItems();
-    list->setItemsMargin(MailPanel::ROW_MARGIN);
-    return list;
-}
+constexpr const char* kRowName = "row";
 
 }  // namespace
 
@@ -101,11 +95,7 @@ void MailPanel::drawInbox(bool rebuild) {
     eng::Node* root = layout();
     eng::Node* page = root->getChildByName("mailNode");
     const MailController::Mails& mails = MailController::getInstance().getMailList();
-    if (rebuild) {
-        if (eng::ListView* list = emptiedList(page)) {
-            for (const auto& mail : mails) list->pushBackCustomItem(std::make_unique<MailItem>(*mail));
-        }
-    }
+    if (rebuild) showRows(MailController::SYS_MAILS);
     // The page carries the three buttons: with an empty inbox they go with it.
     show(root->getChildByName("noItem"), mails.empty());
     show(page, !mails.empty());
@@ -129,11 +119,70 @@ void MailPanel::drawRecords(bool rebuild) {
     eng::Node* root = layout();
     eng::Node* page = root->getChildByName("getNode");
     const MailController::Mails& records = MailController::getInstance().getMailGetList();
-    if (rebuild) {
-        if (eng::ListView* list = emptiedList(page)) {
-            for (const auto& record : records) list->pushBackCustomItem(std::make_unique<MailGetItem>(*record));
-        }
-    }
+    if (rebuild) showRows(MailController::GETED_MAILS);
     show(page, !records.empty());
     show(root->getChildByName("noItem"), records.empty());
+}
+
+eng::TableView* MailPanel::tableOf(int tab) {
+    eng::TableView*& table = tab == MailController::SYS_MAILS ? inboxTable_ : recordTable_;
+    if (table) return table;
+    eng::Node* page = layout()->getChildByName(tab == MailController::SYS_MAILS ? "mailNode" : "getNode");
+    eng::Node* laidOut = page ? page->getChildByName("list") : nullptr;
+    if (!laidOut) return nullptr;
+    // In the laid-out list's place, a list that makes only the rows in view: an inbox of
+    // hundreds of mails opens as fast as one of four.
+    auto view = std::make_unique<eng::TableView>();
+    view->setDirection(eng::ScrollView::Direction::VERTICAL);
+    view->setAnchorPoint(laidOut->getAnchorPoint());
+    view->setPosition(laidOut->getPosition());
+    view->setContentSize(laidOut->getContentSize());
+    view->setVerticalFillOrder(eng::TableView::VerticalFillOrder::TOP_DOWN);
+    const float width = laidOut->getContentSize().width;
+    const int z = laidOut->getLocalZOrder();
+    page->removeChild(*laidOut);
+    eng::TableViewDataSource source;
+    source.numberOfCells = [tab](eng::TableView&) { return listOf(tab).size(); };
+    source.cellSizeForIndex = [tab, width](eng::TableView&, std::size_t) {
+        return eng::Size{width,
+                         (tab == MailController::SYS_MAILS ? MailItem::HEIGHT : MailGetItem::HEIGHT) + ROW_MARGIN};
+    };
+    source.cellAtIndex = [tab, width](eng::TableView& t, std::size_t idx) {
+        std::unique_ptr<eng::TableViewCell> cell = t.dequeueCell();
+        if (!cell) cell = std::make_unique<eng::TableViewCell>();
+        cell->removeAllChildren();
+        const MailController::Mails& mails = listOf(tab);
+        if (idx >= mails.size()) return cell;
+        std::unique_ptr<eng::Node> row;
+        if (tab == MailController::SYS_MAILS)
+            row = std::make_unique<MailItem>(*mails[idx]);
+        else
+            row = std::make_unique<MailGetItem>(*mails[idx]);
+        row->setAnchorPoint({0, 0});
+        row->setPosition({(width - row->getContentSize().width) / 2, 0});
+        cell->addChild(std::move(row), 0, kRowName);
+        return cell;
+    };
+    view->setDataSource(std::move(source));
+    table = &page->addChild(std::move(view), z, "list");
+    return table;
+}
+
+const MailController::Mails& MailPanel::listOf(int tab) {
+    MailController& mail = MailController::getInstance();
+    return tab == MailController::SYS_MAILS ? mail.getMailList() : mail.getMailGetList();
+}
+
+void MailPanel::showRows(int tab) {
+    if (eng::TableView* table = tableOf(tab)) table->reloadData();
+}
+
+std::vector<eng::Node*> MailPanel::rowsInView(int tab) const {
+    std::vector<eng::Node*> rows;
+    const eng::TableView* table = tab == MailController::SYS_MAILS ? inboxTable_ : recordTable_;
+    if (!table) return rows;
+    for (eng::TableViewCell* cell : table->getCellsInView()) {
+        if (eng::Node* row = cell->getChildByName(kRowName)) rows.push_back(row);
+    }
+    return rows;
 }

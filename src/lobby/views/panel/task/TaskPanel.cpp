@@ -102,6 +102,7 @@ void TaskPanel::setReceiveEnabled(bool enabled) {
 void TaskPanel::initList() {
     eng::Node* holder = layout() ? layout()->getChildByName("list") : nullptr;
     if (!holder) return;
+    keepRows();
     holder->removeAllChildren();
     auto view = std::make_unique<eng::TableView>();
     view->setDirection(eng::ScrollView::Direction::VERTICAL);
@@ -115,7 +116,13 @@ void TaskPanel::initList() {
         std::unique_ptr<eng::TableViewCell> cell = table.dequeueCell();
         if (!cell) {
             cell = std::make_unique<eng::TableViewCell>();
-            auto row = std::make_unique<TaskItem>();
+            std::unique_ptr<eng::Node> row;
+            if (!rowPool_.empty()) {
+                row = std::move(rowPool_.back());
+                rowPool_.pop_back();
+            } else {
+                row = std::make_unique<TaskItem>();
+            }
             row->setPosition({(LIST_WIDTH - TaskItem::WIDTH) / 2, 0});
             cell->addChild(std::move(row), 0, kRowName);
         }
@@ -126,4 +133,16 @@ void TaskPanel::initList() {
     view->setDataSource(std::move(source));
     _list = &static_cast<eng::TableView&>(holder->addChild(std::move(view)));
     _list->reloadData();
+}
+
+// The rows of the list about to go are kept for the new one: a row is refilled whole by
+// updateData, and making one (its layout and its texts) costs far more than refilling it.
+void TaskPanel::keepRows() {
+    if (!_list) return;
+    const auto take = [this](eng::TableViewCell& cell) {
+        if (eng::Node* row = cell.getChildByName(kRowName)) rowPool_.push_back(cell.detachChild(*row));
+    };
+    for (eng::TableViewCell* cell : _list->getCellsInView()) take(*cell);
+    while (std::unique_ptr<eng::TableViewCell> cell = _list->dequeueCell()) take(*cell);
+    _list = nullptr;
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "core/Json.h"
 #include "core/view/BasePanel.h"
 #include "engine/core/Color4B.h"
+#include "engine/core/Node.h"
 #include "lobby/model/TaskData.h"
 
 namespace eng {
@@ -41,10 +43,12 @@ private:
     void initReceive();
     void setReceiveEnabled(bool enabled);
     void initList();
+    void keepRows();
 
     std::vector<TaskData> _data;
     bool _hasAD = false;
     eng::TableView* _list = nullptr;
+    std::vector<std::unique_ptr<eng::Node>> rowPool_;
     // The take-all label's own outline, put back when the button works again.
     std::optional<std::pair<eng::Color4B, int>> receiveOutline_;
 };

@@ -33,8 +33,9 @@ protected:
         return dynamic_cast<MailPanel*>(LobbyPanels::find("MailPanel"));
     }
     static std::vector<eng::Node*> rows(const char* page) {
-        auto* list = dynamic_cast<eng::ListView*>(panelNode("MailPanel", std::string(page) + "/list"));
-        return list ? list->getItems() : std::vector<eng::Node*>{};
+        auto* panel = dynamic_cast<MailPanel*>(LobbyPanels::find("MailPanel"));
+        const int tab = std::string(page) == "mailNode" ? MailController::SYS_MAILS : MailController::GETED_MAILS;
+        return panel ? panel->rowsInView(tab) : std::vector<eng::Node*>{};
     }
     MailItem* inboxRow(const std::string& title) {
         for (eng::Node* n : rows("mailNode")) {
@@ -167,13 +168,16 @@ TEST_F(MailScreensTest, AnAwardMailShowsItsAttachmentsAndItsClaimMovesItToTheRec
 
 TEST_F(MailScreensTest, ADeleteBeforeTheReadReplyFindsNothingAndAnEmptyInboxHidesItsButtons) {
     // The read is answered late; the inbox holds one plain mail without sender and body.
-    const Json welcome = {{"mailId", 41},           {"title", "维护公告"},
+    const Json welcome = {{"mailId", 41},
+                          {"title", "维护公告"},
                           {"sendTime", "2026-12-28 10:00:00"},
-                          {"expireTime", "2027-01-27 10:00:00"}, {"status", 0}, {"type", 1}, {"extra", ""}};
-    enterLobby(Json::object(),
-               {{{"path", "mail.getZpMails"}, {"reply", {{"body", {{"mails", {welcome}}}}}}},
-                {{"path", "mail.setReadedZpMails"},
-                 {"reply", {{"delayMs", 60000}, {"body", {{"resultCode", 0}, {"mailIds", {41}}}}}}}});
+                          {"expireTime", "2027-01-27 10:00:00"},
+                          {"status", 0},
+                          {"type", 1},
+                          {"extra", ""}};
+    enterLobby(Json::object(), {{{"path", "mail.getZpMails"}, {"reply", {{"body", {{"mails", {welcome}}}}}}},
+                                {{"path", "mail.setReadedZpMails"},
+                                 {"reply", {{"delayMs", 60000}, {"body", {{"resultCode", 0}, {"mailIds", {41}}}}}}}});
     ASSERT_NE(openInbox(), nullptr);
     MailItem* row = inboxRow("维护公告");
     ASSERT_NE(row, nullptr);
