@@ -1,11 +1,11 @@
 // The player's task and mail screens over a started lobby: the task panel opened on a list of
 // 60 tasks (its rows in view made and the frame drawn), the same panel redrawn for a new list
 // as the controller raises it after a claim, and the mail panel opened on an inbox of 200
-// mails (the list sized for all of them, its rows in view made, the frame drawn). The data is the adversarial kind: long titles, two
-// awards and video awards on every task with states mixed, award mails with attachments and
-// long titles. Pictures are packaged and cached by a first, untimed pass; caches are swept
-// before each timed pass, and the system's console lines go nowhere while timed.
-// Goals: the task panel under 8 ms, its redraw under 3 ms, the 200 mails under 10 ms.
+// mails (the list sized for all of them, its rows in view made, the frame drawn). The data is the adversarial kind:
+// long titles, two awards and video awards on every task with states mixed, award mails with attachments and long
+// titles. Pictures are packaged and cached by a first, untimed pass; caches are swept before each timed pass, and the
+// system's console lines go nowhere while timed. Goals: the task panel under 8 ms, its redraw under 3 ms, the 200 mails
+// under 10 ms.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -177,8 +177,8 @@ void BM_MailPanelOf200Mails(benchmark::State& state) {
         state.PauseTiming();
         auto* inbox = dynamic_cast<MailPanel*>(panel);
         auto* list = inbox ? dynamic_cast<eng::TableView*>(inbox->layout()->getChildByPath("mailNode/list")) : nullptr;
-        if (!list || inbox->rowsInView(MailController::SYS_MAILS).empty() || list->getInnerContainerSize().height <
-                                                                                   kMails * MailItem::HEIGHT)
+        if (!list || inbox->rowsInView(MailController::SYS_MAILS).empty() ||
+            list->getInnerContainerSize().height < kMails * MailItem::HEIGHT)
             state.SkipWithError("inbox not listed");
         player.close(panel);
         state.ResumeTiming();

@@ -115,8 +115,9 @@ protected:
         }
         return n;
     }
+    // Closed and gone, its close animation over: the controller opens no new one before.
     bool panelGone(const char* cls) {
-        return pumpUntil([cls] { return LobbyPanels::find(cls) == nullptr; });
+        return pumpUntil([cls] { return PanelManager::getInstance().getPanel(cls) == nullptr; });
     }
 
     std::vector<std::pair<std::string, Json>> heard;
@@ -298,6 +299,9 @@ TEST_F(TaskScreensTest, TheGoButtonLeadsByTheTasksGroupModeAndRooms) {
             LobbyPanels::close("TaskPanel");
             ASSERT_TRUE(panelGone("TaskPanel"));
         }
+        // The share opened the share panel over the lobby: it goes before the next tap.
+        LobbyPanels::close("SharePanel");
+        ASSERT_TRUE(panelGone("SharePanel"));
     }
 }
 
