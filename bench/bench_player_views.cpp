@@ -163,6 +163,28 @@ void BM_FrameWithTheTaskPanelOpen(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWithTheTaskPanelOpen)->Iterations(100)->Unit(benchmark::kMillisecond);
 
+// The floor under any redraw: the least change (the close button shown or hidden) makes the
+// software renderer draw the whole frame again.
+void BM_FrameAfterTheLeastChange(benchmark::State& state) {
+    Quiet quiet;
+    Player player;
+    BasePanel* panel = player.open(TaskPanel::MODULE_PATH, player.taskArgs(), "TaskPanel");
+    eng::Node* close = panel ? panel->layout()->getChildByName("close") : nullptr;
+    if (!close) {
+        state.SkipWithError("task panel not built");
+        return;
+    }
+    player.headless.stepFrames(30);
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench::sweep().run();
+        state.ResumeTiming();
+        close->setVisible(!close->isVisible());
+        player.headless.stepFrames(1);
+    }
+}
+BENCHMARK(BM_FrameAfterTheLeastChange)->Iterations(100)->Unit(benchmark::kMillisecond);
+
 void BM_MailPanelOf200Mails(benchmark::State& state) {
     Quiet quiet;
     Player player;

@@ -201,6 +201,7 @@ TEST_F(MailScreensTest, ADeleteBeforeTheReadReplyFindsNothingAndAnEmptyInboxHide
     EXPECT_TRUE(rows("mailNode").empty());
     EXPECT_TRUE(shown("MailPanel", "noItem"));
     EXPECT_FALSE(shown("MailPanel", "mailNode")) << "the three buttons go with the list";
+    advance(3);  // the delete's toast fades first
     shoot("mail_inbox_empty");
 }
 
