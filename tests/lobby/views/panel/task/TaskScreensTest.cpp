@@ -258,7 +258,8 @@ TEST_F(TaskScreensTest, TheGoButtonLeadsByTheTasksGroupModeAndRooms) {
     const std::set<int> active = LobbyTaskController::activeTags();
     ASSERT_TRUE(active.count(LobbyEnums::TaskGameTag::PHZ)) << "this client plays Paohuzi";
     const int phz = LobbyEnums::TaskGameID(LobbyEnums::TaskGameTag::PHZ);
-    hear({M::MATCH_EVT_ENTER_GAME_ROOM, M::MATCH_EVT_ENTER_RATE_MATCH, L::TASK_SKIP_REFUSH_UI, L::LOBBY_EVT_SHARE});
+    hear({M::MATCH_EVT_ENTER_GAME_ROOM, M::MATCH_EVT_ENTER_RATE_MATCH, L::TASK_SKIP_REFUSH_UI, L::LOBBY_EVT_SHARE,
+          L::LOBBY_EVT_ENTERLOBBY});
     const struct {
         const char* what;
         Json extraType;
@@ -279,6 +280,7 @@ TEST_F(TaskScreensTest, TheGoButtonLeadsByTheTasksGroupModeAndRooms) {
          {{L::LOBBY_EVT_SHARE, {{"shareFuncType", LobbyEnums::ShareFuncType::SHARE_DOWNLOAD}}}},
          true},
         {"no template group", extra({{"2", {4}}}), {}, false},
+        {"mode 1, in the lobby already", extra({{"1", {1}}, {"2", {1}}}), {{L::LOBBY_EVT_ENTERLOBBY, nullptr}}, false},
         {"any game", extra({{"1", {0}}, {"2", {4}}}), {}, true},
         {"mode 20",
          extra({{"1", {1}}, {"2", {20}}}),
@@ -290,6 +292,10 @@ TEST_F(TaskScreensTest, TheGoButtonLeadsByTheTasksGroupModeAndRooms) {
         TaskPanel* panel = open({task(1, 0, amounts({{0, 1}}), c.extraType)});
         ASSERT_NE(panel, nullptr) << c.what;
         tapNode(part(row(panel, 0), "undone"));
+        // The lobby entry carries a callback token of its own: it is matched by name.
+        for (auto& [name, data] : heard) {
+            if (name == L::LOBBY_EVT_ENTERLOBBY) data = nullptr;
+        }
         EXPECT_EQ(heard, c.raised) << c.what;
         if (c.closes) {
             EXPECT_TRUE(panelGone("TaskPanel")) << c.what;
