@@ -254,6 +254,23 @@ TEST_F(TaskScreensTest, ATouchThatMovedSixTimesClaimsAndJumpsNothing) {
     EXPECT_EQ(heardOn(L::LOBBY_EVT_SHARE).size(), 1u);
 }
 
+TEST_F(TaskScreensTest, AWatchedVideoClaimsTheAdAwardWithTheAdsChannelAndIncome) {
+    hear({L::TASK_RECEIVE_AWARDS});
+    TaskPanel* panel = open({task(7, 1)});
+    ASSERT_NE(panel, nullptr);
+    videoLoaded({task(7, 1)});
+    // The desktop's ad service plays every video to its end at once.
+    tapNode(part(row(panel, 0), "has_ad/video_btn1"));
+    ASSERT_TRUE(pumpUntil([&] { return !heardOn(L::TASK_RECEIVE_AWARDS).empty(); }));
+    const Json request = heardOn(L::TASK_RECEIVE_AWARDS)[0]["request"];
+    EXPECT_EQ(request["id"], 7);
+    EXPECT_EQ(request["isAd"], true);
+    EXPECT_EQ(request["isShare"], false);
+    EXPECT_EQ(request["adMerchant"], "winTest");
+    EXPECT_TRUE(request.contains("adIncome"));
+    EXPECT_EQ(VideoAdController::find()->pendingCount(), 0u);
+}
+
 TEST_F(TaskScreensTest, TheGoButtonLeadsByTheTasksGroupModeAndRooms) {
     const std::set<int> active = LobbyTaskController::activeTags();
     ASSERT_TRUE(active.count(LobbyEnums::TaskGameTag::PHZ)) << "this client plays Paohuzi";
