@@ -8,6 +8,7 @@
 // under 10 ms.
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <string>
 
 #include "CacheSweep.h"
@@ -144,28 +145,8 @@ void BM_TaskPanelUpdate(benchmark::State& state) {
 }
 BENCHMARK(BM_TaskPanelUpdate)->Iterations(100)->Unit(benchmark::kMillisecond);
 
-// The floor under the figures above: one frame over the lobby with the task panel open and
-// nothing changed, drawn whole by the software renderer.
-void BM_FrameWithTheTaskPanelOpen(benchmark::State& state) {
-    Quiet quiet;
-    Player player;
-    if (!player.open(TaskPanel::MODULE_PATH, player.taskArgs(), "TaskPanel")) {
-        state.SkipWithError("task panel not built");
-        return;
-    }
-    player.headless.stepFrames(30);
-    for (auto _ : state) {
-        state.PauseTiming();
-        bench::sweep().run();
-        state.ResumeTiming();
-        player.headless.stepFrames(1);
-    }
-}
-BENCHMARK(BM_FrameWithTheTaskPanelOpen)->Iterations(100)->Unit(benchmark::kMillisecond);
-
-// The floor under any redraw: the least change (the close button shown or hidden) makes the
-// software renderer draw the whole frame again.
-void BM_FrameAfterTheLeastChange(benchmark::State& state) {
+// Frames over the lobby with the task panel open and settled, each after `change`.
+void framesWithTheTaskPanel(benchmark::State& state, const std::function<void(eng::Node& close)>& change) {
     Quiet quiet;
     Player player;
     BasePanel* panel = player.open(TaskPanel::MODULE_PATH, player.taskArgs(), "TaskPanel");
@@ -179,9 +160,20 @@ void BM_FrameAfterTheLeastChange(benchmark::State& state) {
         state.PauseTiming();
         bench::sweep().run();
         state.ResumeTiming();
-        close->setVisible(!close->isVisible());
+        change(*close);
         player.headless.stepFrames(1);
     }
+}
+
+// The floor under the figures above: a frame in which nothing changed.
+void BM_FrameWithTheTaskPanelOpen(benchmark::State& state) {
+    framesWithTheTaskPanel(state, [](eng::Node&) {});
+}
+BENCHMARK(BM_FrameWithTheTaskPanelOpen)->Iterations(100)->Unit(benchmark::kMillisecond);
+
+// A frame after the least change: the close button shown or hidden.
+void BM_FrameAfterTheLeastChange(benchmark::State& state) {
+    framesWithTheTaskPanel(state, [](eng::Node& close) { close.setVisible(!close.isVisible()); });
 }
 BENCHMARK(BM_FrameAfterTheLeastChange)->Iterations(100)->Unit(benchmark::kMillisecond);
 
