@@ -41,6 +41,8 @@
 #include "lobby/views/panel/goldTransfer/GoldTransferPanel.h"
 #include "lobby/views/panel/login/LoginPanel.h"
 #include "lobby/views/panel/login/LoginPhonePanel.h"
+#include "lobby/views/panel/mail/MailDetailPanel.h"
+#include "lobby/views/panel/mail/MailPanel.h"
 #include "lobby/views/panel/mall/MallAttiredDetailPanel.h"
 #include "lobby/views/panel/mall/MallBigDetailPanel.h"
 #include "lobby/views/panel/mall/MallBuyAlert.h"
@@ -60,6 +62,8 @@
 #include "lobby/views/panel/share/SharePanel.h"
 #include "lobby/views/panel/shop/ShopBuyAlert.h"
 #include "lobby/views/panel/shop/ShopPanel.h"
+#include "lobby/views/panel/task/TaskFinishPanel.h"
+#include "lobby/views/panel/task/TaskPanel.h"
 #include "lobby/views/panel/update/UpdatePanel.h"
 #include "lobby/views/scene/GoldLobbyScene.h"
 #include "lobby/views/scene/LobbyScene.h"
@@ -120,6 +124,10 @@ void registerViews() {
     MallVBPanel::registerClass();
     ShopPanel::registerClass();
     ShopBuyAlert::registerClass();
+    TaskPanel::registerClass();
+    TaskFinishPanel::registerClass();
+    MailPanel::registerClass();
+    MailDetailPanel::registerClass();
 }
 
 }  // namespace

@@ -27,6 +27,13 @@ Json task(int id, const char* name, int type, int target, int repetition, Json a
             {"jumpInfo", Json::object()}};
 }
 
+// A task the login itself completes, claimable from the start of the day.
+Json loggedIn(Json task) {
+    task["status"] = kDone;
+    task["current"] = task["target"];
+    return task;
+}
+
 // The task game tag of a wire game key (0 for a game no task names).
 int tagOf(const std::string& game) {
     if (game == "phz" || game == "tosk") return 1;
@@ -60,6 +67,9 @@ Json PeerTaskBook::defaultTasks() {
         task(3, "分享游戏下载链接", kShareType, 1, 1, item(0, 1000), item(0, 2000), {{"4", {{"type", {0}}}}}),
         task(4, "分享战绩到微信", kShareType, 1, 1, item(19, 2), item(19, 4),
              {{"1", {{"type", {1}}}}, {"4", {{"type", {2, 3}}}}, {"5", {{"type", {1}}}}}),
+        loggedIn(task(5, "每日登录", 1, 1, 1,
+                      Json::array({{{"itemId", 19}, {"num", 2}}, {{"itemId", 2623}, {"num", 1}}}), item(19, 4),
+                      Json::object())),
     });
 }
 

@@ -23,7 +23,7 @@ public:
     explicit PeerTaskBook(PeerBag& bag) : bag_(bag) {}
 
     static bool handles(const std::string& path);
-    // The peer's own day of tasks: rounds of Paohuzi, a room of any game, two shares.
+    // The peer's own day of tasks: rounds of Paohuzi, a room of any game, two shares, the login.
     static Json defaultTasks();
     Outcome request(const std::string& guid, const std::string& path, const Json& body, const Json& bagSeed);
     // A room of that game ended after `rounds` rounds with the player in it: its unfinished

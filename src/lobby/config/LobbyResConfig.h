@@ -13,6 +13,8 @@ inline constexpr const char* LOBBY_BOLD_FONT = "";
 inline constexpr const char* COMMON_DEFAULTBOLD_FONT = "";
 inline constexpr const char* LOBBY_GAMES_NAME_PATH = "lobby/gamesName/";
 inline constexpr const char* LOBBY_BACK_MUSIC = "lobby/sound/lobby_bg.mp3";
+// The lobby's sound folder.
+inline constexpr const char* LOBBY_MUSIC_PATH = "lobby/sound/";
 inline constexpr const char* LOBBY_SHARE_IMAGE_NAME = "lobby_share.png";
 // Scheme and host of the download site that share links point to (no trailing "/").
 inline constexpr const char* LOBBY_SHARE_SITE_URL = "https://www.mirowa.example";

@@ -47,6 +47,8 @@ public:
     const LobbyTaskData::Tasks& tasks() const { return _tasks; }
     bool hasAD() const { return hasAD_; }
     std::optional<int> adTaskId() const { return _adTaskId; }
+    // The task game tags whose games are active; the task rows jump by them too.
+    static std::set<int> activeTags();
 
 private:
     void _updateTasks(const Json& tasks);
@@ -61,7 +63,6 @@ private:
     // status; gives the copy (null when the task is no longer in its list).
     LobbyTaskData::Task move(const TaskData& task, const std::function<void(TaskData&)>& change);
     void _playGetAwardAnimation(const Json& awards);
-    static std::set<int> activeTags();
 
     std::unique_ptr<LobbyTaskData> _taskDataObj;
     LobbyTaskData::Tasks _tasks;

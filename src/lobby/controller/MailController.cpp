@@ -127,7 +127,9 @@ void MailController::sortTab(int tab, Tab& list) {
 }
 
 void MailController::stamp(Tab& tab) const {
-    tab.stamp = static_cast<int64_t>(std::time(nullptr));
+    // Strictly increasing: two changes within one second are still two changes, or the screens
+    // that compare stamps would keep rows drawn from the older list.
+    tab.stamp = std::max(static_cast<int64_t>(std::time(nullptr)), tab.stamp + 1);
 }
 
 void MailController::takeFullList(int tab, const Json& reply) {

@@ -33,7 +33,7 @@ TEST_F(PlayerServicesPeerTest, TheDaysTasksAreFetchedCountedAndClaimed) {
     LobbyTaskController& tasks = LobbyTaskController::getInstance();
     tasks.requestGetTasks();
     ASSERT_TRUE(pumpUntil([&] { return tasks.taskData() != nullptr; }));
-    EXPECT_EQ(tasks.tasks().size(), 4u);
+    EXPECT_EQ(tasks.tasks().size(), 5u) << "the peer's day, the login task among them";
     EXPECT_EQ(peer->unansweredCount(), 0);
     // The download link shared to WeChat counts for the share task at once.
     tasks.finishShareTask(1, 6);

@@ -73,7 +73,7 @@ TEST_F(PeerPlayerServicesTest, RoomsAndSharesAdvanceTasksAndClaimsPayOnce) {
     tasks.request("1", "task.setShareTaskStatus", {{"id", 3}, {"status", 0}}, seed);
     tasks.request("1", "task.setShareTaskStatus", {{"id", 3}, {"status", 1}}, seed);
     const Json all = tasks.request("1", "task.takeAwards", nullptr, seed).body["awardResult"];
-    EXPECT_EQ(all.size(), 3u) << "no list: every finished task";
+    EXPECT_EQ(all.size(), 4u) << "no list: every finished task, the day's login among them";
     EXPECT_EQ(bag.count("1", 0, seed), 3000 + 1000);
     const Json again = tasks.request("1", "task.takeAwards", {{"request", {{{"id", 2}}}}}, seed).body["awardResult"];
     EXPECT_EQ(again[0]["errMsg"], "任务未完成") << "repeatable, but not finished again";
