@@ -126,7 +126,8 @@ PeerMatchHost::Outcome PeerMatchHost::joinTable(const std::string& guid, const J
     }
     if (!tables) return refusal(kNoMatch, "暂无牌桌");
     const std::int64_t taken = bag_.change(guid, costItem, -amount, bag);
-    Outcome table = tables(guid, room->value("gameConfig", Json::object()), info, room->value("baseScore", 1));
+    Outcome table = tables(guid, room->value("gameConfig", Json::object()), info, room->value("baseScore", 1),
+                           room->value("tasks", Json()));
     if (table.status != 0) {
         bag_.change(guid, costItem, -taken, bag);
         return table;

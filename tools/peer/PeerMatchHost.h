@@ -33,9 +33,9 @@ public:
         std::vector<PeerPush> pushes;  // sent after the reply
     };
     // Seats the player at a gold table: (guid, the room's game configuration, rateRoomInfo, base
-    // score) -> the room host's reply status and pushes.
-    using TableMaker =
-        std::function<Outcome(const std::string& guid, const Json& config, const Json& rateRoomInfo, int baseScore)>;
+    // score, the room's tasks) -> the room host's reply status and pushes.
+    using TableMaker = std::function<Outcome(const std::string& guid, const Json& config, const Json& rateRoomInfo,
+                                             int baseScore, const Json& tasks)>;
 
     // A host with a bag of its own, or one sharing the server's bag with its other hosts.
     PeerMatchHost() : ownBag_(std::make_unique<PeerBag>()), bag_(*ownBag_) {}

@@ -6,6 +6,8 @@
 #include "match/views/panel/rate/RateMatchWaitPanel.h"
 #include "match/views/panel/rate/RateRecommandPanel.h"
 #include "match/views/panel/rate/RuleMatchStartPanel.h"
+#include "match/views/panel/task/TaskFinishPanel.h"
+#include "match/views/panel/task/TaskPanel.h"
 #include "match/views/panel/timer/TimerMatchAwaitPanel.h"
 #include "match/views/panel/timer/TimerMatchCostHelpPanel.h"
 #include "match/views/panel/timer/TimerMatchMsgBoxPanel.h"
@@ -36,4 +38,6 @@ void match::registerViews() {
     TimerMatchStartTipPanel::registerClass();
     TimerMatchResultPanel::registerClass();
     TimerMatchRecordPanel::registerClass();
+    TaskPanel::registerClass();
+    TaskFinishPanel::registerClass();
 }
