@@ -20,9 +20,7 @@ bool PeerGoldTasks::met(const Json& targets, const PeerRoom& room, const PeerPla
         if (!target.is_object()) return false;
         const std::string type = target.value("type", std::string());
         const int count = target.value("count", 1);
-        const int reached = type == "wins"     ? player.wins + player.selfDrawnWins
-                            : type == "rounds" ? room.round
-                                               : -1;
+        const int reached = type == "wins" ? player.wins + player.selfDrawnWins : type == "rounds" ? room.round : -1;
         if (reached < count) return false;
     }
     return true;

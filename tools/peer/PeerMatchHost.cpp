@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "peer/PeerInput.h"
+#include "peer/PeerRankBoards.h"
 #include "peer/PeerRoomJson.h"
 
 namespace peer {
@@ -58,7 +59,7 @@ PeerMatchHost::Outcome PeerMatchHost::request(const std::string& guid, const std
     }
     if (path == "match.getMatchInfo") return matchInfo(guid, body, matches);
     if (path == "gameDispatcher.joinMatchRoom") return joinTable(guid, body, matches, bag);
-    if (path == "match.getRankInfo") return rankInfo(body, matches);
+    if (path == "match.getRankInfo") return rankInfo(guid, body, matches);
     if (path == "match.getRankHistory") return rankHistory(body, matches);
     return claimAward(guid, body, bag);
 }
@@ -138,15 +139,19 @@ PeerMatchHost::Outcome PeerMatchHost::joinTable(const std::string& guid, const J
     return o;
 }
 
-PeerMatchHost::Outcome PeerMatchHost::rankInfo(const Json& body, const Json& matches) {
-    const std::string game = text(body, "game");
+// The board, and once per player the scenario's `boardAward`, as a server pushes an award won
+// on an earlier board when the player looks at the boards again.
+PeerMatchHost::Outcome PeerMatchHost::rankInfo(const std::string& guid, const Json& body, const Json& matches) {
     const int rankType = body.is_object() ? body.value("rankType", 1) : 1;
-    const Json boards = matches.value("boards", Json::object());
-    const std::string key = game + std::to_string(rankType);
-    Json board = boards.is_object() && boards.contains(key) ? boards[key] : Json{{"rankInfos", Json::array()}};
-    board["game"] = game;
-    board["rankType"] = rankType;
-    return answer(std::move(board));
+    Outcome o = answer(PeerRankBoards::board(matches, text(body, "game"), rankType));
+    const Json award = matches.is_object() ? matches.value("boardAward", Json()) : Json();
+    bool first = false;
+    if (award.is_object()) {
+        std::lock_guard lock(mutex_);
+        first = boardAwarded_.insert(guid).second;
+    }
+    if (first) o.pushes.push_back({guid, "match.rankAwardPush", giveAward(guid, award)});
+    return o;
 }
 
 PeerMatchHost::Outcome PeerMatchHost::rankHistory(const Json& body, const Json& matches) {

@@ -59,7 +59,9 @@ protected:
         return *holder_.get();
     }
     TaskButtonNode* button() { return dynamic_cast<TaskButtonNode*>(tasks().getTaskButton()); }
-    static eng::Node* in(eng::Node* root, const std::string& path) { return root ? root->getChildByPath(path) : nullptr; }
+    static eng::Node* in(eng::Node* root, const std::string& path) {
+        return root ? root->getChildByPath(path) : nullptr;
+    }
     static bool shown(eng::Node* root, const std::string& path) {
         eng::Node* n = in(root, path);
         return n && n->isVisible();
@@ -69,7 +71,8 @@ protected:
         return s && s->isVisible() ? s->getCurrentAnimationName() : std::string();
     }
     static BaseNode* creation() {
-        return dynamic_cast<BaseNode*>(SceneManager::getInstance().getWindNode()->getChildByName("TaskCreateAnimation"));
+        return dynamic_cast<BaseNode*>(
+            SceneManager::getInstance().getWindNode()->getChildByName("TaskCreateAnimation"));
     }
     // A table of this room with a button built for its tasks.
     void seat(const Json& list, bool sync = false) {
@@ -90,9 +93,9 @@ TEST_F(MatchTaskScreensTest, TheButtonShowsStarsOrTheBoxByLevelAndThePopupItsGro
         Json level;
         bool welfare, star2Off, star3Off;
         const char* popupGroup;
-    } cases[] = {{nullptr, false, true, true, "task_layout"}, {1, false, true, true, "task_layout"},
-                 {2, false, false, true, "task_layout"},      {3, false, false, false, "task_layout"},
-                 {4, true, true, true, "task_layout"},        {0, true, true, true, "welfare_task_layout"},
+    } cases[] = {{nullptr, false, true, true, "task_layout"},  {1, false, true, true, "task_layout"},
+                 {2, false, false, true, "task_layout"},       {3, false, false, false, "task_layout"},
+                 {4, true, true, true, "task_layout"},         {0, true, true, true, "welfare_task_layout"},
                  {-1, true, true, true, "welfare_task_layout"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level.dump());
@@ -104,7 +107,8 @@ TEST_F(MatchTaskScreensTest, TheButtonShowsStarsOrTheBoxByLevelAndThePopupItsGro
             EXPECT_EQ(shown(node.layout(), "simple_task/star2_off"), c.star2Off);
             EXPECT_EQ(shown(node.layout(), "simple_task/star3_off"), c.star3Off);
         }
-        EXPECT_EQ(textOf(in(node.layout(), c.welfare ? "welfare_task/task_name" : "simple_task/task_name")), "福利宝箱");
+        EXPECT_EQ(textOf(in(node.layout(), c.welfare ? "welfare_task/task_name" : "simple_task/task_name")),
+                  "福利宝箱");
         EXPECT_STREQ(TaskPanel::groupFor(data.getTaskLevel(1)), c.popupGroup);
     }
     // The button's animations by status.
@@ -271,7 +275,7 @@ TEST_F(MatchTaskScreensTest, RewardsFlyToTheSeatOfTheGameAndTheScreenWidth) {
         const char* game;
         float width, height;
         eng::Vec2 seat;
-    } cases[] = {{"phz", 1334, 750, {-614, -288}},   {"phz", 1624, 750, {-714, -268}},
+    } cases[] = {{"phz", 1334, 750, {-614, -288}},    {"phz", 1624, 750, {-714, -268}},
                  {"vxhzmj", 1624, 750, {-685, -130}}, {"vxhzmj", 1334, 750, {-695, -130}},
                  {"tosk", 1624, 750, {-714, -268}},   {"vxzzmj", 1334, 750, {-614, -288}}};
     for (const Case& c : cases) {

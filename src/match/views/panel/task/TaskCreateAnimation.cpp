@@ -1,7 +1,7 @@
 #include "match/views/panel/task/TaskCreateAnimation.h"
 
-#include "core/manager/AudioManager.h"
 #include "core/ext/NodeEx.h"
+#include "core/manager/AudioManager.h"
 #include "engine/ui/skeleton/SkeletonAnimation.h"
 #include "match/config/MatchEnums.h"
 #include "match/config/ResConfig.h"

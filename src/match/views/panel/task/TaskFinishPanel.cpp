@@ -150,16 +150,17 @@ void TaskFinishPanel::playAnimations(eng::Node& root, eng::Node* anis) {
         const eng::Vec2 place = frame->getPosition();
         frame->setScale(0);
         frame->setPosition(place.x + kEntryOffset.x, place.y + kEntryOffset.y);
-        frame->runAction(eng::Sequence::create(
-            std::make_unique<eng::MoveTo>(kPopSeconds, place),
-            std::make_unique<eng::EaseAction>(std::make_unique<eng::ScaleTo>(kScaleSeconds, 1.f),
-                                              eng::Ease::ElasticOut, kElasticPeriod)));
+        frame->runAction(
+            eng::Sequence::create(std::make_unique<eng::MoveTo>(kPopSeconds, place),
+                                  std::make_unique<eng::EaseAction>(std::make_unique<eng::ScaleTo>(kScaleSeconds, 1.f),
+                                                                    eng::Ease::ElasticOut, kElasticPeriod)));
     }
     NodeEx::performWithDelay(
         *this,
         [this, anis = anis ? anis->getRef() : eng::NodeRef{}] {
             for (std::size_t k = 1; k <= shown_; ++k)
-                if (eng::Node* group = anis.get()) playOnce(group->getChildByName("ani" + std::to_string(k)), kAniScale, 1);
+                if (eng::Node* group = anis.get())
+                    playOnce(group->getChildByName("ani" + std::to_string(k)), kAniScale, 1);
         },
         REWARD_ANI_AT);
     NodeEx::performWithDelay(

@@ -42,8 +42,8 @@ void fillAward(eng::Node& group, int k, const Json& award) {
     const std::string n = std::to_string(k);
     if (eng::Node* holder = MatchViewKit::find(&group, "icon" + n)) {
         holder->removeAllChildren();
-        auto icon = DisplayUtils::getItemIcon(MatchFields::integer(award, "itemId"), eng::Size{TaskPanel::ICON_SIZE,
-                                                                                               TaskPanel::ICON_SIZE});
+        auto icon = DisplayUtils::getItemIcon(MatchFields::integer(award, "itemId"),
+                                              eng::Size{TaskPanel::ICON_SIZE, TaskPanel::ICON_SIZE});
         icon->setPosition(holder->getContentSize().width / 2, holder->getContentSize().height / 2);
         holder->addChild(std::move(icon), 0, "itemIcon");
     }
@@ -63,9 +63,8 @@ TaskPanel::TaskPanel(const Json& args)
 
 void TaskPanel::registerClass() {
     if (ViewRegistry::hasPanel(MODULE_PATH)) return;
-    PanelManager::createPanelClass(MODULE_PATH, [](const Json& args) -> std::unique_ptr<BasePanel> {
-        return std::make_unique<TaskPanel>(args);
-    });
+    PanelManager::createPanelClass(
+        MODULE_PATH, [](const Json& args) -> std::unique_ptr<BasePanel> { return std::make_unique<TaskPanel>(args); });
 }
 
 const char* TaskPanel::groupFor(int level) {
@@ -113,7 +112,8 @@ void TaskPanel::playEntry(eng::Node& group) {
                 destroy();
                 return;
             }
-            shown->runAction(eng::Sequence::create(elasticScale(0), std::make_unique<eng::CallFunc>([this] { destroy(); })));
+            shown->runAction(
+                eng::Sequence::create(elasticScale(0), std::make_unique<eng::CallFunc>([this] { destroy(); })));
         },
         SHOW_SECONDS);
 }
