@@ -97,3 +97,10 @@ void MatchViewKit::richText(eng::Node& holder, eng::Size size, int fontSize, con
     text->setPosition(holder.getContentSize().width / 2, holder.getContentSize().height / 2);
     holder.addChild(std::move(text), 0, "richText");
 }
+
+std::unique_ptr<eng::Label> MatchViewKit::plainLabel(const std::string& text, int fontSize, eng::Color3B colour) {
+    auto label = eng::Label::createWithSystemFont(*eng::Director::getInstance(), text, "", fontSize);
+    label->setColor(colour);
+    label->setAnchorPoint({0, 0.5f});
+    return label;
+}

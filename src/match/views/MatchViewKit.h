@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,6 +44,8 @@ public:
     // The item's name from its known configuration; nothing while it is not known.
     static std::optional<std::string> itemName(int itemId);
 
+    // A label in the common font, anchored at its left middle.
+    static std::unique_ptr<eng::Label> plainLabel(const std::string& text, int fontSize, eng::Color3B colour);
     // Replaces the holder's children by a block of text runs ({str, color}) of that size, centred
     // in the holder.
     static void richText(eng::Node& holder, eng::Size size, int fontSize, const std::string& font,

@@ -79,7 +79,8 @@ TEST_F(RateRankScreensTest, TheEndedTotalBoardShowsNoPlacesAndAnOwnEntryWithoutP
     start();
     openBoard();
     tap("RateRankPanel", "rank_2");
-    ASSERT_TRUE(pumpUntil([this] { return rated().getCurrentBoard() && rated().getCurrentBoard()->getRankType() == 2; }));
+    ASSERT_TRUE(
+        pumpUntil([this] { return rated().getCurrentBoard() && rated().getCurrentBoard()->getRankType() == 2; }));
     advance(0.2);
     EXPECT_EQ(board().getCurrentType(), 2);
     EXPECT_TRUE(board().getList()->getData().empty());
@@ -112,8 +113,8 @@ TEST_F(RateRankScreensTest, AwardTiersTakeTheirLayoutByTheirPlaces) {
         Json ranks;
         int special;
         const char* band;
-    } cases[] = {{{1, 1}, 1, "第1-1名"}, {{3, 3}, 3, "第3-3名"}, {{4, 4}, 0, "第4-4名"},
-                 {{1, 10}, 0, "第1-10名"}, {{2}, 0, ""},        {Json::array({1, 2, 3}), 0, ""}};
+    } cases[] = {{{1, 1}, 1, "第1-1名"},   {{3, 3}, 3, "第3-3名"}, {{4, 4}, 0, "第4-4名"},
+                 {{1, 10}, 0, "第1-10名"}, {{2}, 0, ""},           {Json::array({1, 2, 3}), 0, ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ranks.dump());
         const Json tier{{"ranks", c.ranks}};
@@ -124,7 +125,8 @@ TEST_F(RateRankScreensTest, AwardTiersTakeTheirLayoutByTheirPlaces) {
     openBoard();
     // From the day board's award button: the day tiers, also after a look at the total tab.
     tap("RateRankPanel", "topRight/btn_reward");
-    ASSERT_TRUE(pumpUntil([] { return panel("RankRewardInfoPanel") != nullptr && panel("RankRewardInfoPanel")->isActive(); }));
+    ASSERT_TRUE(
+        pumpUntil([] { return panel("RankRewardInfoPanel") != nullptr && panel("RankRewardInfoPanel")->isActive(); }));
     advance(0.3);
     auto* table = dynamic_cast<RankRewardInfoPanel*>(panel("RankRewardInfoPanel"));
     EXPECT_EQ(table->getCurrentTab(), 1);
@@ -143,9 +145,19 @@ TEST_F(RateRankScreensTest, AwardTiersTakeTheirLayoutByTheirPlaces) {
 TEST_F(RateRankScreensTest, ASixAwardPopupIsClaimedIntoTheBagAndTheBackKeyKeepsItQueued) {
     start();
     setCoins(1000);
+    // The item names the demo world's item service gives.
+    ItemController::getInstance().processItemConfig({{"itemConfList",
+                                                      {{{"itemId", 0}, {"name", "金币"}},
+                                                       {{"itemId", 12291}, {"name", "福卡"}},
+                                                       {{"itemId", 108}, {"name", "V币"}},
+                                                       {{"itemId", 19}, {"name", "元宝"}},
+                                                       {{"itemId", 90}, {"name", "喇叭"}},
+                                                       {{"itemId", 92}, {"name", "体验卡"}}}}},
+                                                    "");
     openBoard(true);
     // The demo world pushes an award on the first look at the boards; outside a game it shows.
-    ASSERT_TRUE(pumpUntil([] { return panel("RankShowRewardPanel") != nullptr && panel("RankShowRewardPanel")->isActive(); }));
+    ASSERT_TRUE(
+        pumpUntil([] { return panel("RankShowRewardPanel") != nullptr && panel("RankShowRewardPanel")->isActive(); }));
     advance(0.5);
     auto* popup = dynamic_cast<RankShowRewardPanel*>(panel("RankShowRewardPanel"));
     ASSERT_NE(popup, nullptr);
@@ -158,6 +170,10 @@ TEST_F(RateRankScreensTest, ASixAwardPopupIsClaimedIntoTheBagAndTheBackKeyKeepsI
     eng::Node* first = popup->getList()->getItemByDataIndex(1);
     ASSERT_NE(fifth, nullptr);
     EXPECT_FLOAT_EQ(fifth->getPositionX(), first->getPositionX());
+    auto* item = dynamic_cast<BaseNode*>(first);
+    EXPECT_EQ(textOf(item->layout()->getChildByName("name")), "金币");
+    EXPECT_EQ(textOf(item->layout()->getChildByName("count")), "2000");
+    EXPECT_NE(item->layout()->getChildByPath("icon/itemIcon"), nullptr);
     shoot("rank_award_popup");
     // The back key closes it unclaimed: the award waits at the front of the queue.
     const std::size_t queued = rated().queuedAwards();
@@ -166,7 +182,8 @@ TEST_F(RateRankScreensTest, ASixAwardPopupIsClaimedIntoTheBagAndTheBackKeyKeepsI
     EXPECT_EQ(rated().queuedAwards(), queued + 1);
     // The next look at the rated lobby shows it again; the claim credits the bag and closes it.
     EventUtils::dispatchEvent(M::MATCH_EVT_ENTER_RATE_MATCH, {{"enter", true}, {"gameId", 1001}});
-    ASSERT_TRUE(pumpUntil([] { return panel("RankShowRewardPanel") != nullptr && panel("RankShowRewardPanel")->isActive(); }));
+    ASSERT_TRUE(
+        pumpUntil([] { return panel("RankShowRewardPanel") != nullptr && panel("RankShowRewardPanel")->isActive(); }));
     advance(0.3);
     tap("RankShowRewardPanel", "btn_ok");
     ASSERT_TRUE(pumpUntil([] { return panel("RankShowRewardPanel") == nullptr; }));
@@ -178,7 +195,8 @@ TEST_F(RateRankScreensTest, TheHistoryListsPastPlaces) {
     start();
     openBoard();
     tap("RateRankPanel", "topRight/btn_history");
-    ASSERT_TRUE(pumpUntil([] { return panel("RateRankRecordPanel") != nullptr && panel("RateRankRecordPanel")->isActive(); }));
+    ASSERT_TRUE(
+        pumpUntil([] { return panel("RateRankRecordPanel") != nullptr && panel("RateRankRecordPanel")->isActive(); }));
     advance(0.3);
     auto* history = dynamic_cast<RateRankRecordPanel*>(panel("RateRankRecordPanel"));
     ASSERT_EQ(history->getList()->getData().size(), 1u);

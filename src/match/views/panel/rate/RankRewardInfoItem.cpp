@@ -25,13 +25,6 @@ const Json& ranksOf(const Json& tier) {
     return MatchFields::list(tier, "ranks");
 }
 
-std::unique_ptr<eng::Label> text(const std::string& s, int size) {
-    auto label = eng::Label::createWithSystemFont(*eng::Director::getInstance(), s, "", size);
-    label->setTextColor({kInk.r, kInk.g, kInk.b, 255});
-    label->setAnchorPoint({0, 0.5f});
-    return label;
-}
-
 }  // namespace
 
 int RankRewardInfoItem::specialPlace(const Json& tier) {
@@ -59,9 +52,16 @@ RankRewardInfoItem::RankRewardInfoItem(const Json& tier)
         if (auto* rank = dynamic_cast<eng::Sprite*>(root->getChildByName("rank")))
             if (auto frame = ResManager::getInstance().loadFrame(RateRankItem::medalFor(place)))
                 rank->setSpriteFrame(std::move(frame));
-        if (auto* back = dynamic_cast<eng::Sprite*>(root->getChildByName("back")))
-            if (auto frame = ResManager::getInstance().loadFrame(base + "rank_reward_back_" + std::to_string(place) + ".png"))
-                back->setSpriteFrame(std::move(frame));
+        if (eng::Node* back = root->getChildByName("back")) {
+            ResManager::SpriteOptions nine;
+            nine.scale9 = true;
+            nine.size = back->getContentSize();
+            auto tinted = ResManager::getInstance().loadSprite(
+                base + "rank_reward_back_" + std::to_string(place) + ".png", std::move(nine));
+            tinted->setPosition(back->getPosition());
+            back->removeFromParent();
+            root->addChild(std::move(tinted), -1, "back");
+        }
     } else {
         MatchViewKit::setText(root, "rank", bandText(tier));
     }
@@ -85,12 +85,13 @@ void RankRewardInfoItem::showAwards(const Json& awards) {
             float width = ICON_SIZE;
             group->addChild(std::move(icon), 0, "icon");
             if (const auto name = MatchViewKit::itemName(id)) {
-                auto label = text(*name, kNameSize);
+                auto label = MatchViewKit::plainLabel(*name, kNameSize, kInk);
                 label->setPosition(width, 0);
                 width += MatchViewKit::shownWidth(*label);
                 group->addChild(std::move(label), 0, "name");
             }
-            auto amount = text(" x" + StringUtil::formatNum(static_cast<double>(MatchViewKit::amountOf(a))), kAmountSize);
+            auto amount = MatchViewKit::plainLabel(
+                " x" + StringUtil::formatNum(static_cast<double>(MatchViewKit::amountOf(a))), kAmountSize, kInk);
             amount->setPosition(width, 0);
             width += MatchViewKit::shownWidth(*amount);
             group->addChild(std::move(amount), 0, "amount");

@@ -56,5 +56,6 @@ void RankRewardInfoPanel::selectTab(int tab) {
     }
     if (!list_) return;
     list_->removeAllItems();
-    for (const Json& tier : tab_ == 1 ? dayAwards_ : allAwards_) list_->pushBackCustomItem(std::make_unique<RankRewardInfoItem>(tier));
+    for (const Json& tier : tab_ == 1 ? dayAwards_ : allAwards_)
+        list_->pushBackCustomItem(std::make_unique<RankRewardInfoItem>(tier));
 }

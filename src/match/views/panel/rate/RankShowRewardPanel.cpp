@@ -65,10 +65,11 @@ void RankShowRewardPanel::showText() {
     // A game without a name of its own is shown by its key.
     const std::string game = MatchEnums::MatchGameName(award_.getGame()).value_or(award_.getGame());
     const bool day = award_.getRankType() == MatchEnums::RateRankType::DAY;
-    const Json place{{"str", std::to_string(award_.getRank())}, {"color", {{"r", kPlace.r}, {"g", kPlace.g}, {"b", kPlace.b}}}};
+    const Json place{{"str", std::to_string(award_.getRank())},
+                     {"color", {{"r", kPlace.r}, {"g", kPlace.g}, {"b", kPlace.b}}}};
     Json runs = Json::array();
-    for (const std::string& text : {game, award_.getTimeDesc(), std::string("的"), std::string(day ? "日榜：" : "总榜："),
-                                    std::string("第")})
+    for (const std::string& text :
+         {game, award_.getTimeDesc(), std::string("的"), std::string(day ? "日榜：" : "总榜："), std::string("第")})
         runs.push_back({{"str", text}});
     runs.push_back(place);
     runs.push_back({{"str", "名"}});
@@ -100,7 +101,8 @@ void RankShowRewardPanel::showAwards() {
         auto* panel = static_cast<RankShowRewardPanel*>(ref.get());
         if (!panel || !panel->list_) return;
         for (std::size_t i = 0; i < ids.size(); ++i)
-            if (auto* item = dynamic_cast<RankShowRewardItem*>(panel->list_->getItemByDataIndex(static_cast<int>(i) + 1)))
+            if (auto* item =
+                    dynamic_cast<RankShowRewardItem*>(panel->list_->getItemByDataIndex(static_cast<int>(i) + 1)))
                 item->showConfig(ids[i]);
     });
 }

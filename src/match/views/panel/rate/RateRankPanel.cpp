@@ -109,9 +109,8 @@ void RateRankPanel::initButtons() {
     eng::Node* root = layout();
     MatchViewKit::onClick(root, "topLeft/back", [this] { destroy(); });
     MatchViewKit::show(root, "topLeft/help", FuncOpenCheck::getInstance().isOpen(FuncOpenCheck::HELP_URL));
-    MatchViewKit::onClick(root, "topLeft/help", [] {
-        DisplayUtils::openRnWebview(std::string(kCustomerSettings.adminWebHost) + HELP_PATH);
-    });
+    MatchViewKit::onClick(root, "topLeft/help",
+                          [] { DisplayUtils::openRnWebview(std::string(kCustomerSettings.adminWebHost) + HELP_PATH); });
     MatchViewKit::onClick(root, "topRight/btn_history", [this] {
         if (RateMatchController* c = RateMatchController::find()) c->sendGetHistory(game_);
     });
@@ -243,12 +242,11 @@ void RateRankPanel::updateInfo(const RateRankData& board) {
         const auto run = [](const std::string& text, const eng::Color3B& c) {
             return Json{{"str", text}, {"color", {{"r", c.r}, {"g", c.g}, {"b", c.b}}}};
         };
-        MatchViewKit::richText(*holder, kInfoSize, kInfoFontSize, "", eng::TextHAlignment::Center,
-                               Json::array({run("前", kPlain), run(std::to_string(board.getRankNum()), kNumber),
-                                            run(day ? "名才可上榜，日游戏局数至少达到" : "名才可上榜，活动期间游戏局数至少达到",
-                                                kPlain),
-                                            run(std::to_string(board.getMinGameCount()), kNumber),
-                                            run("局才可参与排行", kPlain)}));
+        MatchViewKit::richText(
+            *holder, kInfoSize, kInfoFontSize, "", eng::TextHAlignment::Center,
+            Json::array({run("前", kPlain), run(std::to_string(board.getRankNum()), kNumber),
+                         run(day ? "名才可上榜，日游戏局数至少达到" : "名才可上榜，活动期间游戏局数至少达到", kPlain),
+                         run(std::to_string(board.getMinGameCount()), kNumber), run("局才可参与排行", kPlain)}));
     }
     MatchViewKit::setText(layout(), "active_txt", "活动时间：" + board.getActiveTimeDesc());
 }

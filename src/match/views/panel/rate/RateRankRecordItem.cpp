@@ -15,6 +15,7 @@
 namespace {
 
 constexpr int kAmountSize = 24;
+const eng::Color3B kInk{120, 60, 20};
 
 }  // namespace
 
@@ -29,9 +30,10 @@ void RateRankRecordItem::updateData(const RateRecordData& record) {
     MatchViewKit::setText(root, "date", record.getTimeDesc());
     MatchViewKit::setText(root, "rank", std::to_string(record.getRank()));
     const int type = record.getRankType();
-    MatchViewKit::setText(root, "ranktitle", type == MatchEnums::RateRankType::DAY     ? "日榜"
-                                             : type == MatchEnums::RateRankType::TOTAL ? "总榜"
-                                                                                       : "");
+    MatchViewKit::setText(root, "ranktitle",
+                          type == MatchEnums::RateRankType::DAY     ? "日榜"
+                          : type == MatchEnums::RateRankType::TOTAL ? "总榜"
+                                                                    : "");
     const Json& awards = record.getAwards();
     MatchViewKit::show(root, "noReward", awards.empty());
     eng::Node* holder = root->getChildByName("reward");
@@ -43,10 +45,8 @@ void RateRankRecordItem::updateData(const RateRecordData& record) {
         auto icon = DisplayUtils::getItemIcon(MatchFields::integer(a, "itemId", -1), eng::Size{ICON_SIZE, ICON_SIZE});
         icon->setPosition(ICON_SIZE / 2, 0);
         group->addChild(std::move(icon), 0, "icon");
-        auto amount = eng::Label::createWithSystemFont(
-            *eng::Director::getInstance(), "x" + StringUtil::formatNum(static_cast<double>(MatchViewKit::amountOf(a))),
-            "", kAmountSize);
-        amount->setAnchorPoint({0, 0.5f});
+        auto amount = MatchViewKit::plainLabel(
+            "x" + StringUtil::formatNum(static_cast<double>(MatchViewKit::amountOf(a))), kAmountSize, kInk);
         amount->setPosition(ICON_SIZE, 0);
         const float width = ICON_SIZE + MatchViewKit::shownWidth(*amount);
         group->addChild(std::move(amount), 0, "amount");
