@@ -1,9 +1,11 @@
 #include "match/views/MatchViewKit.h"
 
 #include <cmath>
+#include <utility>
 
 #include "common/controller/ItemController.h"
 #include "core/component/RichText.h"
+#include "core/event/EventCallbacks.h"
 #include "core/event/EventUtils.h"
 #include "core/ext/NodeEx.h"
 #include "engine/core/Director.h"
@@ -103,4 +105,14 @@ std::unique_ptr<eng::Label> MatchViewKit::plainLabel(const std::string& text, in
     label->setColor(colour);
     label->setAnchorPoint({0, 0.5f});
     return label;
+}
+
+eng::Vec2 MatchViewKit::pointIn(const Json& args, const char* key) {
+    const Json& point = Record::object(args, key);
+    return {static_cast<float>(Record::number(point, "x")), static_cast<float>(Record::number(point, "y"))};
+}
+
+void MatchViewKit::runCallback(Json& token) {
+    const Json taken = std::exchange(token, nullptr);
+    if (EventCallbacks::getInstance().has(taken)) EventCallbacks::getInstance().call(taken);
 }

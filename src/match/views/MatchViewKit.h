@@ -10,6 +10,7 @@
 #include "core/Json.h"
 #include "core/view/BasePanel.h"
 #include "engine/core/Color3B.h"
+#include "engine/core/Vec2.h"
 #include "engine/draw/TextStyle.h"
 
 namespace eng {
@@ -44,6 +45,10 @@ public:
     // The item's name from its known configuration; nothing while it is not known.
     static std::optional<std::string> itemName(int itemId);
 
+    // The point {x, y} under `key` of a dialog's arguments; (0, 0) when absent.
+    static eng::Vec2 pointIn(const Json& args, const char* key);
+    // Runs, once, the callback a dialog's arguments carried as an EventCallbacks token.
+    static void runCallback(Json& token);
     // A label in the common font, anchored at its left middle.
     static std::unique_ptr<eng::Label> plainLabel(const std::string& text, int fontSize, eng::Color3B colour);
     // Replaces the holder's children by a block of text runs ({str, color}) of that size, centred

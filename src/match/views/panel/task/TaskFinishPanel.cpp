@@ -4,7 +4,6 @@
 
 #include "common/views/AnimationUtils.h"
 #include "common/views/DisplayUtils.h"
-#include "core/event/EventCallbacks.h"
 #include "core/ext/NodeEx.h"
 #include "core/manager/PanelManager.h"
 #include "core/util/ScreenMetrics.h"
@@ -56,8 +55,7 @@ TaskFinishPanel::TaskFinishPanel(const Json& args)
     : BasePanel("TaskFinishPanel", options()),
       data_(Record::field(args, "tasks")),
       game_(Record::text(args, "game")),
-      pos_{static_cast<float>(Record::number(Record::object(args, "pos"), "x")),
-           static_cast<float>(Record::number(Record::object(args, "pos"), "y"))},
+      pos_(MatchViewKit::pointIn(args, "pos")),
       callback_(Record::field(args, "callback")) {}
 
 void TaskFinishPanel::registerClass() {
@@ -188,5 +186,5 @@ void TaskFinishPanel::fly() {
 }
 
 void TaskFinishPanel::onDestroy() {
-    if (EventCallbacks::getInstance().has(callback_)) EventCallbacks::getInstance().call(std::exchange(callback_, {}));
+    MatchViewKit::runCallback(callback_);
 }

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "common/views/DisplayUtils.h"
-#include "core/event/EventCallbacks.h"
 #include "core/ext/NodeEx.h"
 #include "core/manager/PanelManager.h"
 #include "core/util/StringUtil.h"
@@ -57,8 +56,7 @@ TaskPanel::TaskPanel(const Json& args)
     : BasePanel("TaskPanel", options()),
       data_(Record::field(args, "tasks")),
       index_(Record::integer(args, "index", 1)),
-      pos_{static_cast<float>(Record::number(Record::object(args, "pos"), "x")),
-           static_cast<float>(Record::number(Record::object(args, "pos"), "y"))},
+      pos_(MatchViewKit::pointIn(args, "pos")),
       callback_(Record::field(args, "callback")) {}
 
 void TaskPanel::registerClass() {
@@ -120,5 +118,5 @@ void TaskPanel::playEntry(eng::Node& group) {
 
 void TaskPanel::onDestroy() {
     // The request's callback belongs to the popup it opened.
-    if (EventCallbacks::getInstance().has(callback_)) EventCallbacks::getInstance().call(std::exchange(callback_, {}));
+    MatchViewKit::runCallback(callback_);
 }
