@@ -59,8 +59,8 @@ PeerMatchHost::Outcome PeerMatchHost::request(const std::string& guid, const std
     }
     if (path == "match.getMatchInfo") return matchInfo(guid, body, matches);
     if (path == "gameDispatcher.joinMatchRoom") return joinTable(guid, body, matches, bag);
-    if (path == "match.getRankInfo") return rankInfo(guid, body, matches);
-    if (path == "match.getRankHistory") return rankHistory(body, matches);
+    if (path == "match.getRankInfo") return rankInfo(body, matches);
+    if (path == "match.getRankHistory") return rankHistory(guid, body, matches);
     return claimAward(guid, body, bag);
 }
 
@@ -139,25 +139,25 @@ PeerMatchHost::Outcome PeerMatchHost::joinTable(const std::string& guid, const J
     return o;
 }
 
-// The board, and once per player the scenario's `boardAward`, as a server pushes an award won
-// on an earlier board when the player looks at the boards again.
-PeerMatchHost::Outcome PeerMatchHost::rankInfo(const std::string& guid, const Json& body, const Json& matches) {
+PeerMatchHost::Outcome PeerMatchHost::rankInfo(const Json& body, const Json& matches) {
     const int rankType = body.is_object() ? body.value("rankType", 1) : 1;
-    Outcome o = answer(PeerRankBoards::board(matches, text(body, "game"), rankType));
-    const Json award = matches.is_object() ? matches.value("boardAward", Json()) : Json();
+    return answer(PeerRankBoards::board(matches, text(body, "game"), rankType));
+}
+
+// The history, and once per player the scenario's `historyAward`, as a server pushes an award
+// of an ended board when the player looks at the past places.
+PeerMatchHost::Outcome PeerMatchHost::rankHistory(const std::string& guid, const Json& body, const Json& matches) {
+    const Json history = matches.value("history", Json::object());
+    const std::string game = text(body, "game");
+    Outcome o = answer({{"historys", history.is_object() && history.contains(game) ? history[game] : Json::array()}});
+    const Json award = matches.value("historyAward", Json());
     bool first = false;
     if (award.is_object()) {
         std::lock_guard lock(mutex_);
-        first = boardAwarded_.insert(guid).second;
+        first = historyAwarded_.insert(guid).second;
     }
     if (first) o.pushes.push_back({guid, "match.rankAwardPush", giveAward(guid, award)});
     return o;
-}
-
-PeerMatchHost::Outcome PeerMatchHost::rankHistory(const Json& body, const Json& matches) {
-    const Json history = matches.value("history", Json::object());
-    const std::string game = text(body, "game");
-    return answer({{"historys", history.is_object() && history.contains(game) ? history[game] : Json::array()}});
 }
 
 Json PeerMatchHost::giveAward(const std::string& guid, const Json& award) {

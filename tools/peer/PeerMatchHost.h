@@ -17,7 +17,7 @@ namespace peer {
 // The rated (gold) matches of the scenario's "matches" section, paid from the players' bags:
 //   {"matches": {"list": [match records as "match.getMatchInfo" gives them],
 //                "boards": {"phz1": {...leader board...}}, "history": {"phz": [...]},
-//                "boardAward": {...an award pushed on the player's first board request...},
+//                "historyAward": {...an award pushed on the player's first history request...},
 //                "joinStatus": 1111}}
 // Answers the match requests of the players' streams, each for the player its stream logged in
 // as: a body naming another user is refused (1014). A table request checks the player's coins
@@ -65,8 +65,8 @@ private:
 
     Outcome matchInfo(const std::string& guid, const Json& body, const Json& matches);
     Outcome joinTable(const std::string& guid, const Json& body, const Json& matches, const Json& bag);
-    Outcome rankInfo(const std::string& guid, const Json& body, const Json& matches);
-    Outcome rankHistory(const Json& body, const Json& matches);
+    Outcome rankInfo(const Json& body, const Json& matches);
+    Outcome rankHistory(const std::string& guid, const Json& body, const Json& matches);
     Outcome claimAward(const std::string& guid, const Json& body, const Json& bag);
     static const Json* entryFee(const Json& room);
     static bool holds(const Json& room, std::int64_t coins);
@@ -77,7 +77,7 @@ private:
     TableMaker tables_;
     std::mutex mutex_;
     std::map<std::string, Award> awards_;
-    std::set<std::string> boardAwarded_;
+    std::set<std::string> historyAwarded_;
     int nextAward_ = 1;
 };
 

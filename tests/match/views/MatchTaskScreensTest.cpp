@@ -145,6 +145,8 @@ TEST_F(MatchTaskScreensTest, TheTaskDataReadsDefaultsAndTakesOnlyTheOwnPlayerOfT
 
 TEST_F(MatchTaskScreensTest, AWelfareTaskOpensItsBoxAndThePopupWaitsForIt) {
     start();
+    // With effects off no sound reports its end: the animation still goes.
+    AudioManager::setPlayEffect(false);
     seat(Json::array({task(0, 2)}));
     ASSERT_NE(button(), nullptr);
     EXPECT_TRUE(shown(button()->layout(), "welfare_task"));

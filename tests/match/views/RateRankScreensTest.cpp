@@ -21,13 +21,9 @@ namespace M = MatchEventConfig;
 class RateRankScreensTest : public MatchScreensBed {
 protected:
     RateMatchController& rated() { return RateMatchController::getInstance(); }
-    // The board; the award the demo world pushes on the first look at the boards is set aside
-    // unless the test wants it.
-    void openBoard(bool keepAward = false) {
+    void openBoard() {
         EventUtils::dispatchEvent(M::MATCH_EVT_ENTER_RATE_RANK, {{"gameId", 1001}});
         ASSERT_TRUE(pumpUntil([] { return panel("RateRankPanel") != nullptr && panel("RateRankPanel")->isActive(); }));
-        ASSERT_TRUE(pumpUntil([] { return panel("RankShowRewardPanel") != nullptr; }));
-        if (!keepAward) panel("RankShowRewardPanel")->destroy(true);
         advance(0.3);
     }
     RateRankPanel& board() { return *dynamic_cast<RateRankPanel*>(panel("RateRankPanel")); }
@@ -154,8 +150,11 @@ TEST_F(RateRankScreensTest, ASixAwardPopupIsClaimedIntoTheBagAndTheBackKeyKeepsI
                                                        {{"itemId", 90}, {"name", "喇叭"}},
                                                        {{"itemId", 92}, {"name", "体验卡"}}}}},
                                                     "");
-    openBoard(true);
-    // The demo world pushes an award on the first look at the boards; outside a game it shows.
+    openBoard();
+    // The demo world pushes an award on the first look at the past places; outside a game it shows.
+    tap("RateRankPanel", "topRight/btn_history");
+    ASSERT_TRUE(pumpUntil([] { return panel("RateRankRecordPanel") != nullptr; }));
+    panel("RateRankRecordPanel")->destroy(true);
     ASSERT_TRUE(
         pumpUntil([] { return panel("RankShowRewardPanel") != nullptr && panel("RankShowRewardPanel")->isActive(); }));
     advance(0.5);
@@ -198,6 +197,10 @@ TEST_F(RateRankScreensTest, TheHistoryListsPastPlaces) {
     ASSERT_TRUE(
         pumpUntil([] { return panel("RateRankRecordPanel") != nullptr && panel("RateRankRecordPanel")->isActive(); }));
     advance(0.3);
+    // The award the demo world pushes with the first history is not this test's.
+    ASSERT_TRUE(pumpUntil([] { return panel("RankShowRewardPanel") != nullptr; }));
+    panel("RankShowRewardPanel")->destroy(true);
+    advance(0.2);
     auto* history = dynamic_cast<RateRankRecordPanel*>(panel("RateRankRecordPanel"));
     ASSERT_EQ(history->getList()->getData().size(), 1u);
     EXPECT_TRUE(shown("RateRankRecordPanel", "titles"));
