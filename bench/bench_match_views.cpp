@@ -1,6 +1,7 @@
 // The match screens' hot paths, pictures loaded before the timed loop: the rated lobby of 24
 // rooms built (layout, three pages of tiles), a hall of 30 entries and 5 banners redrawn on the
-// player-count event, and the final record node drawn into the share picture file.
+// player-count event, the final record node drawn into the share picture file, the task data
+// taken from a 3-player room.make, and a leader board of 100 places redrawn with its frame.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -8,19 +9,28 @@
 #include <string>
 
 #include "CacheSweep.h"
+#include "LobbyOnStream.h"
+#include "Quiet.h"
+#include "common/controller/LoginController.h"
 #include "config/AppConfig.h"
+#include "core/component/AsynListView.h"
 #include "core/event/EventUtils.h"
 #include "core/gui/CreatorLoader.h"
+#include "core/manager/PanelManager.h"
 #include "core/manager/ResManager.h"
 #include "core/manager/SceneManager.h"
 #include "engine/services/FileUtils.h"
 #include "engine/ui/PageView.h"
 #include "lobby/controller/ShareController.h"
+#include "match/controller/MatchTaskController.h"
+#include "match/controller/RateMatchController.h"
 #include "match/controller/TimerMatchController.h"
 #include "match/model/rate/RateMatchData.h"
+#include "match/model/task/MatchTaskData.h"
 #include "match/model/timer/TimerMatchLobbyData.h"
 #include "match/run.h"
 #include "match/views/panel/rate/RateMatchPanel.h"
+#include "match/views/panel/rate/RateRankPanel.h"
 #include "match/views/panel/timer/TimerMatchSelectedPanel.h"
 #include "names/MatchEventConfig.h"
 #include "support/engine/HeadlessDirector.h"
@@ -151,6 +161,110 @@ void BM_RecordNodeDrawnIntoTheSharePicture(benchmark::State& state) {
     state.SetLabel("goal: under 30 ms");
 }
 BENCHMARK(BM_RecordNodeDrawnIntoTheSharePicture)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The lobby on its stream with the match module, logged in as one player.
+struct LoggedIn : bench::LobbyOnStream {
+    static constexpr const char* kGuid = "100234-3";
+    LoggedIn() {
+        match::run();
+        // The login reply as the token login's handler takes it.
+        LoginController::getInstance().processAuthToken(
+            {{"result", 0}, {"userInfo", {{"guid", kGuid}, {"nickName", "robot7"}}}, {"token", "t"}});
+        headless.stepFrames(3, eng::Director::kFrameInterval);
+    }
+};
+
+// A room.make of a rated table: three seats with their hands, desks and decisions, the own one
+// with five tasks of five awards.
+Json roomMake(int code) {
+    Json players = Json::array();
+    for (int seat = 0; seat < 3; ++seat) {
+        Json tasks = Json::array();
+        for (int t = 0; t < 5; ++t) {
+            Json awards = Json::array();
+            for (int a = 0; a < 5; ++a) awards.push_back({{"itemId", a}, {"num", 100 * (a + 1)}});
+            tasks.push_back({{"name", "任务" + std::to_string(t)},
+                             {"level", t % 4},
+                             {"awards", awards},
+                             {"targets", {{{"type", "rounds"}, {"count", 3}}}},
+                             {"done", false}});
+        }
+        Json cards = Json::array();
+        for (int c = 0; c < 20; ++c) cards.push_back(c % 20 + 1);
+        Json desk = Json::array();
+        for (int g = 0; g < 6; ++g) desk.push_back({{"actionId", g}, {"cards", {g + 1, g + 1, g + 11}}});
+        players.push_back({{"guid", seat == 2 ? Json(LoggedIn::kGuid) : Json(900000 + seat)},
+                           {"nickname", "玩家" + std::to_string(seat)},
+                           {"cards", cards},
+                           {"fixedDecisions", desk},
+                           {"decisions", desk},
+                           {"tasks", seat == 2 ? tasks : Json::array()}});
+    }
+    return {{"room",
+             {{"code", code}, {"type", 4}, {"config", {{"game", "phz"}, {"maxPlayers", 3}}}, {"players", players}}}};
+}
+
+void BM_UpdateTaskOnAThreePlayerRoomMake(benchmark::State& state) {
+    bench::Quiet quiet;
+    LoggedIn lobby;
+    MatchTaskController& tasks = MatchTaskController::getInstance();
+    const Json make = roomMake(123456);
+    tasks.processGetTaskReply(make);
+    if (!tasks.getTaskData() || tasks.getTaskData()->getTasksNum() != 5) state.SkipWithError("no own tasks taken");
+    for (auto _ : state) tasks.updateTask(make);
+    benchmark::DoNotOptimize(tasks.getTaskData());
+    state.SetLabel("goal: under 10 us");
+}
+BENCHMARK(BM_UpdateTaskOnAThreePlayerRoomMake)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+
+Json hundredPlaces() {
+    Json rows = Json::array();
+    for (int place = 1; place <= 100; ++place)
+        rows.push_back({{"rankInfo",
+                         {{"nickName", "牌友" + std::to_string(place)},
+                          {"abilityScore", 3000 - place * 10},
+                          {"rank", place},
+                          {"location", "长沙 岳麓区"}}},
+                        {"cardsInfo", place % 5 ? "{}" : "{bad"}});
+    return {{"statusCode", 0},
+            {"game", "phz"},
+            {"rankType", 1},
+            {"rankNum", 100},
+            {"minGameCount", 5},
+            {"startTime", 1780000000000},
+            {"endTime", kOpenUntilMs},
+            {"rankInfos", rows},
+            {"selfRankInfo",
+             {{"nickName", "robot7"},
+              {"abilityScore", 900},
+              {"rank", 12},
+              {"gameCount", 8},
+              {"maxAbilityScore", 950},
+              {"cardsInfo", "{bad"}}}};
+}
+
+void BM_HundredPlaceBoardRedrawn(benchmark::State& state) {
+    bench::Quiet quiet;
+    LoggedIn lobby;
+    RateMatchController& rated = RateMatchController::getInstance();
+    rated.processRateRankData(hundredPlaces());
+    BasePanel* board = PanelManager::getInstance().createPanel(RateRankPanel::MODULE_PATH, {}, false, false,
+                                                               {{"game", "phz"}, {"rankType", 1}, {"gameKey", "phz"}});
+    lobby.headless.stepFrames(5, eng::Director::kFrameInterval);
+    auto* panel = dynamic_cast<RateRankPanel*>(board);
+    if (!panel || !panel->getList() || panel->getList()->getData().size() != 100) state.SkipWithError("no board");
+    bench::CacheSweep sweep;
+    for (auto _ : state) {
+        state.PauseTiming();
+        sweep.run();
+        state.ResumeTiming();
+        // Every board the controller announces redraws the open one; the frame draws it.
+        EventUtils::dispatchEvent(MatchEventConfig::RATE_RANK_DATE_UPDATE, {{"game", "phz"}, {"rankType", 1}});
+        lobby.headless.stepFrames(1, 0.f);
+    }
+    state.SetLabel("goal: under 3 ms");
+}
+BENCHMARK(BM_HundredPlaceBoardRedrawn)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 }  // namespace
 

@@ -6,6 +6,8 @@
 #include "core/Global.h"
 #include "core/event/EventCallbacks.h"
 #include "core/event/EventUtils.h"
+#include "core/manager/SceneManager.h"
+#include "core/view/BaseScene.h"
 #include "match/controller/MatchTaskController.h"
 #include "match/controller/RateMatchController.h"
 #include "match/controller/TimerMatchController.h"
@@ -86,14 +88,27 @@ std::vector<EventListener> rateRoutes() {
     };
 }
 
-// The tasks are not run yet: the event is logged, and a callback it carries runs at once so a
-// table that waits for it goes on.
-EventListener taskRoute(const char* name, const char* operation, const char* required = nullptr) {
-    return route(name, [operation, required](const Json& p) {
-        if (required && !Record::find(p, required)) return;
-        MatchTaskController::getInstance().notHandled(operation, p);
-        if (auto callback = callbackOf(p)) callback();
-    });
+MatchTaskController& tasks() {
+    return MatchTaskController::getInstance();
+}
+
+std::vector<EventListener> taskRoutes() {
+    return {
+        route(M::MATCH_EVT_DISPLAY_TASK, [](const Json& p) { tasks().displayTaskInfo(callbackOf(p)); }),
+        route(M::MATCH_EVT_IS_TASK_FINISH, [](const Json& p) { tasks().finishTask(callbackOf(p)); }),
+        // The holder comes as its path from the running scene; one that finds nothing was freed.
+        route(M::MATCH_CREATE_TASK_BUTTON,
+              [](const Json& p) {
+                  const std::string path = Record::text(p, "parent");
+                  BaseScene* scene = SceneManager::getInstance().getRunScene();
+                  eng::Node* holder = scene && !path.empty() ? scene->getChildByPath(path) : nullptr;
+                  if (holder) tasks().getTaskNode(*holder);
+              }),
+        route(M::MATCH_OPEN_TASK_BTN_ANIMATION,
+              [](const Json& p) {
+                  if (Record::find(p, "status")) tasks().openAnimation(Record::integer(p, "status"));
+              }),
+    };
 }
 
 // The timed-match routes log a payload without its field under "MatchEvent-" and the name.
@@ -142,10 +157,7 @@ std::vector<EventListener> timerRoutes() {
 
 void MatchEventRegister::registerListeners() {
     std::vector<EventListener> listeners = rateRoutes();
-    listeners.push_back(taskRoute(M::MATCH_EVT_DISPLAY_TASK, "displayTaskInfo"));
-    listeners.push_back(taskRoute(M::MATCH_EVT_IS_TASK_FINISH, "finishTask"));
-    listeners.push_back(taskRoute(M::MATCH_CREATE_TASK_BUTTON, "getTaskNode", "parent"));
-    listeners.push_back(taskRoute(M::MATCH_OPEN_TASK_BTN_ANIMATION, "openAnimation", "status"));
+    for (EventListener& l : taskRoutes()) listeners.push_back(std::move(l));
     for (EventListener& l : timerRoutes()) listeners.push_back(std::move(l));
     EventUtils::registeAllListeners(TAG, std::move(listeners));
 }

@@ -261,7 +261,7 @@ TEST_F(RateMatchStreamTest, BoardsComeFromTheCacheForSixtySeconds) {
     rated().openRateRankPanel(1001);
     ASSERT_TRUE(pumpUntil([this] { return !openedAs("RateRankPanel").empty(); }));
     ASSERT_NE(rated().getCurrentBoard(), nullptr);
-    EXPECT_EQ(rated().getCurrentBoard()->getRankList().size(), 2u);
+    EXPECT_EQ(rated().getCurrentBoard()->getRankList().size(), 100u) << "the demo board lists its hundred places";
     EXPECT_FALSE(rated().showRankRed(1001)) << "opened today";
     ASSERT_EQ(receivedOn("match.getRankInfo").size(), 1u);
 

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "peer/PeerInput.h"
+#include "peer/PeerRankBoards.h"
 #include "peer/PeerRoomJson.h"
 
 namespace peer {
@@ -59,7 +60,7 @@ PeerMatchHost::Outcome PeerMatchHost::request(const std::string& guid, const std
     if (path == "match.getMatchInfo") return matchInfo(guid, body, matches);
     if (path == "gameDispatcher.joinMatchRoom") return joinTable(guid, body, matches, bag);
     if (path == "match.getRankInfo") return rankInfo(body, matches);
-    if (path == "match.getRankHistory") return rankHistory(body, matches);
+    if (path == "match.getRankHistory") return rankHistory(guid, body, matches);
     return claimAward(guid, body, bag);
 }
 
@@ -126,7 +127,8 @@ PeerMatchHost::Outcome PeerMatchHost::joinTable(const std::string& guid, const J
     }
     if (!tables) return refusal(kNoMatch, "暂无牌桌");
     const std::int64_t taken = bag_.change(guid, costItem, -amount, bag);
-    Outcome table = tables(guid, room->value("gameConfig", Json::object()), info, room->value("baseScore", 1));
+    Outcome table = tables(guid, room->value("gameConfig", Json::object()), info, room->value("baseScore", 1),
+                           room->value("tasks", Json()));
     if (table.status != 0) {
         bag_.change(guid, costItem, -taken, bag);
         return table;
@@ -138,20 +140,24 @@ PeerMatchHost::Outcome PeerMatchHost::joinTable(const std::string& guid, const J
 }
 
 PeerMatchHost::Outcome PeerMatchHost::rankInfo(const Json& body, const Json& matches) {
-    const std::string game = text(body, "game");
     const int rankType = body.is_object() ? body.value("rankType", 1) : 1;
-    const Json boards = matches.value("boards", Json::object());
-    const std::string key = game + std::to_string(rankType);
-    Json board = boards.is_object() && boards.contains(key) ? boards[key] : Json{{"rankInfos", Json::array()}};
-    board["game"] = game;
-    board["rankType"] = rankType;
-    return answer(std::move(board));
+    return answer(PeerRankBoards::board(matches, text(body, "game"), rankType));
 }
 
-PeerMatchHost::Outcome PeerMatchHost::rankHistory(const Json& body, const Json& matches) {
+// The history, and once per player the scenario's `historyAward`, as a server pushes an award
+// of an ended board when the player looks at the past places.
+PeerMatchHost::Outcome PeerMatchHost::rankHistory(const std::string& guid, const Json& body, const Json& matches) {
     const Json history = matches.value("history", Json::object());
     const std::string game = text(body, "game");
-    return answer({{"historys", history.is_object() && history.contains(game) ? history[game] : Json::array()}});
+    Outcome o = answer({{"historys", history.is_object() && history.contains(game) ? history[game] : Json::array()}});
+    const Json award = matches.value("historyAward", Json());
+    bool first = false;
+    if (award.is_object()) {
+        std::lock_guard lock(mutex_);
+        first = historyAwarded_.insert(guid).second;
+    }
+    if (first) o.pushes.push_back({guid, "match.rankAwardPush", giveAward(guid, award)});
+    return o;
 }
 
 Json PeerMatchHost::giveAward(const std::string& guid, const Json& award) {

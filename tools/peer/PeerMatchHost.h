@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ namespace peer {
 // The rated (gold) matches of the scenario's "matches" section, paid from the players' bags:
 //   {"matches": {"list": [match records as "match.getMatchInfo" gives them],
 //                "boards": {"phz1": {...leader board...}}, "history": {"phz": [...]},
+//                "historyAward": {...an award pushed on the player's first history request...},
 //                "joinStatus": 1111}}
 // Answers the match requests of the players' streams, each for the player its stream logged in
 // as: a body naming another user is refused (1014). A table request checks the player's coins
@@ -33,9 +35,9 @@ public:
         std::vector<PeerPush> pushes;  // sent after the reply
     };
     // Seats the player at a gold table: (guid, the room's game configuration, rateRoomInfo, base
-    // score) -> the room host's reply status and pushes.
-    using TableMaker =
-        std::function<Outcome(const std::string& guid, const Json& config, const Json& rateRoomInfo, int baseScore)>;
+    // score, the room's tasks) -> the room host's reply status and pushes.
+    using TableMaker = std::function<Outcome(const std::string& guid, const Json& config, const Json& rateRoomInfo,
+                                             int baseScore, const Json& tasks)>;
 
     // A host with a bag of its own, or one sharing the server's bag with its other hosts.
     PeerMatchHost() : ownBag_(std::make_unique<PeerBag>()), bag_(*ownBag_) {}
@@ -64,7 +66,7 @@ private:
     Outcome matchInfo(const std::string& guid, const Json& body, const Json& matches);
     Outcome joinTable(const std::string& guid, const Json& body, const Json& matches, const Json& bag);
     Outcome rankInfo(const Json& body, const Json& matches);
-    Outcome rankHistory(const Json& body, const Json& matches);
+    Outcome rankHistory(const std::string& guid, const Json& body, const Json& matches);
     Outcome claimAward(const std::string& guid, const Json& body, const Json& bag);
     static const Json* entryFee(const Json& room);
     static bool holds(const Json& room, std::int64_t coins);
@@ -75,6 +77,7 @@ private:
     TableMaker tables_;
     std::mutex mutex_;
     std::map<std::string, Award> awards_;
+    std::set<std::string> historyAwarded_;
     int nextAward_ = 1;
 };
 

@@ -76,6 +76,7 @@ struct PeerPlayer {
     Json location = {{"city", ""}, {"district", ""}};
     int wins = 0, selfDrawnWins = 0, gaveWins = 0;
     std::map<std::string, int> patterns;  // scoring patterns scored, by name
+    Json tasks;                           // a gold table's tasks for this player; null for none
 };
 
 struct PeerVote {

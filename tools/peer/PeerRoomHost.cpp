@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "peer/PeerDeck.h"
+#include "peer/PeerGoldTasks.h"
 #include "peer/PeerInput.h"
 #include "peer/PeerRecordQuery.h"
 #include "peer/PeerRobot.h"
@@ -334,7 +335,7 @@ PeerRoomHost::Reply PeerRoomHost::create(const std::string& guid, const Json& bo
 }
 
 PeerRoomHost::Outcome PeerRoomHost::createMatchRoom(const std::string& guid, const Json& config,
-                                                    const Json& rateRoomInfo, int baseScore) {
+                                                    const Json& rateRoomInfo, int baseScore, const Json& tasks) {
     std::lock_guard lock(mutex_);
     out_.clear();
     Json body{{"config", config.is_object() ? config : Json::object()}};
@@ -346,6 +347,7 @@ PeerRoomHost::Outcome PeerRoomHost::createMatchRoom(const std::string& guid, con
         room.rateRoomInfo = rateRoomInfo;
         // A gold table starts as soon as it is full: nobody readies at it.
         room.players.at(guid).ready = true;
+        room.players.at(guid).tasks = PeerGoldTasks::start(tasks);
     });
     o.pushes = std::exchange(out_, {});
     return o;
@@ -887,6 +889,7 @@ void PeerRoomHost::closeRound(PeerRoom& room) {
     PeerRound& r = *room.current;
     const bool last = room.round >= room.totalRound;
     const Json finishInfo = PeerSettlement::finishInfo(room, r, clock_.nowMs());
+    PeerGoldTasks::roundEnded(room);
     room.dealerSeat = r.result().winner >= 0 ? r.result().winner : (room.dealerSeat + 1) % r.seatCount();
     if (last) {
         endRoom(room, PeerCodes::kBigResult, finishInfo);

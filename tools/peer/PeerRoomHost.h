@@ -56,7 +56,9 @@ public:
     // A rated match's gold table: one game at the match room's base score, the player seated and
     // ready, robots in the other seats as for a private room. Its end ("room.finish") carries
     // each player's coin change from the gold settlement.
-    Outcome createMatchRoom(const std::string& guid, const Json& config, const Json& rateRoomInfo, int baseScore);
+    // `tasks`: the rated room's tasks for the player (PeerGoldTasks), null for none.
+    Outcome createMatchRoom(const std::string& guid, const Json& config, const Json& rateRoomInfo, int baseScore,
+                            const Json& tasks = nullptr);
     // The coin changes of a gold table that ended: `finalInfo.rateInfos`, one per human seat,
     // and the pushes the changes cause. It runs under the host's lock and must not call back
     // into the host.

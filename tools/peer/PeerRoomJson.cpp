@@ -101,6 +101,8 @@ Json PeerRoomJson::player(const PeerRoom& room, const PeerPlayer& p, const std::
               {"cards", Json::array()},
               {"decisions", Json::array()},
               {"fixedDecisions", Json::array()}};
+    // A player's tasks are the player's own.
+    if (!p.tasks.is_null() && p.guid == viewer) j["tasks"] = p.tasks;
     const int seat = room.seatOf(p.guid);
     if (!room.current || seat < 0) return j;
     const PeerRound& r = *room.current;

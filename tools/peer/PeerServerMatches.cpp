@@ -11,10 +11,11 @@ namespace peer {
 void PeerServer::connectGoldTables() {
     rooms_->setGoldSettle(
         [this](const PeerRoom& room, std::vector<PeerPush>& pushes) { return matches_.settle(room, pushes); });
-    matches_.setTables([this](const std::string& guid, const Json& config, const Json& info, int baseScore) {
-        PeerRoomHost::Outcome made = rooms_->createMatchRoom(guid, config, info, baseScore);
-        return PeerMatchHost::Outcome{made.reply.status, std::move(made.reply.body), std::move(made.pushes)};
-    });
+    matches_.setTables(
+        [this](const std::string& guid, const Json& config, const Json& info, int baseScore, const Json& tasks) {
+            PeerRoomHost::Outcome made = rooms_->createMatchRoom(guid, config, info, baseScore, tasks);
+            return PeerMatchHost::Outcome{made.reply.status, std::move(made.reply.body), std::move(made.pushes)};
+        });
     // A timed table is a room of the room host too; its end tells the timed match of the seats.
     rooms_->setTimedFinish(
         [this](const PeerRoom& room, std::vector<PeerPush>&) { return matches_.timed().tableEnded(room); });

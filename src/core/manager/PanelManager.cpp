@@ -33,9 +33,8 @@ BasePanel* PanelManager::createPanel(const std::string& modulePath, PanelCallbac
         return nullptr;
     }
     const std::string clsName = ViewRegistry::className(modulePath);
-    BasePanel* found = getPanel(clsName);
     // One already leaving the screen is not handed out: the ask gets a panel of its own.
-    if (found && found->isClosing()) found = nullptr;
+    BasePanel* found = heldPanel(modulePath);
     if (found && !forceNew) {
         if (backupMap_.count(clsName)) {
             printLog("PanelManager",
@@ -62,6 +61,11 @@ BasePanel* PanelManager::createPanel(const std::string& modulePath, PanelCallbac
         if (callback) tryCall(callback, panel);
     }
     return &panel;
+}
+
+BasePanel* PanelManager::heldPanel(const std::string& modulePath) const {
+    BasePanel* found = getPanel(ViewRegistry::className(modulePath));
+    return found && !found->isClosing() ? found : nullptr;
 }
 
 void PanelManager::holdPanel(std::unique_ptr<BasePanel> panel) {

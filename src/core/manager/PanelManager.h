@@ -44,6 +44,11 @@ public:
     // one is built. Gives the panel (nullptr for an unknown path).
     BasePanel* createPanel(const std::string& modulePath, PanelCallback callback = {}, bool asyn = true,
                            bool forceNew = false, const Json& args = nullptr);
+    // The open panel that holds the class name of `modulePath`, whatever module registered it
+    // (panels are found by class name, so two areas' classes of one name share one place);
+    // a panel already closing holds it no more. Also while it still loads: it is registered
+    // from its construction.
+    BasePanel* heldPanel(const std::string& modulePath) const;
     // The panel of that index in the stack map, else in the backup, else nullptr.
     BasePanel* getPanel(const std::string& index) const;
     int getPanelIndex() const { return panelNumber_; }

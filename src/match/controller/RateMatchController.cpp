@@ -24,6 +24,7 @@
 #include "match/model/base/GetMatchInfoRequestData.h"
 #include "match/model/base/MatchDates.h"
 #include "match/model/base/MatchFields.h"
+#include "match/views/panel/rate/RankShowRewardPanel.h"
 #include "names/LobbyEventConfig.h"
 #include "names/MatchEventConfig.h"
 #include "platform/PlatformConfig.h"
@@ -381,8 +382,15 @@ void RateMatchController::processGetRankReward(const Json& reply) {
     const std::string msg = MatchFields::text(reply, "msg");
     if (!msg.empty()) DisplayUtils::showToast(msg);
     if (MatchFields::integer(reply, "statusCode", -1) != 0) return;
+    if (auto* shown = dynamic_cast<RankShowRewardPanel*>(PanelManager::getInstance().getPanel("RankShowRewardPanel")))
+        shown->markClaimed();
     PanelManager::getInstance().closePanel("RankShowRewardPanel");
     checkReward();
+}
+
+void RateMatchController::requeueAward(const RateRankGetRewardData& award) {
+    // Its id stays known, so a push of the same award still shows once.
+    awards_.push_front(award);
 }
 
 // --- history ---

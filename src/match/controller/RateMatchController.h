@@ -59,6 +59,8 @@ public:
     void sendGetHistory(const std::string& gameKey);
     void openRewardInfoPanel(const RateRankData& board);
     void sendGetRankReward(const RateRankGetRewardData& award);
+    // An award popup closed without its claim: the award is first in the queue again.
+    void requeueAward(const RateRankGetRewardData& award);
 
     // Handlers of the group "match".
     void processRateRankData(const Json& reply);

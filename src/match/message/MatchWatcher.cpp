@@ -35,18 +35,30 @@ Handler rated(void (RateMatchController::*method)(const Json&)) {
     };
 }
 
-// The tasks are not run yet: a room push is logged as not handled by the task controller, then
-// handed to the timed matches, which follow every room.
-Handler roomPush(const char* task, void (TimerMatchController::*timer)(const Json&) = nullptr) {
+// A room push gives the task controller its tasks first, then the timed matches, which follow
+// every room.
+Handler roomPush(void (*task)(const Json&), void (TimerMatchController::*timer)(const Json&) = nullptr) {
     return [task, timer](int, const Json& reply, const Json&, const std::string&) {
-        MatchTaskController::getInstance().notHandled(task, reply);
+        task(reply);
         if (timer) (TimerMatchController::getInstance().*timer)(reply);
     };
 }
 
+void roomInit(const Json& body) {
+    MatchTaskController::getInstance().processGetTaskReply(body);
+}
+
+void roomSync(const Json& body) {
+    MatchTaskController::getInstance().processGetTaskReply(body, true);
+}
+
+void roomUpdate(const Json& body) {
+    MatchTaskController::getInstance().updateTask(body);
+}
+
 Handler finishPush() {
     return [](int, const Json& reply, const Json&, const std::string&) {
-        MatchTaskController::getInstance().notHandled("updateTask", reply);
+        MatchTaskController::getInstance().updateTask(reply);
         TimerMatchController::getInstance().processRoomFinish(reply);
     };
 }
@@ -74,10 +86,10 @@ const std::vector<Row>& rows() {
         {&G::match_rankAwardPush, rated(&RateMatchController::processRateRankReward)},
         {&G::match_getRankAward, rated(&RateMatchController::processGetRankReward)},
         {&G::match_getRankHistory, rated(&RateMatchController::processHistory)},
-        {&G::room_init, roomPush("processGetTaskReply", &TimerMatchController::processRoomInit)},
-        {&G::room_sync, roomPush("processGetTaskReply", &TimerMatchController::processRoomSync)},
-        {&G::room_observe, roomPush("updateTask")},
-        {&G::room_make, roomPush("updateTask")},
+        {&G::room_init, roomPush(&roomInit, &TimerMatchController::processRoomInit)},
+        {&G::room_sync, roomPush(&roomSync, &TimerMatchController::processRoomSync)},
+        {&G::room_observe, roomPush(&roomUpdate)},
+        {&G::room_make, roomPush(&roomUpdate)},
         {&G::room_finish, finishPush()},
         {&G::ui_getMatchHall, paired(&D::processGetMatchHallInfo)},
         {&G::match_getMatchRoomDataExtends, {}, taken(&D::processGetMatchRoomDataExtends)},

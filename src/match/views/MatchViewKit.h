@@ -1,11 +1,17 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/Json.h"
 #include "core/view/BasePanel.h"
+#include "engine/core/Color3B.h"
+#include "engine/core/Vec2.h"
+#include "engine/draw/TextStyle.h"
 
 namespace eng {
 class Label;
@@ -33,6 +39,22 @@ public:
     static void sideBySide(const std::vector<eng::Node*>& nodes, float gap);
     // The width a node shows: its content size times its scale.
     static float shownWidth(const eng::Node& node);
+
+    // The amount of an item record: its `num`, else its `amount` (award tiers carry that), else 0.
+    static int64_t amountOf(const Json& award);
+    // The item's name from its known configuration; nothing while it is not known.
+    static std::optional<std::string> itemName(int itemId);
+
+    // The point {x, y} under `key` of a dialog's arguments; (0, 0) when absent.
+    static eng::Vec2 pointIn(const Json& args, const char* key);
+    // Runs, once, the callback a dialog's arguments carried as an EventCallbacks token.
+    static void runCallback(Json& token);
+    // A label in the common font, anchored at its left middle.
+    static std::unique_ptr<eng::Label> plainLabel(const std::string& text, int fontSize, eng::Color3B colour);
+    // Replaces the holder's children by a block of text runs ({str, color}) of that size, centred
+    // in the holder.
+    static void richText(eng::Node& holder, eng::Size size, int fontSize, const std::string& font,
+                         eng::TextHAlignment align, const Json& runs, eng::Color3B base = {255, 255, 255});
 
     // Raises `name` with `data` on the event bus.
     static void raise(const char* name, Json data = nullptr);

@@ -1,11 +1,17 @@
 #include "match/views/MatchViews.h"
 
+#include "match/views/panel/rate/RankRewardInfoPanel.h"
+#include "match/views/panel/rate/RankShowRewardPanel.h"
 #include "match/views/panel/rate/RateMatchPanel.h"
 #include "match/views/panel/rate/RateMatchRulePanel.h"
 #include "match/views/panel/rate/RateMatchSignUpCostPanel.h"
 #include "match/views/panel/rate/RateMatchWaitPanel.h"
+#include "match/views/panel/rate/RateRankPanel.h"
+#include "match/views/panel/rate/RateRankRecordPanel.h"
 #include "match/views/panel/rate/RateRecommandPanel.h"
 #include "match/views/panel/rate/RuleMatchStartPanel.h"
+#include "match/views/panel/task/TaskFinishPanel.h"
+#include "match/views/panel/task/TaskPanel.h"
 #include "match/views/panel/timer/TimerMatchAwaitPanel.h"
 #include "match/views/panel/timer/TimerMatchCostHelpPanel.h"
 #include "match/views/panel/timer/TimerMatchMsgBoxPanel.h"
@@ -36,4 +42,10 @@ void match::registerViews() {
     TimerMatchStartTipPanel::registerClass();
     TimerMatchResultPanel::registerClass();
     TimerMatchRecordPanel::registerClass();
+    RateRankPanel::registerClass();
+    RankRewardInfoPanel::registerClass();
+    RankShowRewardPanel::registerClass();
+    RateRankRecordPanel::registerClass();
+    TaskPanel::registerClass();
+    TaskFinishPanel::registerClass();
 }

@@ -56,7 +56,7 @@ TEST(PeerBagTest, TheMallAndTheRatedMatchesPayFromOneBag) {
                     {"matchId", "m"},
                     {"fees", {{{"type", 30}, {"section", {5000}}, {"costs", {{{"itemId", 0}, {"amount", 100}}}}}}}};
     const Json rated{{"list", {{{"_id", "m"}, {"matchRooms", {room}}}}}};
-    matches.setTables([](const std::string&, const Json&, const Json&, int) {
+    matches.setTables([](const std::string&, const Json&, const Json&, int, const Json&) {
         return peer::PeerMatchHost::Outcome{0, Json::object(), {}};
     });
     const Json join{{"matchId", "m"}, {"matchRoomDataId", "a"}};

@@ -21,7 +21,7 @@ Json room(const std::string& id, const Json& section) {
 class PeerMatchHostTest : public ::testing::Test {
 protected:
     PeerMatchHostTest() {
-        host.setTables([this](const std::string& guid, const Json&, const Json& info, int baseScore) {
+        host.setTables([this](const std::string& guid, const Json&, const Json& info, int baseScore, const Json&) {
             tables.push_back({guid, info["matchRoomDataId"], baseScore});
             return PeerMatchHost::Outcome{tableStatus, Json::object(), {}};
         });

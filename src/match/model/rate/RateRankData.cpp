@@ -17,6 +17,10 @@ std::string RateRankData::getGame() const {
     return MatchFields::text(reply_, "game");
 }
 
+const Json& RateRankData::getRankInfos() const {
+    return MatchFields::list(reply_, "rankInfos");
+}
+
 int RateRankData::getRankType() const {
     return MatchFields::integer(reply_, "rankType", 1);
 }

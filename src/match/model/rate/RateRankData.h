@@ -21,6 +21,8 @@ public:
     const Json& getDayRewards() const;
     const Json& getAllRewards() const;
     const std::vector<RateRankPlayerData>& getRankList() const { return rows_; }
+    // The rows as the server sent them, which the board's recycling list is fed with.
+    const Json& getRankInfos() const;
     const RateRankPlayerData* getMyRankInfo() const { return mine_ ? &*mine_ : nullptr; }
     int64_t getTime() const { return arrivedAt_; }
     bool isRankOver() const;

@@ -5,11 +5,10 @@
 #include "core/event/EventCallbacks.h"
 #include "core/event/EventUtils.h"
 #include "core/manager/PanelManager.h"
-#include "core/manager/SceneManager.h"
 #include "core/message/JsonText.h"
 #include "core/view/BaseNode.h"
-#include "core/view/BaseScene.h"
 #include "core/view/ViewRegistry.h"
+#include "engine/core/Director.h"
 #include "names/MatchEventConfig.h"
 #include "phz/round/controller/PHZGameController.h"
 #include "phz/rules/PHZEnums.h"
@@ -66,7 +65,9 @@ void PHZRateController::onShowCardBox(const Json& event) {
         printLog("PHZRateController", "card box data does not read, nothing shown.");
         return;
     }
-    BaseScene* scene = SceneManager::getInstance().getRunScene();
+    // The path starts at the engine's running scene: the dialogs that ask are not inside the
+    // scene layer.
+    eng::Node* scene = eng::Director::getInstance() ? eng::Director::getInstance()->getRunningScene() : nullptr;
     const Json parentPath = data.value("parent", Json());
     eng::Node* parent =
         scene && parentPath.is_string() ? scene->getChildByPath(parentPath.get<std::string>()) : nullptr;
