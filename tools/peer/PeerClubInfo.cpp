@@ -40,9 +40,8 @@ std::optional<long long> numberOf(const Json& v) {
 // The rows of the log around the row `trendId`: before it (towards the newest) or after it.
 Json trendPage(const Json& all, const Json& body) {
     const bool up = body.value("upOrDown", false) == true;
-    const int num = std::clamp(body.value("num", Json(kTrendPage)).is_number_integer() ? body["num"].get<int>()
-                                                                                        : kTrendPage,
-                               0, kMaxTrendPage);
+    const Json asked = body.value("num", Json(kTrendPage));
+    const int num = std::clamp(asked.is_number_integer() ? asked.get<int>() : kTrendPage, 0, kMaxTrendPage);
     const std::optional<long long> code = body.contains("code") ? numberOf(body["code"]) : std::nullopt;
     if (body.contains("code") && !code) return Json::array();
     std::vector<const Json*> rows;
@@ -89,8 +88,7 @@ bool PeerClubStore::isInfoPath(const std::string& path) {
 std::string PeerClubStore::issueVerifyCode(const Json& config) {
     // The scenario's codes first, in order, then the peer's own.
     const Json codes = config.value("verifyCodes", Json::array());
-    if (codes.is_array() && scenarioCodesIssued_ < codes.size() &&
-        numberOf(codes[scenarioCodesIssued_]).has_value())
+    if (codes.is_array() && scenarioCodesIssued_ < codes.size() && numberOf(codes[scenarioCodesIssued_]).has_value())
         return idText(codes[scenarioCodesIssued_++]);
     return std::to_string(nextVerifyCode_++);
 }
@@ -98,8 +96,7 @@ std::string PeerClubStore::issueVerifyCode(const Json& config) {
 PeerClubStore::Outcome PeerClubStore::dismissClub(const std::string& guid, const Club& club, const Json& body) {
     const auto issued = verifyCodes_.find(guid);
     const std::optional<long long> sent = numberOf(body.value("verifyCode", Json()));
-    if (issued == verifyCodes_.end() || !sent || numberOf(Json(issued->second)) != sent)
-        return failed(1, "验证码错误");
+    if (issued == verifyCodes_.end() || !sent || numberOf(Json(issued->second)) != sent) return failed(1, "验证码错误");
     verifyCodes_.erase(issued);
     const long long gone = club.clubId;
     clubs_.erase(gone);
@@ -121,15 +118,16 @@ Json& PeerClubStore::trendsOf(const Club& club, const Json& config) {
     for (const Json& seeded : config.value("clubs", Json::array())) {
         if (!seeded.is_object() || numberOf(seeded.value("clubId", Json())) != club.clubId) continue;
         for (const Json& t : seeded.value("trends", Json::array())) rows.push_back(t);
-        const int count = seeded.value("trendCount", Json(0)).is_number_integer() ? seeded["trendCount"].get<int>() : 0;
+        const Json made = seeded.value("trendCount", Json(0));
+        const int count = made.is_number_integer() ? made.get<int>() : 0;
         const long long newest = 1767225600000LL;  // 2026-01-01 08:00 in Shanghai
         for (int i = 0; i < std::clamp(count, 0, 100000); ++i) {
             const long long code = 70000000 + i % 50;
-            rows.push_back(Json{{"_id", "t" + std::to_string(club.clubId) + "-" + std::to_string(i)},
-                                {"content", "玩家" + std::to_string(code) + " 在一楼打完了第" + std::to_string(i + 1) +
-                                                "局"},
-                                {"time", newest - static_cast<long long>(i) * 600000},
-                                {"code", code}});
+            rows.push_back(
+                Json{{"_id", "t" + std::to_string(club.clubId) + "-" + std::to_string(i)},
+                     {"content", "玩家" + std::to_string(code) + " 在一楼打完了第" + std::to_string(i + 1) + "局"},
+                     {"time", newest - static_cast<long long>(i) * 600000},
+                     {"code", code}});
         }
     }
     return trends_.emplace(club.clubId, std::move(rows)).first->second;
@@ -147,16 +145,17 @@ PeerClubStore::Outcome PeerClubStore::infoRequest(const std::string& guid, Club&
                                [&code](const Json& d) { return idText(d.value("code", Json())) == code; });
         if (it == desks.end()) continue;
         if (path == "club.getDeskInfo")
-            return ok(Json{{"deskInfo", {{"code", it->value("code", Json())}, {"status", it->value("status", Json(0))}}}});
+            return ok(
+                Json{{"deskInfo", {{"code", it->value("code", Json())}, {"status", it->value("status", Json(0))}}}});
         const int index = static_cast<int>(it - desks.begin());
         const Json gone = *it;
         desks.erase(it);
         club.roomDesks.erase(code);
-        trendsOf(club, config).insert(trendsOf(club, config).begin(),
-                                      Json{{"_id", "d" + std::to_string(nextTrendId_++)},
-                                           {"content", nickNameOf(guid) + " 解散了牌桌 " + code},
-                                           {"time", nowMs()},
-                                           {"code", codeOf(guid, config)}});
+        trendsOf(club, config)
+            .insert(trendsOf(club, config).begin(), Json{{"_id", "d" + std::to_string(nextTrendId_++)},
+                                                         {"content", nickNameOf(guid) + " 解散了牌桌 " + code},
+                                                         {"time", nowMs()},
+                                                         {"code", codeOf(guid, config)}});
         Outcome o = ok();
         o.subjects.push_back({std::to_string(club.clubId), "deskInfo",
                               PeerClubHost::subjectBody("deskInfo", "$pull", -1, index, Json{{"deskInfo", gone}})});

@@ -264,13 +264,14 @@ PeerClubStore::Outcome PeerClubStore::handle(const std::string& guid, const std:
         return ok();
     }
     if (path == "club.useMonthCard") return useMonthCard(guid, *club, body, config);
+    // The managers rename the club.
+    if (path == "club.changeClubName" && isAdmin(*club, guid)) {
+        club->name = idText(body.value("clubName", Json("")));
+        return ok();
+    }
     if (path == "club.changeClubName" || path == "club.dismissClub" || path == "club.switchVicePresident" ||
         path == "club.setOrUnSetPartner") {
         if (!isOwner(*club, guid)) return noRight();
-        if (path == "club.changeClubName") {
-            club->name = idText(body.value("clubName", Json("")));
-            return ok();
-        }
         if (path == "club.dismissClub") return dismissClub(guid, *club, body);
         return memberRole(guid, *club, path, body);
     }

@@ -29,8 +29,8 @@ ClubEquipMonthCardPanel::ClubEquipMonthCardPanel(const Json& params)
 
 void ClubEquipMonthCardPanel::registerClass() {
     if (ViewRegistry::hasPanel(MODULE_PATH)) return;
-    PanelManager::createPanelClass(MODULE_PATH,
-                                   [](const Json& params) { return std::make_unique<ClubEquipMonthCardPanel>(params); });
+    PanelManager::createPanelClass(
+        MODULE_PATH, [](const Json& params) { return std::make_unique<ClubEquipMonthCardPanel>(params); });
 }
 
 void ClubEquipMonthCardPanel::onLoad() {
@@ -43,7 +43,8 @@ void ClubEquipMonthCardPanel::onLoad() {
             label->setString(Record::text(params_, key));
     }
     const bool extraTime = Record::asBool(Record::field(params_, "isExtraTime"));
-    const std::pair<const char*, bool> shown[] = {{"btnEnter", !extraTime}, {"btnConfirm", extraTime}, {"btnCancel2", extraTime}};
+    const std::pair<const char*, bool> shown[] = {
+        {"btnEnter", !extraTime}, {"btnConfirm", extraTime}, {"btnCancel2", extraTime}};
     for (const auto& [name, visible] : shown) {
         if (eng::Node* b = node->getChildByName(name)) b->setVisible(visible);
     }
@@ -56,7 +57,8 @@ void ClubEquipMonthCardPanel::onLoad() {
     auto* list = dynamic_cast<eng::ListView*>(node->getChildByName("list"));
     if (!list) return;
     std::vector<std::unique_ptr<ClubMonthCardTile>> tiles;
-    for (const Json& card : Record::list(params_, "monthCards")) tiles.push_back(std::make_unique<ClubEquipMonthCardItem>(card));
+    for (const Json& card : Record::list(params_, "monthCards"))
+        tiles.push_back(std::make_unique<ClubEquipMonthCardItem>(card));
     ClubMonthCardTile::fill(*list, std::move(tiles), TILE_GAP, [this](ClubMonthCardTile& tile) {
         selected_ = static_cast<ClubEquipMonthCardItem&>(tile).monthCard();
     });

@@ -140,19 +140,19 @@ Json ClubRecommendEquipMonthCardPanel::cardToEquip(const Json& cards, const Json
 }
 
 void ClubRecommendEquipMonthCardPanel::equipBought() {
-    clubGetUserMonthCards([self = getRef(), goods = goodsInfo_, clubId = Record::field(club_, "clubId")](
-                              const Json& cards) {
-        const Json card = cardToEquip(cards, goods);
-        if (card.is_null()) {
-            if (auto* panel = static_cast<ClubRecommendEquipMonthCardPanel*>(self.get())) panel->destroy();
-            return;
-        }
-        ClubMonthCardController::getInstance().useMonthCard(
-            Json{{"itemId", Record::field(card, "itemId")},
-                 {"userGoodsId", Record::field(card, "userGoodsId")},
-                 {"clubId", clubId}},
-            [self](const Json&) {
+    clubGetUserMonthCards(
+        [self = getRef(), goods = goodsInfo_, clubId = Record::field(club_, "clubId")](const Json& cards) {
+            const Json card = cardToEquip(cards, goods);
+            if (card.is_null()) {
                 if (auto* panel = static_cast<ClubRecommendEquipMonthCardPanel*>(self.get())) panel->destroy();
-            });
-    });
+                return;
+            }
+            ClubMonthCardController::getInstance().useMonthCard(
+                Json{{"itemId", Record::field(card, "itemId")},
+                     {"userGoodsId", Record::field(card, "userGoodsId")},
+                     {"clubId", clubId}},
+                [self](const Json&) {
+                    if (auto* panel = static_cast<ClubRecommendEquipMonthCardPanel*>(self.get())) panel->destroy();
+                });
+        });
 }

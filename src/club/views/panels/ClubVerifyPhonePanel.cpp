@@ -39,8 +39,7 @@ void ClubVerifyPhonePanel::registerClass() {
 }
 
 ClubVerifyPhonePanel* ClubVerifyPhonePanel::open(const std::string& phoneNumber, ConfirmCallback callback) {
-    auto* panel =
-        dynamic_cast<ClubVerifyPhonePanel*>(clubCreatePanel(MODULE_PATH, Json{{"phoneNumber", phoneNumber}}));
+    auto* panel = dynamic_cast<ClubVerifyPhonePanel*>(clubCreatePanel(MODULE_PATH, Json{{"phoneNumber", phoneNumber}}));
     if (panel) panel->setConfirmCallback(std::move(callback));
     return panel;
 }
@@ -54,7 +53,8 @@ void ClubVerifyPhonePanel::onLoad() {
     // The wait sign only looks like a button.
     if (auto* wait = dynamic_cast<eng::Widget*>(clubGetChildByRoute(layout(), "bg.btnWait")))
         wait->setTouchEnabled(false);
-    if (eng::Node* b = clubGetChildByRoute(layout(), "bg.btnGetCode")) NodeEx::addNodeClick(*b, [this] { requestCode(); });
+    if (eng::Node* b = clubGetChildByRoute(layout(), "bg.btnGetCode"))
+        NodeEx::addNodeClick(*b, [this] { requestCode(); });
     if (eng::Node* b = clubGetChildByRoute(layout(), "bg.btnCancel")) NodeEx::addNodeClick(*b, [this] { destroy(); });
     if (eng::Node* b = clubGetChildByRoute(layout(), "bg.btnConfirm")) NodeEx::addNodeClick(*b, [this] { confirm(); });
     update();
@@ -81,12 +81,11 @@ void ClubVerifyPhonePanel::update() {
 }
 
 void ClubVerifyPhonePanel::requestCode() {
-    ClubManagerClubController::getInstance().getVerifyCode(
-        clubConsts::VERIFY_CODE_TYPE::DISMISS, [self = getRef()] {
-            const int64_t now = TimeUtils::deviceTime();
-            (void)store().setIntegerForKey(VERIFY_PHONE_CODE_KEY, now);
-            if (auto* panel = static_cast<ClubVerifyPhonePanel*>(self.get())) panel->startTime_ = now;
-        });
+    ClubManagerClubController::getInstance().getVerifyCode(clubConsts::VERIFY_CODE_TYPE::DISMISS, [self = getRef()] {
+        const int64_t now = TimeUtils::deviceTime();
+        (void)store().setIntegerForKey(VERIFY_PHONE_CODE_KEY, now);
+        if (auto* panel = static_cast<ClubVerifyPhonePanel*>(self.get())) panel->startTime_ = now;
+    });
 }
 
 void ClubVerifyPhonePanel::confirm() {
@@ -96,5 +95,7 @@ void ClubVerifyPhonePanel::confirm() {
         destroy();
         return;
     }
-    confirmCallback_(code, *this);
+    // The callback may close the dialog, which ends the member it is called through.
+    const ConfirmCallback callback = confirmCallback_;
+    callback(code, *this);
 }

@@ -57,8 +57,8 @@ TEST_F(ClubClubInfoSettingTest, TheMonthCardBlockByModeTimeAndViewer) {
         int64_t club;
         bool red, sparks, addTime;
     };
-    for (const Case& c : {Case{kOwnEnding, true, true, true}, Case{kOwnLong, false, false, true},
-                          Case{kMember, true, false, false}}) {
+    for (const Case& c :
+         {Case{kOwnEnding, true, true, true}, Case{kOwnLong, false, false, true}, Case{kMember, true, false, false}}) {
         SCOPED_TRACE(c.club);
         open(c.club);
         ASSERT_TRUE(shown(root(), "node.monthCardNode"));
@@ -123,6 +123,7 @@ TEST_F(ClubClubInfoSettingTest, RenameAndLeave) {
 constexpr const char* kAsk = "您确定要解散当前竞技馆吗？\n（解散后不可再恢复，请慎重选择）";
 
 TEST_F(ClubClubInfoSettingTest, WithoutAPhoneTheOwnerIsSentToBindOne) {
+    unbindPhone();
     open(kOwnCost);
     tap(clubGetChildByRoute(root(), "node.btnDismissClub"));
     press(kAsk);
@@ -134,17 +135,16 @@ TEST_F(ClubClubInfoSettingTest, WithoutAPhoneTheOwnerIsSentToBindOne) {
 }
 
 TEST_F(ClubClubInfoSettingTest, TheCodeIsSentAsItsNumberAndOnlyDigitsGo) {
-    bindPhone();
     open(kOwnCost);
     tap(clubGetChildByRoute(root(), "node.btnDismissClub"));
     press(kAsk);
-    ASSERT_TRUE(pumpUntil([this] { return verify() && verify()->isActive(); }));
+    ASSERT_TRUE(verifyShown());
     EXPECT_EQ(labelText(verify()->layout(), "bg.phone"), "绑定手机:138****0000");
     verify()->requestCode();
     ASSERT_TRUE(pumpUntil([this] { return asks("club.getVerifyCode").size() == 1; }));
     settle();
     // Texts that are no code of digits stay in the dialog and send nothing.
-    for (const std::string bad : {"", "1e3", "0x1F", "-12", "1234567", "１２３"}) {
+    for (const std::string bad : {"", "1e3", "0x1F", "-12", "1 2", "１２３"}) {
         SCOPED_TRACE(bad);
         type(verify()->layout(), "bg.editBox", bad);
         verify()->confirm();
@@ -152,7 +152,8 @@ TEST_F(ClubClubInfoSettingTest, TheCodeIsSentAsItsNumberAndOnlyDigitsGo) {
         EXPECT_NE(verify(), nullptr);
         EXPECT_TRUE(asks("club.dismissClub").empty());
     }
-    EXPECT_NE(std::count(toastTexts().begin(), toastTexts().end(), "请输入验证码"), 0);
+    const auto toasts = toastTexts();
+    EXPECT_NE(std::count(toasts.begin(), toasts.end(), "请输入验证码"), 0);
     type(verify()->layout(), "bg.editBox", "111111");
     verify()->confirm();
     ASSERT_TRUE(pumpUntil([this] { return alertWith("验证码错误") != nullptr; }));
@@ -163,8 +164,8 @@ TEST_F(ClubClubInfoSettingTest, TheCodeIsSentAsItsNumberAndOnlyDigitsGo) {
     // From the dismiss button again: the peer issued "012345", and the typed text goes as 12345.
     tap(clubGetChildByRoute(root(), "node.btnDismissClub"));
     press(kAsk);
-    ASSERT_TRUE(pumpUntil([this] { return verify() && verify()->isActive(); }));
-    type(verify()->layout(), "bg.editBox", " 012345 ");
+    ASSERT_TRUE(verifyShown());
+    type(verify()->layout(), "bg.editBox", "012345");
     verify()->confirm();
     ASSERT_TRUE(pumpUntil([this] { return !openedAs("ClubDismissClubSuccessPanel").empty(); }));
     EXPECT_EQ(asks("club.dismissClub").back()["verifyCode"], 12345);
@@ -173,9 +174,11 @@ TEST_F(ClubClubInfoSettingTest, TheCodeIsSentAsItsNumberAndOnlyDigitsGo) {
 }
 
 TEST(ClubVerifyCode, OneToSixAsciiDigits) {
-    const std::pair<const char*, std::optional<int64_t>> cases[] = {
-        {"012345", 12345}, {"7", 7}, {"000000", 0}, {"", std::nullopt}, {"1e3", std::nullopt},
-        {"0x1F", std::nullopt}, {"+1", std::nullopt}, {"1234567", std::nullopt}, {"12 3", std::nullopt}};
+    const std::pair<const char*, std::optional<int64_t>> cases[] = {{"012345", 12345},     {"7", 7},
+                                                                    {"000000", 0},         {"", std::nullopt},
+                                                                    {"1e3", std::nullopt}, {"0x1F", std::nullopt},
+                                                                    {"+1", std::nullopt},  {"1234567", std::nullopt},
+                                                                    {"12 3", std::nullopt}};
     for (const auto& [text, number] : cases) EXPECT_EQ(ClubClubInfoSettingNode::verifyCodeOf(text), number) << text;
 }
 

@@ -66,21 +66,22 @@ protected:
     }
     static Json seeds() {
         Json desks = Json::array();
-        for (const auto& [code, status] : std::vector<std::pair<std::string, int>>{
-                 {"300101", 0}, {"300102", 1}, {"300107", 7}})
+        for (const auto& [code, status] :
+             std::vector<std::pair<std::string, int>>{{"300101", 0}, {"300102", 1}, {"300107", 7}})
             desks.push_back({{"code", code}, {"status", status}, {"round", 0}, {"players", Json::array()}});
         Json own = club(kOwnCost, 1, true, {{"trendCount", kTrendCount}});
         own["playWays"][0]["deskInfos"] = desks;
-        Json vice = club(kVice, 1, false,
-                         {{"trends",
-                           {{{"_id", "v1"}, {"content", chars(81)}, {"time", 1767225600000LL}, {"code", kOtherCode}},
-                            {{"_id", "v2"}, {"content", chars(10)}, {"time", 1767225000000LL}, {"code", kOwnerCode}}}}});
+        Json vice =
+            club(kVice, 1, false,
+                 {{"trends",
+                   {{{"_id", "v1"}, {"content", chars(81)}, {"time", 1767225600000LL}, {"code", kOtherCode}},
+                    {{"_id", "v2"}, {"content", chars(10)}, {"time", 1767225000000LL}, {"code", kOwnerCode}}}}});
         vice["members"][1]["levels"] = {1};
         return Json{{"clubs",
                      {own, club(kOwnEnding, 2, true, {{"monthCard", seededCard(4 * 86400)}}),
                       club(kOwnLong, 2, true, {{"monthCard", seededCard(30 * 86400)}}), club(kOwnNoCard, 2, true), vice,
                       club(kMember, 2, false, {{"monthCard", seededCard(4 * 86400)}})}},
-                {"verifyCodes", {"012345"}}};
+                    {"verifyCodes", {"012345"}}};
     }
 
     void start(float width = 1334, const Json& cards = Json::array()) {
@@ -92,20 +93,25 @@ protected:
         realPanels = {"ClubClubInfoPanel", "ClubEquipMonthCardPanel", "ClubEquipMonthCardInBagPanel",
                       "ClubSelectEquipMonthCardClub"};
         startClub(clubScenario(cards, seeds()));
-        for (const char* name :
-             {LobbyEventConfig::LOBBY_EVT_OPENBINDPHONE, LobbyEventConfig::LOBBY_EVT_BUY_GOODS,
-              LobbyEventConfig::LOBBY_EVT_OPENSHOPPANEL, CLUB_EVENT_RECOMMEND_EQUIP_MONTH_CARDS}) {
+        for (const char* name : {LobbyEventConfig::LOBBY_EVT_OPENBINDPHONE, LobbyEventConfig::LOBBY_EVT_BUY_GOODS,
+                                 LobbyEventConfig::LOBBY_EVT_OPENSHOPPANEL, CLUB_EVENT_RECOMMEND_EQUIP_MONTH_CARDS}) {
             const std::string n = name;
-            EventUtils::registeEventListener("ClubInfoBed", n,
-                                             [this, n](Json& e) { events.push_back({n, e.value("data", Json())}); });
+            EventUtils::registeEventListener("ClubInfoBed", n, [this, n](Json& e) {
+                events.push_back({n, e.value("data", Json())});
+            });
         }
     }
     void TearDown() override {
         EventUtils::removeAllListeners("ClubInfoBed");
         ClubFlowBed::TearDown();
     }
-    void bindPhone(const std::string& phone = "138****0000") {
-        LoginController::getInstance().getCurUser()->updateBindInfo({{"bindPhoneInfo", {{"phone", phone}}}});
+    // The login's bindings; the login scenario binds a phone.
+    void unbindPhone() { LoginController::getInstance().getCurUser()->updateBindInfo(Json::object()); }
+    // The phone dialog once it is filled: a frame after its layout has loaded.
+    bool verifyShown() {
+        if (!pumpUntil([this] { return verify() && verify()->isActive(); })) return false;
+        advance(1.0);
+        return verify() != nullptr;
     }
     ClubClubInfoPanel* panel() const {
         return dynamic_cast<ClubClubInfoPanel*>(PanelManager::getInstance().getPanel("ClubClubInfoPanel"));
@@ -116,6 +122,8 @@ protected:
         clubCreatePanel(ClubClubInfoPanel::MODULE_PATH, Json{{"club", c ? c->root() : Json()}});
         EXPECT_TRUE(pumpUntil([this] { return panel() && panel()->isActive() && panel()->page(); }));
         settle();
+        // Taps count once the screen has stood a moment, as a finger's would.
+        advance(1.0);
         return *panel();
     }
     template <class Page>

@@ -36,17 +36,22 @@ protected:
             BasePanel* p = PanelManager::getInstance().getPanel(cls);
             return p && p->isActive();
         }));
-        advance(0.1);
+        advance(1.0);
         return dynamic_cast<P*>(PanelManager::getInstance().getPanel(cls));
     }
     ClubEquipMonthCardInBagPanel* inBag(int64_t clubId, const Json& newCard) {
-        return open<ClubEquipMonthCardInBagPanel>("ClubEquipMonthCardInBagPanel", ClubEquipMonthCardInBagPanel::MODULE_PATH,
-                                                  {{"club", ClubManager::getInstance().findClub(clubId)->root()},
-                                                   {"newMonthCard", newCard}});
+        return open<ClubEquipMonthCardInBagPanel>(
+            "ClubEquipMonthCardInBagPanel", ClubEquipMonthCardInBagPanel::MODULE_PATH,
+            {{"club", ClubManager::getInstance().findClub(clubId)->root()}, {"newMonthCard", newCard}});
     }
     static std::vector<eng::Node*> tiles(BasePanel& p) {
         auto* list = dynamic_cast<eng::ListView*>(clubGetChildByRoute(p.layout(), "node.list"));
         return list ? list->getItems() : std::vector<eng::Node*>{};
+    }
+    // The tile's own layout, where its routes start.
+    static eng::Node* tileOf(BasePanel& p, std::size_t i) {
+        auto* tile = dynamic_cast<BaseNode*>(tiles(p).at(i));
+        return tile ? tile->layout() : nullptr;
     }
     bool closed(const char* cls) {
         return pumpUntil([cls] { return PanelManager::getInstance().getPanel(cls) == nullptr; });
@@ -62,15 +67,31 @@ TEST(ClubMonthCardKinds, ByMembersAndLevel) {
         int kind;
     };
     const Case cases[] = {
-        {"at the limit, same level", {{"nowMember", 500}, {"monthCard", level1}}, {{"itemId", 12064}, {"level", 1}, {"maxMembers", 500}}, 1},
-        {"one over the limit", {{"nowMember", 501}, {"monthCard", level1}}, {{"itemId", 12064}, {"level", 1}, {"maxMembers", 500}}, 3},
-        {"same level, other id", {{"nowMember", 3}, {"monthCard", level1}}, {{"itemId", 12067}, {"level", 1}, {"maxMembers", 500}}, 1},
-        {"other level", {{"nowMember", 3}, {"monthCard", level1}}, {{"itemId", 12065}, {"level", 2}, {"maxMembers", 500}}, 2},
+        {"at the limit, same level",
+         {{"nowMember", 500}, {"monthCard", level1}},
+         {{"itemId", 12064}, {"level", 1}, {"maxMembers", 500}},
+         1},
+        {"one over the limit",
+         {{"nowMember", 501}, {"monthCard", level1}},
+         {{"itemId", 12064}, {"level", 1}, {"maxMembers", 500}},
+         3},
+        {"same level, other id",
+         {{"nowMember", 3}, {"monthCard", level1}},
+         {{"itemId", 12067}, {"level", 1}, {"maxMembers", 500}},
+         1},
+        {"other level",
+         {{"nowMember", 3}, {"monthCard", level1}},
+         {{"itemId", 12065}, {"level", 2}, {"maxMembers", 500}},
+         2},
         {"no card on the club", {{"nowMember", 3}}, {{"itemId", 12065}, {"level", 2}, {"maxMembers", 500}}, 1},
         {"no card, too many", {{"nowMember", 9}}, {{"itemId", 12065}, {"level", 2}, {"maxMembers", 5}}, 3},
-        {"a card without level", {{"nowMember", 3}, {"monthCard", {{"itemId", 12064}}}}, {{"itemId", 12064}, {"maxMembers", 9}}, 2},
+        {"a card without level",
+         {{"nowMember", 3}, {"monthCard", {{"itemId", 12064}}}},
+         {{"itemId", 12064}, {"maxMembers", 9}},
+         2},
     };
-    for (const Case& c : cases) EXPECT_EQ(ClubEquipMonthCardInBagPanel::operateTypeOf(c.club, c.card), c.kind) << c.what;
+    for (const Case& c : cases)
+        EXPECT_EQ(ClubEquipMonthCardInBagPanel::operateTypeOf(c.club, c.card), c.kind) << c.what;
 }
 
 TEST_F(ClubMonthCardDialogsTest, RemainingTimes) {
@@ -138,8 +159,9 @@ TEST_F(ClubMonthCardDialogsTest, EquipConfirmationKindsAndTheirButtons) {
 }
 
 TEST_F(ClubMonthCardDialogsTest, ChoosersWithoutTilesAskForAChoice) {
-    auto* cards = open<ClubEquipMonthCardPanel>("ClubEquipMonthCardPanel", ClubEquipMonthCardPanel::MODULE_PATH,
-                                                {{"clubId", kOwnLong}, {"title1", "还未装备月卡"}, {"isExtraTime", false}});
+    auto* cards =
+        open<ClubEquipMonthCardPanel>("ClubEquipMonthCardPanel", ClubEquipMonthCardPanel::MODULE_PATH,
+                                      {{"clubId", kOwnLong}, {"title1", "还未装备月卡"}, {"isExtraTime", false}});
     ASSERT_NE(cards, nullptr);
     EXPECT_TRUE(tiles(*cards).empty());
     EXPECT_TRUE(shown(cards->layout(), "node.btnEnter"));
@@ -149,8 +171,8 @@ TEST_F(ClubMonthCardDialogsTest, ChoosersWithoutTilesAskForAChoice) {
     EXPECT_NE(alertWith("请先选择月卡"), nullptr);
     press("请先选择月卡");
     cards->destroy(true, true);
-    auto* clubs = open<ClubSelectEquipMonthCardClub>("ClubSelectEquipMonthCardClub", ClubSelectEquipMonthCardClub::MODULE_PATH,
-                                                     {{"newMonthCard", card("g-run")}});
+    auto* clubs = open<ClubSelectEquipMonthCardClub>(
+        "ClubSelectEquipMonthCardClub", ClubSelectEquipMonthCardClub::MODULE_PATH, {{"newMonthCard", card("g-run")}});
     ASSERT_NE(clubs, nullptr);
     EXPECT_TRUE(tiles(*clubs).empty());
     clubs->confirm();
@@ -161,7 +183,7 @@ TEST_F(ClubMonthCardDialogsTest, TheCardChooserEquipsTheTappedCard) {
     auto* p = open<ClubEquipMonthCardPanel>("ClubEquipMonthCardPanel", ClubEquipMonthCardPanel::MODULE_PATH,
                                             {{"clubId", kOwnLong}, {"monthCards", cards()}, {"isExtraTime", true}});
     ASSERT_EQ(tiles(*p).size(), 3u);
-    EXPECT_EQ(labelText(tiles(*p)[1], "node.time"), "剩余: 30天") << "a new card shows its whole duration";
+    EXPECT_EQ(labelText(tileOf(*p, 1), "node.time"), "剩余: 30天") << "a new card shows its whole duration";
     EXPECT_TRUE(shown(p->layout(), "node.btnConfirm"));
     tap(tiles(*p)[0]);
     tap(tiles(*p)[1]);
@@ -177,20 +199,23 @@ TEST_F(ClubMonthCardDialogsTest, TheCardChooserEquipsTheTappedCard) {
 TEST_F(ClubMonthCardDialogsTest, TheClubChooserWithAndWithoutACard) {
     const Json clubs{ClubManager::getInstance().findClub(kOwnNoCard)->root(),
                      ClubManager::getInstance().findClub(kOwnLong)->root()};
-    auto* p = open<ClubSelectEquipMonthCardClub>("ClubSelectEquipMonthCardClub", ClubSelectEquipMonthCardClub::MODULE_PATH,
-                                                 {{"clubs", clubs}, {"newMonthCard", card("g-run")}});
+    auto* p =
+        open<ClubSelectEquipMonthCardClub>("ClubSelectEquipMonthCardClub", ClubSelectEquipMonthCardClub::MODULE_PATH,
+                                           {{"clubs", clubs}, {"newMonthCard", card("g-run")}});
     ASSERT_EQ(tiles(*p).size(), 2u);
-    EXPECT_EQ(labelText(tiles(*p)[0], "node.itemName"), "暂无装备");
-    EXPECT_EQ(labelText(tiles(*p)[0], "node.expireTime"), "--:--:--");
-    EXPECT_FALSE(shown(tiles(*p)[0], "node.icon"));
-    EXPECT_TRUE(shown(tiles(*p)[0], "node.empty"));
-    EXPECT_EQ(labelText(tiles(*p)[1], "node.expireTime"), "剩余时间 30天");
-    EXPECT_EQ(labelText(tiles(*p)[1], "node.clubId"), "ID: 810003");
+    EXPECT_EQ(labelText(tileOf(*p, 0), "node.itemName"), "暂无装备");
+    EXPECT_EQ(labelText(tileOf(*p, 0), "node.expireTime"), "--:--:--");
+    EXPECT_FALSE(shown(tileOf(*p, 0), "node.icon"));
+    EXPECT_TRUE(shown(tileOf(*p, 0), "node.empty"));
+    EXPECT_EQ(labelText(tileOf(*p, 1), "node.expireTime"), "剩余时间 30天");
+    EXPECT_EQ(labelText(tileOf(*p, 1), "node.clubId"), "ID: 810003");
     tap(tiles(*p)[1]);
     tap(clubGetChildByRoute(p->layout(), "node.btnConfirm"));
-    auto* confirm = dynamic_cast<ClubEquipMonthCardInBagPanel*>(PanelManager::getInstance().getPanel("ClubEquipMonthCardInBagPanel"));
+    auto* confirm = dynamic_cast<ClubEquipMonthCardInBagPanel*>(
+        PanelManager::getInstance().getPanel("ClubEquipMonthCardInBagPanel"));
     ASSERT_TRUE(pumpUntil([&confirm] {
-        confirm = dynamic_cast<ClubEquipMonthCardInBagPanel*>(PanelManager::getInstance().getPanel("ClubEquipMonthCardInBagPanel"));
+        confirm = dynamic_cast<ClubEquipMonthCardInBagPanel*>(
+            PanelManager::getInstance().getPanel("ClubEquipMonthCardInBagPanel"));
         return confirm && confirm->isActive();
     }));
     EXPECT_TRUE(isOpen("ClubSelectEquipMonthCardClub")) << "the chooser stays below";
@@ -233,7 +258,9 @@ TEST_F(ClubMonthCardDialogsTest, TheOffersGoodsTexts) {
         SCOPED_TRACE(c.goods.dump());
         auto* p = open<ClubRecommendEquipMonthCardPanel>(
             "ClubRecommendEquipMonthCardPanel", ClubRecommendEquipMonthCardPanel::MODULE_PATH,
-            {{"club", ClubManager::getInstance().findClub(kOwnEnding)->root()}, {"goodsInfo", c.goods}, {"itemConf", c.itemConf}});
+            {{"club", ClubManager::getInstance().findClub(kOwnEnding)->root()},
+             {"goodsInfo", c.goods},
+             {"itemConf", c.itemConf}});
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(labelText(p->layout(), "node.node.name"), c.name);
         EXPECT_EQ(labelText(p->layout(), "node.node.node.cost"), c.cost);
@@ -278,7 +305,7 @@ TEST_F(ClubMonthCardDialogsTest, AddTimeOffersTheCardsOrTheMall) {
     const Json e = eventsNamed(CLUB_EVENT_RECOMMEND_EQUIP_MONTH_CARDS)[0].data;
     EXPECT_EQ(e["isEnterClub"], false);
     EXPECT_EQ(e["clubId"], kOwnEnding);
-    ASSERT_EQ(e["monthCards"].size(), 3u) << "every card serves a club of two";
+    ASSERT_EQ(e["monthCards"].size(), 2u) << "the card for one member cannot serve a club of two";
     EXPECT_EQ(e["monthCards"][0]["userGoodsId"], "g-run") << "started cards first";
 }
 

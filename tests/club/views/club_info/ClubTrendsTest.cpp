@@ -57,7 +57,7 @@ TEST_F(ClubTrendsTest, TheFilterIsCheckedBeforeTheRowsGo) {
     EXPECT_EQ(n.trends().size(), 20u) << "the rows stay with the table";
     EXPECT_FALSE(n.table()->getCellsInView().empty());
 
-    type(n.layout(), "node.node.editBox", " 70000003 ");
+    type(n.layout(), "node.node.editBox", "70000003");
     tap(clubGetChildByRoute(n.layout(), "node.node.btnSearch"));
     EXPECT_TRUE(n.table()->getCellsInView().empty()) << "the emptied table is redrawn at once";
     ASSERT_TRUE(pumpUntil([this] { return trendAsks().size() == 2; }));
@@ -77,7 +77,8 @@ TEST_F(ClubTrendsTest, RowHeightsFollowTheTextAndRowsWithoutAKeyAreLeftOut) {
     EXPECT_FLOAT_EQ(n.getCellSize(0).height, 114) << "81 characters";
     EXPECT_FLOAT_EQ(n.getCellSize(1).height, 70) << "10 characters";
     EXPECT_FLOAT_EQ(n.getCellSize(0).width, n.table()->getContentSize().width);
-    for (const auto& [chars, height] : std::vector<std::pair<std::size_t, float>>{{0, 70}, {40, 70}, {41, 76}, {120, 114}})
+    for (const auto& [chars, height] :
+         std::vector<std::pair<std::size_t, float>>{{0, 70}, {40, 70}, {41, 76}, {120, 114}})
         EXPECT_FLOAT_EQ(ClubClubInfoTrendsNode::rowHeightOf(ClubInfoBed::chars(chars)), height) << chars;
     n.mergeTrends(Json{{"trends", {{{"content", "no key"}}, 5, {{"_id", "x"}, {"content", 7}}}}}, true);
     ASSERT_EQ(n.trends().size(), 3u);

@@ -14,8 +14,7 @@ protected:
     }
     ClubVerifyPhonePanel& openDialog() {
         ClubVerifyPhonePanel::open("138****0000", {});
-        EXPECT_TRUE(pumpUntil([this] { return verify() && verify()->isActive(); }));
-        advance(0.05);
+        EXPECT_TRUE(verifyShown());
         return *verify();
     }
     void close() {
@@ -33,6 +32,12 @@ protected:
     int64_t stored() {
         return director().getService<eng::KeyValueStore>().getIntegerForKey(ClubVerifyPhonePanel::VERIFY_PHONE_CODE_KEY,
                                                                             0);
+    }
+    // The stream answers in order: once a later request is answered, the earlier ones were.
+    bool answersIn() {
+        bool done = false;
+        ClubManagerClubController::getInstance().sendGetClubList([&done] { done = true; });
+        return pumpUntil([&done] { return done; });
     }
     int64_t now_ = 1767225600;
 };
@@ -60,8 +65,13 @@ TEST_F(ClubVerifyPhoneTest, EachSuccessRestartsTheWaitAndAClockSetBackWaitsNot) 
     verify()->requestCode();
     verify()->requestCode();
     ASSERT_TRUE(pumpUntil([this] { return asks("club.getVerifyCode").size() == 2; }));
-    settle();
+    ASSERT_TRUE(answersIn());
     EXPECT_EQ(stored(), now_);
+    now_ += 30;
+    EXPECT_EQ(state(), "30秒");
+    verify()->requestCode();
+    ASSERT_TRUE(answersIn());
+    EXPECT_EQ(state(), "60秒") << "a later success starts the wait again";
     // The device clock goes back an hour: the stored start lies ahead of it.
     now_ -= 3600;
     EXPECT_EQ(state(), "button");
@@ -71,8 +81,9 @@ TEST_F(ClubVerifyPhoneTest, EachSuccessRestartsTheWaitAndAClockSetBackWaitsNot) 
 
 TEST_F(ClubVerifyPhoneTest, ConfirmHandsOverTheTrimmedTextOrCloses) {
     std::vector<std::string> got;
-    ClubVerifyPhonePanel::open("138****0000", [&got](const std::string& code, ClubVerifyPhonePanel&) { got.push_back(code); });
-    ASSERT_TRUE(pumpUntil([this] { return verify() && verify()->isActive(); }));
+    ClubVerifyPhonePanel::open("138****0000",
+                               [&got](const std::string& code, ClubVerifyPhonePanel&) { got.push_back(code); });
+    ASSERT_TRUE(verifyShown());
     type(verify()->layout(), "bg.editBox", "");
     tap(clubGetChildByRoute(verify()->layout(), "bg.btnConfirm"));
     type(verify()->layout(), "bg.editBox", " 1234 ");

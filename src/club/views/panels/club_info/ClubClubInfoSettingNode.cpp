@@ -178,7 +178,10 @@ void ClubClubInfoSettingNode::exitClub() {
     const Json id = clubId();
     DisplayUtils::openAlert(
         ClubLocalize::format("您确定要退出本${clubAlias}吗？"), "确  认",
-        [id] { ClubManagerClubController::getInstance().sendExitClub(Json{{"clubId", id}}); }, "取  消");
+        [id] {
+            ClubManagerClubController::getInstance().sendExitClub(Json{{"clubId", id}});
+        },
+        "取  消");
 }
 
 void ClubClubInfoSettingNode::dismissClub() {
@@ -193,15 +196,19 @@ void ClubClubInfoSettingNode::dismissClub() {
                     [] { EventUtils::dispatchEvent(LobbyEventConfig::LOBBY_EVT_OPENBINDPHONE); }, "取  消");
                 return;
             }
-            ClubVerifyPhonePanel::open(user->getBindPhone(), [id](const std::string& code, ClubVerifyPhonePanel& panel) {
-                const auto number = verifyCodeOf(code);
-                if (!number) {
-                    DisplayUtils::showToast("请输入验证码");
-                    return;
-                }
-                panel.destroy();
-                ClubManagerClubController::getInstance().sendDismissClub(Json{{"clubId", id}, {"verifyCode", *number}});
-            });
+            ClubVerifyPhonePanel::open(user->getBindPhone(),
+                                       [id](const std::string& code, ClubVerifyPhonePanel& panel) {
+                                           const auto number = verifyCodeOf(code);
+                                           if (!number) {
+                                               DisplayUtils::showToast("请输入验证码");
+                                               return;
+                                           }
+                                           // Closing the dialog ends this callback's captures: the request is made
+                                           // first.
+                                           const Json request{{"clubId", id}, {"verifyCode", *number}};
+                                           panel.destroy();
+                                           ClubManagerClubController::getInstance().sendDismissClub(request);
+                                       });
         },
         "取  消");
 }

@@ -161,9 +161,11 @@ void ClubClubInfoTrendsNode::sendGetClubTrends(Json request) {
     request["clubId"] = clubId();
     request["num"] = clubConsts::QUERY_NUM;
     const bool forward = Record::asBool(Record::field(request, "upOrDown"));
-    clubCreateSimpleGrpcRequest(GrpcDefines::club_getClubTrends, request, [self = getRef(), forward](const Json& reply) {
-        if (auto* page = static_cast<ClubClubInfoTrendsNode*>(self.get())) page->mergeTrends(reply, forward);
-    });
+    clubCreateSimpleGrpcRequest(GrpcDefines::club_getClubTrends, request,
+                                [self = getRef(), forward](const Json& reply) {
+                                    if (auto* page = static_cast<ClubClubInfoTrendsNode*>(self.get()))
+                                        page->mergeTrends(reply, forward);
+                                });
 }
 
 void ClubClubInfoTrendsNode::mergeTrends(const Json& reply, bool forward) {
