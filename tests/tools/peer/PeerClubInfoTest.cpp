@@ -44,7 +44,8 @@ protected:
 };
 
 TEST_F(PeerClubInfoTest, ManagersLookUpAndCloseDesks) {
-    EXPECT_EQ(ask(kVice, "club.getDeskInfo", {{"code", "300107"}}).body["deskInfo"], Json({{"code", "300107"}, {"status", 7}}));
+    EXPECT_EQ(ask(kVice, "club.getDeskInfo", {{"code", "300107"}}).body["deskInfo"],
+              Json({{"code", "300107"}, {"status", 7}}));
     EXPECT_NE(ask(kPlain, "club.getDeskInfo", {{"code", "300107"}}).status, 0) << "members may not";
     EXPECT_NE(ask(kPlain, "club.dismissClubDesk", {{"code", "300107"}}).status, 0);
     const auto closed = ask(kOwner, "club.dismissClubDesk", {{"code", "300101"}});
@@ -53,8 +54,10 @@ TEST_F(PeerClubInfoTest, ManagersLookUpAndCloseDesks) {
     EXPECT_EQ(closed.subjects[0].subject, "deskInfo");
     EXPECT_EQ(closed.subjects[0].body.dump().find("$pull") != std::string::npos, true);
     EXPECT_EQ(ask(kOwner, "club.getDeskInfo", {{"code", "300101"}}).body["msg"], "牌桌不存在");
-    EXPECT_EQ(ask(kOwner, "club.getClubTrends", Json::object()).body["trends"][0]["content"].get<std::string>().find("300101") !=
-                  std::string::npos,
+    EXPECT_EQ(ask(kOwner, "club.getClubTrends", Json::object())
+                      .body["trends"][0]["content"]
+                      .get<std::string>()
+                      .find("300101") != std::string::npos,
               true)
         << "the closing is logged first";
 }
@@ -64,13 +67,16 @@ TEST_F(PeerClubInfoTest, TheLogPagesFromEitherEndAndByPlayer) {
     ASSERT_EQ(first["trends"].size(), 20u);
     EXPECT_EQ(first["trends"][0]["_id"], "own");
     EXPECT_FALSE(first["trends"][0].contains("code")) << "the filter field stays in the store";
-    const auto next = ids(ask(kPlain, "club.getClubTrends", {{"upOrDown", false}, {"trendId", "t900001-18"}, {"num", 20}}).body);
+    const auto next =
+        ids(ask(kPlain, "club.getClubTrends", {{"upOrDown", false}, {"trendId", "t900001-18"}, {"num", 20}}).body);
     ASSERT_EQ(next.size(), 11u);
     EXPECT_EQ(next.front(), "t900001-19");
-    const auto before = ids(ask(kPlain, "club.getClubTrends", {{"upOrDown", true}, {"trendId", "t900001-3"}, {"num", 2}}).body);
+    const auto before =
+        ids(ask(kPlain, "club.getClubTrends", {{"upOrDown", true}, {"trendId", "t900001-3"}, {"num", 2}}).body);
     EXPECT_EQ(before, (std::vector<std::string>{"t900001-1", "t900001-2"}));
     EXPECT_TRUE(ids(ask(kPlain, "club.getClubTrends", {{"upOrDown", true}, {"trendId", "own"}}).body).empty());
-    EXPECT_EQ(ids(ask(kPlain, "club.getClubTrends", {{"upOrDown", true}}).body).size(), 20u) << "no row named: the newest";
+    EXPECT_EQ(ids(ask(kPlain, "club.getClubTrends", {{"upOrDown", true}}).body).size(), 20u)
+        << "no row named: the newest";
     EXPECT_EQ(ids(ask(kPlain, "club.getClubTrends", {{"code", 3}}).body), (std::vector<std::string>{"own"}));
     EXPECT_TRUE(ids(ask(kPlain, "club.getClubTrends", {{"code", "1e3"}}).body).empty());
     EXPECT_EQ(ids(ask(kPlain, "club.getClubTrends", {{"num", 100000}}).body).size(), 31u);
@@ -89,7 +95,8 @@ TEST_F(PeerClubInfoTest, DismissalComparesTheCodeAsANumber) {
     // Past the scenario's codes the peer issues its own.
     store.request(kOwner, "club.getVerifyCode", Json::object(), cfg);
     const Json made = store.request(kOwner, "club.create", {{"clubName", "新馆"}}, cfg).body;
-    EXPECT_EQ(store.request(kOwner, "club.dismissClub", {{"clubId", made["clubId"]}, {"verifyCode", "482913"}}, cfg).body["result"],
+    EXPECT_EQ(store.request(kOwner, "club.dismissClub", {{"clubId", made["clubId"]}, {"verifyCode", "482913"}}, cfg)
+                  .body["result"],
               0);
 }
 

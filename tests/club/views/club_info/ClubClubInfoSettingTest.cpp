@@ -66,7 +66,8 @@ TEST_F(ClubClubInfoSettingTest, TheMonthCardBlockByModeTimeAndViewer) {
         auto* time = dynamic_cast<eng::Label*>(clubGetChildByRoute(root(), "node.monthCardNode.time"));
         ASSERT_NE(time, nullptr);
         EXPECT_EQ(time->getString(), c.red ? "4天" : "30天");
-        EXPECT_EQ(time->getTextColor().r, c.red ? 255 : 182);
+        const auto colour = time->getKind() == eng::Label::Kind::TTF ? time->getTextColor().r : time->getColor().r;
+        EXPECT_EQ(colour, c.red ? 255 : 182);
         EXPECT_EQ(labelText(root(), "node.monthCardNode.name"), "初级月卡");
         EXPECT_EQ(shown(root(), "node.monthCardNode.ps1"), c.sparks);
         EXPECT_EQ(shown(root(), "node.monthCardNode.ps2"), c.sparks);

@@ -219,7 +219,6 @@ TEST_F(ClubMonthCardDialogsTest, TheClubChooserWithAndWithoutACard) {
         return confirm && confirm->isActive();
     }));
     EXPECT_TRUE(isOpen("ClubSelectEquipMonthCardClub")) << "the chooser stays below";
-    shoot("club_equip_confirmation_1334");
     confirm->equip();
     ASSERT_TRUE(closed("ClubEquipMonthCardInBagPanel"));
     EXPECT_TRUE(closed("ClubSelectEquipMonthCardClub")) << "one success closes both";

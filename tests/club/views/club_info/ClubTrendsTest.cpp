@@ -89,9 +89,4 @@ TEST_F(ClubTrendsTest, RowHeightsFollowTheTextAndRowsWithoutAKeyAreLeftOut) {
     drawFrame();
 }
 
-TEST_F(ClubTrendsTest, TheLogOnScreen) {
-    openLog(kVice, 2, 2);
-    shoot("club_info_trends_1334");
-}
-
 }  // namespace

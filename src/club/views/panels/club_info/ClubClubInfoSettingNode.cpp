@@ -13,6 +13,7 @@
 #include "club/model/ClubManager.h"
 #include "club/views/ClubLayout.h"
 #include "club/views/ClubViewKit.h"
+#include "club/views/lobby/ClubLobbyTexts.h"
 #include "club/views/panels/ClubVerifyPhonePanel.h"
 #include "club/views/panels/month_card/ClubMonthCardLook.h"
 #include "common/controller/LoginController.h"
@@ -32,8 +33,8 @@
 
 namespace {
 
-constexpr eng::Color4B kEndingColor{255, 29, 29, 255};
-constexpr eng::Color4B kTimeColor{182, 129, 85, 255};
+constexpr eng::Color3B kEndingColor{255, 29, 29};
+constexpr eng::Color3B kTimeColor{182, 129, 85};
 constexpr std::size_t kMaxCodeDigits = 6;
 
 void setText(eng::Node* node, const std::string& text) {
@@ -153,7 +154,8 @@ void ClubClubInfoSettingNode::refreshMonthCard() {
         show(block->getChildByName("icon"), false);
         shownItemId_ = nullptr;
     }
-    if (time) time->setTextColor(ending ? kEndingColor : kTimeColor);
+    const eng::Color3B colour = ending ? kEndingColor : kTimeColor;
+    ClubLobbyTexts::setColour(time, colour.r, colour.g, colour.b);
     show(block->getChildByName("ps1"), ending && owner);
     show(block->getChildByName("ps2"), ending && owner);
     if (!isInitPS_) {
