@@ -5,13 +5,12 @@
 // two month-card clubs (a card ending in four days, one with thirty days) and one month-card
 // club without a card; it is a vice-president of the other login's cost-mode club (a log with
 // a long and a short row) and a plain member of its month-card club.
-#include <filesystem>
 #include <string>
 
 #include "club/config/ClubEventConfig.h"
-#include "club/controller/ClubFlowBed.h"
 #include "club/controller/ClubManagerClubController.h"
 #include "club/model/Club.h"
+#include "club/views/ClubScreenBed.h"
 #include "club/views/panels/ClubClubInfoPanel.h"
 #include "club/views/panels/ClubVerifyPhonePanel.h"
 #include "club/views/panels/club_info/ClubClubInfoDismissDeskNode.h"
@@ -19,16 +18,12 @@
 #include "club/views/panels/club_info/ClubClubInfoTrendsNode.h"
 #include "common/controller/LoginController.h"
 #include "common/model/UserData.h"
-#include "common/views/common/LoadingFrame.h"
 #include "core/event/EventUtils.h"
-#include "engine/draw/Label.h"
-#include "engine/ui/EditBox.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/TableView.h"
 #include "names/LobbyEventConfig.h"
-#include "support/engine/ScreenPictures.h"
 
-class ClubInfoBed : public ClubFlowBed {
+class ClubInfoBed : public ClubScreenBed {
 protected:
     static constexpr int64_t kOwnCost = 810001;
     static constexpr int64_t kOwnEnding = 810002;
@@ -134,20 +129,10 @@ protected:
     ClubVerifyPhonePanel* verify() const {
         return dynamic_cast<ClubVerifyPhonePanel*>(PanelManager::getInstance().getPanel("ClubVerifyPhonePanel"));
     }
-    void settle() {
-        EXPECT_TRUE(pumpUntil([] { return !LoadingFrame::getNode() || !LoadingFrame::getNode()->isVisible(); }));
-        advance(0.1);
-    }
     std::vector<Json> asks(const std::string& path) {
         std::vector<Json> out;
         for (const auto& r : receivedOn(path)) out.push_back(bodyOf(r));
         return out;
-    }
-    void tap(eng::Node* node) {
-        ASSERT_NE(node, nullptr);
-        ASSERT_TRUE(clubIsVisible(node));
-        hd_->tap(eng::test::HeadlessDirector::centreOf(*node));
-        advance(0.15);
     }
     void tapTab(std::size_t index) {
         ASSERT_NE(panel()->tabList(), nullptr);
@@ -155,22 +140,5 @@ protected:
         ASSERT_LT(index, items.size());
         tap(items[index]);
     }
-    static std::string labelText(eng::Node* root, const std::string& route) {
-        auto* label = dynamic_cast<eng::Label*>(clubGetChildByRoute(root, route));
-        return label ? label->getString() : "<none>";
-    }
-    static bool shown(eng::Node* root, const std::string& route) {
-        return clubIsVisible(clubGetChildByRoute(root, route));
-    }
-    static void type(eng::Node* root, const std::string& route, const std::string& text) {
-        auto* box = dynamic_cast<eng::EditBox*>(clubGetChildByRoute(root, route));
-        ASSERT_NE(box, nullptr) << route;
-        box->setText(text);
-    }
     std::size_t count(const std::string& event) const { return eventsNamed(event).size(); }
-    void shoot(const std::string& name) {
-        advance(0.3);
-        drawFrame();
-        shootScreen(director(), std::filesystem::path("test-artifacts") / "club", name);
-    }
 };

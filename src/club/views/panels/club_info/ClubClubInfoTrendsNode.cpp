@@ -28,6 +28,20 @@ bool allDigits(const std::string& text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// The text in lines of the row's characters per line, the lines the row's height is counted
+// from: the label then lays out lines it is given instead of searching for its own breaks.
+std::string inLines(const std::string& text) {
+    using Node = ClubClubInfoTrendsNode;
+    const auto chars = static_cast<int>(StringUtil::utf8CharCount(text));
+    if (chars <= static_cast<int>(Node::LINE_CHARS)) return text;
+    std::string out;
+    for (int first = 1; first <= chars; first += static_cast<int>(Node::LINE_CHARS)) {
+        if (!out.empty()) out += '\n';
+        out += StringUtil::subUtf8Str(text, first + static_cast<int>(Node::LINE_CHARS) - 1, first);
+    }
+    return out;
+}
+
 std::string rowTime(const Json& trend) {
     const DateTable t = TimeUtils::getServerTimeObj(Record::asInt64(Record::field(trend, "time")) / 1000);
     char out[32];
@@ -71,11 +85,6 @@ void ClubClubInfoTrendsNode::onLoad() {
     sendGetClubTrendsWithBackward();
 }
 
-float ClubClubInfoTrendsNode::rowWidth() const {
-    const eng::Node* container = clubGetChildByRoute(layout(), "node.container");
-    return container ? container->getContentSize().width : getContentSize().width;
-}
-
 float ClubClubInfoTrendsNode::rowHeightOf(const std::string& content) {
     const std::size_t chars = StringUtil::utf8CharCount(content);
     const std::size_t lines = (chars + LINE_CHARS - 1) / LINE_CHARS;
@@ -83,13 +92,13 @@ float ClubClubInfoTrendsNode::rowHeightOf(const std::string& content) {
 }
 
 eng::Size ClubClubInfoTrendsNode::getCellSize(std::size_t index) const {
-    const std::string content = index < trends_.size() ? Record::text(trends_[index], "content") : std::string();
-    return {rowWidth(), rowHeightOf(content)};
+    return {rowWidth_, index < heights_.size() ? heights_[index] : MIN_ROW_HEIGHT};
 }
 
 void ClubClubInfoTrendsNode::buildTable() {
     eng::Node* container = clubGetChildByRoute(layout(), "node.container");
     if (!container) return;
+    rowWidth_ = container->getContentSize().width;
     auto made = std::make_unique<eng::TableView>();
     made->setDirection(eng::ScrollView::Direction::VERTICAL);
     made->setVerticalFillOrder(eng::TableView::VerticalFillOrder::TOP_DOWN);
@@ -133,7 +142,7 @@ void ClubClubInfoTrendsNode::bindRow(eng::TableViewCell& cell, std::size_t row) 
     cell.setContentSize(size);
     bg->setContentSize(size);
     if (auto* message = dynamic_cast<eng::Label*>(bg->getChildByName("message"))) {
-        message->setString(Record::text(trend, "content"));
+        message->setString(inLines(Record::text(trend, "content")));
         message->setPositionY(size.height / 2);
     }
     if (auto* time = dynamic_cast<eng::Label*>(bg->getChildByName("time"))) {
@@ -172,15 +181,16 @@ void ClubClubInfoTrendsNode::mergeTrends(const Json& reply, bool forward) {
     const Json* rows = Record::find(reply, "trends");
     if (!rows || !rows->is_array()) return;
     Json fresh = Json::array();
+    std::vector<float> heights;
     // A row without a key could not be paged from: it is left out.
     for (const Json& row : *rows) {
-        if (row.is_object() && Record::toId(Record::field(row, "_id"))) fresh.push_back(row);
+        if (!row.is_object() || !Record::toId(Record::field(row, "_id"))) continue;
+        fresh.push_back(row);
+        heights.push_back(rowHeightOf(Record::text(row, "content")));
     }
-    if (forward) {
-        trends_.insert(trends_.begin(), fresh.begin(), fresh.end());
-    } else {
-        trends_.insert(trends_.end(), fresh.begin(), fresh.end());
-    }
+    const auto at = forward ? trends_.begin() : trends_.end();
+    trends_.insert(at, fresh.begin(), fresh.end());
+    heights_.insert(forward ? heights_.begin() : heights_.end(), heights.begin(), heights.end());
     reload(forward);
 }
 
@@ -202,6 +212,7 @@ void ClubClubInfoTrendsNode::search() {
         return;
     }
     trends_ = Json::array();
+    heights_.clear();
     reload();
     sendGetClubTrendsWithBackward();
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/Json.h"
 #include "core/view/BaseNode.h"
@@ -57,10 +58,13 @@ private:
     void buildTable();
     std::unique_ptr<eng::TableViewCell> makeRow(eng::TableView& table) const;
     void bindRow(eng::TableViewCell& cell, std::size_t row) const;
-    float rowWidth() const;
 
     Json club_;
     Json trends_ = Json::array();
+    // Each held row's height, kept beside the rows: the table asks for every row's size at
+    // each reload, and a long log would count its texts again every time.
+    std::vector<float> heights_;
+    float rowWidth_ = 0;
     std::optional<std::string> code_;  // the filter: the box's trimmed text when it ended
     eng::NodeRef table_;
 };
