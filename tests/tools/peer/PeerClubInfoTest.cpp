@@ -1,8 +1,12 @@
 // The peer's answers for the club info pages: desks looked up and closed by managers, the
 // activity log paged from either end and filtered, and dismissal by the phone code compared
 // as numbers.
+#include <fstream>
+#include <iterator>
+
 #include <gtest/gtest.h>
 
+#include "BuildPaths.h"
 #include "peer/PeerClubStore.h"
 
 namespace {
@@ -98,6 +102,18 @@ TEST_F(PeerClubInfoTest, DismissalComparesTheCodeAsANumber) {
     EXPECT_EQ(store.request(kOwner, "club.dismissClub", {{"clubId", made["clubId"]}, {"verifyCode", "482913"}}, cfg)
                   .body["result"],
               0);
+}
+
+TEST(PeerClubInfoWorld, TheDemoClubHasALogToPageThrough) {
+    std::ifstream file(std::string(PHZ_SOURCE_DIR) + "/res/peer/club.json");
+    const Json world = Json::parse(std::string(std::istreambuf_iterator<char>(file), {}))["club"];
+    peer::PeerClubStore store;
+    const Json first = store.request("70001", "club.getClubTrends", {{"clubId", 800001}, {"num", 20}}, world).body;
+    ASSERT_EQ(first["trends"].size(), 20u);
+    const Json last = first["trends"][19];
+    const Json next =
+        store.request("70001", "club.getClubTrends", {{"clubId", 800001}, {"trendId", last["_id"]}}, world).body;
+    EXPECT_EQ(next["trends"].size(), 20u);
 }
 
 }  // namespace
