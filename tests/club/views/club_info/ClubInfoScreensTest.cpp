@@ -2,6 +2,7 @@
 // confirmation on the narrow and the wide screen, each checked for overlaps as it is shot.
 #include "club/views/club_info/ClubInfoBed.h"
 #include "club/views/panels/ClubEquipMonthCardInBagPanel.h"
+#include "club/views/panels/ClubSelectEquipMonthCardClub.h"
 #include "core/util/TimeUtils.h"
 
 namespace {
@@ -40,6 +41,21 @@ TEST_P(ClubInfoScreensTest, SettingsKeypadLogAndEquipConfirmation) {
     }));
     advance(1.0);
     shoot("club_equip_confirmation");
+    PanelManager::getInstance().closePanel("ClubEquipMonthCardInBagPanel", true, true);
+    const Json clubs{ClubManager::getInstance().findClub(kOwnNoCard)->root(),
+                     ClubManager::getInstance().findClub(kOwnLong)->root(),
+                     ClubManager::getInstance().findClub(kOwnEnding)->root()};
+    clubCreatePanel(ClubSelectEquipMonthCardClub::MODULE_PATH, {{"clubs", clubs}, {"newMonthCard", other}});
+    ASSERT_TRUE(pumpUntil([] {
+        BasePanel* p = PanelManager::getInstance().getPanel("ClubSelectEquipMonthCardClub");
+        return p && p->isActive();
+    }));
+    advance(1.0);
+    auto* chooser = dynamic_cast<ClubSelectEquipMonthCardClub*>(
+        PanelManager::getInstance().getPanel("ClubSelectEquipMonthCardClub"));
+    ASSERT_NE(chooser, nullptr);
+    tap(dynamic_cast<eng::ListView*>(clubGetChildByRoute(chooser->layout(), "node.list"))->getItems()[1]);
+    shoot("club_select_equip_club");
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, ClubInfoScreensTest, testing::Values(1334.f, 1624.f));
