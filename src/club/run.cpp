@@ -23,10 +23,16 @@
 #include "club/services/ClubWebViewService.h"
 #include "club/views/ClubLayout.h"
 #include "club/views/ClubScene.h"
+#include "club/views/panels/ClubClubInfoPanel.h"
+#include "club/views/panels/ClubEquipMonthCardInBagPanel.h"
+#include "club/views/panels/ClubEquipMonthCardPanel.h"
 #include "club/views/panels/ClubLobbyDeskRulePanel.h"
 #include "club/views/panels/ClubLobbyPanel.h"
 #include "club/views/panels/ClubLobbyRuleListStartPanel.h"
 #include "club/views/panels/ClubMemberInfoPanel.h"
+#include "club/views/panels/ClubRecommendEquipMonthCardPanel.h"
+#include "club/views/panels/ClubSelectEquipMonthCardClub.h"
+#include "club/views/panels/ClubVerifyPhonePanel.h"
 #include "club/views/panels/member_info/ClubMemberInfoDetailsPanel.h"
 #include "club/views/panels/member_info/ClubMemberInfoGroupPanel.h"
 #include "club/views/panels/member_info/ClubMemberInfoModifyMarkPanel.h"
@@ -124,6 +130,12 @@ void run() {
     ClubMemberInfoDetailsPanel::registerClass();
     ClubMemberInfoModifyMarkPanel::registerClass();
     ClubMemberInfoGroupPanel::registerClass();
+    ClubClubInfoPanel::registerClass();
+    ClubVerifyPhonePanel::registerClass();
+    ClubEquipMonthCardPanel::registerClass();
+    ClubSelectEquipMonthCardClub::registerClass();
+    ClubEquipMonthCardInBagPanel::registerClass();
+    ClubRecommendEquipMonthCardPanel::registerClass();
     ClubMsgRegister::registerAll();
     // The view kit: the side inset is the display's safe edge until a native answer says more.
     ClubLayout::getInstance().initForPlatform();

@@ -50,7 +50,10 @@ const std::set<std::string>& paths() {
                                             "club.deleteCustomConfig",
                                             "club.changePartner",
                                             "club.invite",
-                                            "club.getSelectPartners"};
+                                            "club.getSelectPartners",
+                                            "club.getDeskInfo",
+                                            "club.dismissClubDesk",
+                                            "club.getClubTrends"};
     return p;
 }
 
@@ -229,7 +232,7 @@ PeerClubStore::Outcome PeerClubStore::handle(const std::string& guid, const std:
     if (path == "club.create") return create(guid, body, config);
     if (path == "club.joinClub") return joinClub(guid, body, config);
     if (path == "club.getVerifyCode") {
-        verifyCodes_[guid] = nextVerifyCode_++;
+        verifyCodes_[guid] = issueVerifyCode(config);
         return ok();
     }
     if (path == "club.getRedDot") {
@@ -246,6 +249,7 @@ PeerClubStore::Outcome PeerClubStore::handle(const std::string& guid, const std:
     if (path == "club.getDeskInfos") return deskPage(*club, body);
     if (path == "club.getPartnerTabs") return ok(Json{{"partnerTabs", {{{"name", "全部"}, {"type", 0}}}}});
     if (path == "club.getMemberList") return memberList(*club, body, guid);
+    if (isInfoPath(path)) return infoRequest(guid, *club, path, body, config);
     if (path == "club.getRecord") {
         const Json records = config.value("records", Json::object());
         const std::string id = idText(body.value("recordId", Json()));
@@ -260,28 +264,15 @@ PeerClubStore::Outcome PeerClubStore::handle(const std::string& guid, const std:
         return ok();
     }
     if (path == "club.useMonthCard") return useMonthCard(guid, *club, body, config);
+    // The managers rename the club.
+    if (path == "club.changeClubName" && isAdmin(*club, guid)) {
+        club->name = idText(body.value("clubName", Json("")));
+        return ok();
+    }
     if (path == "club.changeClubName" || path == "club.dismissClub" || path == "club.switchVicePresident" ||
         path == "club.setOrUnSetPartner") {
         if (!isOwner(*club, guid)) return noRight();
-        if (path == "club.changeClubName") {
-            club->name = idText(body.value("clubName", Json("")));
-            return ok();
-        }
-        if (path == "club.dismissClub") {
-            const auto issued = verifyCodes_.find(guid);
-            if (issued == verifyCodes_.end() ||
-                idText(body.value("verifyCode", Json())) != std::to_string(issued->second))
-                return failed(1, "验证码错误");
-            verifyCodes_.erase(issued);
-            const long long gone = club->clubId;
-            clubs_.erase(gone);
-            // Every member still watching the club is told that it is gone.
-            Outcome o = ok();
-            o.subjects.push_back(
-                {std::to_string(gone), "clubBrief",
-                 PeerClubHost::subjectBody("clubBrief", "$pull", -1, -1, Json{{"clubBrief", {{"clubId", gone}}}})});
-            return o;
-        }
+        if (path == "club.dismissClub") return dismissClub(guid, *club, body);
         return memberRole(guid, *club, path, body);
     }
     if (path == "club.changePartner") return isOwner(*club, guid) ? changePartner(*club, body) : noRight();

@@ -20,12 +20,13 @@ namespace peer {
 // The scenario's "club" record may give: {"users": {"<guid>": code}, "setting": {...},
 //   "proxy": {isProxy, wxCustomer}, "monthCards": [card] (the first login's, by guid in
 //   "cardsOf": {"<guid>": [card]}), "floorDesks": desks on a new club's first floor,
-//   "listWithoutBriefsOnce": true, "records": {"<recordId>": record},
-//   "clubs": [seeded club], "clubTabs": [{name, templateIds}] (else "privateTabs"), "templates"}.
+//   "listWithoutBriefsOnce": true, "verifyCodes": [the phone codes issued first, as text], "records": {"<recordId>":
+//   record}, "clubs": [seeded club], "clubTabs": [{name, templateIds}] (else "privateTabs"), "templates"}.
 // A seeded club: {clubId, clubName, operationMode, monthCard (its "expiresInSeconds" counts from
 //   the seed), members: [{guid, code, nickName,
 //   avatar, levels, online, offlineTime, joinTime, mark, banGame, parentPartner (a guid),
-//   referenceId, referenceNickName}], playWays: [floor with customConfigs and deskInfos], joinAsks}. A
+//   referenceId, referenceNickName}], playWays: [floor with customConfigs and deskInfos], joinAsks,
+//   trends: [{_id, content, time, code}] newest first, trendCount: further made-up rows}. A
 //   member whose guid is "$login" stands for every login: each one that asks becomes a member
 //   with that member's levels (the demo world's own player). The seed is taken once, from the
 //   first request whose configuration holds it.
@@ -145,6 +146,15 @@ private:
     // A desk's fields that follow its room: the seated players, the round and whether it plays.
     static void showRoom(Json& desk, const Json& room);
 
+    // --- the club info pages (PeerClubInfo.cpp) ---
+    static bool isInfoPath(const std::string& path);
+    Outcome infoRequest(const std::string& guid, Club& club, const std::string& path, const Json& body,
+                        const Json& config);
+    Outcome dismissClub(const std::string& guid, const Club& club, const Json& body);
+    std::string issueVerifyCode(const Json& config);
+    // The club's activity log, newest first, made from the scenario on first use.
+    Json& trendsOf(const Club& club, const Json& config);
+
     static long long codeOf(const std::string& guid, const Json& config);
     Club* findClub(const Json& clubId);
     const Club* findClub(const std::string& clubId) const;
@@ -158,15 +168,18 @@ private:
 
     mutable std::mutex mutex_;
     std::map<long long, Club> clubs_;
-    std::map<std::string, int> verifyCodes_;     // guid -> the code last issued
-    std::set<std::string> usedCards_;            // userGoodsId of cards already equipped
-    std::set<std::string> listedWithoutBriefs_;  // logins that had their one answer without briefs
+    std::map<std::string, std::string> verifyCodes_;  // guid -> the code last issued, as issued
+    std::set<std::string> usedCards_;                 // userGoodsId of cards already equipped
+    std::set<std::string> listedWithoutBriefs_;       // logins that had their one answer without briefs
     bool seeded_ = false;
     long long nextClubId_ = 1000001;
     long long nextFloorId_ = 1;
     long long nextDesk_ = 300001;
     long long nextConfigId_ = 5001;
     int nextVerifyCode_ = 482913;
+    std::size_t scenarioCodesIssued_ = 0;  // of the scenario's "verifyCodes"
+    std::map<long long, Json> trends_;     // clubId -> the log, newest first
+    long long nextTrendId_ = 1;
 };
 
 }  // namespace peer

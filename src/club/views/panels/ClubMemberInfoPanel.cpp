@@ -8,6 +8,7 @@
 #include "club/model/ClubMemberManager.h"
 #include "club/services/ClubWebViewService.h"
 #include "club/views/ClubLayout.h"
+#include "club/views/ClubTabScreen.h"
 #include "club/views/ClubViewKit.h"
 #include "club/views/components/ClubListTabComponent.h"
 #include "club/views/panels/member_info/ClubMemberInfoJoinAskNode.h"
@@ -15,7 +16,6 @@
 #include "core/event/EventUtils.h"
 #include "core/ext/NodeEx.h"
 #include "core/manager/PanelManager.h"
-#include "core/util/ScreenMetrics.h"
 #include "core/view/ViewRegistry.h"
 #include "engine/ui/ListView.h"
 #include "record/Record.h"
@@ -88,14 +88,7 @@ void ClubMemberInfoPanel::onDestroy() {
 }
 
 void ClubMemberInfoPanel::placeFrame(eng::Node& root) {
-    // The frame works from the screen's lower-left corner and its size.
-    root.setPosition(display().c_left, display().c_bottom);
-    root.setContentSize({display().width, display().height});
-    if (eng::Node* bg = root.getChildByName("bg")) bg->setPosition(display().width / 2, display().height / 2);
-    ClubLayout::getInstance().adapterWithLevel1(root);
-    for (const char* name : {"title", "btnBack", "btnHelp", "btnRefresh"}) {
-        if (eng::Node* node = root.getChildByName(name)) node->setPositionY(display().height - TOP_BAR_DROP);
-    }
+    ClubTabScreen::placeFrame(root);
 }
 
 void ClubMemberInfoPanel::connectButtons() {
@@ -151,19 +144,10 @@ std::unique_ptr<eng::Node> ClubMemberInfoPanel::makePage(int value) const {
 }
 
 void ClubMemberInfoPanel::selectTab(int value) {
-    if (eng::Node* old = page_.get()) {
-        old->setName("");
-        old->removeFromParent();
-    }
-    page_ = eng::NodeRef();
+    ClubTabScreen::replacePage(page_, nullptr, nullptr);
     current_ = value;
     eng::Node* refresh = clubGetChildByRoute(layout(), "root.btnRefresh");
     if (refresh) refresh->setVisible(value == RANK);
     if (value == JOIN_ASK) ClubApproveManager::getInstance().setJoinsHint(clubId(), false);
-    eng::Node* container = clubGetChildByRoute(layout(), "root.rbg.container");
-    std::unique_ptr<eng::Node> page = makePage(value);
-    if (!container || !page) return;
-    page->setContentSize(container->getContentSize());
-    page->setPosition(0, 0);
-    page_ = container->addChild(std::move(page), 0, "page").getRef();
+    ClubTabScreen::replacePage(page_, clubGetChildByRoute(layout(), "root.rbg.container"), makePage(value));
 }

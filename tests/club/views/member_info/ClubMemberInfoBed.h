@@ -8,12 +8,12 @@
 #include <filesystem>
 #include <string>
 
-#include "club/controller/ClubFlowBed.h"
 #include "club/controller/ClubManagerClubController.h"
 #include "club/controller/ClubManagerMemberController.h"
 #include "club/model/Club.h"
 #include "club/model/ClubMember.h"
 #include "club/model/ClubMemberManager.h"
+#include "club/views/ClubScreenBed.h"
 #include "club/views/panels/ClubMemberInfoPanel.h"
 #include "club/views/panels/member_info/ClubMemberInfoDetailsPanel.h"
 #include "club/views/panels/member_info/ClubMemberInfoHeadNode.h"
@@ -27,7 +27,7 @@
 #include "engine/ui/TableView.h"
 #include "support/engine/ScreenPictures.h"
 
-class ClubMemberInfoBed : public ClubFlowBed {
+class ClubMemberInfoBed : public ClubScreenBed {
 protected:
     static constexpr int64_t kClubA = 800001;
     static constexpr int64_t kClubB = 800002;
@@ -136,11 +136,6 @@ protected:
         return dynamic_cast<ClubMemberInfoDetailsPanel*>(
             PanelManager::getInstance().getPanel("ClubMemberInfoDetailsPanel"));
     }
-    // Until the answers of the requests out have come: the loading mask goes with the last.
-    void settle() {
-        EXPECT_TRUE(pumpUntil([] { return !LoadingFrame::getNode() || !LoadingFrame::getNode()->isVisible(); }));
-        advance(0.1);
-    }
     // The details dialog once it is filled: one frame after its layout has loaded.
     bool detailsShown() {
         if (!pumpUntil([this] { return details() && details()->isActive(); })) return false;
@@ -156,33 +151,10 @@ protected:
         for (const auto& r : receivedOn("club.getMemberList")) out.push_back(bodyOf(r));
         return out;
     }
-    // A tap at the node's centre, then time for the tap to count.
-    void tap(eng::Node* node) {
-        ASSERT_NE(node, nullptr);
-        hd_->tap(eng::test::HeadlessDirector::centreOf(*node));
-        advance(0.15);
-    }
     void tapTab(std::size_t index) {
         ASSERT_NE(panel()->tabList(), nullptr);
         auto items = panel()->tabList()->getItems();
         ASSERT_LT(index, items.size());
         tap(items[index]);
-    }
-    void type(eng::Node* root, const std::string& route, const std::string& text) {
-        auto* box = dynamic_cast<eng::EditBox*>(clubGetChildByRoute(root, route));
-        ASSERT_NE(box, nullptr) << route;
-        box->setText(text);
-    }
-    static std::string labelText(eng::Node* root, const std::string& route) {
-        auto* label = dynamic_cast<eng::Label*>(clubGetChildByRoute(root, route));
-        return label ? label->getString() : "<none>";
-    }
-    static bool shown(eng::Node* root, const std::string& route) {
-        return clubIsVisible(clubGetChildByRoute(root, route));
-    }
-    void shoot(const std::string& name) {
-        advance(0.3);
-        drawFrame();
-        shootScreen(director(), std::filesystem::path("test-artifacts") / "club", name);
     }
 };
