@@ -33,7 +33,7 @@ PanelOptions options() {
 ClubCreateClubPanel::ClubCreateClubPanel(const Json& params)
     : BasePanel("ClubCreateClubPanel", options()),
       operationMode_(Record::field(params, "operationMode").is_null() ? Json(clubConsts::OPERATION_MODE::COST)
-                                                                       : Record::field(params, "operationMode")),
+                                                                      : Record::field(params, "operationMode")),
       monthCards_(Record::list(params, "monthCards")) {}
 
 void ClubCreateClubPanel::registerClass() {

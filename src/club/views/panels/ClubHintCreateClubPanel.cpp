@@ -10,7 +10,8 @@ ClubHintCreateClubPanel::ClubHintCreateClubPanel() : ClubHintPanelBase("ClubHint
 
 void ClubHintCreateClubPanel::registerClass() {
     if (ViewRegistry::hasPanel(MODULE_PATH)) return;
-    PanelManager::createPanelClass(MODULE_PATH, [](const Json&) { return std::make_unique<ClubHintCreateClubPanel>(); });
+    PanelManager::createPanelClass(MODULE_PATH,
+                                   [](const Json&) { return std::make_unique<ClubHintCreateClubPanel>(); });
 }
 
 void ClubHintCreateClubPanel::onLoad() {

@@ -32,11 +32,13 @@ eng::Node* ClubHintPanelBase::part(const char* name) const {
 void ClubHintPanelBase::onLoad() {
     if (!layout()) return;
     ClubLocalize::formatLabels(*layout());
-    if (eng::Node* join = part("btnJoin")) NodeEx::addNodeClick(*join, [this] {
+    if (eng::Node* join = part("btnJoin"))
+        NodeEx::addNodeClick(*join, [this] {
             destroy();
             ClubJoinClubController::getInstance().openJoinClub();
         });
-    if (eng::Node* help = part("btnHelp")) NodeEx::addNodeClick(*help, [] {
+    if (eng::Node* help = part("btnHelp"))
+        NodeEx::addNodeClick(*help, [] {
             EventUtils::dispatchEvent(clubEventConfig::NAVI_TO_SERVICE,
                                       Json{{"serviceType", clubServiceType::HINT_CREATE_AND_JOIN_CLUB}});
         });

@@ -39,8 +39,8 @@ ClubInviteJoinRoomPanel::ClubInviteJoinRoomPanel(const Json& params)
 
 void ClubInviteJoinRoomPanel::registerClass() {
     if (ViewRegistry::hasPanel(MODULE_PATH)) return;
-    PanelManager::createPanelClass(MODULE_PATH,
-                                   [](const Json& params) { return std::make_unique<ClubInviteJoinRoomPanel>(params); });
+    PanelManager::createPanelClass(
+        MODULE_PATH, [](const Json& params) { return std::make_unique<ClubInviteJoinRoomPanel>(params); });
 }
 
 eng::Node* ClubInviteJoinRoomPanel::part(const char* route) const {
@@ -58,7 +58,8 @@ void ClubInviteJoinRoomPanel::onLoad() {
     if (eng::Node* close = part("bg.btnCancel")) NodeEx::addNodeClick(*close, [this] { destroy(); });
     if (eng::Node* invite = part("bg.banner.btnShare")) NodeEx::addNodeClick(*invite, [this] { share(); });
     for (int tab = 1; tab <= kTabs; ++tab) {
-        if (eng::Node* button = part(tabRoute(tab).c_str())) NodeEx::addNodeClick(*button, [this, tab] { changeTab(tab); });
+        if (eng::Node* button = part(tabRoute(tab).c_str()))
+            NodeEx::addNodeClick(*button, [this, tab] { changeTab(tab); });
     }
     changeTab(1);
 }

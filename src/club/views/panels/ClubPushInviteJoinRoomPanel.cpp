@@ -93,9 +93,9 @@ void ClubPushInviteJoinRoomPanel::fillRows() {
                             ClubFormatter::getPaymentString(Record::field(room, "paymentType")).value_or(""));
     ClubLobbyTexts::setText(clubGetChildByRoute(rows, "row5"), "value", costText(Record::field(room, "costs")));
     const auto id = Record::toInt64(Record::field(club, "clubId")).value_or(0);
-    ClubLobbyTexts::setText(clubGetChildByRoute(rows, "row6"), "value",
-                            formatString("%s\nID: %lld", Record::text(club, "clubName").c_str(),
-                                         static_cast<long long>(id)));
+    ClubLobbyTexts::setText(
+        clubGetChildByRoute(rows, "row6"), "value",
+        formatString("%s\nID: %lld", Record::text(club, "clubName").c_str(), static_cast<long long>(id)));
 }
 
 void ClubPushInviteJoinRoomPanel::bindButtons() {

@@ -22,8 +22,8 @@
 #include "core/manager/PanelManager.h"
 #include "core/util/StringUtil.h"
 #include "core/view/ViewRegistry.h"
-#include "engine/draw/Label.h"
 #include "engine/core/Director.h"
+#include "engine/draw/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/ListView.h"
@@ -159,8 +159,9 @@ void ClubPlayWayPanel::bindButtons() {
                                   Json{{"serviceType", clubServiceType::HINT_PLAY_WAY_SETTING}});
     });
     click("rbg.header.btnPlayWayList", [this] { openPlayWayList(); });
-    click("rbg.header.btnSyncNotice",
-          [this] { setState(Json{{"syncNotice", !Record::asBool(Record::field(state_, "syncNotice"))}}); });
+    click("rbg.header.btnSyncNotice", [this] {
+        setState(Json{{"syncNotice", !Record::asBool(Record::field(state_, "syncNotice"))}});
+    });
     click("rbg.header.btnDelete", [this] { askDeletePlayWay(); });
     click("rbg.header.btnSave", [this] { save(); });
 }
