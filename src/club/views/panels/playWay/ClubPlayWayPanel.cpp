@@ -83,7 +83,7 @@ void ClubPlayWayPanel::readCustomConfigs() {
 }
 
 eng::Node* ClubPlayWayPanel::part(const char* route) const {
-    return clubGetChildByRoute(layout(), route);
+    return clubGetChildByRoute(clubGetChildByRoute(layout(), "root"), route);
 }
 
 eng::EditBox* ClubPlayWayPanel::editBoxName() const {
@@ -108,9 +108,9 @@ void ClubPlayWayPanel::setState(const Json& fields) {
 }
 
 void ClubPlayWayPanel::onLoad() {
-    eng::Node* root = layout();
+    eng::Node* root = clubGetChildByRoute(layout(), "root");
     if (!root) return;
-    ClubLayout::getInstance().adapterWithLevel1(*root);
+    ClubLayout::getInstance().placeLevel1Root(*root, TOP_BAR_DROP);
     ClubLocalize::formatLabels(*root);
     bindEditBoxes();
     bindButtons();

@@ -27,6 +27,7 @@ public:
     static constexpr int NOTICE_LENGTH = 64;
     static constexpr float LIST_MARGIN_Y = 10;
     static constexpr float ROW_GAP = 4;
+    static constexpr float TOP_BAR_DROP = 40;
 
     explicit ClubPlayWayPanel(const Json& params);
     static void registerClass();
