@@ -12,13 +12,13 @@
 #include "club/model/Club.h"
 #include "club/views/ClubXiaLaListNode.h"
 #include "club/views/lobby/ClubLobbyBed.h"
+#include "club/views/lobby/ClubLobbyDeskListNode.h"
 #include "club/views/panels/playWay/ClubCreatePlayWayPanel.h"
 #include "club/views/panels/playWay/ClubPlayWayAddNode.h"
 #include "club/views/panels/playWay/ClubPlayWayCustomConfigNode.h"
 #include "club/views/panels/playWay/ClubPlayWayPanel.h"
 #include "common/config/CMNEventConfig.h"
 #include "core/event/EventUtils.h"
-#include "club/views/lobby/ClubLobbyDeskListNode.h"
 #include "engine/ui/EditBox.h"
 #include "record/Record.h"
 
@@ -102,7 +102,9 @@ protected:
         for (const auto& r : receivedOn(path)) out.push_back(bodyOf(r));
         return out;
     }
-    bool alertShown(const std::string& text) { return pumpUntil([this, text] { return alertWith(text) != nullptr; }); }
+    bool alertShown(const std::string& text) {
+        return pumpUntil([this, text] { return alertWith(text) != nullptr; });
+    }
     void shootFloors(const std::string& name) {
         advance(0.3);
         drawFrame();

@@ -47,7 +47,9 @@ TEST_F(ClubPlayWayPanelTest, WithoutSyncOnlyTheShownFloorChangesAndAnEmptyNotice
 }
 
 TEST_F(ClubPlayWayPanelTest, ARefusedSaveKeepsTheEditsAndTheRecords) {
-    startFloors(1334, 2, Json::array({{{"path", "club.savePlayWay"}, {"reply", {{"body", {{"result", 5}, {"msg", "名称重复"}}}}}}}));
+    startFloors(
+        1334, 2,
+        Json::array({{{"path", "club.savePlayWay"}, {"reply", {{"body", {{"result", 5}, {"msg", "名称重复"}}}}}}}));
     ClubPlayWayPanel& p = open();
     edit(p.editBoxName(), "二楼");
     tap(p.part("rbg.header.btnSave"));
@@ -75,10 +77,12 @@ TEST_F(ClubPlayWayPanelTest, RuleSetRowsFollowTheShownFloorOnly) {
     startFloors();
     open();
     EXPECT_EQ(rowNames(), (std::vector<std::string>{"规则1", "规则2", "+"}));
-    otherAsks("club.createCustomConfig", {{"clubId", kClubA}, {"playWayId", "pwA2"}, {"customConfig", ruleSet(0, "别处")}});
+    otherAsks("club.createCustomConfig",
+              {{"clubId", kClubA}, {"playWayId", "pwA2"}, {"customConfig", ruleSet(0, "别处")}});
     advance(0.5);
     EXPECT_EQ(rowNames(), (std::vector<std::string>{"规则1", "规则2", "+"})) << "another floor's rule set";
-    otherAsks("club.createCustomConfig", {{"clubId", kClubA}, {"playWayId", "pwA1"}, {"customConfig", ruleSet(0, "新来")}});
+    otherAsks("club.createCustomConfig",
+              {{"clubId", kClubA}, {"playWayId", "pwA1"}, {"customConfig", ruleSet(0, "新来")}});
     ASSERT_TRUE(pumpUntil([this] { return rowNames().size() == 4; }));
     EXPECT_EQ(rowNames(), (std::vector<std::string>{"规则1", "规则2", "新来", "+"}));
     auto* third = dynamic_cast<ClubPlayWayCustomConfigNode*>(rows()[2]);
@@ -107,8 +111,9 @@ TEST_F(ClubPlayWayPanelTest, AnEmptyFloorShowsTheAddRowAndModifyAndAddOpenTheSet
     EXPECT_FALSE(created["tabs"].empty()) << "the club's tabs, read from the live club";
 
     PanelManager::getInstance().closePanel("ClubSetRulesPanel", true, true);
-    clubCreatePanelWithForceSub(ClubPlayWayPanel::MODULE_PATH,
-                                Json{{"club", clubA()->root()}, {"playWay", *clubA()->findPlayWayWithPlayWayId("pwA1")}});
+    clubCreatePanelWithForceSub(
+        ClubPlayWayPanel::MODULE_PATH,
+        Json{{"club", clubA()->root()}, {"playWay", *clubA()->findPlayWayWithPlayWayId("pwA1")}});
     ASSERT_TRUE(pumpUntil([this] { return panel() && panel()->isActive() && rows().size() == 3; }));
     advance(0.3);
     tap(dynamic_cast<ClubPlayWayCustomConfigNode*>(rows()[1])->part("bg.btnModify"));
@@ -169,9 +174,8 @@ TEST_F(ClubPlayWayPanelTest, ACreatedFloorIsTrimmedAppendedAndSelectedInTheLobby
     EXPECT_EQ(Record::text(floors[3], "playWayName"), "四楼");
     const std::string id = Record::id(floors[3], "playWayId");
     EXPECT_EQ(ClubManager::getInstance().getDefaultPlayWayId().value_or(""), id);
-    ASSERT_TRUE(pumpUntil([this, id] {
-        return lobby()->deskList() && lobby()->deskList()->playWayId() == id;
-    })) << "the lobby turns to the new floor";
+    ASSERT_TRUE(pumpUntil([this, id] { return lobby()->deskList() && lobby()->deskList()->playWayId() == id; }))
+        << "the lobby turns to the new floor";
     ASSERT_NE(lobby()->playWayNode()->selectedItem(), nullptr);
     EXPECT_EQ(lobby()->playWayNode()->selectedItem()->playWayId(), id) << "and selects it in the floor list";
 }
