@@ -34,7 +34,10 @@ class ClubDialogsTest : public ClubFlowBed {
 protected:
     static Json seeds() {
         const auto club = [](int64_t id, const char* name, Json members) {
-            return Json{{"clubId", id}, {"clubName", name}, {"operationMode", 1}, {"members", members},
+            return Json{{"clubId", id},
+                        {"clubName", name},
+                        {"operationMode", 1},
+                        {"members", members},
                         {"playWays", {{{"playWayId", "pw" + std::to_string(id)}, {"playWayName", "一楼"}}}}};
         };
         return Json{{"clubs",
@@ -112,8 +115,8 @@ TEST_F(ClubDialogsTest, TheClubListShowsItsButtonsByTheCreateRightAndMarksTheDef
         Json defaultId;
         std::vector<bool> marks;
     };
-    for (const Case& c : {Case{true, kClubB, {false, true}}, Case{false, nullptr, {false, false}},
-                          Case{true, 123, {false, false}}}) {
+    for (const Case& c :
+         {Case{true, kClubB, {false, true}}, Case{false, nullptr, {false, false}}, Case{true, 123, {false, false}}}) {
         ClubClubListInLobbyPanel& list = openList(c.canCreate, c.defaultId);
         ASSERT_EQ(list.rows().size(), 2u);
         std::vector<bool> marks;
