@@ -10,8 +10,8 @@
 #include "core/ext/NodeEx.h"
 #include "core/manager/PanelManager.h"
 #include "core/view/ViewRegistry.h"
-#include "engine/core/Director.h"
 #include "engine/draw/Sprite.h"
+#include "lobby/views/common/LobbyPicture.h"
 #include "record/Record.h"
 
 namespace {
@@ -83,8 +83,7 @@ void ClubPushInviteJoinRoomPanel::onLoad() {
 void ClubPushInviteJoinRoomPanel::fillRows() {
     const Json& room = Record::object(push_, "roomInfo");
     const Json& club = Record::object(push_, "clubInfo");
-    if (auto* picture = dynamic_cast<eng::Sprite*>(part("bg.details.game")))
-        picture->setSpriteFrame(*eng::Director::getInstance(), gamePicture(Record::text(room, "game")));
+    LobbyPicture::set(part("bg.details.game"), gamePicture(Record::text(room, "game")));
     eng::Node* rows = part("bg.details");
     ClubLobbyTexts::setText(clubGetChildByRoute(rows, "row1"), "value", Record::id(room, "code"));
     ClubLobbyTexts::setText(clubGetChildByRoute(rows, "row2"), "value", Record::text(room, "ruleName"));

@@ -39,19 +39,17 @@ protected:
                                {"nickName", "牌友" + std::to_string(i)},
                                {"online", i % 2 == 0}});
         }
-        Json a{{"clubId", kClubA},
-               {"clubName", "湘江竞技馆"},
-               {"operationMode", 1},
-               {"members", members},
-               {"playWays",
-                {{{"playWayId", "pwA1"},
-                  {"playWayName", "一楼"},
-                  {"customConfigs", {ruleSet("二人一局")}}}}}};
+        Json a{
+            {"clubId", kClubA},
+            {"clubName", "湘江竞技馆"},
+            {"operationMode", 1},
+            {"members", members},
+            {"playWays", {{{"playWayId", "pwA1"}, {"playWayName", "一楼"}, {"customConfigs", {ruleSet("二人一局")}}}}}};
         a["playWays"][0]["customConfigs"][0]["configId"] = 7001;
-        return Json{{"clubs", {a}},
-                    {"friends",
-                     {{"gamingCodes", {kGamingCode}},
-                      {"history", {{{"code", 300021}, {"nickName", "小林"}, {"state", 1}}}}}}};
+        return Json{
+            {"clubs", {a}},
+            {"friends",
+             {{"gamingCodes", {kGamingCode}}, {"history", {{{"code", 300021}, {"nickName", "小林"}, {"state", 1}}}}}}};
     }
     void start(float width = 1334) {
         if (width > 1334) {
@@ -86,10 +84,11 @@ protected:
         ClubManagerClubController::getInstance().sendCreateDesk(
             Json{{"clubId", kClubA}, {"playWayId", "pwA1"}, {"configId", 7001}});
         EXPECT_TRUE(pumpUntil([] { return PanelManager::getInstance().getPanel("RoomPanel") != nullptr; }));
-        const Json desks = peer->club().request(-1, kUserId, "club.getDeskInfos",
-                                                {{"clubId", kClubA}, {"playWayId", "pwA1"}, {"index", -1}, {"num", 20}},
-                                                peerClubConfig)
-                               .reply.body;
+        const Json desks =
+            peer->club()
+                .request(-1, kUserId, "club.getDeskInfos",
+                         {{"clubId", kClubA}, {"playWayId", "pwA1"}, {"index", -1}, {"num", 20}}, peerClubConfig)
+                .reply.body;
         const Json& list = Record::list(desks, "deskInfos");
         return list.empty() ? std::string() : Record::id(list[0], "code");
     }

@@ -79,7 +79,8 @@ TEST_F(ClubInviteMembersTest, TheCoolDownCountsFromTheServersTimeForNumbersAndTe
     EXPECT_EQ(buttonOf(page.rowOf(3)), "邀请(60)") << "never above 60 while the server's clock is ahead";
     EXPECT_FALSE(page.rowOf(0)->isCounting()) << "the countdown ends with the cool-down";
 
-    page.onFriends(Json{{"token", "u"}, {"friends", {{{"code", 6}, {"state", 9}, {"inviteTime", "soon"}}, {{"code", 7}}}}});
+    page.onFriends(
+        Json{{"token", "u"}, {"friends", {{{"code", 6}, {"state", 9}, {"inviteTime", "soon"}}, {{"code", 7}}}}});
     advance(0.1);
     EXPECT_EQ(buttonOf(page.rowOf(0)), "invite") << "an unreadable time is long ago";
     EXPECT_EQ(label(page.rowOf(0)->part("labelStatus")), "离线") << "a state this client does not know";

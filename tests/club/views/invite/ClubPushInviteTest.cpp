@@ -26,7 +26,9 @@ protected:
     static std::string value(BasePanel& p, int row) {
         return label(clubGetChildByRoute(p.layout(), "bg.details.row" + std::to_string(row) + ".value"));
     }
-    static bool shownAt(BasePanel& p, const char* route) { return clubIsVisible(clubGetChildByRoute(p.layout(), route)); }
+    static bool shownAt(BasePanel& p, const char* route) {
+        return clubIsVisible(clubGetChildByRoute(p.layout(), route));
+    }
 };
 
 TEST(ClubPushInviteCostTest, TheCostLineShowsTheLastGoldCostOrFree) {

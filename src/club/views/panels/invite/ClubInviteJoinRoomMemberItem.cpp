@@ -9,10 +9,10 @@
 #include "club/views/components/ClubAddOnPressAndOnReleaseComponent.h"
 #include "core/Global.h"
 #include "core/util/TimeUtils.h"
-#include "engine/core/Director.h"
 #include "engine/draw/Label.h"
 #include "engine/draw/Sprite.h"
 #include "engine/ui/Button.h"
+#include "lobby/views/common/LobbyPicture.h"
 #include "record/Record.h"
 
 namespace {
@@ -91,8 +91,7 @@ void ClubInviteJoinRoomMemberItem::showState(int state, const Json& record) {
         head->setPosition(box.width / 2, box.height / 2);
         holder->addChild(std::move(head), 0, kHeadName);
     }
-    if (auto* status = dynamic_cast<eng::Sprite*>(part("status")))
-        status->setSpriteFrame(*eng::Director::getInstance(), look.picture);
+    LobbyPicture::set(part("status"), look.picture);
     if (auto* label = dynamic_cast<eng::Label*>(part("labelStatus"))) label->setString(look.text);
 }
 
