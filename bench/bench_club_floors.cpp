@@ -34,8 +34,11 @@ Json ruleSet(int i) {
     return Json{{"configId", 8000 + i},
                 {"customConfigName", "一套名字相当长的跑胡子规则" + std::to_string(i)},
                 {"autoCreate", i % 3 == 0},
-                {"config", {{"game", "phz"}, {"maxPlayers", 2 + i % 3}, {"totalRound", 8 + 8 * (i % 2)},
-                            {"paymentType", i % 2 ? 10 : 30}}}};
+                {"config",
+                 {{"game", "phz"},
+                  {"maxPlayers", 2 + i % 3},
+                  {"totalRound", 8 + 8 * (i % 2)},
+                  {"paymentType", i % 2 ? 10 : 30}}}};
 }
 
 struct Floors : bench::HeadlessClubs {
@@ -119,8 +122,8 @@ void BM_TickOf8CountingRows(benchmark::State& state) {
     // Invited just now: every row counts for the whole run.
     const int64_t sent = TimeUtils::getServerTime() * 1000 + 3600 * 1000;
     for (int i = 0; i < kRows; ++i)
-        friends.push_back({{"code", 1000 + i}, {"nickName", "牌友" + std::to_string(i)}, {"state", i % 2},
-                           {"inviteTime", sent}});
+        friends.push_back(
+            {{"code", 1000 + i}, {"nickName", "牌友" + std::to_string(i)}, {"state", i % 2}, {"inviteTime", sent}});
     page.onFriends(Json{{"token", "t"}, {"friends", friends}});
     floors.headless.stepFrames(2, 0.f);
     for (int i = 0; i < kRows; ++i) {

@@ -67,9 +67,9 @@ namespace {
 
 // The template's payment for the room's rounds, players and payment type; null without one.
 const Json* paymentOf(const Json& templ, const Json& room) {
-    const Json& payments = templ.contains("payments") ? templ["payments"] : Json();
-    if (!payments.is_array()) return nullptr;
-    for (const Json& p : payments) {
+    const auto payments = templ.find("payments");
+    if (payments == templ.end() || !payments->is_array()) return nullptr;
+    for (const Json& p : *payments) {
         if (p.is_object() && p.value("totalRound", Json()) == room.value("totalRound", Json()) &&
             p.value("maxPlayers", Json()) == room.value("maxPlayers", Json()) &&
             p.value("type", Json()) == room.value("paymentType", Json()) && p.value("costs", Json()).is_array() &&
@@ -80,9 +80,10 @@ const Json* paymentOf(const Json& templ, const Json& room) {
 }
 
 const Json* templateOf(const Json& room, const Json& config) {
-    const Json& templates = config.is_object() && config.contains("templates") ? config["templates"] : Json();
-    if (!room.is_object() || !templates.is_array()) return nullptr;
-    for (const Json& t : templates) {
+    if (!room.is_object() || !config.is_object()) return nullptr;
+    const auto templates = config.find("templates");
+    if (templates == config.end() || !templates->is_array()) return nullptr;
+    for (const Json& t : *templates) {
         if (t.is_object() && t.value("_id", Json()) == room.value("templateId", Json())) return &t;
     }
     return nullptr;
