@@ -129,7 +129,7 @@ TEST_F(Generated, EveryMappedPictureHasItsDeclaredSizeAndFormat) {
         }
         ++checked;
     }
-    EXPECT_EQ(checked, 861);
+    EXPECT_EQ(checked, 859);
 }
 
 TEST_F(Generated, CommonAtlasHoldsItsFramesWithoutOverlap) {

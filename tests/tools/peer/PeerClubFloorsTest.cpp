@@ -37,14 +37,15 @@ TEST_F(PeerClubFloorsTest, ASyncedNoticeGoesToEveryFloorAndIsRemembered) {
     ASSERT_GE(before["playWays"].size(), 2u);
     EXPECT_FALSE(before.contains("syncNotice")) << "never set";
     const Json first = before["playWays"][0]["playWayId"];
-    auto saved = ask("club.savePlayWay", {{"playWayId", first}, {"playWayName", "一楼"}, {"notice", "统一公告"},
-                                          {"syncNotice", true}});
+    auto saved = ask("club.savePlayWay",
+                     {{"playWayId", first}, {"playWayName", "一楼"}, {"notice", "统一公告"}, {"syncNotice", true}});
     EXPECT_EQ(saved.subjects.size(), before["playWays"].size()) << "every floor is pushed";
     Json after = floors();
     EXPECT_EQ(after["syncNotice"], true);
     for (const Json& f : after["playWays"]) EXPECT_EQ(f["notice"], "统一公告") << f["playWayId"];
 
-    ask("club.savePlayWay", {{"playWayId", first}, {"playWayName", "一楼"}, {"notice", "只此一层"}, {"syncNotice", false}});
+    ask("club.savePlayWay",
+        {{"playWayId", first}, {"playWayName", "一楼"}, {"notice", "只此一层"}, {"syncNotice", false}});
     after = floors();
     EXPECT_EQ(after["playWays"][0]["notice"], "只此一层");
     EXPECT_EQ(after["playWays"][1]["notice"], "统一公告");

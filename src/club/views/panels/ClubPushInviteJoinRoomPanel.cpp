@@ -10,14 +10,10 @@
 #include "core/ext/NodeEx.h"
 #include "core/manager/PanelManager.h"
 #include "core/view/ViewRegistry.h"
-#include "engine/draw/Sprite.h"
 #include "lobby/views/common/LobbyPicture.h"
 #include "record/Record.h"
 
 namespace {
-
-constexpr const char* kDefaultHead = "club/member_info/head_default.png";
-constexpr const char* kHeadName = "headPicture";
 
 PanelOptions options() {
     PanelOptions o;
@@ -68,13 +64,7 @@ void ClubPushInviteJoinRoomPanel::onLoad() {
     if (!layout()) return;
     ClubLocalize::formatLabels(*layout());
     const Json& user = Record::object(push_, "userInfo");
-    if (eng::Node* holder = part("bg.head")) {
-        const std::string avatar = Record::text(user, "avatar");
-        auto head = clubCreateRectRoundHead(avatar.empty() ? kDefaultHead : avatar, HEAD_SIZE);
-        const eng::Size box = holder->getContentSize();
-        head->setPosition(box.width / 2, box.height / 2);
-        holder->addChild(std::move(head), 0, kHeadName);
-    }
+    clubPutRectRoundHead(part("bg.head"), Record::text(user, "avatar"), HEAD_SIZE);
     ClubLobbyTexts::setText(part("bg"), "nickName", Record::text(user, "nickName"));
     fillRows();
     bindButtons();

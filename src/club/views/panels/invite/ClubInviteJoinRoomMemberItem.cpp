@@ -10,15 +10,12 @@
 #include "core/Global.h"
 #include "core/util/TimeUtils.h"
 #include "engine/draw/Label.h"
-#include "engine/draw/Sprite.h"
 #include "engine/ui/Button.h"
 #include "lobby/views/common/LobbyPicture.h"
 #include "record/Record.h"
 
 namespace {
 
-constexpr const char* kHeadName = "headPicture";
-constexpr const char* kDefaultHead = "club/member_info/head_default.png";
 constexpr const char* kCounting = "邀请(%d)";
 
 struct StateLook {
@@ -80,17 +77,7 @@ void ClubInviteJoinRoomMemberItem::setFriend(const Json& record, std::size_t ind
 
 void ClubInviteJoinRoomMemberItem::showState(int state, const Json& record) {
     const StateLook look = lookOf(state);
-    if (eng::Node* holder = part("head")) {
-        if (eng::Node* old = holder->getChildByName(kHeadName)) {
-            old->setName("");
-            old->removeFromParent();
-        }
-        const std::string avatar = Record::text(record, "avatar");
-        auto head = clubCreateRectRoundHead(avatar.empty() ? kDefaultHead : avatar, HEAD_SIZE, look.grey);
-        const eng::Size box = holder->getContentSize();
-        head->setPosition(box.width / 2, box.height / 2);
-        holder->addChild(std::move(head), 0, kHeadName);
-    }
+    clubPutRectRoundHead(part("head"), Record::text(record, "avatar"), HEAD_SIZE, look.grey);
     LobbyPicture::set(part("status"), look.picture);
     if (auto* label = dynamic_cast<eng::Label*>(part("labelStatus"))) label->setString(look.text);
 }
