@@ -24,18 +24,27 @@
 #include "club/views/ClubLayout.h"
 #include "club/views/ClubScene.h"
 #include "club/views/panels/ClubClubInfoPanel.h"
+#include "club/views/panels/ClubClubListInLobbyPanel.h"
+#include "club/views/panels/ClubCreateClubPanel.h"
+#include "club/views/panels/ClubDismissClubSuccessPanel.h"
 #include "club/views/panels/ClubEquipMonthCardInBagPanel.h"
 #include "club/views/panels/ClubEquipMonthCardPanel.h"
+#include "club/views/panels/ClubHintCreateClubPanel.h"
+#include "club/views/panels/ClubHintJoinClubPanel.h"
+#include "club/views/panels/ClubInviteJoinRoomPanel.h"
 #include "club/views/panels/ClubLobbyDeskRulePanel.h"
 #include "club/views/panels/ClubLobbyPanel.h"
 #include "club/views/panels/ClubLobbyRuleListStartPanel.h"
 #include "club/views/panels/ClubMemberInfoPanel.h"
+#include "club/views/panels/ClubPushInviteJoinRoomPanel.h"
 #include "club/views/panels/ClubRecommendEquipMonthCardPanel.h"
 #include "club/views/panels/ClubSelectEquipMonthCardClub.h"
 #include "club/views/panels/ClubVerifyPhonePanel.h"
 #include "club/views/panels/member_info/ClubMemberInfoDetailsPanel.h"
 #include "club/views/panels/member_info/ClubMemberInfoGroupPanel.h"
 #include "club/views/panels/member_info/ClubMemberInfoModifyMarkPanel.h"
+#include "club/views/panels/playWay/ClubCreatePlayWayPanel.h"
+#include "club/views/panels/playWay/ClubPlayWayPanel.h"
 #include "club/views/panels/setRules/ClubSetRulesPanel.h"
 #include "club/views/rule/ClubRuleItemBase.h"
 #include "club/views/rule/ClubRuleItemList.h"
@@ -136,6 +145,15 @@ void run() {
     ClubSelectEquipMonthCardClub::registerClass();
     ClubEquipMonthCardInBagPanel::registerClass();
     ClubRecommendEquipMonthCardPanel::registerClass();
+    ClubCreatePlayWayPanel::registerClass();
+    ClubPlayWayPanel::registerClass();
+    ClubClubListInLobbyPanel::registerClass();
+    ClubCreateClubPanel::registerClass();
+    ClubDismissClubSuccessPanel::registerClass();
+    ClubHintCreateClubPanel::registerClass();
+    ClubHintJoinClubPanel::registerClass();
+    ClubInviteJoinRoomPanel::registerClass();
+    ClubPushInviteJoinRoomPanel::registerClass();
     ClubMsgRegister::registerAll();
     // The view kit: the side inset is the display's safe edge until a native answer says more.
     ClubLayout::getInstance().initForPlatform();

@@ -63,24 +63,46 @@ bool PeerClubHost::isMember(const Json& config, const std::string& clubId, const
     return isScenarioMember(config, clubId, guid) || store_.isMember(clubId, guid);
 }
 
+namespace {
+
+// The template's payment for the room's rounds, players and payment type; null without one.
+const Json* paymentOf(const Json& templ, const Json& room) {
+    const auto payments = templ.find("payments");
+    if (payments == templ.end() || !payments->is_array()) return nullptr;
+    for (const Json& p : *payments) {
+        if (p.is_object() && p.value("totalRound", Json()) == room.value("totalRound", Json()) &&
+            p.value("maxPlayers", Json()) == room.value("maxPlayers", Json()) &&
+            p.value("type", Json()) == room.value("paymentType", Json()) && p.value("costs", Json()).is_array() &&
+            !p["costs"].empty())
+            return &p;
+    }
+    return nullptr;
+}
+
+const Json* templateOf(const Json& room, const Json& config) {
+    if (!room.is_object() || !config.is_object()) return nullptr;
+    const auto templates = config.find("templates");
+    if (templates == config.end() || !templates->is_array()) return nullptr;
+    for (const Json& t : *templates) {
+        if (t.is_object() && t.value("_id", Json()) == room.value("templateId", Json())) return &t;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 bool PeerClubHost::isPriced(const Json& createBody, const Json& config) {
     const Json room = createBody.is_object() ? createBody.value("config", Json()) : Json();
-    const Json templates = config.is_object() ? config.value("templates", Json()) : Json();
-    if (!room.is_object() || !templates.is_array()) return true;
-    for (const Json& t : templates) {
-        if (!t.is_object() || t.value("_id", Json()) != room.value("templateId", Json())) continue;
-        const Json payments = t.value("payments", Json::array());
-        if (!payments.is_array()) return false;
-        for (const Json& p : payments) {
-            if (p.is_object() && p.value("totalRound", Json()) == room.value("totalRound", Json()) &&
-                p.value("maxPlayers", Json()) == room.value("maxPlayers", Json()) &&
-                p.value("type", Json()) == room.value("paymentType", Json()) && p.value("costs", Json()).is_array() &&
-                !p["costs"].empty())
-                return true;
-        }
-        return false;
-    }
-    return true;
+    const Json* templ = templateOf(room, config);
+    // A room of no known template is free to make.
+    if (!templ) return true;
+    return paymentOf(*templ, room) != nullptr;
+}
+
+Json PeerClubHost::costsOf(const Json& roomConfig, const Json& config) {
+    const Json* templ = templateOf(roomConfig, config);
+    const Json* payment = templ ? paymentOf(*templ, roomConfig) : nullptr;
+    return payment ? (*payment)["costs"] : Json::array();
 }
 
 Json PeerClubHost::subjectBody(const std::string& subject, const std::string& method, int nowIndex, int beforeIndex,
@@ -97,7 +119,7 @@ PeerClubHost::Outcome PeerClubHost::request(int session, const std::string& guid
     if (guid.empty()) return {{kStatusNoRight, Json::object()}, {}};
     const Json in = body.is_object() ? body : Json::object();
     if (path == "club.createDesk") return createDesk(guid, in);
-    if (path == "club.inviteGame") return inviteGame(guid, in);
+    if (path == "club.inviteGame") return inviteGame(guid, in, config);
     // A club of the store files its rule sets on its floors; a scenario's club only hears of them.
     const bool storeRuleSet = (path == "club.createCustomConfig" || path == "club.saveCustomConfig") &&
                               store_.holds(idText(in.value("clubId", Json())));
@@ -297,12 +319,18 @@ PeerClubHost::Outcome PeerClubHost::createDesk(const std::string& guid, const Js
 }
 
 // Only from a room of the club that the login sits in, as the room host sees it.
-PeerClubHost::Outcome PeerClubHost::inviteGame(const std::string& guid, const Json& body) {
+PeerClubHost::Outcome PeerClubHost::inviteGame(const std::string& guid, const Json& body, const Json& config) {
     const DeskRooms rooms = deskRooms();
     const std::string code = idText(body.value("code", Json()));
     const bool number = !code.empty() && code.size() < 10 && std::all_of(code.begin(), code.end(), ::isdigit);
     const Json room = rooms.seated && number ? rooms.seated(guid, std::stoi(code)) : Json();
-    return fromStore(store_.invite(guid, body, room));
+    PeerClubStore::Outcome invited = store_.invite(guid, body, room);
+    // The invitation tells what a seat costs: the payment of the room's rule set.
+    const Json roomConfig = room.is_object() ? room.value("config", Json::object()) : Json::object();
+    for (PeerClubStore::UserPush& push : invited.users) {
+        if (push.path == "club.pushInviteGame") push.body["roomInfo"]["costs"] = costsOf(roomConfig, config);
+    }
+    return fromStore(std::move(invited));
 }
 
 std::vector<PeerClubHost::SubjectPush> PeerClubHost::refreshDesks(const Json& body) {

@@ -67,6 +67,9 @@ public:
     // Whether a room creation's `config` is a priced combination of the scenario template it
     // names; a config naming no scenario template is not judged here.
     static bool isPriced(const Json& createBody, const Json& config);
+    // The costs of a room of that configuration, from its template's payments; none when no
+    // payment matches.
+    static Json costsOf(const Json& roomConfig, const Json& config);
     Outcome request(int session, const std::string& guid, const std::string& path, const Json& body,
                     const Json& config);
     // The stream ended: its subscriptions go.
@@ -84,7 +87,7 @@ private:
     Reply deleteClientData(const std::string& guid, const Json& body);
     Outcome customConfig(const std::string& guid, const Json& body, const Json& config, bool create);
     Outcome createDesk(const std::string& guid, const Json& body);
-    Outcome inviteGame(const std::string& guid, const Json& body);
+    Outcome inviteGame(const std::string& guid, const Json& body, const Json& config);
     // Before the floor's desks are paged, desks show their rooms as they are now, and those
     // whose rooms closed leave the floor.
     std::vector<SubjectPush> refreshDesks(const Json& body);

@@ -53,7 +53,8 @@ const std::set<std::string>& paths() {
                                             "club.getSelectPartners",
                                             "club.getDeskInfo",
                                             "club.dismissClubDesk",
-                                            "club.getClubTrends"};
+                                            "club.getClubTrends",
+                                            "club.getFriends"};
     return p;
 }
 
@@ -181,6 +182,7 @@ Json PeerClubStore::info(const Club& club, const std::string& guid, const Json& 
     }
     record["playWays"] = floors;
     record["createConfigs"] = createConfigs(config);
+    if (!club.syncNotice.is_null()) record["syncNotice"] = club.syncNotice;
     return record;
 }
 
@@ -216,6 +218,7 @@ PeerClubStore::Outcome PeerClubStore::handle(const std::string& guid, const std:
         const Json setting = config.value("setting", Json{{"operationModes", {1, 2}},
                                                           {"maxJoinNum", 5},
                                                           {"maxClubs", 3},
+                                                          {"maxPlayWays", 10},
                                                           {"inviteUrl", "https://invite.example.com/club"},
                                                           {"gameFlags", Json::array()}});
         return ok(Json{{"setting", setting}});
@@ -250,6 +253,7 @@ PeerClubStore::Outcome PeerClubStore::handle(const std::string& guid, const std:
     if (path == "club.getPartnerTabs") return ok(Json{{"partnerTabs", {{{"name", "全部"}, {"type", 0}}}}});
     if (path == "club.getMemberList") return memberList(*club, body, guid);
     if (isInfoPath(path)) return infoRequest(guid, *club, path, body, config);
+    if (path == "club.getFriends") return friends(*club, guid, body, config);
     if (path == "club.getRecord") {
         const Json records = config.value("records", Json::object());
         const std::string id = idText(body.value("recordId", Json()));
@@ -447,15 +451,21 @@ PeerClubStore::Outcome PeerClubStore::floors(const std::string& guid, Club& club
     if (path == "club.savePlayWay") {
         (*floor)["playWayName"] = body.value("playWayName", (*floor)["playWayName"]);
         (*floor)["notice"] = body.value("notice", (*floor)["notice"]);
-        int index = 0;
-        while (&club.playWays[static_cast<std::size_t>(index)] != floor) ++index;
-        Json shown{{"clubId", club.clubId},
-                   {"playWayId", (*floor)["playWayId"]},
-                   {"playWayName", (*floor)["playWayName"]},
-                   {"notice", (*floor)["notice"]}};
+        if (body.contains("syncNotice") && body["syncNotice"].is_boolean()) club.syncNotice = body["syncNotice"];
+        const bool sync = club.syncNotice.is_boolean() && club.syncNotice.get<bool>();
         Outcome o = ok();
-        o.subjects.push_back(
-            {clubId, "playWay", PeerClubHost::subjectBody("playWay", "$set", index, index, Json{{"playWay", shown}})});
+        for (std::size_t index = 0; index < club.playWays.size(); ++index) {
+            Json& each = club.playWays[index];
+            if (&each != floor && !sync) continue;
+            if (sync) each["notice"] = (*floor)["notice"];
+            Json shown{{"clubId", club.clubId},
+                       {"playWayId", each["playWayId"]},
+                       {"playWayName", each["playWayName"]},
+                       {"notice", each["notice"]}};
+            const int at = static_cast<int>(index);
+            o.subjects.push_back(
+                {clubId, "playWay", PeerClubHost::subjectBody("playWay", "$set", at, at, Json{{"playWay", shown}})});
+        }
         return o;
     }
     if (path == "club.deleteCustomConfig") {
@@ -730,6 +740,9 @@ PeerClubStore::Outcome PeerClubStore::invite(const std::string& guid, const Json
                       {"paymentType", config.value("paymentType", Json(0))},
                       {"costs", Json::array()}}},
                     {"clubInfo", {{"clubName", club->name}, {"clubId", club->clubId}}}};
+    inviteTimes_[guid + "/" + ucode] =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     Outcome o = ok();
     o.users.push_back({invitee->guid, "club.pushInviteGame", push});
     return o;

@@ -112,6 +112,7 @@ private:
         Json joinAsks = Json::array();
         std::set<std::string> roomDesks;  // codes of desks that stand for rooms
         std::vector<Member> everyLogin;   // seeded members that each login becomes
+        Json syncNotice;                  // whether a saved notice goes to every floor; none until set
     };
 
     // Seeds the scenario's clubs once, and makes the login a member of the seeded clubs that
@@ -129,6 +130,7 @@ private:
     Outcome useMonthCard(const std::string& guid, Club& club, const Json& body, const Json& config);
     Outcome ruleSet(Club& club, const std::string& path, const Json& body);
     Outcome banGame(Club& club, const Json& body);
+    Outcome friends(const Club& club, const std::string& guid, const Json& body, const Json& config);
     // --- members as the member screens see them (PeerClubMembers.cpp) ---
     // A seeded member's facts beyond its guid, code and levels.
     static void readMemberFacts(Member& member, const Json& record);
@@ -167,6 +169,8 @@ private:
     std::vector<std::string> adminsOf(const Club& club) const;
 
     mutable std::mutex mutex_;
+    std::map<std::string, long long> inviteTimes_;  // "<inviter guid>/<invitee code>" -> ms
+    std::map<std::string, int> friendTokens_;       // "<guid>/<friend type>" -> the list's generation
     std::map<long long, Club> clubs_;
     std::map<std::string, std::string> verifyCodes_;  // guid -> the code last issued, as issued
     std::set<std::string> usedCards_;                 // userGoodsId of cards already equipped

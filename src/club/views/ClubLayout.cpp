@@ -85,6 +85,16 @@ void ClubLayout::adapterWithLevel1(eng::Node& root) const {
     adapterTopRightButtons(buttons, count);
 }
 
+void ClubLayout::placeLevel1Root(eng::Node& root, float topBarDrop) const {
+    root.setPosition(display().c_left, display().c_bottom);
+    root.setContentSize({display().width, display().height});
+    if (eng::Node* bg = root.getChildByName("bg")) bg->setPosition(display().width / 2, display().height / 2);
+    adapterWithLevel1(root);
+    for (const char* name : {"title", "btnBack", "btnHelp", "btnRefresh"}) {
+        if (eng::Node* node = root.getChildByName(name)) node->setPositionY(display().height - topBarDrop);
+    }
+}
+
 void ClubLayout::adapterTopLeft(eng::Node& node) const {
     moveCascadeLeftTo(node, display().left + offsetX_ + kTitleInset);
 }

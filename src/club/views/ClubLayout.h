@@ -34,6 +34,10 @@ public:
     // A full-screen club panel's layout root: "bg", "lbg", "rbg", "title" and the top-right
     // buttons, each when present.
     void adapterWithLevel1(eng::Node& root) const;
+    // A full-screen panel's layout root drawn from the screen's lower-left corner at the
+    // screen's size: the background centred, then adapted as above, the top bar `topBarDrop`
+    // below the top edge.
+    void placeLevel1Root(eng::Node& root, float topBarDrop) const;
     void adapterTopLeft(eng::Node& node) const;
     void adapterTopRight(eng::Node& node) const;
     void adapterTopRightButtons(eng::Node* const* buttons, int count) const;

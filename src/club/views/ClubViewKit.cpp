@@ -161,6 +161,21 @@ std::string clubFormatWeixinHeadUrl(const std::string& address, int size) {
     return address.substr(0, slash + 1) + std::to_string(size);
 }
 
+void clubPutRectRoundHead(eng::Node* holder, const std::string& picture, float size, bool grey) {
+    static constexpr const char* kHeadName = "rectRoundHead";
+    static constexpr const char* kDefaultHead = "club/member_info/head_default.png";
+    if (!holder) return;
+    if (eng::Node* old = holder->getChildByName(kHeadName)) {
+        // Removal waits for the frame's end: unnamed, a second fill of this frame keeps it.
+        old->setName("");
+        old->removeFromParent();
+    }
+    auto head = clubCreateRectRoundHead(picture.empty() ? kDefaultHead : picture, size, grey);
+    const eng::Size box = holder->getContentSize();
+    head->setPosition(box.width / 2, box.height / 2);
+    holder->addChild(std::move(head), 0, kHeadName);
+}
+
 std::unique_ptr<eng::Sprite> clubCreateRectRoundHead(const std::string& picture, float size, bool grey) {
     ResManager::SpriteOptions options;
     options.size = eng::Size{size, size};

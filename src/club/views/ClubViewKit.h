@@ -66,6 +66,9 @@ std::string clubFormatWeixinHeadUrl(const std::string& address, int size);
 // A sprite of the picture (a path or a web address) at size by size points, drawn through the
 // rounded-square mask, greyed when `grey`.
 std::unique_ptr<eng::Sprite> clubCreateRectRoundHead(const std::string& picture, float size, bool grey = false);
+// Puts such a head at the centre of the holder in place of the one put there before; an empty
+// picture gives the default head.
+void clubPutRectRoundHead(eng::Node* holder, const std::string& picture, float size, bool grey = false);
 // Scales the node uniformly until it covers the display.
 void clubFillBackground(eng::Node& node);
 // The side inset club screens keep clear.

@@ -129,7 +129,7 @@ TEST_F(Generated, EveryMappedPictureHasItsDeclaredSizeAndFormat) {
         }
         ++checked;
     }
-    EXPECT_EQ(checked, 911);
+    EXPECT_EQ(checked, 934);
 }
 
 TEST_F(Generated, CommonAtlasHoldsItsFramesWithoutOverlap) {
@@ -190,7 +190,7 @@ TEST_F(Generated, NineSlicePicturesStretchWithoutSmearing) {
         EXPECT_TRUE(in.y == 0 || inked > 0) << key;
         ++checked;
     }
-    EXPECT_EQ(checked, 119);
+    EXPECT_EQ(checked, 123);
 }
 
 TEST_F(Generated, EveryCardStyleGetsAllTwentyFacesWithRedCardsInRed) {

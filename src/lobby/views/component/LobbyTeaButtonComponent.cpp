@@ -2,8 +2,10 @@
 
 #include "club/ClubLocalize.h"
 #include "club/config/ClubEventConfig.h"
+#include "club/controller/ClubManagerClubController.h"
 #include "club/model/Club.h"
 #include "club/model/ClubManager.h"
+#include "club/views/ClubViewKit.h"
 #include "common/views/DisplayUtils.h"
 #include "core/event/EventUtils.h"
 #include "core/ext/NodeEx.h"
@@ -39,13 +41,27 @@ void LobbyTeaButtonComponent::onLoad() {
         if (clubListReady()) EventUtils::dispatchEvent(CLUB_EVENT_REQUEST_ENTER_CLUB);
     });
     if (eng::Node* change = btnChangeClub.get()) {
-        // This client has no club list screen: the tap only checks that the club data has
-        // arrived, with the loading alert when it has not.
-        NodeEx::addNodeClick(*change, [this] { (void)clubListReady(); });
+        NodeEx::addNodeClick(*change, [this] {
+            if (clubListReady()) openClubList();
+        });
     }
     EventUtils::registeEventListener(tag(), CLUB_EVENT_GET_CLUB_LIST, [this](Json&) { init(); });
     EventUtils::registeEventListener(tag(), CLUB_EVENT_GET_CLUB_INFO, [this](Json&) { init(); });
     init();
+}
+
+void LobbyTeaButtonComponent::openClubList() {
+    // The list shows the clubs as the server has them now, with the proxy standing that decides
+    // whether creating is offered.
+    ClubManagerClubController::getInstance().initEnter([] {
+        ClubManager& clubs = ClubManager::getInstance();
+        Json list = Json::array();
+        for (const auto& club : clubs.getClubs()) list.push_back(club->root());
+        const auto defaultId = clubs.getDefaultClubId();
+        clubCreatePanel(CLUB_LIST_PANEL, Json{{"clubs", std::move(list)},
+                                              {"isCanCreateClub", clubs.isCanCreateClub()},
+                                              {"defaultClubId", defaultId ? Json(*defaultId) : Json()}});
+    });
 }
 
 void LobbyTeaButtonComponent::onDestroy() {
