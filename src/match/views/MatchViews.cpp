@@ -46,6 +46,6 @@ void match::registerViews() {
     RankRewardInfoPanel::registerClass();
     RankShowRewardPanel::registerClass();
     RateRankRecordPanel::registerClass();
-    TaskPanel::registerClass();
-    TaskFinishPanel::registerClass();
+    match::TaskPanel::registerClass();
+    match::TaskFinishPanel::registerClass();
 }

@@ -18,6 +18,9 @@
 #include "match/views/panel/task/TaskPanel.h"
 #include "names/MatchEventConfig.h"
 
+using match::TaskFinishPanel;
+using match::TaskPanel;
+
 namespace {
 
 namespace M = MatchEventConfig;

@@ -24,6 +24,8 @@
 #include "match/views/MatchViewKit.h"
 #include "record/Record.h"
 
+namespace match {
+
 namespace {
 
 constexpr std::size_t kMostShown = 3;
@@ -188,3 +190,5 @@ void TaskFinishPanel::fly() {
 void TaskFinishPanel::onDestroy() {
     MatchViewKit::runCallback(callback_);
 }
+
+}  // namespace match

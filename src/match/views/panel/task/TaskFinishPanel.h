@@ -11,6 +11,8 @@ namespace eng {
 class Node;
 }
 
+namespace match {
+
 // The rewards of a done task after a round's settlement: up to three rewards pop up beside the
 // task button with their animations, then fly to the own seat. It takes every touch while it is
 // up, so it closes once the flight is over: the round's result below leads on by its own buttons.
@@ -54,3 +56,5 @@ private:
     Json callback_;
     std::size_t shown_ = 0;
 };
+
+}  // namespace match

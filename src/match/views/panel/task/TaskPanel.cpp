@@ -18,6 +18,8 @@
 #include "match/views/MatchViewKit.h"
 #include "record/Record.h"
 
+namespace match {
+
 namespace {
 
 constexpr float kDropSeconds = 0.17f;
@@ -120,3 +122,5 @@ void TaskPanel::onDestroy() {
     // The request's callback belongs to the popup it opened.
     MatchViewKit::runCallback(callback_);
 }
+
+}  // namespace match

@@ -9,6 +9,8 @@ namespace eng {
 class Node;
 }
 
+namespace match {
+
 // The rewards of the own player's task, opened under the task button: the simple-task group for
 // a level above 0, else the welfare group, with the first one or two rewards. It pops in, closes
 // itself 5 s after loading, and at once on a touch that moves or ends outside it; touches reach
@@ -41,3 +43,5 @@ private:
     eng::Vec2 pos_;
     Json callback_;
 };
+
+}  // namespace match
