@@ -16,6 +16,7 @@
 #include "match/views/panel/task/TaskCreateAnimation.h"
 #include "match/views/panel/task/TaskFinishPanel.h"
 #include "match/views/panel/task/TaskPanel.h"
+#include "lobby/views/panel/task/TaskPanel.h"
 #include "names/MatchEventConfig.h"
 
 using match::TaskFinishPanel;
@@ -296,11 +297,11 @@ TEST_F(MatchTaskScreensTest, RewardsFlyToTheSeatOfTheGameAndTheScreenWidth) {
 
 TEST_F(MatchTaskScreensTest, ANameHeldByAnotherAreasDialogOpensNothing) {
     start();
-    // Another area's dialog of the same class name.
-    PanelManager::createPanelClass("testing.task.TaskPanel",
-                                   [](const Json&) { return std::make_unique<BasePanel>("TaskPanel"); });
-    BasePanel* other = PanelManager::getInstance().createPanel("testing.task.TaskPanel");
-    ASSERT_NE(other, nullptr);
+    // The lobby's daily-task dialog, of the same class name.
+    ::TaskPanel::registerClass();
+    BasePanel* other = PanelManager::getInstance().createPanel(::TaskPanel::MODULE_PATH, {}, false, false,
+                                                               {{"taskData", Json::array()}});
+    ASSERT_NE(dynamic_cast<::TaskPanel*>(other), nullptr);
     EXPECT_EQ(PanelManager::getInstance().heldPanel(MatchTaskController::TASK_PANEL), other);
     seat(Json::array({task(2, 1)}));
     tasks().displayTaskInfo(counted());

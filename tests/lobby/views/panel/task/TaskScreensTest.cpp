@@ -14,6 +14,7 @@
 #include "lobby/views/panel/task/TaskItem.h"
 #include "lobby/views/panel/task/TaskPanel.h"
 #include "lobby/views/panel/task/TaskTap.h"
+#include "match/views/panel/task/TaskPanel.h"
 #include "names/LobbyEnums.h"
 #include "names/LobbyEventConfig.h"
 #include "names/MatchEventConfig.h"
@@ -408,6 +409,30 @@ TEST_F(TaskScreensTest, AHeldTaskPanelIsNotOpenedAgainAndFollowsTheControllersLi
     advance(0.1);
     EXPECT_EQ(panel->data().size(), 3u);
     EXPECT_EQ(row(panel, 0)->data()->getTaskId(), 3);
+}
+
+// Open dialogs are found by their class name, whichever area made them: while the match's
+// reward popup holds "TaskPanel", the lobby's task button opens nothing and the lobby's lists
+// leave the popup as it was; once the popup is gone, the lobby's dialog opens.
+TEST_F(TaskScreensTest, TheMatchsPopupOfTheSameNameHoldsTheLobbysTaskPanelOff) {
+    match::TaskPanel::registerClass();
+    const Json popup{{"tasks", Json::array({{{"name", "福利宝箱"}, {"level", 2}, {"awards", amounts({{0, 1000}})}}})},
+                     {"index", 1},
+                     {"pos", {{"x", 600}, {"y", 300}}}};
+    ASSERT_TRUE(LobbyPanels::open(match::TaskPanel::MODULE_PATH, popup));
+    ASSERT_TRUE(pumpUntil([] { return dynamic_cast<match::TaskPanel*>(LobbyPanels::find("TaskPanel")) != nullptr; }));
+    BasePanel* popupPanel = LobbyPanels::find("TaskPanel");
+    advance(0.5);
+    listed({task(1, 0)});
+    tasks().displayTaskPanel();
+    EventUtils::dispatchEvent(L::TASK_UPDATE_TASK_PANEL, {{"taskData", Json::array({task(1, 0), task(2, 1)})}});
+    advance(1);
+    EXPECT_EQ(held("TaskPanel"), 1);
+    EXPECT_EQ(LobbyPanels::find("TaskPanel"), popupPanel) << "the popup stays, the lobby's dialog did not open";
+    EXPECT_EQ(dynamic_cast<TaskPanel*>(LobbyPanels::find("TaskPanel")), nullptr);
+    popupPanel->destroy(true);
+    ASSERT_TRUE(panelGone("TaskPanel"));
+    ASSERT_NE(open({task(1, 0)}), nullptr) << "the name is free again";
 }
 
 }  // namespace
