@@ -27,9 +27,11 @@
 #include "club/views/panels/ClubLobbyPanel.h"
 #include "club/views/panels/ClubLobbyRuleListStartPanel.h"
 #include "club/views/panels/ClubMemberInfoPanel.h"
+#include "club/views/panels/ClubPartnerGroupPanel.h"
 #include "club/views/panels/member_info/ClubMemberInfoDetailsPanel.h"
 #include "club/views/panels/member_info/ClubMemberInfoGroupPanel.h"
 #include "club/views/panels/member_info/ClubMemberInfoModifyMarkPanel.h"
+#include "club/views/panels/member_info/ClubPartnerGroupUserDetailsPanel.h"
 #include "club/views/panels/setRules/ClubSetRulesPanel.h"
 #include "club/views/rule/ClubRuleItemBase.h"
 #include "club/views/rule/ClubRuleItemList.h"
@@ -124,6 +126,8 @@ void run() {
     ClubMemberInfoDetailsPanel::registerClass();
     ClubMemberInfoModifyMarkPanel::registerClass();
     ClubMemberInfoGroupPanel::registerClass();
+    ClubPartnerGroupPanel::registerClass();
+    ClubPartnerGroupUserDetailsPanel::registerClass();
     ClubMsgRegister::registerAll();
     // The view kit: the side inset is the display's safe edge until a native answer says more.
     ClubLayout::getInstance().initForPlatform();
