@@ -58,9 +58,19 @@ std::vector<long long> daysOf(const Json& body) {
     return days;
 }
 
-std::string tokenOf(const Json& body, const Json& config, const std::string& asker) {
+// The search of a request: an empty nickName (a search of an empty box) asks for everybody.
+Json searchOf(const Json& body) {
+    Json search = Json::object();
+    if (body.contains("code")) search["code"] = body["code"];
+    if (body.contains("nickName") && body["nickName"] != Json("")) search["nickName"] = body["nickName"];
+    return search;
+}
+
+// The reply's token: "none" leaves it out.
+Json tokenOf(const Json& body, const Json& config, const std::string& asker) {
     const Json mode = config.value("rankToken", Json());
     if (mode == Json("")) return "";
+    if (mode == Json("none")) return nullptr;
     std::string key = asker;
     for (const char* field : {"type", "startTime", "endTime", "sortField", "desc", "code", "nickName"})
         key += "|" + body.value(field, Json()).dump();
@@ -89,7 +99,8 @@ public:
     Day dayOf(const Player& p, long long dayMs) const {
         // The world's own player is seeded as "$login": that is whoever asks.
         Json seeded = figures_.is_object() ? figures_.value(p.guid, Json()) : Json();
-        if (!seeded.is_object() && p.guid == asker_ && figures_.is_object()) seeded = figures_.value(kEveryLogin, Json());
+        if (!seeded.is_object() && p.guid == asker_ && figures_.is_object())
+            seeded = figures_.value(kEveryLogin, Json());
         const Json f = seeded.is_object() ? seeded : Json::object();
         const long long baseGames = numberOf(f.value("gameCount", Json()), p.code % 9);
         // The days differ a little, the same way at every ask.
@@ -150,8 +161,9 @@ Json memberRankRows(const RankBook& book, const Json& body) {
         Day d;
     };
     std::vector<Ranked> ranked;
+    const Json search = searchOf(body);
     for (const Player& p : book.players()) {
-        if (matches(body, "code", "nickName", p.code, p.nickName)) ranked.push_back({&p, book.spanOf(p, days)});
+        if (matches(search, "code", "nickName", p.code, p.nickName)) ranked.push_back({&p, book.spanOf(p, days)});
     }
     const std::string field = idText(body.value("sortField", Json("gameCount")));
     const bool desc = body.value("desc", Json(true)) != Json(false);
@@ -197,8 +209,9 @@ Json partnerRankReply(const RankBook& book, const Json& body, const Player& aske
     };
     Json rows = Json::array();
     long long memberNum = 0, totalGames = 0, childGames = 0, totalCost = 0;
+    const Json search = searchOf(body);
     for (const Player* p : players) {
-        if (!matches(body, "code", "nickName", p->code, p->nickName)) continue;
+        if (!matches(search, "code", "nickName", p->code, p->nickName)) continue;
         ++memberNum;
         const auto members = book.groupOf(*p, false), partners = book.groupOf(*p, true);
         std::vector<const Player*> childMembers;
@@ -275,11 +288,12 @@ Outcome PeerClubStore::partnerTabs(const Club& club, const std::string& asker, c
 Outcome PeerClubStore::memberRanks(const Club& club, const Json& body, const std::string& asker, const Json& config) {
     if (!isAdmin(club, asker)) return {kNoRight, Json::object(), {}, {}};
     const RankBook book = bookOf(rankMembers(club, asker), config, club.clubId, asker);
-    return ok(Json{{"records", page(memberRankRows(book, body), body)}, {"token", tokenOf(body, config, asker)}});
+    Json reply{{"records", page(memberRankRows(book, body), body)}};
+    if (Json token = tokenOf(body, config, asker); !token.is_null()) reply["token"] = std::move(token);
+    return ok(std::move(reply));
 }
 
-Outcome PeerClubStore::partnerRanks(const Club& club, const Json& body, const std::string& asker,
-                                    const Json& config) {
+Outcome PeerClubStore::partnerRanks(const Club& club, const Json& body, const std::string& asker, const Json& config) {
     const int type = static_cast<int>(numberOf(body.value("type", Json()), -1));
     const Member* me = memberOf(club, asker);
     const bool partner = me && me->levels.count(kPartnerLevel);
@@ -290,7 +304,7 @@ Outcome PeerClubStore::partnerRanks(const Club& club, const Json& body, const st
     const RankBook book = bookOf(rankMembers(club, asker), config, club.clubId, asker);
     const Player* self = book.find(asker);
     Json reply = partnerRankReply(book, body, *self, type);
-    reply["token"] = tokenOf(body, config, asker);
+    if (Json token = tokenOf(body, config, asker); !token.is_null()) reply["token"] = std::move(token);
     return ok(std::move(reply));
 }
 

@@ -37,8 +37,7 @@ inline bool matches(const PeerClubStore::Json& body, const char* codeKey, const 
 }
 
 // The rows of one page: `num` (at most five pages' worth) from the one after `index`.
-inline PeerClubStore::Json page(const PeerClubStore::Json& rows, const PeerClubStore::Json& body,
-                                int pageSize = 20) {
+inline PeerClubStore::Json page(const PeerClubStore::Json& rows, const PeerClubStore::Json& body, int pageSize = 20) {
     const PeerClubStore::Json index = body.value("index", PeerClubStore::Json(-1));
     const PeerClubStore::Json num = body.value("num", PeerClubStore::Json(pageSize));
     const int from = std::max(index.is_number_integer() ? index.get<int>() + 1 : 0, 0);

@@ -24,7 +24,7 @@ namespace peer {
 //   "clubs": [seeded club], "clubTabs": [{name, templateIds}] (else "privateTabs"), "templates",
 //   "rankFigures": {"<clubId>": {"<guid>" (or "$login"): {gameCount, bigWinner, score, cost}}}: a
 //   member's figures of one day, "partnerTabs": the tabs every partner gets, "rankToken": "" (every
-//   reply carries "") or "renewOnNextPage" (each next page comes under a new token)}.
+//   reply carries ""), "none" (no token) or "renewOnNextPage" (each next page under a new token)}.
 // A seeded club: {clubId, clubName, operationMode, monthCard (its "expiresInSeconds" counts from
 //   the seed), members: [{guid, code, nickName,
 //   avatar, levels, online, offlineTime, joinTime, mark, banGame, parentPartner (a guid),

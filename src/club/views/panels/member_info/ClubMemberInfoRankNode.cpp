@@ -155,7 +155,8 @@ void ClubMemberInfoRankNode::hideGroupColumn() {
     if (!group || !round) return;
     group->setVisible(false);
     round->setPositionX(group->getPositionX() + clubRes::CLUB_MEMBER_INFO_RANK_OFFSET_X);
-    if (eng::Node* sort = header->getChildByName("btnRound")) sort->setPositionX(round->getPositionX() + SORT_BUTTON_GAP);
+    if (eng::Node* sort = header->getChildByName("btnRound"))
+        sort->setPositionX(round->getPositionX() + SORT_BUTTON_GAP);
 }
 
 void ClubMemberInfoRankNode::initCondition() {

@@ -100,10 +100,9 @@ void ClubPartnerGroupQueryNode::connectButtons() {
     eng::Node* node = clubGetChildByRoute(layout(), "node");
     if (eng::Node* b = node->getChildByName("btnStartTime")) {
         NodeEx::addNodeClick(*b, [this, b] {
-            showCalendar(Record::int64(condition_, "startTime"), *b,
-                         [self = getRef()](const Json& result) {
-                             if (ClubPartnerGroupQueryNode* page = pageOf(self)) page->pickStart(result);
-                         });
+            showCalendar(Record::int64(condition_, "startTime"), *b, [self = getRef()](const Json& result) {
+                if (ClubPartnerGroupQueryNode* page = pageOf(self)) page->pickStart(result);
+            });
         });
     }
     if (eng::Node* b = node->getChildByName("btnEndTime")) {
@@ -143,7 +142,8 @@ std::unique_ptr<eng::TableViewCell> ClubPartnerGroupQueryNode::makeRow(eng::Tabl
     ClubAddClickNoSwallowComponent::run(item, &table, [self = getRef(), cellRef = cell->getRef()] {
         ClubPartnerGroupQueryNode* page = pageOf(self);
         auto* c = static_cast<eng::TableViewCell*>(cellRef.get());
-        if (page && c && c->getIdx() < page->partnerRanks().size()) page->showDetails(page->partnerRanks()[c->getIdx()]);
+        if (page && c && c->getIdx() < page->partnerRanks().size())
+            page->showDetails(page->partnerRanks()[c->getIdx()]);
     });
     return cell;
 }
@@ -270,10 +270,11 @@ void ClubPartnerGroupQueryNode::setStatistic(const Json& reply) {
     const bool members = type_ == clubConsts::PARTNER_TABS::PARTNER.TYPE;
     const long long memberNum = Record::int64(reply, "memberNum");
     if (isMonthCardMode()) {
-        setStatisticText(members ? formatString("合计：成员数：%lld，场次：%lld", memberNum,
-                                                static_cast<long long>(Record::int64(reply, "totalGameCount")))
-                                 : formatString("合计：合伙人数量：%lld，场次：%lld", memberNum,
-                                                static_cast<long long>(Record::int64(reply, "childPartnerTotalGameCount"))));
+        setStatisticText(
+            members ? formatString("合计：成员数：%lld，场次：%lld", memberNum,
+                                   static_cast<long long>(Record::int64(reply, "totalGameCount")))
+                    : formatString("合计：合伙人数量：%lld，场次：%lld", memberNum,
+                                   static_cast<long long>(Record::int64(reply, "childPartnerTotalGameCount"))));
         return;
     }
     const long long cost = Record::int64(reply, "totalCost");
