@@ -32,15 +32,17 @@ TEST(ClubMemberInfoRankRangeTest, ChoicesStepTheLocalCalendar) {
         EXPECT_EQ(start, c.start) << c.choice;
         EXPECT_EQ(end, c.end) << c.choice;
     }
-    EXPECT_EQ(TimeUtils::getServerTimeFormat(ClubMemberInfoRankNode::timeRange(ClubMemberInfoRankNode::DAYS_7, now).first),
-              "2027-02-25 00:00:00");
+    EXPECT_EQ(
+        TimeUtils::getServerTimeFormat(ClubMemberInfoRankNode::timeRange(ClubMemberInfoRankNode::DAYS_7, now).first),
+        "2027-02-25 00:00:00");
 }
 
 TEST_F(ClubMemberInfoRankTest, FirstQuerySortsAndRangesResetTheCondition) {
     startRanks();
     ClubMemberInfoRankNode& page = openRank();
     const Json first = asks("club.getMemberRanks").front();
-    const auto [start, end] = ClubMemberInfoRankNode::timeRange(ClubMemberInfoRankNode::TODAY, TimeUtils::getServerTime());
+    const auto [start, end] =
+        ClubMemberInfoRankNode::timeRange(ClubMemberInfoRankNode::TODAY, TimeUtils::getServerTime());
     EXPECT_EQ(first["startTime"], start * 1000);
     EXPECT_EQ(first["endTime"], end * 1000);
     EXPECT_EQ(first["sortField"], "gameCount");
@@ -72,7 +74,8 @@ TEST_F(ClubMemberInfoRankTest, FirstQuerySortsAndRangesResetTheCondition) {
     EXPECT_EQ(ask["sortField"], "score");
 
     ask = asking("club.getMemberRanks", [&] { tap(clubGetChildByRoute(page.layout(), "node.btnYesterday")); });
-    const auto [y0, y1] = ClubMemberInfoRankNode::timeRange(ClubMemberInfoRankNode::YESTERDAY, TimeUtils::getServerTime());
+    const auto [y0, y1] =
+        ClubMemberInfoRankNode::timeRange(ClubMemberInfoRankNode::YESTERDAY, TimeUtils::getServerTime());
     EXPECT_EQ(ask["startTime"], y0 * 1000);
     EXPECT_EQ(ask["endTime"], y1 * 1000);
     EXPECT_EQ(ask["sortField"], "gameCount");
@@ -92,8 +95,11 @@ TEST_F(ClubMemberInfoRankTest, SearchSendsACodeOnlyForEightDigits) {
         const char* text;
         std::optional<int64_t> code;
     };
-    const Case cases[] = {{"12345678", 12345678}, {"1234567", std::nullopt}, {"0x1A2B3C", std::nullopt},
-                          {"+1234567", std::nullopt}, {"abcdefgh", std::nullopt}};
+    const Case cases[] = {{"12345678", 12345678},
+                          {"1234567", std::nullopt},
+                          {"0x1A2B3C", std::nullopt},
+                          {"+1234567", std::nullopt},
+                          {"abcdefgh", std::nullopt}};
     for (const Case& c : cases) {
         type(page.layout(), "node.editBox", c.text);
         const Json ask = asking("club.getMemberRanks", [&] { page.search(); });

@@ -76,8 +76,10 @@ TEST_F(ClubPartnerGroupTest, PagesOfTypesZeroAndOneAreKeptAcrossTabs) {
 }
 
 TEST_F(ClubPartnerGroupTest, TheServersOrderAndUnknownTypes) {
-    startRanks(1334, Json{{"partnerTabs",
-                           {{{"name", "下级"}, {"type", 1}}, {{"name", "成员"}, {"type", 0}}, {{"name", "别的"}, {"type", 2}}}}});
+    startRanks(
+        1334,
+        Json{{"partnerTabs",
+              {{{"name", "下级"}, {"type", 1}}, {{"name", "成员"}, {"type", 0}}, {{"name", "别的"}, {"type", 2}}}}});
     ClubPartnerGroupPanel& p = openGroup();
     ASSERT_NE(p.tabList(), nullptr);
     EXPECT_TRUE(ClubListTabComponent::isSelected(*p.tabList(), 0)) << "the first tab is lit";
@@ -102,7 +104,8 @@ TEST_F(ClubPartnerGroupTest, DatesChangeOnlyTheConditionUntilTheSearch) {
     advance(0.3);
 
     page.pickStart(Json{{"startTime", today - 3 * 86400}, {"endTime", today - 2 * 86400 - 1}});
-    EXPECT_EQ(labelText(page.layout(), "node.btnStartTime.time"), ClubPartnerGroupQueryNode::dateText(today - 3 * 86400));
+    EXPECT_EQ(labelText(page.layout(), "node.btnStartTime.time"),
+              ClubPartnerGroupQueryNode::dateText(today - 3 * 86400));
     page.pickEnd(Json{{"startTime", today - 5 * 86400}, {"endTime", today - 4 * 86400 - 1}});
     EXPECT_EQ(page.condition()["endTime"], today - 2 * 86400 - 1) << "the start day's 23:59:59";
     auto toasts = toastTexts();
@@ -179,12 +182,12 @@ TEST_F(ClubPartnerGroupTest, TotalsAndRowsFollowModeAndType) {
         EXPECT_EQ(statisticOf(*page), c.text);
     }
 
-    const Json record{{"member",
-                       {{"nickName", "一二三四五六七八九十十一"}, {"code", 50000007}, {"loginTime", 1767225600000LL}}},
-                      {"time", 1767225600000LL},
-                      {"gameCount", 9},
-                      {"cost", 27},
-                      {"partnerNum", 4}};
+    const Json record{
+        {"member", {{"nickName", "一二三四五六七八九十十一"}, {"code", 50000007}, {"loginTime", 1767225600000LL}}},
+        {"time", 1767225600000LL},
+        {"gameCount", 9},
+        {"cost", 27},
+        {"partnerNum", 4}};
     ClubPartnerGroupQueryItem item(1000);
     item.setPartnerRank(0, record, a);
     EXPECT_EQ(item.textOf("nickNameAndId"), "一二三四五六七八九十...\nID: 50000007");

@@ -32,8 +32,8 @@ protected:
         a[3]["parentPartner"] = kUserId;
         Json& b = clubs[1]["members"];
         for (int p = 61; p <= 63; ++p) {
-            b.push_back(Json{{"guid", guidOf(p)}, {"code", codeOf(p)}, {"nickName", "合伙人" + std::to_string(p)},
-                             {"levels", {4}}});
+            b.push_back(Json{
+                {"guid", guidOf(p)}, {"code", codeOf(p)}, {"nickName", "合伙人" + std::to_string(p)}, {"levels", {4}}});
             for (int m = 1; m <= 3; ++m)
                 b.push_back(Json{{"guid", guidOf(p * 10 + m)},
                                  {"code", codeOf(p * 10 + m)},

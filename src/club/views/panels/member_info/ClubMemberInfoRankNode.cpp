@@ -244,10 +244,13 @@ void ClubMemberInfoRankNode::getMemberRanks() {
     if (ask.token) body["token"] = *ask.token;
     clubCreateSimpleGrpcRequest(GrpcDefines::club_getMemberRanks, body,
                                 [self = getRef(), unchanged = ask.unchanged](const Json& reply) {
-                                    ClubMemberInfoRankNode* page = pageOf(self);
-                                    if (!page) return;
-                                    page->redraw(page->paging_.take(reply, "records", unchanged));
+                                    if (ClubMemberInfoRankNode* page = pageOf(self))
+                                        page->onMemberRanks(reply, unchanged);
                                 });
+}
+
+void ClubMemberInfoRankNode::onMemberRanks(const Json& reply, bool unchanged) {
+    redraw(paging_.take(reply, "records", unchanged));
 }
 
 void ClubMemberInfoRankNode::redraw(bool fromFirstRow) {

@@ -38,6 +38,8 @@ public:
     static std::pair<int64_t, int64_t> timeRange(int choice, int64_t now);
 
     void getMemberRanks();
+    // A successful reply to a query; `unchanged` tells whether its condition was the one before.
+    void onMemberRanks(const Json& reply, bool unchanged);
     void initCondition();
     void changeSortField(const std::string& key);
     void changeInput(const std::string& text);

@@ -248,11 +248,14 @@ void ClubPartnerGroupQueryNode::requestGetPartnerRanks() {
     if (ask.token) body["token"] = *ask.token;
     clubCreateSimpleGrpcRequest(GrpcDefines::club_getPartnerRanks, body,
                                 [self = getRef(), unchanged = ask.unchanged](const Json& reply) {
-                                    ClubPartnerGroupQueryNode* page = pageOf(self);
-                                    if (!page) return;
-                                    page->redraw(page->paging_.take(reply, "partnerRanks", unchanged));
-                                    page->setStatistic(reply);
+                                    if (ClubPartnerGroupQueryNode* page = pageOf(self))
+                                        page->onPartnerRanks(reply, unchanged);
                                 });
+}
+
+void ClubPartnerGroupQueryNode::onPartnerRanks(const Json& reply, bool unchanged) {
+    redraw(paging_.take(reply, "partnerRanks", unchanged));
+    setStatistic(reply);
 }
 
 void ClubPartnerGroupQueryNode::redraw(bool fromFirstRow) {

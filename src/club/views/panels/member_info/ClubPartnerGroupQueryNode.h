@@ -40,6 +40,8 @@ public:
     void changeEndTime(int64_t seconds);
     void changeInput(const std::string& text);
     void requestGetPartnerRanks();
+    // A successful reply to a query; `unchanged` tells whether its condition was the one before.
+    void onPartnerRanks(const Json& reply, bool unchanged);
     void showCalendar(int64_t seconds, eng::Node& button, PickCallback callback);
     virtual void setStatistic(const Json& reply);
     // What the date buttons do once the picker closed with `result`.
