@@ -56,10 +56,8 @@ Json page(int from, int count, const char* token) {
 struct Ranks : bench::HeadlessClubs {
     Json club;
     Ranks() : HeadlessClubs(2436, 1125, 1624.f) {
-        ClubManager::getInstance().initClubList(Json::array({{{"clubId", kClubId},
-                                                              {"clubName", "竞技馆"},
-                                                              {"operationMode", 1},
-                                                              {"privileges", {{{"level", 2}}}}}}));
+        ClubManager::getInstance().initClubList(Json::array(
+            {{{"clubId", kClubId}, {"clubName", "竞技馆"}, {"operationMode", 1}, {"privileges", {{{"level", 2}}}}}}));
         club = ClubManager::getInstance().findClub(kClubId)->root();
     }
     eng::Node& layer() { return *SceneManager::getInstance().getSceneLayer(); }

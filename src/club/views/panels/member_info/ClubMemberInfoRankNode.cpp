@@ -6,12 +6,9 @@
 #include "club/message/ClubMessage.h"
 #include "club/model/Club.h"
 #include "club/model/ClubManager.h"
-#include "club/views/ClubLayout.h"
 #include "club/views/ClubViewKit.h"
-#include "club/views/components/ClubScrollViewDragLoadComponent.h"
-#include "club/views/components/ClubTableViewReloadComponent.h"
-#include "club/views/panels/member_info/ClubMemberInfoGrid.h"
 #include "club/views/panels/member_info/ClubMemberInfoRankItem.h"
+#include "club/views/panels/member_info/ClubRankTable.h"
 #include "core/event/EventUtils.h"
 #include "core/ext/NodeEx.h"
 #include "core/message/GrpcDefines.h"
@@ -25,7 +22,6 @@
 
 namespace {
 
-constexpr const char* kItem = "item";
 constexpr const char* kRangeOff = "club/common/A/41.png";
 constexpr const char* kRangeOn = "club/common/A/40.png";
 constexpr const char* kSortOff = "club/common/A/39-1.png";
@@ -86,13 +82,7 @@ bool ClubMemberInfoRankNode::hasPartnerPrivilege() const {
 }
 
 void ClubMemberInfoRankNode::onLoad() {
-    eng::Node* node = clubGetChildByRoute(layout(), "node");
-    if (!node || table()) return;
-    node->setContentSize(getContentSize());
-    for (const auto& child : node->getChildren()) ClubLayout::applyCCCWidget(*child, node);
-    if (eng::Node* header = node->getChildByName("header")) {
-        for (const auto& child : header->getChildren()) ClubLayout::applyCCCWidget(*child, header);
-    }
+    if (table() || !ClubRankTable::fitPage(*this, layout())) return;
     connectButtons();
     buildTable();
     getMemberRanks();
@@ -124,28 +114,18 @@ void ClubMemberInfoRankNode::connectButtons() {
 }
 
 void ClubMemberInfoRankNode::buildTable() {
-    eng::Node* container = clubGetChildByRoute(layout(), "node.container");
-    if (!container) return;
-    eng::TableView& view = ClubMemberInfoGrid::makeTable(
-        *container, container->getContentSize().width, ClubRankRow::ROW_HEIGHT,
-        [this] { return paging_.rows().size(); }, [this](eng::TableView& t) { return makeRow(t); },
-        [this](eng::TableViewCell& cell, std::size_t row) { bindRow(cell, row); });
-    table_ = view.getRef();
-    ClubScrollViewDragLoadComponent::run(view, [this](auto) { getMemberRanks(); });
-}
-
-std::unique_ptr<eng::TableViewCell> ClubMemberInfoRankNode::makeRow(eng::TableView& table) const {
-    auto cell = std::make_unique<eng::TableViewCell>();
-    const float width = table.getContentSize().width;
-    cell->setContentSize({width, ClubRankRow::ROW_HEIGHT});
-    auto& item = cell->addChild(std::make_unique<ClubMemberInfoRankItem>(width), 0, kItem);
-    if (!hasPartnerPrivilege()) item.hideGroupColumn();
-    return cell;
-}
-
-void ClubMemberInfoRankNode::bindRow(eng::TableViewCell& cell, std::size_t row) const {
-    auto* item = static_cast<ClubMemberInfoRankItem*>(cell.getChildByName(kItem));
-    if (item && row < paging_.rows().size()) item->setRecord(paging_.rows()[row], club_);
+    eng::TableView* view = ClubRankTable::makeTable(
+        layout(), [this]() -> const Json& { return paging_.rows(); },
+        [this](eng::TableView&, float width) {
+            auto item = std::make_unique<ClubMemberInfoRankItem>(width);
+            if (!hasPartnerPrivilege()) item->hideGroupColumn();
+            return item;
+        },
+        [this](eng::Node& item, const Json& record) {
+            static_cast<ClubMemberInfoRankItem&>(item).setRecord(record, club_);
+        },
+        [this] { getMemberRanks(); });
+    if (view) table_ = view->getRef();
 }
 
 void ClubMemberInfoRankNode::hideGroupColumn() {
@@ -230,18 +210,15 @@ void ClubMemberInfoRankNode::getMemberRanks() {
     // Rows dropped by the new query leave the table at once, so it never asks for one not held.
     if (ask.index < 0) redraw(true);
     const auto [start, end] = timeRange(Record::integer(condition_, "time", TODAY), TimeUtils::getServerTime());
-    Json body{{"appId", ClubMessage::CLUB_APP_ID},
-              {"clubId", Record::field(club_, "clubId")},
-              {"startTime", start * 1000},
-              {"endTime", end * 1000},
-              {"sortField", Record::text(condition_, "sortField")},
-              {"desc", Record::boolean(condition_, "desc", true)},
-              {"num", clubConsts::QUERY_NUM},
-              {"index", ask.index}};
-    const Json& input = Record::object(condition_, "input");
-    if (input.contains("code")) body["code"] = input["code"];
-    if (input.contains("nickName")) body["nickName"] = input["nickName"];
-    if (ask.token) body["token"] = *ask.token;
+    Json body{
+        {"appId", ClubMessage::CLUB_APP_ID},
+        {"clubId", Record::field(club_, "clubId")},
+        {"startTime", start * 1000},
+        {"endTime", end * 1000},
+        {"sortField", Record::text(condition_, "sortField")},
+        {"desc", Record::boolean(condition_, "desc", true)},
+    };
+    ClubRankPaging::fillRequest(body, ask, Record::object(condition_, "input"));
     clubCreateSimpleGrpcRequest(GrpcDefines::club_getMemberRanks, body,
                                 [self = getRef(), unchanged = ask.unchanged](const Json& reply) {
                                     if (ClubMemberInfoRankNode* page = pageOf(self))
@@ -254,11 +231,5 @@ void ClubMemberInfoRankNode::onMemberRanks(const Json& reply, bool unchanged) {
 }
 
 void ClubMemberInfoRankNode::redraw(bool fromFirstRow) {
-    if (eng::TableView* view = table()) ClubTableViewReloadComponent::superReload(*view, fromFirstRow);
-    setEmpty();
-}
-
-void ClubMemberInfoRankNode::setEmpty() {
-    if (eng::Node* empty = clubGetChildByRoute(layout(), "node.container.empty"))
-        empty->setVisible(paging_.rows().empty());
+    ClubRankTable::redraw(table(), layout(), fromFirstRow, paging_.rows().empty());
 }

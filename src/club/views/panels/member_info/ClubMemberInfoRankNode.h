@@ -62,9 +62,6 @@ private:
     void buildTable();
     void hideGroupColumn();
     void redraw(bool fromFirstRow);
-    void setEmpty();
-    std::unique_ptr<eng::TableViewCell> makeRow(eng::TableView& table) const;
-    void bindRow(eng::TableViewCell& cell, std::size_t row) const;
 
     Json club_;
     Json condition_;

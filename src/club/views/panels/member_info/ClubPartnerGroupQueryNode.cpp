@@ -6,14 +6,11 @@
 #include "club/model/ClubLiveRefs.h"
 #include "club/model/ClubManager.h"
 #include "club/model/ClubMember.h"
-#include "club/views/ClubLayout.h"
 #include "club/views/ClubViewKit.h"
 #include "club/views/components/ClubAddClickNoSwallowComponent.h"
-#include "club/views/components/ClubScrollViewDragLoadComponent.h"
-#include "club/views/components/ClubTableViewReloadComponent.h"
-#include "club/views/panels/member_info/ClubMemberInfoGrid.h"
 #include "club/views/panels/member_info/ClubPartnerGroupQueryItem.h"
 #include "club/views/panels/member_info/ClubPartnerGroupUserDetailsPanel.h"
+#include "club/views/panels/member_info/ClubRankTable.h"
 #include "common/views/DisplayUtils.h"
 #include "core/Global.h"
 #include "core/ext/NodeEx.h"
@@ -27,8 +24,6 @@
 #include "record/Record.h"
 
 namespace {
-
-constexpr const char* kItem = "item";
 
 ClubPartnerGroupQueryNode* pageOf(const eng::NodeRef& ref) {
     return static_cast<ClubPartnerGroupQueryNode*>(ref.get());
@@ -70,13 +65,7 @@ bool ClubPartnerGroupQueryNode::isMonthCardMode() const {
 }
 
 void ClubPartnerGroupQueryNode::onLoad() {
-    eng::Node* node = clubGetChildByRoute(layout(), "node");
-    if (!node || table()) return;
-    node->setContentSize(getContentSize());
-    for (const auto& child : node->getChildren()) ClubLayout::applyCCCWidget(*child, node);
-    if (eng::Node* header = node->getChildByName("header")) {
-        for (const auto& child : header->getChildren()) ClubLayout::applyCCCWidget(*child, header);
-    }
+    if (table() || !ClubRankTable::fitPage(*this, layout())) return;
     setStatisticText("");
     loadHeadings();
     connectButtons();
@@ -116,14 +105,21 @@ void ClubPartnerGroupQueryNode::connectButtons() {
 }
 
 void ClubPartnerGroupQueryNode::buildTable() {
-    eng::Node* container = clubGetChildByRoute(layout(), "node.container");
-    if (!container) return;
-    eng::TableView& view = ClubMemberInfoGrid::makeTable(
-        *container, container->getContentSize().width, ClubRankRow::ROW_HEIGHT,
-        [this] { return paging_.rows().size(); }, [this](eng::TableView& t) { return makeRow(t); },
-        [this](eng::TableViewCell& cell, std::size_t row) { bindRow(cell, row); });
-    table_ = view.getRef();
-    ClubScrollViewDragLoadComponent::run(view, [this](auto) { requestGetPartnerRanks(); });
+    eng::TableView* view = ClubRankTable::makeTable(
+        layout(), [this]() -> const Json& { return paging_.rows(); },
+        [this](eng::TableView& t, float width) {
+            std::unique_ptr<eng::Node> item = makeItem(width);
+            ClubAddClickNoSwallowComponent::run(*item, &t, [self = getRef(), itemRef = item->getRef()] {
+                ClubPartnerGroupQueryNode* page = pageOf(self);
+                eng::Node* tapped = itemRef.get();
+                auto* cell = tapped ? dynamic_cast<eng::TableViewCell*>(tapped->getParent()) : nullptr;
+                if (page && cell && cell->getIdx() < page->partnerRanks().size())
+                    page->showDetails(page->partnerRanks()[cell->getIdx()]);
+            });
+            return item;
+        },
+        [this](eng::Node& item, const Json& record) { bindItem(item, record); }, [this] { requestGetPartnerRanks(); });
+    if (view) table_ = view->getRef();
 }
 
 std::unique_ptr<eng::Node> ClubPartnerGroupQueryNode::makeItem(float width) const {
@@ -132,25 +128,6 @@ std::unique_ptr<eng::Node> ClubPartnerGroupQueryNode::makeItem(float width) cons
 
 void ClubPartnerGroupQueryNode::bindItem(eng::Node& item, const Json& record) const {
     static_cast<ClubPartnerGroupQueryItem&>(item).setPartnerRank(type_, record, club_);
-}
-
-std::unique_ptr<eng::TableViewCell> ClubPartnerGroupQueryNode::makeRow(eng::TableView& table) {
-    auto cell = std::make_unique<eng::TableViewCell>();
-    const float width = table.getContentSize().width;
-    cell->setContentSize({width, ClubRankRow::ROW_HEIGHT});
-    eng::Node& item = cell->addChild(makeItem(width), 0, kItem);
-    ClubAddClickNoSwallowComponent::run(item, &table, [self = getRef(), cellRef = cell->getRef()] {
-        ClubPartnerGroupQueryNode* page = pageOf(self);
-        auto* c = static_cast<eng::TableViewCell*>(cellRef.get());
-        if (page && c && c->getIdx() < page->partnerRanks().size())
-            page->showDetails(page->partnerRanks()[c->getIdx()]);
-    });
-    return cell;
-}
-
-void ClubPartnerGroupQueryNode::bindRow(eng::TableViewCell& cell, std::size_t row) const {
-    eng::Node* item = cell.getChildByName(kItem);
-    if (item && row < paging_.rows().size()) bindItem(*item, paging_.rows()[row]);
 }
 
 void ClubPartnerGroupQueryNode::showDetails(const Json& record) {
@@ -235,17 +212,14 @@ void ClubPartnerGroupQueryNode::requestGetPartnerRanks() {
     const ClubRankPaging::Ask ask = paging_.begin(condition_);
     // Rows dropped by a changed condition leave the table at once.
     if (!ask.unchanged) redraw(true);
-    Json body{{"appId", ClubMessage::CLUB_APP_ID},
-              {"clubId", Record::field(club_, "clubId")},
-              {"type", type_},
-              {"startTime", Record::int64(condition_, "startTime") * 1000},
-              {"endTime", Record::int64(condition_, "endTime") * 1000},
-              {"num", clubConsts::QUERY_NUM},
-              {"index", ask.index}};
-    const Json& input = Record::object(condition_, "input");
-    if (input.contains("code")) body["code"] = input["code"];
-    if (input.contains("nickName")) body["nickName"] = input["nickName"];
-    if (ask.token) body["token"] = *ask.token;
+    Json body{
+        {"appId", ClubMessage::CLUB_APP_ID},
+        {"clubId", Record::field(club_, "clubId")},
+        {"type", type_},
+        {"startTime", Record::int64(condition_, "startTime") * 1000},
+        {"endTime", Record::int64(condition_, "endTime") * 1000},
+    };
+    ClubRankPaging::fillRequest(body, ask, Record::object(condition_, "input"));
     clubCreateSimpleGrpcRequest(GrpcDefines::club_getPartnerRanks, body,
                                 [self = getRef(), unchanged = ask.unchanged](const Json& reply) {
                                     if (ClubPartnerGroupQueryNode* page = pageOf(self))
@@ -259,9 +233,7 @@ void ClubPartnerGroupQueryNode::onPartnerRanks(const Json& reply, bool unchanged
 }
 
 void ClubPartnerGroupQueryNode::redraw(bool fromFirstRow) {
-    if (eng::TableView* view = table()) ClubTableViewReloadComponent::superReload(*view, fromFirstRow);
-    if (eng::Node* empty = clubGetChildByRoute(layout(), "node.container.empty"))
-        empty->setVisible(paging_.rows().empty());
+    ClubRankTable::redraw(table(), layout(), fromFirstRow, paging_.rows().empty());
 }
 
 void ClubPartnerGroupQueryNode::setStatisticText(const std::string& text) {

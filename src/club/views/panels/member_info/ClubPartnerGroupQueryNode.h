@@ -72,8 +72,6 @@ private:
     void connectButtons();
     void buildTable();
     void redraw(bool fromFirstRow);
-    std::unique_ptr<eng::TableViewCell> makeRow(eng::TableView& table);
-    void bindRow(eng::TableViewCell& cell, std::size_t row) const;
 
     int type_;
     Json condition_;

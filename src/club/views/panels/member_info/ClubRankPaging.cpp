@@ -1,5 +1,6 @@
 #include "club/views/panels/member_info/ClubRankPaging.h"
 
+#include "club/config/ClubConsts.h"
 #include "club/views/ClubViewKit.h"
 #include "record/Record.h"
 
@@ -41,4 +42,12 @@ bool ClubRankPaging::take(const Json& reply, const char* rowsKey, bool unchanged
     token_ = token && !token->empty() ? token : std::nullopt;
     rows_ = rows.is_array() ? rows : Json::array();
     return true;
+}
+
+void ClubRankPaging::fillRequest(Json& body, const Ask& ask, const Json& input) {
+    body["num"] = clubConsts::QUERY_NUM;
+    body["index"] = ask.index;
+    if (input.is_object() && input.contains("code")) body["code"] = input["code"];
+    if (input.is_object() && input.contains("nickName")) body["nickName"] = input["nickName"];
+    if (ask.token) body["token"] = *ask.token;
 }

@@ -28,6 +28,9 @@ public:
     // replaced (the table then shows its first row), false when the reply's rows were appended.
     bool take(const Json& reply, const char* rowsKey, bool unchanged);
     void dropToken() { token_.reset(); }
+    // The query's paging and search fields: `num`, `index`, the held token, and the search's
+    // `code` and `nickName` where set.
+    static void fillRequest(Json& body, const Ask& ask, const Json& input);
 
     const Json& rows() const { return rows_; }
     const std::optional<std::string>& token() const { return token_; }
