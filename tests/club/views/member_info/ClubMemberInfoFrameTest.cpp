@@ -61,6 +61,7 @@ TEST_F(ClubMemberInfoFrameTest, PagesByTabRefreshOnTheRankingAndTheJoinDot) {
     EXPECT_TRUE(shown(p.layout(), "root.btnRefresh"));
     tap(clubGetChildByRoute(p.layout(), "root.btnRefresh"));
     EXPECT_EQ(refreshes, 1);
+    settle();  // the ranking asks again
     EventUtils::removeAllListeners("test");
 
     // A player asks to join: the tab's dot lights.
