@@ -1,8 +1,8 @@
 // The members' ranking and the partner statistics, headless on the wide screen: 20 rows
 // appended to 400 held with the keep-position reload and the frame that draws it, and binding
 // one ranking row or one partner row to records that differ every time (long nicknames that are
-// clipped, two-line groups and login times, counts), alone and with the frame that draws the
-// row's new texts. Each timed run starts from cold caches.
+// clipped, two-line groups and login times, counts), with the frame that draws the row's new
+// texts. Each timed run starts from cold caches.
 #include <benchmark/benchmark.h>
 
 #include "HeadlessClubs.h"
@@ -92,10 +92,8 @@ void BM_Append20To400AndSuperReload(benchmark::State& state) {
 }
 BENCHMARK(BM_Append20To400AndSuperReload)->Unit(benchmark::kMillisecond);
 
-template <class Row, class Bind>
-void bindRows(benchmark::State& state, Bind bind) {
-    // Drawn: with the frame that rasterises the row's new texts.
-    const bool drawn = state.range(0) != 0;
+template <class Row, class Make, class Bind>
+void bindRows(benchmark::State& state, Make make, Bind bind) {
     Ranks ranks;
     auto made = std::make_unique<Row>(1360.f);
     made->setPosition(130, 300);
@@ -107,24 +105,27 @@ void bindRows(benchmark::State& state, Bind bind) {
         state.PauseTiming();
         sweep.run();
         ++i;
+        const Json record = make(i);
         state.ResumeTiming();
-        bind(row, i, ranks.club);
-        if (drawn) ranks.headless.stepFrames(1, 0.f);
+        bind(row, record, ranks.club);
+        ranks.headless.stepFrames(1, 0.f);
     }
 }
 
 void BM_BindARankingRow(benchmark::State& state) {
     bindRows<ClubMemberInfoRankItem>(
-        state, [](ClubMemberInfoRankItem& row, int i, const Json& club) { row.setRecord(rankRecord(i), club); });
+        state, rankRecord,
+        [](ClubMemberInfoRankItem& row, const Json& r, const Json& club) { row.setRecord(r, club); });
 }
-BENCHMARK(BM_BindARankingRow)->ArgName("drawn")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BindARankingRow)->Unit(benchmark::kMicrosecond);
 
 void BM_BindAPartnerRow(benchmark::State& state) {
-    bindRows<ClubPartnerGroupQueryItem>(state, [](ClubPartnerGroupQueryItem& row, int i, const Json& club) {
-        row.setPartnerRank(i % 2, partnerRecord(i), club);
-    });
+    bindRows<ClubPartnerGroupQueryItem>(state, partnerRecord,
+                                        [](ClubPartnerGroupQueryItem& row, const Json& r, const Json& club) {
+                                            row.setPartnerRank(r["time"].get<int64_t>() / 1000 % 2, r, club);
+                                        });
 }
-BENCHMARK(BM_BindAPartnerRow)->ArgName("drawn")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BindAPartnerRow)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
