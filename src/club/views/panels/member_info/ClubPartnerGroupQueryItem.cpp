@@ -25,8 +25,9 @@ void ClubPartnerGroupQueryItem::setPartnerRank(int type, const Json& record, con
     }
     const auto live = ClubManager::getInstance().findClub(Record::field(club, "clubId"));
     const bool monthCard = live && live->isMonthCardMode();
-    setText("gameCount", std::to_string(Record::int64(record, "gameCount")));
-    setText("cost", std::to_string(Record::int64(record, "cost")));
+    // Only the shown column is written: a label draws its text as soon as it is given one.
+    const char* shown = monthCard ? "gameCount" : "cost";
+    setText(shown, std::to_string(Record::int64(record, shown)));
     if (eng::Node* games = part("gameCount")) games->setVisible(monthCard);
     if (eng::Node* cost = part("cost")) cost->setVisible(!monthCard);
 }
