@@ -36,6 +36,7 @@
 #include "club/views/panels/ClubLobbyPanel.h"
 #include "club/views/panels/ClubLobbyRuleListStartPanel.h"
 #include "club/views/panels/ClubMemberInfoPanel.h"
+#include "club/views/panels/ClubPartnerGroupPanel.h"
 #include "club/views/panels/ClubPushInviteJoinRoomPanel.h"
 #include "club/views/panels/ClubRecommendEquipMonthCardPanel.h"
 #include "club/views/panels/ClubSelectEquipMonthCardClub.h"
@@ -43,6 +44,7 @@
 #include "club/views/panels/member_info/ClubMemberInfoDetailsPanel.h"
 #include "club/views/panels/member_info/ClubMemberInfoGroupPanel.h"
 #include "club/views/panels/member_info/ClubMemberInfoModifyMarkPanel.h"
+#include "club/views/panels/member_info/ClubPartnerGroupUserDetailsPanel.h"
 #include "club/views/panels/playWay/ClubCreatePlayWayPanel.h"
 #include "club/views/panels/playWay/ClubPlayWayPanel.h"
 #include "club/views/panels/setRules/ClubSetRulesPanel.h"
@@ -154,6 +156,8 @@ void run() {
     ClubHintJoinClubPanel::registerClass();
     ClubInviteJoinRoomPanel::registerClass();
     ClubPushInviteJoinRoomPanel::registerClass();
+    ClubPartnerGroupPanel::registerClass();
+    ClubPartnerGroupUserDetailsPanel::registerClass();
     ClubMsgRegister::registerAll();
     // The view kit: the side inset is the display's safe edge until a native answer says more.
     ClubLayout::getInstance().initForPlatform();

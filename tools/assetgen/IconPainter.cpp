@@ -188,6 +188,15 @@ void forward(Canvas& c, RectF b, Color col) {
     arrowPointing(c, b, col, true);
 }
 
+// A triangle pointing down: a list's sort order, mirrored for the other direction.
+void down(Canvas& c, RectF b, Color col) {
+    fillPoints(c,
+               {{b.x + b.w * 0.12f, b.y + b.h * 0.3f},
+                {b.x + b.w * 0.88f, b.y + b.h * 0.3f},
+                {b.x + b.w * 0.5f, b.y + b.h * 0.8f}},
+               b, col);
+}
+
 void heart(Canvas& c, RectF b, Color col) {
     Points pts;
     for (int i = 0; i < 48; ++i) {
@@ -226,7 +235,7 @@ const std::map<std::string, Painter>& painters() {
         {"note", note},       {"check", check},     {"cross", cross},       {"plus", plus},   {"pin", pin},
         {"picture", picture}, {"dots", dots},       {"tag", tag},           {"coin", coin},   {"ingot", ingot},
         {"gear", gear},       {"arrow", arrow},     {"forward", forward},   {"heart", heart}, {"speaker", speaker},
-        {"vcoin", vcoin},     {"voucher", voucher}, {"banknote", banknote},
+        {"vcoin", vcoin},     {"voucher", voucher}, {"banknote", banknote}, {"down", down},
     };
     return all;
 }

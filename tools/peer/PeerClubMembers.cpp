@@ -15,12 +15,13 @@ namespace {
 using Json = PeerClubStore::Json;
 using Outcome = PeerClubStore::Outcome;
 using club_replies::idText;
+using club_replies::matches;
 using club_replies::ok;
+using club_replies::page;
 
 constexpr int kVice = 1;
 constexpr int kPresident = 2;
 constexpr int kPartner = 4;
-constexpr int kPageSize = 20;
 // A remark longer than the client's box could hold is refused, so that a client cannot grow
 // the store without bound.
 constexpr std::size_t kMaxMarkBytes = 80;
@@ -44,25 +45,6 @@ const char* titleOf(int level) {
         default:
             return "成员";
     }
-}
-
-// The request's search text matches the member's code exactly or a part of the nickname.
-bool matches(const Json& body, const char* codeKey, const char* nameKey, long long code, const std::string& name) {
-    const bool byCode = body.contains(codeKey), byName = body.contains(nameKey);
-    if (!byCode && !byName) return true;
-    if (byCode && numberOf(body[codeKey]) == code && code != 0) return true;
-    const std::string wanted = idText(body.value(nameKey, Json()));
-    return byName && !wanted.empty() && name.find(wanted) != std::string::npos;
-}
-
-Json page(const Json& rows, const Json& body) {
-    const Json index = body.value("index", Json(-1));
-    const Json num = body.value("num", Json(kPageSize));
-    const int from = std::max(index.is_number_integer() ? index.get<int>() + 1 : 0, 0);
-    const int count = std::clamp(num.is_number_integer() ? num.get<int>() : kPageSize, 0, kPageSize * 5);
-    Json out = Json::array();
-    for (int i = from; i < static_cast<int>(rows.size()) && i < from + count; ++i) out.push_back(rows[i]);
-    return out;
 }
 
 }  // namespace

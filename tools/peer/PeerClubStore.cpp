@@ -44,6 +44,8 @@ const std::set<std::string>& paths() {
                                             "club.banOrUnBanGame",
                                             "club.getMemberList",
                                             "club.getPartnerTabs",
+                                            "club.getMemberRanks",
+                                            "club.getPartnerRanks",
                                             "club.useMonthCard",
                                             "club.getRecord",
                                             "club.getRedDot",
@@ -250,7 +252,9 @@ PeerClubStore::Outcome PeerClubStore::handle(const std::string& guid, const std:
     if (path == "club.getBriefById") return ok(Json{{"clubBrief", brief(*club, guid)}});
     if (path == "club.getClubInfo") return ok(Json{{"clubInfo", info(*club, guid, config)}});
     if (path == "club.getDeskInfos") return deskPage(*club, body);
-    if (path == "club.getPartnerTabs") return ok(Json{{"partnerTabs", {{{"name", "全部"}, {"type", 0}}}}});
+    if (path == "club.getPartnerTabs") return partnerTabs(*club, guid, config);
+    if (path == "club.getMemberRanks") return memberRanks(*club, body, guid, config);
+    if (path == "club.getPartnerRanks") return partnerRanks(*club, body, guid, config);
     if (path == "club.getMemberList") return memberList(*club, body, guid);
     if (isInfoPath(path)) return infoRequest(guid, *club, path, body, config);
     if (path == "club.getFriends") return friends(*club, guid, body, config);

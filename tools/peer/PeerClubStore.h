@@ -20,8 +20,12 @@ namespace peer {
 // The scenario's "club" record may give: {"users": {"<guid>": code}, "setting": {...},
 //   "proxy": {isProxy, wxCustomer}, "monthCards": [card] (the first login's, by guid in
 //   "cardsOf": {"<guid>": [card]}), "floorDesks": desks on a new club's first floor,
-//   "listWithoutBriefsOnce": true, "verifyCodes": [the phone codes issued first, as text], "records": {"<recordId>":
-//   record}, "clubs": [seeded club], "clubTabs": [{name, templateIds}] (else "privateTabs"), "templates"}.
+//   "listWithoutBriefsOnce": true, "verifyCodes": [the phone codes issued first, as text],
+//   "records": {"<recordId>": record}, "clubs": [seeded club], "clubTabs": [{name, templateIds}]
+//   (else "privateTabs"), "templates",
+//   "rankFigures": {"<clubId>": {"<guid>" (or "$login"): {gameCount, bigWinner, score, cost}}}: a
+//   member's figures of one day, "partnerTabs": the tabs every partner gets, "rankToken": "" (every
+//   reply carries ""), "none" (no token) or "renewOnNextPage" (each next page under a new token)}.
 // A seeded club: {clubId, clubName, operationMode, monthCard (its "expiresInSeconds" counts from
 //   the seed), members: [{guid, code, nickName,
 //   avatar, levels, online, offlineTime, joinTime, mark, banGame, parentPartner (a guid),
@@ -143,6 +147,13 @@ private:
     static Outcome selectPartners(const Club& club, const Json& body, const std::string& asker);
     static Outcome inviteByCode(const Club& club, const Json& body);
     static Member* memberWithCode(Club& club, const Json& code);
+    // --- the ranking and the partner statistics (PeerClubRanks.cpp) ---
+    // Each member's record as the lists show it, with its partner flag and group:
+    // [{row, partner, partnerGuid}].
+    static Json rankMembers(const Club& club, const std::string& asker);
+    static Outcome partnerTabs(const Club& club, const std::string& asker, const Json& config);
+    static Outcome memberRanks(const Club& club, const Json& body, const std::string& asker, const Json& config);
+    static Outcome partnerRanks(const Club& club, const Json& body, const std::string& asker, const Json& config);
     static Json* floorOf(Club& club, const std::string& playWayId);
     static const Json* deskOf(const Club& club, const std::string& code);
     // A desk's fields that follow its room: the seated players, the round and whether it plays.

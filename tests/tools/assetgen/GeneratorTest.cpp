@@ -129,7 +129,7 @@ TEST_F(Generated, EveryMappedPictureHasItsDeclaredSizeAndFormat) {
         }
         ++checked;
     }
-    EXPECT_EQ(checked, 934);
+    EXPECT_EQ(checked, 940);
 }
 
 TEST_F(Generated, CommonAtlasHoldsItsFramesWithoutOverlap) {

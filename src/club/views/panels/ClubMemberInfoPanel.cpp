@@ -1,6 +1,7 @@
 #include "club/views/panels/ClubMemberInfoPanel.h"
 
 #include "club/ClubLocalize.h"
+#include "club/config/ClubConsts.h"
 #include "club/config/ClubEventConfig.h"
 #include "club/model/Club.h"
 #include "club/model/ClubApproveManager.h"
@@ -13,6 +14,8 @@
 #include "club/views/components/ClubListTabComponent.h"
 #include "club/views/panels/member_info/ClubMemberInfoJoinAskNode.h"
 #include "club/views/panels/member_info/ClubMemberInfoMembersNode.h"
+#include "club/views/panels/member_info/ClubMemberInfoRankNode.h"
+#include "club/views/panels/member_info/ClubPartnerGroupQueryInMemberNode.h"
 #include "core/event/EventUtils.h"
 #include "core/ext/NodeEx.h"
 #include "core/manager/PanelManager.h"
@@ -139,7 +142,10 @@ std::unique_ptr<eng::Node> ClubMemberInfoPanel::makePage(int value) const {
     if (value == JOIN_ASK)
         return std::make_unique<ClubMemberInfoJoinAskNode>(club_,
                                                            ClubApproveManager::getInstance().getJoinsList(clubId()));
-    // The ranking and the month-card partners have no page here yet: the area stays empty.
+    if (value == RANK) return std::make_unique<ClubMemberInfoRankNode>(club_);
+    if (value == PARTNER)
+        return std::make_unique<ClubPartnerGroupQueryInMemberNode>(club_,
+                                                                   clubConsts::PARTNER_TABS::MONTH_CARD_PARTNER.TYPE);
     return nullptr;
 }
 

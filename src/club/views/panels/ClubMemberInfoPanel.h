@@ -31,6 +31,9 @@ public:
     static void registerClass();
     // The tab records {title, value} the viewer of that club sees, titles expanded.
     static Json tabsFor(const Json& clubId);
+    // Lays the club screens' shared frame over the whole display: background, title and the
+    // top-right buttons at the top, tab column and content area adapted to the screen.
+    static void placeFrame(eng::Node& root);
 
     void selectTab(int value);
     int currentTab() const { return current_; }
@@ -44,7 +47,6 @@ protected:
 
 private:
     Json clubId() const;
-    void placeFrame(eng::Node& root);
     void connectButtons();
     void buildTabs();
     void showJoinHint(bool shown);

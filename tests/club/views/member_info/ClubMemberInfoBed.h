@@ -86,14 +86,19 @@ protected:
                       club(kClubE, 1, {owner, {{"guid", kUserId}}})}}};
     }
 
-    void start(float width = 1334) {
+    // `more` joins the store's scenario record (paging tokens, figures, partner tabs); `clubs`
+    // replaces the seeded clubs.
+    void start(float width = 1334, const Json& more = Json::object(), const Json& clubs = nullptr) {
         if (width > 1334) {
             frameWidth = 2436;
             frameHeight = 1125;
             designWidth = width;
         }
-        realPanels = {"ClubMemberInfoPanel"};
-        startClub(clubScenario(Json::array(), seeds()));
+        if (realPanels.empty()) realPanels = {"ClubMemberInfoPanel"};
+        Json world = seeds();
+        if (clubs.is_array()) world["clubs"] = clubs;
+        for (const auto& [k, v] : more.items()) world[k] = v;
+        startClub(clubScenario(Json::array(), world));
         enter(kClubA);
     }
     // Enters the club as the lobby does: its data, its join requests and its pushes.

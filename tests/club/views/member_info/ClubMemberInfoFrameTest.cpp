@@ -5,6 +5,7 @@
 #include "club/model/ClubApproveManager.h"
 #include "club/views/components/ClubListTabComponent.h"
 #include "club/views/member_info/ClubMemberInfoBed.h"
+#include "club/views/panels/member_info/ClubMemberInfoRankNode.h"
 #include "core/event/EventUtils.h"
 
 namespace {
@@ -54,11 +55,13 @@ TEST_F(ClubMemberInfoFrameTest, PagesByTabRefreshOnTheRankingAndTheJoinDot) {
     EventUtils::registeEventListener("test", clubEventConfig::REFRESH_IN_MEMBER_INFO,
                                      [&refreshes](Json&) { ++refreshes; });
     tapTab(1);
+    settle();  // the ranking's first query holds the loading mask
     EXPECT_EQ(p.currentTab(), 2);
-    EXPECT_EQ(p.page(), nullptr) << "no ranking page yet: the area stays empty";
+    EXPECT_NE(dynamic_cast<ClubMemberInfoRankNode*>(p.page()), nullptr);
     EXPECT_TRUE(shown(p.layout(), "root.btnRefresh"));
     tap(clubGetChildByRoute(p.layout(), "root.btnRefresh"));
     EXPECT_EQ(refreshes, 1);
+    settle();  // the ranking asks again
     EventUtils::removeAllListeners("test");
 
     // A player asks to join: the tab's dot lights.

@@ -36,6 +36,7 @@ TEST_F(ClubMemberInfoGridTest, PagesOfTwentyAndAHeldListSendsNothing) {
 
     // Another visit starts from the held list and asks nothing.
     tapTab(1);
+    settle();  // the ranking's first query holds the loading mask
     tapTab(0);
     ASSERT_NE(grid(), nullptr);
     EXPECT_EQ(grid()->memberList().size(), 26u);

@@ -84,6 +84,16 @@ std::unique_ptr<eng::Sprite> ClubMemberInfoHeadNode::avatarSprite(const Json& av
     return ResManager::getInstance().loadSprite(picture.empty() ? DEFAULT_HEAD : picture, options);
 }
 
+void ClubMemberInfoHeadNode::placeMaskedAvatar(eng::Node& holder, const Json& avatar, float size, int z) {
+    constexpr const char* kMasked = "maskedAvatar";
+    if (eng::Node* old = holder.getChildByName(kMasked)) old->removeFromParent();
+    auto picture = avatarSprite(avatar, size);
+    if (const auto* mask = ShaderManager::getProgram(ShaderManager::DIV_CIRCLE_ROUND_BOX)) picture->setEffect(*mask);
+    const eng::Size s = holder.getContentSize();
+    picture->setPosition(s.width / 2, s.height / 2);
+    holder.addChild(std::move(picture), z, kMasked);
+}
+
 void ClubMemberInfoHeadNode::setHead() {
     eng::Node* holder = part("head");
     if (!holder) return;

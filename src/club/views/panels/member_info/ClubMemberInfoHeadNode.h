@@ -33,6 +33,9 @@ public:
     // A member's avatar drawn at that size, the default head for none and while a network
     // picture loads.
     static std::unique_ptr<eng::Sprite> avatarSprite(const Json& avatar, float size);
+    // The avatar through the rounded-box mask, centred in `holder` at `z`, in place of the one
+    // an earlier binding put there.
+    static void placeMaskedAvatar(eng::Node& holder, const Json& avatar, float size, int z = 0);
 
     explicit ClubMemberInfoHeadNode(const Json& club, std::string clsName = "ClubMemberInfoHeadNode");
 
