@@ -6,6 +6,7 @@
 #include "core/view/BaseNode.h"
 #include "core/view/BaseScene.h"
 #include "engine/ui/skeleton/SkeletonAnimation.h"
+#include "lobby/views/panel/task/TaskPanel.h"
 #include "match/config/MatchEnums.h"
 #include "match/controller/MatchTaskController.h"
 #include "match/controller/RateMatchController.h"
@@ -16,7 +17,6 @@
 #include "match/views/panel/task/TaskCreateAnimation.h"
 #include "match/views/panel/task/TaskFinishPanel.h"
 #include "match/views/panel/task/TaskPanel.h"
-#include "lobby/views/panel/task/TaskPanel.h"
 #include "names/MatchEventConfig.h"
 
 using match::TaskFinishPanel;
