@@ -38,6 +38,8 @@
 #include "lobby/views/panel/calendar/SelectCalendarPanel.h"
 #include "lobby/views/panel/customer/CustomerPanel.h"
 #include "lobby/views/panel/customer/CustomerReportPanel.h"
+#include "lobby/views/panel/activity/ActivityPanel.h"
+#include "lobby/views/panel/activity/FullSceneActivityPanel.h"
 #include "lobby/views/panel/goldTransfer/GoldTransferPanel.h"
 #include "lobby/views/panel/login/LoginPanel.h"
 #include "lobby/views/panel/login/LoginPhonePanel.h"
@@ -112,6 +114,8 @@ void registerViews() {
     CustomerPanel::registerClass();
     CustomerReportPanel::registerClass();
     GoldTransferPanel::registerClass();
+    ActivityPanel::registerClass();
+    FullSceneActivityPanel::registerClass();
     MallPanel::registerClass();
     MallDeskDetailPanel::registerClass();
     MallSmlDetailPanel::registerClass();
