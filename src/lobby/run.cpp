@@ -41,6 +41,14 @@
 #include "lobby/views/panel/activity/ActivityPanel.h"
 #include "lobby/views/panel/activity/FullSceneActivityPanel.h"
 #include "lobby/views/panel/goldTransfer/GoldTransferPanel.h"
+#include "lobby/views/panel/userInfo/UserInfoPanel.h"
+#include "lobby/views/panel/userInfo/ModifyHeadPanel.h"
+#include "lobby/views/panel/userInfo/ModifyNickPanel.h"
+#include "lobby/views/panel/userInfo/ModifySexPanel.h"
+#include "lobby/views/panel/userInfo/BindPhonePanel.h"
+#include "lobby/views/panel/userInfo/BindCNIDPanel.h"
+#include "lobby/views/panel/userInfo/BindWechatPanel.h"
+#include "lobby/views/panel/userInfo/RegisterPanel.h"
 #include "lobby/views/panel/login/LoginPanel.h"
 #include "lobby/views/panel/login/LoginPhonePanel.h"
 #include "lobby/views/panel/mall/MallAttiredDetailPanel.h"
@@ -116,6 +124,14 @@ void registerViews() {
     GoldTransferPanel::registerClass();
     ActivityPanel::registerClass();
     FullSceneActivityPanel::registerClass();
+    UserInfoPanel::registerClass();
+    ModifyHeadPanel::registerClass();
+    ModifyNickPanel::registerClass();
+    ModifySexPanel::registerClass();
+    BindPhonePanel::registerClass();
+    BindCNIDPanel::registerClass();
+    BindWechatPanel::registerClass();
+    RegisterPanel::registerClass();
     MallPanel::registerClass();
     MallDeskDetailPanel::registerClass();
     MallSmlDetailPanel::registerClass();
