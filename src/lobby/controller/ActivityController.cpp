@@ -67,8 +67,9 @@ void ActivityController::sendButtonStat(int action, const ActivityData& activity
 
 void ActivityController::sendActivityList() {
     DisplayUtils::showLoading();
-    MessageCenter::getInstance().sendMsg(&GrpcDefines::player_getActivityConf,
-                                         {{"confType", LobbyEnums::ActivityType::PANEL}, {"gameId", common::SERVER_GAME_ID()}});
+    MessageCenter::getInstance().sendMsg(
+        &GrpcDefines::player_getActivityConf,
+        {{"confType", LobbyEnums::ActivityType::PANEL}, {"gameId", common::SERVER_GAME_ID()}});
 }
 
 void ActivityController::openActivityPanel() {
@@ -92,9 +93,11 @@ void ActivityController::checkLoginOpenView() {
 void ActivityController::processActivityList(const Json& reply) {
     DisplayUtils::hideLoading();
     std::vector<std::shared_ptr<ActivityData>> list;
-    for (const Json& record : Record::list(reply, "activityConfList")) list.push_back(std::make_shared<ActivityData>(record));
+    for (const Json& record : Record::list(reply, "activityConfList"))
+        list.push_back(std::make_shared<ActivityData>(record));
     // Stable, so records without a sortId (read as 0) keep the server's order among themselves.
-    std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a->getSort() < b->getSort(); });
+    std::stable_sort(list.begin(), list.end(),
+                     [](const auto& a, const auto& b) { return a->getSort() < b->getSort(); });
     activityList = std::move(list);
     listReady = true;
     if (!loginPending) {
@@ -124,8 +127,8 @@ void ActivityController::updateActivityList() {
 
 void ActivityController::checkFullScenePop() {
     for (const auto& activity : getFullSceneActivityList()) {
-        PopManager::insertPop({[activity] { LobbyPanels::open(FULL_SCENE_PANEL, activity->serverData()); },
-                               FULL_SCENE_INDEX});
+        PopManager::insertPop(
+            {[activity] { LobbyPanels::open(FULL_SCENE_PANEL, activity->serverData()); }, FULL_SCENE_INDEX});
     }
 }
 

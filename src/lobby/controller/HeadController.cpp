@@ -29,6 +29,13 @@ const HeadController::HeadConfig* HeadController::headOf(int id) const {
     return nullptr;
 }
 
+std::string HeadController::pictureOf(const std::string& head) const {
+    for (const HeadConfig& config : HEADCONFIG) {
+        if (!head.empty() && config.url == head) return config.localUrl;
+    }
+    return head;
+}
+
 bool HeadController::checkHeadImg() {
     UserData* user = CurrentUser::get();
     const std::string head = user ? user->getHead().value_or("") : "";

@@ -28,6 +28,9 @@ public:
     const std::vector<HeadConfig>& getHeadConfig() const { return HEADCONFIG; }
     // The built-in head of that id, or nullptr.
     const HeadConfig* headOf(int id) const;
+    // The picture to draw for a head: a built-in head's own texture (no download), else the
+    // head as given.
+    std::string pictureOf(const std::string& head) const;
     // True while the current user has no head picture of its own (none, empty or the default
     // head); a user with one is reported to the channel SDK by this check.
     bool checkHeadImg();

@@ -7,7 +7,9 @@
 #include "lobby/model/ActivityData.h"
 
 ActivityBtnItem::ActivityBtnItem(std::shared_ptr<ActivityData> data, int position, ClickCallback callback)
-    : BaseNode("ActivityBtnItem", LAYOUT_PATH), data_(std::move(data)), position_(position),
+    : BaseNode("ActivityBtnItem", LAYOUT_PATH),
+      data_(std::move(data)),
+      position_(position),
       callback_(std::move(callback)) {
     setContentSize({WIDTH, HEIGHT});
     if (eng::Node* root = layout()) root->setPosition({WIDTH / 2, HEIGHT / 2});

@@ -69,8 +69,9 @@ void ActivityPanel::updateShowBtn(int position) {
     if (container) container->removeAllChildren();
     if (_selData) {
         if (container) {
-            ActivityPicture::place(*container, *_selData,
-                                   [jump = _selData->getJumpInfo()] { JumpController::jumpToModel(jump.value_or("")); });
+            ActivityPicture::place(*container, *_selData, [jump = _selData->getJumpInfo()] {
+                JumpController::jumpToModel(jump.value_or(""));
+            });
         }
         ActivityController::markSeen(*_selData);
     }

@@ -7,9 +7,25 @@
 #include "core/manager/PanelManager.h"
 #include "core/util/StringUtil.h"
 #include "engine/draw/Label.h"
+#include "engine/draw/Texture2D.h"
 #include "engine/ui/EditBox.h"
 #include "lobby/controller/UserInfoController.h"
 #include "lobby/views/panel/userInfo/UserInfoDialogs.h"
+
+namespace {
+
+// The font gives its own line height (read from the painted lines); the spacing makes up the
+// rest.
+void setLineHeight(eng::Label& label) {
+    const auto& picture = label.getTexture();
+    const int lines = label.getStringNumLines();
+    if (!picture || lines <= 0 || label.getRenderedFontSize() <= 0) return;
+    const float toPoints = static_cast<float>(label.getFontSize()) / static_cast<float>(label.getRenderedFontSize());
+    const float natural = picture->height() * toPoints / static_cast<float>(lines);
+    label.setLineSpacing(BindCNIDPanel::NOTICE_LINE_HEIGHT - natural);
+}
+
+}  // namespace
 
 BindCNIDPanel::BindCNIDPanel(const Json& rewards)
     : BasePanel("BindCNIDPanel", UserInfoDialogs::dialogOptions(LAYOUT_PATH)),
@@ -28,11 +44,7 @@ void BindCNIDPanel::onLoad() {
     eng::Node* root = layout();
     if (!root) return;
     if (eng::Node* close = root->getChildByName("close")) NodeEx::addNodeClick(*close, [this] { destroy(); });
-    if (auto* notice = dynamic_cast<eng::Label*>(root->getChildByName("tips"))) {
-        // The font gives its own line height; the spacing makes up the rest.
-        const float natural = notice->getContentSize().height / std::max(1, notice->getStringNumLines());
-        notice->setLineSpacing(NOTICE_LINE_HEIGHT - natural);
-    }
+    if (auto* notice = dynamic_cast<eng::Label*>(root->getChildByName("tips"))) setLineHeight(*notice);
     UserInfoDialogs::showRewards(root, UserInfoDialogs::itemsOf(rewards_));
     // The card number goes first, whatever order the boxes were filled in.
     if (eng::Node* bind = root->getChildByName("btn"))

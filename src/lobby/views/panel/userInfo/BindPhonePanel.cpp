@@ -13,7 +13,8 @@ BindPhonePanel::BindPhonePanel(const Json& rewards)
       rewards_(rewards.is_array() ? rewards : Json::array()) {}
 
 void BindPhonePanel::registerClass() {
-    PanelManager::createPanelClass(MODULE_PATH, [](const Json& args) { return std::make_unique<BindPhonePanel>(args); });
+    PanelManager::createPanelClass(MODULE_PATH,
+                                   [](const Json& args) { return std::make_unique<BindPhonePanel>(args); });
 }
 
 std::string BindPhonePanel::editText(const char* name) const {
@@ -50,7 +51,8 @@ void BindPhonePanel::showTicker() {
     if (!layout()) return;
     count_ = RESEND_SECONDS + 1;
     ticker_.stop();
-    ticker_ = NodeEx::schedule(*layout(), [this] { tick(); }, 1.f);
+    ticker_ = NodeEx::schedule(
+        *layout(), [this] { tick(); }, 1.f);
     tick();
 }
 

@@ -11,7 +11,8 @@ BindWechatPanel::BindWechatPanel(const Json& rewards)
       rewards_(rewards.is_array() ? rewards : Json::array()) {}
 
 void BindWechatPanel::registerClass() {
-    PanelManager::createPanelClass(MODULE_PATH, [](const Json& args) { return std::make_unique<BindWechatPanel>(args); });
+    PanelManager::createPanelClass(MODULE_PATH,
+                                   [](const Json& args) { return std::make_unique<BindWechatPanel>(args); });
 }
 
 void BindWechatPanel::onLoad() {

@@ -39,7 +39,9 @@ void ModifyHeadPanel::onLoad() {
     eng::Node* root = layout();
     if (!root) return;
     if (eng::Node* close = root->getChildByName("close")) NodeEx::addNodeClick(*close, [this] { destroy(); });
-    if (eng::Node* gray = root->getChildByName("btn_gray")) NodeEx::addNodeClick(*gray, [] {}, true, true);
+    if (eng::Node* gray = root->getChildByName("btn_gray"))
+        NodeEx::addNodeClick(
+            *gray, [] {}, true, true);
     if (eng::Node* use = root->getChildByName("btn_use")) NodeEx::addNodeClick(*use, [this] { useSelected(); });
     for (int slot = 1; slot <= WECHAT_SLOT; ++slot) {
         if (eng::Node* node = root->getChildByName(slotName(slot)))
@@ -57,8 +59,8 @@ void ModifyHeadPanel::initHeadImg() {
     const bool ownHead = getHeadIndex() == WECHAT_SLOT && user && !user->getHead().value_or("").empty();
     ResManager::SpriteOptions options;
     options.size = eng::Size{OWN_HEAD_SIZE, OWN_HEAD_SIZE};
-    const std::string picture = ownHead ? *user->getHead()
-                                        : std::string(LobbyResConfig::LOBBY_USERINFO_PATH) + "head_weixin.png";
+    const std::string picture =
+        ownHead ? *user->getHead() : std::string(LobbyResConfig::LOBBY_USERINFO_PATH) + "head_weixin.png";
     std::unique_ptr<eng::Sprite> sprite = ResManager::getInstance().loadSprite(picture, options);
     sprite->setPosition({holder->getContentSize().width / 2, holder->getContentSize().height / 2});
     holder->addChild(std::move(sprite)).setName("headSprite");

@@ -16,7 +16,8 @@ ModifyNickPanel::ModifyNickPanel(const Json& price)
       price_(price.is_object() ? ItemController::getInstance().getItemDataByInfo(price) : nullptr) {}
 
 void ModifyNickPanel::registerClass() {
-    PanelManager::createPanelClass(MODULE_PATH, [](const Json& args) { return std::make_unique<ModifyNickPanel>(args); });
+    PanelManager::createPanelClass(MODULE_PATH,
+                                   [](const Json& args) { return std::make_unique<ModifyNickPanel>(args); });
 }
 
 void ModifyNickPanel::onLoad() {

@@ -14,9 +14,8 @@ UserInfoPanel::UserInfoPanel(int startTab)
       startTab_(startTab >= 1 && startTab <= TAB_COUNT ? startTab : 1) {}
 
 void UserInfoPanel::registerClass() {
-    PanelManager::createPanelClass(MODULE_PATH, [](const Json& args) {
-        return std::make_unique<UserInfoPanel>(Record::asInt(args, 1));
-    });
+    PanelManager::createPanelClass(
+        MODULE_PATH, [](const Json& args) { return std::make_unique<UserInfoPanel>(Record::asInt(args, 1)); });
 }
 
 void UserInfoPanel::onLoad() {
