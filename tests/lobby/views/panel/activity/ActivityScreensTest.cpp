@@ -3,13 +3,13 @@
 #include "core/ext/NodeEx.h"
 #include "core/manager/PanelManager.h"
 #include "core/manager/PopManager.h"
-#include "lobby/model/ActivityData.h"
-#include "names/LobbyEnums.h"
 #include "lobby/controller/ActivityController.h"
+#include "lobby/model/ActivityData.h"
 #include "lobby/views/LobbyTestBed.h"
 #include "lobby/views/panel/activity/ActivityBtnItem.h"
 #include "lobby/views/panel/activity/ActivityPanel.h"
 #include "lobby/views/panel/activity/FullSceneActivityPanel.h"
+#include "names/LobbyEnums.h"
 
 namespace {
 
@@ -37,13 +37,17 @@ Json activityRule(const Json& list, int popupType) {
 
 // A player with a head and every binding: no register dialog and no binding pop-ups.
 Json boundPlayer() {
-    const Json user = {{"guid", "100234-3"}, {"code", 884213}, {"nickName", "robot7"}, {"sex", 1},
+    const Json user = {{"guid", "100234-3"},
+                       {"code", 884213},
+                       {"nickName", "robot7"},
+                       {"sex", 1},
                        {"avatar", "lobby/panel/userInfo/head_3.png"}};
     const Json bind = {{"bindPhoneInfo", {{"phone", "138****0000"}}},
                        {"bindCardInfo", {{"idCard", "430***********1234"}}},
                        {"bindWxInfo", {{"nickName", "微信玩家"}}}};
-    const Json reply = {{"body", {{"statusCode", 0}, {"result", 0}, {"token", "tk-session-1"}, {"userInfo", user},
-                                  {"bindInfo", bind}}}};
+    const Json reply = {
+        {"body",
+         {{"statusCode", 0}, {"result", 0}, {"token", "tk-session-1"}, {"userInfo", user}, {"bindInfo", bind}}}};
     return Json::array({{{"path", "auth.authAccount"}, {"setState", "in"}, {"reply", reply}},
                         {{"path", "auth.authToken"}, {"setState", "in"}, {"reply", reply}}});
 }
@@ -87,7 +91,8 @@ protected:
     }
     static std::vector<std::string> tabNames(const ActivityPanel& panel) {
         std::vector<std::string> names;
-        for (ActivityBtnItem* item : panel.items()) names.push_back(textOf(item->layout()->getChildByPath("select/txt")));
+        for (ActivityBtnItem* item : panel.items())
+            names.push_back(textOf(item->layout()->getChildByPath("select/txt")));
         return names;
     }
     static bool tabDot(const ActivityPanel& panel, size_t i) {
@@ -100,7 +105,8 @@ protected:
     int fetches() const { return static_cast<int>(receivedOn("player.getActivityConf").size()); }
     std::vector<Json> stats() const {
         std::vector<Json> out;
-        for (const auto& r : receivedOn("player.buttonStat")) out.push_back(Json::parse(bodyOf(r).value("extra", "{}")));
+        for (const auto& r : receivedOn("player.buttonStat"))
+            out.push_back(Json::parse(bodyOf(r).value("extra", "{}")));
         return out;
     }
 };
@@ -166,8 +172,11 @@ TEST_F(ActivityScreensTest, TheFullScreenCloseGoesWhereTheActivitySaysOrToThePic
         eng::Vec2 close;
     };
     // The picture is 900 by 540, centred on the screen.
-    const Case cases[] = {{0, 0, {450, 270}}, {nullptr, 200, {450, 270}}, {300, nullptr, {450, 270}},
-                          {300, 200, {300, 200}}, {0, -150, {0, -150}}};
+    const Case cases[] = {{0, 0, {450, 270}},
+                          {nullptr, 200, {450, 270}},
+                          {300, nullptr, {450, 270}},
+                          {300, 200, {300, 200}},
+                          {0, -150, {0, -150}}};
     int id = 30;
     for (const Case& c : cases) {
         LobbyPanels::open(FullSceneActivityPanel::MODULE_PATH, fullScreen(id, c.x, c.y));

@@ -54,11 +54,15 @@ protected:
     // Registered, with nothing queued or open: the start of the tests of the other dialogs.
     void registered(const std::string& head) {
         CurrentUser::get()->updateHead(head);
-        for (int i = 0; i < 3; ++i) {
+        // The register dialog's close queues the binding pop-ups, which open as their rewards
+        // arrive: until a whole second passes with nothing open.
+        for (int i = 0; i < 10; ++i) {
             PopManager::removeAllPop();
             PanelManager::getInstance().closeAllPanel();
             advance(1);
+            if (PanelManager::getInstance().getStackPanels().empty()) break;
         }
+        ASSERT_TRUE(PanelManager::getInstance().getStackPanels().empty());
     }
     static bool isShown(eng::Node* n) { return n && NodeEx::isVisible(*n); }
     static eng::EditBox* edit(const std::string& cls, const std::string& path) {
@@ -284,13 +288,11 @@ TEST_F(UserInfoScreensTest, TheCardDialogMarksAnAcceptedNameAndSendsTheCardFirst
 
 TEST_F(UserInfoScreensTest, TheNicknameDialogShowsTheLackMarkEvenWithAFreeChange) {
     registered(headUrl(1));
-    ASSERT_TRUE(peer->addScenario({{"rules",
-                                    {{{"path", "player.getChangeNickNameInfo"},
-                                      {"reply",
-                                       {{"body",
-                                         {{"statusCode", 0},
-                                          {"freeTimes", 1},
-                                          {"items", {{{"itemId", 19}, {"num", 99999}}}}}}}}}}}}));
+    ASSERT_TRUE(peer->addScenario(
+        {{"rules",
+          {{{"path", "player.getChangeNickNameInfo"},
+            {"reply",
+             {{"body", {{"statusCode", 0}, {"freeTimes", 1}, {"items", {{{"itemId", 19}, {"num", 99999}}}}}}}}}}}}));
     UserInfoController::getInstance().openModifyNick();
     ASSERT_TRUE(waitShown("ModifyNickPanel"));
     EXPECT_EQ(textOf(panelNode("ModifyNickPanel", "txt2")), "99999");
