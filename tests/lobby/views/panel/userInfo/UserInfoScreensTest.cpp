@@ -22,13 +22,21 @@ namespace {
 
 class UserInfoScreensTest : public LobbyTestBed {
 protected:
-    // The player of the login scenario has no head: the register dialog opens at once.
     void SetUp() override {
         // The item names decide the reward slots.
         Json itemNames = Json::array();
         const Json items = worldFile("items.json");
         for (const Json& rule : items["rules"]) {
             if (rule["path"] == "item.synItemConf") itemNames.push_back(rule);
+        }
+        // A player without a head, who meets the register dialog at the first login.
+        const Json login = scenarioFile("login.json");
+        for (Json rule : login["rules"]) {
+            const std::string path = rule["path"];
+            if ((path == "auth.authAccount" || path == "auth.authToken") && rule.contains("setState")) {
+                rule["reply"]["body"]["userInfo"]["avatar"] = "";
+                itemNames.push_back(rule);
+            }
         }
         // No activities: the login-time list is answered, empty.
         itemNames.push_back({{"path", "player.getActivityConf"},
