@@ -55,7 +55,7 @@ Json boundPlayer() {
 class ActivityScreensTest : public LobbyTestBed {
 protected:
     void SetUp() override {
-        enterLobby(Json::object(), boundPlayer());
+        enterLobby(Json::object(), boundPlayer(), {"player.getActivityConf"});
         // The main scene follows the pop-up queue in the program; the test bed has no main scene.
         PopManager::init();
         settleLogin();
@@ -218,12 +218,7 @@ TEST_F(ActivityScreensTest, FirstLoginListsPopUpOncePerDayAndSeenMarksSurviveARe
     loginByAccount();
     ASSERT_TRUE(waitForLobby());
     ASSERT_TRUE(pumpUntil([this, afterLogin] { return fetches() > afterLogin; }));
-    advance(2);
-    for (int i = 0; i < 3 && !shown("FullSceneActivityPanel"); ++i) {
-        PanelManager::getInstance().closeAllPanel();
-        advance(1);
-    }
-    ASSERT_TRUE(shown("FullSceneActivityPanel"));
+    ASSERT_TRUE(pumpUntil([] { return shown("FullSceneActivityPanel"); }));
     PanelManager::getInstance().closePanel("FullSceneActivityPanel", true);
     advance(2);
     EXPECT_FALSE(shown("ActivityPanel"));

@@ -38,9 +38,6 @@ protected:
                 itemNames.push_back(rule);
             }
         }
-        // No activities: the login-time list is answered, empty.
-        itemNames.push_back({{"path", "player.getActivityConf"},
-                             {"reply", {{"body", {{"statusCode", 0}, {"activityConfList", Json::array()}}}}}});
         enterLobby(Json::object(), itemNames);
         PopManager::init();
         EventUtils::registeEventListener("UserInfoScreensTest", LobbyEventConfig::LOBBY_EVT_REGISTER_CLOSE,
