@@ -1,5 +1,7 @@
 // The activities against the peer: the panel's tabs and seen-marks, the red dot of the lobby's
 // activity button, the login-time pop-ups and where the full-screen close button goes.
+#include "config/CoreEventDefines.h"
+#include "core/event/EventUtils.h"
 #include "core/ext/NodeEx.h"
 #include "core/manager/PanelManager.h"
 #include "core/manager/PopManager.h"
@@ -230,6 +232,19 @@ TEST_F(ActivityScreensTest, FirstLoginListsPopUpOncePerDayAndSeenMarksSurviveARe
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(fetches(), beforeTap + 1) << "an unused login list that queued nothing is not reused";
     EXPECT_TRUE(tabDot(*panel, 1));
+}
+
+TEST_F(ActivityScreensTest, ANewDayRebuildsTheOpenPanelWithTheFreshList) {
+    serve({normal(11, 1, "一号", 1), normal(12, 2, "二号", 2)});
+    ActivityPanel* panel = openPanel();
+    ASSERT_NE(panel, nullptr);
+    tapTab(*panel, 1);
+    EXPECT_EQ(panel->selected()->getId(), "12");
+    const int before = fetches();
+    EventUtils::dispatchEvent(CORE_NEXT_DAY);
+    ASSERT_TRUE(pumpUntil([&] { return fetches() == before + 1 && panel->selected()->getId() == "11"; }));
+    EXPECT_EQ(panel->items().size(), 2u);
+    EXPECT_TRUE(panel->items()[0]->layout()->getChildByName("btn")->isVisible());
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "lobby/views/panel/userInfo/RegisterPanel.h"
 #include "lobby/views/panel/userInfo/UserInfoNode.h"
 #include "lobby/views/panel/userInfo/UserInfoPanel.h"
+#include "lobby/views/scene/LobbyScene.h"
 #include "names/LobbyEventConfig.h"
 
 namespace {
@@ -83,6 +84,15 @@ protected:
     Json lastBody(const std::string& path) {
         const auto sent = receivedOn(path);
         return sent.empty() ? Json() : bodyOf(sent.back());
+    }
+    // The profile change of that update type last sent (the first login also sends its location).
+    Json changeOf(int updateType) {
+        Json found;
+        for (const auto& r : receivedOn("player.changeUserInfo")) {
+            const Json body = bodyOf(r);
+            if (body.value("updateType", 0) == updateType) found = body;
+        }
+        return found;
     }
     static std::string headUrl(int id) { return HeadController::getInstance().headOf(id)->url; }
 
@@ -172,16 +182,17 @@ TEST_F(UserInfoScreensTest, TheHeadDialogMarksTheHeadInUseAndSendsTheChoice) {
     EXPECT_FALSE(isShown(panelNode("ModifyHeadPanel", "head_1/checked")));
     tapNode(panelNode("ModifyHeadPanel", "btn_use"));
     ASSERT_TRUE(waitGone("ModifyHeadPanel"));
-    EXPECT_EQ(lastBody("player.changeUserInfo"), (Json{{"userInfo", {{"avatar", headUrl(2)}}}, {"updateType", 4}}));
+    EXPECT_EQ(changeOf(UserInfoController::AVATAR), (Json{{"userInfo", {{"avatar", headUrl(2)}}}, {"updateType", 4}}));
     // The WeChat slot without a binding leads to the binding dialog instead.
     UserInfoController::getInstance().openModifyHead();
     ASSERT_TRUE(waitShown("ModifyHeadPanel"));
-    const size_t changes = receivedOn("player.changeUserInfo").size();
+    const Json lastHead = changeOf(UserInfoController::AVATAR);
     tapNode(panelNode("ModifyHeadPanel", "head_5"));
     tapNode(panelNode("ModifyHeadPanel", "btn_use"));
     ASSERT_TRUE(waitShown("BindWechatPanel"));
     EXPECT_EQ(LobbyPanels::find("ModifyHeadPanel"), nullptr);
-    EXPECT_EQ(receivedOn("player.changeUserInfo").size(), changes);
+    EXPECT_EQ(changeOf(UserInfoController::AVATAR), lastHead);
+    EXPECT_TRUE(changeOf(UserInfoController::WECHAT_AVATAR).is_null());
 }
 
 TEST_F(UserInfoScreensTest, TheProfileShowsTheOpenBindingRowsAndKeepsItsTabViews) {
@@ -239,8 +250,8 @@ TEST_F(UserInfoScreensTest, TheSexDialogSendsTheChoiceEvenUnchanged) {
     ASSERT_TRUE(waitShown("ModifySexPanel"));
     shoot("modify_sex_panel");
     tapNode(panelNode("ModifySexPanel", "confirmbtn"));
-    ASSERT_TRUE(pumpUntil([this] { return !receivedOn("player.changeUserInfo").empty(); }));
-    EXPECT_EQ(lastBody("player.changeUserInfo"), (Json{{"userInfo", {{"sex", 1}}}, {"updateType", 1}}));
+    ASSERT_TRUE(pumpUntil([this] { return !changeOf(UserInfoController::SEX).is_null(); }));
+    EXPECT_EQ(changeOf(UserInfoController::SEX), (Json{{"userInfo", {{"sex", 1}}}, {"updateType", 1}}));
 }
 
 TEST_F(UserInfoScreensTest, ABadPhoneSendsNothingAndTheResendWaitsSixtySeconds) {
@@ -304,6 +315,26 @@ TEST_F(UserInfoScreensTest, TheNicknameDialogShowsTheLackMarkEvenWithAFreeChange
     EXPECT_TRUE(isShown(panelNode("ModifyNickPanel", "tips2")));
     EXPECT_EQ(UserInfoController::getInstance().getFreeTimes(), 1);
     shoot("modify_nick_panel");
+}
+
+TEST_F(UserInfoScreensTest, TheLobbysHeadAndBindingShortcutsOpenTheirDialogs) {
+    registered(headUrl(1));
+    LobbyScene* lobby = dynamic_cast<LobbyScene*>(running());
+    ASSERT_NE(lobby, nullptr);
+    lobby->updateHead();
+    tapNode(sceneNode("ltNode/head/headSprite"));
+    ASSERT_TRUE(waitShown("UserInfoPanel"));
+    PanelManager::getInstance().closePanel("UserInfoPanel", true);
+    ASSERT_TRUE(waitGone("UserInfoPanel"));
+    const std::pair<const char*, const char*> shortcuts[] = {{"ltNode/cnidnode", "BindCNIDPanel"},
+                                                             {"ltNode/bindWxnode", "BindWechatPanel"}};
+    for (const auto& [node, cls] : shortcuts) {
+        ASSERT_TRUE(isShown(sceneNode(node))) << node;
+        tapNode(sceneNode(node));
+        ASSERT_TRUE(waitShown(cls)) << node;
+        PanelManager::getInstance().closePanel(cls, true);
+        ASSERT_TRUE(waitGone(cls));
+    }
 }
 
 }  // namespace
