@@ -13,7 +13,6 @@
 #include "engine/draw/Label.h"
 #include "engine/ui/skeleton/SkeletonAnimation.h"
 #include "lobby/controller/ActivityController.h"
-#include "lobby/controller/HeadController.h"
 #include "lobby/controller/LobbyTaskController.h"
 #include "lobby/controller/MailController.h"
 #include "lobby/controller/UserInfoController.h"
@@ -33,8 +32,7 @@ constexpr float kGroupY = 375.f;
 void LobbyHome::updateHead(eng::Node* head) {
     const UserData* user = LoginController::getInstance().getCurUser();
     if (!head || !user) return;
-    LobbyHead::fill(*head, HeadController::getInstance().pictureOf(user->getHead().value_or("")),
-                    user->getHeadFrame().value_or(""), 66.f, 91.08f,
+    LobbyHead::fill(*head, user->getHead().value_or(""), user->getHeadFrame().value_or(""), 66.f, 91.08f,
                     [] { UserInfoController::getInstance().openUserInfo(); });
 }
 

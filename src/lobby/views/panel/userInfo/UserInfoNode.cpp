@@ -5,7 +5,6 @@
 #include "common/model/UserData.h"
 #include "core/event/EventUtils.h"
 #include "core/ext/NodeEx.h"
-#include "lobby/controller/HeadController.h"
 #include "lobby/controller/UserInfoController.h"
 #include "lobby/views/common/LobbyHead.h"
 #include "lobby/views/panel/userInfo/UserInfoDialogs.h"
@@ -58,8 +57,7 @@ void UserInfoNode::updateUserHead() {
     eng::Node* holder = layout() ? layout()->getChildByName("head") : nullptr;
     const UserData* u = user();
     if (!holder || !u) return;
-    LobbyHead::fill(*holder, HeadController::getInstance().pictureOf(u->getHead().value_or("")),
-                    u->getHeadFrame().value_or(""), HEAD_SIZE, FRAME_SIZE);
+    LobbyHead::fill(*holder, u->getHead().value_or(""), u->getHeadFrame().value_or(""), HEAD_SIZE, FRAME_SIZE);
 }
 
 void UserInfoNode::updateUserInfo() {
