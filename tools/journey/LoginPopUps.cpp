@@ -10,8 +10,8 @@ namespace journey {
 
 eng::Node* LoginPopUps::next(std::string& what) {
     static const std::pair<const char*, const char*> dialogs[] = {
-        {"RegisterPanel", "btn_confirm"},        {"BindPhonePanel", "close"}, {"BindCNIDPanel", "close"},
-        {"BindWechatPanel", "close"},            {"ClientInfoPanel", "close"}, {"FullSceneActivityPanel", "close"},
+        {"RegisterPanel", "btn_confirm"}, {"BindPhonePanel", "close"},  {"BindCNIDPanel", "close"},
+        {"BindWechatPanel", "close"},     {"ClientInfoPanel", "close"}, {"FullSceneActivityPanel", "close"},
         {"ActivityPanel", "close"},
     };
     for (const auto& [cls, control] : dialogs) {

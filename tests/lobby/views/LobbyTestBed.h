@@ -2,10 +2,8 @@
 
 // The client logged in against the peer's lobby scenario and standing in the lobby scene, with
 // helpers to reach the lobby's screens, their nodes and touches on them.
-#include <algorithm>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include "club/run.h"
 #include "core/manager/SceneManager.h"
@@ -21,17 +19,12 @@ class LobbyTestBed : public LoginTestBed {
 protected:
     // `edition` changes the shipped edition's fields before the start. Without a lobby kind of
     // its own the client is one that opens in the private-room lobby. `firstRules` win over the
-    // lobby scenario's; the lobby scenario's rules of the `unscripted` paths are left out, so
-    // that rules the test adds later answer them.
-    void enterLobby(Json edition = Json::object(), const Json& firstRules = Json::array(),
-                    const std::vector<std::string>& unscripted = {}) {
+    // lobby scenario's.
+    void enterLobby(Json edition = Json::object(), const Json& firstRules = Json::array()) {
         if (!edition.contains("clientId")) edition["clientId"] = PLT_CLIENT_RM_PLT_LOBBY;
         Json rules = firstRules;
         const Json lobby = scenarioFile("lobby_room.json");
-        for (const Json& rule : lobby["rules"]) {
-            if (std::find(unscripted.begin(), unscripted.end(), rule.value("path", "")) == unscripted.end())
-                rules.push_back(rule);
-        }
+        for (const Json& rule : lobby["rules"]) rules.push_back(rule);
         startPeer(rules);
         boot(edition);
         // Started by the login: the club's message layer carries the rule-template fetches.

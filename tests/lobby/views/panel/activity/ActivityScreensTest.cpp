@@ -56,26 +56,22 @@ Json boundPlayer() {
 
 class ActivityScreensTest : public LobbyTestBed {
 protected:
-    void SetUp() override {
-        enterLobby(Json::object(), boundPlayer(), {"player.getActivityConf"});
+    // Starts the client with the server holding that list; what the login queued (pop-ups,
+    // the environment's own information panel) is put away.
+    void serve(const Json& list, int popupType = 0) {
+        Json rules = boundPlayer();
+        rules.push_back(activityRule(list, popupType));
+        enterLobby(Json::object(), rules);
         // The main scene follows the pop-up queue in the program; the test bed has no main scene.
         PopManager::init();
-        settleLogin();
-    }
-    // The lobby's login-time fetch found no list; what it queued (the environment's own
-    // information panel) is put away.
-    void settleLogin() {
         ASSERT_TRUE(pumpUntil([this] { return !receivedOn("player.getActivityConf").empty(); }));
-        advance(1);
-        PopManager::removeAllPop();
-        PanelManager::getInstance().closeAllPanel();
-        advance(1);
-    }
-    // These rules answer the fetches made from now on.
-    void serve(const Json& list, int popupType = 0) {
-        ASSERT_TRUE(peer->addScenario({{"rules", {activityRule(list, popupType)}}}));
-        ASSERT_TRUE(peer->addScenario(
-            {{"rules", {{{"path", "player.buttonStat"}, {"reply", {{"body", {{"statusCode", 0}}}}}}}}}));
+        for (int i = 0; i < 10; ++i) {
+            PopManager::removeAllPop();
+            PanelManager::getInstance().closeAllPanel();
+            advance(1);
+            if (PanelManager::getInstance().getStackPanels().empty()) break;
+        }
+        ASSERT_TRUE(PanelManager::getInstance().getStackPanels().empty());
     }
     static bool shown(const std::string& cls) {
         BasePanel* p = LobbyPanels::find(cls);
@@ -114,7 +110,6 @@ protected:
 };
 
 TEST_F(ActivityScreensTest, TabsComeSortedAndTheDotStaysUntilEveryTabWasSeen) {
-    EXPECT_FALSE(dotShown()) << "no list yet";
     // Shuffled, one without a name, one without an id or a sort position, and a pop-up that is
     // no tab.
     serve({normal(12, 3, "三号", 3), fullScreen(20, nullptr, nullptr), normal(11, 1, "一号", 1),

@@ -59,14 +59,15 @@ protected:
     }
     // Registered, with nothing queued or open: the start of the tests of the other dialogs.
     void registered(const std::string& head) {
+        ASSERT_TRUE(waitShown("RegisterPanel"));
         CurrentUser::get()->updateHead(head);
         // The register dialog's close queues the binding pop-ups, which open as their rewards
-        // arrive: until a whole second passes with nothing open.
-        for (int i = 0; i < 10; ++i) {
+        // arrive: until two whole seconds pass with nothing open.
+        for (int i = 0, quiet = 0; i < 12 && quiet < 2; ++i) {
             PopManager::removeAllPop();
             PanelManager::getInstance().closeAllPanel();
             advance(1);
-            if (PanelManager::getInstance().getStackPanels().empty()) break;
+            quiet = PanelManager::getInstance().getStackPanels().empty() ? quiet + 1 : 0;
         }
         ASSERT_TRUE(PanelManager::getInstance().getStackPanels().empty());
     }
