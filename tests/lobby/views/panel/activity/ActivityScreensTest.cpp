@@ -37,41 +37,17 @@ Json activityRule(const Json& list, int popupType) {
             {"reply", {{"body", {{"statusCode", 0}, {"popupType", popupType}, {"activityConfList", list}}}}}};
 }
 
-// A player with a head and every binding: no register dialog and no binding pop-ups.
-Json boundPlayer() {
-    const Json user = {{"guid", "100234-3"},
-                       {"code", 884213},
-                       {"nickName", "robot7"},
-                       {"sex", 1},
-                       {"avatar", "lobby/panel/userInfo/head_3.png"}};
-    const Json bind = {{"bindPhoneInfo", {{"phone", "138****0000"}}},
-                       {"bindCardInfo", {{"idCard", "430***********1234"}}},
-                       {"bindWxInfo", {{"nickName", "微信玩家"}}}};
-    const Json reply = {
-        {"body",
-         {{"statusCode", 0}, {"result", 0}, {"token", "tk-session-1"}, {"userInfo", user}, {"bindInfo", bind}}}};
-    return Json::array({{{"path", "auth.authAccount"}, {"setState", "in"}, {"reply", reply}},
-                        {{"path", "auth.authToken"}, {"setState", "in"}, {"reply", reply}}});
-}
-
 class ActivityScreensTest : public LobbyTestBed {
 protected:
     // Starts the client with the server holding that list; what the login queued (pop-ups,
     // the environment's own information panel) is put away.
     void serve(const Json& list, int popupType = 0) {
-        Json rules = boundPlayer();
-        rules.push_back(activityRule(list, popupType));
-        enterLobby(Json::object(), rules);
+        // The login scenario's player has a head: no register dialog.
+        enterLobby(Json::object(), Json::array({activityRule(list, popupType)}));
         // The main scene follows the pop-up queue in the program; the test bed has no main scene.
         PopManager::init();
         ASSERT_TRUE(pumpUntil([this] { return !receivedOn("player.getActivityConf").empty(); }));
-        for (int i = 0; i < 10; ++i) {
-            PopManager::removeAllPop();
-            PanelManager::getInstance().closeAllPanel();
-            advance(1);
-            if (PanelManager::getInstance().getStackPanels().empty()) break;
-        }
-        ASSERT_TRUE(PanelManager::getInstance().getStackPanels().empty());
+        putAwayLoginDialogs();
     }
     static bool shown(const std::string& cls) {
         BasePanel* p = LobbyPanels::find(cls);
@@ -215,6 +191,9 @@ TEST_F(ActivityScreensTest, FirstLoginListsPopUpOncePerDayAndSeenMarksSurviveARe
     loginByAccount();
     ASSERT_TRUE(waitForLobby());
     ASSERT_TRUE(pumpUntil([this, afterLogin] { return fetches() > afterLogin; }));
+    // The login's WeChat binding pop-up goes first.
+    ASSERT_TRUE(pumpUntil([] { return shown("BindWechatPanel"); }));
+    PanelManager::getInstance().closePanel("BindWechatPanel", true);
     ASSERT_TRUE(pumpUntil([] { return shown("FullSceneActivityPanel"); }));
     PanelManager::getInstance().closePanel("FullSceneActivityPanel", true);
     advance(2);

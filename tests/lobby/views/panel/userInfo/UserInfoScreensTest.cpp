@@ -30,12 +30,14 @@ protected:
         for (const Json& rule : items["rules"]) {
             if (rule["path"] == "item.synItemConf") itemNames.push_back(rule);
         }
-        // A player without a head, who meets the register dialog at the first login.
+        // A player without a head, who meets the register dialog at the first login, with only
+        // the phone bound.
         const Json login = scenarioFile("login.json");
         for (Json rule : login["rules"]) {
             const std::string path = rule["path"];
             if ((path == "auth.authAccount" || path == "auth.authToken") && rule.contains("setState")) {
                 rule["reply"]["body"]["userInfo"]["avatar"] = "";
+                rule["reply"]["body"]["bindInfo"] = {{"bindPhoneInfo", {{"phone", "138****0000"}}}};
                 itemNames.push_back(rule);
             }
         }
@@ -61,15 +63,7 @@ protected:
     void registered(const std::string& head) {
         ASSERT_TRUE(waitShown("RegisterPanel"));
         CurrentUser::get()->updateHead(head);
-        // The register dialog's close queues the binding pop-ups, which open as their rewards
-        // arrive: until two whole seconds pass with nothing open.
-        for (int i = 0, quiet = 0; i < 12 && quiet < 2; ++i) {
-            PopManager::removeAllPop();
-            PanelManager::getInstance().closeAllPanel();
-            advance(1);
-            quiet = PanelManager::getInstance().getStackPanels().empty() ? quiet + 1 : 0;
-        }
-        ASSERT_TRUE(PanelManager::getInstance().getStackPanels().empty());
+        putAwayLoginDialogs();
     }
     static bool isShown(eng::Node* n) { return n && NodeEx::isVisible(*n); }
     static eng::EditBox* edit(const std::string& cls, const std::string& path) {
