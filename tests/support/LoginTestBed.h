@@ -217,9 +217,9 @@ protected:
     // Logs in with the desktop's robot account and waits for the announcement.
     // A first login queues its dialogs (the register dialog of a player without a head, then the
     // binding and activity pop-ups), which open as their data arrives: every panel is put away
-    // until two whole seconds pass with none open.
+    // until three whole seconds pass with none open.
     void putAwayLoginDialogs() {
-        for (int i = 0, quiet = 0; i < 12 && quiet < 2; ++i) {
+        for (int i = 0, quiet = 0; i < 15 && quiet < 3; ++i) {
             PopManager::removeAllPop();
             PanelManager::getInstance().closeAllPanel();
             advance(1);
