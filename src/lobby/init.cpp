@@ -1,5 +1,6 @@
 #include "lobby/init.h"
 
+#include "lobby/controller/ActivityController.h"
 #include "lobby/controller/GoldTransferController.h"
 #include "lobby/controller/LobbyController.h"
 #include "lobby/controller/LobbyRoomController.h"
@@ -13,5 +14,6 @@ void lobby::init() {
     LobbyRoomController::registerListeners();
     UserInfoController::registerListeners();
     GoldTransferController::registerListeners();
+    ActivityController::registerListeners();
     LobbyWatcher::registerHandlers();
 }

@@ -24,6 +24,8 @@
 #include "lobby/init.h"
 #include "lobby/views/bg/GoldLobbyBg.h"
 #include "lobby/views/bg/LobbyBg.h"
+#include "lobby/views/panel/activity/ActivityPanel.h"
+#include "lobby/views/panel/activity/FullSceneActivityPanel.h"
 #include "lobby/views/panel/attried/AttiredDeskDetailPanel.h"
 #include "lobby/views/panel/bag/BagPanel.h"
 #include "lobby/views/panel/bag/BagPlusPanel.h"
@@ -65,6 +67,14 @@
 #include "lobby/views/panel/task/TaskFinishPanel.h"
 #include "lobby/views/panel/task/TaskPanel.h"
 #include "lobby/views/panel/update/UpdatePanel.h"
+#include "lobby/views/panel/userInfo/BindCNIDPanel.h"
+#include "lobby/views/panel/userInfo/BindPhonePanel.h"
+#include "lobby/views/panel/userInfo/BindWechatPanel.h"
+#include "lobby/views/panel/userInfo/ModifyHeadPanel.h"
+#include "lobby/views/panel/userInfo/ModifyNickPanel.h"
+#include "lobby/views/panel/userInfo/ModifySexPanel.h"
+#include "lobby/views/panel/userInfo/RegisterPanel.h"
+#include "lobby/views/panel/userInfo/UserInfoPanel.h"
 #include "lobby/views/scene/GoldLobbyScene.h"
 #include "lobby/views/scene/LobbyScene.h"
 #include "lobby/views/scene/UpdateScene.h"
@@ -116,6 +126,16 @@ void registerViews() {
     CustomerPanel::registerClass();
     CustomerReportPanel::registerClass();
     GoldTransferPanel::registerClass();
+    ActivityPanel::registerClass();
+    FullSceneActivityPanel::registerClass();
+    UserInfoPanel::registerClass();
+    ModifyHeadPanel::registerClass();
+    ModifyNickPanel::registerClass();
+    ModifySexPanel::registerClass();
+    BindPhonePanel::registerClass();
+    BindCNIDPanel::registerClass();
+    BindWechatPanel::registerClass();
+    RegisterPanel::registerClass();
     MallPanel::registerClass();
     MallDeskDetailPanel::registerClass();
     MallSmlDetailPanel::registerClass();

@@ -123,6 +123,25 @@ inline constexpr int HZMJ = 3;
 inline constexpr int XQ = 4;
 }  // namespace jumpLobby
 
+// What the activity list is asked for (`confType` of the request).
+namespace ActivityType {
+inline constexpr int POPWINDOW = 1;
+inline constexpr int PANEL = 2;
+}  // namespace ActivityType
+
+// How an activity shows: a tab of the activity panel or a full-screen pop-up after login.
+namespace activityConfigType {
+inline constexpr int NORMAL = 1;
+inline constexpr int FULLSCREEN = 2;
+}  // namespace activityConfigType
+
+// When the activity panel pops up by itself after login.
+namespace activityPopupType {
+inline constexpr int NEVER = 0;
+inline constexpr int LOGIN = 1;
+inline constexpr int FIRST_LOGIN = 2;
+}  // namespace activityPopupType
+
 // Payment types of a private room: 10 is the default.
 namespace PayType {
 inline constexpr int AA = 10;

@@ -34,6 +34,7 @@
 #include "config/CoreEventDefines.h"
 #include "core/event/EventUtils.h"
 #include "core/manager/PanelManager.h"
+#include "core/manager/PopManager.h"
 #include "core/manager/ResManager.h"
 #include "core/manager/SceneManager.h"
 #include "core/message/MessageCenter.h"
@@ -214,6 +215,19 @@ protected:
                                                                            host + ":" + std::to_string(port));
     }
     // Logs in with the desktop's robot account and waits for the announcement.
+    // A first login queues its dialogs (the register dialog of a player without a head, then the
+    // binding and activity pop-ups), which open as their data arrives: every panel is put away
+    // until three whole seconds pass with none open.
+    void putAwayLoginDialogs() {
+        for (int i = 0, quiet = 0; i < 15 && quiet < 3; ++i) {
+            PopManager::removeAllPop();
+            PanelManager::getInstance().closeAllPanel();
+            advance(1);
+            quiet = PanelManager::getInstance().getStackPanels().empty() ? quiet + 1 : 0;
+        }
+        ASSERT_TRUE(PanelManager::getInstance().getStackPanels().empty());
+    }
+
     void loginByAccount() {
         login().startLogin();
         ASSERT_TRUE(pumpUntil([this] { return !eventsNamed(CMNEventConfig::CMN_EVT_LOGINSUCESS).empty(); }));

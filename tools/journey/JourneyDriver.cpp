@@ -14,6 +14,7 @@
 #include "engine/core/Director.h"
 #include "engine/draw/NodeCapture.h"
 #include "engine/ui/ListView.h"
+#include "journey/LoginPopUps.h"
 #include "journey/check/OverlapCheck.h"
 #include "lobby/controller/LobbyRoomController.h"
 #include "lobby/model/RoomData.h"
@@ -35,6 +36,9 @@ namespace {
 constexpr float kFrame = eng::Director::kFrameInterval;
 // The template of one round that the set-rules panel lists second under its first game.
 constexpr std::size_t kOneRoundTemplate = 1;
+// More than a first login brings: register, three bindings, the client information, the
+// activities' pop-ups and panel.
+constexpr int kLoginPopUpRounds = 16;
 
 // The scene of that class once its entry is over.
 BaseScene* shownScene(const std::string& cls) {
@@ -125,6 +129,7 @@ std::vector<JourneyDriver::Step> JourneyDriver::steps() {
          }},
         {"the gold lobby", 10, [] { return shownScene("GoldLobbyScene") && !boardCloseButton(); },
          [this] {
+             answerLoginPopUps();
              settle(1);
              shoot("lobby");
              tap(sceneNode("GoldLobbyScene", "bottom/btn_shop"), "the shop button");
@@ -237,6 +242,21 @@ void JourneyDriver::frame() {
     director_.update(kFrame);
     clock_ += kFrame;
     if (playing_) player_.act(clock_);
+}
+
+void JourneyDriver::answerLoginPopUps() {
+    // Each answer lets the queue bring the next one; the register dialog is pictured once.
+    for (int round = 0; round < kLoginPopUpRounds; ++round) {
+        settle(1);
+        std::string what;
+        eng::Node* control = LoginPopUps::next(what);
+        if (!control) {
+            if (!LoginPopUps::pending()) return;
+            continue;
+        }
+        if (what.rfind("RegisterPanel", 0) == 0) shoot("register");
+        tap(control, what);
+    }
 }
 
 void JourneyDriver::settle(double seconds) {

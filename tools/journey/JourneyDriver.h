@@ -56,6 +56,8 @@ private:
     bool waitFor(const Step& step);
     void frame();
     // Frames for `seconds` of virtual time, playing on at the table meanwhile.
+    // Confirms the register dialog and closes the binding and activity pop-ups of a first login.
+    void answerLoginPopUps();
     void settle(double seconds);
     void shoot(const std::string& name);
     void tap(eng::Node* node, const std::string& what);

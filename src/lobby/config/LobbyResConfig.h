@@ -11,6 +11,8 @@ inline constexpr const char* LOBBY_MALL_PATH = "lobby/panel/mall/";
 // The bold face of the lobby's texts: the bundled font (an empty name picks it).
 inline constexpr const char* LOBBY_BOLD_FONT = "";
 inline constexpr const char* COMMON_DEFAULTBOLD_FONT = "";
+// The profile screens' pictures: the built-in heads and the WeChat head's stand-in.
+inline constexpr const char* LOBBY_USERINFO_PATH = "lobby/panel/userInfo/";
 inline constexpr const char* LOBBY_GAMES_NAME_PATH = "lobby/gamesName/";
 inline constexpr const char* LOBBY_BACK_MUSIC = "lobby/sound/lobby_bg.mp3";
 // The lobby's sound folder.

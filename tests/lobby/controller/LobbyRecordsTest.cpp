@@ -247,12 +247,14 @@ TEST_F(LobbyRecordsTest, RepliesWithoutAReplayOfThisClientEndQuietlyOrWithTheirT
 TEST_F(LobbyRecordsTest, FromTheLobbyTheMaskStaysUntilTheNextSceneFromElsewhereItGoesFirst) {
     LobbyRoomController::getInstance().enterLobby();
     ASSERT_TRUE(pumpUntil([] { return SceneManager::getInstance().getRunScene()->getClsName() == "LobbyScene"; }));
-    // The login's item configuration is answered first: their replies hide the mask too.
+    // The login's item configuration and activity list are answered first: their replies hide
+    // the mask too.
     ASSERT_TRUE(pumpUntil([] {
         GrpcClient* stream = MessageCenter::getInstance().getNetClient(MessageCenter::DEFAULT_GRPC);
         if (!stream) return false;
         for (const auto& [id, entry] : stream->getPending()) {
-            if (entry.protoName.k8sPath == "item.synItemConf") return false;
+            const std::string& path = entry.protoName.k8sPath;
+            if (path == "item.synItemConf" || path == "player.getActivityConf") return false;
         }
         return true;
     }));

@@ -6,6 +6,7 @@
 #include "club/config/ClubEventConfig.h"
 #include "common/controller/ReconnectController.h"
 #include "config/CoreEventDefines.h"
+#include "core/event/EventUtils.h"
 #include "core/message/GrpcDefines.h"
 #include "lobby/controller/GoldTransferController.h"
 #include "lobby/controller/LobbyTaskController.h"
@@ -36,12 +37,15 @@ protected:
 };
 
 TEST_F(LobbyRoutesTest, EveryServiceMessageReachesItsController) {
+    int hidden = 0;
+    EventUtils::registeEventListener("LobbyRoutesTest", LobbyEventConfig::ACT_HIDE_RED, [&hidden](Json&) { ++hidden; });
     struct Case {
         const char* path;
         Count calls;
     };
     const Case cases[] = {
-        {"player.getActivityConf", logged("ActivityController", "processActivityList")},
+        // Every reply of the list ends in the red-dot check: no tab activity, no dot.
+        {"player.getActivityConf", [&hidden] { return hidden; }},
         {"room.getRecords", logged("LobbyRecordController", "processLobbyRecord")},
         {"room.getReplay", logged("LobbyRecordController", "processReplayGame")},
     };
@@ -51,6 +55,7 @@ TEST_F(LobbyRoutesTest, EveryServiceMessageReachesItsController) {
         settle(2);
         EXPECT_EQ(c.calls(), 1) << c.path;
     }
+    EventUtils::removeAllListeners("LobbyRoutesTest");
 }
 
 // The mall's replies and pushes reach the mall and pay controllers: each leaves its mark.

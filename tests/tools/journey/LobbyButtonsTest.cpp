@@ -32,6 +32,7 @@
 #include "engine/core/Director.h"
 #include "engine/ui/EngineServices.h"
 #include "journey/JourneyDriver.h"
+#include "journey/LoginPopUps.h"
 #include "journey/play/FramePacer.h"
 #include "journey/touch/ScreenTouches.h"
 #include "lobby/views/panel/bag/BagPanel.h"
@@ -244,6 +245,18 @@ TEST_F(LobbyButtonsTest, EveryButtonOfBothLobbiesFindsItsDataInTheDemoWorld) {
     noteUnanswered("the start and the login");
     touches_->tapNode(*AnnouncementController::getInstance().getCurrentPanel()->getCloseButton());
     frames(1);
+    // The new player registers, then the binding and activity pop-ups of the first login go.
+    for (int round = 0; round < 16; ++round) {
+        frames(1);
+        std::string what;
+        eng::Node* control = journey::LoginPopUps::next(what);
+        if (control) {
+            touches_->tapNode(*control);
+        } else if (!journey::LoginPopUps::pending()) {
+            break;
+        }
+    }
+    noteUnanswered("the first login's dialogs");
     walk("GoldLobbyScene", kGoldButtons);
     ASSERT_TRUE(waitFor([] { return shownScene("LobbyScene") != nullptr; }, 20)) << "the private-room lobby";
     frames(1);

@@ -6,6 +6,7 @@
 #include "core/manager/ShaderManager.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/TextureEffect.h"
+#include "lobby/controller/HeadController.h"
 
 void LobbyHead::fill(eng::Node& holder, const std::string& head, const std::string& frameId, float headSize,
                      float frameSize, std::function<void()> onTap) {
@@ -13,7 +14,10 @@ void LobbyHead::fill(eng::Node& holder, const std::string& head, const std::stri
     const eng::Vec2 centre{holder.getContentSize().width / 2, holder.getContentSize().height / 2};
     ResManager::SpriteOptions options;
     options.size = eng::Size{headSize, headSize};
-    std::unique_ptr<eng::Sprite> picture = ResManager::getInstance().loadSprite(head, options);
+    // A built-in head has its own picture among the lobby's textures: no download.
+    const HeadController* heads = HeadController::find();
+    std::unique_ptr<eng::Sprite> picture =
+        ResManager::getInstance().loadSprite(heads ? heads->pictureOf(head) : head, options);
     if (const eng::TextureEffect* round = ShaderManager::getProgram(ShaderManager::DIV_CIRCLE_ROUND_BOX)) {
         picture->setEffect(*round);
     }

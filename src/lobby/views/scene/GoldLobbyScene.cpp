@@ -24,6 +24,7 @@
 #include "engine/services/KeyValueStore.h"
 #include "engine/ui/skeleton/SkeletonAnimation.h"
 #include "lobby/config/LobbyResConfig.h"
+#include "lobby/controller/ActivityController.h"
 #include "lobby/controller/CustomerController.h"
 #include "lobby/controller/GoldLobbyController.h"
 #include "lobby/controller/GoldTransferController.h"
@@ -72,6 +73,7 @@ void GoldLobbyScene::onLoad() {
     initUI();
     AudioManager::playBackMusic(LobbyResConfig::LOBBY_BACK_MUSIC, true, 0.7f);
     loadComponents();
+    ActivityController::getInstance().checkActBtnRedStatus();
 }
 
 void GoldLobbyScene::initUI() {
@@ -82,7 +84,7 @@ void GoldLobbyScene::initUI() {
     click("top/btn_vb", [] { raise(LobbyEventConfig::LOBBY_EVT_OPENSHOPPANEL, LobbyEnums::EnterShopType::VB); });
     click("bottom/btn_shop", [] { raise(LobbyEventConfig::LOBBY_EVT_OPENSHOPPANEL); });
     click("bottom/btn_bag", [] { ItemController::getInstance().openBagPanel(); });
-    click("bottom/btn_task", [] { raise(LobbyEventConfig::TASK_UPDATE_RED); });
+    LobbyHome::wirePlayerEntries(layout());
     click("bottom/btn_chat", [] { DisplayUtils::openIM(); });
     click("rtNode/btn_rule", [] { printLog("GoldLobbyScene", "打开规则界面"); });
     click("rtNode/btn_set", [] { SettingController::getInstance().openLobbySetPanel(); });

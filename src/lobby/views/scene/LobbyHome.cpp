@@ -1,15 +1,24 @@
 #include "lobby/views/scene/LobbyHome.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "common/controller/FuncOpenCheck.h"
 #include "common/controller/LoginController.h"
 #include "common/model/UserData.h"
+#include "core/event/EventUtils.h"
+#include "core/ext/NodeEx.h"
 #include "core/util/StringUtil.h"
 #include "engine/draw/Label.h"
 #include "engine/ui/skeleton/SkeletonAnimation.h"
+#include "lobby/controller/ActivityController.h"
+#include "lobby/controller/LobbyTaskController.h"
+#include "lobby/controller/MailController.h"
+#include "lobby/controller/UserInfoController.h"
 #include "lobby/views/common/LobbyHead.h"
 #include "lobby/views/scene/LobbyScene.h"
+#include "names/LobbyEventConfig.h"
 
 namespace {
 
@@ -23,7 +32,8 @@ constexpr float kGroupY = 375.f;
 void LobbyHome::updateHead(eng::Node* head) {
     const UserData* user = LoginController::getInstance().getCurUser();
     if (!head || !user) return;
-    LobbyHead::fill(*head, user->getHead().value_or(""), user->getHeadFrame().value_or(""), 66.f, 91.08f);
+    LobbyHead::fill(*head, user->getHead().value_or(""), user->getHeadFrame().value_or(""), 66.f, 91.08f,
+                    [] { UserInfoController::getInstance().openUserInfo(); });
 }
 
 void LobbyHome::updateName(eng::Node* label) {
@@ -67,4 +77,23 @@ void LobbyHome::setRed(eng::Node* button, bool visible) {
 void LobbyHome::placeInSlot(eng::Node& node, int slot) {
     constexpr int kSlots = sizeof(SLOTS_Y) / sizeof(SLOTS_Y[0]);
     node.setPosition({SLOT_X - kGroupX, SLOTS_Y[std::min(slot, kSlots - 1)] - kGroupY});
+}
+
+void LobbyHome::wirePlayerEntries(eng::Node* root) {
+    if (!root) return;
+    const std::pair<const char*, std::function<void()>> entries[] = {
+        {"ltNode/cnidnode", [] { UserInfoController::getInstance().openBindCNID(); }},
+        {"ltNode/bindtelnode", [] { UserInfoController::getInstance().openBindPhone(); }},
+        {"ltNode/bindWxnode", [] { UserInfoController::getInstance().openBindWechat(); }},
+        {"bottom/btn_mail", [] { MailController::getInstance().openMailPanel(); }},
+        {"bottom/btn_task",
+         [] {
+             EventUtils::dispatchEvent(LobbyEventConfig::TASK_UPDATE_RED);
+             LobbyTaskController::getInstance().displayTaskPanel();
+         }},
+        {"bottom/btn_act", [] { ActivityController::getInstance().openActivityPanel(); }},
+    };
+    for (const auto& [path, open] : entries) {
+        if (eng::Node* entry = root->getChildByPath(path)) NodeEx::addNodeClick(*entry, open);
+    }
 }

@@ -24,4 +24,7 @@ public:
     static void placeInSlot(eng::Node& node, int slot);
     // Shows or hides the "red" child of a button; a skeleton dot plays its loop each time.
     static void setRed(eng::Node* button, bool visible);
+    // The entries both home scenes share under `root`: the binding shortcuts, mail, tasks and
+    // activities (the head opens the profile through updateHead).
+    static void wirePlayerEntries(eng::Node* root);
 };

@@ -16,6 +16,7 @@
 #include "core/util/AdaptiveUtil.h"
 #include "engine/draw/Label.h"
 #include "lobby/config/LobbyResConfig.h"
+#include "lobby/controller/ActivityController.h"
 #include "lobby/controller/CustomerController.h"
 #include "lobby/controller/GoldLobbyController.h"
 #include "lobby/controller/LobbyRecordController.h"
@@ -58,7 +59,7 @@ void LobbyScene::initUI() {
     click("bottom/btn_shop", [] { raise(LobbyEventConfig::LOBBY_EVT_OPENSHOPPANEL); });
     click("bottom/btn_bag", [] { ItemController::getInstance().openBagPanel(); });
     click("bottom/btn_record", [] { LobbyRecordController::getInstance().openLobbyRecord(); });
-    click("bottom/btn_task", [] { raise(LobbyEventConfig::TASK_UPDATE_RED); });
+    LobbyHome::wirePlayerEntries(layout());
     click("bottom/btn_chat", [] { DisplayUtils::openIM(); });
     click("center/btn_createRoom",
           [] { LobbyRoomController::getInstance().enterRoom(LobbyEnums::EnterRoomType::CREATE); });
@@ -109,7 +110,7 @@ void LobbyScene::addEventListener() {
 }
 
 void LobbyScene::checkBtnRedStatus() {
-    // The activity dot is asked of the activity service, which is not part of the client yet.
+    ActivityController::getInstance().checkActBtnRedStatus();
 }
 
 void LobbyScene::updateCount() {

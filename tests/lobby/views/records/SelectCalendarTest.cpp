@@ -45,6 +45,7 @@ class Calendar : public LobbyTestBed {
 protected:
     void SetUp() override {
         enterLobby();
+        putAwayLoginDialogs();
         // Noon of the 31st of March 2025, a Monday; March 2025 starts on a Saturday.
         TimeUtils::setServerTime(TimeUtils::getDayStartUnixTime(2025, 3, 31) + 12 * 3600);
     }
