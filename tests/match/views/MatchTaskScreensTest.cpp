@@ -20,7 +20,6 @@
 #include "names/MatchEventConfig.h"
 
 using match::TaskFinishPanel;
-using match::TaskPanel;
 
 namespace {
 
@@ -113,7 +112,7 @@ TEST_F(MatchTaskScreensTest, TheButtonShowsStarsOrTheBoxByLevelAndThePopupItsGro
         }
         EXPECT_EQ(textOf(in(node.layout(), c.welfare ? "welfare_task/task_name" : "simple_task/task_name")),
                   "福利宝箱");
-        EXPECT_STREQ(TaskPanel::groupFor(data.getTaskLevel(1)), c.popupGroup);
+        EXPECT_STREQ(match::TaskPanel::groupFor(data.getTaskLevel(1)), c.popupGroup);
     }
     // The button's animations by status.
     const MatchTaskData welfare(Json::array({task(0, 1)}));
@@ -174,7 +173,7 @@ TEST_F(MatchTaskScreensTest, AWelfareTaskOpensItsBoxAndThePopupWaitsForIt) {
     // The animation goes a set time after its second sound started, sound or none.
     advance(TaskCreateAnimation::REMOVE_AFTER_SOUND_SECONDS);
     EXPECT_EQ(creation(), nullptr);
-    advance(TaskPanel::SHOW_SECONDS);
+    advance(match::TaskPanel::SHOW_SECONDS);
     EXPECT_EQ(panel("TaskPanel"), nullptr) << "closed 5 s after it loaded";
     EXPECT_EQ(*closes, 1);
 }
@@ -307,12 +306,12 @@ TEST_F(MatchTaskScreensTest, ANameHeldByAnotherAreasDialogOpensNothing) {
     tasks().displayTaskInfo(counted());
     advance(1);
     EXPECT_EQ(panel("TaskPanel"), other);
-    EXPECT_EQ(dynamic_cast<TaskPanel*>(panel("TaskPanel")), nullptr);
+    EXPECT_EQ(dynamic_cast<match::TaskPanel*>(panel("TaskPanel")), nullptr);
     other->destroy(true);
     advance(0.2);
     EXPECT_EQ(*closes, 0);
     tasks().displayTaskInfo(counted());
-    ASSERT_TRUE(pumpUntil([] { return dynamic_cast<TaskPanel*>(panel("TaskPanel")) != nullptr; }));
+    ASSERT_TRUE(pumpUntil([] { return dynamic_cast<match::TaskPanel*>(panel("TaskPanel")) != nullptr; }));
 }
 
 }  // namespace
