@@ -10,8 +10,9 @@ Image marked() {
     Image img(3, 2);
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 3; ++x)
-            img.set(x, y, {static_cast<std::uint8_t>(10 * x), static_cast<std::uint8_t>(10 * y), 7,
-                           static_cast<std::uint8_t>(x == 1 ? 0 : 200)});
+            img.set(x, y,
+                    {static_cast<std::uint8_t>(10 * x), static_cast<std::uint8_t>(10 * y), 7,
+                     static_cast<std::uint8_t>(x == 1 ? 0 : 200)});
     return img;
 }
 
