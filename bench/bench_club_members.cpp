@@ -1,7 +1,7 @@
 // The club's member grid, headless on the wide screen with its pictures cached: the grid's
 // keep-position reload of 500 members with the frame that draws it, binding one row of six
 // tiles to other members, and 200 member updates heard by 48 tiles on screen (new remarks, or
-// bans switched). Each timed run starts from cold caches.
+// bans switched) with the frame that draws them. Each timed run starts from cold caches.
 #include <benchmark/benchmark.h>
 
 #include "HeadlessClubs.h"
@@ -23,6 +23,7 @@
 #include "core/manager/SceneManager.h"
 #include "core/util/ScheduleUtils.h"
 #include "core/util/TimeUtils.h"
+#include "engine/core/Renderer.h"
 #include "engine/ui/TableView.h"
 #include "lobby/run.h"
 #include "support/engine/HeadlessDirector.h"
@@ -136,7 +137,10 @@ void BM_200UpdatesWith48LiveTiles(benchmark::State& state) {
                 member.updateRootWithKV("banGame", (round + u) % 2 == 0);
             }
         }
+        // The frame that shows them: text set within it is painted when drawn.
+        grid.headless.stepFrames(1, 0.f);
     }
+    state.counters["redrawn_pixels"] = static_cast<double>(grid.headless.director().getRenderer().getRedrawnPixels());
 }
 BENCHMARK(BM_200UpdatesWith48LiveTiles)->ArgName("remarks")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 

@@ -129,6 +129,15 @@ void Image::blend(const Image& source, int sx, int sy, int w, int h, int dx, int
     }
 }
 
+void Image::paste(const Image& source, int dx, int dy) {
+    const int x0 = std::max(0, -dx), x1 = std::min(source.width_, width_ - dx);
+    const int y0 = std::max(0, -dy), y1 = std::min(source.height_, height_ - dy);
+    if (x1 <= x0) return;
+    for (int y = y0; y < y1; ++y)
+        std::memcpy(pixels_.data() + index(dx + x0, dy + y), source.pixels_.data() + source.index(x0, y),
+                    static_cast<std::size_t>(x1 - x0) * sizeof(Pixel));
+}
+
 namespace {
 
 // The source pixels one output column or row averages: [lo, hi), already clipped to the image.

@@ -44,6 +44,10 @@ public:
         blend(source, 0, 0, source.width(), source.height(), dx, dy, tint);
     }
 
+    // Puts `source` over this picture at (dx, dy) as it is, replacing the pixels under it;
+    // parts outside are cut.
+    void paste(const Image& source, int dx, int dy);
+
     // The part (sx, sy, sw, sh) resized to dw x dh: each new pixel averages the pixels
     // under it (alpha-weighted), so shrinking keeps thin lines and edges smooth.
     Image resampled(int sx, int sy, int sw, int sh, int dw, int dh) const;

@@ -146,45 +146,60 @@ std::uint64_t rasterKey(int kind, const std::string& text, const TextStyle& s) {
 
 }  // namespace
 
-void Label::refresh() {
-    TextRasterizer::FontProvider provider;
+TextRasterizer::SizedFont Label::fontAt(int size) const {
     if (kind_ == Kind::BMFont || kind_ == Kind::CharMap) {
-        provider = [this](int size) -> TextRasterizer::SizedFont {
-            if (!fonts_->bitmap || fonts_->bitmapSize <= 0) return {};
-            return {fonts_->bitmap.get(), static_cast<float>(size) / static_cast<float>(fonts_->bitmapSize)};
-        };
-    } else {
-        provider = [this](int size) -> TextRasterizer::SizedFont {
-            auto& slot = fonts_->ttf[size];
-            if (!slot) {
-                const std::string& name = kind_ == Kind::SystemFont ? std::string() : style_.font;
-                TTF_Font* face = services_.fonts().font(name, size);
-                if (!face) return {};
-                TTF_Font* outline =
-                    style_.outlineWidth > 0 ? services_.fonts().font(name, size, style_.outlineWidth) : nullptr;
-                slot = std::make_unique<TtfLineFont>(face, outline, style_.outlineWidth, style_.outlineColor);
-            }
-            return {slot.get(), 1.f};
-        };
+        if (!fonts_->bitmap || fonts_->bitmapSize <= 0) return {};
+        return {fonts_->bitmap.get(), static_cast<float>(size) / static_cast<float>(fonts_->bitmapSize)};
     }
+    auto& slot = fonts_->ttf[size];
+    if (!slot) {
+        const std::string& name = kind_ == Kind::SystemFont ? std::string() : style_.font;
+        TTF_Font* face = services_.fonts().font(name, size);
+        if (!face) return {};
+        TTF_Font* outline = style_.outlineWidth > 0 ? services_.fonts().font(name, size, style_.outlineWidth) : nullptr;
+        slot = std::make_unique<TtfLineFont>(face, outline, style_.outlineWidth, style_.outlineColor);
+    }
+    return {slot.get(), 1.f};
+}
+
+TextStyle Label::paintedStyle() const {
     TextStyle style = style_;
     if (kind_ != Kind::TTF) style.color = {255, 255, 255, 255};
-    auto result = TextRasterizer::rasterize(text_, style, provider);
-    services_.countRasterization();
-    renderedFontSize_ = result.fontSize;
-    lineCount_ = static_cast<int>(result.lines.size());
-    setContentSize(result.contentSize);
+    return style;
+}
+
+void Label::refresh() {
+    layout_ = TextRasterizer::layout(text_, paintedStyle(), [this](int size) { return fontAt(size); });
+    renderedFontSize_ = layout_.fontSize;
+    lineCount_ = static_cast<int>(layout_.lines.size());
+    setContentSize(layout_.contentSize);
+    stale_ = true;
     prescaled_.reset();
-    if (result.image.empty())
+}
+
+void Label::paint() const {
+    if (!stale_) return;
+    stale_ = false;
+    const TextStyle style = paintedStyle();
+    const TextRasterizer::SizedFont font =
+        layout_.fontSize > 0 ? fontAt(layout_.fontSize) : TextRasterizer::SizedFont{};
+    Image image = font.font ? TextRasterizer::paint(layout_, style, *font.font) : Image();
+    services_.countRasterization();
+    if (image.empty())
         texture_.reset();
     else if (texture_)
-        texture_->setImage(std::move(result.image));
+        texture_->setImage(std::move(image));
     else
-        texture_ = std::make_shared<Texture2D>(std::move(result.image), "label");
+        texture_ = std::make_shared<Texture2D>(std::move(image), "label");
     // A bitmap font's pixels also follow from how its picture is cut (cells, first character),
     // which the style does not hold: only outline fonts get a key.
     const bool keyed = kind_ == Kind::TTF || kind_ == Kind::SystemFont;
     if (texture_ && keyed) texture_->setContentKey(rasterKey(static_cast<int>(kind_), text_, style));
+}
+
+const std::shared_ptr<Texture2D>& Label::getTexture() const {
+    paint();
+    return texture_;
 }
 
 void Label::setString(const std::string& text) {
@@ -243,6 +258,7 @@ void Label::setLineSpacing(float spacing) {
 }
 
 void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
+    paint();
     if (!texture_) return;
     prescaled_.drawOver(renderer, nodeToWorld, *this, *texture_);
 }

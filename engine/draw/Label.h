@@ -2,6 +2,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/draw/PrescaledTexture.h"
+#include "engine/draw/TextRasterizer.h"
 #include "engine/draw/TextStyle.h"
 
 #include <cstdint>
@@ -18,9 +19,10 @@ class Texture2D;
 
 // A text node of one of four kinds: TrueType (the bundled CJK font stands in for a font
 // file that is missing), system font (always the bundled font), bitmap font (.fnt) and
-// character map (a picture of equal cells). The text is laid out and painted into one
-// picture when the text or the style changes, never while drawing, so the content size
-// is right as soon as a setter returns. A TrueType label's text colour (with its alpha)
+// character map (a picture of equal cells). The text is laid out (measured) when the text
+// or the style changes, so the content size is right as soon as a setter returns; it is
+// painted into its picture only when drawn or when the picture is asked for, so a label set
+// several times within a frame paints once. A TrueType label's text colour (with its alpha)
 // is painted in; the node's colour and opacity tint every kind when drawn. A font that
 // cannot be loaded is logged once and the label draws nothing.
 class Label : public Node {
@@ -69,8 +71,9 @@ public:
     const TextStyle& getStyle() const { return style_; }
 
     int getStringNumLines() const { return lineCount_; }
-    // The painted picture (nothing for an empty text).
-    const std::shared_ptr<Texture2D>& getTexture() const { return texture_; }
+    // The painted picture (nothing for an empty text), painted now if the text or style
+    // changed since it last was.
+    const std::shared_ptr<Texture2D>& getTexture() const;
     // How many times any label of the current director painted its text: shows that drawing
     // an unchanged label paints nothing.
     static std::uint64_t rasterizationCount();
@@ -82,6 +85,10 @@ private:
     struct Fonts;
 
     void refresh();
+    TextRasterizer::SizedFont fontAt(int size) const;
+    // The style the pixels are painted in: only TrueType labels paint their text colour.
+    TextStyle paintedStyle() const;
+    void paint() const;
     template <class T>
     void restyle(T& field, const T& value);
     void loadBitmapFont();
@@ -91,7 +98,10 @@ private:
     std::string text_;
     TextStyle style_;
     std::unique_ptr<Fonts> fonts_;
-    std::shared_ptr<Texture2D> texture_;
+    TextRasterizer::Layout layout_;
+    // The picture follows the layout lazily: painting is a cache of what the layout shows.
+    mutable std::shared_ptr<Texture2D> texture_;
+    mutable bool stale_ = false;
     PrescaledTexture prescaled_;
     int renderedFontSize_ = 0;
     int lineCount_ = 0;

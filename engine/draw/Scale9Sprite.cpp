@@ -110,7 +110,8 @@ bool Scale9Sprite::drawPrescaled(Renderer& renderer, const AffineTransform& node
     key = PrescaledTexture::mix(PrescaledTexture::mix(key, slices.pxs[2]), slices.pys[2]);
     const Size size = getContentSize();
     auto make = [&](int w, int h) {
-        // Each of the nine pieces resized into its share of the covered pixels.
+        // Each of the nine pieces resized into its share of the covered pixels. The stops only
+        // grow, so the shares never overlap and each piece is copied in rather than blended.
         Image out(w, h);
         const float kx = w / size.width, ky = h / size.height;
         for (int row = 0; row < 3; ++row)
@@ -125,7 +126,7 @@ bool Scale9Sprite::drawPrescaled(Renderer& renderer, const AffineTransform& node
                 int sy1 = static_cast<int>(region.origin.y + slices.pys[row]);
                 if (dx1 <= dx0 || dyBottom <= dyTop || sx1 <= sx0 || sy1 <= sy0) continue;
                 Image piece = source.image()->resampled(sx0, sy0, sx1 - sx0, sy1 - sy0, dx1 - dx0, dyBottom - dyTop);
-                out.blend(piece, dx0, dyTop, {255, 255, 255, 255});
+                out.paste(piece, dx0, dyTop);
             }
         return out;
     };

@@ -5,7 +5,7 @@
 
 namespace eng {
 
-TextRasterizer::Layout TextRasterizer::layout(std::string_view text, const TextStyle& style, const SizedFont& font) {
+TextRasterizer::Layout TextRasterizer::layoutAt(std::string_view text, const TextStyle& style, const SizedFont& font) {
     Layout out;
     out.scale = font.scale > 0 ? font.scale : 1;
     const bool wraps = style.wrap && style.dimensions.width > 0;
@@ -26,19 +26,19 @@ bool TextRasterizer::fits(const Layout& l, const TextStyle& style) {
     return widthOk && heightOk;
 }
 
-TextRasterizer::Result TextRasterizer::paint(const Layout& l, const TextStyle& style, const LineFont& font) {
+Size TextRasterizer::contentSizeOf(const Layout& l, const TextStyle& style) {
     const Size& box = style.dimensions;
-    Result result;
-    result.lines = l.lines;
     float width = box.width > 0 ? box.width : l.textWidth * l.scale;
     bool fixedHeight = box.height > 0 && style.overflow != LabelOverflow::ResizeHeight;
     float height = fixedHeight ? box.height : l.textHeight * l.scale;
-    result.contentSize = {width, height};
+    return {width, height};
+}
 
-    int pixelsW = static_cast<int>(std::ceil(width / l.scale));
-    int pixelsH = static_cast<int>(std::ceil(height / l.scale));
-    if (pixelsW <= 0 || pixelsH <= 0 || l.textWidth <= 0) return result;
-    result.image = Image(pixelsW, pixelsH);
+Image TextRasterizer::paint(const Layout& l, const TextStyle& style, const LineFont& font) {
+    int pixelsW = static_cast<int>(std::ceil(l.contentSize.width / l.scale));
+    int pixelsH = static_cast<int>(std::ceil(l.contentSize.height / l.scale));
+    if (pixelsW <= 0 || pixelsH <= 0 || l.textWidth <= 0) return {};
+    Image image(pixelsW, pixelsH);
 
     int top = 0;
     if (style.vAlign == TextVAlignment::Center)
@@ -52,17 +52,17 @@ TextRasterizer::Result TextRasterizer::paint(const Layout& l, const TextStyle& s
             x = (pixelsW - line.width) / 2;
         else if (style.hAlign == TextHAlignment::Right)
             x = pixelsW - line.width;
-        font.drawLine(result.image, x, top + static_cast<int>(i) * l.lineHeight, line.text, style.color);
+        font.drawLine(image, x, top + static_cast<int>(i) * l.lineHeight, line.text, style.color);
     }
-    return result;
+    return image;
 }
 
-TextRasterizer::Result TextRasterizer::rasterize(std::string_view text, const TextStyle& style,
-                                                 const FontProvider& fonts) {
+TextRasterizer::Layout TextRasterizer::layout(std::string_view text, const TextStyle& style,
+                                              const FontProvider& fonts) {
     int size = std::max(1, style.fontSize);
     SizedFont font = fonts(size);
     if (!font.font) return {};
-    Layout l = layout(text, style, font);
+    Layout l = layoutAt(text, style, font);
     if (style.overflow == LabelOverflow::Shrink && !fits(l, style)) {
         // The largest size that fits, by bisection: few sizes are opened and laid out.
         int lo = 1, hi = size - 1;
@@ -72,7 +72,7 @@ TextRasterizer::Result TextRasterizer::rasterize(std::string_view text, const Te
             int mid = (lo + hi) / 2;
             SizedFont candidate = fonts(mid);
             if (!candidate.font) break;
-            Layout trial = layout(text, style, candidate);
+            Layout trial = layoutAt(text, style, candidate);
             if (fits(trial, style) || mid == 1) {
                 best = std::move(trial), bestFont = candidate, size = mid;
                 lo = mid + 1;
@@ -82,15 +82,14 @@ TextRasterizer::Result TextRasterizer::rasterize(std::string_view text, const Te
         }
         if (bestFont.font) {
             l = std::move(best);
-            font = bestFont;
         } else {
             size = 1;
-            if (SizedFont smallest = fonts(1); smallest.font) font = smallest, l = layout(text, style, font);
+            if (SizedFont smallest = fonts(1); smallest.font) l = layoutAt(text, style, smallest);
         }
     }
-    Result result = paint(l, style, *font.font);
-    result.fontSize = size;
-    return result;
+    l.fontSize = size;
+    l.contentSize = contentSizeOf(l, style);
+    return l;
 }
 
 }  // namespace eng

@@ -15,6 +15,8 @@ namespace eng {
 // Lays text out in a style and paints it into one picture covering the label's box.
 // Fonts come from a provider per pixel size, so shrinking can try smaller sizes; a
 // font that cannot draw at that size natively reports the scale it is drawn at.
+// Laying out only measures; painting, which costs many times more, can follow later from
+// the layout alone, so text set several times before it is drawn is painted once.
 class TextRasterizer {
 public:
     struct SizedFont {
@@ -23,27 +25,26 @@ public:
     };
     using FontProvider = std::function<SizedFont(int pixelSize)>;
 
-    struct Result {
-        Image image;       // picture pixels; drawn stretched over the content size
-        Size contentSize;  // the label's size in points
-        int fontSize = 0;  // the size the text was laid out at (shrink may lower it)
-        std::vector<TextLayout::Line> lines;
-    };
-
-    static Result rasterize(std::string_view text, const TextStyle& style, const FontProvider& fonts);
-
-private:
     struct Layout {
         std::vector<TextLayout::Line> lines;
         float scale = 1;
         int lineHeight = 0;
         int textWidth = 0;
         int textHeight = 0;
+        int fontSize = 0;  // the size laid out at (shrink may lower it); 0 without a font
+        Size contentSize;  // the label's size in points
     };
 
-    static Layout layout(std::string_view text, const TextStyle& style, const SizedFont& font);
+    // The lines and sizes of the text, measured only.
+    static Layout layout(std::string_view text, const TextStyle& style, const FontProvider& fonts);
+    // The picture of a layout in `font`, the one the provider gave at the layout's size; empty
+    // when nothing shows.
+    static Image paint(const Layout& layout, const TextStyle& style, const LineFont& font);
+
+private:
+    static Layout layoutAt(std::string_view text, const TextStyle& style, const SizedFont& font);
     static bool fits(const Layout& layout, const TextStyle& style);
-    static Result paint(const Layout& layout, const TextStyle& style, const LineFont& font);
+    static Size contentSizeOf(const Layout& layout, const TextStyle& style);
 };
 
 }  // namespace eng

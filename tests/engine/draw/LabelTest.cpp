@@ -99,8 +99,24 @@ TEST_F(LabelTest, TextIsPaintedOnceUntilItChanges) {
     label.setTextColor({255, 255, 255, 255});
     headless.stepFrames(1);
     EXPECT_EQ(Label::rasterizationCount(), before);  // nothing changed the text or its style
+    // Text set several times within a frame is painted once, when drawn; its size is right
+    // before that.
+    label.setString("分数 2");
+    const float shortWidth = label.getContentSize().width;
+    label.setString("分数 200000");
+    EXPECT_GT(label.getContentSize().width, shortWidth);
     label.setString("分数 200");
+    EXPECT_EQ(Label::rasterizationCount(), before);
+    headless.stepFrames(1);
     EXPECT_EQ(Label::rasterizationCount(), before + 1);
+    ASSERT_TRUE(label.getTexture());
+    EXPECT_EQ(Label::rasterizationCount(), before + 1);
+    // A picture asked for before the frame is painted then, and the frame paints nothing more.
+    label.setString("分数 300");
+    EXPECT_TRUE(label.getTexture());
+    EXPECT_EQ(Label::rasterizationCount(), before + 2);
+    headless.stepFrames(1);
+    EXPECT_EQ(Label::rasterizationCount(), before + 2);
 }
 
 TEST_F(LabelTest, ColourAlignmentAndOutlineShowInThePixels) {
