@@ -211,7 +211,7 @@ void BM_MatchGroupOnTimedRoomFinish(benchmark::State& state) {
     const int null = open("/dev/null", O_WRONLY);
     dup2(null, STDOUT_FILENO);
     for (auto _ : state) {
-        MatchTaskController::getInstance().notHandled("updateTask", push);
+        MatchTaskController::getInstance().updateTask(push);
         timer.processRoomFinish(push);
     }
     std::fflush(stdout);
