@@ -5,8 +5,10 @@
 #include "core/event/EventCallbacks.h"
 #include "core/event/EventUtils.h"
 #include "core/manager/PanelManager.h"
+#include "core/manager/SceneManager.h"
 #include "core/message/JsonText.h"
 #include "core/view/BaseNode.h"
+#include "core/view/BaseScene.h"
 #include "core/view/ViewRegistry.h"
 #include "engine/core/Director.h"
 #include "names/MatchEventConfig.h"
@@ -57,6 +59,13 @@ void PHZRateController::openGoldRule() {
     EventUtils::dispatchEvent(M::MATCH_EVT_OPEN_RATE_RULE, {{"data", game_.getGameData().getRateRoomInfo()}});
 }
 
+eng::Node* PHZRateController::findFromScenes(const std::string& path) {
+    eng::Node* root = eng::Director::getInstance() ? eng::Director::getInstance()->getRunningScene() : nullptr;
+    if (eng::Node* found = root ? root->getChildByPath(path) : nullptr) return found;
+    BaseScene* game = SceneManager::getInstance().getRunScene();
+    return game ? game->getChildByPath(path) : nullptr;
+}
+
 void PHZRateController::onShowCardBox(const Json& event) {
     const Json data = event.value("data", Json::object());
     const Json text = data.is_object() ? data.value("data", Json()) : Json();
@@ -65,12 +74,10 @@ void PHZRateController::onShowCardBox(const Json& event) {
         printLog("PHZRateController", "card box data does not read, nothing shown.");
         return;
     }
-    // The path starts at the engine's running scene: the dialogs that ask are not inside the
-    // scene layer.
-    eng::Node* scene = eng::Director::getInstance() ? eng::Director::getInstance()->getRunningScene() : nullptr;
+    // The path names a node from the running scene's root, where dialogs stand beside the scene
+    // layer, or from the game's scene in that layer, as the table's own views name theirs.
     const Json parentPath = data.value("parent", Json());
-    eng::Node* parent =
-        scene && parentPath.is_string() ? scene->getChildByPath(parentPath.get<std::string>()) : nullptr;
+    eng::Node* parent = parentPath.is_string() ? findFromScenes(parentPath.get<std::string>()) : nullptr;
     if (!parent) {
         printLog("PHZRateController", "card box has no parent to draw into.");
         return;

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <string>
+
 #include "core/Json.h"
+
+namespace eng {
+class Node;
+}
 
 namespace phz {
 
@@ -39,6 +45,7 @@ public:
 
 private:
     bool isRate() const;
+    static eng::Node* findFromScenes(const std::string& path);
 
     PHZGameController& game_;
     Json result_;
