@@ -27,6 +27,8 @@
 #include "club/views/panels/ClubLobbyPanel.h"
 #include "club/views/panels/ClubLobbyRuleListStartPanel.h"
 #include "club/views/panels/ClubMemberInfoPanel.h"
+#include "club/views/panels/ClubRecordPanel.h"
+#include "club/views/panels/ClubReplayListPanel.h"
 #include "club/views/panels/member_info/ClubMemberInfoDetailsPanel.h"
 #include "club/views/panels/member_info/ClubMemberInfoGroupPanel.h"
 #include "club/views/panels/member_info/ClubMemberInfoModifyMarkPanel.h"
@@ -124,6 +126,8 @@ void run() {
     ClubMemberInfoDetailsPanel::registerClass();
     ClubMemberInfoModifyMarkPanel::registerClass();
     ClubMemberInfoGroupPanel::registerClass();
+    ClubRecordPanel::registerClass();
+    ClubReplayListPanel::registerClass();
     ClubMsgRegister::registerAll();
     // The view kit: the side inset is the display's safe edge until a native answer says more.
     ClubLayout::getInstance().initForPlatform();
