@@ -158,7 +158,7 @@ void addReplays(const Json& record, const Query& q, std::vector<Json>& out) {
         out.push_back({{"code", record.value("code", Json())},
                        {"replayId", replayId},
                        {"endTime", round.value("endTime", Json())},
-                       {"round", place},
+                       {"round", round.value("round", Json(place))},
                        {"totalRound", config.is_object() ? config.value("totalRound", Json()) : Json()},
                        {"game", record.value("game", Json())},
                        {"recordId", record.value("_id", Json())},
