@@ -151,7 +151,8 @@ void addReplays(const Json& record, const Query& q, std::vector<Json>& out) {
             if (!p.is_object() || !roundPlayers.is_array()) continue;
             for (const Json& r : roundPlayers) {
                 if (r.is_object() && idText(r.value("guid", Json())) == idText(p.value("guid", Json())))
-                    scored.push_back({{"nickname", p.value("nickname", Json(""))}, {"score", r.value("score", Json(0))}});
+                    scored.push_back(
+                        {{"nickname", p.value("nickname", Json(""))}, {"score", r.value("score", Json(0))}});
             }
         }
         const Json config = record.value("config", Json::object());

@@ -15,8 +15,7 @@ namespace peer::club_records {
 bool handles(const std::string& path);
 // `club.getRecords` or `club.getReplays` of a club the asker is a member of.
 PeerClubStore::Outcome answer(const std::string& path, const PeerClubStore::Json& clubId,
-                              const PeerClubStore::Json& body, const PeerClubStore::Json& config,
-                              std::int64_t nowMs);
+                              const PeerClubStore::Json& body, const PeerClubStore::Json& config, std::int64_t nowMs);
 // The record with its id as `_id` and its relative times made absolute.
 PeerClubStore::Json resolved(const std::string& id, const PeerClubStore::Json& record, std::int64_t nowMs);
 

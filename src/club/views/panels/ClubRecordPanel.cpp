@@ -37,7 +37,8 @@ ClubRecordPanel::ClubRecordPanel(const Json& params)
     tabs_.push_back({{"title", "全部战绩"}, {"value", ALL_RECORDS}});
     for (const Json& floor : Record::list(club_, "playWays")) {
         if (floor.is_object())
-            tabs_.push_back({{"title", Record::text(floor, "playWayName")}, {"value", Record::field(floor, "playWayId")}});
+            tabs_.push_back(
+                {{"title", Record::text(floor, "playWayName")}, {"value", Record::field(floor, "playWayId")}});
     }
 }
 

@@ -45,8 +45,8 @@ ClubReplayListPanel::ClubReplayListPanel(const Json& params)
     const std::string game = Record::text(params, "defaultGame");
     condition_.game = ClubRecordFilter::hasGame(gameFlags_, game) ? game : ClubRecordFilter::allGames(gameFlags_);
     const Json& defaultTime = Record::field(params, "defaultTime");
-    const int64_t seconds = defaultTime.is_null() ? TimeUtils::getServerTime()
-                                                  : TimeUtils::fixToSecondTime(Record::asInt64(defaultTime));
+    const int64_t seconds =
+        defaultTime.is_null() ? TimeUtils::getServerTime() : TimeUtils::fixToSecondTime(Record::asInt64(defaultTime));
     condition_.time = TimeUtils::getDayStartTimestamp(seconds);
 }
 
@@ -229,9 +229,11 @@ void ClubReplayListPanel::withRecord(const Json& replay, std::function<void(cons
 
 void ClubReplayListPanel::playReplay(const Json& replay) const {
     const Json replayId = Record::field(replay, "replayId");
-    withRecord(replay, [replayId](const Json& record) { ClubRecordController::getInstance().startReplay(replayId, record); });
+    withRecord(replay,
+               [replayId](const Json& record) { ClubRecordController::getInstance().startReplay(replayId, record); });
 }
 
 void ClubReplayListPanel::shareReplay(const Json& replay) const {
-    withRecord(replay, [replay](const Json& record) { ClubRecordController::getInstance().shareReplay(replay, record); });
+    withRecord(replay,
+               [replay](const Json& record) { ClubRecordController::getInstance().shareReplay(replay, record); });
 }

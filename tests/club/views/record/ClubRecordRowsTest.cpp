@@ -64,8 +64,8 @@ TEST_F(ClubRecordRowsTest, RecordRowsShowMarksScoresAndRoomNumbersAsTheyCame) {
     EXPECT_EQ(ClubRecordQueryItemHeadNode::rankPicture(1), "club/record/4.png");
 
     // A recycled row takes a broken record: no cells, no marks, no crash.
-    for (const Json& broken : {Json{{"code", 400001}}, Json{{"players", "none"}, {"config", 3}, {"owner", "9"}},
-                               Json::array(), Json()}) {
+    for (const Json& broken :
+         {Json{{"code", 400001}}, Json{{"players", "none"}, {"config", 3}, {"owner", "9"}}, Json::array(), Json()}) {
         row.reset(Json{{"record", broken}}, nullptr, nullptr, nullptr);
         EXPECT_TRUE(heads(row.part("headsContainer")).empty()) << broken.dump();
     }
@@ -82,7 +82,8 @@ TEST_F(ClubRecordRowsTest, ReplayRowsShowTheRoundsScoresAndCodesAsText) {
                       {"game", "phz"},
                       {"endTime", 1774251000000LL},
                       {"players",
-                       {{{"nickname", "甲"}, {"score", 0}}, {{"nickname", "乙"}, {"score", -3}},
+                       {{{"nickname", "甲"}, {"score", 0}},
+                        {{"nickname", "乙"}, {"score", -3}},
                         {{"nickname", "丙"}, {"score", 5}}}}};
     row.reset(Json{{"replay", replay}}, nullptr, nullptr);
     EXPECT_EQ(labelText(row.part("code")), "房间号: 012345");

@@ -89,7 +89,8 @@ void ClubRecordFilter::showGame(eng::Node* gameLabel, eng::Node* placeholder, co
 }
 
 void ClubRecordFilter::showDay(eng::Node* label, int64_t dayStart) {
-    if (auto* l = dynamic_cast<eng::Label*>(label)) l->setString(TimeUtils::getServerTimeFormat(dayStart).substr(0, 10));
+    if (auto* l = dynamic_cast<eng::Label*>(label))
+        l->setString(TimeUtils::getServerTimeFormat(dayStart).substr(0, 10));
 }
 
 void ClubRecordFilter::showSearch(eng::Node* button, bool enabled) {

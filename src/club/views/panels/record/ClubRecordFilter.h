@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/Json.h"
+#include "engine/core/Node.h"
 
 namespace eng {
 class Label;
@@ -37,8 +39,7 @@ public:
 
     // The labels of the game button: several keys show the dimmed placeholder, one key its
     // flag's name (the label left as it was when no flag has it), none "未知错误".
-    static void showGame(eng::Node* gameLabel, eng::Node* placeholder, const std::string& game,
-                         const Json& gameFlags);
+    static void showGame(eng::Node* gameLabel, eng::Node* placeholder, const std::string& game, const Json& gameFlags);
     static void showDay(eng::Node* label, int64_t dayStart);
     // Enabled: the grey cover "placehold" hides and taps count.
     static void showSearch(eng::Node* button, bool enabled);
@@ -57,4 +58,27 @@ public:
     static std::string endTimeText(const Json& endTimeMs);
     // The text of a number or a text value as it came: a room number "012345" keeps its zeros.
     static std::string plainText(const Json& value);
+
+    // One cell per player in the holder, from `first` to the right `spacing` apart: the cells
+    // already there are filled again (their layouts are not loaded anew), missing ones made,
+    // surplus ones removed. `paramsOf` gives a player's cell parameters.
+    template <class Cell>
+    static void fillCells(eng::Node& holder, const Json& players, eng::Vec2 first, float spacing,
+                          const std::function<Json(const Json& player)>& paramsOf) {
+        std::vector<Cell*> cells;
+        for (const auto& child : holder.getChildren()) cells.push_back(static_cast<Cell*>(child.get()));
+        std::size_t used = 0;
+        for (const Json& player : players.is_array() ? players : Json::array()) {
+            const Json params = paramsOf(player);
+            Cell* cell = used < cells.size() ? cells[used] : nullptr;
+            if (cell) {
+                cell->reset(params);
+            } else {
+                cell = &holder.addChild(std::make_unique<Cell>(params));
+            }
+            cell->setPosition(first.x + spacing * static_cast<float>(used), first.y);
+            ++used;
+        }
+        for (std::size_t i = used; i < cells.size(); ++i) holder.removeChild(*cells[i]);
+    }
 };

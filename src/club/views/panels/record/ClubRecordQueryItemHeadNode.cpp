@@ -17,6 +17,10 @@ ClubRecordQueryItemHeadNode::ClubRecordQueryItemHeadNode(const Json& params)
     : BaseNode("ClubRecordQueryItemHeadNode", LAYOUT_PATH) {
     setContentSize({SIZE, SIZE});
     setAnchorPoint({0.5f, 0.5f});
+    reset(params);
+}
+
+void ClubRecordQueryItemHeadNode::reset(const Json& params) {
     const Json& record = Record::asObject(Record::field(params, "record"));
     const Json& player = Record::asObject(Record::field(params, "player"));
     setHead(player);
@@ -39,6 +43,11 @@ void ClubRecordQueryItemHeadNode::setHead(const Json& player) {
     eng::Node* icon = part("icon");
     if (!icon) return;
     const std::string avatar = Record::text(player, "avatar");
+    // The same picture keeps its masked sprite.
+    if (hasAvatar_ && avatar == shownAvatar_) return;
+    if (eng::Node* old = icon->getChildByName("head")) icon->removeChild(*old);
+    shownAvatar_ = avatar;
+    hasAvatar_ = true;
     std::unique_ptr<eng::Sprite> head = clubCreateRectRoundHead(avatar.empty() ? DEFAULT_HEAD : avatar, SIZE);
     head->setPosition(icon->getContentSize().width / 2, icon->getContentSize().height / 2);
     icon->addChild(std::move(head), 0, "head");

@@ -70,16 +70,12 @@ void ClubRecordQueryItemNode::reset(const Json& params, Listener replay, Listene
 void ClubRecordQueryItemNode::addHeads() {
     eng::Node* holder = part("headsContainer");
     if (!holder) return;
-    holder->removeAllChildren();
-    const float y = holder->getContentSize().height / 2;
     // The cells read only the owner and the dismissal: a whole record with its rounds per cell
     // would cost more than the cell.
     const Json marks{{"owner", Record::field(record_, "owner")}, {"dismiss", Record::field(record_, "dismiss")}};
-    float x = FIRST_HEAD_X;
-    for (const Json& player : Record::list(record_, "players")) {
-        auto head = std::make_unique<ClubRecordQueryItemHeadNode>(Json{{"record", marks}, {"player", player}});
-        head->setPosition(x, y);
-        holder->addChild(std::move(head));
-        x += HEAD_SPACING;
-    }
+    ClubRecordFilter::fillCells<ClubRecordQueryItemHeadNode>(*holder, Record::list(record_, "players"),
+                                                             {FIRST_HEAD_X, holder->getContentSize().height / 2},
+                                                             HEAD_SPACING, [&marks](const Json& player) {
+                                                                 return Json{{"record", marks}, {"player", player}};
+                                                             });
 }

@@ -32,8 +32,7 @@ ClubRecordQueryNode* pageOf(const eng::NodeRef& ref) {
 }
 
 bool isAsciiDigits(const std::string& text) {
-    return !text.empty() &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 }  // namespace
@@ -229,7 +228,11 @@ void ClubRecordQueryNode::sendGetRecordsWithBackward() {
 }
 
 void ClubRecordQueryNode::onRecords(const Json& reply) {
-    for (const Json& record : Record::list(reply, "records")) {
+    appendRecords(Record::field(reply, "records"));
+}
+
+void ClubRecordQueryNode::appendRecords(const Json& records) {
+    for (const Json& record : Record::asList(records)) {
         if (record.is_object()) records_.push_back(record);
     }
     reloadTable();

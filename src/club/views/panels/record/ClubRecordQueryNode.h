@@ -50,6 +50,8 @@ public:
     void disableSearchButton();
     void enableSearchButton();
     void playPlaybackCode();
+    // A reply's records behind the rows held, in order, and the table reloaded in place.
+    void appendRecords(const Json& records);
 
     // The request body of the condition as it stands, `skip` = the rows held.
     Json requestBody() const;

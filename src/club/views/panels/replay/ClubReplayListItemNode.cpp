@@ -61,12 +61,8 @@ void ClubReplayListItemNode::reset(const Json& params, Listener play, Listener s
 void ClubReplayListItemNode::addHeads() {
     eng::Node* holder = part("headsContainer");
     if (!holder) return;
-    holder->removeAllChildren();
-    float x = FIRST_HEAD_X;
-    for (const Json& player : Record::list(replay_, "players")) {
-        auto head = std::make_unique<ClubReplayListItemHeadNode>(Json{{"player", player}});
-        head->setPosition(x, HEAD_RAISE);
-        holder->addChild(std::move(head));
-        x += HEAD_SPACING;
-    }
+    ClubRecordFilter::fillCells<ClubReplayListItemHeadNode>(
+        *holder, Record::list(replay_, "players"), {FIRST_HEAD_X, HEAD_RAISE}, HEAD_SPACING, [](const Json& player) {
+            return Json{{"player", player}};
+        });
 }
