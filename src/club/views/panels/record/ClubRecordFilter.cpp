@@ -5,6 +5,8 @@
 
 #include "club/config/ClubConsts.h"
 #include "club/views/ClubXiaLaListNode.h"
+#include "club/views/components/ClubAddClickNoSwallowComponent.h"
+#include "club/views/components/ClubAddOnPressAndOnReleaseComponent.h"
 #include "core/ext/NodeEx.h"
 #include "core/util/StringUtil.h"
 #include "core/util/TimeUtils.h"
@@ -150,6 +152,12 @@ void ClubRecordFilter::onEditEnded(eng::Node* box, std::function<void(const std:
 std::string ClubRecordFilter::editText(eng::Node* box) {
     auto* edit = dynamic_cast<eng::EditBox*>(box);
     return edit ? std::string(StringUtil::trim(edit->getText())) : std::string();
+}
+
+void ClubRecordFilter::onRowButton(eng::Node* button, eng::Node* table, std::function<void()> tapped) {
+    if (!button) return;
+    ClubAddOnPressAndOnReleaseComponent::run(*button);
+    ClubAddClickNoSwallowComponent::run(*button, table, std::move(tapped));
 }
 
 void ClubRecordFilter::showScore(eng::Label& label, const Json& score) {

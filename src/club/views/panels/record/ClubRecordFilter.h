@@ -53,6 +53,10 @@ public:
     static void onEditEnded(eng::Node* box, std::function<void(const std::string&)> ended);
     static std::string editText(eng::Node* box);
 
+    // A row's image button inside a table: the pressed tint, and a tap that lets a drag through
+    // to the table.
+    static void onRowButton(eng::Node* button, eng::Node* table, std::function<void()> tapped);
+
     // The score as a plain number, red above 0, green otherwise.
     static void showScore(eng::Label& label, const Json& score);
     static std::string endTimeText(const Json& endTimeMs);

@@ -59,6 +59,12 @@ void ClubRecordQueryItemHeadNode::setRank(const Json& player) {
     const std::optional<int> place = Record::toInt(Record::field(player, "rank"));
     // A rank the club has no picture for shows no mark, as a player without a rank.
     const std::string picture = place ? rankPicture(*place) : std::string();
+    // The picture shown already stays; only another rank looks a frame up.
+    if (!picture.empty() && picture == shownRank_) {
+        rank->setVisible(true);
+        return;
+    }
+    shownRank_.clear();
     ResManager& res = ResManager::getInstance();
     const std::optional<eng::Size> size = picture.empty() ? std::nullopt : res.getResSize(picture);
     std::shared_ptr<eng::SpriteFrame> frame = size ? res.loadFrame(picture) : nullptr;
@@ -66,6 +72,7 @@ void ClubRecordQueryItemHeadNode::setRank(const Json& player) {
     if (!frame) return;
     rank->setSpriteFrame(std::move(frame));
     rank->setContentSize(*size);
+    shownRank_ = picture;
 }
 
 void ClubRecordQueryItemHeadNode::setMarks(const Json& record, const Json& player) {

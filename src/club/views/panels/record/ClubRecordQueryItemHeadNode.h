@@ -30,5 +30,6 @@ private:
     void setMarks(const Json& record, const Json& player);
 
     std::string shownAvatar_;
+    std::string shownRank_;
     bool hasAvatar_ = false;
 };

@@ -4,8 +4,6 @@
 #include "club/model/ClubManager.h"
 #include "club/views/ClubLayout.h"
 #include "club/views/ClubViewKit.h"
-#include "club/views/components/ClubAddClickNoSwallowComponent.h"
-#include "club/views/components/ClubAddOnPressAndOnReleaseComponent.h"
 #include "club/views/panels/record/ClubRecordFilter.h"
 #include "club/views/panels/record/ClubRecordQueryItemHeadNode.h"
 #include "engine/draw/Label.h"
@@ -40,10 +38,7 @@ eng::Node* ClubRecordQueryItemNode::part(const char* route) const {
 }
 
 void ClubRecordQueryItemNode::connect(const char* name, Listener ClubRecordQueryItemNode::*listener) {
-    eng::Node* button = part(name);
-    if (!button) return;
-    ClubAddOnPressAndOnReleaseComponent::run(*button);
-    ClubAddClickNoSwallowComponent::run(*button, table_.get(), [self = getRef(), listener] {
+    ClubRecordFilter::onRowButton(part(name), table_.get(), [self = getRef(), listener] {
         auto* row = static_cast<ClubRecordQueryItemNode*>(self.get());
         if (!row || !(row->*listener)) return;
         const Listener call = row->*listener;

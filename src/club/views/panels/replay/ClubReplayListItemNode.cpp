@@ -3,8 +3,6 @@
 #include "club/ClubLocalize.h"
 #include "club/model/ClubManager.h"
 #include "club/views/ClubViewKit.h"
-#include "club/views/components/ClubAddClickNoSwallowComponent.h"
-#include "club/views/components/ClubAddOnPressAndOnReleaseComponent.h"
 #include "club/views/panels/record/ClubRecordFilter.h"
 #include "club/views/panels/replay/ClubReplayListItemHeadNode.h"
 #include "engine/draw/Label.h"
@@ -33,10 +31,7 @@ eng::Node* ClubReplayListItemNode::part(const char* route) const {
 }
 
 void ClubReplayListItemNode::connect(const char* name, Listener ClubReplayListItemNode::*listener) {
-    eng::Node* button = part(name);
-    if (!button) return;
-    ClubAddOnPressAndOnReleaseComponent::run(*button);
-    ClubAddClickNoSwallowComponent::run(*button, table_.get(), [self = getRef(), listener] {
+    ClubRecordFilter::onRowButton(part(name), table_.get(), [self = getRef(), listener] {
         auto* row = static_cast<ClubReplayListItemNode*>(self.get());
         if (!row || !(row->*listener)) return;
         const Listener call = row->*listener;
