@@ -130,14 +130,18 @@ TEST_F(PeerClubRecordsTest, RoundsAsReplaysThatTheWorldReplays) {
     for (const auto& [id, r] : config["records"].items()) {
         for (const Json& round : r["rounds"]) {
             const Json body{{"replayId", round["replayId"]}};
-            EXPECT_NE(world.match("room.getReplay", [&body]() -> const Json& { return body; }, empty, "p"), nullptr)
+            EXPECT_NE(world.match(
+                          "room.getReplay", [&body]() -> const Json& { return body; }, empty, "p"),
+                      nullptr)
                 << round["replayId"];
             ++checked;
         }
     }
     EXPECT_GT(checked, 100);
     const Json typed{{"replayId", "1234567890123456789"}};
-    EXPECT_NE(world.match("room.getReplay", [&typed]() -> const Json& { return typed; }, empty, "p"), nullptr);
+    EXPECT_NE(world.match(
+                  "room.getReplay", [&typed]() -> const Json& { return typed; }, empty, "p"),
+              nullptr);
 }
 
 }  // namespace

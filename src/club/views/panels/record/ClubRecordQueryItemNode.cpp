@@ -19,7 +19,9 @@ void setText(eng::Node* node, const std::string& text) {
 }  // namespace
 
 ClubRecordQueryItemNode::ClubRecordQueryItemNode(eng::TableView& table, eng::Size cellSize)
-    : BaseNode("ClubRecordQueryItemNode", LAYOUT_PATH), table_(table.getRef()) {
+    : BaseNode("ClubRecordQueryItemNode", LAYOUT_PATH),
+      table_(table.getRef()),
+      codePrefix_(ClubLocalize::format("${roomAlias}号: ")) {
     setContentSize(cellSize);
     setAnchorPoint({0, 0});
     eng::Node* node = clubGetChildByRoute(layout(), "node");
@@ -53,8 +55,7 @@ void ClubRecordQueryItemNode::reset(const Json& params, Listener replay, Listene
     shareText_ = std::move(shareText);
     addHeads();
     // The room number as it came: a number sent as text keeps its leading zeros.
-    setText(part("code"),
-            ClubLocalize::format("${roomAlias}号: ") + ClubRecordFilter::plainText(Record::field(record_, "code")));
+    setText(part("code"), codePrefix_ + ClubRecordFilter::plainText(Record::field(record_, "code")));
     setText(part("game"), ClubManager::getInstance().getGameName(Record::text(record_, "game")));
     setText(part("round"), std::to_string(Record::integer(record_, "round")) + "/" +
                                std::to_string(Record::integer(Record::object(record_, "config"), "totalRound")) +

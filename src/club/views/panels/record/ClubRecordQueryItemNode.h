@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "core/Json.h"
 #include "core/view/BaseNode.h"
@@ -33,6 +34,8 @@ private:
     void connect(const char* name, Listener ClubRecordQueryItemNode::*listener);
 
     eng::NodeRef table_;
+    // The room-number caption with the club's alias, expanded once per row.
+    std::string codePrefix_;
     Json record_ = Json::object();
     Listener replay_;
     Listener shareImage_;

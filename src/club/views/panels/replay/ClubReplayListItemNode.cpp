@@ -18,7 +18,9 @@ void setText(eng::Node* node, const std::string& text) {
 }  // namespace
 
 ClubReplayListItemNode::ClubReplayListItemNode(eng::TableView& table)
-    : BaseNode("ClubReplayListItemNode", LAYOUT_PATH), table_(table.getRef()) {
+    : BaseNode("ClubReplayListItemNode", LAYOUT_PATH),
+      table_(table.getRef()),
+      codePrefix_(ClubLocalize::format("${roomAlias}号: ")) {
     setContentSize({WIDTH, HEIGHT});
     setAnchorPoint({0.5f, 0.5f});
     if (eng::Node* node = clubGetChildByRoute(layout(), "node")) ClubLocalize::formatLabels(*node);
@@ -44,8 +46,7 @@ void ClubReplayListItemNode::reset(const Json& params, Listener play, Listener s
     play_ = std::move(play);
     share_ = std::move(share);
     addHeads();
-    setText(part("code"),
-            ClubLocalize::format("${roomAlias}号: ") + ClubRecordFilter::plainText(Record::field(replay_, "code")));
+    setText(part("code"), codePrefix_ + ClubRecordFilter::plainText(Record::field(replay_, "code")));
     setText(part("game"), ClubManager::getInstance().getGameName(Record::text(replay_, "game")));
     setText(part("round"), std::to_string(Record::integer(replay_, "round")) + "/" +
                                std::to_string(Record::integer(replay_, "totalRound")) + " 局");

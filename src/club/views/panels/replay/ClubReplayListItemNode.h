@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "core/Json.h"
 #include "core/view/BaseNode.h"
@@ -36,6 +37,8 @@ private:
     void connect(const char* name, Listener ClubReplayListItemNode::*listener);
 
     eng::NodeRef table_;
+    // The room-number caption with the club's alias, expanded once per row.
+    std::string codePrefix_;
     Json replay_ = Json::object();
     Listener play_;
     Listener share_;
