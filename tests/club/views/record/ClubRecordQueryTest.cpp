@@ -1,7 +1,9 @@
 // The record query against the peer's demo world: the member's page and the kept pages of the
 // tabs, the filters as they go out together, the search button that only real changes enable,
 // the next page after a change, the day window, the game header, and the playback codes.
+#include "club/config/ClubEventConfig.h"
 #include "club/views/record/ClubRecordsBed.h"
+#include "core/event/EventUtils.h"
 #include "core/util/TimeUtils.h"
 
 namespace {
@@ -172,6 +174,24 @@ TEST_F(ClubRecordQueryTest, PlaybackCodesPlayOnlyDigitsAsTyped) {
     tap(bar(p, "btnPlay"));
     ASSERT_TRUE(pumpUntil([this] { return !receivedOn("room.getReplay").empty(); }));
     EXPECT_EQ(asks("room.getReplay")[0]["replayId"], "1234567890123456789") << "sent as typed, every digit kept";
+}
+
+TEST_F(ClubRecordQueryTest, AReplyAfterTheScreenClosedChangesNothing) {
+    start();
+    ClubManager::getInstance().setDefaultPlayWayId("pwA1");
+    openRecords("pwA1");
+    const char* tag = "ClubRecordQueryTest";
+    int deskRefreshes = 0;
+    EventUtils::registeEventListener(tag, clubEventConfig::GET_DESK_INFOS,
+                                     [&deskRefreshes](Json&) { ++deskRefreshes; });
+    const std::size_t sent = asks("club.getRecords").size();
+    page()->changeCode("400001");
+    page()->sendGetRecrodsWithFirst();
+    panel()->destroy(true, true);
+    ASSERT_TRUE(pumpUntil([this, sent] { return panel() == nullptr && asks("club.getRecords").size() == sent + 1; }));
+    settle();
+    EventUtils::removeAllListeners(tag);
+    EXPECT_EQ(deskRefreshes, 1) << "closing shows the lobby's held desks of its floor again";
 }
 
 }  // namespace
