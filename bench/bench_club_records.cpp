@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "CacheSweep.h"
 #include "club/model/Club.h"
@@ -21,6 +22,7 @@
 #include "config/AppConfig.h"
 #include "core/manager/SceneManager.h"
 #include "core/util/ScheduleUtils.h"
+#include "engine/draw/Label.h"
 #include "engine/ui/TableView.h"
 #include "lobby/run.h"
 #include "support/engine/HeadlessDirector.h"
@@ -84,21 +86,35 @@ struct Records : bench::HeadlessClubs {
     }
 };
 
-void BM_RecordRowResetOfFour(benchmark::State& state) {
-    Records screen;
-    eng::TableView& table = screen.table();
-    auto& row = table.addChild(std::make_unique<ClubRecordQueryItemNode>(table, eng::Size{1360, 270}));
-    const Json records[] = {Json{{"record", record(1)}}, Json{{"record", record(2)}}};
+// Times `reset` of one row, alternating between two lines so that every text changes, and
+// counts the label pictures a reset draws.
+template <class Row>
+void timeResets(benchmark::State& state, Records& screen, Row& row, const Json (&lines)[2]) {
     screen.headless.stepFrames(1);
     bench::CacheSweep sweep;
+    const std::uint64_t before = eng::Label::rasterizationCount();
     int k = 0;
     for (auto _ : state) {
         state.PauseTiming();
         sweep.run();
         k ^= 1;
         state.ResumeTiming();
-        row.reset(records[k], nullptr, nullptr, nullptr);
+        if constexpr (std::is_same_v<Row, ClubRecordQueryItemNode>) {
+            row.reset(lines[k], nullptr, nullptr, nullptr);
+        } else {
+            row.reset(lines[k], nullptr, nullptr);
+        }
     }
+    state.counters["labels"] = benchmark::Counter(static_cast<double>(eng::Label::rasterizationCount() - before),
+                                                  benchmark::Counter::kAvgIterations);
+}
+
+void BM_RecordRowResetOfFour(benchmark::State& state) {
+    Records screen;
+    eng::TableView& table = screen.table();
+    auto& row = table.addChild(std::make_unique<ClubRecordQueryItemNode>(table, eng::Size{1360, 270}));
+    const Json records[] = {Json{{"record", record(1)}}, Json{{"record", record(2)}}};
+    timeResets(state, screen, row, records);
 }
 BENCHMARK(BM_RecordRowResetOfFour)->Unit(benchmark::kMicrosecond);
 
@@ -137,16 +153,7 @@ void BM_ReplayRowResetOfFour(benchmark::State& state) {
     eng::TableView& table = screen.table();
     auto& row = table.addChild(std::make_unique<ClubReplayListItemNode>(table));
     const Json lines[] = {Json{{"replay", replay(1)}}, Json{{"replay", replay(2)}}};
-    screen.headless.stepFrames(1);
-    bench::CacheSweep sweep;
-    int k = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        sweep.run();
-        k ^= 1;
-        state.ResumeTiming();
-        row.reset(lines[k], nullptr, nullptr);
-    }
+    timeResets(state, screen, row, lines);
 }
 BENCHMARK(BM_ReplayRowResetOfFour)->Unit(benchmark::kMicrosecond);
 
