@@ -42,7 +42,7 @@ http_port=$(free_or_any "${PHZ_PEER_HTTP_PORT:-8080}")
 
 peer_args=(--address 127.0.0.1
   --scenario res/peer/demo.json res/peer/items.json res/peer/update.json res/peer/club.json res/peer/rooms.json
-  res/peer/match.json res/peer/mall.json)
+  res/peer/match.json res/peer/mall.json res/peer/club_records.json)
 # Headless, the robots take their seats and answer at once, so the driven run takes seconds.
 # Two players leave the seats to each other.
 if $headless; then peer_args+=(--robot-delay-ms 0 --robot-think-ms 0); fi

@@ -44,15 +44,19 @@ std::size_t TableView::indexFromPosition(float along) const {
     return std::min(i, cellCount() - 1);
 }
 
+Vec2 TableView::startOffset() const {
+    if (horizontal()) return {maxContainerOffset().x, 0};
+    return {0, fillOrder_ == VerticalFillOrder::TOP_DOWN ? minContainerOffset().y : maxContainerOffset().y};
+}
+
 void TableView::reloadData() {
+    reloadData([](const TableView& view) { return view.startOffset(); });
+}
+
+void TableView::reloadData(const std::function<Vec2(const TableView&)>& place) {
     while (!used_.empty()) recycle(used_.size() - 1);
     updateContentSize();
-    if (horizontal()) {
-        setContentOffset({maxContainerOffset().x, 0});
-    } else {
-        setContentOffset(
-            {0, fillOrder_ == VerticalFillOrder::TOP_DOWN ? minContainerOffset().y : maxContainerOffset().y});
-    }
+    setContentOffset(place(*this));
     onScrolled();
 }
 

@@ -45,6 +45,11 @@ public:
     // Discards the cells in view (reported, queued), sizes the content for the
     // source's cells and shows the start of the list.
     void reloadData();
+    // The same, but shows the offset `place` gives for the new content size, so that the
+    // cells are asked for only where the reader will look.
+    void reloadData(const std::function<Vec2(const TableView&)>& place);
+    // The offset that shows the start of the list for the current content size.
+    Vec2 startOffset() const;
     // Asks the source for the cell at idx again when it is in view.
     void updateCellAtIndex(std::size_t idx);
     // Fills the view for the current offset (after a manual offset change).

@@ -39,6 +39,8 @@
 #include "club/views/panels/ClubPartnerGroupPanel.h"
 #include "club/views/panels/ClubPushInviteJoinRoomPanel.h"
 #include "club/views/panels/ClubRecommendEquipMonthCardPanel.h"
+#include "club/views/panels/ClubRecordPanel.h"
+#include "club/views/panels/ClubReplayListPanel.h"
 #include "club/views/panels/ClubSelectEquipMonthCardClub.h"
 #include "club/views/panels/ClubVerifyPhonePanel.h"
 #include "club/views/panels/member_info/ClubMemberInfoDetailsPanel.h"
@@ -158,6 +160,8 @@ void run() {
     ClubPushInviteJoinRoomPanel::registerClass();
     ClubPartnerGroupPanel::registerClass();
     ClubPartnerGroupUserDetailsPanel::registerClass();
+    ClubRecordPanel::registerClass();
+    ClubReplayListPanel::registerClass();
     ClubMsgRegister::registerAll();
     // The view kit: the side inset is the display's safe edge until a native answer says more.
     ClubLayout::getInstance().initForPlatform();

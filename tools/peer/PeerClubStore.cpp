@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "peer/PeerClubHost.h"
+#include "peer/PeerClubRecords.h"
 #include "peer/PeerClubReplies.h"
 
 namespace peer {
@@ -56,12 +57,19 @@ const std::set<std::string>& paths() {
                                             "club.getDeskInfo",
                                             "club.dismissClubDesk",
                                             "club.getClubTrends",
-                                            "club.getFriends"};
+                                            "club.getFriends",
+                                            "club.getRecords",
+                                            "club.getReplays"};
     return p;
 }
 
 Outcome noRight() {
     return {kNoRight, Json::object(), {}, {}};
+}
+
+long long nowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
 }
 
 int intOf(const Json& v, int otherwise) {
@@ -262,8 +270,9 @@ PeerClubStore::Outcome PeerClubStore::handle(const std::string& guid, const std:
         const Json records = config.value("records", Json::object());
         const std::string id = idText(body.value("recordId", Json()));
         if (!records.is_object() || !records.contains(id)) return failed(1, "战绩不存在");
-        return ok(Json{{"record", records[id]}});
+        return ok(Json{{"record", club_records::resolved(id, records[id], nowMs())}});
     }
+    if (club_records::handles(path)) return club_records::answer(path, clubId, body, config, nowMs());
     if (path == "club.exitClub") {
         if (isOwner(*club, guid)) return failed(1, "馆长不能退出");
         club->members.erase(std::remove_if(club->members.begin(), club->members.end(),

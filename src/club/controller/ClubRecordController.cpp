@@ -24,7 +24,8 @@ void share(int type, const Json& data) {
 
 void ClubRecordController::getRecord(const Json& request, std::function<void(const Json&)> callback) {
     const Json recordId = request.value("recordId", Json());
-    const std::string key = recordId.is_string() ? recordId.get<std::string>() : recordId.dump();
+    // An id sent as a number and the same id as text are one record.
+    const std::string key = Record::asId(recordId);
     if (const auto it = recordsCache_.find(key); it != recordsCache_.end()) {
         if (callback) callback(it->second);
         return;
@@ -32,7 +33,9 @@ void ClubRecordController::getRecord(const Json& request, std::function<void(con
     const Json body{
         {"clubId", request.value("clubId", Json())}, {"recordId", recordId}, {"appId", ClubMessage::CLUB_APP_ID}};
     clubCreateSimpleGrpcRequest(GrpcDefines::club_getRecord, body, [this, key, callback](const Json& reply) {
-        const Json record = reply.value("record", Json());
+        const Json& record = Record::field(reply, "record");
+        // Only a record is kept: an answer without one is asked again next time.
+        if (!record.is_object()) return;
         recordsCache_[key] = record;
         if (callback) callback(record);
     });

@@ -129,7 +129,7 @@ TEST_F(Generated, EveryMappedPictureHasItsDeclaredSizeAndFormat) {
         }
         ++checked;
     }
-    EXPECT_EQ(checked, 985);
+    EXPECT_EQ(checked, 1004);
 }
 
 TEST_F(Generated, CommonAtlasHoldsItsFramesWithoutOverlap) {
@@ -190,7 +190,7 @@ TEST_F(Generated, NineSlicePicturesStretchWithoutSmearing) {
         EXPECT_TRUE(in.y == 0 || inked > 0) << key;
         ++checked;
     }
-    EXPECT_EQ(checked, 125);
+    EXPECT_EQ(checked, 128);
 }
 
 TEST_F(Generated, EveryCardStyleGetsAllTwentyFacesWithRedCardsInRed) {

@@ -30,7 +30,14 @@ void ClubTableViewReloadComponent::start() {
 void ClubTableViewReloadComponent::superReload(eng::TableView& view, bool rowsInFront) {
     const eng::Vec2 offset = view.getContentOffset();
     const eng::Vec2 oldMin = view.minContainerOffset();
-    view.reloadData();
+    const bool vertical = view.getDirection() != eng::ScrollView::Direction::HORIZONTAL;
+    // A long list that grew or kept its length is filled at the reader's place at once, not at
+    // its start first: a reload then asks for the rows in view only once.
+    view.reloadData([&](const eng::TableView& v) {
+        if (vertical && v.getInnerContainerSize().height >= v.getContentSize().height)
+            return verticalPlace(oldMin, v.minContainerOffset(), rowsInFront);
+        return v.startOffset();
+    });
     const eng::Vec2 newMin = view.minContainerOffset();
     const eng::Size viewSize = view.getContentSize();
     const eng::Size content = view.getInnerContainerSize();
