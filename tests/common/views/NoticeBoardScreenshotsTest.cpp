@@ -98,7 +98,10 @@ TEST_F(StripScreenshotTest, TheStripOverTheLobby) {
     const eng::Image strip = shoot(director(), "marquee_lobby");
     // The strip is 36 points high, 292 points above the centre: rows 65 to 101.
     EXPECT_GT(changedPixels(bare, strip, 240, 66, 1100, 100), 10000) << "the strip";
-    EXPECT_EQ(changedPixels(bare, strip, 0, 200, 1334, 750), 0) << "nothing below it changes";
+    // Below it nothing changes but the task button, which glows once the day's tasks hold a
+    // claimable one (the login's task list arrives on its own time).
+    EXPECT_EQ(changedPixels(bare, strip, 0, 200, 1334, 590), 0) << "nothing below it changes";
+    EXPECT_EQ(changedPixels(bare, strip, 0, 590, 1100, 750), 0) << "nothing below it changes";
 }
 
 }  // namespace

@@ -69,6 +69,8 @@ TEST_F(PlayerServicesPeerTest, ProfileChangesAndBindingsAreAppliedAndGoldMovesIn
     UserInfoController& info = UserInfoController::getInstance();
     UserData* user = CurrentUser::get();
     ASSERT_NE(user, nullptr);
+    // The test player logs in bound to WeChat; this one binds it here.
+    user->bindInfo.erase("bindWxInfo");
     info.openModifyNick();
     ASSERT_TRUE(pumpUntil([&] { return info.getFreeTimes().has_value(); }));
     info.modifyNickName("跑胡子高手");

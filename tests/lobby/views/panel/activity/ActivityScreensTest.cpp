@@ -191,9 +191,6 @@ TEST_F(ActivityScreensTest, FirstLoginListsPopUpOncePerDayAndSeenMarksSurviveARe
     loginByAccount();
     ASSERT_TRUE(waitForLobby());
     ASSERT_TRUE(pumpUntil([this, afterLogin] { return fetches() > afterLogin; }));
-    // The login's WeChat binding pop-up goes first.
-    ASSERT_TRUE(pumpUntil([] { return shown("BindWechatPanel"); }));
-    PanelManager::getInstance().closePanel("BindWechatPanel", true);
     ASSERT_TRUE(pumpUntil([] { return shown("FullSceneActivityPanel"); }));
     PanelManager::getInstance().closePanel("FullSceneActivityPanel", true);
     advance(2);

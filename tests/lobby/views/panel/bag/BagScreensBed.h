@@ -36,6 +36,9 @@ protected:
         AttiredController::getInstance().clear();
         loginByAccount();
         ASSERT_TRUE(waitForLobby());
+        // The login's own dialogs (the register dialog, the pop-ups) are not what these tests
+        // look at, and a modal one would take their taps.
+        putAwayLoginDialogs();
         ASSERT_TRUE(pumpUntil([this] { return !receivedOn("item.synAllItems").empty(); }));
         advance(0.5);
         ASSERT_TRUE(pumpUntil([] { return ItemController::getInstance().getPendingItemIds().empty(); }));
