@@ -14,8 +14,12 @@ namespace {
 
 class PlayerServicesPeerTest : public LoginTestBed {
 protected:
+    // The test player as the login scenario has it, but not yet bound to WeChat: these tests
+    // bind it.
     void SetUp() override {
-        startPeer();
+        Json login = scenarioFile("login.json")["rules"][0];
+        login["reply"]["body"]["bindInfo"].erase("bindWxInfo");
+        startPeer(Json::array({login}));
         boot();
         loginByAccount();
         ASSERT_TRUE(waitForLobby());
@@ -69,8 +73,6 @@ TEST_F(PlayerServicesPeerTest, ProfileChangesAndBindingsAreAppliedAndGoldMovesIn
     UserInfoController& info = UserInfoController::getInstance();
     UserData* user = CurrentUser::get();
     ASSERT_NE(user, nullptr);
-    // The test player logs in bound to WeChat; this one binds it here.
-    user->bindInfo.erase("bindWxInfo");
     info.openModifyNick();
     ASSERT_TRUE(pumpUntil([&] { return info.getFreeTimes().has_value(); }));
     info.modifyNickName("跑胡子高手");

@@ -13,6 +13,8 @@
 #include "core/view/BasePanel.h"
 #include "engine/draw/Label.h"
 #include "engine/ui/EditBox.h"
+#include "lobby/controller/LobbyTaskController.h"
+#include "lobby/controller/MailController.h"
 #include "support/LoginTestBed.h"
 #include "support/engine/ScreenPictures.h"
 
@@ -39,6 +41,13 @@ protected:
         // The login's own dialogs (the register dialog, the pop-ups) are not what these tests
         // look at, and a modal one would take their taps.
         putAwayLoginDialogs();
+        // What the login asks once its dialogs are gone (the mail and the day's tasks) lands
+        // before the first tap, not in the middle of one.
+        ASSERT_TRUE(pumpUntil([] {
+            return !MailController::getInstance().getMailList().empty() &&
+                   LobbyTaskController::getInstance().taskData() != nullptr;
+        }));
+        advance(0.5);
         ASSERT_TRUE(pumpUntil([this] { return !receivedOn("item.synAllItems").empty(); }));
         advance(0.5);
         ASSERT_TRUE(pumpUntil([] { return ItemController::getInstance().getPendingItemIds().empty(); }));
