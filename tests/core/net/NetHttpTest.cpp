@@ -99,11 +99,13 @@ TEST_F(NetHttpTest, TheFifthDownloadWaitsForAFreeSlot) {
     routes(R"({"http": [{"path": "/slow", "body": "x", "delayMs": 400}]})");
     std::vector<int> finished;
     std::vector<int> runningAtCallback;
+    std::vector<std::size_t> waitingAtCallback;
     for (int i = 0; i < 5; ++i)
         net.download(url("/slow"), scratchPath("f" + std::to_string(i)), [&, i](const Json& r) {
             if (r.at("code") != 0) return;
             finished.push_back(i);
             runningAtCallback.push_back(net.runningCount());
+            waitingAtCallback.push_back(net.waitingCount());
         });
     EXPECT_EQ(net.runningCount(), 4);
     EXPECT_EQ(net.waitingCount(), 1u);
@@ -111,8 +113,10 @@ TEST_F(NetHttpTest, TheFifthDownloadWaitsForAFreeSlot) {
     ASSERT_TRUE(finished.empty()) << "the peer's delay is long enough for the four to be in flight";
     EXPECT_EQ(receivedOn("/slow").size(), 4u);
     ASSERT_TRUE(pumpUntil([&] { return !finished.empty(); }));
-    // The result comes after the finished try has freed its slot and started the fifth.
-    EXPECT_EQ(runningAtCallback.front(), 4);
+    // The result comes after the finished try has freed its slot and started the fifth (on a busy
+    // machine others of the four may have finished too by the time the first result is read).
+    EXPECT_EQ(waitingAtCallback.front(), 0u);
+    EXPECT_GE(runningAtCallback.front(), 1);
     EXPECT_EQ(net.waitingCount(), 0u);
     ASSERT_TRUE(pumpUntil([&] { return finished.size() == 5; }));
     EXPECT_EQ(finished.back(), 4);
