@@ -147,6 +147,11 @@ void ClubLayout::fillBackground(eng::Node& node) {
     node.setScale(std::max(display().width / s.width, display().height / s.height));
 }
 
+void ClubLayout::fitChildren(eng::Node& node, eng::Size size) {
+    node.setContentSize(size);
+    for (const auto& child : node.getChildren()) applyCCCWidget(*child, &node);
+}
+
 void ClubLayout::applyCCCWidget(eng::Node& node, const eng::Node* parent) {
     const NodeExtras* extras = NodeExtras::find(node);
     const Json* widget =

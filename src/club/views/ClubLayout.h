@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/util/Service.h"
+#include "engine/core/Size.h"
 
 namespace eng {
 class Node;
@@ -49,6 +50,9 @@ public:
     // The alignment data of the node and all its descendants, against the parent's content
     // size (the display's without a parent).
     static void applyCCCWidget(eng::Node& node, const eng::Node* parent = nullptr);
+    // Gives the node its size, then lays its children out against it again: a page or row made
+    // at the layout's size and shown at the size its screen gives it.
+    static void fitChildren(eng::Node& node, eng::Size size);
     // Scales the node uniformly until it covers the display.
     static void fillBackground(eng::Node& node);
 

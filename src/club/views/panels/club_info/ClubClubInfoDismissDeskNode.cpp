@@ -23,8 +23,7 @@ void ClubClubInfoDismissDeskInfo::onLoad() {
     eng::Node* node = clubGetChildByRoute(layout(), "node");
     if (!node) return;
     ClubLocalize::formatLabels(*node);
-    node->setContentSize(getContentSize());
-    for (const auto& child : node->getChildren()) ClubLayout::applyCCCWidget(*child, node);
+    ClubLayout::fitChildren(*node, getContentSize());
     eng::Node* keys = node->getChildByName("numbers");
     if (!keys) return;
     int place = 0;

@@ -86,8 +86,7 @@ void ClubClubInfoSettingNode::onLoad() {
     eng::Node* node = clubGetChildByRoute(layout(), "node");
     if (!node) return;
     ClubLocalize::formatLabels(*node);
-    node->setContentSize(getContentSize());
-    for (const auto& child : node->getChildren()) ClubLayout::applyCCCWidget(*child, node);
+    ClubLayout::fitChildren(*node, getContentSize());
     const auto club = liveClub();
     const bool admin = club && club->isAdmin();
     const bool owner = club && club->isOwner();

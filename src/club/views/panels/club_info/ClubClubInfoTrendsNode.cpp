@@ -68,8 +68,7 @@ void ClubClubInfoTrendsNode::onLoad() {
     eng::Node* node = clubGetChildByRoute(layout(), "node");
     if (!node || table()) return;
     ClubLocalize::formatLabels(*node);
-    node->setContentSize(getContentSize());
-    for (const auto& child : node->getChildren()) ClubLayout::applyCCCWidget(*child, node);
+    ClubLayout::fitChildren(*node, getContentSize());
     if (eng::Node* bar = node->getChildByName("node")) {
         for (const auto& child : bar->getChildren()) ClubLayout::applyCCCWidget(*child, bar);
     }

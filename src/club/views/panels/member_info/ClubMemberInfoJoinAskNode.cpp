@@ -71,8 +71,7 @@ void ClubMemberInfoJoinAskNode::onLoad() {
     if (!node || table()) return;
     ClubLocalize::formatLabels(*node);
     // The page area its screen gave it.
-    node->setContentSize(getContentSize());
-    for (const auto& child : node->getChildren()) ClubLayout::applyCCCWidget(*child, node);
+    ClubLayout::fitChildren(*node, getContentSize());
     if (eng::Node* b = clubGetChildByRoute(layout(), "node.btnInvite")) NodeEx::addNodeClick(*b, [this] { invite(); });
     buildTable();
     if (eng::TableView* view = table()) ClubTableViewReloadComponent::superReload(*view);

@@ -71,8 +71,7 @@ void ClubMemberInfoMembersNode::onLoad() {
     if (!node || table()) return;
     ClubLocalize::formatLabels(*node);
     // The page area its screen gave it.
-    node->setContentSize(getContentSize());
-    for (const auto& child : node->getChildren()) ClubLayout::applyCCCWidget(*child, node);
+    ClubLayout::fitChildren(*node, getContentSize());
     buildTable();
     connectButtons();
     setOnlineAndMax();

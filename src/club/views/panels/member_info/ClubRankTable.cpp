@@ -17,8 +17,7 @@ constexpr const char* kItem = "item";
 bool ClubRankTable::fitPage(eng::Node& page, eng::Node* layoutRoot) {
     eng::Node* node = clubGetChildByRoute(layoutRoot, "node");
     if (!node) return false;
-    node->setContentSize(page.getContentSize());
-    for (const auto& child : node->getChildren()) ClubLayout::applyCCCWidget(*child, node);
+    ClubLayout::fitChildren(*node, page.getContentSize());
     if (eng::Node* header = node->getChildByName("header")) {
         for (const auto& child : header->getChildren()) ClubLayout::applyCCCWidget(*child, header);
     }

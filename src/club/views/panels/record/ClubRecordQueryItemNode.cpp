@@ -28,8 +28,7 @@ ClubRecordQueryItemNode::ClubRecordQueryItemNode(eng::TableView& table, eng::Siz
     if (!node) return;
     ClubLocalize::formatLabels(*node);
     // The row widens with the list on wide screens; the buttons keep to the right edge.
-    node->setContentSize({cellSize.width, node->getContentSize().height});
-    for (const auto& child : node->getChildren()) ClubLayout::applyCCCWidget(*child, node);
+    ClubLayout::fitChildren(*node, eng::Size{cellSize.width, node->getContentSize().height});
     connect("btnReplay", &ClubRecordQueryItemNode::replay_);
     connect("btnShareImageRecord", &ClubRecordQueryItemNode::shareImage_);
     connect("btnShareTextRecord", &ClubRecordQueryItemNode::shareText_);

@@ -67,8 +67,7 @@ void ClubRecordQueryNode::onLoad() {
     // Built once: a page hidden by another tab and shown again keeps its rows.
     if (!node || table()) return;
     ClubLocalize::formatLabels(*node);
-    node->setContentSize(getContentSize());
-    for (const auto& child : node->getChildren()) ClubLayout::applyCCCWidget(*child, node);
+    ClubLayout::fitChildren(*node, getContentSize());
     buildTable();
     connectControls();
     setHeadlineWithCondition();
