@@ -48,6 +48,8 @@ public:
     void openBindWechat();
     void openRegisterPanel();
     void checkOpenView();
+    // A dialog was asked for and opens once its data arrives.
+    bool hasWaitingView() const { return wantCard_ || wantPhone_ || wantNick_ || wantWechat_ || wantRegister_; }
 
     // --- profile
     void modifyNickName(const std::optional<std::string>& name);

@@ -64,6 +64,10 @@ protected:
         ASSERT_TRUE(waitShown("RegisterPanel"));
         CurrentUser::get()->updateHead(head);
         putAwayLoginDialogs();
+        // The binding pop-ups the register's close queued open once their rewards arrive, which
+        // may be after the quiet seconds: they are waited for and put away too.
+        ASSERT_TRUE(pumpUntil([] { return !UserInfoController::getInstance().hasWaitingView(); }));
+        putAwayLoginDialogs();
     }
     static bool isShown(eng::Node* n) { return n && NodeEx::isVisible(*n); }
     static eng::EditBox* edit(const std::string& cls, const std::string& path) {
