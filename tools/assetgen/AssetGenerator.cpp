@@ -195,7 +195,7 @@ private:
         if (ok) {
             report_.files.push_back(path);
         } else {
-            report_.problems.push_back("cannot write " + path);
+            report_.problems.push_back("cannot write " + path + ": " + FileWriter::lastFailure());
         }
     }
 

@@ -14,6 +14,8 @@ public:
     static bool writeBytes(const std::string& path, const void* data, std::size_t size);
     static bool writePng(const std::string& path, const Canvas& canvas);
     static bool writeJpg(const std::string& path, const Canvas& canvas);
+    // Why this thread's last write failed (the system's message, e.g. a full disk).
+    static std::string lastFailure();
 };
 
 }  // namespace assetgen

@@ -104,7 +104,9 @@ protected:
         const bool roomInPlay = std::any_of(firstRules.begin(), firstRules.end(), [](const Json& rule) {
             return rule.value("path", std::string()) == "room.getPlayingRooms";
         });
-        if (!roomInPlay) ASSERT_TRUE(waitForLobby());
+        if (!roomInPlay) {
+            ASSERT_TRUE(waitForLobby());
+        }
     }
     void TearDown() override { RuleTemplateManager::clear(); }
 

@@ -330,3 +330,16 @@ TEST(BadInput, LinksInTheOutputFolderAreNeverFollowed) {
     std::ifstream kept(outside / "b.png");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "keep");
 }
+
+// A file the generator cannot write says why, so that a full disk or a file standing where a
+// folder must go is plain from the build log alone.
+TEST(BadInput, AFileThatCannotBeWrittenSaysWhy) {
+    Scratch s;
+    s.write("x/TextureMap.json", R"({"x/a.png": {"w": 8, "h": 8}})");
+    fs::create_directories(s.out());
+    std::ofstream(s.out() / "x") << "a file where the folder goes";
+    const auto report = s.generate();
+    EXPECT_TRUE(anyContains(report.problems, "cannot write " + (s.out() / "x/a.png").string() + ": "))
+        << ::testing::PrintToString(report.problems);
+    EXPECT_FALSE(anyContains(report.problems, ": the writer gave up")) << ::testing::PrintToString(report.problems);
+}
