@@ -1,9 +1,9 @@
 # Precompiled headers: the standard library, nlohmann-json and (for the tests) GoogleTest are
 # parsed by nearly every source, and in the sanitised build that parsing is a fifth of a
-# compile's time. Each library precompiles them once; the test programs share one precompiled
-# header. On by default in the sanitised test build only: the other builds compile every source
-# with its own includes alone, so a missing include still shows there.
-option(PHZ_PCH "Precompile the heaviest common headers, per library" ${PHZ_SANITIZE})
+# compile's time. The libraries share one precompiled header, the test programs another. On by
+# default in the sanitised test build only: the other builds compile every source with its own
+# includes alone, so a missing include still shows there.
+option(PHZ_PCH "Precompile the heaviest common headers" ${PHZ_SANITIZE})
 
 set(PHZ_PCH_STD <algorithm> <cstdint> <functional> <map> <memory> <optional> <set> <string>
   <string_view> <unordered_map> <utility> <vector>)
@@ -15,50 +15,32 @@ if(PHZ_PCH AND PHZ_CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros ${PHZ_CCACHE})
 endif()
 
-# True when `target` links nlohmann-json, directly or through the targets it links.
-function(_phz_links_json target out)
-  set(todo ${target})
-  set(seen)
-  while(todo)
-    list(POP_FRONT todo t)
-    if(t STREQUAL "nlohmann_json::nlohmann_json")
-      set(${out} TRUE PARENT_SCOPE)
-      return()
-    endif()
-    if(NOT TARGET ${t} OR t IN_LIST seen)
-      continue()
-    endif()
-    list(APPEND seen ${t})
-    get_target_property(imported ${t} IMPORTED)
-    if(imported)
-      continue()
-    endif()
-    get_target_property(type ${t} TYPE)
-    set(links)
-    if(NOT type STREQUAL "INTERFACE_LIBRARY")
-      get_target_property(links ${t} LINK_LIBRARIES)
-    endif()
-    get_target_property(iface ${t} INTERFACE_LINK_LIBRARIES)
-    foreach(l IN LISTS links iface)
-      if(l AND NOT l MATCHES "NOTFOUND$")
-        list(APPEND todo ${l})
-      endif()
-    endforeach()
-  endwhile()
-  set(${out} FALSE PARENT_SCOPE)
+# The libraries share one precompiled header of the standard headers and nlohmann-json, made by
+# an object library of its own: one header of some 100 MB instead of one per library, in every
+# build folder. GCC takes it wherever the macros it reads are defined the same, so it is made
+# with -pthread (as the libraries reached by the stream compile) and, for a shared build, as
+# position-independent code.
+function(_phz_library_pch)
+  if(TARGET phz_lib_pch)
+    return()
+  endif()
+  set(src "${CMAKE_BINARY_DIR}/phz_lib_pch.cpp")
+  file(CONFIGURE OUTPUT "${src}" CONTENT "// The libraries' precompiled header's own translation unit.\n")
+  add_library(phz_lib_pch OBJECT "${src}")
+  set_target_properties(phz_lib_pch PROPERTIES POSITION_INDEPENDENT_CODE ${PHZ_SHARED_LIBS})
+  target_link_libraries(phz_lib_pch PRIVATE nlohmann_json::nlohmann_json)
+  target_compile_options(phz_lib_pch PRIVATE -pthread)
+  target_precompile_headers(phz_lib_pch PRIVATE ${PHZ_PCH_STD} <nlohmann/json.hpp>)
 endfunction()
 
-# phz_precompile(<target>): the standard headers, and nlohmann-json where the target sees it.
+# phz_precompile(<target>): the libraries' shared precompiled header.
 function(phz_precompile target)
   if(NOT PHZ_PCH)
     return()
   endif()
-  set(headers ${PHZ_PCH_STD})
-  _phz_links_json(${target} json)
-  if(json)
-    list(APPEND headers <nlohmann/json.hpp>)
-  endif()
-  target_precompile_headers(${target} PRIVATE ${headers})
+  _phz_library_pch()
+  target_precompile_headers(${target} REUSE_FROM phz_lib_pch)
+  target_compile_options(${target} PRIVATE -pthread)
 endfunction()
 
 # phz_precompile_tests(<target>...): the test programs and their support share one precompiled
