@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 
 #include "RoomRecords.h"
@@ -318,6 +319,37 @@ TEST_F(DecisionFlowTest, RoundEndRaisesTheResultAtOnceAndTheScoresTwoSecondsLate
     EXPECT_EQ(named(E::EVENT_UPDATE_SCORE).size(), 0u);
     advance(0.2);
     EXPECT_EQ(named(E::EVENT_UPDATE_SCORE).size(), 1u);
+}
+
+// A bursty stream can hand over the round's last decisions and its end together: the result
+// waits until the hu or the draw has been shown, and is built from it.
+class RoundEndInABurstTest : public DecisionFlowTest {
+protected:
+    void endWith(int last, const char* shownEvent) {
+        record(E::EVENT_SETTLEMENT_A);
+        record(E::EVENT_HUANGZHUANG);
+        make(Json::array(
+            {dec(1, D::PUTCARD, 1002, {3}), dec(2, D::DISCARD, 1002, {3}), dec(3, last, 1002, {6, 6, 6}, {6}, {3})}));
+        game().onSettlementNewMatch(
+            {{"room", {{"code", kCode}, {"playingState", 1}, {"finishInfo", {{"settleInfo", "{}"}}}}}});
+        EXPECT_TRUE(named(E::EVENT_SETTLEMENT_A).empty());
+        advance(1.5);
+        const std::vector<std::string> order = names();
+        const auto endAt = std::find(order.begin(), order.end(), E::EVENT_SETTLEMENT_A);
+        ASSERT_NE(endAt, order.end());
+        EXPECT_LT(std::find(order.begin(), order.end(), shownEvent), endAt);
+        ASSERT_TRUE(game().getSettlementRecord());
+    }
+};
+
+TEST_F(RoundEndInABurstTest, AHuIsShownBeforeTheResultNamesItsWinner) {
+    endWith(D::HU, E::EVENT_HU);
+    EXPECT_EQ(game().getSettlementRecord()->getWinGUid(), "1002");
+}
+
+TEST_F(RoundEndInABurstTest, ADrawIsShownBeforeTheResultCallsItADraw) {
+    endWith(D::HUANGZHUANG, E::EVENT_HUANGZHUANG);
+    EXPECT_TRUE(game().getSettlementRecord()->getIsHuangZhuang());
 }
 
 // The requests reach the peer through the real stream: the bodies it receives are checked, and

@@ -136,9 +136,10 @@ TEST_F(RecordedRoundTest, TwoPlayerRoundFlowsThroughTheQueueAndComesBackIntoTheS
     ASSERT_EQ(pops.size(), static_cast<std::size_t>(queued - 1)) << "the first ran with the end of the deal";
     for (std::size_t i = 0; i < pops.size(); ++i)
         EXPECT_NEAR(pops[i] - dealt, 0.1 * static_cast<double>(i + 1), 0.02) << "push " << i + 2;
-    // The peer's own result: the settlement is read from its finishInfo.
+    // The peer's own result, once the last decisions are on the screen: the settlement is read
+    // from its finishInfo.
+    ASSERT_TRUE(pump([this] { return game().getSettlementRecord() != nullptr; }));
     EXPECT_TRUE(game().getSettlementData()["room"].contains("finishInfo"));
-    EXPECT_NE(game().getSettlementRecord(), nullptr);
     EXPECT_EQ(data().getRoomCode(), init["code"]) << "the last room stays in the records";
 
     // Once the made decisions are shown, the own hand is the one the last push that named it
@@ -190,7 +191,7 @@ TEST_F(RecordedRoundTest, ThreePlayerRoundAndAComebackIntoTheNextRound) {
     ASSERT_TRUE(pump([&] { return mq().getSize() == queued; }));
     game().onSendCardComplete();
     ASSERT_TRUE(pump([&] { return mq().getSize() == 0; }));
-    EXPECT_NE(game().getSettlementRecord(), nullptr);
+    ASSERT_TRUE(pump([this] { return game().getSettlementRecord() != nullptr; }));
 
     const Json snapshot = readScenario("round_three.json")["rules"][2]["reply"]["body"];
     const phz::PHZPlayerData* self = data().getMyPlayer();

@@ -35,6 +35,8 @@ public:
     std::size_t pendingShowSteps() const { return schShowDecision_.size(); }
     // Made decisions wait to be shown, or what follows them (the own hand and offers) to run.
     bool isShowing() const { return !schShowDecision_.empty() || !afterShown_.empty(); }
+    // Made decisions still waiting for their turn on the screen.
+    bool hasDecisionsToShow() const { return !schShowDecision_.empty(); }
 
 private:
     void scheduleShowStep(const Decision& decision, bool isLast, float delay);

@@ -4,13 +4,22 @@
 #include "phz/round/controller/PHZDecisionActions.h"
 #include "phz/round/controller/PHZDecisionFlow.h"
 #include "phz/round/controller/PHZDecisionShow.h"
+#include "phz/round/controller/PHZMQController.h"
 #include "phz/round/controller/PHZRoomEntry.h"
 #include "phz/round/controller/PHZRoundEnd.h"
 #include "phz/round/controller/PHZRoundRequests.h"
 #include "phz/round/controller/PHZSceneEntry.h"
 #include "phz/round/controller/PHZSeatPushes.h"
+#include "phz/round/controller/RoundKit.h"
 
 namespace phz {
+
+namespace {
+
+// The last decision stands this long before the round's result covers it.
+constexpr float kEndAfterLastShown = 0.2f;
+
+}  // namespace
 
 // Each section is given the sections it calls, so these come first; the room entry, which calls on
 // most of them, reaches them through this controller and comes last.
@@ -262,7 +271,18 @@ void PHZGameController::onSceneReady() {
 // ---- Round end and leaving -----------------------------------------------------------------
 
 void PHZGameController::onSettlementNewMatch(const Json& push) {
-    end_->onSettlementNewMatch(push);
+    // The result reads the winner and a draw off the decisions shown. A slow or bursty stream can
+    // hand over the round's last decisions and its end together: the end then waits until they
+    // are on the screen, and the pushes queued behind it wait with it.
+    if (!show_->hasDecisionsToShow()) return end_->onSettlementNewMatch(push);
+    PHZMQController* mq = RoundKit::queue();
+    const bool held = mq && mq->getStatus() == PHZMQController::RUNING;
+    if (held) mq->pause();
+    show_->afterShown(kEndAfterLastShown, [this, push, held] {
+        end_->onSettlementNewMatch(push);
+        PHZMQController* queue = RoundKit::queue();
+        if (held && queue && queue->getStatus() == PHZMQController::PAUSE) queue->run();
+    });
 }
 
 void PHZGameController::checkGameResult() {
