@@ -164,7 +164,9 @@ TEST_F(ClientRunTest, TheDemoRunLogsInAgainstThePeerProgram) {
                       std::to_string(httpPort), "--scenario", res + "demo.json", res + "update.json",
                       res + "club.json"});
     ASSERT_TRUE(peer.waitUntilListening(httpPort)) << "the peer program did not start";
-    const ProgramRun r = run({"--frames", "600", "--server", "http://127.0.0.1:" + std::to_string(httpPort)});
+    // Headless frames do not wait for the stream: the start's own timers send the login some 580
+    // frames in, and a fast build on a loaded machine needs the frames after it for the replies.
+    const ProgramRun r = run({"--frames", "1200", "--server", "http://127.0.0.1:" + std::to_string(httpPort)});
     EXPECT_EQ(r.exitCode, 0) << r.errors;
     for (const std::string line :
          {"[NETGRPC] 127.0.0.1:" + std::to_string(streamPort) + " connect", std::string("recieve msg auth.authAccount"),
