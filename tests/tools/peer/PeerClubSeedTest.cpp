@@ -30,7 +30,7 @@ TEST(PeerClubSeed, EachLoginIsTheWorldsPlayerInTheSeededClubs) {
     const Json config = world();
     for (const char* guid : {"70001", "70002"}) {
         const Json list = briefs(store, guid, config);
-        ASSERT_EQ(list.size(), 2u) << guid;
+        ASSERT_EQ(list.size(), 3u) << guid;
         EXPECT_EQ(list[0]["clubName"], "湘江竞技馆");
         EXPECT_EQ(list[0]["operationMode"], 1);
         Json levels = Json::array();
@@ -40,14 +40,19 @@ TEST(PeerClubSeed, EachLoginIsTheWorldsPlayerInTheSeededClubs) {
         EXPECT_EQ(list[1]["presidentNickName"], "麓山主人");
         EXPECT_TRUE(list[1]["presidentAvatar"].is_string());
         EXPECT_GE(list[1]["onlineMember"].get<int>(), 2) << "the owner and the one asking";
+        levels = Json::array();
+        for (const Json& p : list[2]["privileges"]) levels.push_back(p["level"]);
+        EXPECT_EQ(levels, Json({2, 4})) << "president of the month-card club C";
     }
-    EXPECT_EQ(briefs(store, "70001", config).size(), 2u) << "seeded once, whatever asks again";
+    EXPECT_EQ(briefs(store, "70001", config).size(), 3u) << "seeded once, whatever asks again";
 
     const auto now =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
             .count();
     const long long expire = briefs(store, "70001", config)[1]["monthCard"]["expireTime"].get<long long>();
     EXPECT_NEAR(static_cast<double>(expire - now), 2 * 86400000.0, 60000.0);
+    const long long ownCard = briefs(store, "70001", config)[2]["monthCard"]["expireTime"].get<long long>();
+    EXPECT_NEAR(static_cast<double>(ownCard - now), 5 * 86400000.0, 60000.0) << "five days: the owner's red warning";
 }
 
 TEST(PeerClubSeed, ClubDataCarriesTheClubsTemplatesAndItsFloors) {
