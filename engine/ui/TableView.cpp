@@ -55,8 +55,13 @@ void TableView::reloadData() {
 
 void TableView::reloadData(const std::function<Vec2(const TableView&)>& place) {
     while (!used_.empty()) recycle(used_.size() - 1);
+    // Resizing the content reports a scroll at a passing offset on the way: the rows are made
+    // once, at the place the reader is put.
+    const bool outer = filling_;
+    filling_ = true;
     updateContentSize();
     setContentOffset(place(*this));
+    filling_ = outer;
     onScrolled();
 }
 

@@ -14,12 +14,14 @@ struct CountingSource {
     std::size_t count = 0;
     int created = 0;
     int recycled = 0;
+    int bound = 0;
     TableViewDataSource source() {
         return {[this](TableView&) { return count; },
                 [](TableView&, std::size_t) {
                     return Size{100, 20};
                 },
                 [this](TableView& t, std::size_t) {
+                    ++bound;
                     std::unique_ptr<TableViewCell> cell = t.dequeueCell();
                     if (!cell) {
                         cell = std::make_unique<TableViewCell>();
@@ -59,6 +61,20 @@ TEST_F(TableViewFixture, FillsTopDownAndStopsCreatingAfterAScreenful) {
     EXPECT_GT(rows_.recycled, 900);
     EXPECT_NE(t.cellAtIndex(999), nullptr);
     EXPECT_EQ(t.cellAtIndex(0), nullptr);
+}
+
+// Rows put before the reader's place keep the reader on the same row: the reload binds the rows
+// in view there once, not also those at the offset the grown content passes through first.
+TEST_F(TableViewFixture, AReloadAtAPlaceBindsOnlyTheRowsInViewThere) {
+    TableView& t = makeTable(1000);
+    t.setContentOffset({0, t.getContentOffset().y + 500 * 20});
+    ASSERT_NE(t.cellAtIndex(500), nullptr);
+    rows_.count = 1020;
+    rows_.bound = 0;
+    t.reloadData([](const TableView& view) { return Vec2{0, view.minContainerOffset().y + 520 * 20}; });
+    EXPECT_EQ(rows_.bound, static_cast<int>(t.getCellsInView().size()));
+    EXPECT_NE(t.cellAtIndex(520), nullptr);
+    EXPECT_EQ(t.cellAtIndex(500), nullptr);
 }
 
 TEST_F(TableViewFixture, OffsetsClampAtTheEndsAndAnimatedOffsetsArrive) {
