@@ -11,6 +11,7 @@
 #include <string>
 
 #include "CacheSweep.h"
+#include "Quiet.h"
 #include "club/model/Club.h"
 #include "club/model/ClubManager.h"
 #include "club/views/panels/member_info/ClubMemberInfoRankItem.h"
@@ -67,6 +68,7 @@ struct Ranks : bench::HeadlessClubs {
 };
 
 void BM_Append20To400AndSuperReload(benchmark::State& state) {
+    bench::Quiet quiet;
     Ranks ranks;
     auto made = std::make_unique<ClubMemberInfoRankNode>(ranks.club);
     made->setContentSize({1070 + 290, 630});
@@ -119,6 +121,7 @@ void bindRows(benchmark::State& state, Make make, Bind bind) {
 }
 
 void BM_BindARankingRow(benchmark::State& state) {
+    bench::Quiet quiet;
     bindRows<ClubMemberInfoRankItem>(
         state, rankRecord,
         [](ClubMemberInfoRankItem& row, const Json& r, const Json& club) { row.setRecord(r, club); });
@@ -126,6 +129,7 @@ void BM_BindARankingRow(benchmark::State& state) {
 BENCHMARK(BM_BindARankingRow)->Iterations(100)->Unit(benchmark::kMicrosecond);
 
 void BM_BindAPartnerRow(benchmark::State& state) {
+    bench::Quiet quiet;
     bindRows<ClubPartnerGroupQueryItem>(state, partnerRecord,
                                         [](ClubPartnerGroupQueryItem& row, const Json& r, const Json& club) {
                                             row.setPartnerRank(r["time"].get<int64_t>() / 1000 % 2, r, club);

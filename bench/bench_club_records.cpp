@@ -11,6 +11,7 @@
 #include <type_traits>
 
 #include "CacheSweep.h"
+#include "Quiet.h"
 #include "club/model/Club.h"
 #include "club/model/ClubManager.h"
 #include "club/run.h"
@@ -113,6 +114,7 @@ void timeResets(benchmark::State& state, Records& screen, Row& row, const Json (
 }
 
 void BM_RecordRowResetOfFour(benchmark::State& state) {
+    bench::Quiet quiet;
     Records screen;
     eng::TableView& table = screen.table();
     auto& row = table.addChild(std::make_unique<ClubRecordQueryItemNode>(table, eng::Size{1360, 270}));
@@ -122,6 +124,7 @@ void BM_RecordRowResetOfFour(benchmark::State& state) {
 BENCHMARK(BM_RecordRowResetOfFour)->Iterations(100)->Unit(benchmark::kMicrosecond);
 
 void BM_RecordPageSuperReloadWith400(benchmark::State& state) {
+    bench::Quiet quiet;
     Records screen;
     auto made = std::make_unique<ClubRecordQueryNode>(Json{
         {"club", screen.club},
@@ -152,6 +155,7 @@ void BM_RecordPageSuperReloadWith400(benchmark::State& state) {
 BENCHMARK(BM_RecordPageSuperReloadWith400)->Iterations(50)->Unit(benchmark::kMillisecond);
 
 void BM_ReplayRowResetOfFour(benchmark::State& state) {
+    bench::Quiet quiet;
     Records screen;
     eng::TableView& table = screen.table();
     auto& row = table.addChild(std::make_unique<ClubReplayListItemNode>(table));
