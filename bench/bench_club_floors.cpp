@@ -23,6 +23,9 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/TableView.h"
 
+// Every run is preceded by an untimed sweep of twice the last-level cache (a tenth of a second
+// on a large cache), so the runs are counted out: left to a minimum time, the library would
+// repeat a sub-millisecond run thousands of times and the program would not end for minutes.
 namespace {
 
 constexpr int64_t kClubId = 920001;
@@ -88,7 +91,7 @@ void BM_FloorSettingsWith30RuleSets(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_FloorSettingsWith30RuleSets)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloorSettingsWith30RuleSets)->Iterations(50)->Unit(benchmark::kMillisecond);
 
 void BM_RebuildOnARuleSetPush(benchmark::State& state) {
     bench::Quiet quiet;
@@ -107,7 +110,7 @@ void BM_RebuildOnARuleSetPush(benchmark::State& state) {
     }
     if (!floors.listsAll()) state.SkipWithError("the rebuilt screen does not list every rule set");
 }
-BENCHMARK(BM_RebuildOnARuleSetPush)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RebuildOnARuleSetPush)->Iterations(50)->Unit(benchmark::kMillisecond);
 
 void BM_TickOf8CountingRows(benchmark::State& state) {
     bench::Quiet quiet;
@@ -139,7 +142,7 @@ void BM_TickOf8CountingRows(benchmark::State& state) {
         floors.headless.stepFrames(1, ClubInviteJoinRoomMemberItem::TICK);
     }
 }
-BENCHMARK(BM_TickOf8CountingRows)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TickOf8CountingRows)->Iterations(100)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "CacheSweep.h"
+#include "Quiet.h"
 #include "club/model/Club.h"
 #include "club/model/ClubManager.h"
 #include "club/views/panels/club_info/ClubClubInfoSettingNode.h"
@@ -57,6 +58,7 @@ Json rows(int from, int count) {
 }
 
 void BM_SettingsRefresh(benchmark::State& state) {
+    bench::Quiet quiet;
     Pages pages;
     auto made = std::make_unique<ClubClubInfoSettingNode>(pages.club);
     made->setContentSize({1070, 630});
@@ -77,6 +79,7 @@ void BM_SettingsRefresh(benchmark::State& state) {
 BENCHMARK(BM_SettingsRefresh)->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 void BM_TwentyTrendsBefore2000(benchmark::State& state) {
+    bench::Quiet quiet;
     Pages pages;
     const Json held{{"trends", rows(kPage, kHeld)}};
     const Json newer{{"trends", rows(0, kPage)}};

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "CacheSweep.h"
+#include "Quiet.h"
 #include "club/model/Club.h"
 #include "club/model/ClubManager.h"
 #include "club/views/panels/member_info/ClubMemberInfoRankItem.h"
@@ -19,6 +20,9 @@
 #include "core/util/TimeUtils.h"
 #include "engine/ui/TableView.h"
 
+// Every run is preceded by an untimed sweep of twice the last-level cache (a tenth of a second
+// on a large cache), so the runs are counted out: left to a minimum time, the library would
+// repeat a sub-millisecond run thousands of times and the program would not end for minutes.
 namespace {
 
 constexpr int64_t kClubId = 910002;
@@ -64,6 +68,7 @@ struct Ranks : bench::HeadlessClubs {
 };
 
 void BM_Append20To400AndSuperReload(benchmark::State& state) {
+    bench::Quiet quiet;
     Ranks ranks;
     auto made = std::make_unique<ClubMemberInfoRankNode>(ranks.club);
     made->setContentSize({1070 + 290, 630});
@@ -90,7 +95,7 @@ void BM_Append20To400AndSuperReload(benchmark::State& state) {
     }
     if (rank.records().size() != kHeld + kPage) state.SkipWithError("the page was not appended");
 }
-BENCHMARK(BM_Append20To400AndSuperReload)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Append20To400AndSuperReload)->Iterations(50)->Unit(benchmark::kMillisecond);
 
 template <class Row, class Make, class Bind>
 void bindRows(benchmark::State& state, Make make, Bind bind) {
@@ -100,6 +105,7 @@ void bindRows(benchmark::State& state, Make make, Bind bind) {
     Row& row = ranks.layer().addChild(std::move(made));
     ranks.headless.stepFrames(1);
     bench::CacheSweep sweep;
+    long long pixels = 0;
     int i = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -109,23 +115,27 @@ void bindRows(benchmark::State& state, Make make, Bind bind) {
         state.ResumeTiming();
         bind(row, record, ranks.club);
         ranks.headless.stepFrames(1, 0.f);
+        pixels += ranks.headless.director().getRenderer().getRedrawnPixels();
     }
+    state.counters["pixels"] = benchmark::Counter(static_cast<double>(pixels), benchmark::Counter::kAvgIterations);
 }
 
 void BM_BindARankingRow(benchmark::State& state) {
+    bench::Quiet quiet;
     bindRows<ClubMemberInfoRankItem>(
         state, rankRecord,
         [](ClubMemberInfoRankItem& row, const Json& r, const Json& club) { row.setRecord(r, club); });
 }
-BENCHMARK(BM_BindARankingRow)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BindARankingRow)->Iterations(100)->Unit(benchmark::kMicrosecond);
 
 void BM_BindAPartnerRow(benchmark::State& state) {
+    bench::Quiet quiet;
     bindRows<ClubPartnerGroupQueryItem>(state, partnerRecord,
                                         [](ClubPartnerGroupQueryItem& row, const Json& r, const Json& club) {
                                             row.setPartnerRank(r["time"].get<int64_t>() / 1000 % 2, r, club);
                                         });
 }
-BENCHMARK(BM_BindAPartnerRow)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BindAPartnerRow)->Iterations(100)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include <type_traits>
 
 #include "CacheSweep.h"
+#include "Quiet.h"
 #include "club/model/Club.h"
 #include "club/model/ClubManager.h"
 #include "club/run.h"
@@ -27,6 +28,9 @@
 #include "lobby/run.h"
 #include "support/engine/HeadlessDirector.h"
 
+// Every run is preceded by an untimed sweep of twice the last-level cache (a tenth of a second
+// on a large cache), so the runs are counted out: left to a minimum time, the library would
+// repeat a sub-millisecond run thousands of times and the program would not end for minutes.
 namespace {
 
 constexpr int64_t kClubId = 920001;
@@ -110,15 +114,17 @@ void timeResets(benchmark::State& state, Records& screen, Row& row, const Json (
 }
 
 void BM_RecordRowResetOfFour(benchmark::State& state) {
+    bench::Quiet quiet;
     Records screen;
     eng::TableView& table = screen.table();
     auto& row = table.addChild(std::make_unique<ClubRecordQueryItemNode>(table, eng::Size{1360, 270}));
     const Json records[] = {Json{{"record", record(1)}}, Json{{"record", record(2)}}};
     timeResets(state, screen, row, records);
 }
-BENCHMARK(BM_RecordRowResetOfFour)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecordRowResetOfFour)->Iterations(100)->Unit(benchmark::kMicrosecond);
 
 void BM_RecordPageSuperReloadWith400(benchmark::State& state) {
+    bench::Quiet quiet;
     Records screen;
     auto made = std::make_unique<ClubRecordQueryNode>(Json{
         {"club", screen.club},
@@ -146,16 +152,17 @@ void BM_RecordPageSuperReloadWith400(benchmark::State& state) {
         screen.headless.stepFrames(1, 0.f);
     }
 }
-BENCHMARK(BM_RecordPageSuperReloadWith400)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecordPageSuperReloadWith400)->Iterations(50)->Unit(benchmark::kMillisecond);
 
 void BM_ReplayRowResetOfFour(benchmark::State& state) {
+    bench::Quiet quiet;
     Records screen;
     eng::TableView& table = screen.table();
     auto& row = table.addChild(std::make_unique<ClubReplayListItemNode>(table));
     const Json lines[] = {Json{{"replay", replay(1)}}, Json{{"replay", replay(2)}}};
     timeResets(state, screen, row, lines);
 }
-BENCHMARK(BM_ReplayRowResetOfFour)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReplayRowResetOfFour)->Iterations(100)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,8 +1,10 @@
 // The floor settings against the peer: saving with and without the notice sync, deleting the
-// floor, the rule-set list and its pushes, the floor switcher, and the create-floor dialog.
+// floor, the rule-set list (a long one showing the rows in view) and its pushes, the floor
+// switcher, and the create-floor dialog.
 #include "club/views/lobby/ClubLobbyPlayWayNode.h"
 #include "club/views/lobby/ListButton.h"
 #include "club/views/play_way/ClubPlayWayBed.h"
+#include "engine/ui/ListView.h"
 
 namespace {
 
@@ -178,6 +180,43 @@ TEST_F(ClubPlayWayPanelTest, ACreatedFloorIsTrimmedAppendedAndSelectedInTheLobby
         << "the lobby turns to the new floor";
     ASSERT_NE(lobby()->playWayNode()->selectedItem(), nullptr);
     EXPECT_EQ(lobby()->playWayNode()->selectedItem()->playWayId(), id) << "and selects it in the floor list";
+}
+
+TEST_F(ClubPlayWayPanelTest, ALongListShowsTheRowsInViewAndTheOthersAsTheyScrollIn) {
+    startFloors(1334, 12);
+    ClubPlayWayPanel& p = open();
+    eng::ListView* list = p.listView();
+    ASSERT_NE(list, nullptr);
+    const std::vector<eng::Node*> shown = rows();
+    ASSERT_EQ(shown.size(), 13u);
+    // Whether each row lies in the list's view, from where the layout put it.
+    const auto inView = [list](const eng::Node& row) {
+        const eng::Size size = list->getContentSize();
+        const eng::Rect box = list->getInnerContainer().getNodeToParentTransform().apply(row.getBoundingBox());
+        return box.getMaxY() > 0 && box.getMinY() < size.height;
+    };
+    const auto expectShownAsInView = [&](const char* when) {
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            EXPECT_EQ(shown[i]->isVisible(), inView(*shown[i])) << when << ", row " << i;
+    };
+    EXPECT_TRUE(shown.front()->isVisible());
+    EXPECT_FALSE(shown.back()->isVisible()) << "the add row starts below the view";
+    expectShownAsInView("opened");
+    list->jumpToBottom();
+    expectShownAsInView("at the bottom");
+    EXPECT_FALSE(shown.front()->isVisible());
+    auto* add = dynamic_cast<ClubPlayWayAddNode*>(shown.back());
+    ASSERT_NE(add, nullptr);
+    ASSERT_TRUE(add->isVisible());
+    tap(add->button());
+    EXPECT_EQ(openedAs("ClubSetRulesPanel").size(), 1u) << "a row scrolled into view takes taps";
+
+    otherAsks("club.createCustomConfig",
+              {{"clubId", kClubA}, {"playWayId", "pwA1"}, {"customConfig", ruleSet(0, "新来")}});
+    ASSERT_TRUE(pumpUntil([this] { return rows().size() == 14; }));
+    const std::vector<eng::Node*> rebuilt = rows();
+    for (std::size_t i = 0; i < rebuilt.size(); ++i)
+        EXPECT_EQ(rebuilt[i]->isVisible(), inView(*rebuilt[i])) << "rebuilt on a push, row " << i;
 }
 
 }  // namespace

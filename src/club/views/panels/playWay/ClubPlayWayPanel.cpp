@@ -271,6 +271,22 @@ void ClubPlayWayPanel::reloadList() {
         if (auto* panel = static_cast<ClubPlayWayPanel*>(self.get())) panel->editCustomConfig(nullptr);
     };
     list->pushBackCustomItem(std::make_unique<ClubPlayWayAddNode>(std::move(add)));
+    list->addEventListener([self](eng::ScrollView&, eng::ScrollView::EventType type) {
+        auto* panel = static_cast<ClubPlayWayPanel*>(self.get());
+        if (panel && type == eng::ScrollView::EventType::SCROLLING) panel->showRowsInView();
+    });
+    showRowsInView();
+}
+
+// A floor may hold many rule sets, of which the list shows a few: the rows scrolled out of it
+// are hidden, so that drawing the list paints the texts of the rows in view only.
+void ClubPlayWayPanel::showRowsInView() {
+    eng::ListView* list = listView();
+    if (!list) return;
+    const eng::Size size = list->getContentSize();
+    const eng::Rect view(0, 0, size.width, size.height);
+    const eng::AffineTransform toList = list->getInnerContainer().getNodeToParentTransform();
+    for (eng::Node* row : list->getItems()) row->setVisible(toList.apply(row->getBoundingBox()).intersectsRect(view));
 }
 
 void ClubPlayWayPanel::deleteCustomConfig(const Json& customConfig) {

@@ -64,6 +64,7 @@ private:
     void showPlayWayName();
     void bindEditBoxes();
     void bindButtons();
+    void showRowsInView();
     void deleteCustomConfig(const Json& customConfig);
     void editCustomConfig(const Json& customConfig);
 
