@@ -64,12 +64,15 @@ bool PHZMQController::admits(const std::string& path, const Json& serverData) {
 void PHZMQController::push(const Json& serverData, PHZMQItemData::Callback callback, const std::string& path) {
     if (!admits(path, serverData)) return;
     printLog(kTag, "PHZMQController push[%s]. >>", path.c_str());
-    PHZMQItemData item(serverData, std::move(callback), TimeUtils::getServerTime(), path);
     if (emptiesQueue(path)) cleanMq();
     if (runsAtOnce(path)) {
-        tryCall(item.getCallback(), item.getServerData());
+        tryCall(callback, serverData);
     } else if (size_ >= MAX_WAITING) {
         printError("PHZMQ overflow: %d pushes wait, [%s] refused", size_, path.c_str());
+    } else if (!timer_ && size_ == 0 && status_ == RUNING) {
+        passThrough(serverData, callback, path);
+        catStatus();
+        return;
     } else {
         // A full ring grows: a push must never run ahead of those already waiting.
         if (size_ == getCapacity()) {
@@ -77,12 +80,26 @@ void PHZMQController::push(const Json& serverData, PHZMQItemData::Callback callb
             grow();
         }
         back_ = next(back_);
-        buffer_[static_cast<std::size_t>(back_ - 1)] = std::move(item);
+        buffer_[static_cast<std::size_t>(back_ - 1)] =
+            PHZMQItemData(serverData, std::move(callback), TimeUtils::getServerTime(), path);
         ++size_;
         printLog(kTag, "push PHZMQController. >>");
     }
     drive();
     catStatus();
+}
+
+// A push that finds the queue idle would leave its slot as soon as it took it: the ring moves
+// and logs as it would, and the handler reads the caller's record instead of a copy of it.
+void PHZMQController::passThrough(const Json& serverData, const PHZMQItemData::Callback& callback,
+                                  const std::string& path) {
+    back_ = next(back_);
+    printLog(kTag, "push PHZMQController. >>");
+    printLog(kTag, "PHZMQController run. >>");
+    front_ = next(front_);
+    runItem(callback, serverData, path);
+    catStatus();
+    scheduleWaiting();
 }
 
 // The waiting items move, in order, into slots 1..size of a ring twice as large.
@@ -102,6 +119,10 @@ void PHZMQController::drive() {
     if (timer_ || size_ <= 0 || status_ != RUNING) return;
     printLog(kTag, "PHZMQController run. >>");
     pop();
+    scheduleWaiting();
+}
+
+void PHZMQController::scheduleWaiting() {
     if (size_ <= 0 || status_ != RUNING) return;
     timer_ = ScheduleUtils::getInstance().schedule([this] { onTick(); }, updateInv_);
 }
@@ -122,12 +143,17 @@ void PHZMQController::pop() {
         PHZMQItemData item = std::move(buffer_[static_cast<std::size_t>(front_ - 1)]);
         buffer_[static_cast<std::size_t>(front_ - 1)] = PHZMQItemData();
         --size_;
-        tryCall(item.getCallback(), item.getServerData());
-        printLog(kTag, "pop[%s] PHZMQController. >>", item.getPath().c_str());
+        runItem(item.getCallback(), item.getServerData(), item.getPath());
     } else {
         printLog(kTag, "pop nothing >>");
     }
     catStatus();
+}
+
+void PHZMQController::runItem(const PHZMQItemData::Callback& callback, const Json& serverData,
+                              const std::string& path) {
+    tryCall(callback, serverData);
+    printLog(kTag, "pop[%s] PHZMQController. >>", path.c_str());
 }
 
 void PHZMQController::run() {

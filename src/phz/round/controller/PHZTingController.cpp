@@ -68,7 +68,7 @@ void PHZTingController::checkTing(bool forPut) {
     const Json& config = game.getConfig();
     const Json* ziPai = config.is_object() && config.contains("ziPai") ? &config["ziPai"] : nullptr;
     resetTing();
-    tingData_ = PHZTingData(countVisible(game), config);
+    tingData_ = PHZTingData(countVisible(game));
     // Every room of the game carries its line and patterns; without them nothing can be ready.
     if (!ziPai || !ziPai->is_object() || !(*ziPai).contains("huCountLine") || !(*ziPai)["huCountLine"].is_number()) {
         printLog(kTag, "no huCountLine in the room configuration, no ting check");
