@@ -102,6 +102,22 @@ TEST_F(PushQueueTest, AnIdlePushRunsOnTheCallersRecordAndAWaitingOneOnItsOwnCopy
     EXPECT_EQ(mq().getSize(), 0);
 }
 
+TEST_F(PushQueueTest, TheStatusLinesTellTheRingAsItStands) {
+    mq().pause();
+    pushNumbered(1);
+    pushNumbered(2);
+    testing::internal::CaptureStdout();
+    mq().catStatus();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "[PHZMQCONTROLLER] #self._mqBuff: 20. >>\n"
+              "[PHZMQCONTROLLER] self._size: 2. >>\n"
+              "[PHZMQCONTROLLER] self._front: 0. >>\n"
+              "[PHZMQCONTROLLER] self._back: 2. >>\n"
+              "[PHZMQCONTROLLER] self._perTriggerTime: 0. >>\n"
+              "[PHZMQCONTROLLER] self._updateInv: 0.1. >>\n"
+              "[PHZMQCONTROLLER] self._status: 2. >>\n");
+}
+
 TEST_F(PushQueueTest, ANewRoundOrComebackEmptiesTheQueueAndRunsAtOnce) {
     mq().pause();
     pushNumbered(1);

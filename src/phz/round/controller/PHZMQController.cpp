@@ -1,6 +1,10 @@
 #include "phz/round/controller/PHZMQController.h"
 
+#include <charconv>
+#include <string_view>
+
 #include "core/Global.h"
+#include "core/PrintLines.h"
 #include "core/util/ScheduleUtils.h"
 #include "core/util/TimeUtils.h"
 #include "phz/round/PHZNamespace.h"
@@ -191,14 +195,27 @@ void PHZMQController::stopTimer() {
     timer_.reset();
 }
 
+// Seven lines a push and a pop: formatted without printf and written at once.
 void PHZMQController::catStatus() const {
-    printLog(kTag, "#self._mqBuff: %zu. >>", buffer_.size());
-    printLog(kTag, "self._size: %d. >>", size_);
-    printLog(kTag, "self._front: %d. >>", front_);
-    printLog(kTag, "self._back: %d. >>", back_);
-    printLog(kTag, "self._perTriggerTime: %lld. >>", static_cast<long long>(perTriggerTime_));
-    printLog(kTag, "self._updateInv: %.1f. >>", updateInv_);
-    printLog(kTag, "self._status: %d. >>", static_cast<int>(status_));
+    std::string lines;
+    lines.reserve(192);
+    const auto line = [&lines](std::string_view label, auto value) {
+        char digits[32];
+        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        lines.append(label).append(digits, end).append(". >>\n");
+    };
+    line("#self._mqBuff: ", buffer_.size());
+    line("self._size: ", size_);
+    line("self._front: ", front_);
+    line("self._back: ", back_);
+    line("self._perTriggerTime: ", static_cast<long long>(perTriggerTime_));
+    char interval[32];
+    const auto end = std::to_chars(interval, interval + sizeof interval, static_cast<double>(updateInv_),
+                                   std::chars_format::fixed, 1)
+                         .ptr;
+    lines.append("self._updateInv: ").append(interval, end).append(". >>\n");
+    line("self._status: ", static_cast<int>(status_));
+    printLogLines(kTag, lines);
 }
 
 }  // namespace phz
