@@ -13,6 +13,11 @@ namespace {
 constexpr const char* kTag = "PHZGameData";
 constexpr int kMaxSeats = 4;
 
+uint64_t nextRoomSerial() {
+    static uint64_t last = 0;
+    return ++last;
+}
+
 bool isGuid(const Json& v) {
     return (v.is_number_integer() || (v.is_string() && !v.get<std::string>().empty()));
 }
@@ -124,6 +129,7 @@ bool PHZGameData::checkCards(const Json& room, std::string* why) {
 
 void PHZGameData::clear() {
     room_ = nullptr;
+    roomSerial_ = nextRoomSerial();
     selfGuid_ = "0";
     selfSeat_ = 1;
     seatCount_ = 3;
@@ -144,6 +150,7 @@ void PHZGameData::processGameData(const Json& room, const std::string& selfGuid,
     if (!keep) clear();
     selfGuid_ = selfGuid;
     room_ = room;
+    roomSerial_ = nextRoomSerial();
     const Json* players = Record::find(room_, "players");
     if (players && players->is_array() && !players->empty()) {
         bool present = false;
