@@ -1,10 +1,10 @@
-// The round engine without views: a recorded three-player round's pushes, one after another,
-// through the handler group's entry into the push queue, the records, the game events and the
-// ting checks that the decision flow runs (after each batch of made decisions, and for the own
-// player's put phase). Plays tests/scenarios/round_three.json's recorded round (its second rule)
-// again and again, with the table running between pushes as it does in play: the recorded gap
-// before each push, and the result's time on screen after the round. Reports the time per
-// push: mean, worst and the whole round.
+// A recorded three-player round's pushes, one after another, through the handler group's entry
+// into the push queue, the records, the game events and the ting checks that the decision flow
+// runs (after each batch of made decisions, and for the own player's put phase). Plays
+// tests/scenarios/round_three.json's recorded round (its second rule) again and again, with the
+// table running between pushes as it does in play: the recorded gap before each push, and the
+// result's time on screen after the round. Reports the time per push: mean, worst and the whole
+// round; once with the table's screens listening, once with the round engine alone.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -13,17 +13,19 @@
 
 #include "BenchStats.h"
 #include "BuildPaths.h"
+#include "Quiet.h"
 #include "config/AppConfig.h"
 #include "core/event/EventUtils.h"
 #include "core/manager/SceneManager.h"
 #include "core/util/ScheduleUtils.h"
+#include "core/view/BaseScene.h"
 #include "phz/round/PHZNamespace.h"
 #include "phz/round/controller/PHZGameController.h"
 #include "phz/round/controller/PHZMQController.h"
 #include "phz/round/controller/PHZTingController.h"
 #include "phz/round/controller/PHZWatcher.h"
+#include "phz/round/view/GameSceneView.h"
 #include "phz/run.h"
-#include "phz/views/scene/PHZGameScene.h"
 #include "support/engine/HeadlessDirector.h"
 
 namespace {
@@ -52,16 +54,36 @@ void handle(const Json& push) {
     if (path == "room.observe" && offersOwnPut(push["body"])) ns.tingCtl->checkTing(true);
 }
 
+// What the round engine asks of the table scene, and no screen that listens to the round.
+class BareTable : public BaseScene, public phz::GameSceneView {
+public:
+    BareTable() : BaseScene("PHZGameScene") {}
+    bool addUILayer(const std::string&) override { return true; }
+    void clearUILayer() override {}
+    std::optional<std::string> getUILayerClsName() const override { return std::nullopt; }
+    bool addReplayUI(const std::string&) override { return true; }
+    void removeReplayUI() override {}
+    void settlmentOut() override {}
+};
+
 // How long the result of a round stands before the next round's deal.
 constexpr double kResultSeconds = 7.0;
 
-void BM_RecordedRoundPushes(benchmark::State& state) {
+void playRecordedRounds(benchmark::State& state, bool tableScreens) {
+    // The queue's and the controllers' console lines are formatted and written as in play.
+    bench::Quiet quiet;
     eng::test::HeadlessDirector hd;
     AppConfig::applyDesignResolution(hd.director());
     SceneManager::getInstance().init(&hd.scene());
     ScheduleUtils::getInstance().init(hd.scene());
     phz::run();
-    // Listeners of the table views stand in as cheap ones, so events are dispatched for real.
+    if (!tableScreens) {
+        SceneManager::createSceneClass(phz::GameSceneView::MODULE_PATH,
+                                       [](const Json&) { return std::make_unique<BareTable>(); });
+        SceneManager::createSceneClass(phz::GameSceneView::BG_MODULE_PATH,
+                                       [](const Json&) { return std::make_unique<BaseScene>("PHZGameBg"); });
+    }
+    // Cheap listeners stand in for the table's screens, so events are dispatched for real without them.
     int events = 0;
     for (const char* name : {"PHZ_EVENT_SENDINFO", "PHZ_EVENT_SENDHANDCARD", "PHZ_EVENT_UPDATE_TINGBTN",
                              "PHZ_EVENT_HANDCARD_SHOWTING", "PHZ_EVENT_UPDATE_CARDCOUNT"})
@@ -69,7 +91,7 @@ void BM_RecordedRoundPushes(benchmark::State& state) {
     const Json pushes = recordedPushes();
     // The first room init enters the table scene; later rounds find it running.
     handle(pushes[0]);
-    hd.pumpUntil([] { return dynamic_cast<PHZGameScene*>(SceneManager::getInstance().getRunScene()); }, 0.f);
+    hd.pumpUntil([] { return dynamic_cast<phz::GameSceneView*>(SceneManager::getInstance().getRunScene()); }, 0.f);
 
     std::vector<double> perPush;
     std::map<std::string, std::vector<double>> byPath;
@@ -97,12 +119,29 @@ void BM_RecordedRoundPushes(benchmark::State& state) {
     state.counters["median_us_per_push"] = bench::median(perPush);
     state.counters["p99_us_per_push"] = bench::percentile(perPush, 0.99);
     state.counters["worst_us_per_push"] = worst;
-    // Which pushes the time goes to: the worst of each path.
-    for (const auto& [path, us] : byPath)
-        state.counters["worst_us_" + path.substr(path.find('.') + 1)] = bench::percentile(us, 1.0);
+    // Which pushes the time goes to: the worst of each path and its share of the round.
+    for (const auto& [path, us] : byPath) {
+        const std::string name = path.substr(path.find('.') + 1);
+        double sum = 0;
+        for (double one : us) sum += one;
+        state.counters["worst_us_" + name] = bench::percentile(us, 1.0);
+        state.counters["share_" + name] = sum / total;
+    }
     state.counters["events"] = benchmark::Counter(events, benchmark::Counter::kAvgIterations);
 }
+
+// The table with its screens listening, as in play.
+void BM_RecordedRoundPushes(benchmark::State& state) {
+    playRecordedRounds(state, true);
+}
 BENCHMARK(BM_RecordedRoundPushes)->Unit(benchmark::kMicrosecond);
+
+// The round engine alone: the table scene it enters has no screens, so what is left is the queue,
+// the records, the events with the stand-in listeners and the ting checks.
+void BM_RecordedRoundPushesWithoutTableScreens(benchmark::State& state) {
+    playRecordedRounds(state, false);
+}
+BENCHMARK(BM_RecordedRoundPushesWithoutTableScreens)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

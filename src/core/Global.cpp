@@ -1,4 +1,5 @@
 #include "core/Global.h"
+#include "core/PrintLines.h"
 
 #include "core/debug/ErrorTrap.h"
 #include "core/debug/LogManager.h"
@@ -45,21 +46,34 @@ void appendFormatted(std::string& out, const char* format, va_list args) {
 
 constexpr size_t kKeptLineCapacity = 64 * 1024;
 
-// One buffer a thread, so a line costs no allocation once the buffer has grown; the prefix,
-// text and line end go out in one write.
-void writeFormatted(std::string_view prefix, const char* tag, const char* format, va_list args) {
+// The tag's ASCII letters upper-cased, as toupper changes the bytes of UTF-8 text, without
+// asking the locale for every byte.
+void appendUpperTag(std::string& out, std::string_view tag) {
+    for (const char c : tag) out += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    out += "] ";
+}
+
+// One buffer a thread, so a line costs no allocation once the buffer has grown; what was put
+// in it goes out in one write.
+std::string& lineBuffer() {
     thread_local std::string line;
-    line.assign(prefix);
-    if (tag) {
-        for (const char* c = tag; *c; ++c) line += static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
-        line += "] ";
-    }
-    appendFormatted(line, format, args);
-    line += '\n';
+    return line;
+}
+
+void writeBuffer(std::string& line) {
     std::fwrite(line.data(), 1, line.size(), stdout);
     std::fflush(stdout);
     // One huge body must not pin its size for the rest of the run.
     if (line.capacity() > kKeptLineCapacity) std::string().swap(line);
+}
+
+void writeFormatted(std::string_view prefix, const char* tag, const char* format, va_list args) {
+    std::string& line = lineBuffer();
+    line.assign(prefix);
+    if (tag) appendUpperTag(line, tag);
+    appendFormatted(line, format, args);
+    line += '\n';
+    writeBuffer(line);
 }
 
 void writeConsole(std::string_view line) {
@@ -83,6 +97,20 @@ void printLog(const char* tag, const char* format, ...) {
     va_start(args, format);
     writeFormatted("[", tag ? tag : "", format, args);
     va_end(args);
+}
+
+void printLogLines(const char* tag, std::string_view lines) {
+    std::string& out = lineBuffer();
+    out.clear();
+    while (!lines.empty()) {
+        const size_t end = lines.find('\n');
+        out += '[';
+        appendUpperTag(out, tag ? tag : "");
+        out.append(lines.substr(0, end));
+        out += '\n';
+        lines.remove_prefix(end == std::string_view::npos ? lines.size() : end + 1);
+    }
+    writeBuffer(out);
 }
 
 void printInfo(const char* format, ...) {

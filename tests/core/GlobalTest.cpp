@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Global.h"
+#include "core/PrintLines.h"
 
 namespace {
 
@@ -22,7 +23,17 @@ TEST(GlobalTest, TryCallGivesTheResultOrNothingAndTheCallerGoesOn) {
 TEST(GlobalTest, PrintLogUpperCasesTheTag) {
     testing::internal::CaptureStdout();
     printLog("net", "%s %d", "sent", 3);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "[NET] sent 3\n");
+    printLog("PHZçtag_2", "x");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "[NET] sent 3\n[PHZçTAG_2] x\n");
+}
+
+TEST(GlobalTest, PrintLogLinesPrintsEachLineAsPrintLogDoes) {
+    testing::internal::CaptureStdout();
+    printLogLines("queue", "size: 2. >>\nfront: 1. >>\n");
+    printLogLines("queue", "last without an end\n\nafter an empty one");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "[QUEUE] size: 2. >>\n[QUEUE] front: 1. >>\n"
+              "[QUEUE] last without an end\n[QUEUE] \n[QUEUE] after an empty one\n");
 }
 
 TEST(GlobalTest, DumpPrintsATreeAndSurvivesBrokenText) {

@@ -75,6 +75,49 @@ TEST_F(PushQueueTest, RunWithNothingWaitingStartsNoTimerAndAFailingHandlerStopsN
     EXPECT_EQ(order(), (std::vector<int>{1, 2}));
 }
 
+// An idle queue's push runs on the caller's record; one that has to wait keeps a copy of its own
+// (the pushes here are temporaries), and a push raised by a handler that paused the queue waits.
+TEST_F(PushQueueTest, AnIdlePushRunsOnTheCallersRecordAndAWaitingOneOnItsOwnCopy) {
+    mq().run();
+    const Json idle = {{"room", {{"code", 654321}}}, {"n", 1}};
+    const Json* seen = nullptr;
+    mq().push(
+        idle, [&](const Json& d) { seen = &d; }, "room.observe");
+    EXPECT_EQ(seen, &idle);
+
+    mq().push(
+        idle,
+        [this](const Json&) {
+            mq().pause();
+            pushNumbered(2);
+        },
+        "room.make");
+    EXPECT_TRUE(ran.empty()) << "the push its handler raised waits while the queue is paused";
+    EXPECT_EQ(mq().getSize(), 1);
+    pushNumbered(3);
+    mq().run();
+    advance(0.25);
+    EXPECT_EQ(order(), (std::vector<int>{2, 3})) << "the waiting copies outlived the records they were pushed with";
+    EXPECT_FALSE(mq().hasTimer());
+    EXPECT_EQ(mq().getSize(), 0);
+}
+
+TEST_F(PushQueueTest, TheStatusLinesTellTheRingAsItStands) {
+    mq().pause();
+    pushNumbered(1);
+    pushNumbered(2);
+    testing::internal::CaptureStdout();
+    mq().catStatus();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "[PHZMQCONTROLLER] #self._mqBuff: 20. >>\n"
+              "[PHZMQCONTROLLER] self._size: 2. >>\n"
+              "[PHZMQCONTROLLER] self._front: 0. >>\n"
+              "[PHZMQCONTROLLER] self._back: 2. >>\n"
+              "[PHZMQCONTROLLER] self._perTriggerTime: 0. >>\n"
+              "[PHZMQCONTROLLER] self._updateInv: 0.1. >>\n"
+              "[PHZMQCONTROLLER] self._status: 2. >>\n");
+}
+
 TEST_F(PushQueueTest, ANewRoundOrComebackEmptiesTheQueueAndRunsAtOnce) {
     mq().pause();
     pushNumbered(1);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "RoomRecords.h"
 #include "core/util/TimeUtils.h"
 #include "phz/round/model/PHZGameData.h"
@@ -173,6 +176,34 @@ TEST(GameRecords, UnusableRoomsAreRefusedWithTheirReason) {
     }
     EXPECT_TRUE(PHZGameData::checkRoom(room_records::threeSeats()));
     EXPECT_TRUE(PHZGameData::checkRoom(with([](Json& r) { r["code"] = "654321"; })));
+}
+
+TEST(GameRecords, CardChecksNameTheListThatFailed) {
+    struct Case {
+        std::function<void(Json&)> change;
+        std::string why;
+    };
+    const Case cases[] = {
+        {[](Json& r) { r["cards"] = 3; }, "room cards is not a list"},
+        {[](Json& r) { r["players"][1]["cards"][0] = 21; }, "player cards holds 21"},
+        {[](Json& r) {
+             r["finalDecisions"] = {{{"type", 1}, {"keyCards", {7, 22}}}};
+         },
+         "finalDecisions keyCards holds 22"},
+        {[](Json& r) {
+             r["players"][0]["fixedDecisions"] = {{{"cards", "x"}}};
+         },
+         "fixedDecisions cards is not a list"},
+        {[](Json& r) { r["players"][2]["decisions"] = {1}; }, "offered decisions holds 1"},
+    };
+    for (const Case& c : cases) {
+        Json room = room_records::threeSeats();
+        c.change(room);
+        std::string why;
+        EXPECT_FALSE(PHZGameData::checkCards(room, &why)) << c.why;
+        EXPECT_EQ(why, c.why);
+    }
+    EXPECT_TRUE(PHZGameData::checkCards(room_records::threeSeats()));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "RoomRecords.h"
 #include "RoundTestBed.h"
 #include "phz/rules/PHZEnums.h"
+#include "phz/rules/ting/TingSearchTiming.h"
 
 namespace {
 
@@ -38,7 +39,10 @@ protected:
 
 TEST_F(TingControllerTest, PlainCheckShowsTheButtonThePanelAndTheNotHuNotice) {
     seat({2, 7, 10, 3, 3}, Json::array({eat({11, 12, 13})}));
+    testing::internal::CaptureStdout();
     ting().checkTing(false);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("[PHZTINGCONTROLLER] ting check,handcard >> [2,7,10,3,3]\n"),
+              std::string::npos);
     EXPECT_EQ(names(),
               (std::vector<std::string>{E::EVENT_UPDATE_TINGBTN, E::EVENT_HANDCARD_SHOWTING, E::EVENT_UPDATE_TINGBTN}));
     EXPECT_TRUE(raised[0].data.is_null()) << "a false flag travels as no data";
@@ -101,6 +105,33 @@ TEST_F(TingControllerTest, WithoutTheLineOrAfterAResetNothingIsReady) {
     EXPECT_EQ(names(), (std::vector<std::string>{E::EVENT_UPDATE_TINGBTN, E::EVENT_HANDCARD_SHOWTING}));
     ting().showTingPanel();
     EXPECT_EQ(topPanel(), "");
+}
+
+// The patterns are read once for a room record; the next room's record brings its own.
+TEST_F(TingControllerTest, TheRoomsPatternsCountUntilTheNextRoomRecord) {
+    const auto patterns = [this](Json list) {
+        seat({2, 7, 10, 3, 3}, Json::array({eat({11, 12, 13})}));
+        Json room = data().getRoomData();
+        room["config"]["ziPai"]["mingTangs"] = std::move(list);
+        data().processGameData(room, "1001", false);
+        ting().checkTing(false);
+        const auto& tings = ting().getTingData().getTingDataList();
+        std::vector<std::string> hits;
+        if (!tings.empty() && tings[0].getEntry())
+            for (const auto& hit : tings[0].getEntry()->mingTangs()) hits.push_back(hit.name);
+        return hits;
+    };
+    Json all = Json::array();
+    for (const phz::MingTangConfig& c : phz::TingSearchTiming::exampleConfiguration())
+        all.push_back({{"type", c.type}, {"name", c.name}, {"baseScore", c.baseScore}, {"accumulate", c.accumulate}});
+    const std::vector<std::string> withAll = patterns(all);
+    ASSERT_FALSE(withAll.empty());
+    EXPECT_TRUE(patterns(Json::array()).empty());
+    Json renamed = all;
+    for (Json& c : renamed) c["name"] = "x" + c["name"].get<std::string>();
+    const std::vector<std::string> afterRename = patterns(renamed);
+    ASSERT_EQ(afterRename.size(), withAll.size());
+    EXPECT_EQ(afterRename.front(), "x" + withAll.front());
 }
 
 }  // namespace

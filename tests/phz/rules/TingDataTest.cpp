@@ -24,7 +24,7 @@ PHZTingData::VisibleCounts seen(std::map<int, int> counts) {
 
 TEST(TingData, TwoDiscardsGetTheHighFanAndTheManyCopiesMarks) {
     // A leaves fan 2 with 3 left and fan 1 with none left; B leaves fan 1 with 4 left.
-    PHZTingData data(seen({{5, 1}, {6, 4}, {7, 0}}), nlohmann::json::object());
+    PHZTingData data(seen({{5, 1}, {6, 4}, {7, 0}}));
     data.updateTingReady({{1, {entry(5, {2}), entry(6, {1})}}, {2, {entry(7)}}});
     const TingGroupData& a = data.getReadyMap().at(1);
     const TingGroupData& b = data.getReadyMap().at(2);
@@ -45,12 +45,12 @@ TEST(TingData, TwoDiscardsGetTheHighFanAndTheManyCopiesMarks) {
 }
 
 TEST(TingData, DiscardsAlikeAreAllNormalAndTheBestOfBothIsJian) {
-    PHZTingData single(seen({}), nlohmann::json::object());
+    PHZTingData single(seen({}));
     single.updateTingReady({{4, {entry(9, {3}), entry(10, {})}}});
     EXPECT_EQ(single.getReadyMap().at(4).getWeight(), 0);
     EXPECT_EQ(single.getTingStatus(4), TS::NORMAL);
 
-    PHZTingData three(seen({{9, 2}}), nlohmann::json::object());
+    PHZTingData three(seen({{9, 2}}));
     three.updateTingReady({{1, {entry(8, {2})}}, {2, {entry(9, {1})}}, {3, {entry(9, {1}), entry(9, {1})}}});
     EXPECT_EQ(three.getTingStatus(1), TS::JIAN);  // fan 2 and 4 left: both marks
     EXPECT_EQ(three.getReadyMap().at(1).getWeight(), 204);
@@ -61,7 +61,7 @@ TEST(TingData, DiscardsAlikeAreAllNormalAndTheBestOfBothIsJian) {
 }
 
 TEST(TingData, PlainCheckWeighsRanksAndShowsEachCard) {
-    PHZTingData data(seen({{3, 4}, {4, 1}}), nlohmann::json::object());
+    PHZTingData data(seen({{3, 4}, {4, 1}}));
     data.updateTing({entry(3, {5}), entry(4, {}, "only_zimo"), entry(12, {1, 1}, "only_not_zimo")});
     ASSERT_TRUE(data.isHasTing());
     const auto& list = data.getTingDataList();
@@ -94,7 +94,7 @@ TEST(TingData, AnEmptyRecordAndAnEntryWithoutCard) {
     EXPECT_EQ(none.getTingCardVal(), 0);
     EXPECT_EQ(none.getCardCount(), 0);
     EXPECT_EQ(none.getHuType(), "normal");
-    PHZTingData data(seen({}), nlohmann::json::object());
+    PHZTingData data(seen({}));
     data.updateTing({entry(0)});
     EXPECT_TRUE(data.isHasTing());  // an entry was received, though it names no card
     EXPECT_TRUE(data.getTingDataList().empty());

@@ -97,15 +97,18 @@ void PHZDecisionFlow::showCutDown(const Json& room, const std::string& turnGuid)
     if (player->getIsSelf() && deadTime != enums::INT32_INF && !game_.getIsReplay()) ownDeadline_ = deadTime;
     printLog(RoundKit::TAG, "show cutdown, uid: %s, deadTime: %lld >>", turnGuid.c_str(),
              static_cast<long long>(deadTime));
-    onCutDown({{"guid", turnGuid}, {"deadTime", deadTime}});
+    raiseCutDown(*player, deadTime);
 }
 
 void PHZDecisionFlow::onCutDown(const Json& data) {
-    PHZPlayerData* player = game_.getPlayerByGUid(Record::id(data, "guid"));
-    if (!player) return;
-    RoundKit::raise(E::EVENT_CUTDOWN, {{"agentId", player->getAgentId()},
-                                       {"player", RoundKit::playerRef(player)},
-                                       {"deadTime", Record::int64(data, "deadTime")}});
+    if (const PHZPlayerData* player = game_.getPlayerByGUid(Record::id(data, "guid")))
+        raiseCutDown(*player, Record::int64(data, "deadTime"));
+}
+
+void PHZDecisionFlow::raiseCutDown(const PHZPlayerData& player, int64_t deadTime) {
+    RoundKit::raise(
+        E::EVENT_CUTDOWN,
+        {{"agentId", player.getAgentId()}, {"player", RoundKit::playerRef(&player)}, {"deadTime", deadTime}});
 }
 
 void PHZDecisionFlow::onPlayerDecisionData(const Json& push) {

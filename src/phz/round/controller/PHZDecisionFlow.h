@@ -15,6 +15,7 @@ namespace phz {
 class PHZDecisionActions;
 class PHZDecisionShow;
 class PHZGameData;
+class PHZPlayerData;
 
 // The decision flow: "room.observe" offers decisions, "room.make" shows the made ones. Keeps the
 // own offers of the current observe, which the own player's requests answer, and makes the own hand
@@ -45,6 +46,7 @@ public:
 private:
     void readPlayerEntries(const Json& room, bool fromObserve, bool& offersSeen, std::string& turnGuid);
     void showCutDown(const Json& room, const std::string& turnGuid);
+    void raiseCutDown(const PHZPlayerData& player, int64_t deadTime);
     // The own hand a push's room record gives: the server's hand once the push's made decisions
     // are applied; none when the own entry carries no open hand.
     std::optional<std::vector<int>> ownHandOf(const Json& room) const;

@@ -1,6 +1,7 @@
 #include "phz/round/controller/PHZDecisionShow.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 #include "core/Global.h"
@@ -99,10 +100,12 @@ void PHZDecisionShow::processShowDecisions(const std::vector<Decision>& decision
 
 void PHZDecisionShow::scheduleShowStep(const Decision& decision, bool isLast, float delay) {
     const uint64_t step = ++nextShowStep_;
+    // Shared, so that the scheduler's copies of the step do not copy the decision's record.
+    auto shown = std::make_shared<const Decision>(decision);
     std::optional<eng::ActionHandle> handle = ScheduleUtils::getInstance().performWithDelay(
-        [this, decision, isLast, step] {
+        [this, shown, isLast, step] {
             schShowDecision_.erase(step);
-            actions_.onDoAction(decision, isLast);
+            actions_.onDoAction(*shown, isLast);
         },
         delay);
     if (handle) schShowDecision_.emplace(step, std::move(*handle));

@@ -1,6 +1,10 @@
 #include "phz/round/controller/PHZMQController.h"
 
+#include <charconv>
+#include <string_view>
+
 #include "core/Global.h"
+#include "core/PrintLines.h"
 #include "core/util/ScheduleUtils.h"
 #include "core/util/TimeUtils.h"
 #include "phz/round/PHZNamespace.h"
@@ -64,12 +68,15 @@ bool PHZMQController::admits(const std::string& path, const Json& serverData) {
 void PHZMQController::push(const Json& serverData, PHZMQItemData::Callback callback, const std::string& path) {
     if (!admits(path, serverData)) return;
     printLog(kTag, "PHZMQController push[%s]. >>", path.c_str());
-    PHZMQItemData item(serverData, std::move(callback), TimeUtils::getServerTime(), path);
     if (emptiesQueue(path)) cleanMq();
     if (runsAtOnce(path)) {
-        tryCall(item.getCallback(), item.getServerData());
+        tryCall(callback, serverData);
     } else if (size_ >= MAX_WAITING) {
         printError("PHZMQ overflow: %d pushes wait, [%s] refused", size_, path.c_str());
+    } else if (!timer_ && size_ == 0 && status_ == RUNING) {
+        passThrough(serverData, callback, path);
+        catStatus();
+        return;
     } else {
         // A full ring grows: a push must never run ahead of those already waiting.
         if (size_ == getCapacity()) {
@@ -77,12 +84,26 @@ void PHZMQController::push(const Json& serverData, PHZMQItemData::Callback callb
             grow();
         }
         back_ = next(back_);
-        buffer_[static_cast<std::size_t>(back_ - 1)] = std::move(item);
+        buffer_[static_cast<std::size_t>(back_ - 1)] =
+            PHZMQItemData(serverData, std::move(callback), TimeUtils::getServerTime(), path);
         ++size_;
         printLog(kTag, "push PHZMQController. >>");
     }
     drive();
     catStatus();
+}
+
+// A push that finds the queue idle would leave its slot as soon as it took it: the ring moves
+// and logs as it would, and the handler reads the caller's record instead of a copy of it.
+void PHZMQController::passThrough(const Json& serverData, const PHZMQItemData::Callback& callback,
+                                  const std::string& path) {
+    back_ = next(back_);
+    printLog(kTag, "push PHZMQController. >>");
+    printLog(kTag, "PHZMQController run. >>");
+    front_ = next(front_);
+    runItem(callback, serverData, path);
+    catStatus();
+    scheduleWaiting();
 }
 
 // The waiting items move, in order, into slots 1..size of a ring twice as large.
@@ -102,6 +123,10 @@ void PHZMQController::drive() {
     if (timer_ || size_ <= 0 || status_ != RUNING) return;
     printLog(kTag, "PHZMQController run. >>");
     pop();
+    scheduleWaiting();
+}
+
+void PHZMQController::scheduleWaiting() {
     if (size_ <= 0 || status_ != RUNING) return;
     timer_ = ScheduleUtils::getInstance().schedule([this] { onTick(); }, updateInv_);
 }
@@ -122,12 +147,17 @@ void PHZMQController::pop() {
         PHZMQItemData item = std::move(buffer_[static_cast<std::size_t>(front_ - 1)]);
         buffer_[static_cast<std::size_t>(front_ - 1)] = PHZMQItemData();
         --size_;
-        tryCall(item.getCallback(), item.getServerData());
-        printLog(kTag, "pop[%s] PHZMQController. >>", item.getPath().c_str());
+        runItem(item.getCallback(), item.getServerData(), item.getPath());
     } else {
         printLog(kTag, "pop nothing >>");
     }
     catStatus();
+}
+
+void PHZMQController::runItem(const PHZMQItemData::Callback& callback, const Json& serverData,
+                              const std::string& path) {
+    tryCall(callback, serverData);
+    printLog(kTag, "pop[%s] PHZMQController. >>", path.c_str());
 }
 
 void PHZMQController::run() {
@@ -165,14 +195,27 @@ void PHZMQController::stopTimer() {
     timer_.reset();
 }
 
+// Seven lines a push and a pop: formatted without printf and written at once.
 void PHZMQController::catStatus() const {
-    printLog(kTag, "#self._mqBuff: %zu. >>", buffer_.size());
-    printLog(kTag, "self._size: %d. >>", size_);
-    printLog(kTag, "self._front: %d. >>", front_);
-    printLog(kTag, "self._back: %d. >>", back_);
-    printLog(kTag, "self._perTriggerTime: %lld. >>", static_cast<long long>(perTriggerTime_));
-    printLog(kTag, "self._updateInv: %.1f. >>", updateInv_);
-    printLog(kTag, "self._status: %d. >>", static_cast<int>(status_));
+    std::string lines;
+    lines.reserve(192);
+    const auto line = [&lines](std::string_view label, auto value) {
+        char digits[32];
+        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        lines.append(label).append(digits, end).append(". >>\n");
+    };
+    line("#self._mqBuff: ", buffer_.size());
+    line("self._size: ", size_);
+    line("self._front: ", front_);
+    line("self._back: ", back_);
+    line("self._perTriggerTime: ", static_cast<long long>(perTriggerTime_));
+    char interval[32];
+    const auto end = std::to_chars(interval, interval + sizeof interval, static_cast<double>(updateInv_),
+                                   std::chars_format::fixed, 1)
+                         .ptr;
+    lines.append("self._updateInv: ").append(interval, end).append(". >>\n");
+    line("self._status: ", static_cast<int>(status_));
+    printLogLines(kTag, lines);
 }
 
 }  // namespace phz

@@ -47,6 +47,9 @@ public:
 
 private:
     void drive();
+    void passThrough(const Json& serverData, const PHZMQItemData::Callback& callback, const std::string& path);
+    void runItem(const PHZMQItemData::Callback& callback, const Json& serverData, const std::string& path);
+    void scheduleWaiting();
     void onTick();
     void stopTimer();
     void grow();

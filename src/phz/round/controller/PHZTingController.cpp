@@ -1,5 +1,8 @@
 #include "phz/round/controller/PHZTingController.h"
 
+#include <cstddef>
+#include <string>
+
 #include "core/Global.h"
 #include "core/event/EventUtils.h"
 #include "core/manager/PanelManager.h"
@@ -14,8 +17,14 @@ namespace {
 namespace D = enums::DECISION_TYPE;
 constexpr const char* kTag = "PHZTingController";
 
-Json cardsJson(const std::vector<int>& cards) {
-    return Json(cards);
+// The cards as the log shows them, the text a JSON list of them dumps to, without building one.
+std::string cardsText(const std::vector<int>& cards) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        if (i) out += ',';
+        out += std::to_string(cards[i]);
+    }
+    return out += ']';
 }
 
 void countCards(const std::vector<int>& cards, PHZTingData::VisibleCounts& out) {
@@ -53,14 +62,14 @@ void PHZTingController::checkTing(bool forPut) {
 
     tinghu::Input input;
     input.hand = cards.getOriginalCards();
-    printLog(kTag, "ting check,handcard >> %s", cardsJson(input.hand).dump().c_str());
+    printLog(kTag, "ting check,handcard >> %s", cardsText(input.hand).c_str());
     for (const CardList& group : cards.getShowCardList()) {
         const std::vector<int>& list = group.getCardList();
         if (isBackGroup(group.getActionType())) {
             input.backGroups.emplace_back(std::span<const int>(list));
         } else if (group.getActionType() == D::LCARDSTODES) {
             input.hand.insert(input.hand.end(), list.begin(), list.end());
-            printLog(kTag, "LCARDSTODES, put to handcard. >>>>>>>>>>> %s", cardsJson(list).dump().c_str());
+            printLog(kTag, "LCARDSTODES, put to handcard. >>>>>>>>>>> %s", cardsText(list).c_str());
         } else {
             input.frontGroups.emplace_back(std::span<const int>(list));
         }
@@ -68,17 +77,25 @@ void PHZTingController::checkTing(bool forPut) {
     const Json& config = game.getConfig();
     const Json* ziPai = config.is_object() && config.contains("ziPai") ? &config["ziPai"] : nullptr;
     resetTing();
-    tingData_ = PHZTingData(countVisible(game), config);
+    tingData_ = PHZTingData(countVisible(game));
     // Every room of the game carries its line and patterns; without them nothing can be ready.
     if (!ziPai || !ziPai->is_object() || !(*ziPai).contains("huCountLine") || !(*ziPai)["huCountLine"].is_number()) {
         printLog(kTag, "no huCountLine in the room configuration, no ting check");
         return;
     }
     input.line = (*ziPai)["huCountLine"].get<int>();
-    if (const auto it = ziPai->find("mingTangs"); it != ziPai->end() && it->is_array()) {
-        for (const Json& item : *it) input.patterns.push_back(MingTangConfig::fromJson(item));
-    }
+    input.patterns = patternsOf(game, *ziPai);
     search(input, forPut);
+}
+
+const std::vector<MingTangConfig>& PHZTingController::patternsOf(const PHZGameData& game, const Json& ziPai) {
+    if (patternsSerial_ == game.getRoomSerial()) return patterns_;
+    patterns_.clear();
+    if (const auto it = ziPai.find("mingTangs"); it != ziPai.end() && it->is_array()) {
+        for (const Json& item : *it) patterns_.push_back(MingTangConfig::fromJson(item));
+    }
+    patternsSerial_ = game.getRoomSerial();
+    return patterns_;
 }
 
 void PHZTingController::search(const tinghu::Input& input, bool forPut) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
+#include "core/Json.h"
 #include "phz/rules/model/PHZTingData.h"
 #include "phz/rules/ting/tinghu.h"
 
@@ -40,9 +43,13 @@ public:
 private:
     // The one place that calls the search: its results become plain entries here.
     void search(const tinghu::Input& input, bool forPut);
+    // The scoring patterns of the room's configuration, read once for each room record.
+    const std::vector<MingTangConfig>& patternsOf(const PHZGameData& game, const Json& ziPai);
 
     tinghu search_;
     PHZTingData tingData_;
+    std::vector<MingTangConfig> patterns_;
+    std::optional<uint64_t> patternsSerial_;
 };
 
 }  // namespace phz

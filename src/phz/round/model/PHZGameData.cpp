@@ -1,6 +1,7 @@
 #include "phz/round/model/PHZGameData.h"
 
 #include <set>
+#include <string_view>
 
 #include "core/Global.h"
 #include "phz/rules/PHZEnums.h"
@@ -12,38 +13,44 @@ namespace {
 constexpr const char* kTag = "PHZGameData";
 constexpr int kMaxSeats = 4;
 
+uint64_t nextRoomSerial() {
+    static uint64_t last = 0;
+    return ++last;
+}
+
 bool isGuid(const Json& v) {
     return (v.is_number_integer() || (v.is_string() && !v.get<std::string>().empty()));
 }
 
-bool cardsInRange(const Json* list, std::string* why, const std::string& what) {
+// The label of a list (`what` and `part`) is joined into a text only for the reason of a refusal.
+bool cardsInRange(const Json* list, std::string* why, std::string_view what, std::string_view part = {}) {
     if (!list) return true;
     if (!list->is_array()) {
-        if (why) *why = what + " is not a list";
+        if (why) *why = std::string(what).append(part) + " is not a list";
         return false;
     }
     for (const Json& c : *list) {
         if (!c.is_number_integer() || c.get<int64_t>() < 0 || c.get<int64_t>() > 20) {
-            if (why) *why = what + " holds " + c.dump();
+            if (why) *why = std::string(what).append(part) + " holds " + c.dump();
             return false;
         }
     }
     return true;
 }
 
-bool decisionsInRange(const Json* list, std::string* why, const std::string& what) {
+bool decisionsInRange(const Json* list, std::string* why, std::string_view what) {
     if (!list) return true;
     if (!list->is_array()) {
-        if (why) *why = what + " is not a list";
+        if (why) *why = std::string(what) + " is not a list";
         return false;
     }
     for (const Json& d : *list) {
         if (!d.is_object()) {
-            if (why) *why = what + " holds " + d.dump();
+            if (why) *why = std::string(what) + " holds " + d.dump();
             return false;
         }
-        if (!cardsInRange(Record::find(d, "cards"), why, what + " cards") ||
-            !cardsInRange(Record::find(d, "keyCards"), why, what + " keyCards"))
+        if (!cardsInRange(Record::find(d, "cards"), why, what, " cards") ||
+            !cardsInRange(Record::find(d, "keyCards"), why, what, " keyCards"))
             return false;
     }
     return true;
@@ -122,6 +129,7 @@ bool PHZGameData::checkCards(const Json& room, std::string* why) {
 
 void PHZGameData::clear() {
     room_ = nullptr;
+    roomSerial_ = nextRoomSerial();
     selfGuid_ = "0";
     selfSeat_ = 1;
     seatCount_ = 3;
@@ -142,6 +150,7 @@ void PHZGameData::processGameData(const Json& room, const std::string& selfGuid,
     if (!keep) clear();
     selfGuid_ = selfGuid;
     room_ = room;
+    roomSerial_ = nextRoomSerial();
     const Json* players = Record::find(room_, "players");
     if (players && players->is_array() && !players->empty()) {
         bool present = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -64,6 +65,9 @@ public:
     bool isSendCardEnd() const { return sendCardEnd_; }
 
     const Json& getRoomData() const { return room_; }
+    // Another value each time the room record is replaced or cleared, in any game record of the
+    // run: what is read from the record once may be kept while it stays the same.
+    uint64_t getRoomSerial() const { return roomSerial_; }
     // -1 before any room.
     int64_t getRoomCode() const;
     int getCurRound() const;
@@ -89,6 +93,7 @@ private:
     void readEmojis();
 
     Json room_;
+    uint64_t roomSerial_ = 0;
     std::string selfGuid_ = "0";
     int selfSeat_ = 1;
     int seatCount_ = 3;

@@ -25,7 +25,8 @@ std::optional<Json> embedded(const Json* holder, const char* key) {
 
 PHZSettlementData::PHZSettlementData(const Json& room, const Json& scoreRange) : room_(room) {
     const Json* finish = Record::find(room_, "finishInfo");
-    const std::optional<Json> settle = embedded(finish, "settleInfo");
+    // Decoded for this record alone: its parts move into the fields.
+    std::optional<Json> settle = embedded(finish, "settleInfo");
     roomInfo_ = embedded(finish, "roomInfo");
     // Timing without a start time is no timing: the overlay then arms its ready button at once.
     if (roomInfo_ && (!roomInfo_->is_object() || !Record::find(*roomInfo_, "nextRoundStartTime"))) roomInfo_.reset();
@@ -34,9 +35,10 @@ PHZSettlementData::PHZSettlementData(const Json& room, const Json& scoreRange) :
         return;
     }
     readGoldResults();
-    if (const Json* fan = Record::find(*settle, "fanXingInfo")) fanXing_ = *fan;
-    if (const Json* di = Record::find(*settle, "diCardInfo"); di && di->is_array()) diCards_ = *di;
-    agents_ = (*settle)["agentInfo"];
+    if (Record::find(*settle, "fanXingInfo")) fanXing_ = std::move((*settle)["fanXingInfo"]);
+    if (const Json* di = Record::find(*settle, "diCardInfo"); di && di->is_array())
+        diCards_ = std::move((*settle)["diCardInfo"]);
+    agents_ = std::move((*settle)["agentInfo"]);
     readAgents(scoreRange);
     valid_ = true;
 }

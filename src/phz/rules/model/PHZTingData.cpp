@@ -15,8 +15,7 @@ void sortHighestFirst(std::vector<T>& list, Key key) {
 
 }  // namespace
 
-PHZTingData::PHZTingData(VisibleCounts visible, nlohmann::json roomConfig)
-    : visible_(std::move(visible)), config_(std::move(roomConfig)) {}
+PHZTingData::PHZTingData(VisibleCounts visible) : visible_(std::move(visible)) {}
 
 void PHZTingData::clear() {
     readyMap_.clear();
@@ -26,7 +25,6 @@ void PHZTingData::clear() {
     received_.clear();
     hasTing_ = false;
     visible_.clear();
-    config_ = nullptr;
 }
 
 TingOneCardData PHZTingData::makeItem(const TingEntry& entry) const {

@@ -18,7 +18,7 @@ public:
     using VisibleCounts = std::map<int, int>;  // card value -> copies visible to the player
 
     PHZTingData() = default;
-    PHZTingData(VisibleCounts visible, nlohmann::json roomConfig);
+    explicit PHZTingData(VisibleCounts visible);
 
     void clear();
     // Put phase: discard -> the entries left after it.
@@ -44,7 +44,6 @@ private:
     void rankReadyList();
 
     VisibleCounts visible_;
-    nlohmann::json config_;
     std::map<int, TingGroupData> readyMap_;
     std::vector<TingGroupData> readyList_;
     std::map<int, TingOneCardData> tingMap_;
