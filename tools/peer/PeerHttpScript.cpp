@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "peer/PeerInput.h"
+#include "peer/PeerPicturePainter.h"
 
 namespace peer {
 namespace {
@@ -64,6 +65,16 @@ bool isPlainRelative(const std::string& rest) {
     return true;
 }
 
+// A painted picture, answered as a file of its own.
+PeerHttpRoute pictureOf(const std::string& path, const Json& spec) {
+    if (path.empty() || path[0] != '/') throw std::invalid_argument("a picture path starts with /");
+    PeerHttpRoute r;
+    r.path = path;
+    r.body = PeerPicturePainter::paintPng(spec);
+    r.contentType = "image/png";
+    return r;
+}
+
 }  // namespace
 
 bool PeerHttpScript::add(const Json& scenario, std::string* error, const std::string& baseDir) {
@@ -74,12 +85,16 @@ bool PeerHttpScript::add(const Json& scenario, std::string* error, const std::st
             if (!scenario["folders"].is_array()) throw std::invalid_argument("folders must be a list");
             for (const Json& f : scenario["folders"]) folders.push_back(folderOf(f, baseDir));
         }
-        if (!scenario.contains("http") && folders.empty()) return true;
         if (scenario.contains("http") && !scenario["http"].is_array())
             throw std::invalid_argument("http must be a list");
         std::vector<PeerHttpRoute> routes;
         if (scenario.contains("http"))
             for (const Json& r : scenario["http"]) routes.push_back(routeOf(r));
+        if (scenario.contains("pictures")) {
+            if (!scenario["pictures"].is_object()) throw std::invalid_argument("pictures must be an object");
+            for (const auto& [path, spec] : scenario["pictures"].items()) routes.push_back(pictureOf(path, spec));
+        }
+        if (routes.empty() && folders.empty()) return true;
         std::lock_guard lock(mutex_);
         folders_.insert(folders_.end(), folders.begin(), folders.end());
         for (PeerHttpRoute& r : routes) {
