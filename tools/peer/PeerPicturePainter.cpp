@@ -25,7 +25,8 @@ Rgb colourOf(const nlohmann::json& text) {
 
 int sideOf(const nlohmann::json& spec, const char* key) {
     const auto it = spec.find(key);
-    if (it == spec.end() || !it->is_number_integer()) throw std::invalid_argument("a picture needs a whole " + std::string(key));
+    if (it == spec.end() || !it->is_number_integer())
+        throw std::invalid_argument("a picture needs a whole " + std::string(key));
     const int side = it->get<int>();
     if (side < 1 || side > PeerPicturePainter::kMaxSide) throw std::invalid_argument("a picture side out of range");
     return side;

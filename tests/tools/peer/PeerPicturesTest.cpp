@@ -61,8 +61,8 @@ Decoded decode(const std::string& png) {
 }
 
 TEST(PeerPicturesTest, APaintedPictureHasItsSizeItsShadeAndRoundedCorners) {
-    const Decoded d = decode(peer::PeerPicturePainter::paintPng(
-        {{"width", 200}, {"height", 100}, {"colors", {"#ff0000", "#0000ff"}}}));
+    const Decoded d = decode(
+        peer::PeerPicturePainter::paintPng({{"width", 200}, {"height", 100}, {"colors", {"#ff0000", "#0000ff"}}}));
     ASSERT_EQ(d.width, 200u);
     ASSERT_EQ(d.height, 100u);
     EXPECT_EQ(d.at(0, 0)[3], 0) << "the corner lies outside the card";
