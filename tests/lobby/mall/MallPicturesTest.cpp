@@ -66,8 +66,7 @@ TEST_F(MallPicturesTest, GoodsAndAdsShowThePicturesThePeerServes) {
     ASSERT_EQ(pages->getPageCount(), 3u);
     EXPECT_TRUE(pumpUntil([&] {
         for (std::size_t i = 0; i < pages->getPageCount(); ++i) {
-            if (!showsDownloaded(at(pages->getPage(i), "picture"),
-                                 served("mall_ad_" + std::to_string(i + 1) + ".png")))
+            if (!showsDownloaded(at(pages->getPage(i), "picture"), served("mall_ad_" + std::to_string(i + 1) + ".png")))
                 return false;
         }
         return true;
@@ -89,7 +88,8 @@ TEST_F(MallPicturesTest, AMissingPictureAndAnotherSchemeLeaveTheDefaultInPlace) 
     ASSERT_TRUE(asked);
     const std::string fallback = std::string(ResConfig::COMMON_ITEM_PATH) + "item_default.png";
     for (const char* id : {"1001", "1003"}) {
-        EXPECT_NE(textureOf(goodsIcon(p, id)).find(fallback), std::string::npos) << id << ": " << textureOf(goodsIcon(p, id));
+        EXPECT_NE(textureOf(goodsIcon(p, id)).find(fallback), std::string::npos)
+            << id << ": " << textureOf(goodsIcon(p, id));
     }
     EXPECT_EQ(linesWith(log, "download failed: status 404"), fetched("/pictures/none.png")) << "one line a fetch";
     EXPECT_EQ(linesWith(log, "refused picture address:" + foreign), 1);
