@@ -5,11 +5,16 @@
 #include <zlib.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
+#include "BuildPaths.h"
 #include "StreamPlayer.h"
 #include "peer/PeerHttp.h"
 #include "peer/PeerHttpBase.h"
+#include "peer/PeerHttpScript.h"
 #include "peer/PeerPicturePainter.h"
 #include "peer/PeerServer.h"
 
@@ -122,6 +127,31 @@ TEST(PeerPicturesTest, StreamRepliesAndPushesNameThePicturesTheHttpSideServes) {
     auto missing = c.Get("/pictures/none.png");
     ASSERT_TRUE(missing);
     EXPECT_EQ(missing->status, 404);
+}
+
+// Every address of the peer's HTTP side that the demo world names is a picture it paints: a
+// misspelt one would leave a screen of the demo on its stand-in.
+TEST(PeerPicturesTest, EveryPictureTheDemoWorldNamesIsServed) {
+    peer::PeerHttpScript script;
+    std::vector<std::string> named;
+    const std::string mark = peer::kHttpBaseMark;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(PHZ_SOURCE_DIR) + "/res/peer")) {
+        if (entry.path().extension() != ".json") continue;
+        std::string error;
+        ASSERT_TRUE(script.loadFile(entry.path().string(), &error)) << entry.path() << ": " << error;
+        std::ifstream file(entry.path());
+        const std::string text{std::istreambuf_iterator<char>(file), {}};
+        for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + 1)) {
+            const std::size_t end = text.find_first_of("\"\\", at);
+            named.push_back(text.substr(at + mark.size(), end - at - mark.size()));
+        }
+    }
+    ASSERT_FALSE(named.empty());
+    for (const std::string& path : named) {
+        const auto route = script.answer("GET", path);
+        ASSERT_TRUE(route) << path;
+        EXPECT_EQ(route->contentType, "image/png") << path;
+    }
 }
 
 }  // namespace
