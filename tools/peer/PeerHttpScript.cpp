@@ -1,6 +1,8 @@
 #include "peer/PeerHttpScript.h"
 
 #include <climits>
+#include <map>
+#include <mutex>
 #include <stdexcept>
 
 #include "peer/PeerInput.h"
@@ -65,12 +67,26 @@ bool isPlainRelative(const std::string& rest) {
     return true;
 }
 
+// The picture an entry paints, painted once a process: each test's peer loads the same world.
+std::string paintedOnce(const Json& spec) {
+    static std::mutex mutex;
+    static std::map<std::string, std::string> painted;
+    const std::string key = spec.dump();
+    {
+        std::lock_guard lock(mutex);
+        if (const auto it = painted.find(key); it != painted.end()) return it->second;
+    }
+    std::string png = PeerPicturePainter::paintPng(spec);
+    std::lock_guard lock(mutex);
+    return painted.emplace(key, std::move(png)).first->second;
+}
+
 // A painted picture, answered as a file of its own.
 PeerHttpRoute pictureOf(const std::string& path, const Json& spec) {
     if (path.empty() || path[0] != '/') throw std::invalid_argument("a picture path starts with /");
     PeerHttpRoute r;
     r.path = path;
-    r.body = PeerPicturePainter::paintPng(spec);
+    r.body = paintedOnce(spec);
     r.contentType = "image/png";
     return r;
 }

@@ -93,7 +93,7 @@ TEST(PeerPicturesTest, TheMarkBecomesTheBaseEverywhereAndStaysWithoutOne) {
     EXPECT_EQ(peer::withHttpBase("{http}/a.png", ""), "{http}/a.png");
 }
 
-// The stream names the pictures by the HTTP side's address, and they are there to fetch.
+// The stream and the HTTP side name the pictures by its address, and they are there to fetch.
 TEST(PeerPicturesTest, StreamRepliesAndPushesNameThePicturesTheHttpSideServes) {
     peer::PeerServer server;
     peer::PeerHttp http{server};
@@ -102,6 +102,7 @@ TEST(PeerPicturesTest, StreamRepliesAndPushesNameThePicturesTheHttpSideServes) {
          {{{"path", "mall.getAds"},
            {"reply", {{"body", {{"ads", {{{"img", "{http}/pictures/ad.png"}}}}}}}},
            {"pushes", {{{"path", "mall.flushAds"}, {"body", {{"img", "{http}/pictures/ad.png"}}}}}}}}},
+        {"http", {{{"path", "/links"}, {"body", "{http}/pictures/ad.png"}, {"contentType", "text/plain"}}}},
         {"pictures", {{"/pictures/ad.png", {{"width", 40}, {"height", 20}, {"colors", {"#204080", "#80c0ff"}}}}}}};
     std::string error;
     ASSERT_TRUE(server.addScenario(scenario, &error)) << error;
@@ -124,6 +125,9 @@ TEST(PeerPicturesTest, StreamRepliesAndPushesNameThePicturesTheHttpSideServes) {
     EXPECT_EQ(got->status, 200);
     EXPECT_EQ(got->get_header_value("Content-Type"), "image/png");
     EXPECT_EQ(decode(got->body).width, 40u);
+    auto links = c.Get("/links");
+    ASSERT_TRUE(links);
+    EXPECT_EQ(links->body, url) << "the HTTP side's own answers too";
     auto missing = c.Get("/pictures/none.png");
     ASSERT_TRUE(missing);
     EXPECT_EQ(missing->status, 404);
