@@ -52,6 +52,15 @@ float coverage(int x, int y, int w, int h, float radius) {
     return std::clamp(radius - d + 0.5f, 0.f, 1.f);
 }
 
+// How much a pale disc with a brighter ring, low on the right, lightens the pixel (0 to 1): the
+// card's emblem, so that a picture reads as artwork rather than as a bare swatch.
+float emblem(int x, int y, int w, int h) {
+    const float r = 0.3f * std::min(w, h);
+    const float d = std::hypot(x + 0.5f - (w - 1.4f * r), y + 0.5f - (h - 1.4f * r));
+    if (d > r) return 0.f;
+    return d > r - std::max(2.f, r / 10) ? 0.35f : 0.14f;
+}
+
 }  // namespace
 
 std::string PeerPicturePainter::paintPng(const nlohmann::json& spec) {
@@ -76,8 +85,10 @@ std::string PeerPicturePainter::paintPng(const nlohmann::json& spec) {
             float light = std::fmod((x + y) / band, 2.f) < 1.f ? 1.08f : 1.f;
             const float edge = std::min({x + 0.5f, y + 0.5f, w - x - 0.5f, h - y - 0.5f});
             if (edge < rim + radius / 4) light *= 0.72f;
+            const float glow = emblem(x, y, w, h);
             for (int c = 0; c < 3; ++c) {
-                const float v = (top[c] + (bottom[c] - top[c]) * t) * light;
+                const float shade = (top[c] + (bottom[c] - top[c]) * t) * light;
+                const float v = shade + (255.f - shade) * glow;
                 raw.push_back(static_cast<char>(static_cast<std::uint8_t>(std::clamp(v, 0.f, 255.f))));
             }
             raw.push_back(static_cast<char>(static_cast<std::uint8_t>(255 * coverage(x, y, w, h, radius))));

@@ -136,6 +136,8 @@ public:
     // 0 for keys never counted.
     int getRefCount(const std::string& key) const;
     size_t getCountedKeys() const { return counts_.size(); }
+    // Web pictures asked for whose download has not ended yet.
+    size_t getDownloadsInFlight() const { return downloads_.size(); }
 
 private:
     struct Count {

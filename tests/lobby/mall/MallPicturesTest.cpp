@@ -82,7 +82,10 @@ TEST_F(MallPicturesTest, AMissingPictureAndAnotherSchemeLeaveTheDefaultInPlace) 
     begin(200, {{"goods", goodsPictured({{1001, missing}, {1003, foreign}})}});
     auto* p = openAt<MallPanel>(M::MallRegion::GOLD);
     ASSERT_TRUE(p && goodsIcon(p, "1001") && goodsIcon(p, "1003"));
-    const bool asked = pumpUntil([&] { return fetched("/pictures/none.png") > 0; });
+    const bool asked = pumpUntil([&] {
+        // Asked, and the answer taken in: the peer records a request as it arrives.
+        return fetched("/pictures/none.png") > 0 && ResManager::getInstance().getDownloadsInFlight() == 0;
+    });
     advance(1);
     const std::string log = testing::internal::GetCapturedStdout();
     ASSERT_TRUE(asked);

@@ -149,7 +149,10 @@ TEST_F(TimerHallPicturesTest, AMissingOrRefusedBannerLeavesTheHallsBackdrop) {
     testing::internal::CaptureStdout();
     start();
     openHall();
-    const bool asked = pumpUntil([&] { return fetched("/pictures/none.png") > 0; });
+    const bool asked = pumpUntil([&] {
+        // Asked, and the answer taken in: the peer records a request as it arrives.
+        return fetched("/pictures/none.png") > 0 && ResManager::getInstance().getDownloadsInFlight() == 0;
+    });
     advance(1);
     const std::string log = testing::internal::GetCapturedStdout();
     ASSERT_TRUE(asked);

@@ -264,7 +264,10 @@ TEST_F(ActivityPicturesTest, AMissingOrRefusedPictureLeavesThePanelsBackdrop) {
     testing::internal::CaptureStdout();
     serveWorld({{"101", "{http}/pictures/none.png"}, {"102", foreign}});
     ActivityPanel* panel = openPanel();
-    const bool asked = pumpUntil([&] { return fetched("/pictures/none.png") > 0; });
+    const bool asked = pumpUntil([&] {
+        // Asked, and the answer taken in: the peer records a request as it arrives.
+        return fetched("/pictures/none.png") > 0 && ResManager::getInstance().getDownloadsInFlight() == 0;
+    });
     advance(1);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(test_support::textureOf(picture(*panel)), "");
