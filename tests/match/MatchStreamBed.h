@@ -26,6 +26,7 @@ protected:
         ASSERT_TRUE(peer->addScenario(worldFile("match.json")));
         for (const Json& scenario : more) ASSERT_TRUE(peer->addScenario(scenario));
         ASSERT_TRUE(peer->start());
+        startPeerHttp({worldFile("match.json")});
         boot();
         TimeUtils::setDeviceClock([this] { return deviceNow; });
     }

@@ -45,6 +45,7 @@
 #include "engine/services/KeyValueStore.h"
 #include "lobby/run.h"
 #include "lobby/views/scene/UpdateScene.h"
+#include "peer/PeerHttp.h"
 #include "peer/PeerServer.h"
 #include "platform/PlatformManager.h"
 #include "support/SilentPort.h"
@@ -71,6 +72,7 @@ protected:
     }
     ~LoginTestBed() override {
         hd_.reset();
+        if (peerHttp) peerHttp->stop();
         if (peer) peer->stop();
         std::error_code ignored;
         std::filesystem::remove_all(dir_, ignored);
@@ -93,6 +95,15 @@ protected:
         ASSERT_TRUE(peer->addScenario(Json{{"rules", firstRules}}));
         ASSERT_TRUE(peer->addScenario(scenarioFile("login.json")));
         ASSERT_TRUE(peer->start());
+    }
+
+    // The peer's HTTP side on a free port, serving the pictures these scenarios paint; from
+    // then on the stream's replies name it where they name a picture. Started before the
+    // client asks for what shows them.
+    void startPeerHttp(const std::vector<Json>& scenarios) {
+        peerHttp = std::make_unique<peer::PeerHttp>(*peer);
+        for (const Json& scenario : scenarios) ASSERT_TRUE(peerHttp->addScenario(scenario));
+        ASSERT_TRUE(peerHttp->start("127.0.0.1", 0));
     }
 
     // Starts the client. `edition` changes the shipped edition's fields; `beforePlatform` runs
@@ -239,6 +250,7 @@ protected:
     float designWidth = 1334.f;
     std::vector<Event> events;
     std::unique_ptr<peer::PeerServer> peer;
+    std::unique_ptr<peer::PeerHttp> peerHttp;
     std::optional<eng::test::HeadlessDirector> hd_;
     std::filesystem::path dir_;
     SilentPort versionHost_;

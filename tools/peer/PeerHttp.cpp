@@ -10,6 +10,7 @@
 
 #include "peer/PeerAddress.h"
 #include "peer/PeerForm.h"
+#include "peer/PeerHttpBase.h"
 #include "peer/PeerInput.h"
 #include "peer/PeerServer.h"
 
@@ -218,7 +219,9 @@ void PeerHttp::scripted(const httplib::Request& req, httplib::Response& res, Pee
     }
     if (route->delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(route->delayMs));
     res.status = route->status;
-    route->body = withPorts(std::move(route->body));
+    // Pictures are sent as painted: a mark's bytes inside one are no mark.
+    if (route->contentType.rfind("image/", 0) != 0)
+        route->body = withHttpBase(withPorts(std::move(route->body)), baseUrl());
     if (!route->cutMidway) {
         res.set_content(route->body, route->contentType);
         return;
@@ -257,6 +260,8 @@ bool PeerHttp::start(const std::string& address, int port) {
         port_ = 0;
         return false;
     }
+    // The stream's replies name this side's pictures by its address from now on.
+    peer_.setHttpBase(baseUrl());
     thread_ = std::thread([this] { http_->listen_after_bind(); });
     // stop() does nothing to a server that has not begun to listen yet, so the thread would
     // then never end: wait until it listens.

@@ -1,9 +1,12 @@
 #include "peer/PeerHttpScript.h"
 
 #include <climits>
+#include <map>
+#include <mutex>
 #include <stdexcept>
 
 #include "peer/PeerInput.h"
+#include "peer/PeerPicturePainter.h"
 
 namespace peer {
 namespace {
@@ -64,6 +67,30 @@ bool isPlainRelative(const std::string& rest) {
     return true;
 }
 
+// The picture an entry paints, painted once a process: each test's peer loads the same world.
+std::string paintedOnce(const Json& spec) {
+    static std::mutex mutex;
+    static std::map<std::string, std::string> painted;
+    const std::string key = spec.dump();
+    {
+        std::lock_guard lock(mutex);
+        if (const auto it = painted.find(key); it != painted.end()) return it->second;
+    }
+    std::string png = PeerPicturePainter::paintPng(spec);
+    std::lock_guard lock(mutex);
+    return painted.emplace(key, std::move(png)).first->second;
+}
+
+// A painted picture, answered as a file of its own.
+PeerHttpRoute pictureOf(const std::string& path, const Json& spec) {
+    if (path.empty() || path[0] != '/') throw std::invalid_argument("a picture path starts with /");
+    PeerHttpRoute r;
+    r.path = path;
+    r.body = paintedOnce(spec);
+    r.contentType = "image/png";
+    return r;
+}
+
 }  // namespace
 
 bool PeerHttpScript::add(const Json& scenario, std::string* error, const std::string& baseDir) {
@@ -74,12 +101,16 @@ bool PeerHttpScript::add(const Json& scenario, std::string* error, const std::st
             if (!scenario["folders"].is_array()) throw std::invalid_argument("folders must be a list");
             for (const Json& f : scenario["folders"]) folders.push_back(folderOf(f, baseDir));
         }
-        if (!scenario.contains("http") && folders.empty()) return true;
         if (scenario.contains("http") && !scenario["http"].is_array())
             throw std::invalid_argument("http must be a list");
         std::vector<PeerHttpRoute> routes;
         if (scenario.contains("http"))
             for (const Json& r : scenario["http"]) routes.push_back(routeOf(r));
+        if (scenario.contains("pictures")) {
+            if (!scenario["pictures"].is_object()) throw std::invalid_argument("pictures must be an object");
+            for (const auto& [path, spec] : scenario["pictures"].items()) routes.push_back(pictureOf(path, spec));
+        }
+        if (routes.empty() && folders.empty()) return true;
         std::lock_guard lock(mutex_);
         folders_.insert(folders_.end(), folders.begin(), folders.end());
         for (PeerHttpRoute& r : routes) {

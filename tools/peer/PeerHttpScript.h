@@ -23,7 +23,10 @@ using Json = nlohmann::json;
 // `failFirst` requests get `failStatus`; `cutMidway` announces the whole body and closes the
 // connection after half of it. A route with `requireFields` answers 403 {"code": 403} to a
 // form that lacks one of those fields with that value (the log server checks its token).
-// In a body, "{{streamPort}}" and "{{httpPort}}" stand for the ports the peer listens on.
+// In a body, "{{streamPort}}" and "{{httpPort}}" stand for the ports the peer listens on, and
+// "{http}" for its HTTP base address.
+// A scenario's "pictures" object adds a GET route for each of its paths, answering the picture
+// PeerPicturePainter paints from the entry: {"/pictures/a.png": {"width", "height", "colors"}}.
 struct PeerHttpRoute {
     std::string method = "GET";
     std::string path;

@@ -10,6 +10,7 @@
 
 #include "connector.pb.h"
 #include "peer/PeerAddress.h"
+#include "peer/PeerHttpBase.h"
 #include "peer/PeerInput.h"
 
 namespace peer {
@@ -352,9 +353,9 @@ void PeerServer::sendFrame(const std::shared_ptr<PeerSession>& session, const Pe
         if (frame.echo) {
             r.set_json(requestJson);
         } else if (frame.raw) {
-            r.set_json(*frame.raw);
+            r.set_json(withHttpBase(*frame.raw));
         } else {
-            r.set_json(frame.body.dump());
+            r.set_json(withHttpBase(frame.body.dump()));
         }
     }
     sendBytes(session, r.SerializeAsString(), frame.delayMs);
@@ -401,8 +402,18 @@ void PeerServer::push(const std::string& path, const std::string& jsonText, int 
     r.set_path(path);
     r.set_statuscode(status);
     r.set_timestamp(frameTime());
-    r.set_json(jsonText);
+    r.set_json(withHttpBase(jsonText));
     sendResponse(r);
+}
+
+void PeerServer::setHttpBase(const std::string& base) {
+    std::lock_guard lock(httpBaseMutex_);
+    httpBase_ = base;
+}
+
+std::string PeerServer::withHttpBase(std::string json) const {
+    std::lock_guard lock(httpBaseMutex_);
+    return peer::withHttpBase(std::move(json), httpBase_);
 }
 
 std::int64_t PeerServer::frameTime() const {

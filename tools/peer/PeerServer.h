@@ -131,6 +131,9 @@ public:
     // result pushed to its streams, once. False for an unknown or already settled order.
     bool settleMallOrder(const std::string& orderNo);
     PeerMallStore& mall() { return mall_; }
+    // The address of the peer's HTTP side, put for the "{http}" mark in every frame sent
+    // (PeerHttp sets it when it starts); until then the marks go as they stand.
+    void setHttpBase(const std::string& base);
 
 private:
     class Service;
@@ -175,6 +178,7 @@ private:
     // The seed of the logins' bags, from the scenario's bag and mall sections; under the lock.
     Json bagSeedLocked() const { return PeerBag::seedOf(scenario_.bag(), scenario_.mall()); }
     std::int64_t frameTime() const;
+    std::string withHttpBase(std::string json) const;
 
     PeerOptions options_;
     int port_ = 0;
@@ -198,6 +202,8 @@ private:
     PeerTaskBook tasks_{bag_};
     PeerMailbox mailbox_{bag_};
     PeerLogin login_;
+    mutable std::mutex httpBaseMutex_;
+    std::string httpBase_;
     int nextSession_ = 1;
     // Set once a scenario frame named the server time: from then on the clients' own clocks
     // carry it (also across reconnections), and the peer's other frames go without a timestamp.

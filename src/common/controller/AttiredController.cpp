@@ -62,6 +62,14 @@ bool hasMessage(const Json& reply) {
     return reply.is_object() && reply.contains("msg");
 }
 
+// A worn avatar whose record names no picture leaves the player's head as the login gave it:
+// blanking it would read as a player without a head, and the first login's register check
+// would then depend on whether the attire reply came before it.
+void wearHead(UserData& user, const AttiredData& worn) {
+    const std::string picture = worn.getImage();
+    if (!picture.empty()) user.updateHead(picture);
+}
+
 void raiseHead() {
     EventUtils::dispatchEvent("LOBBY_EVT_UPDATEUSERINFO_HEAD");
 }
@@ -252,7 +260,7 @@ void AttiredController::processGetAtrriedData(const Json& reply) {
     for (const Json& record : Record::list(reply, "avatarList")) {
         if (DataPtr worn = applyRecord(record)) {
             usingHeadData_ = worn;
-            if (user && !worn->isUseWechat()) user->updateHead(worn->getImage());
+            if (user && !worn->isUseWechat()) wearHead(*user, *worn);
             raiseHead();
         }
     }
@@ -364,9 +372,7 @@ void AttiredController::flushOne(const Json& record) {
         switch (worn->getType()) {
             case CMNEnums::AttiredType::AVATAR:
                 wear(usingHeadData_);
-                if (user && (!worn->isUseWechat() || ResManager::isNetRes(worn->getImage()))) {
-                    user->updateHead(worn->getImage());
-                }
+                if (user && (!worn->isUseWechat() || ResManager::isNetRes(worn->getImage()))) wearHead(*user, *worn);
                 raiseHead();
                 break;
             case CMNEnums::AttiredType::AVATARFRAME:

@@ -464,11 +464,19 @@ std::unique_ptr<eng::Sprite> ResManager::placeholderSprite(const std::string& pa
     return spriteFromFrame(std::move(frame), path, options);
 }
 
+std::unique_ptr<eng::Sprite> ResManager::netPlaceholder(const SpriteOptions& options) {
+    const std::string& placeholder = options.noPlaceholder         ? std::string()
+                                     : options.placeholder.empty() ? defaultNetImg_
+                                                                   : options.placeholder;
+    return placeholderSprite(placeholder, options);
+}
+
+void ResManager::logRefused(const std::string& path) {
+    if (refused_.insert(path).second) printLog(kTag, "refused picture address:%s", path.c_str());
+}
+
 std::unique_ptr<eng::Sprite> ResManager::netSprite(const std::string& url, const SpriteOptions& options) {
-    std::string placeholder = options.noPlaceholder         ? std::string()
-                              : options.placeholder.empty() ? defaultNetImg_
-                                                            : options.placeholder;
-    std::unique_ptr<eng::Sprite> sprite = placeholderSprite(placeholder, options);
+    std::unique_ptr<eng::Sprite> sprite = netPlaceholder(options);
     eng::NodeRef ref = sprite->getRef();
     std::weak_ptr<bool> alive = alive_;
     getNetRes(url, [this, alive, ref, options](const std::string& file) {
@@ -494,6 +502,9 @@ std::unique_ptr<eng::Sprite> ResManager::loadSprite(const std::string& path, Spr
         sprite = placeholderSprite(defaultNetImg_, options);
     } else if (isNetRes(path)) {
         sprite = netSprite(path, options);
+    } else if (isRefusedAddress(path)) {
+        logRefused(path);
+        sprite = netPlaceholder(options);
     } else if (auto frame = countedFrame(path)) {
         sprite = spriteFromFrame(std::move(frame), path, options);
     } else {
@@ -513,6 +524,10 @@ std::shared_ptr<eng::SpriteFrame> ResManager::loadFrame(const std::string& path)
 std::unique_ptr<eng::ImageView> ResManager::loadImageView(const std::string& path,
                                                           std::function<void(eng::ImageView&)> callback) {
     auto view = std::make_unique<eng::ImageView>();
+    if (isRefusedAddress(path)) {
+        logRefused(path);
+        return view;
+    }
     if (isNetRes(path)) {
         eng::NodeRef ref = view->getRef();
         getNetRes(path, [this, ref, callback](const std::string& file) {
@@ -540,11 +555,27 @@ bool ResManager::isNetRes(std::string_view path) {
     return startsWithNoCase(path, "http://") || startsWithNoCase(path, "https://");
 }
 
+bool ResManager::isRefusedAddress(std::string_view path) {
+    // A scheme is a letter, then letters, digits, "+", "-" or ".", then ":" (RFC 3986);
+    // packaged paths hold no ":" before their first "/".
+    const std::size_t colon = path.find(':');
+    if (colon == std::string_view::npos || colon == 0 || !std::isalpha(static_cast<unsigned char>(path[0])))
+        return false;
+    for (const char c : path.substr(0, colon)) {
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '+' && c != '-' && c != '.') return false;
+    }
+    return !isNetRes(path);
+}
+
 std::string ResManager::netResFile(const std::string& url) const {
     return director_.getService<eng::FileUtils>().getWritablePath() + "download/" + eng::Md5::hex(url);
 }
 
 void ResManager::getNetRes(const std::string& url, std::function<void(const std::string&)> done) {
+    if (isRefusedAddress(url)) {
+        logRefused(url);
+        return;
+    }
     if (!isNetRes(url)) {
         if (done) tryCall(done, url);
         return;

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -120,10 +121,14 @@ public:
     // --- net images ---
     // An http:// or https:// address.
     static bool isNetRes(std::string_view path);
+    // An address of another scheme ("file:", "ftp:", "data:"...): pictures come from the web or
+    // the package only, so such an address is refused and its placeholder shown instead.
+    static bool isRefusedAddress(std::string_view path);
     // The cache file of an address: writable directory, "download/", MD5 of the address.
     std::string netResFile(const std::string& url) const;
     // `done` gets the local file: at once for other paths and cached files, after the
-    // download otherwise. A failed download calls nothing and leaves no file.
+    // download otherwise. A failed download or a refused address calls nothing and leaves no
+    // file.
     void getNetRes(const std::string& url, std::function<void(const std::string&)> done);
 
     // --- bookkeeping, for callers that show or test it ---
@@ -131,6 +136,8 @@ public:
     // 0 for keys never counted.
     int getRefCount(const std::string& key) const;
     size_t getCountedKeys() const { return counts_.size(); }
+    // Web pictures asked for whose download has not ended yet.
+    size_t getDownloadsInFlight() const { return downloads_.size(); }
 
 private:
     struct Count {
@@ -163,6 +170,9 @@ private:
     std::unique_ptr<eng::Sprite> spriteFromFrame(std::shared_ptr<eng::SpriteFrame> frame, const std::string& path,
                                                  const SpriteOptions& options) const;
     std::unique_ptr<eng::Sprite> netSprite(const std::string& url, const SpriteOptions& options);
+    // The picture a net address shows until its own arrives, or instead of a refused one.
+    std::unique_ptr<eng::Sprite> netPlaceholder(const SpriteOptions& options);
+    void logRefused(const std::string& path);
     std::unique_ptr<eng::Sprite> placeholderSprite(const std::string& path, const SpriteOptions& options);
 
     eng::Director& director_;
@@ -172,6 +182,7 @@ private:
     std::string defaultNetImg_;
     bool inited_ = false;
     std::map<std::string, std::vector<std::function<void(const std::string&)>>> downloads_;
+    std::set<std::string, std::less<>> refused_;             // logged once each
     std::vector<std::weak_ptr<eng::Texture2D>> prefetched_;  // decoded, waiting for their upload
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

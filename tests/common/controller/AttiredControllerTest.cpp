@@ -120,6 +120,19 @@ TEST_F(AttiredControllerTest, AFlushReplacesTheWornOneOfItsKind) {
     EXPECT_EQ(events.back().rfind("CMN_ATTIRED_ATTRIRED_UPDATE77:", 0), 0u) << "unknown ids are announced too";
 }
 
+TEST_F(AttiredControllerTest, AWornAvatarWithoutAPictureKeepsTheLoginHead) {
+    Json configs = kConfigs;
+    for (Json& c : configs) c["image"] = "";
+    EventUtils::dispatchEvent("CMN_EVT_LOGINSUCESS");
+    reply("item.getAttiredConfig", {{"attiredConfigList", configs}});
+    reply("item.getUserAttired", {{"avatarList", {held(1001, 1), held(1002, 0)}}});
+    EXPECT_EQ(attire().getUsingAttiredIdByType(Type::AVATAR), 1001);
+    EXPECT_EQ(user.getHead(), "head.png") << "worn at login";
+    push("item.flushUserAttired", held(1002, 1));
+    EXPECT_EQ(attire().getUsingAttiredIdByType(Type::AVATAR), 1002);
+    EXPECT_EQ(user.getHead(), "head.png") << "worn by a flush";
+}
+
 TEST_F(AttiredControllerTest, AWearAfterAnItemUseSurvivesADroppedStream) {
     login({{"tableList", {held(1, 1), held(201, 1), held(301, 1)}}});
     server().emitState(GrpcService::TRANSIENT_FAILURE);

@@ -308,13 +308,55 @@ TEST_F(ResManagerTest, ImageViewsShowFramesNineSlicedWhenTheMapHasInsets) {
     EXPECT_FALSE(bg->isScale9Enabled());
 }
 
-TEST(ResManagerNetTest, AddressesAreHttpOrHttpsPrefixesOnly) {
+TEST(ResManagerNetTest, AddressesAreHttpOrHttpsPrefixesOnlyAndOtherSchemesAreRefused) {
     struct Case {
         const char* path;
         bool net;
-    } cases[] = {{"http://a.b/c.png", true},      {"https://a.b/c.png", true}, {"HTTPS://A.B/C", true},
-                 {"common/http/icon.png", false}, {"xhttp://a", false},        {"", false}};
-    for (const Case& c : cases) EXPECT_EQ(ResManager::isNetRes(c.path), c.net) << c.path;
+        bool refused;
+    } cases[] = {{"http://a.b/c.png", true, false},
+                 {"https://a.b/c.png", true, false},
+                 {"HTTPS://A.B/C", true, false},
+                 {"common/http/icon.png", false, false},
+                 {"common/a:b.png", false, false},
+                 {"{http}/pictures/a.png", false, false},
+                 {"", false, false},
+                 {"xhttp://a", false, true},
+                 {"file:///etc/passwd", false, true},
+                 {"ftp://a.b/c.png", false, true},
+                 {"data:image/png;base64,AAAA", false, true},
+                 {"javascript:alert(1)", false, true}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(ResManager::isNetRes(c.path), c.net) << c.path;
+        EXPECT_EQ(ResManager::isRefusedAddress(c.path), c.refused) << c.path;
+    }
+}
+
+// A refused address reads no file and fetches nothing: it shows the placeholder a web picture
+// would have shown, and is logged once however often it is asked.
+TEST_F(ResManagerTest, ARefusedAddressShowsThePlaceholderReadsNothingAndLogsOnce) {
+    files.writeImage("club/secret.png", 12, 12);
+    const std::string address = "file://club/secret.png";
+    ResManager::SpriteOptions options;
+    options.placeholder = kBg;
+    auto& http = director().getService<eng::HttpClient>();
+    testing::internal::CaptureStdout();
+    auto sprite = res.loadSprite(address, options);
+    auto again = res.loadSprite(address, options);
+    auto view = res.loadImageView(address);
+    bool called = false;
+    res.getNetRes(address, [&](const std::string&) { called = true; });
+    const std::string log = testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(sprite->getTexture());
+    EXPECT_EQ(sprite->getTexture()->width(), 40) << "the placeholder";
+    EXPECT_EQ(again->getTexture()->width(), 40);
+    EXPECT_FALSE(called);
+    EXPECT_EQ(http.pendingCount(), 0u);
+    EXPECT_EQ(res.getCountedKeys(), 0u);
+    std::size_t lines = 0;
+    for (std::size_t at = log.find("refused picture address"); at != std::string::npos;
+         at = log.find("refused picture address", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 1u) << log;
 }
 
 TEST_F(ResManagerTest, NetImagesAreCachedUnderTheDigestOfTheirAddress) {

@@ -62,6 +62,7 @@ protected:
         mall["mall"]["bag"] = {{std::to_string(kVb), {{"num", vb}, {"userGoodsId", 3}}}};
         mall["mall"].update(mallOverlay);
         ASSERT_TRUE(peer->addScenario(mall));
+        startPeerHttp({mall});
         if (!ios) {
             boot();
         } else {

@@ -26,6 +26,7 @@ protected:
         const Json lobby = scenarioFile("lobby_room.json");
         for (const Json& rule : lobby["rules"]) rules.push_back(rule);
         startPeer(rules);
+        if (!pictureScenarios.empty()) startPeerHttp(pictureScenarios);
         boot(edition);
         // Started by the login: the club's message layer carries the rule-template fetches.
         ViewRegistry::registerModule("club.run", &club::run);
@@ -46,4 +47,7 @@ protected:
     eng::Image shoot(const std::string& name) {
         return shootScreen(director(), std::filesystem::path("test-artifacts") / "lobbyscene", name);
     }
+
+    // Set before enterLobby: the peer's HTTP side runs and serves the pictures they paint.
+    std::vector<Json> pictureScenarios;
 };

@@ -19,6 +19,7 @@
 #include "names/LobbyEnums.h"
 #include "names/LobbyEventConfig.h"
 #include "names/MatchEventConfig.h"
+#include "support/ServedPictures.h"
 
 namespace {
 
@@ -75,6 +76,19 @@ TEST_F(TimerSignUpScreensTest, OfThreeFeesTheFirstAffordableIsChosenAndCoinsArri
     EXPECT_TRUE(screen().curClickData->isFit);
     EXPECT_EQ(colourOf(signUp("rightnode/costlab")), TimerFeeColours::FIT);
     EXPECT_TRUE(signUp("rightnode/signupBtn")->isVisible());
+}
+
+TEST_F(TimerSignUpScreensTest, ThePagesShowThePicturesThePeerServes) {
+    start();
+    openSignUp("timer-phz-seven");
+    auto* pages = dynamic_cast<eng::PageView*>(signUp("leftads/adsPageview"));
+    ASSERT_TRUE(pages && pages->getPageCount() == 2u);
+    const std::string base = peerHttp->baseUrl() + "/pictures/timer_signup_";
+    EXPECT_TRUE(pumpUntil([&] {
+        return test_support::showsDownloaded(pages->getPage(0)->getChildByName("picture"), base + "1.png") &&
+               test_support::showsDownloaded(pages->getPage(1)->getChildByName("picture"), base + "2.png");
+    })) << test_support::textureOf(pages->getPage(0)->getChildByName("picture"));
+    shoot("timer_signup_served");
 }
 
 TEST_F(TimerSignUpScreensTest, WithNoFeeAffordableTheFirstIsChosenInRed) {

@@ -74,7 +74,9 @@ TEST(PeerHttpScriptTest, RefusesMalformedRoutes) {
          {R"({"http": {}})", R"({"http": [{"body": "no path"}]})", R"({"http": [{"path": "/a", "status": "200"}]})",
           R"({"http": [{"path": "/a", "status": 99}]})", R"({"http": [{"path": "/a", "bodySize": -1}]})",
           R"({"http": [{"path": "/a", "bodyFile": "/nonexistent/file"}]})",
-          R"({"http": [{"path": "/a", "requireFields": {"token": 1}}]})"}) {
+          R"({"http": [{"path": "/a", "requireFields": {"token": 1}}]})", R"({"pictures": []})",
+          R"({"pictures": {"a": {"width": 4, "height": 4, "colors": ["#000000", "#ffffff"]}}})",
+          R"({"pictures": {"/a": {"width": 0, "height": 4, "colors": ["#000000", "#ffffff"]}}})"}) {
         peer::PeerHttpScript script;
         std::string error;
         EXPECT_FALSE(script.add(peer::Json::parse(bad), &error)) << bad;

@@ -141,7 +141,10 @@ void processMallIcon(eng::Node* node, const MallData* goods, std::optional<eng::
         // picture never came.
         sprite = picture(fallback, {}, size);
     } else {
-        sprite = picture(address, ResManager::isNetRes(address) ? fallback : std::string(), size);
+        // A web picture shows the default until it arrives, and for good when it never does or
+        // its address is refused.
+        const bool fromWeb = ResManager::isNetRes(address) || ResManager::isRefusedAddress(address);
+        sprite = picture(address, fromWeb ? fallback : std::string(), size);
     }
     addCentred(*node, std::move(sprite), "goods");
 }

@@ -11,6 +11,9 @@ TimerMatchADPageItem::TimerMatchADPageItem(const TimerMatchLobbyData& banner) : 
     if (const auto url = banner.getBackgroundUrl(); url && !url->empty()) {
         ResManager::SpriteOptions options;
         options.size = eng::Size{WIDTH, HEIGHT};
+        // Until the picture arrives, and for good when it never does, the hall's own backdrop
+        // behind the pages shows: not the stand-in head of a missing web picture stretched over it.
+        options.noPlaceholder = true;
         std::unique_ptr<eng::Sprite> picture = ResManager::getInstance().loadSprite(*url, std::move(options));
         picture->setPosition(WIDTH / 2, HEIGHT / 2);
         addChild(std::move(picture), 0, "picture");

@@ -12,6 +12,7 @@
 #include "lobby/views/panel/activity/ActivityPanel.h"
 #include "lobby/views/panel/activity/FullSceneActivityPanel.h"
 #include "names/LobbyEnums.h"
+#include "support/ServedPictures.h"
 
 namespace {
 
@@ -216,6 +217,69 @@ TEST_F(ActivityScreensTest, ANewDayRebuildsTheOpenPanelWithTheFreshList) {
     ASSERT_TRUE(pumpUntil([&] { return fetches() == before + 1 && panel->selected()->getId() == "11"; }));
     EXPECT_EQ(panel->items().size(), 2u);
     EXPECT_TRUE(panel->items()[0]->layout()->getChildByName("btn")->isVisible());
+}
+
+// The demo world's activities, their pictures served by the peer's HTTP side: the selected tab
+// shows the one fetched; one the peer does not have, or an address of another scheme, leaves the
+// panel's own backdrop, one log line a failed fetch and one for the refused address.
+class ActivityPicturesTest : public ActivityScreensTest {
+protected:
+    void serveWorld(const std::map<std::string, std::string>& images = {}) {
+        const Json demo = worldFile("demo.json");
+        Json list;
+        for (const Json& rule : demo["rules"])
+            if (rule.value("path", "") == "player.getActivityConf") list = rule["reply"]["body"]["activityConfList"];
+        for (Json& a : list) {
+            const auto it = images.find(std::to_string(a.value("id", 0)));
+            if (it != images.end()) a["image"] = it->second;
+        }
+        pictureScenarios = {demo};
+        serve(list);
+    }
+    std::string served(const std::string& name) const { return peerHttp->baseUrl() + "/pictures/" + name; }
+    int fetched(const std::string& path) const {
+        int n = 0;
+        for (const peer::PeerHttpRecord& r : peerHttp->script().received()) n += r.path == path;
+        return n;
+    }
+    static eng::Node* picture(ActivityPanel& panel) {
+        return panel.layout()->getChildByPath("activity/container/activityPicture");
+    }
+};
+
+TEST_F(ActivityPicturesTest, TheSelectedActivityShowsThePictureThePeerServes) {
+    serveWorld();
+    ActivityPanel* panel = openPanel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->selected()->getId(), "101");
+    EXPECT_TRUE(pumpUntil([&] { return test_support::showsDownloaded(picture(*panel), served("act_1.png")); }))
+        << test_support::textureOf(picture(*panel));
+    shoot("activity_served");
+    tapTab(*panel, 1);
+    EXPECT_TRUE(pumpUntil([&] { return test_support::showsDownloaded(picture(*panel), served("act_2.png")); }));
+}
+
+TEST_F(ActivityPicturesTest, AMissingOrRefusedPictureLeavesThePanelsBackdrop) {
+    const std::string foreign = "data:image/png;base64,iVBORw0KGgo=";
+    testing::internal::CaptureStdout();
+    serveWorld({{"101", "{http}/pictures/none.png"}, {"102", foreign}});
+    ActivityPanel* panel = openPanel();
+    const bool asked = pumpUntil([&] {
+        // Asked, and the answer taken in: the peer records a request as it arrives.
+        return fetched("/pictures/none.png") > 0 && ResManager::getInstance().getDownloadsInFlight() == 0;
+    });
+    advance(1);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(test_support::textureOf(picture(*panel)), "");
+    tapTab(*panel, 1);
+    EXPECT_EQ(test_support::textureOf(picture(*panel)), "");
+    const std::string log = testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(asked);
+    EXPECT_TRUE(NodeEx::isVisible(*panel->layout()->getChildByPath("activity/back3")));
+    EXPECT_EQ(test_support::linesWith(log, "download failed: status 404"), fetched("/pictures/none.png"));
+    EXPECT_EQ(test_support::linesWith(log, "refused picture address:" + foreign), 1);
+    EXPECT_EQ(test_support::linesWith(log, "load sprite error"), 0);
+    shoot("activity_refused_picture");
 }
 
 }  // namespace
