@@ -17,7 +17,9 @@ namespace {
 
 constexpr std::array<std::uint8_t, 8> kSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 constexpr std::uint8_t kFilterUp = 2;
-constexpr int kFastestLevel = 1;
+// Level 2 (greedy matching) took less time than level 1 on captured frames: level 1's larger
+// hash table misses the cache more often than level 2 does extra work.
+constexpr int kLevel = 2;
 // A chunk's length is a 31-bit number.
 constexpr std::size_t kMaxChunk = std::numeric_limits<std::int32_t>::max();
 
@@ -27,7 +29,7 @@ struct CompressorDeleter {
 
 // Made once: its tables are larger than a small capture.
 libdeflate_compressor* compressor() {
-    static std::unique_ptr<libdeflate_compressor, CompressorDeleter> kept(libdeflate_alloc_compressor(kFastestLevel));
+    static std::unique_ptr<libdeflate_compressor, CompressorDeleter> kept(libdeflate_alloc_compressor(kLevel));
     return kept.get();
 }
 
@@ -50,7 +52,7 @@ void closeChunk(std::vector<std::uint8_t>& out, std::size_t at, const char (&typ
 
 // Each row behind its filter byte, as the difference to the row above ("up"): flat panels
 // and repeated rows, most of a drawn node, become runs of zeros the compressor finds at its
-// fastest level. The first row has nothing above it and stays as it is.
+// fast levels. The first row has nothing above it and stays as it is.
 void filterRows(const Image& image, std::vector<std::uint8_t>& rows) {
     const auto rowBytes = static_cast<std::size_t>(image.width()) * 4;
     const auto* pixels = reinterpret_cast<const std::uint8_t*>(image.data());
