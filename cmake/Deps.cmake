@@ -8,7 +8,8 @@ find_package(SDL2_mixer REQUIRED CONFIG)
 find_package(nlohmann_json REQUIRED CONFIG)
 find_package(CURL REQUIRED)
 find_package(ZLIB REQUIRED)
-find_package(PNG REQUIRED)
+# The PNG encoder compresses with libdeflate, several times faster than zlib at its fastest level.
+pkg_check_modules(LIBDEFLATE REQUIRED IMPORTED_TARGET libdeflate)
 # libzip's CMake package names its command-line tools, which live in another package.
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 find_package(SQLite3 REQUIRED)

@@ -10,11 +10,12 @@ namespace eng {
 class Image;
 
 // Encodes straight 8-bit RGBA pixels as a PNG in memory. Captures are shared once and
-// never stored, so speed matters more than size: the fastest zlib level and a single
-// cheap row filter keep a full-screen capture to a few milliseconds.
+// never stored, so speed matters more than size: one cheap row filter and a fast level of
+// libdeflate take a fraction of zlib's time on a full-screen capture. Main thread only: the
+// compressor and the filtered rows are kept from one capture to the next.
 class PngEncoder {
 public:
-    // The whole file, or nothing with `error` set to libpng's reason.
+    // The whole file, or nothing with `error` set to the reason.
     static std::optional<std::vector<std::uint8_t>> encode(const Image& image, std::string& error);
 };
 

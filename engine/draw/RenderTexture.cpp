@@ -6,18 +6,41 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 namespace eng {
 namespace {
 
 // Drawing blended into a cleared target leaves colour multiplied by alpha.
+void unpremultiply(Image::Pixel& p) {
+    auto up = [a = p.a](std::uint8_t c) { return static_cast<std::uint8_t>(std::min(255, c * 255 / a)); };
+    p = {up(p.r), up(p.g), up(p.b), p.a};
+}
+
+// Most of a capture is clear or opaque, which stays as it is: the alphas of a block of pixels
+// are tested at once and only a block with an alpha in between is divided. An alpha is 0 or 255
+// exactly when its bits are all equal, when it matches itself shifted by one; two pixels are
+// one 64-bit word, their alphas in its top bytes.
 void unpremultiply(Image& image) {
+    static_assert(sizeof(Image::Pixel) == 4, "pixels are read two to a word");
+    constexpr std::size_t kBlock = 16;
+    constexpr std::uint64_t kAlphaBits = 0xfe000000fe000000ull;
     Image::Pixel* p = image.data();
-    for (long i = 0, n = static_cast<long>(image.width()) * image.height(); i < n; ++i) {
-        if (p[i].a == 0 || p[i].a == 255) continue;
-        auto up = [a = p[i].a](std::uint8_t c) { return static_cast<std::uint8_t>(std::min(255, c * 255 / a)); };
-        p[i] = {up(p[i].r), up(p[i].g), up(p[i].b), p[i].a};
+    const std::size_t n = static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height());
+    std::size_t start = 0;
+    for (; start + kBlock <= n; start += kBlock) {
+        std::uint64_t words[kBlock / 2];
+        std::memcpy(words, p + start, sizeof words);
+        std::uint64_t between = 0;
+        for (std::uint64_t w : words) between |= (w ^ (w << 1)) & kAlphaBits;
+        if (between == 0) continue;
+        for (std::size_t i = start; i < start + kBlock; ++i)
+            if (p[i].a != 0 && p[i].a != 255) unpremultiply(p[i]);
     }
+    for (std::size_t i = start; i < n; ++i)
+        if (p[i].a != 0 && p[i].a != 255) unpremultiply(p[i]);
 }
 
 }  // namespace

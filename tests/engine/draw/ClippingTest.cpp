@@ -178,6 +178,31 @@ TEST_F(ClippingTest, RenderTexturesKeepWhatWasDrawnIntoThem) {
     EXPECT_EQ(probe(135, 15), rgba(0, 0, 0));
 }
 
+// A translucent fill into a clear target reads back in its own colour, whichever block of
+// pixels it starts, ends or lies in, the odd pixels after the last whole block included.
+TEST_F(ClippingTest, TranslucentPixelsReadBackInTheirOwnColour) {
+    RenderTexture target(director().getRenderer(), 37, 5, Rect(0, 0, 37, 5));
+    ASSERT_TRUE(target.begin({0, 0, 0, 0}));
+    auto layer = fill({200, 100, 40, 128}, 30, 5);
+    layer->setPosition(3, 0);
+    layer->visit(director().getRenderer(), AffineTransform::identity());
+    target.end();
+    auto pixels = target.readPixels();
+    ASSERT_TRUE(pixels);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 37; ++x) {
+            const Image::Pixel p = pixels->at(x, y);
+            if (x < 3 || x >= 33) {
+                EXPECT_EQ(p.a, 0) << x << "," << y;
+                continue;
+            }
+            EXPECT_NEAR(p.a, 128, 1) << x << "," << y;
+            EXPECT_NEAR(p.r, 200, 2) << x << "," << y;
+            EXPECT_NEAR(p.g, 100, 2) << x << "," << y;
+            EXPECT_NEAR(p.b, 40, 2) << x << "," << y;
+        }
+}
+
 TEST(DrawLifetime, TexturesAndClipsMayOutliveTheirDirector) {
     auto texture = std::make_shared<Texture2D>(Image(8, 8, test::rgba(255, 0, 0)), "kept");
     std::unique_ptr<Node> kept;
