@@ -140,11 +140,6 @@ Node* Node::getChildByPath(std::string_view path) const {
 
 // --- geometry ---
 
-void Node::setPosition(Vec2 p) {
-    position_ = p;
-    markTransformDirty();
-}
-
 void Node::setAnchorPoint(Vec2 a) {
     anchor_ = a;
     markTransformDirty();
@@ -159,23 +154,12 @@ void Node::setScale(float s) {
     setScale(s, s);
 }
 
-void Node::setScale(float sx, float sy) {
-    scaleX_ = sx;
-    scaleY_ = sy;
-    markTransformDirty();
-}
-
 void Node::setScaleX(float sx) {
     setScale(sx, scaleY_);
 }
 
 void Node::setScaleY(float sy) {
     setScale(scaleX_, sy);
-}
-
-void Node::setRotation(float degrees) {
-    rotationX_ = rotationY_ = degrees;
-    markTransformDirty();
 }
 
 void Node::setRotationSkewX(float degrees) {
