@@ -11,7 +11,8 @@
 namespace phz {
 
 void ViewPictures::prepareOnNextFrame(eng::Node& view) {
-    NodeEx::performWithDelay(view, [&view] { prepare(view); }, 0.f);
+    NodeEx::performWithDelay(
+        view, [&view] { prepare(view); }, 0.f);
 }
 
 void ViewPictures::prepare(eng::Node& view) {
