@@ -8,7 +8,7 @@ namespace phz {
 
 // Pictures of a view that stays hidden until a push shows it (the choice bar), made while the
 // table loads instead of in the frame that first shows it: their renderer textures, their text
-// pictures and their resized copies. The cocos client had them on the GPU once the layout was
+// pictures and their resized copies, as an engine drawing on a GPU has them once the layout is
 // read. Main thread only.
 class ViewPictures {
 public:
