@@ -9,10 +9,12 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <exception>
 #include <memory>
 
 #include "BenchStats.h"
+#include "Quiet.h"
 #include "config/AppConfig.h"
 #include "core/event/EventUtils.h"
 #include "core/manager/ResManager.h"
@@ -198,6 +200,13 @@ struct LiveTable {
     PHZGameScene* scene() const { return dynamic_cast<PHZGameScene*>(SceneManager::getInstance().getRunScene()); }
 };
 
+// This thread's processor time so far.
+double threadCpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
 // True when a window opens here (a display, or SDL_VIDEODRIVER=dummy or offscreen).
 bool windowOpens() {
     try {
@@ -213,6 +222,7 @@ bool windowOpens() {
 // A frame is its update and its drawing, as Director::step runs them. Arg 1: in a window, each
 // frame also brought to the window and presented.
 void BM_WholeRoundFrames(benchmark::State& state) {
+    bench::Quiet quiet;
     const bool inWindow = state.range(0) == 1;
     // BENCH_SLOW_FRAME_MS=6 prints every frame slower than that, to see which ones they are.
     const char* slowEnv = std::getenv("BENCH_SLOW_FRAME_MS");
@@ -221,7 +231,7 @@ void BM_WholeRoundFrames(benchmark::State& state) {
         state.SkipWithError("no window opens here");
         return;
     }
-    std::vector<double> all, logic, drawing;
+    std::vector<double> all, logic, drawing, cpu;
     for (auto _ : state) {
         LiveTable t(inWindow);
         if (!t.connect({{"seed", 1u}, {"robotDelayMs", 50}, {"robotThinkMs", 0}, {"finishDelayMs", 1500}})) {
@@ -246,6 +256,7 @@ void BM_WholeRoundFrames(benchmark::State& state) {
         for (int after = 0; after < 7 * 60 && all.size() < 200000;) {
             t.hd.pumpUntil([] { return false; }, 0.f, 1);
             using Clock = std::chrono::steady_clock;
+            const double cpuStart = threadCpuMs();
             const auto start = Clock::now();
             t.hd.director().update(eng::Director::kFrameInterval);
             const auto updated = Clock::now();
@@ -254,9 +265,11 @@ void BM_WholeRoundFrames(benchmark::State& state) {
             all.push_back(std::chrono::duration<double, std::milli>(end - start).count());
             logic.push_back(std::chrono::duration<double, std::milli>(updated - start).count());
             drawing.push_back(std::chrono::duration<double, std::milli>(end - updated).count());
+            cpu.push_back(threadCpuMs() - cpuStart);
             if (slowFrameMs > 0 && all.back() > slowFrameMs)
-                std::fprintf(stderr, "slow frame %zu at %.3f s: update %.2f ms, draw %.2f ms, %lld pixels drawn\n",
-                             all.size() - 1, t.hd.director().getTotalTime(), logic.back(), drawing.back(),
+                std::fprintf(stderr,
+                             "slow frame %zu at %.3f s: update %.2f ms, draw %.2f ms, cpu %.2f ms, %lld pixels drawn\n",
+                             all.size() - 1, t.hd.director().getTotalTime(), logic.back(), drawing.back(), cpu.back(),
                              t.hd.director().getRenderer().getRedrawnPixels());
             if (*over) ++after;
         }
@@ -269,12 +282,16 @@ void BM_WholeRoundFrames(benchmark::State& state) {
     // A frame's update (the round's logic and the views it builds) and its drawing apart.
     state.counters["worst_update_ms"] = bench::percentile(logic, 1.0);
     state.counters["worst_draw_ms"] = bench::percentile(drawing, 1.0);
+    // The main thread's own time in its worst frame: on a loaded machine the wall time also
+    // holds the time the thread waited for a core.
+    state.counters["worst_cpu_ms"] = bench::percentile(cpu, 1.0);
 }
 BENCHMARK(BM_WholeRoundFrames)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The main thread's work from an observe push offering the own player a chi to the frame that
 // draws the choice bar: the handler, the push queue's turn, the bar and one drawn frame.
 void BM_ObserveToChoiceBarDrawn(benchmark::State& state) {
+    bench::Quiet quiet;
     LiveTable t;
     Json room = {{"code", 654321},
                  {"type", 1},
@@ -290,14 +307,10 @@ void BM_ObserveToChoiceBarDrawn(benchmark::State& state) {
         {{"guid", 1002}, {"nickname", "p2"}, {"score", 0}, {"cards", std::vector<int>(20, 0)}}};
     phz::PHZWatcher::dispatch("room.init", {{"room", room}});
     t.hd.pumpUntil([&t] { return t.scene() != nullptr; }, 0.f);
+    // The table has stood and been drawn for a while when the push comes; the bar has not shown yet.
     t.hd.advance(4);
+    t.hd.stepFrames(1);
     phz::ActionOptions* bar = phz::PHZTableLayers::of(*t.scene())->options();
-    if (getenv("F69_WARM")) {
-        bar->setVisible(true);
-        t.hd.stepFrames(20);
-        bar->setVisible(false);
-        t.hd.stepFrames(1);
-    }
     std::vector<double> all, logic, draw;
     int id = 100;
     for (auto _ : state) {
@@ -315,6 +328,8 @@ void BM_ObserveToChoiceBarDrawn(benchmark::State& state) {
               {"finalDecisions", Json::array()},
               {"players", {{{"guid", 1001}, {"decisions", offers}}, {{"guid", 1002}, {"decisions", Json::array()}}}}}}};
         t.hd.advance(0.2);
+        // The frame before the push shows the table without the bar, as the program's would.
+        t.hd.stepFrames(1);
         state.ResumeTiming();
         using Clock = std::chrono::steady_clock;
         const auto start = Clock::now();

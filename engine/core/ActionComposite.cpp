@@ -15,35 +15,40 @@ float durationOf(const ActionComposite::Parts& parts, ActionComposite::Timing ti
 }
 }  // namespace
 
-ActionComposite::ActionComposite(Parts parts, Timing timing)
-    : ActionInterval(durationOf(parts, timing)), parts_(std::move(parts)) {
-    std::erase(parts_, nullptr);
-    state_.assign(parts_.size(), State::Waiting);
+ActionComposite::ActionComposite(Parts parts, Timing timing) : ActionInterval(durationOf(parts, timing)) {
+    parts_.reserve(parts.size());
+    double at = 0;
+    for (auto& p : parts) {
+        if (!p) continue;
+        const double d = p->getDuration();
+        parts_.push_back(Part{std::move(p), timing == Timing::OneAfterAnother ? at : 0.0});
+        at += d;
+    }
 }
 
 void ActionComposite::onStart() {
-    std::fill(state_.begin(), state_.end(), State::Waiting);
+    for (Part& p : parts_) p.state = State::Waiting;
     onStartParts();
 }
 
 void ActionComposite::onStop() {
-    for (size_t i = 0; i < parts_.size(); ++i) {
-        if (state_[i] == State::Running) parts_[i]->stop();
+    for (Part& p : parts_) {
+        if (p.state == State::Running) p.action->stop();
     }
 }
 
 void ActionComposite::startPart(size_t i) {
-    parts_[i]->startWithTarget(target());
-    state_[i] = State::Running;
+    parts_[i].action->startWithTarget(target());
+    parts_[i].state = State::Running;
 }
 
 bool ActionComposite::advancePart(size_t i, double local, bool end) {
-    FiniteTimeAction& part = *parts_[i];
+    FiniteTimeAction& part = *parts_[i].action;
     const double d = part.getDuration();
     if (end || local >= d - kTimeEpsilon) {
         // Finished before the calls below, so a part that ends this action from inside its
         // own update is not stopped twice.
-        state_[i] = State::Finished;
+        parts_[i].state = State::Finished;
         part.update(1.f);
         part.stop();
         return true;

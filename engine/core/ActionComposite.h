@@ -21,9 +21,11 @@ protected:
     ActionComposite(Parts parts, Timing timing);
 
     size_t partCount() const { return parts_.size(); }
-    double partDuration(size_t i) const { return parts_[i]->getDuration(); }
-    bool isPartStarted(size_t i) const { return state_[i] != State::Waiting; }
-    bool isPartFinished(size_t i) const { return state_[i] == State::Finished; }
+    double partDuration(size_t i) const { return parts_[i].action->getDuration(); }
+    // Seconds into this action where part `i` begins (0 for parts run together).
+    double partStart(size_t i) const { return parts_[i].start; }
+    bool isPartStarted(size_t i) const { return parts_[i].state != State::Waiting; }
+    bool isPartFinished(size_t i) const { return parts_[i].state == State::Finished; }
     // Binds part `i` to this action's target and resets its progress.
     void startPart(size_t i);
     // Brings a started part to `local` seconds into it, or to its end when `end` (or when
@@ -37,8 +39,14 @@ private:
     void onStart() final;
     void onStop() final;
 
-    Parts parts_;
-    std::vector<State> state_;
+    // A part with its place in time and its state side by side: a running composite reads
+    // them together every frame.
+    struct Part {
+        std::unique_ptr<FiniteTimeAction> action;
+        double start = 0;
+        State state = State::Waiting;
+    };
+    std::vector<Part> parts_;
 };
 
 }  // namespace eng

@@ -12,8 +12,4 @@ void ActionInterval::step(float dt) {
     update(t);
 }
 
-bool ActionInterval::isDone() const {
-    return stepped_ && elapsed_ >= getDuration() - kTimeEpsilon;
-}
-
 }  // namespace eng

@@ -10,7 +10,8 @@ namespace eng {
 class ActionInterval : public FiniteTimeAction {
 public:
     void step(float dt) final;
-    bool isDone() const override;
+    // Final, so that steps and repeats ask it without a virtual call.
+    bool isDone() const final { return stepped_ && elapsed_ >= getDuration() - kTimeEpsilon; }
     double getElapsed() const { return elapsed_; }
 
     // Slack for summing float frame steps: a 1 s action ends after 60 steps of 1/60 s.

@@ -67,14 +67,14 @@ Action* ActionList::findByTag(int tag) const {
     return nullptr;
 }
 
-void ActionList::update(float dt) {
+void ActionList::update(float dt, Director& director) {
     ++updating_;
     const size_t count = entries_.size();
     for (size_t i = 0; i < count; ++i) {
         if (!entries_[i].alive || entries_[i].fresh) continue;
         // The action object stays put even if the vector moves: it is held by pointer.
         Action* a = entries_[i].action.get();
-        const bool stepped = step(*a, dt);
+        const bool stepped = step(*a, dt, director);
         if (i < entries_.size() && entries_[i].alive && (!stepped || a->isDone())) finish(entries_[i]);
     }
     --updating_;
@@ -85,15 +85,10 @@ void ActionList::update(float dt) {
     if (updating_ == 0) compact();
 }
 
-bool ActionList::step(Action& action, float dt) {
-    Director* director = owner_.getDirector();
-    if (director == nullptr) {
-        action.step(dt);
-        return true;
-    }
+bool ActionList::step(Action& action, float dt, Director& director) {
     // An action that throws is reported and stopped: its progress is no longer known.
     bool stepped = false;
-    director->guard("action", [&] {
+    director.guard("action", [&] {
         action.step(dt);
         stepped = true;
     });

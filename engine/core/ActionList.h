@@ -9,6 +9,7 @@
 namespace eng {
 
 class Action;
+class Director;
 class Node;
 
 // The actions of one node, in the order they were run. Stopping and adding are safe from
@@ -30,7 +31,9 @@ public:
     bool empty() const { return alive_ == 0; }
     size_t size() const { return alive_; }
     Action* findByTag(int tag) const;
-    void update(float dt);
+    // Errors go to `director`: the action manager's, which the owner runs under (the manager
+    // hands it over, so that the owner is not asked for it for every action).
+    void update(float dt, Director& director);
 
 private:
     struct Entry {
@@ -43,7 +46,7 @@ private:
     size_t indexOf(uint64_t id) const;
     void finish(Entry& e);
     // False when the step threw (reported to the director).
-    bool step(Action& action, float dt);
+    bool step(Action& action, float dt, Director& director);
     void compact();
     void compactIfSparse();
 

@@ -7,10 +7,10 @@ namespace eng {
 
 ActionManager::ActionManager() : nodes_(&Node::actionSlot_) {}
 
-void ActionManager::update(float dt) {
-    nodes_.forEach([dt](Node& n) {
+void ActionManager::update(float dt, Director& director) {
+    nodes_.forEach([dt, &director](Node& n) {
         if (!n.actions_ || n.actions_->empty()) return false;
-        n.actions_->update(dt);
+        n.actions_->update(dt, director);
         return true;
     });
 }

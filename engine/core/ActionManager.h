@@ -6,6 +6,7 @@
 
 namespace eng {
 
+class Director;
 class Node;
 
 // Steps the actions of every running node once a frame. The actions themselves live on
@@ -14,7 +15,8 @@ class Node;
 class ActionManager {
 public:
     ActionManager();
-    void update(float dt);
+    // Errors of the actions go to `director`, the one that owns this manager.
+    void update(float dt, Director& director);
     size_t getRunningNodeCount() const { return nodes_.size(); }
 
 private:

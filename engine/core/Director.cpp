@@ -182,7 +182,7 @@ void Director::update(float dt) {
     queue_->drain([this](std::function<void()>& task) { guard("queue", task); });
     runNextTicks();
     touch_.update();
-    actionManager_.update(dt);
+    actionManager_.update(dt, *this);
     scheduler_.update(dt);
     touch_.update();
     flushRemovals();

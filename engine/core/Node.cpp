@@ -140,11 +140,6 @@ Node* Node::getChildByPath(std::string_view path) const {
 
 // --- geometry ---
 
-void Node::setPosition(Vec2 p) {
-    position_ = p;
-    markTransformDirty();
-}
-
 void Node::setAnchorPoint(Vec2 a) {
     anchor_ = a;
     markTransformDirty();
@@ -159,23 +154,12 @@ void Node::setScale(float s) {
     setScale(s, s);
 }
 
-void Node::setScale(float sx, float sy) {
-    scaleX_ = sx;
-    scaleY_ = sy;
-    markTransformDirty();
-}
-
 void Node::setScaleX(float sx) {
     setScale(sx, scaleY_);
 }
 
 void Node::setScaleY(float sy) {
     setScale(scaleX_, sy);
-}
-
-void Node::setRotation(float degrees) {
-    rotationX_ = rotationY_ = degrees;
-    markTransformDirty();
 }
 
 void Node::setRotationSkewX(float degrees) {
@@ -233,40 +217,56 @@ Color3B Node::getDisplayedColor() const {
 
 // --- transforms ---
 
-const AffineTransform& Node::getNodeToParentTransform() const {
-    if (!transformDirty_) return toParent_;
+namespace {
+
+// A node that turns or skews. Apart from the plain case, so that the frame's many plain nodes
+// do not pay for this one's set-up.
+[[gnu::noinline]] AffineTransform turnedTransform(Vec2 position, Vec2 ap, float scaleX, float scaleY, float rotationX,
+                                                  float rotationY, float skewX, float skewY) {
     constexpr float kRad = std::numbers::pi_v<float> / 180.f;
-    // Most nodes are not rotated, and a rotated one mostly turns both axes alike: the sines
-    // are worked out only when needed, and once for both axes then (moving nodes are made
-    // again every frame).
+    // A rotated node mostly turns both axes alike: the sines are worked out only when needed,
+    // and once for both axes then (moving nodes are made again every frame).
     float cosX = 1.f, sinX = 0.f, cosY = 1.f, sinY = 0.f;
-    if (rotationY_ != 0.f) {
-        const float ry = -rotationY_ * kRad;
+    if (rotationY != 0.f) {
+        const float ry = -rotationY * kRad;
         cosY = std::cos(ry);
         sinY = std::sin(ry);
     }
-    if (rotationX_ == rotationY_) {
+    if (rotationX == rotationY) {
         cosX = cosY;
         sinX = sinY;
-    } else if (rotationX_ != 0.f) {
-        const float rx = -rotationX_ * kRad;
+    } else if (rotationX != 0.f) {
+        const float rx = -rotationX * kRad;
         cosX = std::cos(rx);
         sinX = std::sin(rx);
     }
     // Rotation and scale; a differing x and y rotation skews, as node rotations do.
-    AffineTransform t{cosY * scaleX_, sinY * scaleX_, -sinX * scaleY_, cosX * scaleY_, position_.x, position_.y};
-    if (skewX_ != 0.f || skewY_ != 0.f) {
-        const AffineTransform skew{1.f, std::tan(skewY_ * kRad), std::tan(skewX_ * kRad), 1.f, 0.f, 0.f};
+    AffineTransform t{cosY * scaleX, sinY * scaleX, -sinX * scaleY, cosX * scaleY, position.x, position.y};
+    if (skewX != 0.f || skewY != 0.f) {
+        const AffineTransform skew{1.f, std::tan(skewY * kRad), std::tan(skewX * kRad), 1.f, 0.f, 0.f};
         t = t * skew;
     }
     // Then the anchor moved to the origin (t * translation(-anchor), written out).
-    const Vec2 ap = getAnchorPointInPoints();
     if (!ap.isZero()) {
         t.tx = t.a * -ap.x + t.c * -ap.y + t.tx;
         t.ty = t.b * -ap.x + t.d * -ap.y + t.ty;
     }
-    toParent_ = t;
+    return t;
+}
+
+}  // namespace
+
+const AffineTransform& Node::getNodeToParentTransform() const {
+    if (!transformDirty_) return toParent_;
     transformDirty_ = false;
+    const Vec2 ap = getAnchorPointInPoints();
+    if (rotationX_ == 0.f && rotationY_ == 0.f && skewX_ == 0.f && skewY_ == 0.f) {
+        // Most nodes only move and scale: the numbers the turned case gives with no turn
+        // (the anchor's shift is the same sum, less its zero terms).
+        toParent_ = {scaleX_, 0.f, 0.f, scaleY_, position_.x - scaleX_ * ap.x, position_.y - scaleY_ * ap.y};
+    } else {
+        toParent_ = turnedTransform(position_, ap, scaleX_, scaleY_, rotationX_, rotationY_, skewX_, skewY_);
+    }
     return toParent_;
 }
 

@@ -86,7 +86,11 @@ public:
     uint16_t getCameraMask() const { return cameraMask_; }
 
     // --- geometry (points, y up) ---
-    void setPosition(Vec2 p);
+    // Inline, as the other plain setters: actions call them for every moving node every frame.
+    void setPosition(Vec2 p) {
+        position_ = p;
+        markTransformDirty();
+    }
     void setPosition(float x, float y) { setPosition(Vec2{x, y}); }
     void setPositionX(float x) { setPosition(Vec2{x, position_.y}); }
     void setPositionY(float y) { setPosition(Vec2{position_.x, y}); }
@@ -100,14 +104,21 @@ public:
     virtual void setContentSize(Size s);
     Size getContentSize() const { return size_; }
     void setScale(float s);
-    void setScale(float sx, float sy);
+    void setScale(float sx, float sy) {
+        scaleX_ = sx;
+        scaleY_ = sy;
+        markTransformDirty();
+    }
     void setScaleX(float sx);
     void setScaleY(float sy);
     float getScaleX() const { return scaleX_; }
     float getScaleY() const { return scaleY_; }
     float getScale() const { return scaleX_; }
     // Degrees, clockwise.
-    void setRotation(float degrees);
+    void setRotation(float degrees) {
+        rotationX_ = rotationY_ = degrees;
+        markTransformDirty();
+    }
     void setRotationSkewX(float degrees);
     void setRotationSkewY(float degrees);
     float getRotation() const { return rotationX_; }
@@ -216,9 +227,24 @@ private:
     ActionList& actions();
     TimerList& timers();
 
+    // What every frame reads of every node comes first, so that a visit and an action step
+    // touch a couple of cache lines of it, not all of them: the children, the z-order, the
+    // look's switch, the transform with what it is made from, and the actions.
+    std::vector<std::unique_ptr<Node>> children_;
+    int localZ_ = 0;
+    bool visible_ = true;
+    mutable bool transformDirty_ = true;
+    mutable AffineTransform toParent_;
+    Vec2 position_;
+    Vec2 anchor_{0.5f, 0.5f};
+    Size size_;
+    float scaleX_ = 1.f, scaleY_ = 1.f;
+    float rotationX_ = 0.f, rotationY_ = 0.f;
+    float skewX_ = 0.f, skewY_ = 0.f;
+    std::shared_ptr<ActionList> actions_;
+
     Node* parent_ = nullptr;
     Director* director_ = nullptr;
-    std::vector<std::unique_ptr<Node>> children_;
     std::shared_ptr<NodeRef::Slot> refSlot_;
 
     std::string name_;
@@ -226,18 +252,6 @@ private:
     std::any userData_;
     uint16_t cameraMask_ = 1;
 
-    Vec2 position_;
-    Vec2 anchor_{0.5f, 0.5f};
-    Size size_;
-    float scaleX_ = 1.f, scaleY_ = 1.f;
-    float rotationX_ = 0.f, rotationY_ = 0.f;
-    float skewX_ = 0.f, skewY_ = 0.f;
-    mutable AffineTransform toParent_;
-    mutable bool transformDirty_ = true;
-    // Beside the transform: a visit reads both for every node.
-    bool visible_ = true;
-
-    int localZ_ = 0;
     uint64_t arrival_ = 0;   // order among equal z-orders; renewed by setLocalZOrder
     uint64_t addedSeq_ = 0;  // order of insertion, for look-ups by name
     uint64_t nextArrival_ = 0;
@@ -249,7 +263,6 @@ private:
     uint8_t opacity_ = 255;
     Color3B color_;
 
-    std::shared_ptr<ActionList> actions_;
     std::shared_ptr<TimerList> timers_;
     int actionSlot_ = -1;  // index in the action manager's list while registered
     int timerSlot_ = -1;   // index in the scheduler's list while registered

@@ -16,17 +16,13 @@ void RunningNodeList::remove(Node& node) {
     if (node.*slot_ < 0) return;
     nodes_[static_cast<size_t>(node.*slot_)] = nullptr;
     node.*slot_ = -1;
-    dirty_ = true;
-    compact();
-}
-
-size_t RunningNodeList::size() const {
-    return static_cast<size_t>(std::count_if(nodes_.begin(), nodes_.end(), [](Node* n) { return n != nullptr; }));
+    ++holes_;
+    if (holes_ > nodes_.size() - holes_) compact();
 }
 
 void RunningNodeList::compact() {
-    if (passing_ > 0 || !dirty_) return;
-    dirty_ = false;
+    if (passing_ > 0 || holes_ == 0) return;
+    holes_ = 0;
     nodes_.erase(std::remove(nodes_.begin(), nodes_.end(), nullptr), nodes_.end());
     for (size_t i = 0; i < nodes_.size(); ++i) nodes_[i]->*slot_ = static_cast<int>(i);
 }

@@ -21,7 +21,6 @@ public:
 private:
     void onStartParts() override { current_ = 0; }
 
-    std::vector<double> starts_;
     size_t current_ = 0;
 };
 

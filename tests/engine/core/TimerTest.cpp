@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Scheduler.h"
@@ -163,6 +165,49 @@ TEST_F(TimerTest, ACallbackMayDropItsOwnHandle) {
         0.f, kRepeatForever, 0.f);
     run(3);
     EXPECT_EQ(fired, (std::vector<int>{1}));
+}
+
+// Nodes that leave the frame's list, a few or most of them, in any order and from inside a
+// pass, leave the others ticking once a frame in the order they came; one that comes back
+// ticks after them.
+TEST_F(TimerTest, NodesLeavingAndComingBackKeepTheOthersInTheirOrder) {
+    std::vector<int> order;
+    std::vector<Node*> nodes;
+    std::vector<TimerHandle> handles;
+    auto tick = [&](int i) { handles.push_back(nodes[i]->scheduleUpdate([&order, i](float) { order.push_back(i); })); };
+    for (int i = 0; i < 9; ++i) {
+        nodes.push_back(&scene().addChild(std::make_unique<Node>()));
+        tick(i);
+    }
+    std::vector<std::unique_ptr<Node>> gone;
+    auto leave = [&](std::initializer_list<int> which) {
+        for (int i : which) gone.push_back(scene().detachChild(*nodes[i]));
+    };
+    leave({7, 1, 5, 3});
+    nodes[3] = &scene().addChild(std::make_unique<Node>());
+    tick(3);
+    run(1);
+    EXPECT_EQ(order, (std::vector<int>{0, 2, 4, 6, 8, 3}));
+
+    order.clear();
+    leave({0, 6, 2, 4});
+    run(1);
+    EXPECT_EQ(order, (std::vector<int>{8, 3}));
+
+    // Leaving from inside the pass: one that has ticked and one still to come.
+    order.clear();
+    nodes[1] = &scene().addChild(std::make_unique<Node>());
+    handles.push_back(nodes[1]->scheduleUpdate([&](float) {
+        order.push_back(1);
+        leave({8, 5});
+    }));
+    nodes[5] = &scene().addChild(std::make_unique<Node>());
+    tick(5);
+    run(1);
+    EXPECT_EQ(order, (std::vector<int>{8, 3, 1}));
+    order.clear();
+    run(1);
+    EXPECT_EQ(order, (std::vector<int>{3, 1}));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "phz/round/controller/PHZGameController.h"
 #include "phz/rules/PHZEnums.h"
 #include "phz/views/panel/func/game/EatCardLv1.h"
+#include "phz/views/util/ViewPictures.h"
 
 namespace phz {
 
@@ -55,6 +56,8 @@ void ActionOptions::onLoad() {
         });
     }
     hideNotifySelect();
+    // The bar first shows in the frame of a push, which its pictures would otherwise slow.
+    ViewPictures::prepareOnNextFrame(*this);
 }
 
 eng::Node* ActionOptions::button(const char* name) const {

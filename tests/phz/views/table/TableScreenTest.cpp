@@ -9,6 +9,7 @@
 #include "core/message/GrpcDefines.h"
 #include "core/message/MessageCenter.h"
 #include "core/util/TimeUtils.h"
+#include "engine/core/Renderer.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Sprite.h"
 #include "peer/PeerServer.h"
@@ -214,6 +215,24 @@ TEST_F(TableScreenTest, TheChoiceBarSendsTheChosenOffer) {
     EXPECT_FALSE(PanelManager::getInstance().getPanel("EatCardLv1"));
     EXPECT_FALSE(bar->isVisible());
     EXPECT_TRUE(sent("room.make", 0).empty());
+}
+
+// The bar's pictures are made while the table loads: the frame of the push that first shows it,
+// even with room for one picture a frame, has none left to wait, and what was hidden stays so.
+TEST_F(TableScreenTest, TheChoiceBarsPicturesAreReadyBeforeItFirstShows) {
+    phz::ActionOptions* bar = layers->options();
+    ASSERT_NE(bar, nullptr);
+    hd_.stepFrames(30, 1.f / 60);
+    EXPECT_FALSE(bar->isVisible());
+    for (const char* name : {"BtnHu", "BtnChi", "BtnPeng", "BtnGuo"})
+        EXPECT_FALSE(bar->button(name)->getChildByName("grey")->isVisible()) << name;
+    eng::Renderer& renderer = hd_.director().getRenderer();
+    renderer.setUploadBudget(1);
+    offer(Json::array({dec(41, D::HU, 1001, {7}), dec(42, D::BUMP, 1001, {7}), dec(43, D::DISCARD, 1001, {7})}));
+    ASSERT_TRUE(bar->isVisible());
+    hd_.stepFrames(1, 0.f);
+    EXPECT_EQ(renderer.getDeferredUploads(), 0u);
+    renderer.setUploadBudget(eng::Renderer::kDefaultUploadBudget);
 }
 
 TEST_F(TableScreenTest, EverySeatShowsItsGroupsDiscardsAndHuXi) {
