@@ -78,4 +78,27 @@ TEST(RunScriptTest, WithTheDefaultPortsTakenTheRunPicksFreeOnesAndWalksToTheEnd)
     fs::remove_all(dir, ignored);
 }
 
+TEST(RunScriptTest, HeadlessTheSecondPlayerJoinsTheFirstOnesRoomAndBothPlayItThrough) {
+    const std::string build = std::string(PHZ_RES_BUILD_DIR) + "/..";
+    if (!fs::exists(build + "/tools/journey/phz-journey") || !fs::exists(build + "/tools/peer/phz-peer"))
+        GTEST_SKIP() << "the programs are not built";
+    std::string pattern = (fs::temp_directory_path() / "phz-run-test-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const fs::path dir = pattern;
+
+    const ProgramRun run = ProgramRun::run(
+        "/usr/bin/env",
+        {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "PHZ_RUN_NO_BUILD=1", "PHZ_RUN_BUILD_DIR=" + build, "bash",
+         std::string(PHZ_SOURCE_DIR) + "/scripts/run.sh", "--second-player", "--pictures", (dir / "pictures").string()},
+        dir, std::chrono::seconds(240));
+    EXPECT_EQ(run.exitCode, 0) << run.output << run.errors;
+    EXPECT_NE(run.output.find("\nphz-journey: done"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("second player: phz-journey: the room's number from the host"), std::string::npos);
+    EXPECT_NE(run.output.find("second player: phz-journey: done"), std::string::npos) << run.output;
+    EXPECT_TRUE(fs::exists(dir / "pictures" / "final_result.png"));
+    EXPECT_TRUE(fs::exists(dir / "pictures" / "second_player" / "final_result.png"));
+    std::error_code ignored;
+    fs::remove_all(dir, ignored);
+}
+
 }  // namespace

@@ -108,11 +108,11 @@ protected:
     ProgramRun drive(const std::string& name, const std::string& seed, const std::string& part) const {
         const fs::path home = dir_ / name;
         fs::create_directories(home / "writable");
-        return ProgramRun::run(program(),
-                               {"--pictures", (home / "pictures").string(), "--writable-dir",
-                                (home / "writable").string(), "--seed", seed, part, (dir_ / "room").string(),
-                                "--server", http_->baseUrl() + "/"},
-                               home);
+        return ProgramRun::run(
+            program(),
+            {"--pictures", (home / "pictures").string(), "--writable-dir", (home / "writable").string(), "--seed", seed,
+             part, (dir_ / "room").string(), "--server", http_->baseUrl() + "/"},
+            home);
     }
 
     // Each stream's player, from the login the peer accepted on it.
