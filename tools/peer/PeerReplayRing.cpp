@@ -23,7 +23,8 @@ std::size_t roundUpToPages(std::size_t bytes) {
 
 }  // namespace
 
-PeerReplayRing::PeerReplayRing(std::size_t blockBytes) : blockBytes_(roundUpToPages(std::max<std::size_t>(blockBytes, 1))) {}
+PeerReplayRing::PeerReplayRing(std::size_t blockBytes)
+    : blockBytes_(roundUpToPages(std::max<std::size_t>(blockBytes, 1))) {}
 
 PeerReplayRing::~PeerReplayRing() {
     for (const Block& b : blocks_) unmap(b);

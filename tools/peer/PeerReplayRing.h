@@ -30,8 +30,7 @@ public:
     };
 
     // Adds a recording after the others.
-    void push(std::int64_t id, const std::vector<std::string>& players, std::string_view packed,
-              std::size_t textBytes);
+    void push(std::int64_t id, const std::vector<std::string>& players, std::string_view packed, std::size_t textBytes);
     // Drops the oldest recording.
     void popFront();
     std::optional<Recording> find(std::int64_t id) const;

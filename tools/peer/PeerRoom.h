@@ -149,6 +149,9 @@ struct PeerRoom {
     bool isMember(const std::string& guid) const { return players.count(guid) > 0; }
     // A configuration with `key` set to `value`, for the room's setup, before others share it.
     void setConfig(const std::string& key, Json value);
+    // Once the room ended and its last result went out, it stays only for its records: what
+    // only play and results read (scored patterns, locations, tasks, the round rules) goes.
+    void dropPlayOnlyData();
 };
 
 }  // namespace peer

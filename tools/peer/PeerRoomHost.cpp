@@ -425,6 +425,7 @@ void PeerRoomHost::closeWaitingRoom(PeerRoom& room, const std::string& except) {
         if (g != except) out_.push_back({g, "room.leave", {{"room", PeerRoomJson::room(room, g, clock_.nowMs())}}});
     }
     room.config = sharedConfig(room.config);
+    room.dropPlayOnlyData();
     ended_.push_back(room.code);
 }
 
@@ -946,6 +947,7 @@ void PeerRoomHost::endRoom(PeerRoom& room, int playingState, const Json& lastFin
     room.playingState = PeerCodes::kRoomEnd;
     room.roundSerial = nextSerial_++;
     room.config = sharedConfig(room.config);
+    room.dropPlayOnlyData();
     ended_.push_back(room.code);
 }
 
