@@ -315,20 +315,18 @@ std::vector<JourneyDriver::Step> JourneyDriver::joinSteps() {
 // The waiting room filled, ready, the round played to its result and the room's end.
 std::vector<JourneyDriver::Step> JourneyDriver::tableSteps() {
     return {
-        // The other player of a room for two comes in its own time, on a clock of its own.
-        {"the waiting room with every seat taken", road_.seat == Seat::Alone ? 60.0 : kOtherPlayerWait,
-         [this] { return roomSeatsFull(); },
+        {"the waiting room with every seat taken", otherPlayerBudget(60), [this] { return roomSeatsFull(); },
          [this] {
              settle(1);
              shoot("waiting_room");
              tap(panelNode(activePanel<RoomPanel>("RoomPanel"), "bottomRight/normal/btn_ready"), "the ready button");
          }},
-        {"the deal at the table", 60, [this] { return tableReady(); },
+        {"the deal at the table", otherPlayerBudget(60), [this] { return tableReady(); },
          [this] {
              shoot("deal");
              playing_ = true;
          }},
-        {"the round's result", 900,
+        {"the round's result", otherPlayerBudget(900),
          [] {
              PHZGameScene* table = TablePlayer::table();
              return table && table->getChildByName(PHZGameScene::SETTLEMENT);
@@ -349,6 +347,12 @@ std::vector<JourneyDriver::Step> JourneyDriver::tableSteps() {
         {"the lobby again", 30,
          [] { return shownScene("LobbyScene") != nullptr || shownScene("GoldLobbyScene") != nullptr; }, [] {}},
     };
+}
+
+// The other player of a room for two comes, readies and plays in its own time, on a clock of
+// its own: a step that waits for it may take longer than one that waits for robots.
+double JourneyDriver::otherPlayerBudget(double alone) const {
+    return road_.seat == Seat::Alone ? alone : alone + kOtherPlayerWait;
 }
 
 bool JourneyDriver::run() {

@@ -69,6 +69,7 @@ private:
     std::vector<Step> joinSteps();
     std::vector<Step> tableSteps();
     bool waitFor(const Step& step);
+    double otherPlayerBudget(double alone) const;
     void frame();
     // Frames for `seconds` of virtual time, playing on at the table meanwhile.
     // Confirms the register dialog and closes the binding and activity pop-ups of a first login.

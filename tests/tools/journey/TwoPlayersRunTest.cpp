@@ -19,9 +19,8 @@
 
 #include "BuildPaths.h"
 #include "connector.pb.h"
-#include "peer/PeerHttp.h"
-#include "peer/PeerServer.h"
 #include "support/ProgramRun.h"
+#include "tools/journey/RunPeer.h"
 
 namespace {
 
@@ -66,8 +65,6 @@ protected:
         if (::mkdtemp(pattern.data())) dir_ = pattern;
     }
     ~TwoPlayersRunTest() override {
-        if (http_) http_->stop();
-        if (peer_) peer_->stop();
         std::error_code ignored;
         if (!dir_.empty()) fs::remove_all(dir_, ignored);
     }
@@ -78,30 +75,16 @@ protected:
 
     static std::string program() { return std::string(PHZ_RES_BUILD_DIR) + "/../tools/journey/phz-journey"; }
 
-    // The run script's peer with two players: no robots take a seat, and its own robots' pause
-    // is left out so only the clients' pace counts.
+    // The run script's peer with two players: no robots take a seat. What it sends is watched.
     void startPeer() {
-        peer::PeerOptions options;
-        options.address = "127.0.0.1";
-        options.port = 0;
-        options.roomFlags = {{"robotDelayMs", -1}, {"robotThinkMs", 0}};
-        peer_ = std::make_unique<peer::PeerServer>(options);
-        peer_->watchSent([this](int session, const std::string& bytes) {
-            ConnectResponse r;
-            if (!r.ParseFromString(bytes)) return;
-            std::lock_guard lock(sentMutex_);
-            sent_.push_back({session, r.path(), !r.requestid().empty(), Json::parse(r.json(), nullptr, false)});
+        peer_.start({{"robotDelayMs", -1}}, [this](peer::PeerServer& server) {
+            server.watchSent([this](int session, const std::string& bytes) {
+                ConnectResponse r;
+                if (!r.ParseFromString(bytes)) return;
+                std::lock_guard lock(sentMutex_);
+                sent_.push_back({session, r.path(), !r.requestid().empty(), Json::parse(r.json(), nullptr, false)});
+            });
         });
-        http_ = std::make_unique<peer::PeerHttp>(*peer_);
-        for (const char* name : {"demo.json", "items.json", "update.json", "club.json", "rooms.json", "match.json",
-                                 "mall.json", "club_records.json"}) {
-            const std::string file = std::string(PHZ_SOURCE_DIR) + "/res/peer/" + name;
-            std::string error;
-            ASSERT_TRUE(peer_->scenario().loadFile(file, &error)) << file << ": " << error;
-            ASSERT_TRUE(http_->script().loadFile(file, &error)) << file << ": " << error;
-        }
-        ASSERT_TRUE(peer_->start());
-        ASSERT_TRUE(http_->start("127.0.0.1", 0));
     }
 
     // One client: its own writable folder, pictures and output, its seed, its part in the room.
@@ -111,7 +94,7 @@ protected:
         return ProgramRun::run(
             program(),
             {"--pictures", (home / "pictures").string(), "--writable-dir", (home / "writable").string(), "--seed", seed,
-             part, (dir_ / "room").string(), "--server", http_->baseUrl() + "/"},
+             part, (dir_ / "room").string(), "--server", peer_.serverUrl()},
             home);
     }
 
@@ -127,10 +110,9 @@ protected:
     }
 
     fs::path dir_;
-    std::unique_ptr<peer::PeerServer> peer_;
-    std::unique_ptr<peer::PeerHttp> http_;
     std::mutex sentMutex_;
     std::vector<Sent> sent_;
+    RunPeer peer_;  // last: it stops, and its watch is done, before what the watch writes goes
 };
 
 TEST_F(TwoPlayersRunTest, TheSecondClientJoinsTheFirstOnesRoomByItsNumberAndEachSeesOnlyItsOwnHand) {
@@ -154,7 +136,7 @@ TEST_F(TwoPlayersRunTest, TheSecondClientJoinsTheFirstOnesRoomByItsNumberAndEach
     ASSERT_EQ(who.size(), 2u);
     EXPECT_NE(who.begin()->second, who.rbegin()->second);
     std::map<std::string, Json> created, joined;
-    for (const peer::PeerRecord& r : peer_->received()) {
+    for (const peer::PeerRecord& r : peer_.server().received()) {
         const Json body = Json::parse(r.json, nullptr, false);
         if (r.path == "room.create") created[who.at(r.session)] = body;
         if (r.path == "room.join") joined[who.at(r.session)] = body;
@@ -163,7 +145,7 @@ TEST_F(TwoPlayersRunTest, TheSecondClientJoinsTheFirstOnesRoomByItsNumberAndEach
     ASSERT_EQ(joined.size(), 1u);
     EXPECT_NE(created.begin()->first, joined.begin()->first);
     EXPECT_EQ(created.begin()->second["config"]["maxPlayers"], 2);
-    EXPECT_EQ(peer_->rooms()->openRooms(), 0) << "the room ended with its round";
+    EXPECT_EQ(peer_.server().rooms()->openRooms(), 0) << "the room ended with its round";
 
     // Until the round's result, a stream is sent its own player's cards and never the other's.
     std::lock_guard lock(sentMutex_);
