@@ -17,8 +17,8 @@
 class RunPeer {
 public:
     static std::vector<std::string> scenarioFiles() {
-        return {"demo.json", "items.json", "update.json", "club.json",
-                "rooms.json", "match.json", "mall.json", "club_records.json"};
+        return {"demo.json",  "items.json", "update.json", "club.json",
+                "rooms.json", "match.json", "mall.json",   "club_records.json"};
     }
 
     void start(const peer::Json& rooms = peer::Json::object(),
@@ -40,12 +40,14 @@ public:
         ASSERT_TRUE(peer_->start());
         ASSERT_TRUE(http_->start("127.0.0.1", 0));
     }
-    ~RunPeer() {
+    ~RunPeer() { stop(); }
+    void stop() {
         if (http_) http_->stop();
         if (peer_) peer_->stop();
     }
 
     peer::PeerServer& server() const { return *peer_; }
+    peer::PeerHttp& http() const { return *http_; }
     std::string serverUrl() const { return http_->baseUrl() + "/"; }
 
 private:
