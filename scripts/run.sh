@@ -8,15 +8,21 @@
 #
 # The peer listens on 50051 (stream) and 8080 (HTTP) when they are free, else on free loopback
 # ports it picks; the client is pointed at whichever it got (--server). --second-player starts a
-# second client in a window of its own beside the first (it needs a display): it logs in as
-# another player and joins the first one's room by its number. PHZ_RUN_BUILD_DIR names the build
+# second client beside the first that logs in as another player: in a window of its own, where
+# it joins the first one's room by the number that room shows; headless, the two journey drivers
+# play it through, the first making a room for two and the second joining it by its number, with
+# the second's pictures in second_player/ under the first's. PHZ_RUN_BUILD_DIR names the build
 # folder; PHZ_RUN_NO_BUILD=1 uses what is built there as it stands.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 second=false
 client_args=()
+pictures=screenshots
+after_pictures=false
 for arg in "$@"; do
+  if $after_pictures; then pictures=$arg; after_pictures=false; fi
+  if [ "$arg" = "--pictures" ]; then after_pictures=true; fi
   if [ "$arg" = "--second-player" ]; then second=true; else client_args+=("$arg"); fi
 done
 
@@ -29,10 +35,6 @@ fi
 
 headless=false
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then headless=true; fi
-if $second && $headless; then
-  echo "--second-player opens a second window and needs a display" >&2
-  exit 2
-fi
 
 # A port something already listens on is left alone: 0 lets the peer pick a free one.
 port_taken() { (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null; }
@@ -72,18 +74,34 @@ http_port=$(sed -n 's/^phz-peer: stream on .*, http on \([0-9]*\)$/\1/p' "$peer_
 echo "The peer server listens: $(head -n 1 "$peer_log" | sed 's/^phz-peer: //')"
 server=(--server "http://127.0.0.1:$http_port/")
 
-if $headless; then
-  # A --pictures among the client options names another folder than screenshots/.
-  case " ${client_args[*]-} " in *" --pictures "*) ;; *) mkdir -p screenshots ;; esac
-  echo "No display: the journey driver plays the run headless, screenshots go to screenshots/"
+if $headless && $second; then
+  # The first makes a room for two and writes its number where the second reads it; each
+  # draws another robot account by its seed.
+  room_dir=$(mktemp -d)
+  trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "$peer_log" "$room_dir"' EXIT
+  mkdir -p "$pictures/second_player"
+  echo "No display: two journey drivers play one room headless, screenshots go to $pictures/"
+  "$BUILD/tools/journey/phz-journey" --seed 2 --join-room "$room_dir/number" --pictures "$pictures/second_player" \
+    "${server[@]}" > >(sed 's/^/second player: /') &
+  guest=$!
+  pids+=("$guest")
+  status=0
+  "$BUILD/tools/journey/phz-journey" --pictures "$pictures" --seed 1 --host-room "$room_dir/number" "${server[@]}" \
+    ${client_args[@]+"${client_args[@]}"} || status=$?
+  wait "$guest" || status=$?
+  exit "$status"
+elif $headless; then
+  mkdir -p "$pictures"
+  echo "No display: the journey driver plays the run headless, screenshots go to $pictures/"
   "$BUILD/tools/journey/phz-journey" --pictures screenshots "${server[@]}" ${client_args[@]+"${client_args[@]}"}
 elif $second; then
-  # Each client keeps its own saved login, so the two log in as two players.
+  # Each client keeps its own saved login and draws its account by a seed of its own, so the two
+  # log in as two players.
   first_dir=$(mktemp -d) second_dir=$(mktemp -d)
   trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "$peer_log" "$first_dir" "$second_dir"' EXIT
-  "$BUILD/tools/journey/phz-journey" --window --writable-dir "$second_dir" "${server[@]}" &
+  "$BUILD/tools/journey/phz-journey" --window --seed 2 --writable-dir "$second_dir" "${server[@]}" &
   pids+=("$!")
-  "$BUILD/tools/journey/phz-journey" --window --writable-dir "$first_dir" "${server[@]}" \
+  "$BUILD/tools/journey/phz-journey" --window --seed 1 --writable-dir "$first_dir" "${server[@]}" \
     ${client_args[@]+"${client_args[@]}"}
 else
   # The client in its window, in the edition with private rooms beside the gold lobby.

@@ -3,7 +3,12 @@
 #include <cstdio>
 #include <system_error>
 
+#include "club/views/panels/ClubJoinClubPanel.h"
 #include "club/views/panels/setRules/ClubSetRulesPanel.h"
+#include "club/views/rule/ClubRuleItemList.h"
+#include "club/views/rule/ClubRuleItemRadioGroup.h"
+#include "club/views/rule/UIRadioButton.h"
+#include "club/views/rule/UIRadioButtonGroup.h"
 #include "common/controller/AnnouncementController.h"
 #include "common/controller/ItemController.h"
 #include "common/views/panel/announcement/AnnouncementPanel.h"
@@ -39,6 +44,15 @@ constexpr std::size_t kOneRoundTemplate = 1;
 // More than a first login brings: register, three bindings, the client information, the
 // activities' pop-ups and panel.
 constexpr int kLoginPopUpRounds = 16;
+constexpr int kTwoSeats = 2;
+constexpr int kThreeSeats = 3;
+// The keypad's "0" stands eleventh, after "1".."9" and the clear key.
+constexpr std::size_t kZeroKey = 11;
+// Virtual seconds between two keys, so each press lands on a redrawn keypad.
+constexpr double kKeyPause = 0.1;
+// Virtual seconds one client of a room for two waits for the other, which runs in another
+// process at its own pace: at least half a minute of real time at the pacer's top speed.
+constexpr double kOtherPlayerWait = 600;
 
 // The scene of that class once its entry is over.
 BaseScene* shownScene(const std::string& cls) {
@@ -95,6 +109,50 @@ eng::Node* oneRoundTemplateTab() {
                                                                 : nullptr;
 }
 
+// The number of the room the waiting room shows, once it shows one.
+std::string waitingRoomNumber() {
+    RoomData* data = LobbyRoomController::getInstance().getCurRoom();
+    return activePanel<RoomPanel>("RoomPanel") && data ? data->getRoomCode() : std::string();
+}
+
+ClubJoinClubPanel* joinKeypad() {
+    auto* keypad = dynamic_cast<ClubJoinClubPanel*>(LobbyPanels::find("ClubJoinClubPanel"));
+    return keypad && keypad->isActive() && keypad->layout() ? keypad : nullptr;
+}
+
+// The keypad's key of a digit: "1".."9" stand first, "0" between the clear and delete keys.
+eng::Node* keypadKey(char digit) {
+    eng::Node* keys = panelNode(joinKeypad(), "numbers");
+    const std::size_t position = digit == '0' ? kZeroKey : static_cast<std::size_t>(digit - '0');
+    return keys && position >= 1 && position <= keys->getChildrenCount() ? keys->getChildren()[position - 1].get()
+                                                                         : nullptr;
+}
+
+ClubRuleItemRadioGroup* seatsItem() {
+    auto* panel = activePanel<ClubSetRulesPanel>("ClubSetRulesPanel");
+    return panel && panel->ruleList()
+               ? dynamic_cast<ClubRuleItemRadioGroup*>(panel->ruleList()->findByField("maxPlayers"))
+               : nullptr;
+}
+
+// The button of the template's choice of that many seats.
+eng::Node* seatsChoice(int seats) {
+    ClubRuleItemRadioGroup* item = seatsItem();
+    if (!item) return nullptr;
+    for (UIRadioButton* button : item->group().buttons())
+        if (button->item().is_object() && button->item().value("value", Json()) == seats) return button;
+    return nullptr;
+}
+
+// The seats the set-rules panel would ask for, 0 before it shows them.
+int chosenSeats() {
+    auto* panel = activePanel<ClubSetRulesPanel>("ClubSetRulesPanel");
+    if (!panel || !panel->ruleList()) return 0;
+    const Json config = panel->ruleList()->getUserRuleConfigToServer();
+    const auto it = config.find("maxPlayers");
+    return it != config.end() && it->is_number_integer() ? it->get<int>() : 0;
+}
+
 }  // namespace
 
 void JourneyDriver::chooseEdition() {
@@ -103,8 +161,14 @@ void JourneyDriver::chooseEdition() {
     PlatformManager::getInstance().setEdition(std::move(edition));
 }
 
-JourneyDriver::JourneyDriver(eng::Director& director, std::filesystem::path pictures)
-    : director_(director), folder_(std::move(pictures)), screen_(director), pacer_(director), player_(director) {
+JourneyDriver::JourneyDriver(eng::Director& director, std::filesystem::path pictures, Road road)
+    : director_(director),
+      folder_(std::move(pictures)),
+      road_(std::move(road)),
+      roomFile_(road_.roomFile),
+      screen_(director),
+      pacer_(director),
+      player_(director) {
     // A layout marks the overlaps it means (a badge on a button); the loader keeps the mark.
     OverlapCheck::installMeantOverlap([](const eng::Node& node) {
         const NodeExtras* extras = NodeExtras::find(node);
@@ -119,6 +183,20 @@ JourneyDriver::JourneyDriver(eng::Director& director, std::filesystem::path pict
 
 // The road, step by step: what is waited for and the touches that lead on from it.
 std::vector<JourneyDriver::Step> JourneyDriver::steps() {
+    std::vector<Step> out;
+    auto add = [&out](std::vector<Step> more) {
+        for (Step& step : more) out.push_back(std::move(step));
+    };
+    add(lobbySteps());
+    if (road_.seat == Seat::Alone) add(mallSteps());
+    add(road_.seat == Seat::Guest ? joinSteps() : createSteps());
+    add(tableSteps());
+    return out;
+}
+
+// From the start to the private-room lobby; alone, by the mall and back.
+std::vector<JourneyDriver::Step> JourneyDriver::lobbySteps() {
+    const bool alone = road_.seat == Seat::Alone;
     return {
         {"the gold lobby under its announcement board", 60,
          [] { return shownScene("GoldLobbyScene") && boardCloseButton(); },
@@ -128,12 +206,21 @@ std::vector<JourneyDriver::Step> JourneyDriver::steps() {
              tap(boardCloseButton(), "the board's close button");
          }},
         {"the gold lobby", 10, [] { return shownScene("GoldLobbyScene") && !boardCloseButton(); },
-         [this] {
+         [this, alone] {
              answerLoginPopUps();
              settle(1);
              shoot("lobby");
-             tap(sceneNode("GoldLobbyScene", "bottom/btn_shop"), "the shop button");
+             if (alone) {
+                 tap(sceneNode("GoldLobbyScene", "bottom/btn_shop"), "the shop button");
+             } else {
+                 tap(sceneNode("GoldLobbyScene", "rightNode/btn_siren"), "the private-room lobby's button");
+             }
          }},
+    };
+}
+
+std::vector<JourneyDriver::Step> JourneyDriver::mallSteps() {
+    return {
         {"the mall", 20, [] { return vbPlusButton() != nullptr; },
          [this] {
              settle(1);
@@ -161,6 +248,13 @@ std::vector<JourneyDriver::Step> JourneyDriver::steps() {
              settle(0.5);
              tap(sceneNode("GoldLobbyScene", "rightNode/btn_siren"), "the private-room lobby's button");
          }},
+    };
+}
+
+// A one-round room made on the set-rules panel; the host's has two seats, and its number goes
+// to the guest.
+std::vector<JourneyDriver::Step> JourneyDriver::createSteps() {
+    std::vector<Step> out = {
         {"the private-room lobby", 20, [] { return shownScene("LobbyScene") != nullptr; },
          [this] {
              settle(1);
@@ -176,21 +270,63 @@ std::vector<JourneyDriver::Step> JourneyDriver::steps() {
          },
          [this] {
              settle(0.5);
+             if (road_.seat == Seat::Host) tap(seatsChoice(kTwoSeats), "the choice of two seats");
+         }},
+        {road_.seat == Seat::Host ? "the rules of a room for two" : "the rules of a room for three", 10,
+         [this] { return chosenSeats() == (road_.seat == Seat::Host ? kTwoSeats : kThreeSeats); },
+         [this] {
+             settle(0.5);
              shoot("set_rules");
              tap(panelNode(activePanel<ClubSetRulesPanel>("ClubSetRulesPanel"), "btnConfirm"), "the confirm button");
          }},
-        {"the waiting room with every seat taken", 60, [this] { return roomSeatsFull(); },
+    };
+    if (road_.seat == Seat::Host) {
+        out.push_back({"the waiting room of the room made", 60, [] { return !waitingRoomNumber().empty(); },
+                       [this] {
+                           if (!roomFile_.publish(waitingRoomNumber()))
+                               failure_ = "cannot write the room's number to " + roomFile_.path().string();
+                       }});
+    }
+    return out;
+}
+
+// The room the host made, joined by its number on the keypad of the private-room lobby.
+std::vector<JourneyDriver::Step> JourneyDriver::joinSteps() {
+    return {
+        {"the private-room lobby", 20, [] { return shownScene("LobbyScene") != nullptr; },
+         [this] {
+             settle(1);
+             shoot("private_lobby");
+         }},
+        {"the room's number from the host", kOtherPlayerWait, [this] { return roomFile_.read().has_value(); },
+         [this] { tap(sceneNode("LobbyScene", "center/btn_joinRoom"), "the join button"); }},
+        {"the join keypad", 20, [] { return joinKeypad() != nullptr; },
+         [this] {
+             const std::string number = roomFile_.read().value_or("");
+             for (const char digit : number) {
+                 tap(keypadKey(digit), std::string("the keypad's key ") + digit);
+                 if (!failure_.empty()) return;
+                 settle(kKeyPause);
+             }
+         }},
+    };
+}
+
+// The waiting room filled, ready, the round played to its result and the room's end.
+std::vector<JourneyDriver::Step> JourneyDriver::tableSteps() {
+    return {
+        {"the waiting room with every seat taken", otherPlayerBudget(60), [this] { return roomSeatsFull(); },
          [this] {
              settle(1);
              shoot("waiting_room");
              tap(panelNode(activePanel<RoomPanel>("RoomPanel"), "bottomRight/normal/btn_ready"), "the ready button");
          }},
-        {"the deal at the table", 60, [this] { return tableReady(); },
+        {"the deal at the table", otherPlayerBudget(60), [this] { return tableReady(); },
          [this] {
              shoot("deal");
              playing_ = true;
          }},
-        {"the round's result", 900,
+        {"the round's result", otherPlayerBudget(900),
          [] {
              PHZGameScene* table = TablePlayer::table();
              return table && table->getChildByName(PHZGameScene::SETTLEMENT);
@@ -211,6 +347,12 @@ std::vector<JourneyDriver::Step> JourneyDriver::steps() {
         {"the lobby again", 30,
          [] { return shownScene("LobbyScene") != nullptr || shownScene("GoldLobbyScene") != nullptr; }, [] {}},
     };
+}
+
+// The other player of a room for two comes, readies and plays in its own time, on a clock of
+// its own: a step that waits for it may take longer than one that waits for robots.
+double JourneyDriver::otherPlayerBudget(double alone) const {
+    return road_.seat == Seat::Alone ? alone : alone + kOtherPlayerWait;
 }
 
 bool JourneyDriver::run() {

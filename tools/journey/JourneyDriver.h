@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "journey/RoomNumberFile.h"
 #include "journey/play/FramePacer.h"
 #include "journey/play/TablePlayer.h"
 #include "journey/touch/ScreenTouches.h"
@@ -25,8 +26,17 @@ namespace journey {
 // into `pictures` as it goes, and each is checked for texts and buttons over each other. Time is the director's virtual
 // clock: each frame steps 1/60 s once the pacer lets it run, so the run takes as long as the machine needs and goes the
 // same way. Main thread only.
+//
+// Two drivers in two processes play one room against each other: the host makes a room for two
+// seats and publishes its number in a file, the guest reads it there and joins the room by
+// typing the number on the join keypad. Both skip the mall on their way.
 class JourneyDriver {
 public:
+    enum class Seat { Alone, Host, Guest };
+    struct Road {
+        Seat seat;
+        std::filesystem::path roomFile;  // the host writes the room's number there, the guest reads it
+    };
     struct Step {
         std::string name;  // what is waited for, as a report names it
         double budget;     // virtual seconds it may take
@@ -34,7 +44,7 @@ public:
         std::function<void()> then;  // the touches once it is reached
     };
 
-    JourneyDriver(eng::Director& director, std::filesystem::path pictures);
+    JourneyDriver(eng::Director& director, std::filesystem::path pictures, Road road = {Seat::Alone, {}});
 
     // Before the application starts on the current director: the edition the road is walked in, the
     // shipped one with the gold lobby first and the private-room lobby beside it (the shipped
@@ -53,7 +63,13 @@ public:
 
 private:
     std::vector<Step> steps();
+    std::vector<Step> lobbySteps();
+    std::vector<Step> mallSteps();
+    std::vector<Step> createSteps();
+    std::vector<Step> joinSteps();
+    std::vector<Step> tableSteps();
     bool waitFor(const Step& step);
+    double otherPlayerBudget(double alone) const;
     void frame();
     // Frames for `seconds` of virtual time, playing on at the table meanwhile.
     // Confirms the register dialog and closes the binding and activity pop-ups of a first login.
@@ -67,6 +83,8 @@ private:
 
     eng::Director& director_;
     std::filesystem::path folder_;
+    Road road_;
+    RoomNumberFile roomFile_;
     ScreenTouches screen_;
     FramePacer pacer_;
     // Listens from the start, so it knows the hand of the deal; plays once the table is up.

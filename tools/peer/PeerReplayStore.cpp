@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string_view>
 
 #include <zlib.h>
 
@@ -12,7 +13,7 @@ namespace {
 // Live recordings past this many belong to rooms nobody plays any more; the oldest are dropped.
 constexpr std::size_t kLiveKept = 4096;
 
-std::string inflatedText(const std::string& packed, std::size_t textBytes) {
+std::string inflatedText(std::string_view packed, std::size_t textBytes) {
     std::string text(textBytes, '\0');
     uLongf size = static_cast<uLongf>(text.size());
     const int status = uncompress(reinterpret_cast<Bytef*>(text.data()), &size,
@@ -35,9 +36,10 @@ void PeerReplayStore::EndDeflate::operator()(z_stream* z) const {
 
 // One deflater for every step: making its state anew for each step cost a quarter of the rooms'
 // time.
-std::string PeerReplayStore::deflatedText(const std::string& text) {
+std::string PeerReplayStore::deflatedText(const std::string& text, int level) {
     z_stream& z = *deflater_;
     deflateReset(&z);
+    deflateParams(&z, level, Z_DEFAULT_STRATEGY);
     std::string buffer(deflateBound(&z, static_cast<uLong>(text.size())), '\0');
     z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
     z.avail_in = static_cast<uInt>(text.size());
@@ -52,7 +54,7 @@ std::int64_t PeerReplayStore::freshId() {
     std::uniform_int_distribution<std::int64_t> draw(kFirstId, kLastId);
     for (;;) {
         const std::int64_t id = draw(random_);
-        if (!live_.count(id) && !ended_.count(id)) return id;
+        if (!live_.count(id) && !ended_.contains(id)) return id;
     }
 }
 
@@ -67,7 +69,7 @@ void PeerReplayStore::add(std::int64_t id, const std::string& path, nlohmann::js
     auto it = live_.find(id);
     if (it == live_.end()) return;
     const std::string text = nlohmann::json{{"path", path}, {"data", std::move(data)}, {"time", timeMs}}.dump();
-    it->second.steps.push_back({deflatedText(text), text.size()});
+    it->second.steps.push_back({deflatedText(text, Z_BEST_SPEED), text.size()});
 }
 
 std::string PeerReplayStore::joined(const std::vector<Packed>& steps) {
@@ -84,8 +86,8 @@ std::string PeerReplayStore::joined(const std::vector<Packed>& steps) {
     return out;
 }
 
-nlohmann::json PeerReplayStore::inflated(const Packed& p) {
-    return nlohmann::json::parse(inflatedText(p.bytes, p.textBytes));
+nlohmann::json PeerReplayStore::inflated(const PeerReplayRing::Recording& r) {
+    return nlohmann::json::parse(inflatedText(r.packed, r.textBytes));
 }
 
 void PeerReplayStore::end(std::int64_t id) {
@@ -93,33 +95,24 @@ void PeerReplayStore::end(std::int64_t id) {
     if (it == live_.end()) return;
     // One text deflates far smaller than its steps each on their own.
     const std::string text = joined(it->second.steps);
-    Ended e{std::move(it->second.players), {deflatedText(text), text.size()}};
+    // Kept long, so packed harder than the steps of a round in play.
+    ended_.push(id, it->second.players, deflatedText(text, Z_DEFAULT_COMPRESSION), text.size());
     live_.erase(it);
-    endedBytes_ += e.steps.bytes.size();
-    ended_[id] = std::move(e);
-    order_.push_back(id);
     prune();
 }
 
 void PeerReplayStore::prune() {
-    while (!order_.empty() && (ended_.size() > kept_ || endedBytes_ > maxBytes_)) {
-        auto it = ended_.find(order_.front());
-        endedBytes_ -= it->second.steps.bytes.size();
-        ended_.erase(it);
-        order_.pop_front();
-    }
+    while (ended_.size() > 0 && (ended_.size() > kept_ || ended_.packedBytes() > maxBytes_)) ended_.popFront();
 }
 
 std::optional<nlohmann::json> PeerReplayStore::stepsFor(std::int64_t id, const std::string& viewer) const {
-    auto it = ended_.find(id);
-    if (it == ended_.end()) return std::nullopt;
-    const std::vector<std::string>& players = it->second.players;
-    if (std::find(players.begin(), players.end(), viewer) == players.end()) return std::nullopt;
-    return inflated(it->second.steps);
+    const std::optional<PeerReplayRing::Recording> r = ended_.find(id);
+    if (!r || !PeerReplayRing::played(*r, viewer)) return std::nullopt;
+    return inflated(*r);
 }
 
 std::optional<nlohmann::json> PeerReplayStore::steps(std::int64_t id) const {
-    if (auto it = ended_.find(id); it != ended_.end()) return inflated(it->second.steps);
+    if (const auto r = ended_.find(id)) return inflated(*r);
     if (auto it = live_.find(id); it != live_.end()) return nlohmann::json::parse(joined(it->second.steps));
     return std::nullopt;
 }

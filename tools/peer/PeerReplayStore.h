@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -10,6 +9,8 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "peer/PeerReplayRing.h"
 
 struct z_stream_s;
 
@@ -21,9 +22,9 @@ namespace peer {
 // replay's id tells nothing of another's.
 //
 // Bounded: ended recordings are kept as deflated text, at most `kept` of them and `maxBytes` in
-// all; the oldest go first. A live one keeps each step deflated as it comes: a step's JSON tree
-// takes several times its text, and hundreds of rooms in play at once left the heap so spread
-// that it stayed large long after they closed.
+// all; the oldest go first, and they lie apart from the heap. A live one keeps each step deflated as it comes: a step's
+// JSON tree takes several times its text, and hundreds of rooms in play at once left the heap so spread that it stayed
+// large long after they closed.
 class PeerReplayStore {
 public:
     explicit PeerReplayStore(std::size_t kept, std::size_t maxBytes = 8u * 1024 * 1024);
@@ -40,7 +41,7 @@ public:
     std::optional<nlohmann::json> steps(std::int64_t id) const;
     std::size_t size() const { return live_.size() + ended_.size(); }
     // The bytes the ended recordings take, as kept (deflated).
-    std::size_t endedBytes() const { return endedBytes_; }
+    std::size_t endedBytes() const { return ended_.packedBytes(); }
 
     // The first and last id a recording may get: fifteen-digit numbers, exact in a double.
     static constexpr std::int64_t kFirstId = 100000000000000;
@@ -56,25 +57,19 @@ private:
         std::vector<std::string> players;
         std::vector<Packed> steps;  // one each
     };
-    struct Ended {
-        std::vector<std::string> players;
-        Packed steps;  // all of them, as one list
-    };
 
     // The steps as one JSON list, of exactly its size.
     static std::string joined(const std::vector<Packed>& steps);
-    static nlohmann::json inflated(const Packed& p);
+    static nlohmann::json inflated(const PeerReplayRing::Recording& r);
 
     std::int64_t freshId();
-    std::string deflatedText(const std::string& text);
+    std::string deflatedText(const std::string& text, int level);
     void prune();
 
     std::size_t kept_;
     std::size_t maxBytes_;
     std::map<std::int64_t, Live> live_;
-    std::map<std::int64_t, Ended> ended_;
-    std::deque<std::int64_t> order_;  // ended, oldest first
-    std::size_t endedBytes_ = 0;
+    PeerReplayRing ended_;  // each with all its steps as one deflated list
     std::mt19937_64 random_;
     struct EndDeflate {
         void operator()(z_stream_s* z) const;

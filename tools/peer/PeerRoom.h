@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -73,10 +74,18 @@ struct PeerPlayer {
     int score = 0;       // over the whole room
     int lastChange = 0;  // of the last round
     std::int64_t lastEmojiMs = 0;
-    Json location = {{"city", ""}, {"district", ""}};
+    Json location;  // as the player's client set it; null until it does (shownLocation() then)
     int wins = 0, selfDrawnWins = 0, gaveWins = 0;
-    std::map<std::string, int> patterns;  // scoring patterns scored, by name
-    Json tasks;                           // a gold table's tasks for this player; null for none
+    // Scoring patterns scored, in name order; room for every pattern of the room's rules is
+    // made when the player sits down, so that scoring a round allocates nothing that outlives it
+    // (hundreds of rooms in play at once left such small leftovers on pages all over the heap).
+    std::vector<std::pair<std::string, int>> patterns;
+    Json tasks;  // a gold table's tasks for this player; null for none
+
+    void countPattern(const std::string& name);
+    // The location as room records show it: a player who set none is somewhere unnamed. Made
+    // when shown rather than kept with each player, whose record lives on in an ended room.
+    Json shownLocation() const;
 };
 
 struct PeerVote {
@@ -87,11 +96,17 @@ struct PeerVote {
 
 // One finished round of a room's record. Kept as plain fields, not as the JSON it is sent as:
 // ended rooms stay for their records, and a JSON tree of a round takes several times these.
+// The scores are held in place, and a room makes room for all its rounds' records when it is
+// made: a round's end allocates nothing that outlives it.
 struct PeerRoundRecord {
+    static constexpr int kMaxSeats = 4;
     int round = 0;
     std::int64_t replayId = 0;
     std::int64_t endTime = 0;
-    std::vector<std::pair<std::string, int>> scores;  // guid and score, in seat order
+    std::array<std::pair<std::string, int>, kMaxSeats> scores;  // guid and score, in seat order
+    int seats = 0;                                              // of `scores` in use
+
+    void addScore(const std::string& guid, int score);
 };
 
 // One private room: its configuration, seated players, the round in play and the record of the
@@ -134,6 +149,9 @@ struct PeerRoom {
     bool isMember(const std::string& guid) const { return players.count(guid) > 0; }
     // A configuration with `key` set to `value`, for the room's setup, before others share it.
     void setConfig(const std::string& key, Json value);
+    // Once the room ended and its last result went out, it stays only for its records: what
+    // only play and results read (scored patterns, locations, tasks, the round rules) goes.
+    void dropPlayOnlyData();
 };
 
 }  // namespace peer

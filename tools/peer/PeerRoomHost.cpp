@@ -294,7 +294,8 @@ void PeerRoomHost::seat(PeerRoom& room, const std::string& guid, bool robot) {
     p.robot = robot;
     p.ready = robot;
     p.nickname = (robot ? "机器人" : "玩家") + guid.substr(guid.size() > 4 ? guid.size() - 4 : 0);
-    room.players[guid] = p;
+    p.patterns.reserve(room.rules.patterns.size());
+    room.players[guid] = std::move(p);
     room.seats.push_back(guid);
 }
 
@@ -393,6 +394,7 @@ PeerRoomHost::Reply PeerRoomHost::createRoom(const std::string& guid, const Json
     if (!PeerRoomConfig::apply(body, room, error)) return refused(error);
     room.code = nextCode_++;
     room.owner = guid;
+    room.rounds.reserve(static_cast<std::size_t>(room.totalRound));
     room.clubInfo = clubInfo;
     rememberTemplate(room);
     room.seed = PeerDeck::roundSeed(options_.seed, room.code);
@@ -423,6 +425,7 @@ void PeerRoomHost::closeWaitingRoom(PeerRoom& room, const std::string& except) {
         if (g != except) out_.push_back({g, "room.leave", {{"room", PeerRoomJson::room(room, g, clock_.nowMs())}}});
     }
     room.config = sharedConfig(room.config);
+    room.dropPlayOnlyData();
     ended_.push_back(room.code);
 }
 
@@ -677,7 +680,7 @@ PeerRoomHost::Reply PeerRoomHost::setLocation(const std::string& guid, const Jso
     later(kLocationDelayMs, room->code, 0, [this, guid](PeerRoom& r) {
         if (!r.isMember(guid)) return;
         const Json players =
-            Json::array({{{"guid", PeerRoomJson::guid(guid)}, {"location", r.players.at(guid).location}}});
+            Json::array({{{"guid", PeerRoomJson::guid(guid)}, {"location", r.players.at(guid).shownLocation()}}});
         const Json push = {{"room", {{"code", r.code}, {"players", players}}}};
         pushAll(r, "room.location", [&](const std::string&) { return push; });
     });
@@ -856,7 +859,7 @@ void PeerRoomHost::finishRound(PeerRoom& room) {
     PeerRound& r = *room.current;
     PeerSettlement::score(room, r);
     PeerRoundRecord done{room.round, room.replayId, clock_.nowMs(), {}};
-    for (int s = 0; s < r.seatCount(); ++s) done.scores.emplace_back(room.seats[s], r.result().scores[s]);
+    for (int s = 0; s < r.seatCount(); ++s) done.addScore(room.seats[s], r.result().scores[s]);
     room.rounds.push_back(std::move(done));
     const std::vector<phz::Decision> made = r.takeMade();
     const Json lastSeat = PeerRoomJson::guid(room.seats[r.turnSeat()]);
@@ -944,6 +947,7 @@ void PeerRoomHost::endRoom(PeerRoom& room, int playingState, const Json& lastFin
     room.playingState = PeerCodes::kRoomEnd;
     room.roundSerial = nextSerial_++;
     room.config = sharedConfig(room.config);
+    room.dropPlayOnlyData();
     ended_.push_back(room.code);
 }
 

@@ -30,7 +30,8 @@ Json PeerRoomJson::rounds(const PeerRoom& room) {
     Json out = Json::array();
     for (const PeerRoundRecord& r : room.rounds) {
         Json players = Json::array();
-        for (const auto& [g, score] : r.scores) players.push_back({{"guid", guid(g)}, {"score", score}});
+        for (int s = 0; s < r.seats; ++s)
+            players.push_back({{"guid", guid(r.scores[s].first)}, {"score", r.scores[s].second}});
         out.push_back({{"round", r.round}, {"replayId", r.replayId}, {"endTime", r.endTime}, {"players", players}});
     }
     return out;
@@ -93,7 +94,7 @@ Json PeerRoomJson::player(const PeerRoom& room, const PeerPlayer& p, const std::
               {"totalWinScore", p.score},
               {"changedScore", p.lastChange},
               {"rank", 0},
-              {"location", p.location},
+              {"location", p.shownLocation()},
               {"isOffline", p.offline},
               {"takenOver", p.takenOver},
               {"ready", p.ready},

@@ -375,6 +375,7 @@ void PeerServer::sendBytes(const std::shared_ptr<PeerSession>& session, const st
 }
 
 void PeerServer::deliver(const std::shared_ptr<PeerSession>& session, const std::string& bytes) {
+    if (sentWatch_) sentWatch_(session->id(), bytes);
     if (session->send(bytes) == PeerSession::SendResult::Overflow) {
         ++overflowedStreams_;
         std::fprintf(stderr, "phz-peer: stream %d does not read its replies; send queue full, ending it\n",

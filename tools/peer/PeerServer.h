@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -91,6 +92,10 @@ public:
     std::vector<PeerRecord> received() const;
     PeerRecordPage receivedPage(std::uint64_t offset, std::size_t limit) const;
     void clearReceived();
+    // Sees each frame as it is handed to a stream, with the stream's number: a test checks what
+    // every stream was sent. Set before start(); called on the sending thread.
+    using SentWatch = std::function<void(int session, const std::string& bytes)>;
+    void watchSent(SentWatch watch) { sentWatch_ = std::move(watch); }
     // Streams ended because their client did not read, and the most bytes any stream had
     // queued when a frame was handed to it.
     int overflowedStreams() const { return overflowedStreams_; }
@@ -192,6 +197,7 @@ private:
     std::map<int, std::shared_ptr<PeerSession>> sessions_;
     std::map<std::string, int> guidSessions_;  // the stream each player last used
     PeerRecordRing received_;
+    SentWatch sentWatch_;
     PeerVoiceRelay voiceRelay_;
     PeerClubHost club_;
     // Each login's one bag, which the rated matches and the mall both pay from and into.

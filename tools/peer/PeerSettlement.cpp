@@ -69,7 +69,7 @@ void PeerSettlement::score(PeerRoom& room, const PeerRound& round) {
         if (s == r.giver) ++p.gaveWins;
         if (s != r.winner) continue;
         ++(r.selfDrawn ? p.selfDrawnWins : p.wins);
-        for (const phz::MingTangHit& m : r.win.mingTangs()) ++p.patterns[m.name];
+        for (const phz::MingTangHit& m : r.win.mingTangs()) p.countPattern(m.name);
     }
 }
 

@@ -16,9 +16,8 @@
 
 #include "BuildPaths.h"
 #include "engine/draw/Image.h"
-#include "peer/PeerHttp.h"
-#include "peer/PeerServer.h"
 #include "support/ProgramRun.h"
+#include "tools/journey/RunPeer.h"
 
 namespace {
 
@@ -36,8 +35,6 @@ protected:
         if (::mkdtemp(pattern.data())) dir_ = pattern;
     }
     ~JourneyRunTest() override {
-        if (http_) http_->stop();
-        if (peer_) peer_->stop();
         std::error_code ignored;
         if (!dir_.empty()) fs::remove_all(dir_, ignored);
     }
@@ -47,43 +44,25 @@ protected:
 
     static std::string program() { return std::string(PHZ_RES_BUILD_DIR) + "/../tools/journey/phz-journey"; }
 
-    // The peer of the run script on free ports: its scenario files, the room flags of its
-    // headless run overlaid by `rooms`.
-    void startPeer(const peer::Json& rooms = peer::Json::object()) {
-        peer::PeerOptions options;
-        options.address = "127.0.0.1";
-        options.port = 0;
-        options.roomFlags = {{"robotDelayMs", 0}, {"robotThinkMs", 0}};
-        options.roomFlags.update(rooms);
-        peer_ = std::make_unique<peer::PeerServer>(options);
-        http_ = std::make_unique<peer::PeerHttp>(*peer_);
-        for (const char* name :
-             {"demo.json", "items.json", "update.json", "club.json", "rooms.json", "match.json", "mall.json"}) {
-            const std::string file = std::string(PHZ_SOURCE_DIR) + "/res/peer/" + name;
-            std::string error;
-            ASSERT_TRUE(peer_->scenario().loadFile(file, &error)) << file << ": " << error;
-            ASSERT_TRUE(http_->script().loadFile(file, &error)) << file << ": " << error;
-        }
-        ASSERT_TRUE(peer_->start());
-        ASSERT_TRUE(http_->start("127.0.0.1", 0));
-    }
+    // The peer of the run script on free ports, the room flags of its headless run overlaid by
+    // `rooms`.
+    void startPeer(const peer::Json& rooms = peer::Json::object()) { peer_.start(rooms); }
     ProgramRun drive(const std::string& size = "1334x750") const {
         return ProgramRun::run(
-            program(), {"--pictures", pictures().string(), "--size", size, "--server", http_->baseUrl() + "/"}, dir_);
+            program(), {"--pictures", pictures().string(), "--size", size, "--server", peer_.serverUrl()}, dir_);
     }
     fs::path pictures() const { return dir_ / "pictures"; }
 
     // The bodies of the frames the peer received on `path` from the run's login.
     std::vector<peer::Json> sentBySelf(const std::string& path) const {
         std::vector<peer::Json> out;
-        for (const peer::PeerRecord& r : peer_->received())
+        for (const peer::PeerRecord& r : peer_.server().received())
             if (r.path == path) out.push_back(peer::Json::parse(r.json, nullptr, false));
         return out;
     }
 
     fs::path dir_;
-    std::unique_ptr<peer::PeerServer> peer_;
-    std::unique_ptr<peer::PeerHttp> http_;
+    RunPeer peer_;
 };
 
 struct Screen {
@@ -125,7 +104,7 @@ TEST_P(JourneyRunScreens, TheRunWalksFromTheStartToTheFinalResultByTouchesAndPic
     const std::vector<peer::Json> made = sentBySelf("room.make");
     ASSERT_FALSE(made.empty());
     for (const peer::Json& m : made) EXPECT_EQ(m["decision"]["guid"], kSelf) << m.dump();
-    EXPECT_EQ(peer_->rooms()->openRooms(), 0) << "the room ended with its one round";
+    EXPECT_EQ(peer_.server().rooms()->openRooms(), 0) << "the room ended with its one round";
 
     // A picture of each place, whole, lit, and each another screen than the one before.
     const fs::path kept = fs::path("test-artifacts") / "journey" / std::to_string(screen.width);

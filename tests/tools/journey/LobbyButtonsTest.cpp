@@ -38,16 +38,13 @@
 #include "lobby/views/panel/bag/BagPanel.h"
 #include "peer/PeerHttp.h"
 #include "peer/PeerServer.h"
+#include "tools/journey/RunPeer.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 constexpr float kFrame = eng::Director::kFrameInterval;
-
-// The demo world as the run script loads it.
-const std::vector<std::string> kWorld = {"demo.json",  "items.json", "update.json", "club.json",
-                                         "rooms.json", "match.json", "mall.json"};
 
 // The buttons of each lobby, by their layout paths; the one that leaves for the other lobby last.
 const std::vector<std::string> kGoldButtons = {
@@ -78,29 +75,17 @@ protected:
         app_.reset();
         director_.reset();
         ::unsetenv(ServerBase::ENV_VAR);
-        if (http_) http_->stop();
-        if (peer_) peer_->stop();
+        world_.stop();
         std::error_code ignored;
         if (!dir_.empty()) fs::remove_all(dir_, ignored);
     }
     void SetUp() override {
         // Free ports, the client pointed at them as `--server` points it: the test runs beside
         // anything else on the machine, other runs of the demo world included.
-        peer::PeerOptions options;
-        options.address = "127.0.0.1";
-        options.port = 0;
-        options.roomFlags = {{"robotDelayMs", 0}, {"robotThinkMs", 0}};
-        peer_ = std::make_unique<peer::PeerServer>(options);
-        http_ = std::make_unique<peer::PeerHttp>(*peer_);
-        for (const std::string& name : kWorld) {
-            const std::string file = std::string(PHZ_SOURCE_DIR) + "/res/peer/" + name;
-            std::string error;
-            ASSERT_TRUE(peer_->scenario().loadFile(file, &error)) << file << ": " << error;
-            ASSERT_TRUE(http_->script().loadFile(file, &error)) << file << ": " << error;
-        }
-        ASSERT_TRUE(peer_->start());
-        ASSERT_TRUE(http_->start("127.0.0.1", 0));
-        ::setenv(ServerBase::ENV_VAR, (http_->baseUrl() + "/").c_str(), 1);
+        // The demo world as the run script loads it.
+        world_.start();
+        if (HasFatalFailure()) return;
+        ::setenv(ServerBase::ENV_VAR, world_.serverUrl().c_str(), 1);
         startClient();
     }
 
@@ -145,21 +130,21 @@ protected:
         const peer::Json body = peer::Json::parse(r.json, nullptr, false);
         auto bodyOf = [&]() -> const peer::Json& { return body; };
         for (const char* state : {"", "in", "relieved"}) {
-            if (peer_->scenario().match(r.path, bodyOf, state)) return true;
+            if (world_.server().scenario().match(r.path, bodyOf, state)) return true;
         }
         return peer::PeerServer::hostsAnswer(r.path);
     }
 
     // Files what went unanswered since the last look under `what`.
     void noteUnanswered(const std::string& what) {
-        const std::vector<peer::PeerRecord> all = peer_->received();
+        const std::vector<peer::PeerRecord> all = world_.server().received();
         for (std::size_t i = seen_; i < all.size(); ++i) {
             if (!peerAnswers(all[i])) missing_.insert(what + ": " + all[i].path);
         }
         seen_ = all.size();
         // The HTTP routes the screens fetch from (images, pages, uploads) are the demo's too.
-        const std::vector<peer::PeerHttpRecord> http = http_->script().received();
-        const std::uint64_t total = http_->script().total();
+        const std::vector<peer::PeerHttpRecord> http = world_.http().script().received();
+        const std::uint64_t total = world_.http().script().total();
         const std::size_t fresh = static_cast<std::size_t>(std::min<std::uint64_t>(total - httpSeen_, http.size()));
         for (std::size_t i = http.size() - fresh; i < http.size(); ++i) {
             if (http[i].status == 404) missing_.insert(what + ": HTTP " + http[i].method + " " + http[i].path);
@@ -224,8 +209,7 @@ protected:
     }
 
     fs::path dir_;
-    std::unique_ptr<peer::PeerServer> peer_;
-    std::unique_ptr<peer::PeerHttp> http_;
+    RunPeer world_;
     std::unique_ptr<eng::Director> director_;
     std::unique_ptr<MyApp> app_;
     std::unique_ptr<journey::FramePacer> pacer_;
@@ -267,7 +251,7 @@ TEST_F(LobbyButtonsTest, EveryButtonOfBothLobbiesFindsItsDataInTheDemoWorld) {
         for (const std::string& m : missing_) all += "\n  " + m;
         return "requests the demo world does not answer:" + all;
     }();
-    EXPECT_EQ(peer_->unansweredCount(), 0) << "requests the peer refused for want of a rule";
+    EXPECT_EQ(world_.server().unansweredCount(), 0) << "requests the peer refused for want of a rule";
 }
 
 }  // namespace

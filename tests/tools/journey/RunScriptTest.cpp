@@ -1,6 +1,6 @@
-// The README's run command, headless, while another program holds the run's default ports: the
+// The README's run command, headless: while another program holds the run's default ports the
 // script starts the peer on free ports, points the client at them, and the journey walks to its
-// end.
+// end; with the second player two journeys play one room.
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -50,22 +50,44 @@ private:
     bool taken_ = false;
 };
 
-TEST(RunScriptTest, WithTheDefaultPortsTakenTheRunPicksFreeOnesAndWalksToTheEnd) {
-    const std::string build = std::string(PHZ_RES_BUILD_DIR) + "/..";
-    if (!fs::exists(build + "/tools/journey/phz-journey") || !fs::exists(build + "/tools/peer/phz-peer"))
-        GTEST_SKIP() << "the programs are not built";
-    std::string pattern = (fs::temp_directory_path() / "phz-run-test-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    const fs::path dir = pattern;
+// The run script as the README gives it, headless, on the programs of this build, with its
+// output in a folder of its own.
+class RunScriptTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!fs::exists(build() + "/tools/journey/phz-journey") || !fs::exists(build() + "/tools/peer/phz-peer"))
+            GTEST_SKIP() << "the programs are not built";
+        std::string pattern = (fs::temp_directory_path() / "phz-run-test-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        if (!dir_.empty()) fs::remove_all(dir_, ignored);
+    }
+    static std::string build() { return std::string(PHZ_RES_BUILD_DIR) + "/.."; }
+    ProgramRun runScript(const std::vector<std::string>& options) const {
+        std::vector<std::string> args = {"-u",
+                                         "DISPLAY",
+                                         "-u",
+                                         "WAYLAND_DISPLAY",
+                                         "PHZ_RUN_NO_BUILD=1",
+                                         "PHZ_RUN_BUILD_DIR=" + build(),
+                                         "bash",
+                                         std::string(PHZ_SOURCE_DIR) + "/scripts/run.sh"};
+        args.insert(args.end(), options.begin(), options.end());
+        return ProgramRun::run("/usr/bin/env", args, dir_, std::chrono::seconds(240));
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(RunScriptTest, WithTheDefaultPortsTakenTheRunPicksFreeOnesAndWalksToTheEnd) {
     PortHolder http(8080), stream(50051);
     ASSERT_TRUE(http.taken());
     ASSERT_TRUE(stream.taken());
 
-    const ProgramRun run = ProgramRun::run(
-        "/usr/bin/env",
-        {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "PHZ_RUN_NO_BUILD=1", "PHZ_RUN_BUILD_DIR=" + build, "bash",
-         std::string(PHZ_SOURCE_DIR) + "/scripts/run.sh", "--pictures", (dir / "pictures").string()},
-        dir, std::chrono::seconds(240));
+    const ProgramRun run = runScript({"--pictures", (dir_ / "pictures").string()});
     EXPECT_EQ(run.exitCode, 0) << run.output << run.errors;
     const std::size_t named = run.output.find("The peer server listens: stream on 127.0.0.1:");
     ASSERT_NE(named, std::string::npos) << run.output;
@@ -73,9 +95,17 @@ TEST(RunScriptTest, WithTheDefaultPortsTakenTheRunPicksFreeOnesAndWalksToTheEnd)
     EXPECT_EQ(line.find(":50051"), std::string::npos) << line;
     EXPECT_EQ(line.find("http on 8080"), std::string::npos) << line;
     EXPECT_NE(run.output.find("phz-journey: done"), std::string::npos) << run.output;
-    EXPECT_TRUE(fs::exists(dir / "pictures" / "final_result.png"));
-    std::error_code ignored;
-    fs::remove_all(dir, ignored);
+    EXPECT_TRUE(fs::exists(dir_ / "pictures" / "final_result.png"));
+}
+
+TEST_F(RunScriptTest, HeadlessTheSecondPlayerJoinsTheFirstOnesRoomAndBothPlayItThrough) {
+    const ProgramRun run = runScript({"--second-player", "--pictures", (dir_ / "pictures").string()});
+    EXPECT_EQ(run.exitCode, 0) << run.output << run.errors;
+    EXPECT_NE(run.output.find("\nphz-journey: done"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("second player: phz-journey: the room's number from the host"), std::string::npos);
+    EXPECT_NE(run.output.find("second player: phz-journey: done"), std::string::npos) << run.output;
+    EXPECT_TRUE(fs::exists(dir_ / "pictures" / "final_result.png"));
+    EXPECT_TRUE(fs::exists(dir_ / "pictures" / "second_player" / "final_result.png"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -34,17 +35,27 @@ struct Args {
     std::string writableDir;  // empty: a fresh folder, removed at the end (headless)
     int frameWidth = 1334, frameHeight = 750;
     bool window = false;  // a person plays in a window; nothing is driven
+    journey::JourneyDriver::Road road{journey::JourneyDriver::Seat::Alone, {}};
+    // The client's random choices, the robot account of its login among them; unset in a window,
+    // where they follow the clock.
+    std::optional<unsigned> seed;
 };
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: phz-journey [--pictures DIR] [--size WxH] [--writable-dir DIR] [--server URL]\n"
-                 "       phz-journey --window [--size WxH] [--writable-dir DIR] [--server URL]\n"
+                 "usage: phz-journey [--pictures DIR] [--size WxH] [--writable-dir DIR] [--seed N]\n"
+                 "                   [--host-room FILE | --join-room FILE] [--server URL]\n"
+                 "       phz-journey --window [--size WxH] [--writable-dir DIR] [--seed N] [--server URL]\n"
                  "Plays the client's road headless against the server its edition names and writes\n"
                  "pictures of the way into DIR (default: screenshots), on a screen of WxH pixels\n"
                  "(default 1334x750). Texts or buttons over each other on a picture are named on the\n"
-                 "error output. With --window the client opens its window in the same edition, for a\n"
-                 "person to play.\n%s",
+                 "error output. --seed fixes the client's random choices, the account its login\n"
+                 "draws among them (default 1 headless; a window follows the clock).\n"
+                 "Two players in one room: --host-room makes a room for two and writes its number\n"
+                 "into FILE; --join-room, in another process with another seed and writable folder,\n"
+                 "waits for FILE and joins that room by its number. Both then play its round.\n"
+                 "With --window the client opens its window in the same edition, for a person to\n"
+                 "play.\n%s",
                  ServerBase::USAGE);
     return 2;
 }
@@ -69,11 +80,22 @@ bool parseArgs(int argc, char** argv, Args& a) {
             if (!eng::AppOptions::parseSize(args[++i], a.frameWidth, a.frameHeight)) return false;
         } else if (flag == "--writable-dir") {
             a.writableDir = args[++i];
+        } else if (flag == "--seed") {
+            const std::string text = args[++i];
+            if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos || text.size() > 9)
+                return false;
+            a.seed = static_cast<unsigned>(std::stoul(text));
+        } else if (flag == "--host-room" || flag == "--join-room") {
+            if (a.road.seat != journey::JourneyDriver::Seat::Alone) return false;
+            a.road.seat =
+                flag == "--host-room" ? journey::JourneyDriver::Seat::Host : journey::JourneyDriver::Seat::Guest;
+            a.road.roomFile = args[++i];
         } else {
             return false;
         }
     }
-    return true;
+    // A window is played by hand: nobody makes or joins a room for it.
+    return !a.window || a.road.seat == journey::JourneyDriver::Seat::Alone;
 }
 
 // A writable folder of the run's own, so nothing saved by an earlier run changes this one.
@@ -105,16 +127,16 @@ eng::DirectorConfig clientConfig(const Args& args, const std::string& writableDi
     return config;
 }
 
-// Starts the client on `director` in the edition the road is walked in; `seeded` fixes its random
+// Starts the client on `director` in the edition the road is walked in; `seed` fixes its random
 // choices. False when it did not start.
-bool startClient(eng::Director& director, MyApp& app, bool seeded) {
+bool startClient(eng::Director& director, MyApp& app, std::optional<unsigned> seed) {
     eng::createEngineServices(director);
     director.setFrameInterval(AppConfig::FRAME_INTERVAL);
     return tryCall([&] {
         app.onCreate();
         AppConfig::applyDesignResolution(director);
         journey::JourneyDriver::chooseEdition();
-        if (seeded) std::srand(kClientSeed);
+        if (seed) std::srand(*seed);
         app.run();
     });
 }
@@ -124,7 +146,7 @@ bool startClient(eng::Director& director, MyApp& app, bool seeded) {
 bool playByHand(const Args& args) {
     eng::Director director(clientConfig(args, args.writableDir, false));
     MyApp app(director);
-    if (!startClient(director, app, false)) throw std::runtime_error("the client did not start");
+    if (!startClient(director, app, args.seed)) throw std::runtime_error("the client did not start");
     director.mainLoop(-1);
     return director.isRestartRequested();
 }
@@ -132,8 +154,8 @@ bool playByHand(const Args& args) {
 int play(const Args& args, const std::string& writableDir) {
     eng::Director director(clientConfig(args, writableDir, true));
     MyApp app(director);
-    if (!startClient(director, app, true)) return 1;
-    journey::JourneyDriver driver(director, args.pictures);
+    if (!startClient(director, app, args.seed.value_or(kClientSeed))) return 1;
+    journey::JourneyDriver driver(director, args.pictures, args.road);
     const bool walked = driver.run();
     for (const std::string& fault : driver.overlaps())
         std::fprintf(stderr, "phz-journey: overlap on %s\n", fault.c_str());
