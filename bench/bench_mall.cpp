@@ -1,8 +1,8 @@
 // The mall's load of 500 goods (two prices, three gains, two regions each) with a limit record
-// and a discount for every one of them, and the four values every goods cell reads, over 1000
-// goods. Both start with cold caches: a buffer larger than the last-level cache is swept before
-// each timed pass, outside the timed region. The load's replies are then decoded from their
-// wire text, as the stream hands them over just before their handlers run (untimed: the
+// and a discount for every one of them, into a mall that holds them already or holds them
+// with every goods changed, and the four values every goods cell reads, over 1000 goods. Both start with cold caches: a
+// buffer larger than the last-level cache is swept before each timed pass, outside the timed region. The load's replies
+// are then decoded from their wire text, as the stream hands them over just before their handlers run (untimed: the
 // decoding is the stream's). The records are the loose kind servers send: every
 // other goods gives its ids, amounts, limits and discount factors as text, every goods has its
 // own name, picture and amounts, and every discount and limit is in force, so each read takes
@@ -43,11 +43,12 @@ Json loose(int goods, int64_t value) {
     return goods % 2 ? Json(std::to_string(value)) : Json(value);
 }
 
-Json goodsRecord(int i, int n) {
+// `edition` changes every goods' name and money price: a list whose every goods changed.
+Json goodsRecord(int i, int n, int edition = 0) {
     const std::string id = std::to_string(i);
     auto amount = [i](int item, int64_t num) { return Json{{"itemId", loose(i, item)}, {"num", loose(i, num)}}; };
     return {{"mallId", loose(i, kFirstId + i)},
-            {"goodsName", "限时礼包" + id + "号"},
+            {"goodsName", "限时礼包" + id + "号" + (edition ? "（新）" : "")},
             {"goodsDesc", "礼包" + id + "：金币、元宝与V币，每日限购"},
             {"icon", "https://img.example/mall/goods_" + id + ".png"},
             {"label", i % 3 == 0   ? "right"
@@ -58,7 +59,7 @@ Json goodsRecord(int i, int n) {
              {{{"regionId", loose(i, 1 + i % 8)}, {"location", loose(i, 1 + i % 2)}, {"sortId", loose(i, i)}},
               {{"regionId", loose(i, 2)}, {"location", loose(i, 1)}, {"sortId", loose(i, n - i)}}}},
             {"gainItem", {amount(0, 10000 + i), amount(19, 2 + i % 5), amount(108, 1 + i % 3)}},
-            {"costItem", {amount(108, 10 + i), amount(106, 600 + i)}},
+            {"costItem", {amount(108, 10 + i), amount(106, 600 + i + edition)}},
             {"capacity", loose(i, i % 7 ? -1 : 50 + i)},
             {"dailyLimit", loose(i, i % 5 ? -1 : 3)},
             {"totalLimit", loose(i, i % 11 ? -1 : 20)},
@@ -67,9 +68,9 @@ Json goodsRecord(int i, int n) {
             {"attiredType", 0}};
 }
 
-Json goodsList(int n) {
+Json goodsList(int n, int edition = 0) {
     Json list = Json::array();
-    for (int i = 0; i < n; ++i) list.push_back(goodsRecord(i, n));
+    for (int i = 0; i < n; ++i) list.push_back(goodsRecord(i, n, edition));
     return {{"statusCode", 0}, {"goodsList", list}};
 }
 
@@ -128,19 +129,24 @@ struct Mall : bench::LobbyOnStream {
     }
 };
 
-void BM_LoadMall(benchmark::State& state) {
+// A mall that holds the list already is loaded again; with `changed` each load's goods all
+// differ from those the mall holds (two editions of the list take turns), the worst a load meets.
+void loadMall(benchmark::State& state, bool changed) {
     const int n = static_cast<int>(state.range(0));
     bench::Quiet quiet;
     Mall mall;
-    const std::string goodsText = goodsList(n).dump(), limitText = limits(n).dump(),
-                      activityText = activities(n).dump();
+    const std::string goodsTexts[2] = {goodsList(n).dump(), goodsList(n, 1).dump()};
+    const std::string limitText = limits(n).dump(), activityText = activities(n).dump();
+    mall.load(BoundedJson::parse(goodsTexts[0]), limits(n), activities(n));
+    int edition = 0;
     Json goods, limit, activity;
     for (auto _ : state) {
         state.PauseTiming();
         // The last pass's replies went with the frame that handled them.
         goods = limit = activity = nullptr;
         bench::sweep().run();
-        goods = BoundedJson::parse(goodsText);
+        if (changed) edition ^= 1;
+        goods = BoundedJson::parse(goodsTexts[edition]);
         limit = BoundedJson::parse(limitText);
         activity = BoundedJson::parse(activityText);
         state.ResumeTiming();
@@ -149,8 +155,17 @@ void BM_LoadMall(benchmark::State& state) {
     const MallData* last = MallController::getInstance().getMallData(kFirstId + n - 1);
     if (!last || !last->isInActivity() || !last->isLimitGood()) state.SkipWithError("goods not loaded");
 }
+
+void BM_LoadMall(benchmark::State& state) {
+    loadMall(state, false);
+}
 // Each pass sweeps the caches first (some 20 ms untimed): a fixed count keeps the run short.
 BENCHMARK(BM_LoadMall)->Arg(500)->Iterations(100)->Unit(benchmark::kMillisecond);
+
+void BM_LoadMallAllChanged(benchmark::State& state) {
+    loadMall(state, true);
+}
+BENCHMARK(BM_LoadMallAllChanged)->Arg(500)->Iterations(100)->Unit(benchmark::kMillisecond);
 
 void BM_GoodsCellValues(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));

@@ -202,6 +202,43 @@ void Record::assign(Json& into, const Json& from) {
     fields.erase(at, fields.end());
 }
 
+bool Record::absorb(Json& into, Json&& from) {
+    bool changed = false;
+    if (into.is_object() && from.is_object()) {
+        // Both maps are in key order, as in `assign`.
+        auto& fields = into.get_ref<Json::object_t&>();
+        auto at = fields.begin();
+        for (auto& [key, value] : from.get_ref<Json::object_t&>()) {
+            while (at != fields.end() && at->first < key) {
+                release(at->second);
+                at = fields.erase(at);
+                changed = true;
+            }
+            if (at != fields.end() && at->first == key) {
+                changed = absorb(at->second, std::move(value)) || changed;
+                ++at;
+            } else {
+                fields.emplace_hint(at, key, std::move(value));
+                changed = true;
+            }
+        }
+        for (; at != fields.end(); at = fields.erase(at)) {
+            release(at->second);
+            changed = true;
+        }
+    } else if (into.is_array() && from.is_array() && into.size() == from.size()) {
+        auto& items = into.get_ref<Json::array_t&>();
+        auto& fresh = from.get_ref<Json::array_t&>();
+        for (std::size_t i = 0; i < items.size(); ++i) changed = absorb(items[i], std::move(fresh[i])) || changed;
+    } else if (into.is_structured() || from.is_structured() || into != from) {
+        release(into);
+        into = std::move(from);
+        changed = true;
+    }
+    release(from);
+    return changed;
+}
+
 namespace {
 
 void releaseFrom(Record::Json& value, int depth) {

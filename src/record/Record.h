@@ -68,6 +68,12 @@ public:
     // record replaced by its next version (a list sent again whole) then costs an allocation
     // only for what is new in it.
     static void assign(Json& into, const Json& from);
+    // The same, taking from `from` (left null) instead of copying: what `into` already holds
+    // keeps its place, and the equal parts of `from` are released depth first while they are
+    // still warm from the reading. True when `into` changed. A value inside `into` stays where
+    // it is when it is equal in `from`, and so do its lists and objects when they keep their
+    // keys or their length.
+    [[nodiscard]] static bool absorb(Json& into, Json&& from);
 
     // Frees what a value holds, depth first, leaving null. The library's own destructor first
     // moves the elements of every list and object onto a heap stack (so that no nesting can

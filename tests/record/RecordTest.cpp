@@ -215,6 +215,48 @@ TEST(Record, AssignInPlaceEqualsACopy) {
     }
 }
 
+// Absorbing leaves what a copy leaves, tells whether anything changed, and keeps in place
+// what was equal: a part read in place stays valid through an update that left it alone.
+TEST(Record, AbsorbEqualsACopyAndKeepsWhatWasEqualInPlace) {
+    const Json room = {{"fees", {{{"_id", "t1"}, {"costs", {{{"itemId", 0}, {"amount", 100}}}}}}},
+                       {"name", "a name longer than fits in place"},
+                       {"playerCount", 40}};
+    struct Case {
+        Json from;
+        bool feesKept;
+    };
+    Json fewer = room;
+    fewer.erase("playerCount");
+    Json more = room;
+    more["recordInfo"] = {{"bestRank", 3}};
+    Json costChanged = room;
+    costChanged["fees"][0]["costs"][0]["amount"] = 101;
+    Json feeAdded = room;
+    feeAdded["fees"].push_back({{"_id", "t2"}});
+    Json counted = room;
+    counted["playerCount"] = 43;
+    Json unsignedCount = room;
+    unsignedCount["playerCount"] = 40u;
+    const Case cases[] = {
+        {room, true},      {counted, true},       {fewer, true},         {more, true},           {costChanged, true},
+        {feeAdded, false}, {unsignedCount, true}, {Json("text"), false}, {Json::array(), false}, {nullptr, false},
+    };
+    for (const Case& c : cases) {
+        Json into = room;
+        const Json* fee = &into["fees"][0];
+        Json from = c.from;
+        const bool changed = Record::absorb(into, std::move(from));
+        EXPECT_EQ(into, c.from) << c.from.dump();
+        // Numbers of one value are equal whatever their kind, as the record reader reads them.
+        EXPECT_EQ(changed, c.from != room) << c.from.dump();
+        EXPECT_TRUE(from.is_null());
+        if (c.feesKept) EXPECT_EQ(&into["fees"][0], fee) << c.from.dump();
+    }
+    Json text = "one text", other = "another text";
+    EXPECT_TRUE(Record::absorb(text, std::move(other)));
+    EXPECT_EQ(text, "another text");
+}
+
 // A released value is null whatever it held, also when it nests far deeper than the depth
 // freed in place (the sanitised build sees any element freed twice or left behind).
 TEST(Record, ReleaseLeavesNullAtAnyDepth) {

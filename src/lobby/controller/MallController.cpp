@@ -63,21 +63,21 @@ void logLine(const std::string& text) {
 
 }  // namespace
 
-// The item configurations of one pass over the goods, each copied once from the item store
-// and shared by every item of that id.
+// The item configurations of one pass over the goods, each copied and read once from the item
+// store and shared by every item of that id.
 class MallController::SharedConfigs {
 public:
-    std::shared_ptr<const Json> of(int itemId) {
+    MallItemData::Config of(int itemId) {
         for (const auto& [id, config] : held_) {
             if (id == itemId) return config;
         }
         const Json* config = ItemController::getInstance().getItemConfigByID(itemId);
-        held_.emplace_back(itemId, config ? std::make_shared<const Json>(*config) : nullptr);
+        held_.emplace_back(itemId, MallItemData::readConfig(config ? std::make_shared<const Json>(*config) : nullptr));
         return held_.back().second;
     }
 
 private:
-    std::vector<std::pair<int, std::shared_ptr<const Json>>> held_;
+    std::vector<std::pair<int, MallItemData::Config>> held_;
 };
 
 const std::map<std::string, int>& MallController::ENV_IS_DESK() {
@@ -195,30 +195,21 @@ void MallController::processMallGoodsData(const Json& reply) {
 
 void MallController::processMallGoodsData(Json&& reply) {
     if (!ok(reply)) return;
-    goods_.clear();
-    regions_.clear();
-    // Released in the order they were made, which is the order they lie in memory.
+    // The goods listed before, by address: a goods listed again is reloaded in place.
+    std::vector<std::unique_ptr<MallData>> listed = std::move(store_);
     store_.clear();
+    std::sort(listed.begin(), listed.end());
+    std::unordered_map<std::string, MallData*> before;
+    before.swap(goods_);
+    regions_.clear();
+    if (Record::find(reply, "goodsList")) fileGoods(std::move(reply["goodsList"]), before, listed);
+    // The goods no longer listed go, in the order they lie in memory.
+    listed.clear();
     if (!Record::find(reply, "goodsList")) return;
     std::vector<int> missing;
     ItemController& items = ItemController::getInstance();
-    // The records are taken in the list's order, and each goods is then made beside its items
-    // and after the goods before it: the goods screens read them in that order.
-    std::vector<Json> records = takenBySortId(std::move(reply["goodsList"]));
-    goods_.reserve(records.size());
-    store_.reserve(records.size());
-    for (Json& record : records) {
-        MallData* kept = store_.emplace_back(std::make_unique<MallData>(std::move(record))).get();
-        // A mall id listed twice is found as its last goods; the regions keep both as listed.
-        goods_[kept->getMallIdText()] = kept;
-        for (const Json& r : kept->getRegionInfos()) {
-            const std::optional<std::string> region = Record::toId(Record::field(r, "regionId"));
-            if (!region) continue;
-            // Goods are filed one at a time: a goods that names a region twice is its list's last.
-            std::vector<MallData*>& list = regions_[*region];
-            if (list.empty() || list.back() != kept) list.push_back(kept);
-        }
-        for (int id : kept->getQueryItems()) {
+    for (const auto& goods : store_) {
+        for (int id : goods->getQueryItems()) {
             if (!items.getItemConfigByID(id) && std::find(missing.begin(), missing.end(), id) == missing.end())
                 missing.push_back(id);
         }
@@ -228,6 +219,42 @@ void MallController::processMallGoodsData(Json&& reply) {
         for (const auto& goods : store_) updateConfigs(*goods, configs);
         sendUserLimitInfo();
     });
+}
+
+void MallController::fileGoods(Json&& list, std::unordered_map<std::string, MallData*>& before,
+                               std::vector<std::unique_ptr<MallData>>& listed) {
+    // The records are taken in the list's order; a new goods is made beside its items and after
+    // the goods before it: the goods screens read them in that order.
+    std::vector<Json> records = takenBySortId(std::move(list));
+    std::vector<const MallData*> addresses;
+    addresses.reserve(listed.size());
+    for (const auto& goods : listed) addresses.push_back(goods.get());
+    goods_.reserve(records.size());
+    store_.reserve(records.size());
+    for (Json& record : records) {
+        const std::string id = Record::id(record, "mallId", "-1");
+        std::unique_ptr<MallData> held;
+        if (const auto it = before.find(id); it != before.end() && it->second) {
+            // `listed` loses the goods taken from it, so its places are found among the addresses.
+            const auto at = std::lower_bound(addresses.begin(), addresses.end(), it->second);
+            // A mall id listed twice reloads its goods once; its second listing is a goods of its own.
+            it->second = nullptr;
+            held = std::move(listed[static_cast<std::size_t>(at - addresses.begin())]);
+            held->reload(std::move(record));
+        } else {
+            held = std::make_unique<MallData>(std::move(record));
+        }
+        MallData* kept = store_.emplace_back(std::move(held)).get();
+        // A mall id listed twice is found as its last goods; the regions keep both as listed.
+        goods_[id] = kept;
+        for (const Json& r : kept->getRegionInfos()) {
+            const std::optional<std::string> region = Record::toId(Record::field(r, "regionId"));
+            if (!region) continue;
+            // Goods are filed one at a time: a goods that names a region twice is its list's last.
+            std::vector<MallData*>& filed = regions_[*region];
+            if (filed.empty() || filed.back() != kept) filed.push_back(kept);
+        }
+    }
 }
 
 void MallController::fetchConfigsThen(const std::vector<int>& ids, std::function<void()> then) {

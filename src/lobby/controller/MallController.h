@@ -126,6 +126,10 @@ public:
 private:
     // The limit or activity record of a loaded goods, named by `idKey`; others are skipped.
     void applyRecord(const Json& record, const char* idKey, const std::function<void(MallData&, const Json&)>& update);
+    // The goods of a goods list in list order, by mall id and by region: those `before` knows
+    // by mall id are taken from `listed` (sorted by address) and reloaded.
+    void fileGoods(Json&& list, std::unordered_map<std::string, MallData*>& before,
+                   std::vector<std::unique_ptr<MallData>>& listed);
     void fetchConfigsThen(const std::vector<int>& ids, std::function<void()> then);
     class SharedConfigs;
     void updateConfigs(MallData& goods) const;

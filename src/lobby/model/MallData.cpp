@@ -68,7 +68,7 @@ void MallData::buildItems() {
     for (const Json& amount : costs) query(costItems_.emplace_back(amount, this));
 }
 
-void MallData::updateConfigs(const std::function<std::shared_ptr<const Json>(int itemId)>& configOf) {
+void MallData::updateConfigs(const std::function<MallItemData::Config(int itemId)>& configOf) {
     for (MallItemData& item : gainItems_) item.updateConfig(configOf(item.getItemId()));
     for (MallItemData& item : costItems_) item.updateConfig(configOf(item.getItemId()));
 }
@@ -82,6 +82,22 @@ void MallData::readAllowances() {
 void MallData::updateServerData(Json serverData) {
     serverData_ = std::move(serverData);
     readAllowances();
+}
+
+void MallData::reload(Json serverData) {
+    // An equal record is the common reload: one comparison, and nothing written to the record
+    // held. A changed one is taken in place, where the record held lies.
+    if (serverData == serverData_) {
+        Record::release(serverData);
+    } else if (Record::absorb(serverData_, std::move(serverData))) {
+        buildItems();
+        readAllowances();
+    }
+    limit_ = {};
+    act_ = {};
+    willBuyCount_ = 1;
+    giveItems_.clear();
+    for (MallItemData& item : costItems_) item.updateDiscount(std::nullopt);
 }
 
 void MallData::setWillBuyCount(std::optional<int> count) {

@@ -35,6 +35,11 @@ public:
     const Json& serverData() const { return serverData_; }
     // The item lists built at construction stay as they are.
     void updateServerData(Json serverData);
+    // The goods listed again by a later load: afterwards it is what a goods made from `serverData`
+    // would be. The record held takes the new one in place, so what did not change keeps its
+    // blocks (a load mostly lists the goods it listed before); the items are made again only
+    // when anything changed. The limit, the activity and the count to buy go.
+    void reload(Json serverData);
     void setWillBuyCount(std::optional<int> count);
     int getWillBuyCount() const { return willBuyCount_; }
     // The activity times of one list of activity records, each text read once: a list's
@@ -74,7 +79,7 @@ public:
     const std::vector<MallItemData>& getGiveList() const { return giveItems_; }
     bool isHasGiveItems() const { return !giveItems_.empty(); }
     // Every gain and cost item takes the configuration `configOf` gives for its item id.
-    void updateConfigs(const std::function<std::shared_ptr<const Json>(int itemId)>& configOf);
+    void updateConfigs(const std::function<MallItemData::Config(int itemId)>& configOf);
     const MallItemData* getFirstGainItem() const;
     const MallItemData* getFirstCostItem() const;
     MallItemData* getFirstCostItem();

@@ -39,25 +39,19 @@ int64_t MallItemData::getCostNum() const {
 
 const Json& MallItemData::configData() const {
     static const Json none;
-    return config_ ? *config_ : none;
+    return config_.record ? *config_.record : none;
 }
 
 std::string MallItemData::getName() const {
     return Record::text(configData(), "name");
 }
 
-void MallItemData::updateConfig(const Json& config) {
-    updateConfig(config.is_null() ? nullptr : std::make_shared<const Json>(config));
-}
-
-void MallItemData::updateConfig(std::shared_ptr<const Json> config) {
-    config_ = std::move(config);
-    days_ = 0;
-    isForever_ = false;
-    attiredId_ = 0;
-    const Json& held = configData();
+MallItemData::Config MallItemData::readConfig(std::shared_ptr<const Json> record) {
+    Config config{std::move(record)};
+    if (!config.record) return config;
+    const Json& held = *config.record;
     const std::string extra = Record::text(held, "extra");
-    if (Record::text(held, "kind") != "attired" || extra.empty()) return;
+    if (Record::text(held, "kind") != "attired" || extra.empty()) return config;
     std::string_view rest = extra;
     while (!rest.empty()) {
         const size_t amp = rest.find('&');
@@ -65,10 +59,23 @@ void MallItemData::updateConfig(std::shared_ptr<const Json> config) {
         rest = amp == std::string_view::npos ? std::string_view{} : rest.substr(amp + 1);
         const std::optional<int64_t> value = valueOf(piece);
         if (!value) continue;
-        if (piece.find("days") != std::string_view::npos) days_ = *value;
-        if (piece.find("attiredId") != std::string_view::npos) attiredId_ = *value;
-        if (piece.find("isForever") != std::string_view::npos) isForever_ = *value == 1;
+        if (piece.find("days") != std::string_view::npos) config.days = *value;
+        if (piece.find("attiredId") != std::string_view::npos) config.attiredId = *value;
+        if (piece.find("isForever") != std::string_view::npos) config.isForever = *value == 1;
     }
+    return config;
+}
+
+void MallItemData::updateConfig(const Json& config) {
+    updateConfig(config.is_null() ? nullptr : std::make_shared<const Json>(config));
+}
+
+void MallItemData::updateConfig(std::shared_ptr<const Json> config) {
+    config_ = readConfig(std::move(config));
+}
+
+void MallItemData::updateConfig(Config config) {
+    config_ = std::move(config);
 }
 
 void MallItemData::updateDiscount(std::optional<double> factor) {
@@ -82,8 +89,8 @@ void MallItemData::updateDiscount(std::optional<double> factor) {
 }
 
 std::string MallItemData::getUseTime() const {
-    if (isForever_) return "永久";
-    if (days_ > 0) return std::to_string(days_) + "天";
+    if (config_.isForever) return "永久";
+    if (config_.days > 0) return std::to_string(config_.days) + "天";
     return {};
 }
 

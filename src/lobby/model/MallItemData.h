@@ -28,17 +28,28 @@ public:
     int64_t getCostNum() const;
     std::string getName() const;
     const Json& configData() const;
-    const std::shared_ptr<const Json>& sharedConfig() const { return config_; }
+    const std::shared_ptr<const Json>& sharedConfig() const { return config_.record; }
+
+    // An item configuration with the attire values of an attire item read from it, so that
+    // the many items of one id (a mall load gives one to every goods) read it once.
+    struct Config {
+        std::shared_ptr<const Json> record;
+        int64_t days = 0;
+        bool isForever = false;
+        int64_t attiredId = 0;
+    };
+    static Config readConfig(std::shared_ptr<const Json> record);
 
     // The item configuration, or null (none); reads the attire values of an attire item.
     void updateConfig(const Json& config);
     void updateConfig(std::shared_ptr<const Json> config);
+    void updateConfig(Config config);
     // A factor that is no number, or not above 0, is no discount (1); above 1 it is kept, as
     // the server priced it.
     void updateDiscount(std::optional<double> factor);
     int getDiscountHundredths() const { return hundredths_; }
 
-    int64_t getAttiredId() const { return attiredId_; }
+    int64_t getAttiredId() const { return config_.attiredId; }
     // "永久", the days with "天", or "".
     std::string getUseTime() const;
     Json toItemProtoData() const;
@@ -47,9 +58,6 @@ private:
     int itemId_;
     int64_t num_;
     const MallData* owner_;
-    std::shared_ptr<const Json> config_;
+    Config config_;
     int hundredths_ = 100;
-    int64_t days_ = 0;
-    bool isForever_ = false;
-    int64_t attiredId_ = 0;
 };

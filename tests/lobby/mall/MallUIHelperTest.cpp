@@ -182,9 +182,9 @@ TEST_F(MallUIHelperTest, PicturesFollowTheRegionTheLabelPlaceAndTheActivity) {
 TEST_F(MallUIHelperTest, ThePropListHasOneRowPerItemOfItsKind) {
     const auto goods = discounted(
         {{"gainItem", {{{"itemId", 0}, {"num", 10000}}, {{"itemId", 19}, {"num", 6}}, {{"itemId", 77}, {"num", 1}}}}});
-    goods->updateConfigs([](int itemId) -> std::shared_ptr<const Json> {
+    goods->updateConfigs([](int itemId) {
         const Json* config = ItemController::getInstance().getItemConfigByID(itemId);
-        return config ? std::make_shared<const Json>(*config) : nullptr;
+        return MallItemData::readConfig(config ? std::make_shared<const Json>(*config) : nullptr);
     });
     eng::ListView list;
     for (const int kind : {H::PropType::SML, H::PropType::BIG}) {

@@ -205,4 +205,37 @@ TEST_F(MallDataTest, AttireExtrasAndRecordUpdates) {
     EXPECT_FALSE(MallAdData(Json{{"target", ""}}).getAdTarget().has_value());
 }
 
+TEST_F(MallDataTest, AReloadedGoodsIsWhatItsNewRecordMakesAndKeepsItsItemsOnlyForAnEqualRecord) {
+    struct Case {
+        Json record;
+        bool itemsKept;
+        int64_t num;
+        int64_t maxCount;
+    };
+    const Json first = goods({{{"itemId", 108}, {"num", 100}}}, {{"capacity", 4}});
+    const Case cases[] = {
+        {first, true, 100, 4},
+        // A changed amount or allowance is read again, with items of its own.
+        {goods({{{"itemId", 108}, {"num", 80}}}, {{"capacity", 4}}), false, 80, 4},
+        {goods({{{"itemId", 108}, {"num", 100}}}, {{"capacity", 2}}), false, 100, 2},
+    };
+    for (const Case& c : cases) {
+        MallData data(first);
+        data.getFirstCostItem()->updateConfig({{"name", "V币"}});
+        data.updatePayData({{"limitType", 2}, {"totalNum", 3}, {"num", 2}});
+        data.updateActivityData(activity(0.5, 10, 1));
+        data.setWillBuyCount(3);
+        data.reload(c.record);
+        // Items made again have no configuration until the mall hands them theirs.
+        EXPECT_EQ(data.getFirstCostItem()->getName(), c.itemsKept ? "V币" : "") << c.record.dump();
+        EXPECT_EQ(data.serverData(), c.record);
+        // The limit, the activity and its discount belonged to the goods' last load.
+        EXPECT_FALSE(data.isInActivity());
+        EXPECT_FALSE(data.isLimitGood());
+        EXPECT_EQ(data.getFirstCostItem()->getCostNum(), c.num);
+        EXPECT_EQ(data.getMaxCount(), c.maxCount);
+        EXPECT_EQ(data.getWillBuyCount(), 1);
+    }
+}
+
 }  // namespace

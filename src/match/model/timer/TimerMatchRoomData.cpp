@@ -78,6 +78,9 @@ std::vector<std::string> TimerMatchRoomData::mergeRecord(Json&& record) {
             changed.push_back(key);
             Record::release(it->second);
             it->second = std::move(value);
+        } else {
+            // The room holds this value already; the reply's copy goes while it is still warm.
+            Record::release(value);
         }
     }
     return changed;

@@ -25,7 +25,8 @@ public:
     // A newer record of the same run: the history and the plan stay when it lacks them, the
     // sign-up state when it lacks `playerStatus`; the props always stay. The record is changed
     // in place, field by field: an unchanged field keeps its value and what was read from it
-    // (fees, awards, plan), so a refresh that only moves counts rebuilds and releases little.
+    // (fees, awards, plan), so a refresh that only moves counts rebuilds little, and the
+    // reply's copies of what the room holds are released while they are warm.
     void updateServerData(Json record);
 
     std::string getMatchRoomId() const;
