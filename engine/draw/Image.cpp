@@ -98,34 +98,52 @@ std::optional<Image> Image::decodeMemory(const void* data, std::size_t size, con
     return adopt(rw ? IMG_Load_RW(rw, 1) : nullptr, what);
 }
 
-// Bounds are cut once, outside the pixel loop. Over a transparent pixel, or with an opaque
-// source pixel, the general formula reduces exactly to the tinted source (the alpha it divides by
-// is the one it multiplied by): text is drawn onto a clear picture, so nearly every pixel takes
-// that way and skips three divisions.
+namespace {
+
+// `d` under `s` tinted, alpha in straight form. Over a transparent pixel, or with an opaque source
+// pixel, the general formula reduces exactly to the tinted source (the alpha it divides by is the
+// one it multiplied by): text is drawn onto a clear picture, so nearly every pixel takes that way
+// and skips three divisions.
+inline void blendPixel(Image::Pixel& d, const Image::Pixel& s, const Image::Pixel& tint) {
+    const int sa = s.a * tint.a / 255;
+    if (sa == 0) return;
+    if (d.a == 0 || sa == 255) {
+        d = {static_cast<std::uint8_t>(s.r * tint.r / 255), static_cast<std::uint8_t>(s.g * tint.g / 255),
+             static_cast<std::uint8_t>(s.b * tint.b / 255), static_cast<std::uint8_t>(sa)};
+        return;
+    }
+    const int outA = sa + d.a * (255 - sa) / 255;
+    auto channel = [&](int sc, int tc, int dc) {
+        const int premul = sc * tc / 255 * sa + dc * d.a * (255 - sa) / 255;
+        return static_cast<std::uint8_t>(outA ? premul / outA : 0);
+    };
+    d = {channel(s.r, tint.r, d.r), channel(s.g, tint.g, d.g), channel(s.b, tint.b, d.b),
+         static_cast<std::uint8_t>(outA)};
+}
+
+}  // namespace
+
+// Bounds are cut once, outside the pixel loop.
 void Image::blend(const Image& source, int sx, int sy, int w, int h, int dx, int dy, const Pixel& tint) {
     const int x0 = std::max({0, -dx, -sx}), x1 = std::min({w, width_ - dx, source.width_ - sx});
     const int y0 = std::max({0, -dy, -sy}), y1 = std::min({h, height_ - dy, source.height_ - sy});
     for (int y = y0; y < y1; ++y) {
         const Pixel* from = source.pixels_.data() + source.index(sx + x0, sy + y);
         Pixel* to = pixels_.data() + index(dx + x0, dy + y);
-        for (int x = x0; x < x1; ++x, ++from, ++to) {
-            const Pixel s = *from;
-            const int sa = s.a * tint.a / 255;
-            if (sa == 0) continue;
-            Pixel& d = *to;
-            if (d.a == 0 || sa == 255) {
-                d = {static_cast<std::uint8_t>(s.r * tint.r / 255), static_cast<std::uint8_t>(s.g * tint.g / 255),
-                     static_cast<std::uint8_t>(s.b * tint.b / 255), static_cast<std::uint8_t>(sa)};
-                continue;
-            }
-            const int outA = sa + d.a * (255 - sa) / 255;
-            auto channel = [&](int sc, int tc, int dc) {
-                const int premul = sc * tc / 255 * sa + dc * d.a * (255 - sa) / 255;
-                return static_cast<std::uint8_t>(outA ? premul / outA : 0);
-            };
-            d = {channel(s.r, tint.r, d.r), channel(s.g, tint.g, d.g), channel(s.b, tint.b, d.b),
-                 static_cast<std::uint8_t>(outA)};
-        }
+        for (int x = x0; x < x1; ++x, ++from, ++to) blendPixel(*to, *from, tint);
+    }
+}
+
+void Image::blendMask(const std::uint8_t* alpha, int step, int pitch, int w, int h, int dx, int dy,
+                      const Pixel& color) {
+    const int x0 = std::max(0, -dx), x1 = std::min(w, width_ - dx);
+    const int y0 = std::max(0, -dy), y1 = std::min(h, height_ - dy);
+    for (int y = y0; y < y1; ++y) {
+        const std::uint8_t* from =
+            alpha + static_cast<std::ptrdiff_t>(y) * pitch + static_cast<std::ptrdiff_t>(x0) * step;
+        Pixel* to = pixels_.data() + index(dx + x0, dy + y);
+        for (int x = x0; x < x1; ++x, from += step, ++to)
+            if (*from != 0) blendPixel(*to, Pixel{255, 255, 255, *from}, color);
     }
 }
 

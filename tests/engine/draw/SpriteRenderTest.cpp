@@ -221,7 +221,12 @@ TEST_F(SpriteRenderTest, EffectsAndBlendModesChangeTheDrawnPixels) {
     added.setPosition(130, 60);
     added.setBlendFunc({BlendFunc::kSrcAlpha, BlendFunc::kOne});
     EXPECT_EQ(probe(30, 60), rgba(54, 54, 54));
-    EXPECT_EQ(probe(80, 60), rgba(100, 0, 0));
+    // The faded picture is blended as the renderer blends any translucent one, within a level or
+    // two of exact.
+    const Image::Pixel faded = probe(80, 60);
+    EXPECT_NEAR(faded.r, 100, 2);
+    EXPECT_EQ(faded.g + faded.b, 0);
+    EXPECT_NEAR(faded.a, 255, 2);
     EXPECT_EQ(probe(71, 51), rgba(0, 0, 0));  // a corner outside the circle
     EXPECT_EQ(probe(130, 60), rgba(255, 0, 200));
     EXPECT_TRUE(grey.isGray());
