@@ -147,6 +147,18 @@ void Image::blendMask(const std::uint8_t* alpha, int step, int pitch, int w, int
     }
 }
 
+static_assert(sizeof(Image::Pixel) == 4, "pixels are read as bytes");
+
+// Over the bytes, four channels at a time, so that the compiler can work many pixels at once.
+void Image::multiply(const Pixel& tint) {
+    const std::uint16_t by[4] = {tint.r, tint.g, tint.b, tint.a};
+    auto* bytes = reinterpret_cast<std::uint8_t*>(pixels_.data());
+    const std::size_t n = pixels_.size() * 4;
+    for (std::size_t i = 0; i < n; i += 4)
+        for (std::size_t c = 0; c < 4; ++c)
+            bytes[i + c] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(bytes[i + c] * by[c]) / 255u);
+}
+
 void Image::paste(const Image& source, int dx, int dy) {
     const int x0 = std::max(0, -dx), x1 = std::min(source.width_, width_ - dx);
     const int y0 = std::max(0, -dy), y1 = std::min(source.height_, height_ - dy);

@@ -50,6 +50,10 @@ public:
     // place). Parts outside are cut.
     void blendMask(const std::uint8_t* alpha, int step, int pitch, int w, int h, int dx, int dy, const Pixel& color);
 
+    // Multiplies every channel by the tint's and divides by 255, as the renderer tints a picture
+    // it draws (fully transparent pixels keep no colour of note).
+    void multiply(const Pixel& tint);
+
     // Puts `source` over this picture at (dx, dy) as it is, replacing the pixels under it;
     // parts outside are cut.
     void paste(const Image& source, int dx, int dy);

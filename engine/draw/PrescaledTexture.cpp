@@ -107,17 +107,16 @@ bool PrescaledTexture::draw(Renderer& renderer, const AffineTransform& nodeToWor
     return true;
 }
 
-// The renderer multiplies each channel by the colour's and divides by 255 before it blends, as
-// blending over a clear picture does: the same pixels.
+// The renderer multiplies each channel by the colour's and divides by 255 before it blends: the
+// same pixels.
 Texture2D& PrescaledTexture::tintedFor(Texture2D& copy, Color4B color) {
     if (isWhite(color) || !copy.image()) {
         tinted_.reset();
         return copy;
     }
     if (tinted_ && tintedFrom_ == copy.id() && tintedRevision_ == copy.revision() && tint_ == color) return *tinted_;
-    const Image& pixels = *copy.image();
-    Image out(pixels.width(), pixels.height());
-    out.blend(pixels, 0, 0, {color.r, color.g, color.b, color.a});
+    Image out = *copy.image();
+    out.multiply({color.r, color.g, color.b, color.a});
     if (tinted_)
         tinted_->setImage(std::move(out));
     else
