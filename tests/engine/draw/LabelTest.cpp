@@ -42,6 +42,9 @@ TEST(TextLayout, LatinBreaksBetweenWordsAndCjkBetweenCharacters) {
         {"牌局 ok 开始了", 50, {"牌局 ok", "开始了"}},
         {"line\nnext", 100, {"line", "next"}},
         {"", 100, {""}},
+        {"  备注 12  ", 100, {"备注 12"}},  // spaces at the ends of a line that fits are dropped
+        {"  备注 12  ", 40, {"备注", "12"}},
+        {"a  b\n  ", 100, {"a  b", ""}},
     };
     for (const auto& c : cases) EXPECT_EQ(texts(TextLayout::wrap(c.text, c.width, fixedWidth)), c.lines) << c.text;
 }
