@@ -228,12 +228,28 @@ void copyNearest(const Image& source, Image& out, const std::vector<Span>& colum
 
 }  // namespace
 
+std::optional<Image::Pixel> Image::uniformIn(int sx, int sy, int sw, int sh) const {
+    if (sx < 0 || sy < 0 || sx + sw > width_ || sy + sh > height_) return std::nullopt;
+    const Pixel first = at(sx, sy);
+    for (int y = sy; y < sy + sh; ++y) {
+        const Pixel* row = pixels_.data() + index(sx, y);
+        if (!std::all_of(row, row + sw, [&](const Pixel& p) { return p == first; })) return std::nullopt;
+    }
+    return first;
+}
+
 // A box filter weighted by alpha. The spans are worked out once per column and row, and each
 // source row is added into one accumulator per output column: a start-up background of a
 // million pixels is resized while the first frame waits.
 Image Image::resampled(int sx, int sy, int sw, int sh, int dw, int dh) const {
     Image out(std::max(dw, 0), std::max(dh, 0));
     if (empty() || sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) return out;
+    if (const auto plain = uniformIn(sx, sy, sw, sh)) {
+        // The average of equal pixels is that pixel: the stretched centre and edges of a frame
+        // are mostly one colour, and filling them costs a fraction of averaging them.
+        std::fill(out.pixels_.begin(), out.pixels_.end(), plain->a != 0 ? *plain : Pixel{});
+        return out;
+    }
     const auto columns = spansOf(sx, sw, dw, width_);
     const auto rows = spansOf(sy, sh, dh, height_);
     if (atMostOnePixel(columns) && atMostOnePixel(rows)) {

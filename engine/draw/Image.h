@@ -71,6 +71,9 @@ public:
 
 private:
     static std::optional<Image> fromPlainSurface(SDL_Surface* surface);
+    // The one pixel every pixel of the part (sx, sy, sw, sh) equals, if any and the part lies
+    // within the picture.
+    std::optional<Pixel> uniformIn(int sx, int sy, int sw, int sh) const;
     std::size_t index(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
 
     int width_ = 0;
