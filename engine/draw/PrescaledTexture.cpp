@@ -52,31 +52,6 @@ std::uint64_t PrescaledTexture::mix(std::uint64_t key, double value) {
     return (key ^ bits) * 1099511628211ull + 0x9E3779B97F4A7C15ull;
 }
 
-std::uint64_t PrescaledTexture::mix(std::uint64_t key, Color4B c) {
-    return mix(key, static_cast<double>((std::uint32_t{c.r} << 24) | (std::uint32_t{c.g} << 16) |
-                                        (std::uint32_t{c.b} << 8) | c.a));
-}
-
-Color4B PrescaledTexture::displayedColor(const Node& node) {
-    const Color3B c = node.getDisplayedColor();
-    return {c.r, c.g, c.b, node.getDisplayedOpacity()};
-}
-
-Color4B PrescaledTexture::tinted(Color4B c, Color4B tint) {
-    auto times = [](int a, int b) { return static_cast<std::uint8_t>(a * b / 255); };
-    return {times(c.r, tint.r), times(c.g, tint.g), times(c.b, tint.b), times(c.a, tint.a)};
-}
-
-std::optional<float> PrescaledTexture::uniformScale(SDL_Renderer* renderer, const AffineTransform& nodeToWorld,
-                                                    float pixelsPerPoint) {
-    if (quarterTurns(nodeToWorld) != 0 || !wanted(renderer, nodeToWorld)) return std::nullopt;
-    const float kx = nodeToWorld.a * pixelsPerPoint, ky = nodeToWorld.d * pixelsPerPoint;
-    // Text stretched further than this keeps its resized picture.
-    constexpr float kAlike = 0.02f;
-    if (std::fabs(kx - ky) > kAlike * ky) return std::nullopt;
-    return ky;
-}
-
 PrescaledTexture::Cover PrescaledTexture::coverOf(const AffineTransform& nodeToWorld, const Rect& local,
                                                   float pixelsPerPoint) {
     // Opposite corners bound the box under any quarter turn.
@@ -146,7 +121,11 @@ Texture2D& PrescaledTexture::tintedFor(Texture2D& copy, Color4B color) {
         tinted_->setImage(std::move(out));
     else
         tinted_ = std::make_shared<Texture2D>(std::move(out), "prescaled");
-    if (copy.contentKey() != 0) tinted_->setContentKey(mix(copy.contentKey(), color) | 1u);
+    if (copy.contentKey() != 0) {
+        const std::uint64_t rgba =
+            (std::uint64_t{color.r} << 24) | (std::uint64_t{color.g} << 16) | (std::uint64_t{color.b} << 8) | color.a;
+        tinted_->setContentKey(mix(copy.contentKey(), static_cast<double>(rgba)) | 1u);
+    }
     tintedFrom_ = copy.id();
     tintedRevision_ = copy.revision();
     tint_ = color;
@@ -155,7 +134,8 @@ Texture2D& PrescaledTexture::tintedFor(Texture2D& copy, Color4B color) {
 
 void PrescaledTexture::drawOver(Renderer& renderer, const AffineTransform& nodeToWorld, const Node& node,
                                 Texture2D& texture) {
-    const Color4B color = displayedColor(node);
+    const Color3B c = node.getDisplayedColor();
+    const Color4B color{c.r, c.g, c.b, node.getDisplayedOpacity()};
     const Rect local(Vec2(), node.getContentSize());
     const float pixelsPerPoint = node.getDirector() ? node.getDirector()->getScale() : 1.f;
     const Image* pixels = texture.image();

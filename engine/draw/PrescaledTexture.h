@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 
 struct SDL_Renderer;
 
@@ -60,16 +59,6 @@ public:
 
     // Mixes values into a content key.
     static std::uint64_t mix(std::uint64_t key, double value);
-    static std::uint64_t mix(std::uint64_t key, Color4B color);
-    // The node's displayed colour with its displayed opacity.
-    static Color4B displayedColor(const Node& node);
-    // `c` tinted by `tint`, channel by channel, as the renderer tints a picture.
-    static Color4B tinted(Color4B c, Color4B tint);
-    // The pixels per point a picture covers under an upright transform that scales both axes
-    // alike on the software renderer, where text may be painted at that size; nullopt for any
-    // other transform or renderer.
-    static std::optional<float> uniformScale(SDL_Renderer* renderer, const AffineTransform& nodeToWorld,
-                                             float pixelsPerPoint);
 
 private:
     // The whole pixels `local` covers under `nodeToWorld`: lower-left corner and size.
