@@ -147,18 +147,6 @@ void Image::blendMask(const std::uint8_t* alpha, int step, int pitch, int w, int
     }
 }
 
-static_assert(sizeof(Image::Pixel) == 4, "pixels are read as bytes");
-
-// Over the bytes, four channels at a time, so that the compiler can work many pixels at once.
-void Image::multiply(const Pixel& tint) {
-    const std::uint16_t by[4] = {tint.r, tint.g, tint.b, tint.a};
-    auto* bytes = reinterpret_cast<std::uint8_t*>(pixels_.data());
-    const std::size_t n = pixels_.size() * 4;
-    for (std::size_t i = 0; i < n; i += 4)
-        for (std::size_t c = 0; c < 4; ++c)
-            bytes[i + c] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(bytes[i + c] * by[c]) / 255u);
-}
-
 void Image::paste(const Image& source, int dx, int dy) {
     const int x0 = std::max(0, -dx), x1 = std::min(source.width_, width_ - dx);
     const int y0 = std::max(0, -dy), y1 = std::min(source.height_, height_ - dy);
@@ -205,6 +193,18 @@ private:
     double inverse_;
 };
 
+// The one pixel every pixel of the part (sx, sy, sw, sh) equals, if any and the part lies within
+// the picture.
+std::optional<Image::Pixel> uniformIn(const Image& image, int sx, int sy, int sw, int sh) {
+    if (sx < 0 || sy < 0 || sx + sw > image.width() || sy + sh > image.height()) return std::nullopt;
+    const Image::Pixel first = image.at(sx, sy);
+    for (int y = sy; y < sy + sh; ++y) {
+        const Image::Pixel* row = image.data() + static_cast<std::size_t>(y) * image.width() + sx;
+        if (!std::all_of(row, row + sw, [&](const Image::Pixel& p) { return p == first; })) return std::nullopt;
+    }
+    return first;
+}
+
 bool atMostOnePixel(const std::vector<Span>& spans) {
     return std::all_of(spans.begin(), spans.end(), [](Span s) { return s.hi - s.lo <= 1; });
 }
@@ -228,23 +228,13 @@ void copyNearest(const Image& source, Image& out, const std::vector<Span>& colum
 
 }  // namespace
 
-std::optional<Image::Pixel> Image::uniformIn(int sx, int sy, int sw, int sh) const {
-    if (sx < 0 || sy < 0 || sx + sw > width_ || sy + sh > height_) return std::nullopt;
-    const Pixel first = at(sx, sy);
-    for (int y = sy; y < sy + sh; ++y) {
-        const Pixel* row = pixels_.data() + index(sx, y);
-        if (!std::all_of(row, row + sw, [&](const Pixel& p) { return p == first; })) return std::nullopt;
-    }
-    return first;
-}
-
 // A box filter weighted by alpha. The spans are worked out once per column and row, and each
 // source row is added into one accumulator per output column: a start-up background of a
 // million pixels is resized while the first frame waits.
 Image Image::resampled(int sx, int sy, int sw, int sh, int dw, int dh) const {
     Image out(std::max(dw, 0), std::max(dh, 0));
     if (empty() || sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) return out;
-    if (const auto plain = uniformIn(sx, sy, sw, sh)) {
+    if (const auto plain = uniformIn(*this, sx, sy, sw, sh)) {
         // The average of equal pixels is that pixel: the stretched centre and edges of a frame
         // are mostly one colour, and filling them costs a fraction of averaging them.
         std::fill(out.pixels_.begin(), out.pixels_.end(), plain->a != 0 ? *plain : Pixel{});

@@ -50,10 +50,6 @@ public:
     // place). Parts outside are cut.
     void blendMask(const std::uint8_t* alpha, int step, int pitch, int w, int h, int dx, int dy, const Pixel& color);
 
-    // Multiplies every channel by the tint's and divides by 255, as the renderer tints a picture
-    // it draws (fully transparent pixels keep no colour of note).
-    void multiply(const Pixel& tint);
-
     // Puts `source` over this picture at (dx, dy) as it is, replacing the pixels under it;
     // parts outside are cut.
     void paste(const Image& source, int dx, int dy);
@@ -71,9 +67,6 @@ public:
 
 private:
     static std::optional<Image> fromPlainSurface(SDL_Surface* surface);
-    // The one pixel every pixel of the part (sx, sy, sw, sh) equals, if any and the part lies
-    // within the picture.
-    std::optional<Pixel> uniformIn(int sx, int sy, int sw, int sh) const;
     std::size_t index(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
 
     int width_ = 0;

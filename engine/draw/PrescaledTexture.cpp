@@ -27,6 +27,19 @@ Image turned(const Image& upright, int turns) {
     return out;
 }
 
+static_assert(sizeof(Image::Pixel) == 4, "pixels are read as bytes");
+
+// Every channel times the tint's, over 255, as the renderer tints a picture it draws. Over the
+// bytes, four channels at a time, so that the compiler can work many pixels at once.
+void multiply(Image& image, Color4B tint) {
+    const std::uint16_t by[4] = {tint.r, tint.g, tint.b, tint.a};
+    auto* bytes = reinterpret_cast<std::uint8_t*>(image.data());
+    const std::size_t n = static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height()) * 4;
+    for (std::size_t i = 0; i < n; i += 4)
+        for (std::size_t c = 0; c < 4; ++c)
+            bytes[i + c] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(bytes[i + c] * by[c]) / 255u);
+}
+
 }  // namespace
 
 int PrescaledTexture::quarterTurns(const AffineTransform& t) {
@@ -116,7 +129,7 @@ Texture2D& PrescaledTexture::tintedFor(Texture2D& copy, Color4B color) {
     }
     if (tinted_ && tintedFrom_ == copy.id() && tintedRevision_ == copy.revision() && tint_ == color) return *tinted_;
     Image out = *copy.image();
-    out.multiply({color.r, color.g, color.b, color.a});
+    multiply(out, color);
     if (tinted_)
         tinted_->setImage(std::move(out));
     else
