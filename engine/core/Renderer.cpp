@@ -424,13 +424,27 @@ bool Renderer::pixelClip(PixelBox& box) const {
     return true;
 }
 
+namespace {
+
+// A corner snapped to whole pixels in points comes back a float ulp or two off the pixel: the
+// software renderer cuts a copy's size to whole pixels, so 143.99994 pixels of a 144-pixel picture
+// became a resized copy, drawn many times more slowly (and a pixel short). Such near misses are
+// taken as the whole pixel they mean.
+float snapped(float pixel) {
+    constexpr float kNear = 1.f / 512.f;
+    const float whole = std::round(pixel);
+    return std::fabs(pixel - whole) < kNear ? whole : pixel;
+}
+
+}  // namespace
+
 Vertex Renderer::toPixels(const Vertex& v) const {
     const Target& t = targets_.back();
     const float sx = t.width / t.area.size.width;
     const float sy = t.height / t.area.size.height;
     Vertex out = v;
-    out.x = (v.x - t.area.origin.x) * sx;
-    out.y = static_cast<float>(t.height) - (v.y - t.area.origin.y) * sy;
+    out.x = snapped((v.x - t.area.origin.x) * sx);
+    out.y = snapped(static_cast<float>(t.height) - (v.y - t.area.origin.y) * sy);
     return out;
 }
 

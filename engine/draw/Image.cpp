@@ -98,34 +98,52 @@ std::optional<Image> Image::decodeMemory(const void* data, std::size_t size, con
     return adopt(rw ? IMG_Load_RW(rw, 1) : nullptr, what);
 }
 
-// Bounds are cut once, outside the pixel loop. Over a transparent pixel, or with an opaque
-// source pixel, the general formula reduces exactly to the tinted source (the alpha it divides by
-// is the one it multiplied by): text is drawn onto a clear picture, so nearly every pixel takes
-// that way and skips three divisions.
+namespace {
+
+// `d` under `s` tinted, alpha in straight form. Over a transparent pixel, or with an opaque source
+// pixel, the general formula reduces exactly to the tinted source (the alpha it divides by is the
+// one it multiplied by): text is drawn onto a clear picture, so nearly every pixel takes that way
+// and skips three divisions.
+inline void blendPixel(Image::Pixel& d, const Image::Pixel& s, const Image::Pixel& tint) {
+    const int sa = s.a * tint.a / 255;
+    if (sa == 0) return;
+    if (d.a == 0 || sa == 255) {
+        d = {static_cast<std::uint8_t>(s.r * tint.r / 255), static_cast<std::uint8_t>(s.g * tint.g / 255),
+             static_cast<std::uint8_t>(s.b * tint.b / 255), static_cast<std::uint8_t>(sa)};
+        return;
+    }
+    const int outA = sa + d.a * (255 - sa) / 255;
+    auto channel = [&](int sc, int tc, int dc) {
+        const int premul = sc * tc / 255 * sa + dc * d.a * (255 - sa) / 255;
+        return static_cast<std::uint8_t>(outA ? premul / outA : 0);
+    };
+    d = {channel(s.r, tint.r, d.r), channel(s.g, tint.g, d.g), channel(s.b, tint.b, d.b),
+         static_cast<std::uint8_t>(outA)};
+}
+
+}  // namespace
+
+// Bounds are cut once, outside the pixel loop.
 void Image::blend(const Image& source, int sx, int sy, int w, int h, int dx, int dy, const Pixel& tint) {
     const int x0 = std::max({0, -dx, -sx}), x1 = std::min({w, width_ - dx, source.width_ - sx});
     const int y0 = std::max({0, -dy, -sy}), y1 = std::min({h, height_ - dy, source.height_ - sy});
     for (int y = y0; y < y1; ++y) {
         const Pixel* from = source.pixels_.data() + source.index(sx + x0, sy + y);
         Pixel* to = pixels_.data() + index(dx + x0, dy + y);
-        for (int x = x0; x < x1; ++x, ++from, ++to) {
-            const Pixel s = *from;
-            const int sa = s.a * tint.a / 255;
-            if (sa == 0) continue;
-            Pixel& d = *to;
-            if (d.a == 0 || sa == 255) {
-                d = {static_cast<std::uint8_t>(s.r * tint.r / 255), static_cast<std::uint8_t>(s.g * tint.g / 255),
-                     static_cast<std::uint8_t>(s.b * tint.b / 255), static_cast<std::uint8_t>(sa)};
-                continue;
-            }
-            const int outA = sa + d.a * (255 - sa) / 255;
-            auto channel = [&](int sc, int tc, int dc) {
-                const int premul = sc * tc / 255 * sa + dc * d.a * (255 - sa) / 255;
-                return static_cast<std::uint8_t>(outA ? premul / outA : 0);
-            };
-            d = {channel(s.r, tint.r, d.r), channel(s.g, tint.g, d.g), channel(s.b, tint.b, d.b),
-                 static_cast<std::uint8_t>(outA)};
-        }
+        for (int x = x0; x < x1; ++x, ++from, ++to) blendPixel(*to, *from, tint);
+    }
+}
+
+void Image::blendMask(const std::uint8_t* alpha, int step, int pitch, int w, int h, int dx, int dy,
+                      const Pixel& color) {
+    const int x0 = std::max(0, -dx), x1 = std::min(w, width_ - dx);
+    const int y0 = std::max(0, -dy), y1 = std::min(h, height_ - dy);
+    for (int y = y0; y < y1; ++y) {
+        const std::uint8_t* from =
+            alpha + static_cast<std::ptrdiff_t>(y) * pitch + static_cast<std::ptrdiff_t>(x0) * step;
+        Pixel* to = pixels_.data() + index(dx + x0, dy + y);
+        for (int x = x0; x < x1; ++x, from += step, ++to)
+            if (*from != 0) blendPixel(*to, Pixel{255, 255, 255, *from}, color);
     }
 }
 
@@ -175,6 +193,18 @@ private:
     double inverse_;
 };
 
+// The one pixel every pixel of the part (sx, sy, sw, sh) equals, if any and the part lies within
+// the picture.
+std::optional<Image::Pixel> uniformIn(const Image& image, int sx, int sy, int sw, int sh) {
+    if (sx < 0 || sy < 0 || sx + sw > image.width() || sy + sh > image.height()) return std::nullopt;
+    const Image::Pixel first = image.at(sx, sy);
+    for (int y = sy; y < sy + sh; ++y) {
+        const Image::Pixel* row = image.data() + static_cast<std::size_t>(y) * image.width() + sx;
+        if (!std::all_of(row, row + sw, [&](const Image::Pixel& p) { return p == first; })) return std::nullopt;
+    }
+    return first;
+}
+
 bool atMostOnePixel(const std::vector<Span>& spans) {
     return std::all_of(spans.begin(), spans.end(), [](Span s) { return s.hi - s.lo <= 1; });
 }
@@ -204,6 +234,12 @@ void copyNearest(const Image& source, Image& out, const std::vector<Span>& colum
 Image Image::resampled(int sx, int sy, int sw, int sh, int dw, int dh) const {
     Image out(std::max(dw, 0), std::max(dh, 0));
     if (empty() || sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) return out;
+    if (const auto plain = uniformIn(*this, sx, sy, sw, sh)) {
+        // The average of equal pixels is that pixel: the stretched centre and edges of a frame
+        // are mostly one colour, and filling them costs a fraction of averaging them.
+        std::fill(out.pixels_.begin(), out.pixels_.end(), plain->a != 0 ? *plain : Pixel{});
+        return out;
+    }
     const auto columns = spansOf(sx, sw, dw, width_);
     const auto rows = spansOf(sy, sh, dh, height_);
     if (atMostOnePixel(columns) && atMostOnePixel(rows)) {

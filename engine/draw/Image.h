@@ -44,6 +44,12 @@ public:
         blend(source, 0, 0, source.width(), source.height(), dx, dy, tint);
     }
 
+    // Draws a coverage mask in `color` with its top-left corner at (dx, dy), as blend draws a
+    // white picture of those alphas tinted by `color`: w x h alpha bytes, `step` bytes apart
+    // along a row and rows `pitch` bytes apart (the alphas of a rendered line of text, read in
+    // place). Parts outside are cut.
+    void blendMask(const std::uint8_t* alpha, int step, int pitch, int w, int h, int dx, int dy, const Pixel& color);
+
     // Puts `source` over this picture at (dx, dy) as it is, replacing the pixels under it;
     // parts outside are cut.
     void paste(const Image& source, int dx, int dy);

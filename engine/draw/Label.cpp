@@ -1,5 +1,6 @@
 #include "engine/draw/Label.h"
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 
@@ -10,6 +11,8 @@
 #include "engine/draw/TextRasterizer.h"
 #include "engine/draw/Texture2D.h"
 #include "engine/draw/TtfLineFont.h"
+
+#include <SDL_ttf.h>
 
 #include <map>
 
@@ -169,12 +172,18 @@ TextStyle Label::paintedStyle() const {
 }
 
 void Label::refresh() {
-    layout_ = TextRasterizer::layout(text_, paintedStyle(), [this](int size) { return fontAt(size); });
+    const TextStyle style = paintedStyle();
+    layout_ = TextRasterizer::layout(text_, style, [this](int size) { return fontAt(size); });
+    // A bitmap font's pixels also follow from how its picture is cut (cells, first character),
+    // which the style does not hold: only outline fonts get a key.
+    const bool keyed = kind_ == Kind::TTF || kind_ == Kind::SystemFont;
+    rasterKey_ = keyed ? rasterKey(static_cast<int>(kind_), text_, style) : 0;
     renderedFontSize_ = layout_.fontSize;
     lineCount_ = static_cast<int>(layout_.lines.size());
     setContentSize(layout_.contentSize);
     stale_ = true;
-    prescaled_.reset();
+    // Keyed copies follow the key; a bitmap font's picture changes under one name.
+    if (rasterKey_ == 0) prescaled_.reset();
 }
 
 void Label::paint() const {
@@ -191,10 +200,57 @@ void Label::paint() const {
         texture_->setImage(std::move(image));
     else
         texture_ = std::make_shared<Texture2D>(std::move(image), "label");
-    // A bitmap font's pixels also follow from how its picture is cut (cells, first character),
-    // which the style does not hold: only outline fonts get a key.
-    const bool keyed = kind_ == Kind::TTF || kind_ == Kind::SystemFont;
-    if (texture_ && keyed) texture_->setContentKey(rasterKey(static_cast<int>(kind_), text_, style));
+    if (texture_ && rasterKey_ != 0) texture_->setContentKey(rasterKey_);
+}
+
+namespace {
+
+Color4B tinted(Color4B c, Color4B tint) {
+    auto times = [](int a, int b) { return static_cast<std::uint8_t>(a * b / 255); };
+    return {times(c.r, tint.r), times(c.g, tint.g), times(c.b, tint.b), times(c.a, tint.a)};
+}
+
+}  // namespace
+
+Image Label::paintScaled(int width, int height, float scale, Color4B tint) const {
+    const std::string& name = kind_ == Kind::SystemFont ? std::string() : style_.font;
+    const int size = std::max(1, static_cast<int>(std::lround(static_cast<float>(layout_.fontSize) * scale)));
+    const int outline =
+        style_.outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(style_.outlineWidth * scale))) : 0;
+    TTF_Font* face = services_.fonts().font(name, size);
+    if (!face) return {};
+    TTF_Font* outlined = outline > 0 ? services_.fonts().font(name, size, outline) : nullptr;
+    const TtfLineFont font(face, outlined, outline, tinted(style_.outlineColor, tint));
+    TextStyle style = paintedStyle();
+    style.color = tinted(style.color, tint);
+    services_.countRasterization();
+    return TextRasterizer::paintScaled(layout_, style, font, width, height, scale);
+}
+
+// Only upright text scaled alike on both axes: a stretched or turned label keeps its resized picture.
+bool Label::drawScaled(Renderer& renderer, const AffineTransform& nodeToWorld) {
+    if (rasterKey_ == 0 || layout_.fontSize <= 0 || layout_.textWidth <= 0 ||
+        PrescaledTexture::quarterTurns(nodeToWorld) != 0 ||
+        !PrescaledTexture::wanted(renderer.getSdlRenderer(), nodeToWorld)) {
+        return false;
+    }
+    const float pixelsPerPoint = getDirector() ? getDirector()->getScale() : 1.f;
+    const float kx = nodeToWorld.a * pixelsPerPoint / layout_.scale,
+                ky = nodeToWorld.d * pixelsPerPoint / layout_.scale;
+    constexpr float kAlike = 0.02f;
+    if (std::fabs(kx - ky) > kAlike * ky) return false;
+    const Color3B c = getDisplayedColor();
+    const Color4B tint{c.r, c.g, c.b, getDisplayedOpacity()};
+    std::uint64_t content = PrescaledTexture::mix(rasterKey_, static_cast<double>(ky));
+    content = mixKey(content, tint);
+    const Size unscaled(static_cast<float>(TextRasterizer::pixelWidth(layout_)),
+                        static_cast<float>(TextRasterizer::pixelHeight(layout_)));
+    // In plain white at its own size the label's own picture is drawn as it is.
+    const bool white = tint == Color4B{255, 255, 255, 255};
+    auto make = [&](int w, int h) { return paintScaled(w, h, ky, tint); };
+    return prescaled_.draw(renderer, nodeToWorld, Rect(Vec2(), getContentSize()), pixelsPerPoint,
+                           white ? unscaled : Size(-1, -1), content | 1u, {255, 255, 255, 255}, BlendMode::Blend, make,
+                           nullptr, true);
 }
 
 const std::shared_ptr<Texture2D>& Label::getTexture() const {
@@ -258,6 +314,7 @@ void Label::setLineSpacing(float spacing) {
 }
 
 void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
+    if (drawScaled(renderer, nodeToWorld)) return;
     paint();
     if (!texture_) return;
     prescaled_.drawOver(renderer, nodeToWorld, *this, *texture_);

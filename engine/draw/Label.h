@@ -24,7 +24,9 @@ class Texture2D;
 // painted into its picture only when drawn or when the picture is asked for, so a label set
 // several times within a frame paints once. A TrueType label's text colour (with its alpha)
 // is painted in; the node's colour and opacity tint every kind when drawn. A font that
-// cannot be loaded is logged once and the label draws nothing.
+// cannot be loaded is logged once and the label draws nothing. On the software renderer an
+// outline-font label drawn scaled paints its text at the size it covers, in its node colour,
+// instead of resizing and tinting its picture.
 class Label : public Node {
 public:
     enum class Kind { TTF, SystemFont, BMFont, CharMap };
@@ -89,6 +91,10 @@ private:
     // The style the pixels are painted in: only TrueType labels paint their text colour.
     TextStyle paintedStyle() const;
     void paint() const;
+    // Draws the text painted at the pixels it covers (see the class note); false when this label
+    // draws its own picture instead.
+    bool drawScaled(Renderer& renderer, const AffineTransform& nodeToWorld);
+    Image paintScaled(int width, int height, float scale, Color4B tint) const;
     template <class T>
     void restyle(T& field, const T& value);
     void loadBitmapFont();
@@ -99,6 +105,7 @@ private:
     TextStyle style_;
     std::unique_ptr<Fonts> fonts_;
     TextRasterizer::Layout layout_;
+    std::uint64_t rasterKey_ = 0;  // what the pixels follow from; 0 for bitmap fonts
     // The picture follows the layout lazily: painting is a cache of what the layout shows.
     mutable std::shared_ptr<Texture2D> texture_;
     mutable bool stale_ = false;

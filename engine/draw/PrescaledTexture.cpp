@@ -27,6 +27,19 @@ Image turned(const Image& upright, int turns) {
     return out;
 }
 
+static_assert(sizeof(Image::Pixel) == 4, "pixels are read as bytes");
+
+// Every channel times the tint's, over 255, as the renderer tints a picture it draws. Over the
+// bytes, four channels at a time, so that the compiler can work many pixels at once.
+void multiply(Image& image, Color4B tint) {
+    const std::uint16_t by[4] = {tint.r, tint.g, tint.b, tint.a};
+    auto* bytes = reinterpret_cast<std::uint8_t*>(image.data());
+    const std::size_t n = static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height()) * 4;
+    for (std::size_t i = 0; i < n; i += 4)
+        for (std::size_t c = 0; c < 4; ++c)
+            bytes[i + c] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(bytes[i + c] * by[c]) / 255u);
+}
+
 }  // namespace
 
 int PrescaledTexture::quarterTurns(const AffineTransform& t) {
@@ -64,6 +77,14 @@ PrescaledTexture::Cover PrescaledTexture::coverOf(const AffineTransform& nodeToW
     return Cover{x0, y0, static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
 }
 
+namespace {
+
+bool isWhite(Color4B c) {
+    return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+}
+
+}  // namespace
+
 bool PrescaledTexture::upright(const AffineTransform& nodeToWorld, const Cover& cover, Size unscaled) {
     return quarterTurns(nodeToWorld) == 0 && cover.width == static_cast<int>(unscaled.width) &&
            cover.height == static_cast<int>(unscaled.height);
@@ -85,8 +106,8 @@ bool PrescaledTexture::draw(Renderer& renderer, const AffineTransform& nodeToWor
     const Cover c = coverOf(nodeToWorld, local, pixelsPerPoint);
     const float x0 = c.x0, y0 = c.y0;
     const int w = c.width, h = c.height;
-    if (upright(nodeToWorld, c, unscaled)) {
-        texture_.reset();
+    if (isWhite(color) && upright(nodeToWorld, c, unscaled)) {
+        reset();
         return false;
     }
     bool deferred = false;
@@ -94,8 +115,34 @@ bool PrescaledTexture::draw(Renderer& renderer, const AffineTransform& nodeToWor
     if (deferred) return true;
     if (!texture) return false;
     const Rect world(x0 / pixelsPerPoint, y0 / pixelsPerPoint, w / pixelsPerPoint, h / pixelsPerPoint);
-    TexturedQuad::draw(renderer, AffineTransform::identity(), world, *texture, color, blend);
+    TexturedQuad::draw(renderer, AffineTransform::identity(), world, tintedFor(*texture, color), {255, 255, 255, 255},
+                       blend);
     return true;
+}
+
+// The renderer multiplies each channel by the colour's and divides by 255 before it blends: the
+// same pixels.
+Texture2D& PrescaledTexture::tintedFor(Texture2D& copy, Color4B color) {
+    if (isWhite(color) || !copy.image()) {
+        tinted_.reset();
+        return copy;
+    }
+    if (tinted_ && tintedFrom_ == copy.id() && tintedRevision_ == copy.revision() && tint_ == color) return *tinted_;
+    Image out = *copy.image();
+    multiply(out, color);
+    if (tinted_)
+        tinted_->setImage(std::move(out));
+    else
+        tinted_ = std::make_shared<Texture2D>(std::move(out), "prescaled");
+    if (copy.contentKey() != 0) {
+        const std::uint64_t rgba =
+            (std::uint64_t{color.r} << 24) | (std::uint64_t{color.g} << 16) | (std::uint64_t{color.b} << 8) | color.a;
+        tinted_->setContentKey(mix(copy.contentKey(), static_cast<double>(rgba)) | 1u);
+    }
+    tintedFrom_ = copy.id();
+    tintedRevision_ = copy.revision();
+    tint_ = color;
+    return *tinted_;
 }
 
 void PrescaledTexture::drawOver(Renderer& renderer, const AffineTransform& nodeToWorld, const Node& node,
@@ -122,16 +169,27 @@ Texture2D* PrescaledTexture::get(Renderer& renderer, std::uint64_t content, int 
                                  PrescaledCache* shared, bool keyed, bool& deferred) {
     if (width <= 0 || height <= 0) return nullptr;
     if (!texture_ || content != content_ || width != width_ || height != height_) {
-        texture_ = shared ? shared->find(content, width, height) : nullptr;
-        if (!texture_) {
+        std::shared_ptr<Texture2D> found = shared ? shared->find(content, width, height) : nullptr;
+        if (found) {
+            texture_ = std::move(found);
+        } else {
             // A screen that opens with several large resized pictures spreads their making
             // over frames instead of spending it all in its first.
             const bool large = static_cast<long long>(width) * height >= kPacedPixels;
             if (large && !renderer.admitUpload(Texture2D::memoryBytes(width, height, PixelFormat::RGBA8888))) {
+                texture_.reset();
                 deferred = true;
                 return nullptr;
             }
-            texture_ = std::make_shared<Texture2D>(make(width, height), "prescaled");
+            Image picture = make(width, height);
+            // A copy of this node's alone (a label's text set anew) takes the new pixels in place:
+            // the renderer updates its texture instead of making another.
+            const bool own = !shared && texture_ && texture_.use_count() == 1 && texture_->width() == width &&
+                             texture_->height() == height;
+            if (own)
+                texture_->setImage(std::move(picture));
+            else
+                texture_ = std::make_shared<Texture2D>(std::move(picture), "prescaled");
             if (keyed) texture_->setContentKey(mix(mix(content, width), height) | 1u);
             if (shared) shared->put(content, texture_);
         }

@@ -22,6 +22,9 @@ class Texture2D;
 // cover and draw it unstretched. The copy is remade only when what it shows or its
 // pixel size changes. A picture turned by a quarter (a card lying on its side) is drawn
 // from a copy turned as well, since the software renderer's turned drawing is slower still.
+// The node's colour and opacity are multiplied into a second copy rather than left to the
+// renderer: the software renderer blends a tinted picture ten times more slowly than a plain
+// one, and multiplying once costs less than one tinted draw.
 // Other renderers stretch on the GPU and never ask for a copy.
 class PrescaledTexture {
 public:
@@ -37,7 +40,7 @@ public:
     // Draws `local` (node space) snapped to whole pixels with the copy for `content`
     // (any value naming what is shown), made by `make` at the covered pixel size when
     // the cached one differs. False, with nothing drawn, when the covered size is empty
-    // or equals `unscaled` (then the original draws at its own size anyway). A large copy is
+    // or equals `unscaled` in plain white (then the original draws at its own size anyway). A large copy is
     // made only within the renderer's upload budget: until a frame has room for it, true is
     // returned with nothing drawn, as a picture waiting for its upload draws nothing. With
     // `shared` the copy comes from, and goes to, that cache of copies every node of the director
@@ -49,7 +52,10 @@ public:
     // A whole texture with CPU pixels over the node's content size, in the node's
     // displayed colour and opacity: resized on the software renderer, else stretched.
     void drawOver(Renderer& renderer, const AffineTransform& nodeToWorld, const Node& node, Texture2D& texture);
-    void reset() { texture_.reset(); }
+    void reset() {
+        texture_.reset();
+        tinted_.reset();
+    }
 
     // Mixes values into a content key.
     static std::uint64_t mix(std::uint64_t key, double value);
@@ -74,7 +80,15 @@ private:
     Texture2D* get(Renderer& renderer, std::uint64_t content, int width, int height, const Make& make,
                    PrescaledCache* shared, bool keyed, bool& deferred);
 
+    // `copy` in plain white: itself when `color` is white, else its tinted twin, kept while
+    // neither the copy nor the colour changes.
+    Texture2D& tintedFor(Texture2D& copy, Color4B color);
+
     std::shared_ptr<Texture2D> texture_;
+    std::shared_ptr<Texture2D> tinted_;
+    std::uint64_t tintedFrom_ = 0;  // the id and revision of the copy it was made from
+    std::uint64_t tintedRevision_ = 0;
+    Color4B tint_;
     std::uint64_t content_ = 0;
     int width_ = 0;
     int height_ = 0;

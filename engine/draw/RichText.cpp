@@ -134,17 +134,25 @@ std::vector<RichText::Line> RichText::layout(float maxWidth) {
     return lines;
 }
 
-void RichText::paint(const std::vector<Line>& lines, Size size) {
-    const int w = static_cast<int>(std::ceil(size.width)), h = static_cast<int>(std::ceil(size.height));
-    if (w <= 0 || h <= 0) {
-        texture_.reset();
-        return;
-    }
+namespace {
+
+Color4B tinted(Color3B c, std::uint8_t opacity, Color4B tint) {
+    auto times = [](int a, int b) { return static_cast<std::uint8_t>(a * b / 255); };
+    return {times(c.r, tint.r), times(c.g, tint.g), times(c.b, tint.b), times(opacity, tint.a)};
+}
+
+}  // namespace
+
+Image RichText::paintAt(int w, int h, float scale, Color4B tint) const {
+    const Size size = getContentSize();
+    const int ownWidth = static_cast<int>(std::ceil(size.width));
+    if (w <= 0 || h <= 0 || ownWidth <= 0) return {};
     Image image(w, h);
+    const bool unscaled = scale == 1.f;
     int top = 0;
-    for (const Line& line : lines) {
-        int shift = hAlign_ == TextHAlignment::Center  ? (w - line.width) / 2
-                    : hAlign_ == TextHAlignment::Right ? w - line.width
+    for (const Line& line : lines_) {
+        int shift = hAlign_ == TextHAlignment::Center  ? (ownWidth - line.width) / 2
+                    : hAlign_ == TextHAlignment::Right ? ownWidth - line.width
                                                        : 0;
         // The pieces of one run that share a line follow each other: they are drawn as one text,
         // since every piece drawn is a shaping, a surface and a conversion of its own (CJK text
@@ -156,18 +164,38 @@ void RichText::paint(const std::vector<Line>& lines, Size size) {
             for (; next < line.pieces.size() && line.pieces[next].element == first.element; ++next)
                 text += line.pieces[next].text;
             const Element& e = *first.element;
-            const int baseline = top + line.ascent - TTF_FontAscent(first.font);
-            TtfLineFont(first.font)
-                .drawLine(image, shift + first.x, baseline, text, {e.color.r, e.color.g, e.color.b, e.opacity});
+            TTF_Font* font = unscaled ? first.font
+                                      : services_.fonts().font(
+                                            e.font, std::max(1, static_cast<int>(std::lround(e.fontSize * scale))));
             i = next;
+            if (!font) continue;
+            // Runs of different sizes share the line's baseline, which scales with the line.
+            const int baseline = static_cast<int>(std::lround((top + line.ascent) * scale)) - TTF_FontAscent(font);
+            const int x = static_cast<int>(std::lround((shift + first.x) * scale));
+            TtfLineFont(font).drawLine(image, x, baseline, text, tinted(e.color, e.opacity, tint));
         }
         top += line.height;
     }
-    prescaled_.reset();
-    if (texture_)
+    return image;
+}
+
+void RichText::paint() const {
+    if (!stale_) return;
+    stale_ = false;
+    const Size size = getContentSize();
+    Image image = paintAt(static_cast<int>(std::ceil(size.width)), static_cast<int>(std::ceil(size.height)), 1.f,
+                          {255, 255, 255, 255});
+    if (image.empty())
+        texture_.reset();
+    else if (texture_)
         texture_->setImage(std::move(image));
     else
         texture_ = std::make_shared<Texture2D>(std::move(image), "rich-text");
+}
+
+const std::shared_ptr<Texture2D>& RichText::getTexture() const {
+    paint();
+    return texture_;
 }
 
 // Lays out only after a change of the runs or of the width they wrap in, and paints only after
@@ -190,11 +218,41 @@ void RichText::formatText() {
     if (!paintDirty_) return;
     paintDirty_ = false;
     if (adapt_) Node::setContentSize({static_cast<float>(textWidth_), textHeight_});
-    paint(lines_, getContentSize());
+    stale_ = true;
+    ++generation_;
+    // The picture changes under one name: its resized copy goes with it.
+    prescaled_.reset();
+}
+
+// Only upright text scaled alike on both axes: a stretched or turned block keeps its resized
+// picture.
+bool RichText::drawScaled(Renderer& renderer, const AffineTransform& nodeToWorld) {
+    if (lines_.empty() || textWidth_ <= 0 || PrescaledTexture::quarterTurns(nodeToWorld) != 0 ||
+        !PrescaledTexture::wanted(renderer.getSdlRenderer(), nodeToWorld)) {
+        return false;
+    }
+    const float pixelsPerPoint = getDirector() ? getDirector()->getScale() : 1.f;
+    const float kx = nodeToWorld.a * pixelsPerPoint, ky = nodeToWorld.d * pixelsPerPoint;
+    constexpr float kAlike = 0.02f;
+    if (std::fabs(kx - ky) > kAlike * ky) return false;
+    const Color3B c = getDisplayedColor();
+    const Color4B tint{c.r, c.g, c.b, getDisplayedOpacity()};
+    const Size size = getContentSize();
+    const Size unscaled(std::ceil(size.width), std::ceil(size.height));
+    std::uint64_t content = PrescaledTexture::mix(static_cast<std::uint64_t>(generation_), static_cast<double>(ky));
+    content = PrescaledTexture::mix(
+        content, static_cast<double>((std::uint32_t{tint.r} << 24) | (tint.g << 16) | (tint.b << 8) | tint.a));
+    // In plain white at its own size the block's own picture is drawn as it is.
+    const bool white = tint == Color4B{255, 255, 255, 255};
+    auto make = [&](int w, int h) { return paintAt(w, h, ky, tint); };
+    return prescaled_.draw(renderer, nodeToWorld, Rect(Vec2(), size), pixelsPerPoint, white ? unscaled : Size(-1, -1),
+                           content, {255, 255, 255, 255}, BlendMode::Blend, make);
 }
 
 void RichText::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     if (layoutDirty_ || paintDirty_) formatText();
+    if (drawScaled(renderer, nodeToWorld)) return;
+    paint();
     if (!texture_) return;
     prescaled_.drawOver(renderer, nodeToWorld, *this, *texture_);
 }

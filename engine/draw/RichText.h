@@ -21,8 +21,10 @@ class Texture2D;
 // characters, "\n" always). Lines are aligned left, centred or right; runs of different
 // sizes share a baseline. With size adaptation on (the default) the node takes the
 // text's size and only "\n" breaks lines; off, the content size is fixed and the text
-// wraps in it from the top. Laid out and painted by formatText() or on the first draw
-// after a change.
+// wraps in it from the top. Laid out by formatText() or on the first draw after a change;
+// painted when drawn or when its picture is asked for. On the software renderer a block drawn
+// scaled paints its runs at the size it covers, in its node colour, instead of resizing and
+// tinting its picture.
 class RichText : public Node {
 public:
     struct Element {
@@ -54,7 +56,8 @@ public:
     // The height of the laid-out lines (after formatText), whatever the content size: a fixed
     // width block that must grow to its text reads it here.
     float getTextHeight() const { return textHeight_; }
-    const std::shared_ptr<Texture2D>& getTexture() const { return texture_; }
+    // The painted picture at the text's own size (nothing for no text), painted now if stale.
+    const std::shared_ptr<Texture2D>& getTexture() const;
 
 protected:
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
@@ -64,7 +67,12 @@ private:
     struct Line;
 
     std::vector<Line> layout(float maxWidth);
-    void paint(const std::vector<Line>& lines, Size size);
+    // The lines painted `scale` times as large into width x height pixels, tinted.
+    Image paintAt(int width, int height, float scale, Color4B tint) const;
+    void paint() const;
+    // Draws the runs painted at the pixels they cover (see the class note); false when the
+    // block draws its own picture instead.
+    bool drawScaled(Renderer& renderer, const AffineTransform& nodeToWorld);
 
     DrawServices& services_;
     std::vector<Element> elements_;
@@ -74,7 +82,10 @@ private:
     std::vector<Line> lines_;  // the last layout; its pieces point into elements_
     int textWidth_ = 0;
     TextHAlignment hAlign_ = TextHAlignment::Left;
-    std::shared_ptr<Texture2D> texture_;
+    // The picture follows the layout lazily: painting is a cache of what the layout shows.
+    mutable std::shared_ptr<Texture2D> texture_;
+    mutable bool stale_ = false;
+    std::uint64_t generation_ = 0;  // counts the layouts, sizes and alignments painted
     PrescaledTexture prescaled_;
     int lineCount_ = 0;
     float textHeight_ = 0;

@@ -2,6 +2,8 @@
 
 #include "engine/text/Utf8.h"
 
+#include <optional>
+
 namespace eng {
 namespace {
 
@@ -70,6 +72,21 @@ private:
     std::string pendingSpace_;
 };
 
+// The paragraph as one line, when it fits: what the line builder would make of it, without
+// measuring it a token at a time (a remark set anew is laid out on every change).
+std::optional<TextLayout::Line> wholeLine(std::string_view paragraph, int maxWidth,
+                                          const TextLayout::Measure& measure) {
+    std::u32string text = utf8::decode(paragraph);
+    std::size_t first = 0, last = text.size();
+    while (first < last && isSpace(text[first])) ++first;
+    while (last > first && isSpace(text[last - 1])) --last;
+    std::string line;
+    for (std::size_t i = first; i < last; ++i) utf8::append(line, text[i]);
+    const int width = measure(line);
+    if (width > maxWidth) return std::nullopt;
+    return TextLayout::Line{std::move(line), width};
+}
+
 }  // namespace
 
 std::vector<TextLayout::Token> TextLayout::tokenize(std::string_view paragraph) {
@@ -91,6 +108,8 @@ std::vector<TextLayout::Line> TextLayout::wrap(std::string_view text, int maxWid
         if (maxWidth <= 0) {
             const std::string line = utf8::sanitize(paragraph);
             lines.push_back({line, measure(line)});
+        } else if (auto whole = wholeLine(paragraph, maxWidth, measure)) {
+            lines.push_back(std::move(*whole));
         } else {
             LineBuilder builder(maxWidth, measure, lines);
             for (const auto& token : tokenize(paragraph)) builder.add(token);

@@ -34,25 +34,40 @@ Size TextRasterizer::contentSizeOf(const Layout& l, const TextStyle& style) {
     return {width, height};
 }
 
+int TextRasterizer::pixelWidth(const Layout& l) {
+    return static_cast<int>(std::ceil(l.contentSize.width / l.scale));
+}
+
+int TextRasterizer::pixelHeight(const Layout& l) {
+    return static_cast<int>(std::ceil(l.contentSize.height / l.scale));
+}
+
 Image TextRasterizer::paint(const Layout& l, const TextStyle& style, const LineFont& font) {
-    int pixelsW = static_cast<int>(std::ceil(l.contentSize.width / l.scale));
-    int pixelsH = static_cast<int>(std::ceil(l.contentSize.height / l.scale));
-    if (pixelsW <= 0 || pixelsH <= 0 || l.textWidth <= 0) return {};
-    Image image(pixelsW, pixelsH);
+    return paintScaled(l, style, font, pixelWidth(l), pixelHeight(l), 1.f);
+}
+
+Image TextRasterizer::paintScaled(const Layout& l, const TextStyle& style, const LineFont& font, int width, int height,
+                                  float scale) {
+    const int pixelsW = pixelWidth(l), pixelsH = pixelHeight(l);
+    if (pixelsW <= 0 || pixelsH <= 0 || width <= 0 || height <= 0 || l.textWidth <= 0) return {};
+    Image image(width, height);
 
     int top = 0;
     if (style.vAlign == TextVAlignment::Center)
         top = (pixelsH - l.textHeight) / 2;
     else if (style.vAlign == TextVAlignment::Bottom)
         top = pixelsH - l.textHeight;
+    const bool unscaled = scale == 1.f;
     for (std::size_t i = 0; i < l.lines.size(); ++i) {
         const auto& line = l.lines[i];
+        const int lineWidth = unscaled ? line.width : font.measure(line.text);
         int x = 0;
         if (style.hAlign == TextHAlignment::Center)
-            x = (pixelsW - line.width) / 2;
+            x = (width - lineWidth) / 2;
         else if (style.hAlign == TextHAlignment::Right)
-            x = pixelsW - line.width;
-        font.drawLine(image, x, top + static_cast<int>(i) * l.lineHeight, line.text, style.color);
+            x = width - lineWidth;
+        const int y = top + static_cast<int>(i) * l.lineHeight;
+        font.drawLine(image, x, unscaled ? y : static_cast<int>(std::lround(y * scale)), line.text, style.color);
     }
     return image;
 }

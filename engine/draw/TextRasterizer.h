@@ -40,6 +40,15 @@ public:
     // The picture of a layout in `font`, the one the provider gave at the layout's size; empty
     // when nothing shows.
     static Image paint(const Layout& layout, const TextStyle& style, const LineFont& font);
+    // The same picture drawn `scale` times as large into width x height pixels, in `font`, the
+    // layout's font at that scale: the lines break and stand where the layout puts them, each
+    // aligned by its own width in `font`. Text drawn at its size on screen is sharper than a
+    // resized picture, and costs less than painting and resizing.
+    static Image paintScaled(const Layout& layout, const TextStyle& style, const LineFont& font, int width, int height,
+                             float scale);
+    // The size of the layout's picture at its own scale.
+    static int pixelWidth(const Layout& layout);
+    static int pixelHeight(const Layout& layout);
 
 private:
     static Layout layoutAt(std::string_view text, const TextStyle& style, const SizedFont& font);

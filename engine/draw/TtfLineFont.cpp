@@ -7,10 +7,20 @@
 namespace eng {
 namespace {
 
+// The line is rendered in white, so its pixels' alphas say all it shows: in the renderer's usual
+// format they are blended straight from the surface, without a copy of the line first.
 void drawWith(TTF_Font* font, Image& target, int x, int y, const std::string& text, Color4B color) {
     SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
     if (!surface) return;
-    if (auto glyphs = Image::fromSurface(surface)) target.blend(*glyphs, x, y, {color.r, color.g, color.b, color.a});
+    const Image::Pixel tint{color.r, color.g, color.b, color.a};
+    if (surface->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(surface)) {
+        // Packed native-endian words: the alpha is the top byte.
+        constexpr int kAlphaByte = SDL_BYTEORDER == SDL_LIL_ENDIAN ? 3 : 0;
+        target.blendMask(static_cast<const std::uint8_t*>(surface->pixels) + kAlphaByte, 4, surface->pitch, surface->w,
+                         surface->h, x, y, tint);
+    } else if (auto glyphs = Image::fromSurface(surface)) {
+        target.blend(*glyphs, x, y, tint);
+    }
     SDL_FreeSurface(surface);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <SDL.h>
 
 #include <cstdio>
@@ -359,6 +361,35 @@ TEST(SoftwareCopyTest, OpaquePicturesCopiedMatchSdlsBlend) {
         EXPECT_NE(want, backdrop);
         SDL_SetRenderTarget(sdl, nullptr);
     }
+}
+
+// Corners snapped to whole pixels in points may come back a float ulp off the pixel: such a
+// picture is still drawn one to one, as at the whole pixels meant, not a pixel short.
+TEST(SoftwareCopyTest, CornersAnUlpOffWholePixelsDrawAsTheWholePixels) {
+    constexpr int kW = 64, kH = 32, kTw = 16, kTh = 8;
+    const SoftwareCanvas canvas(kW, kH);
+    SDL_Renderer* sdl = canvas.sdl;
+    ASSERT_NE(sdl, nullptr);
+    std::vector<Uint32> picture(kTw * kTh);
+    for (std::size_t i = 0; i < picture.size(); ++i) picture[i] = static_cast<Uint32>(i * 40503u) | 0x80000000u;
+    TexturePtr texture(SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kTw, kTh));
+    SDL_UpdateTexture(texture.get(), nullptr, picture.data(), kTw * 4);
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    auto drawn = [&](float x0, float x1, float y0, float y1) {
+        TexturePtr target(SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, kW, kH));
+        Renderer r(sdl);
+        r.setFrameTarget(target.get(), kW, kH, Rect(0.f, 0.f, kW, kH));
+        r.clear({0, 0, 0, 255});
+        const Color4B white{255, 255, 255, 255};
+        const Vertex quad[4] = {
+            {x0, y0, white, 0.f, 1.f}, {x1, y0, white, 1.f, 1.f}, {x0, y1, white, 0.f, 0.f}, {x1, y1, white, 1.f, 0.f}};
+        r.drawQuad(quad, texture.get());
+        r.flush();
+        return canvas.pixels();
+    };
+    const std::vector<Uint32> whole = drawn(10.f, 10.f + kTw, 4.f, 4.f + kTh);
+    EXPECT_EQ(drawn(10.f, std::nextafter(10.f + kTw, 0.f), 4.f, 4.f + kTh), whole);
+    EXPECT_EQ(drawn(std::nextafter(10.f, 99.f), 10.f + kTw, std::nextafter(4.f, 99.f), 4.f + kTh - 6e-5f), whole);
 }
 
 // A fully transparent layer leaves the frame as it is and costs no drawing at all; one of the

@@ -110,5 +110,25 @@ TEST(ImageResample, PlainOpaqueColourStaysExact) {
     }
 }
 
+// A part of one colour inside a picture of others (the centre of a frame) resizes to that colour
+// alone; a clear part, whatever colour its pixels carry, stays clear.
+TEST(ImageResample, APartOfOneColourResizesToThatColour) {
+    Image src(40, 30, {10, 20, 30, 255});
+    for (int y = 10; y < 20; ++y)
+        for (int x = 10; x < 20; ++x) src.set(x, y, {200, 100, 7, 90});
+    for (int y = 20; y < 30; ++y)
+        for (int x = 20; x < 30; ++x) src.set(x, y, {200, 100, 7, 0});
+    const struct {
+        int sx, sy;
+        Image::Pixel shown;
+    } parts[] = {{10, 10, {200, 100, 7, 90}}, {20, 20, {0, 0, 0, 0}}};
+    for (const auto& part : parts)
+        for (const auto& [dw, dh] : {std::pair{3, 7}, std::pair{55, 23}}) {
+            const Image out = src.resampled(part.sx, part.sy, 10, 10, dw, dh);
+            for (int y = 0; y < dh; ++y)
+                for (int x = 0; x < dw; ++x) ASSERT_EQ(out.at(x, y), part.shown) << part.sx << " " << dw << "x" << dh;
+        }
+}
+
 }  // namespace
 }  // namespace eng

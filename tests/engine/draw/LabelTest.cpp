@@ -2,9 +2,12 @@
 
 #include <SDL_ttf.h>
 
+#include <functional>
+
 #include "DrawFixtures.h"
 #include "engine/draw/DrawServices.h"
 #include "engine/draw/Label.h"
+#include "engine/draw/RichText.h"
 #include "engine/draw/TextLayout.h"
 #include "engine/draw/Texture2D.h"
 #include "engine/text/Utf8.h"
@@ -39,6 +42,9 @@ TEST(TextLayout, LatinBreaksBetweenWordsAndCjkBetweenCharacters) {
         {"牌局 ok 开始了", 50, {"牌局 ok", "开始了"}},
         {"line\nnext", 100, {"line", "next"}},
         {"", 100, {""}},
+        {"  备注 12  ", 100, {"备注 12"}},  // spaces at the ends of a line that fits are dropped
+        {"  备注 12  ", 40, {"备注", "12"}},
+        {"a  b\n  ", 100, {"a  b", ""}},
     };
     for (const auto& c : cases) EXPECT_EQ(texts(TextLayout::wrap(c.text, c.width, fixedWidth)), c.lines) << c.text;
 }
@@ -161,6 +167,56 @@ TEST_F(LabelTest, AScaledLabelCoversTheScaledArea) {
     const int doubled = redPixels();
     EXPECT_GT(plain, 100);
     EXPECT_NEAR(static_cast<double>(doubled) / plain, 4.0, 0.5);
+}
+
+// Labels and rich text drawn scaled, or in a node colour, are painted at the pixels they cover in
+// that colour: the ink covers the scaled area, solid strokes keep their full colour, and a faded
+// node shows as faded, as when the renderer tinted and resized their pictures.
+TEST_F(LabelTest, ScaledOrTintedTextShowsItsNodeColourOverTheScaledArea) {
+    struct Look {
+        float scale;
+        Color3B color;
+        std::uint8_t opacity;
+        int red;  // the red of a solid stroke on the black frame
+    };
+    const Look looks[] = {{1.f, {255, 0, 0}, 255, 255},
+                          {1.5f, {255, 0, 0}, 255, 255},
+                          {2.f, {255, 0, 0}, 128, 128},
+                          {1.5f, {255, 255, 255}, 255, 255}};
+    std::vector<std::function<std::unique_ptr<Node>()>> makers = {
+        [&] { return Label::createWithTTF(director(), "██", "", 20); },
+        [&] {
+            auto rich = RichText::create(director());
+            rich->pushBackElement({0, {255, 255, 255}, 255, "██", "", 20});
+            return std::unique_ptr<Node>(std::move(rich));
+        }};
+    for (std::size_t kind = 0; kind < makers.size(); ++kind) {
+        int plainInk = 0;
+        for (const Look& look : looks) {
+            scene().removeAllChildren();
+            Node& text = scene().addChild(makers[kind]());
+            text.setPosition(100, 60);
+            text.setScale(look.scale);
+            text.setColor(look.color);
+            text.setOpacity(look.opacity);
+            auto frame = NodeCapture::captureScreen(director());
+            int ink = 0, red = 0;
+            bool otherChannels = false;
+            for (int y = 0; y < frame->height(); ++y)
+                for (int x = 0; x < frame->width(); ++x) {
+                    const auto p = frame->at(x, y);
+                    ink += p.r > look.red / 2;
+                    red = std::max<int>(red, p.r);
+                    otherChannels |= look.color.g == 0 && (p.g > 2 || p.b > 2);
+                }
+            SCOPED_TRACE(testing::Message() << "kind " << kind << " scale " << look.scale);
+            if (look.scale == 1.f) plainInk = ink;
+            EXPECT_GT(ink, 100);
+            EXPECT_NEAR(static_cast<double>(ink) / plainInk, look.scale * look.scale, 0.2 * look.scale * look.scale);
+            EXPECT_NEAR(red, look.red, 2);
+            EXPECT_FALSE(otherChannels);
+        }
+    }
 }
 
 TEST_F(LabelTest, BitmapFontsAndCharacterMapsDrawTheirGlyphs) {

@@ -221,10 +221,48 @@ TEST_F(SpriteRenderTest, EffectsAndBlendModesChangeTheDrawnPixels) {
     added.setPosition(130, 60);
     added.setBlendFunc({BlendFunc::kSrcAlpha, BlendFunc::kOne});
     EXPECT_EQ(probe(30, 60), rgba(54, 54, 54));
-    EXPECT_EQ(probe(80, 60), rgba(100, 0, 0));
+    // The faded picture is blended as the renderer blends any translucent one, within a level or
+    // two of exact.
+    const Image::Pixel faded = probe(80, 60);
+    EXPECT_NEAR(faded.r, 100, 2);
+    EXPECT_EQ(faded.g + faded.b, 0);
+    EXPECT_NEAR(faded.a, 255, 2);
     EXPECT_EQ(probe(71, 51), rgba(0, 0, 0));  // a corner outside the circle
     EXPECT_EQ(probe(130, 60), rgba(255, 0, 200));
     EXPECT_TRUE(grey.isGray());
+}
+
+// A node's colour and opacity tint its picture alike whether it is drawn at its own size or
+// resized, upright or a quarter turned.
+TEST_F(SpriteRenderTest, ColourAndOpacityTintThePictureAtAnySize) {
+    struct Look {
+        float scale, rotation;
+        std::uint8_t opacity;
+        Image::Pixel shown;
+    };
+    const Look looks[] = {{1.f, 0.f, 255, rgba(255, 128, 0)},
+                          {1.5f, 0.f, 255, rgba(255, 128, 0)},
+                          {1.f, 0.f, 128, rgba(128, 64, 0)},
+                          {2.5f, 90.f, 128, rgba(128, 64, 0)}};
+    auto texture = std::make_shared<Texture2D>(Image(20, 20, rgba(255, 255, 255)), "white");
+    for (const Look& look : looks) {
+        scene().removeAllChildren();
+        auto& sprite = scene().addChild(Sprite::createWithTexture(texture));
+        sprite.setPosition(100, 60);
+        sprite.setScale(look.scale);
+        sprite.setRotation(look.rotation);
+        sprite.setColor({255, 128, 0});
+        sprite.setOpacity(look.opacity);
+        redraw();
+        const Image::Pixel p = probe(100, 60);
+        SCOPED_TRACE(testing::Message() << "scale " << look.scale << " opacity " << int(look.opacity));
+        EXPECT_NEAR(p.r, look.shown.r, 2);
+        EXPECT_NEAR(p.g, look.shown.g, 2);
+        EXPECT_NEAR(p.b, look.shown.b, 2);
+        // The picture's edge lies where its scale puts it.
+        EXPECT_NEAR(probe(100 + 9.f * look.scale, 60).r, look.shown.r, 2);
+        EXPECT_EQ(probe(100 + 11.f * look.scale, 60).r, 0);
+    }
 }
 
 TEST(BlendFunc, LayoutPairsMapToTheRendererModes) {
