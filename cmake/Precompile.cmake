@@ -15,22 +15,30 @@ if(PHZ_PCH AND PHZ_CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros ${PHZ_CCACHE})
 endif()
 
-# The libraries share one precompiled header of the standard headers and nlohmann-json, made by
-# an object library of its own: one header of some 100 MB instead of one per library, in every
-# build folder. GCC takes it wherever the macros it reads are defined the same, so it is made
-# with -pthread (as the libraries reached by the stream compile) and, for a shared build, as
-# position-independent code.
+# _phz_pch_maker(<name> <folder> LINKS <target>... HEADERS <header>...): an object library of
+# its own that makes a precompiled header for others to reuse. It compiles with -pthread (it
+# defines _REENTRANT), which reaches the sources through the stream's libraries: a header made
+# without it would be refused by every one of them.
+function(_phz_pch_maker name folder)
+  cmake_parse_arguments(ARG "" "" "LINKS;HEADERS" ${ARGN})
+  set(src "${folder}/${name}.cpp")
+  file(CONFIGURE OUTPUT "${src}" CONTENT "// The precompiled header's own translation unit.\n")
+  add_library(${name} OBJECT "${src}")
+  target_link_libraries(${name} PRIVATE ${ARG_LINKS})
+  target_compile_options(${name} PRIVATE -pthread)
+  target_precompile_headers(${name} PRIVATE ${ARG_HEADERS})
+endfunction()
+
+# The libraries share one precompiled header of the standard headers and nlohmann-json: one
+# header of some 100 MB instead of one per library, in every build folder. GCC takes it wherever
+# the macros it reads are defined the same, so for a shared build it is position-independent.
 function(_phz_library_pch)
   if(TARGET phz_lib_pch)
     return()
   endif()
-  set(src "${CMAKE_BINARY_DIR}/phz_lib_pch.cpp")
-  file(CONFIGURE OUTPUT "${src}" CONTENT "// The libraries' precompiled header's own translation unit.\n")
-  add_library(phz_lib_pch OBJECT "${src}")
+  _phz_pch_maker(phz_lib_pch "${CMAKE_BINARY_DIR}" LINKS nlohmann_json::nlohmann_json
+    HEADERS ${PHZ_PCH_STD} <nlohmann/json.hpp>)
   set_target_properties(phz_lib_pch PROPERTIES POSITION_INDEPENDENT_CODE ${PHZ_SHARED_LIBS})
-  target_link_libraries(phz_lib_pch PRIVATE nlohmann_json::nlohmann_json)
-  target_compile_options(phz_lib_pch PRIVATE -pthread)
-  target_precompile_headers(phz_lib_pch PRIVATE ${PHZ_PCH_STD} <nlohmann/json.hpp>)
 endfunction()
 
 # phz_precompile(<target>): the libraries' shared precompiled header.
@@ -51,14 +59,9 @@ function(phz_precompile_tests)
   if(NOT PHZ_PCH)
     return()
   endif()
-  set(src "${CMAKE_CURRENT_BINARY_DIR}/phz_test_pch.cpp")
-  file(CONFIGURE OUTPUT "${src}" CONTENT "// The precompiled header's own translation unit.\n")
-  add_library(phz_test_pch OBJECT "${src}")
-  target_link_libraries(phz_test_pch PRIVATE GTest::gtest GTest::gmock nlohmann_json::nlohmann_json)
-  # The programs compile with -pthread (it defines _REENTRANT), which reaches them through the
-  # stream's libraries; a header made without it would be refused by every one of them.
-  target_compile_options(phz_test_pch PRIVATE -pthread)
-  target_precompile_headers(phz_test_pch PRIVATE ${PHZ_PCH_STD} <nlohmann/json.hpp> <gtest/gtest.h> <gmock/gmock.h>)
+  _phz_pch_maker(phz_test_pch "${CMAKE_CURRENT_BINARY_DIR}"
+    LINKS GTest::gtest GTest::gmock nlohmann_json::nlohmann_json
+    HEADERS ${PHZ_PCH_STD} <nlohmann/json.hpp> <gtest/gtest.h> <gmock/gmock.h>)
   foreach(t IN LISTS ARGN)
     if(TARGET ${t})
       target_precompile_headers(${t} REUSE_FROM phz_test_pch)
