@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/draw/BitmapLineFont.h"
 #include "engine/draw/DrawServices.h"
+#include "engine/draw/ScaledText.h"
 #include "engine/draw/TextRasterizer.h"
 #include "engine/draw/Texture2D.h"
 #include "engine/draw/TtfLineFont.h"
@@ -203,15 +204,6 @@ void Label::paint() const {
     if (texture_ && rasterKey_ != 0) texture_->setContentKey(rasterKey_);
 }
 
-namespace {
-
-Color4B tinted(Color4B c, Color4B tint) {
-    auto times = [](int a, int b) { return static_cast<std::uint8_t>(a * b / 255); };
-    return {times(c.r, tint.r), times(c.g, tint.g), times(c.b, tint.b), times(c.a, tint.a)};
-}
-
-}  // namespace
-
 Image Label::paintScaled(int width, int height, float scale, Color4B tint) const {
     const std::string& name = kind_ == Kind::SystemFont ? std::string() : style_.font;
     const int size = std::max(1, static_cast<int>(std::lround(static_cast<float>(layout_.fontSize) * scale)));
@@ -220,27 +212,21 @@ Image Label::paintScaled(int width, int height, float scale, Color4B tint) const
     TTF_Font* face = services_.fonts().font(name, size);
     if (!face) return {};
     TTF_Font* outlined = outline > 0 ? services_.fonts().font(name, size, outline) : nullptr;
-    const TtfLineFont font(face, outlined, outline, tinted(style_.outlineColor, tint));
+    const TtfLineFont font(face, outlined, outline, scaled_text::tinted(style_.outlineColor, tint));
     TextStyle style = paintedStyle();
-    style.color = tinted(style.color, tint);
+    style.color = scaled_text::tinted(style.color, tint);
     services_.countRasterization();
     return TextRasterizer::paintScaled(layout_, style, font, width, height, scale);
 }
 
 // Only upright text scaled alike on both axes: a stretched or turned label keeps its resized picture.
 bool Label::drawScaled(Renderer& renderer, const AffineTransform& nodeToWorld) {
-    if (rasterKey_ == 0 || layout_.fontSize <= 0 || layout_.textWidth <= 0 ||
-        PrescaledTexture::quarterTurns(nodeToWorld) != 0 ||
-        !PrescaledTexture::wanted(renderer.getSdlRenderer(), nodeToWorld)) {
-        return false;
-    }
+    if (rasterKey_ == 0 || layout_.fontSize <= 0 || layout_.textWidth <= 0) return false;
     const float pixelsPerPoint = getDirector() ? getDirector()->getScale() : 1.f;
-    const float kx = nodeToWorld.a * pixelsPerPoint / layout_.scale,
-                ky = nodeToWorld.d * pixelsPerPoint / layout_.scale;
-    constexpr float kAlike = 0.02f;
-    if (std::fabs(kx - ky) > kAlike * ky) return false;
-    const Color3B c = getDisplayedColor();
-    const Color4B tint{c.r, c.g, c.b, getDisplayedOpacity()};
+    const std::optional<float> scale = scaled_text::paintScale(renderer, nodeToWorld, pixelsPerPoint, layout_.scale);
+    if (!scale) return false;
+    const float ky = *scale;
+    const Color4B tint = scaled_text::tintOf(*this);
     std::uint64_t content = PrescaledTexture::mix(rasterKey_, static_cast<double>(ky));
     content = mixKey(content, tint);
     const Size unscaled(static_cast<float>(TextRasterizer::pixelWidth(layout_)),

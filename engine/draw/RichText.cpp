@@ -2,6 +2,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/draw/DrawServices.h"
+#include "engine/draw/ScaledText.h"
 #include "engine/draw/TextLayout.h"
 #include "engine/draw/Texture2D.h"
 #include "engine/draw/TtfLineFont.h"
@@ -134,15 +135,6 @@ std::vector<RichText::Line> RichText::layout(float maxWidth) {
     return lines;
 }
 
-namespace {
-
-Color4B tinted(Color3B c, std::uint8_t opacity, Color4B tint) {
-    auto times = [](int a, int b) { return static_cast<std::uint8_t>(a * b / 255); };
-    return {times(c.r, tint.r), times(c.g, tint.g), times(c.b, tint.b), times(opacity, tint.a)};
-}
-
-}  // namespace
-
 Image RichText::paintAt(int w, int h, float scale, Color4B tint) const {
     const Size size = getContentSize();
     const int ownWidth = static_cast<int>(std::ceil(size.width));
@@ -172,7 +164,8 @@ Image RichText::paintAt(int w, int h, float scale, Color4B tint) const {
             // Runs of different sizes share the line's baseline, which scales with the line.
             const int baseline = static_cast<int>(std::lround((top + line.ascent) * scale)) - TTF_FontAscent(font);
             const int x = static_cast<int>(std::lround((shift + first.x) * scale));
-            TtfLineFont(font).drawLine(image, x, baseline, text, tinted(e.color, e.opacity, tint));
+            TtfLineFont(font).drawLine(image, x, baseline, text,
+                                       scaled_text::tinted({e.color.r, e.color.g, e.color.b, e.opacity}, tint));
         }
         top += line.height;
     }
@@ -227,16 +220,12 @@ void RichText::formatText() {
 // Only upright text scaled alike on both axes: a stretched or turned block keeps its resized
 // picture.
 bool RichText::drawScaled(Renderer& renderer, const AffineTransform& nodeToWorld) {
-    if (lines_.empty() || textWidth_ <= 0 || PrescaledTexture::quarterTurns(nodeToWorld) != 0 ||
-        !PrescaledTexture::wanted(renderer.getSdlRenderer(), nodeToWorld)) {
-        return false;
-    }
+    if (lines_.empty() || textWidth_ <= 0) return false;
     const float pixelsPerPoint = getDirector() ? getDirector()->getScale() : 1.f;
-    const float kx = nodeToWorld.a * pixelsPerPoint, ky = nodeToWorld.d * pixelsPerPoint;
-    constexpr float kAlike = 0.02f;
-    if (std::fabs(kx - ky) > kAlike * ky) return false;
-    const Color3B c = getDisplayedColor();
-    const Color4B tint{c.r, c.g, c.b, getDisplayedOpacity()};
+    const std::optional<float> scale = scaled_text::paintScale(renderer, nodeToWorld, pixelsPerPoint);
+    if (!scale) return false;
+    const float ky = *scale;
+    const Color4B tint = scaled_text::tintOf(*this);
     const Size size = getContentSize();
     const Size unscaled(std::ceil(size.width), std::ceil(size.height));
     std::uint64_t content = PrescaledTexture::mix(static_cast<std::uint64_t>(generation_), static_cast<double>(ky));
