@@ -9,8 +9,6 @@
 
 #include "core/manager/PanelManager.h"
 #include "core/manager/SceneManager.h"
-#include "core/message/GrpcClient.h"
-#include "core/message/MessageCenter.h"
 #include "core/view/BasePanel.h"
 #include "core/view/ViewRegistry.h"
 #include "engine/draw/Label.h"
@@ -33,10 +31,7 @@ protected:
         // The check for a running timed match closes the timed screens when it finds none: it
         // is answered before a test opens any.
         ASSERT_TRUE(pumpUntil([this] { return !receivedOn("match.getPlayingMutexMatchRoomDataExtend").empty(); }));
-        ASSERT_TRUE(pumpUntil([] {
-            const GrpcClient* client = MessageCenter::getInstance().getNetClient(MessageCenter::DEFAULT_GRPC);
-            return !client || client->getPending().empty();
-        }));
+        ASSERT_TRUE(pumpUntil(streamAnswered));
         advance(0.5);
     }
     static BasePanel* panel(const std::string& cls) { return PanelManager::getInstance().getPanel(cls); }
