@@ -294,6 +294,9 @@ void PeerRoomHost::seat(PeerRoom& room, const std::string& guid, bool robot) {
     p.robot = robot;
     p.ready = robot;
     p.nickname = (robot ? "机器人" : "玩家") + guid.substr(guid.size() > 4 ? guid.size() - 4 : 0);
+    if (!robot && nameOf_) {
+        if (std::string name = nameOf_(guid); !name.empty()) p.nickname = std::move(name);
+    }
     p.patterns.reserve(room.rules.patterns.size());
     room.players[guid] = std::move(p);
     room.seats.push_back(guid);
@@ -304,6 +307,11 @@ void PeerRoomHost::seat(PeerRoom& room, const std::string& guid, bool robot) {
 void PeerRoomHost::setSeatGuard(SeatGuard guard) {
     std::lock_guard lock(mutex_);
     seatGuard_ = std::move(guard);
+}
+
+void PeerRoomHost::setNameOf(NameOf nameOf) {
+    std::lock_guard lock(mutex_);
+    nameOf_ = std::move(nameOf);
 }
 
 PeerRoomHost::Outcome PeerRoomHost::createClubRoom(const std::string& guid, const Json& body, const Json& clubInfo) {

@@ -51,6 +51,10 @@ public:
     // under the host's lock and must not call back into the host.
     using SeatGuard = std::function<int(const Json& clubInfo, const std::string& guid)>;
     void setSeatGuard(SeatGuard guard);
+    // The name a player goes by at the table (the one they registered or changed to); empty
+    // leaves the default. Called under the host's lock and must not call back into the host.
+    using NameOf = std::function<std::string(const std::string& guid)>;
+    void setNameOf(NameOf nameOf);
     // A club desk: a room made as "room.create" makes one, carrying the club's record.
     Outcome createClubRoom(const std::string& guid, const Json& body, const Json& clubInfo);
     // A rated match's gold table: one game at the match room's base score, the player seated and
@@ -150,6 +154,7 @@ private:
     PeerClock& clock_;
     Sink sink_;
     SeatGuard seatGuard_;
+    NameOf nameOf_;
     GoldSettle goldSettle_;
     RoomEnd roomEnd_;
     TimedFinish timedFinish_;
