@@ -1,10 +1,12 @@
 // The mall's goods views over a loaded mall: a normal region's grid of 120 goods on screen (a
 // cell for every goods, the screenful in view built and drawn) and scrolled through (every cell
-// built and drawn, a row a frame); one goods' new limit pushed while those 120 rows are shown, which redraws that
-// goods' row only; and the desk preview of 30 cloths opened and drawn, then refreshed for the cloth it shows, which
-// keeps the animated background it built. The goods are the adversarial kind: two prices each, a running discount with
-// its struck price and a limit line on every one, names long enough to be cut. Pictures are packaged and cached by a
-// first, untimed pass; caches are swept before each timed pass, and the system's console lines go nowhere while timed.
+// built and drawn, a row a frame); one goods' new limit pushed while those 120 rows are built,
+// which redraws that goods' row only; and the desk preview of 30 cloths opened and drawn, then
+// refreshed for the cloth it shows, which keeps the animated background it built. The goods are
+// the adversarial kind: two prices each, a running discount with its struck price and a limit
+// line on every one, names long enough to be cut. Pictures are packaged and cached by a first,
+// untimed pass; caches are swept before each timed pass, and the system's console lines go
+// nowhere while timed.
 // Goals: the grid under 10 ms, the update under 0.1 ms, the preview under 15 ms.
 #include <benchmark/benchmark.h>
 
@@ -131,14 +133,15 @@ void scrollToEnd(Mall& mall, MallNormalRegion& view) {
     }
 }
 
-// `scrolled`: the grid is then scrolled to its end over frames of a finger's drag, every frame
-// drawn, building the cells that come into view.
+// `scrolled`: the grid is then scrolled to its end, a row of cells a frame, every frame drawn,
+// building the cells that come into view.
 void normalGrid(benchmark::State& state, bool scrolled) {
     Quiet quiet;
     Mall mall;
     // The pictures, fonts and layouts are cached by a first pass.
     MallNormalRegion& warm = addGrid(mall.stage());
     mall.headless.stepFrames(1);
+    scrollToEnd(mall, warm);
     warm.removeFromParent();
     mall.headless.stepFrames(1);
     for (auto _ : state) {
