@@ -305,8 +305,8 @@ Rect Node::getWorldBoundingBox() const {
 }
 
 void Node::cascadeBox(Rect& box, bool& any) const {
-    if (size_.width > 0.f || size_.height > 0.f) {
-        const Rect own = getWorldBoundingBox();
+    if (const Rect local = ownBox(); local.size.width > 0.f || local.size.height > 0.f) {
+        const Rect own = getNodeToWorldTransform().apply(local);
         box = any ? box.unionWithRect(own) : own;
         any = true;
     }

@@ -4,6 +4,7 @@
 // scale, telling listeners of its events and of each completed pass. Problems in
 // the files (unknown parts, missing bones, attachments without an atlas region)
 // are logged once when loading; the rest plays. Main thread only.
+#include <array>
 #include <functional>
 #include <memory>
 #include <set>
@@ -65,6 +66,7 @@ public:
 protected:
     void onEnter() override;
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
+    Rect ownBox() const override;
 
 private:
     struct Region {
@@ -77,6 +79,11 @@ private:
         Rect inBox{0, 0, 1, 1};
     };
     const Region* regionFor(const RegionAttachment& a) const;
+    // A region's corners in skeleton space, in the order drawQuad takes them.
+    static std::array<Vec2, 4> corners(const RegionAttachment& a, const Region& region, const BonePose& bone);
+    // Calls visit(slot, attachment, region, corners) for each slot the pose draws, in draw order.
+    template <class Visit>
+    void forEachDrawn(Visit visit) const;
     void buildRegions(std::vector<std::string>& problems);
 
     std::shared_ptr<const SkeletonData> data_;
