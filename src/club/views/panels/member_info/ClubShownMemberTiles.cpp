@@ -65,7 +65,8 @@ void ClubShownMemberTiles::show(ClubMemberInfoHeadNode& tile) {
     tiles_.emplace(&tile, std::move(filed));
     if (!listening_) {
         listening_ = true;
-        EventUtils::registeEventListener(this, clubEventConfig::UPDATE_MEMBER, [this](Json& event) { onUpdate(event); });
+        EventUtils::registeEventListener(this, clubEventConfig::UPDATE_MEMBER,
+                                         [this](Json& event) { onUpdate(event); });
     }
 }
 
@@ -111,6 +112,7 @@ void ClubShownMemberTiles::onUpdate(const Json& event) {
     refs.reserve(heard.size());
     for (const auto* tile : heard) refs.push_back(tiles_.at(tile).node);
     for (const eng::NodeRef& ref : refs) {
-        if (auto* tile = static_cast<ClubMemberInfoHeadNode*>(ref.get())) tile->onMemberUpdate(token.get<int64_t>(), changed);
+        if (auto* tile = static_cast<ClubMemberInfoHeadNode*>(ref.get()))
+            tile->onMemberUpdate(token.get<int64_t>(), changed);
     }
 }
