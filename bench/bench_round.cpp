@@ -26,6 +26,7 @@
 #include "phz/round/controller/PHZWatcher.h"
 #include "phz/round/view/GameSceneView.h"
 #include "phz/run.h"
+#include "record/Record.h"
 #include "support/engine/HeadlessDirector.h"
 
 namespace {
@@ -35,11 +36,12 @@ Json recordedPushes() {
     return Json::parse(file)["rules"][1]["recording"]["pushes"];
 }
 
+// Reads the push in place: a copy of its player list here would be timed as the round's own work.
 bool offersOwnPut(const Json& body) {
-    for (const Json& p : body["room"].value("players", Json::array())) {
-        if (p.value("guid", 0) != 1001) continue;
-        for (const Json& d : p.value("decisions", Json::array()))
-            if (d.value("type", 0) == 2) return true;
+    for (const Json& p : Record::list(Record::object(body, "room"), "players")) {
+        if (Record::integer(p, "guid") != 1001) continue;
+        for (const Json& d : Record::list(p, "decisions"))
+            if (Record::integer(d, "type") == 2) return true;
     }
     return false;
 }

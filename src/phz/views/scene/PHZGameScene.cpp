@@ -45,7 +45,7 @@ void PHZGameScene::onLoad() {
     namespace E = phz::eventIdx;
     auto hand = [this](auto fn) {
         return [this, fn](Json& e) {
-            if (phz::HandCardsLayout* h = getHand()) fn(*h, e.contains("data") ? e["data"] : Json());
+            if (phz::HandCardsLayout* h = getHand()) fn(*h, Record::field(e, "data"));
         };
     };
     EventUtils::registeAllListeners(

@@ -121,8 +121,7 @@ PHZTableLayers& PHZTableLayers::build(PHZGameScene& scene) {
                              E::EVENT_TIMEUP,
                              E::EVENT_DOACTION}) {
         listeners.push_back(EventUtils::createEventCustomListener(name, [self, name](Json& e) {
-            if (auto* l = static_cast<PHZTableLayers*>(self.get()))
-                l->onEvent(name, e.contains("data") ? e["data"] : Json());
+            if (auto* l = static_cast<PHZTableLayers*>(self.get())) l->onEvent(name, Record::field(e, "data"));
         }));
     }
     EventUtils::registeAllListeners(EVENT_TAG, std::move(listeners));
@@ -212,19 +211,36 @@ void PHZTableLayers::onSendInfo() {
     if (!game) return;
     const eng::Vec2 centre = screenCentre();
     const int count = game->getPlayerNum();
-    for (int view = 1; view <= 3; ++view) scene_.removeChildByName(DESK_AREA + std::to_string(view));
-    for (int view = 1;; ++view) {
+    int view = 1;
+    for (;; ++view) {
         const GameTableUIConfig::PlayCardPos* pos = GameTableUIConfig::get().playCardPos(count, view);
         if (!pos) break;
-        auto item = std::make_unique<CardInfoItem>(pos->direction, pos->anchor);
-        item->setPosition(centre + pos->infoPos);
-        CardInfoItem& a = scene_.addChild(std::move(item), DESK_ORDER, DESK_AREA + std::to_string(view));
+        CardInfoItem& a = freshArea(view, pos->direction, pos->anchor, centre + pos->infoPos);
         if (const PHZPlayerData* p = game->getPlayerByViewId(view)) refillArea(a, *p);
     }
+    for (; view <= 3; ++view) scene_.removeChildByName(DESK_AREA + std::to_string(view));
     rebuildBoxes(*game);
     if (ShowCardsLayout* sc = showCards()) sc->clearLast();
     if (DeskLayout* seats = desk()) seats->onSendInfo();
     if (ActionOptions* o = options()) o->hideNotifySelect();
+}
+
+// Each round starts with empty areas. One laid out for the same seat is emptied instead of made
+// again, which would read its label's font anew on every deal; the delays it runs belong to the
+// round before and are dropped, as they are with an area made anew.
+CardInfoItem& PHZTableLayers::freshArea(int viewId, int direction, eng::Vec2 anchor, eng::Vec2 at) {
+    const std::string name = DESK_AREA + std::to_string(viewId);
+    CardInfoItem* a = childAs<CardInfoItem>(scene_, name.c_str());
+    if (a && a->isLaidOutFor(direction, anchor)) {
+        a->stopAllActions();
+        a->clearOld();
+        a->updateHuCount(0);
+    } else {
+        scene_.removeChildByName(name);
+        a = &scene_.addChild(std::make_unique<CardInfoItem>(direction, anchor), DESK_ORDER, name);
+    }
+    a->setPosition(at);
+    return *a;
 }
 
 void PHZTableLayers::refillArea(CardInfoItem& a, const PHZPlayerData& p) const {

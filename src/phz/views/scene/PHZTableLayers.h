@@ -64,6 +64,7 @@ private:
     struct Marks;
     eng::Vec2 screenCentre() const;
     void makeLayers();
+    CardInfoItem& freshArea(int viewId, int direction, eng::Vec2 anchor, eng::Vec2 at);
     void refillArea(CardInfoItem& area, const PHZPlayerData& player) const;
     void rebuildBoxes(const PHZGameData& game);
     void showBoxes(bool on);

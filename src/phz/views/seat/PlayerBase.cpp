@@ -185,9 +185,12 @@ void PlayerBase::_setCutDownClock(int64_t deadline) {
 
 void PlayerBase::tickClock(int64_t deadline) {
     cutDownTime_ = deadline - TimeUtils::getServerTime();
-    if (txt_) txt_->setString(std::to_string(std::max<int64_t>(cutDownTime_, 0)));
-    if (cutDownTime_ > 0) return;
-    if (txt_) txt_->setVisible(false);
+    if (cutDownTime_ > 0) {
+        if (txt_) txt_->setString(std::to_string(cutDownTime_));
+        return;
+    }
+    // The time is up: the stopped clock hides its text and resets it, so no 0 is laid out that
+    // no frame would draw.
     _stopCutDownClock();
     cutDownTime_ = 0;
     if (const PHZPlayerData* p = player()) EventUtils::dispatchEvent(eventIdx::EVENT_TIMEUP, playerRef(*p));
