@@ -367,6 +367,33 @@ TEST_F(TableScreenTest, TheRoundResultClearsTheTableOnTheNextFrameOnlyAfterAHuOr
     }
 }
 
+// Each deal starts every seat's area empty: nothing of the round before stays, not even a reveal
+// still waiting for its card's flight; a table of another size lays its areas out for its seats.
+TEST_F(TableScreenTest, EachDealStartsTheSeatsAreasEmpty) {
+    data().getPlayerByGUid("1002")->getCardSetData()->addShowCards({9, 9, 9}, D::BUMP);
+    EventUtils::dispatchEvent(E::EVENT_BUMP,
+                              {{"player", {{"guid", "1002"}}}, {"findList", {9, 9}}, {"actionId", D::BUMP}});
+    layers->area(2)->addDiscard(5);
+    ASSERT_EQ(layers->area(2)->cardNodes().size(), 1u);
+    phz::PHZWatcher::dispatch("room.init", {{"room", room_records::threeSeats(kCode, 2)}});
+    advance(3);
+    for (int view = 1; view <= 3; ++view) {
+        const phz::CardInfoItem* a = layers->area(view);
+        ASSERT_NE(a, nullptr) << view;
+        EXPECT_TRUE(a->cardNodes().empty()) << view;
+        EXPECT_TRUE(a->discardNodes().empty()) << view;
+        EXPECT_EQ(a->huText(), "0胡") << view << ": the reveal of the round before is dropped";
+    }
+    phz::PHZWatcher::dispatch("room.init", {{"room", room_records::twoSeats(kCode, 3)}});
+    advance(3);
+    EXPECT_EQ(layers->area(3), nullptr);
+    for (int view = 1; view <= 2; ++view) {
+        const auto* place = phz::GameTableUIConfig::get().playCardPos(2, view);
+        ASSERT_TRUE(place && layers->area(view)) << view;
+        EXPECT_TRUE(layers->area(view)->isLaidOutFor(place->direction, place->anchor)) << view;
+    }
+}
+
 // The card-box event draws the recorded hand into the node its path names.
 TEST_F(TableScreenTest, TheCardBoxEventDrawsTheRecordedHandIntoItsParent) {
     eng::Node& parent = scene->addChild(std::make_unique<eng::Node>(), 9, "boxParent");
