@@ -10,8 +10,10 @@
 #include "core/message/MessageCenter.h"
 #include "core/util/TimeUtils.h"
 #include "engine/core/Renderer.h"
+#include "engine/draw/DrawServices.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Sprite.h"
+#include "engine/draw/TextureCache.h"
 #include "peer/PeerServer.h"
 #include "phz/round/RoomRecords.h"
 #include "phz/round/RoundTestBed.h"
@@ -233,6 +235,18 @@ TEST_F(TableScreenTest, TheChoiceBarsPicturesAreReadyBeforeItFirstShows) {
     hd_.stepFrames(1, 0.f);
     EXPECT_EQ(renderer.getDeferredUploads(), 0u);
     renderer.setUploadBudget(eng::Renderer::kDefaultUploadBudget);
+}
+
+// The desk cards' sheet is decoded in the background while the table loads, before any card of
+// the round lies on the desk.
+TEST_F(TableScreenTest, TheDeskCardsSheetIsReadyBeforeTheFirstCardLands) {
+    for (int view = 1; view <= 3; ++view) {
+        ASSERT_TRUE(layers->area(view)->discardNodes().empty() && layers->area(view)->cardNodes().empty()) << view;
+    }
+    const eng::TextureCache& cache = eng::DrawServices::of(hd_.director()).textures();
+    const std::string sheet = "phz/game/card_desk/card_desk.png";
+    hd_.pumpUntil([&] { return cache.getTextureForKey(sheet) != nullptr; }, 1.f / 60, 120);
+    EXPECT_NE(cache.getTextureForKey(sheet), nullptr);
 }
 
 TEST_F(TableScreenTest, EverySeatShowsItsGroupsDiscardsAndHuXi) {
