@@ -181,11 +181,15 @@ PHZExpressionLayer* PHZTableLayers::emoji() const {
 }
 
 PHZPlayerData* PHZTableLayers::player(const Json& d) const {
+    return playerOf(Record::field(d, "player"));
+}
+
+// `ref` names the player as a player reference does, by its guid.
+PHZPlayerData* PHZTableLayers::playerOf(const Json& ref) const {
     PHZGameData* game = record();
-    const Json* ref = d.is_object() && d.contains("player") ? &d["player"] : nullptr;
-    if (!game || !ref || !ref->is_object()) return nullptr;
-    const Json guid = ref->value("guid", Json());
-    return game->getPlayerByGUid(guid.is_string() ? guid.get<std::string>() : guid.dump());
+    const Json* guid = ref.is_object() ? Record::find(ref, "guid") : nullptr;
+    if (!game || !guid) return nullptr;
+    return game->getPlayerByGUid(guid->is_string() ? guid->get_ref<const std::string&>() : guid->dump());
 }
 
 eng::Vec2 PHZTableLayers::showPoint(const PHZPlayerData& p) const {
@@ -279,7 +283,7 @@ void PHZTableLayers::showBoxes(bool on) {
 }
 
 void PHZTableLayers::updateBox(const Json& ref) {
-    const PHZPlayerData* p = player({{"player", ref}});
+    const PHZPlayerData* p = playerOf(ref);
     const PHZGameData* game = record();
     if (!p || !p->getCardSetData()) return;
     auto* box = dynamic_cast<HandcardBox*>(scene_.getChildByName(HAND_BOX + std::to_string(viewOf(*p))));
@@ -383,7 +387,7 @@ void PHZTableLayers::onSoundEvent(const std::string& n, const Json& d) {
     if ((n == E::EVENT_MOCARD || n == E::EVENT_DOPLAYCARD) && card > 0) {
         sound->cardSound(player(d), card);
     } else if (n == E::EVENT_DANGDI_START && card > 0) {
-        sound->cardSound(player({{"player", d.value("dealer", Json())}}), card);
+        sound->cardSound(playerOf(Record::field(d, "dealer")), card);
     } else if (n == E::EVENT_DOACTION) {
         sound->actionSound(player(d), Record::integer(d, "actionId"));
     } else if (n == E::EVENT_HU) {

@@ -83,6 +83,7 @@ private:
     void onSettlement();
     void later(CardInfoItem& area, std::function<void()> fn) const;
     PHZPlayerData* player(const Json& d) const;
+    PHZPlayerData* playerOf(const Json& ref) const;
     eng::Vec2 showPoint(const PHZPlayerData& p) const;
     eng::Vec2 playPoint(const PHZPlayerData& p) const;
 
