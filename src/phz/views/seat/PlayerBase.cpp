@@ -304,6 +304,8 @@ void PlayerBase::updateCircleNoTime(bool on) {
 void PlayerBase::showCountProccess(int64_t deadline) {
     if (!circleRoot_) return;
     circleRoot_->removeAllChildren();
+    // A turn over before it is shown (a late push) has no ring to fill: one made would go at once.
+    if (deadline <= TimeUtils::getServerTime()) return;
     circleRoot_->addChild(std::make_unique<RadialCountdown>(deadline, style_.countdownBox, style_.correctsPercent));
 }
 
