@@ -261,16 +261,27 @@ void PHZTableLayers::refillArea(CardInfoItem& a, const PHZPlayerData& p) const {
     a.updateHuCount(model->getTotalHuCount());
 }
 
+// The other seats' open hands start each round empty; a box already there is emptied instead of
+// read from its layout again.
 void PHZTableLayers::rebuildBoxes(const PHZGameData& game) {
     const eng::Vec2 centre = screenCentre();
-    const auto row = GameTableUIConfig::get().HANCARD_BOX.find(std::to_string(game.getPlayerNum()));
-    for (int view = 2; view <= 3; ++view) scene_.removeChildByName(HAND_BOX + std::to_string(view));
-    if (row == GameTableUIConfig::get().HANCARD_BOX.end()) return;
-    for (std::size_t i = 1; i < row->second.size(); ++i) {
-        auto box = std::make_unique<HandcardBox>();
-        box->setPosition(row->second[i].pos + centre);
+    const auto& places = GameTableUIConfig::get().HANCARD_BOX;
+    const auto row = places.find(std::to_string(game.getPlayerNum()));
+    for (int view = 2; view <= 3; ++view) {
+        const std::string name = HAND_BOX + std::to_string(view);
+        if (row == places.end() || static_cast<std::size_t>(view) > row->second.size()) {
+            scene_.removeChildByName(name);
+            continue;
+        }
+        auto* box = dynamic_cast<HandcardBox*>(scene_.getChildByName(name));
+        if (box) {
+            box->clear();
+        } else {
+            scene_.removeChildByName(name);
+            box = &scene_.addChild(std::make_unique<HandcardBox>(), TOP_ORDER, name);
+        }
+        box->setPosition(row->second[static_cast<std::size_t>(view) - 1].pos + centre);
         box->setVisible(game.getIsOpenCardBox());
-        scene_.addChild(std::move(box), TOP_ORDER, HAND_BOX + std::to_string(i + 1));
     }
 }
 
@@ -298,7 +309,9 @@ void PHZTableLayers::updateBox(const Json& ref) {
 void PHZTableLayers::onEvent(const char* name, const Json& d) {
     ActionOptions* opts = options();
     EffectLayout* fx = effects();
-    const std::string n = name;
+    // Compared with each event name below without a copy; names of another length are told
+    // apart without reading them.
+    const std::string_view n = name;
     onSeatEvent(n, d);
     onSoundEvent(n, d);
     if (n == E::EVENT_SENDINFO) return onSendInfo();
@@ -363,7 +376,7 @@ void PHZTableLayers::onEvent(const char* name, const Json& d) {
 
 // The seats' clocks: the turn's clock runs on its seat alone, stops when decisions come or the
 // round ends, and stays up at "00" once it ran out; a reset takes the seats away.
-void PHZTableLayers::onSeatEvent(const std::string& n, const Json& d) {
+void PHZTableLayers::onSeatEvent(std::string_view n, const Json& d) {
     DeskLayout* seats = desk();
     if (!seats) return;
     if (n == E::EVENT_CUTDOWN) {
@@ -379,7 +392,7 @@ void PHZTableLayers::onSeatEvent(const std::string& n, const Json& d) {
 
 // The voice lines of drawn and played cards, claimed actions and wins, in the acting player's
 // voice; a hidden card (value 0) has no line.
-void PHZTableLayers::onSoundEvent(const std::string& n, const Json& d) {
+void PHZTableLayers::onSoundEvent(std::string_view n, const Json& d) {
     PHZNamespace* ns = PHZNamespace::find();
     const PHZSoundController* sound = ns ? ns->soundPlayCtl.get() : nullptr;
     if (!sound || !d.is_object()) return;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/Json.h"
 #include "engine/core/Node.h"
@@ -69,8 +70,8 @@ private:
     void rebuildBoxes(const PHZGameData& game);
     void showBoxes(bool on);
     void updateBox(const Json& ref);
-    void onSeatEvent(const std::string& n, const Json& d);
-    void onSoundEvent(const std::string& n, const Json& d);
+    void onSeatEvent(std::string_view n, const Json& d);
+    void onSoundEvent(std::string_view n, const Json& d);
     void onPlay(const Json& d);
     void onDiscard(const Json& d);
     // `fly`: the large card flies to the new group (a chongzhao's group comes from the hand only).

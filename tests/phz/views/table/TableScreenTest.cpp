@@ -28,6 +28,7 @@
 #include "phz/views/card/HandCard.h"
 #include "phz/views/card/ShowCard.h"
 #include "phz/views/desk/CardInfoItem.h"
+#include "phz/views/desk/HandcardBox.h"
 #include "phz/views/desk/ShowCardsLayout.h"
 #include "phz/views/effect/EffectLayout.h"
 #include "phz/views/emoji/PHZExpressionLayer.h"
@@ -389,8 +390,17 @@ TEST_F(TableScreenTest, EachDealStartsTheSeatsAreasEmpty) {
                               {{"player", {{"guid", "1002"}}}, {"findList", {9, 9}}, {"actionId", D::BUMP}});
     layers->area(2)->addDiscard(5);
     ASSERT_EQ(layers->area(2)->cardNodes().size(), 1u);
+    auto box = [this](int view) {
+        return dynamic_cast<phz::HandcardBox*>(
+            scene->getChildByName(phz::PHZTableLayers::HAND_BOX + std::to_string(view)));
+    };
+    ASSERT_NE(box(2), nullptr);
+    box(2)->refreCard(*data().getPlayerByGUid("1002")->getCardSetData());
+    ASSERT_FALSE(box(2)->groups().empty());
     phz::PHZWatcher::dispatch("room.init", {{"room", room_records::threeSeats(kCode, 2)}});
     advance(3);
+    ASSERT_NE(box(2), nullptr);
+    EXPECT_TRUE(box(2)->groups().empty()) << "the open hand of the round before is gone";
     for (int view = 1; view <= 3; ++view) {
         const phz::CardInfoItem* a = layers->area(view);
         ASSERT_NE(a, nullptr) << view;
@@ -401,6 +411,7 @@ TEST_F(TableScreenTest, EachDealStartsTheSeatsAreasEmpty) {
     phz::PHZWatcher::dispatch("room.init", {{"room", room_records::twoSeats(kCode, 3)}});
     advance(3);
     EXPECT_EQ(layers->area(3), nullptr);
+    EXPECT_EQ(box(3), nullptr);
     for (int view = 1; view <= 2; ++view) {
         const auto* place = phz::GameTableUIConfig::get().playCardPos(2, view);
         ASSERT_TRUE(place && layers->area(view)) << view;
