@@ -12,6 +12,9 @@ namespace {
 
 // Live recordings past this many belong to rooms nobody plays any more; the oldest are dropped.
 constexpr std::size_t kLiveKept = 4096;
+constexpr std::size_t kBlockBytes = 256u * 1024;
+// The ended recordings whose index is made up front, at most; a store that keeps more grows it.
+constexpr std::size_t kIndexedUpFront = 4096;
 
 std::string inflatedText(std::string_view packed, std::size_t textBytes) {
     std::string text(textBytes, '\0');
@@ -25,7 +28,11 @@ std::string inflatedText(std::string_view packed, std::size_t textBytes) {
 }  // namespace
 
 PeerReplayStore::PeerReplayStore(std::size_t kept, std::size_t maxBytes)
-    : kept_(kept), maxBytes_(maxBytes), random_(std::random_device{}()), deflater_(new z_stream{}) {
+    : kept_(kept),
+      maxBytes_(maxBytes),
+      ended_(kBlockBytes, std::min(kept, kIndexedUpFront) + 1),
+      random_(std::random_device{}()),
+      deflater_(new z_stream{}) {
     if (deflateInit(deflater_.get(), Z_BEST_SPEED) != Z_OK) throw std::runtime_error("no deflater for the replays");
 }
 
