@@ -638,6 +638,8 @@ PeerRoomHost::Reply PeerRoomHost::records(const std::string& guid, const Json& b
     for (const auto& [code, room] : rooms_) {
         if (query.matches(room, guid)) found.push_back(&room);
     }
+    // Rooms that ended at the same moment keep the order of their codes.
+    std::sort(found.begin(), found.end(), [](const PeerRoom* a, const PeerRoom* b) { return a->code < b->code; });
     return ok(query.answer(std::move(found)));
 }
 
