@@ -288,11 +288,12 @@ PeerRoom* PeerRoomHost::memberRoom(const std::string& guid, const Json& body) {
     return &it->second;
 }
 
-std::optional<PeerRoom> PeerRoomHost::endedMemberRoom(const std::string& guid, const Json& body) const {
+const PeerRoom* PeerRoomHost::lookedAtRoom(const std::string& guid, const Json& body, std::optional<PeerRoom>& ended) {
+    if (const PeerRoom* open = memberRoom(guid, body)) return open;
     const std::optional<int> code = codeOf(body);
-    std::optional<PeerRoom> room = code ? ended_.find(*code) : std::nullopt;
-    if (!room || !room->isMember(guid)) return std::nullopt;
-    return room;
+    if (code) ended = ended_.find(*code);
+    if (!ended || !ended->isMember(guid)) return nullptr;
+    return &*ended;
 }
 
 void PeerRoomHost::storeEnded() {
@@ -479,9 +480,10 @@ PeerRoomHost::Reply PeerRoomHost::join(const std::string& guid, const Json& body
 }
 
 PeerRoomHost::Reply PeerRoomHost::sitDown(const std::string& guid, const Json& body) {
-    if (PeerRoom* room = memberRoom(guid, body)) return roomReply(*room, guid);
-    if (const std::optional<PeerRoom> ended = endedMemberRoom(guid, body)) return roomReply(*ended, guid);
-    return refused("房间不存在");
+    std::optional<PeerRoom> ended;
+    const PeerRoom* room = lookedAtRoom(guid, body, ended);
+    if (!room) return refused("房间不存在");
+    return roomReply(*room, guid);
 }
 
 PeerRoomHost::Reply PeerRoomHost::ready(const std::string& guid, const Json& body) {
@@ -589,8 +591,7 @@ void PeerRoomHost::closeVote(PeerRoom& room) {
 
 PeerRoomHost::Reply PeerRoomHost::sync(const std::string& guid, const Json& body) {
     std::optional<PeerRoom> ended;
-    const PeerRoom* room = memberRoom(guid, body);
-    if (!room && (ended = endedMemberRoom(guid, body))) room = &*ended;
+    const PeerRoom* room = lookedAtRoom(guid, body, ended);
     if (!room) return refused("房间不存在");
     // The comeback reads the room's fields at the top of the reply.
     return ok(PeerRoomJson::room(*room, guid, clock_.nowMs()));
@@ -619,10 +620,8 @@ PeerRoomHost::Reply PeerRoomHost::getReplay(const std::string& guid, const Json&
 
 // The rounds of a room's record (its `recordId` is the room code), with their replay ids.
 PeerRoomHost::Reply PeerRoomHost::recordRounds(const std::string& guid, const Json& body) {
-    const Json byCode = {{"code", body.value("recordId", Json())}};
     std::optional<PeerRoom> ended;
-    const PeerRoom* room = memberRoom(guid, byCode);
-    if (!room && (ended = endedMemberRoom(guid, byCode))) room = &*ended;
+    const PeerRoom* room = lookedAtRoom(guid, {{"code", body.value("recordId", Json())}}, ended);
     if (!room) return refused("没有找到该记录");
     return ok({{"rounds", PeerRoomJson::rounds(*room)}});
 }

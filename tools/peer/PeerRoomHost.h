@@ -114,8 +114,9 @@ private:
 
     // The open room the body's code names, when the player is in it.
     PeerRoom* memberRoom(const std::string& guid, const Json& body);
-    // The ended room the body's code names, when the player was in it.
-    std::optional<PeerRoom> endedMemberRoom(const std::string& guid, const Json& body) const;
+    // The room the body's code names, open or ended, when the player is or was in it: the late
+    // looks at a room. An ended one is made into `ended`, which holds it.
+    const PeerRoom* lookedAtRoom(const std::string& guid, const Json& body, std::optional<PeerRoom>& ended);
     PeerRoom* roomOf(const std::string& guid);
     Reply roomReply(const PeerRoom& room, const std::string& viewer);
     void seat(PeerRoom& room, const std::string& guid, bool robot);
