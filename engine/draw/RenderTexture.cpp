@@ -82,20 +82,25 @@ void RenderTexture::end() {
 }
 
 std::optional<Image> RenderTexture::readPixels() {
-    if (!target_ || rendererAlive_.expired()) return std::nullopt;
-    bool wasDrawing = drawing_;
-    if (!wasDrawing && !bind()) return std::nullopt;
-    renderer_.flush();
-    SurfacePtr surface = renderer_.readPixels();
-    if (!wasDrawing) end();
-    auto image = Image::fromSurface(surface.get());
-    if (image) unpremultiply(*image);
+    Image image;
+    if (!readPixels(image)) return std::nullopt;
     return image;
 }
 
+bool RenderTexture::readPixels(Image& into) {
+    if (!target_ || rendererAlive_.expired()) return false;
+    bool wasDrawing = drawing_;
+    if (!wasDrawing && !bind()) return false;
+    if (into.width() != width_ || into.height() != height_) into = Image(width_, height_);
+    static_assert(sizeof(Image::Pixel) == 4, "pixels are read as RGBA32 rows");
+    const bool ok = renderer_.readPixels(into.data(), width_ * 4);
+    if (!wasDrawing) end();
+    if (ok) unpremultiply(into);
+    return ok;
+}
+
 bool RenderTexture::saveToFile(const std::string& path) {
-    auto image = readPixels();
-    return image && image->savePng(path);
+    return readPixels(saved_) && saved_.savePng(path);
 }
 
 std::shared_ptr<Texture2D> RenderTexture::toTexture(const std::string& key) {
