@@ -54,8 +54,8 @@ std::size_t repeatRun(const std::uint8_t* data, std::size_t at, std::size_t size
         std::memcpy(&before, data + at - distance, 8);
         if (const std::uint64_t differ = here ^ before) {
             // The first differing byte in memory order.
-            const int bit = std::endian::native == std::endian::little ? std::countr_zero(differ)
-                                                                       : std::countl_zero(differ);
+            const int bit =
+                std::endian::native == std::endian::little ? std::countr_zero(differ) : std::countl_zero(differ);
             return at - start + static_cast<std::size_t>(bit / 8);
         }
     }
@@ -106,9 +106,8 @@ void codeLengths(const std::uint64_t* frequency, int count, int maxBits, std::ui
     }
     for (int s = 0; used.size() < 2; ++s)
         if (frequency[s] == 0) used.push_back(s);
-    std::sort(used.begin(), used.end(), [frequency](int a, int b) {
-        return frequency[a] != frequency[b] ? frequency[a] < frequency[b] : a < b;
-    });
+    std::sort(used.begin(), used.end(),
+              [frequency](int a, int b) { return frequency[a] != frequency[b] ? frequency[a] < frequency[b] : a < b; });
     // The tree, by two queues: the leaves in rising weight, then the inner nodes as made.
     const std::size_t leaves = used.size();
     std::vector<std::uint64_t> weight(2 * leaves);

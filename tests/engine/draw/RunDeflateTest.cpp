@@ -66,9 +66,15 @@ TEST(RunDeflateTest, StreamsInflateToTheBytesGiven) {
         std::string name;
         Bytes bytes;
     } cases[] = {
-        {"zeros", Bytes(100000, 0)},    {"a run of 259", runAfter(259)}, {"a run of 260", runAfter(260)},
-        {"a run of 261", runAfter(261)}, {"a run of 517", runAfter(517)}, {"a run of 518", runAfter(518)},
-        {"pixels", pixels()},            {"sparse", sparse(1)},           {"skewed", skewed()},
+        {"zeros", Bytes(100000, 0)},
+        {"a run of 259", runAfter(259)},
+        {"a run of 260", runAfter(260)},
+        {"a run of 261", runAfter(261)},
+        {"a run of 517", runAfter(517)},
+        {"a run of 518", runAfter(518)},
+        {"pixels", pixels()},
+        {"sparse", sparse(1)},
+        {"skewed", skewed()},
     };
     for (const auto& c : cases) {
         Bytes stream;
