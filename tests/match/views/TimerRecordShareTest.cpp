@@ -25,8 +25,8 @@ protected:
     eng::Image recordNodePicture(const Json& data) {
         eng::Director& d = director();
         eng::Node& layer = *SceneManager::getInstance().getSceneLayer();
-        eng::Node& node = layer.addChild(std::make_unique<TimerMatchRecordNode>(
-            Record::object(data, "resultData"), Record::object(data, "matchRoomData")));
+        eng::Node& node = layer.addChild(std::make_unique<TimerMatchRecordNode>(Record::object(data, "resultData"),
+                                                                                Record::object(data, "matchRoomData")));
         const eng::Size screen = d.getDesignSize();
         eng::RenderTexture target(d.getRenderer(), static_cast<int>(screen.width * d.getScale()),
                                   static_cast<int>(screen.height * d.getScale()), {0, 0, screen.width, screen.height});
