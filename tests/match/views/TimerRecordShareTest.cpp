@@ -1,8 +1,10 @@
 // From the timed hall to the shared record, through the screens against the peer's demo world:
 // a sub-hall's entry opens its sign-up, the details show the best place, their share opens the
 // share panel, and the channel chosen there writes the share picture, a PNG of the screen's size
-// holding the record node exactly as it is drawn off screen.
+// holding the record node exactly as it is drawn off screen; a second share on the same screen
+// holds only its own node.
 #include <filesystem>
+#include <optional>
 
 #include "core/manager/SceneManager.h"
 #include "engine/core/Director.h"
@@ -11,6 +13,7 @@
 #include "engine/draw/RenderTexture.h"
 #include "engine/services/FileUtils.h"
 #include "lobby/config/LobbyResConfig.h"
+#include "lobby/controller/ShareController.h"
 #include "match/views/MatchScreensBed.h"
 #include "match/views/panel/timer/TimerMatchRecordNode.h"
 #include "names/LobbyEventConfig.h"
@@ -40,6 +43,18 @@ protected:
         }
         node.removeFromParent();
         return picture;
+    }
+    // The file is a PNG holding exactly the record node of `data`.
+    void expectPictureOf(const std::string& file, const Json& data) {
+        const auto picture = eng::Image::decodeFile(file);
+        ASSERT_TRUE(picture) << "a valid PNG";
+        const eng::Image want = recordNodePicture(data);
+        ASSERT_EQ(picture->width(), want.width());
+        ASSERT_EQ(picture->height(), want.height());
+        int differing = 0;
+        for (int y = 0; y < want.height(); ++y)
+            for (int x = 0; x < want.width(); ++x) differing += !(picture->at(x, y) == want.at(x, y));
+        EXPECT_EQ(differing, 0) << "the picture is the record node's";
     }
     static eng::Node* entryTap(eng::Node* hallView, std::size_t i) {
         return static_cast<BaseView*>(listOf(hallView)->getItem(i))->layout()->getChildByPath("clickbg");
@@ -88,16 +103,19 @@ TEST_F(TimerRecordShareTest, TheBestPlaceReachedFromTheHallIsSharedAsThePictureO
     std::filesystem::copy_file(file, "test-artifacts/match/timer_record_shared.png",
                                std::filesystem::copy_options::overwrite_existing);
 
-    const auto picture = eng::Image::decodeFile(file);
-    ASSERT_TRUE(picture) << "a valid PNG";
-    const eng::Image want = recordNodePicture(shared["data"]);
-    ASSERT_EQ(picture->width(), want.width());
-    ASSERT_EQ(picture->height(), want.height());
-    EXPECT_EQ(picture->width(), static_cast<int>(director().getDesignSize().width * director().getScale()));
-    int differing = 0;
-    for (int y = 0; y < want.height(); ++y)
-        for (int x = 0; x < want.width(); ++x) differing += !(picture->at(x, y) == want.at(x, y));
-    EXPECT_EQ(differing, 0) << "the picture is the record node's";
+    expectPictureOf(file, shared["data"]);
+    EXPECT_EQ(eng::Image::decodeFile(file)->width(),
+              static_cast<int>(director().getDesignSize().width * director().getScale()));
+
+    // The next share draws on the target the first left: nothing of the first remains.
+    Json second = shared["data"];
+    second["resultData"]["rank"] = 7;
+    second["resultData"]["awards"] = Json::array();
+    std::optional<bool> saved;
+    ShareController::getInstance().shareTimerRecordClip(second, [&saved](bool ok) { saved = ok; });
+    ASSERT_TRUE(pumpUntil([&saved] { return saved.has_value(); }));
+    EXPECT_TRUE(*saved);
+    expectPictureOf(file, second);
 }
 
 }  // namespace
