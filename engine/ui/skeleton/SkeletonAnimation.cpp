@@ -68,15 +68,20 @@ std::unique_ptr<SkeletonAnimation> SkeletonAnimation::create(Director& director,
                                                std::move(problems));
 }
 
+std::vector<std::string> SkeletonAnimation::pagesOf(Director& director, const std::string& atlasFile) {
+    const auto text = DrawServices::of(director).readText(atlasFile);
+    SkeletonAtlas atlas;
+    if (!text || !atlas.parse(*text)) return {};
+    std::vector<std::string> pages;
+    for (const SkeletonAtlas::Page& page : atlas.pages()) pages.push_back(pathBeside(atlasFile, page.file));
+    return pages;
+}
+
 void SkeletonAnimation::prefetchPages(Director& director, const std::string& atlasFile,
                                       std::function<void(std::shared_ptr<Texture2D>)> keep) {
-    DrawServices& draw = DrawServices::of(director);
-    const auto text = draw.readText(atlasFile);
-    SkeletonAtlas atlas;
-    if (!text || !atlas.parse(*text)) return;
-    TextureCache& textures = draw.textures();
-    for (const SkeletonAtlas::Page& page : atlas.pages())
-        textures.addImageAsync(pathBeside(atlasFile, page.file), textures.defaultPixelFormat(), keep);
+    TextureCache& textures = DrawServices::of(director).textures();
+    for (const std::string& page : pagesOf(director, atlasFile))
+        textures.addImageAsync(page, textures.defaultPixelFormat(), keep);
 }
 
 void SkeletonAnimation::buildRegions(std::vector<std::string>& problems) {

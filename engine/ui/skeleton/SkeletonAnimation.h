@@ -36,6 +36,8 @@ public:
     // parsed is logged and gives an empty skeleton.
     static std::unique_ptr<SkeletonAnimation> create(Director& director, const std::string& jsonFile,
                                                      const std::string& atlasFile);
+    // The texture keys of the pages `atlasFile` names; none when it cannot be read.
+    static std::vector<std::string> pagesOf(Director& director, const std::string& atlasFile);
     // Has the pages of `atlasFile` decoded in the background into the texture cache, so that
     // a later create finds them there instead of decoding them in its frame; `keep` gets each
     // page once decoded, to hold it there until the caller lets go (the cache drops textures
