@@ -96,7 +96,7 @@ protected:
     // The chi chooser once it is on screen with its options.
     phz::EatCardLv1* chooser() {
         auto open = [] { return dynamic_cast<phz::EatCardLv1*>(PanelManager::getInstance().getPanel("EatCardLv1")); };
-        hd_.pumpUntil([&] { return open() && open()->getCard() != 0; }, 1.f / 60, 120);
+        hd_.pumpUntil([&] { return open() && open()->getCard() != 0; }, 1.f / 60);
         return open() && open()->getCard() != 0 ? open() : nullptr;
     }
     eng::Image shoot(const std::string& name) {
@@ -246,7 +246,7 @@ TEST_F(TableScreenTest, TheDeskCardsSheetIsReadyBeforeTheFirstCardLands) {
     }
     const eng::TextureCache& cache = eng::DrawServices::of(hd_.director()).textures();
     const std::string sheet = "phz/game/card_desk/card_desk.png";
-    hd_.pumpUntil([&] { return cache.getTextureForKey(sheet) != nullptr; }, 1.f / 60, 120);
+    hd_.pumpUntil([&] { return cache.getTextureForKey(sheet) != nullptr; }, 1.f / 60);
     EXPECT_NE(cache.getTextureForKey(sheet), nullptr);
 }
 
