@@ -20,6 +20,8 @@ public:
     explicit RecordImage(const Json& record) { assign(record); }
 
     void assign(const Json& record);
+    // Images nothing (the room it took is kept for the next image): matches no record.
+    void clear() { bytes_.clear(); }
     [[nodiscard]] bool matches(const Json& record) const;
 
 private:

@@ -31,7 +31,9 @@ TEST(RecordImage, MatchesOnlyTheRecordItWasMadeOf) {
         changed([](Json& g) { g["discount"] = 0.8500001; }),
         changed([](Json& g) { g["levelLimit"] = true; }),
         changed([](Json& g) { g["gainItem"][1]["num"] = "2"; }),
-        changed([](Json& g) { g["gainItem"].push_back({{"itemId", 108}}); }),
+        changed([](Json& g) {
+            g["gainItem"].push_back({{"itemId", 108}});
+        }),
         changed([](Json& g) { std::swap(g["gainItem"][0], g["gainItem"][1]); }),
         changed([](Json& g) { g["region"] = Json::object(); }),
         changed([](Json& g) { g["extra"] = Json::array(); }),

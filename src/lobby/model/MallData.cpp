@@ -28,7 +28,7 @@ int64_t timeOr(const std::optional<int64_t>& t, int64_t now) {
 
 }  // namespace
 
-MallData::MallData(Json serverData) : serverData_(std::move(serverData)), image_(serverData_) {
+MallData::MallData(Json serverData) : serverData_(std::move(serverData)) {
     buildItems();
     readValues();
 }
@@ -86,20 +86,23 @@ void MallData::readValues() {
 
 void MallData::updateServerData(Json serverData) {
     serverData_ = std::move(serverData);
-    image_.assign(serverData_);
+    image_.clear();
     readValues();
 }
 
 void MallData::reload(Json serverData) {
     // An equal record is the common reload: told by the image, so the record held (long out of
-    // the caches) is not read, and nothing is written to it. A changed one is taken in place,
-    // where the record held lies.
+    // the caches) is not read, and nothing is written to it. Without an image, or when it does
+    // not match, the record is taken in place, where the record held lies. The image is made
+    // once a record came back unchanged: a goods that changes at every load never pays for one.
     if (image_.matches(serverData)) {
         Record::release(serverData);
     } else if (Record::absorb(serverData_, std::move(serverData))) {
-        image_.assign(serverData_);
+        image_.clear();
         buildItems();
         readValues();
+    } else {
+        image_.assign(serverData_);
     }
     limit_ = {};
     act_ = {};

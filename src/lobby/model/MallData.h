@@ -165,7 +165,8 @@ private:
     std::vector<MallItemData> costItems_;
     std::vector<std::string> regionIds_;
     Json serverData_;
-    // The record held, to tell a reload that lists it unchanged without reading it.
+    // The record held, to tell a reload that lists it unchanged without reading it; made when
+    // a reload found the record unchanged, cleared whenever the record changes.
     RecordImage image_;
     std::vector<MallItemData> gainItems_;
     std::vector<MallItemData> giveItems_;

@@ -238,8 +238,10 @@ TEST_F(MallDataTest, AReloadedGoodsIsWhatItsNewRecordMakesAndKeepsItsItemsOnlyFo
         EXPECT_EQ(data.getMaxCount(), c.maxCount);
         EXPECT_EQ(data.getWillBuyCount(), 1);
     }
-    // A record given in between (a goods' own info) is what a reload is told from.
+    // A record given in between (a goods' own info) is what a reload is told from, also after
+    // a reload that found the record unchanged.
     MallData data(first);
+    data.reload(first);
     data.updateServerData(goods({{{"itemId", 108}, {"num", 80}}}, {{"capacity", 4}}));
     data.reload(first);
     EXPECT_EQ(data.serverData(), first);
