@@ -445,6 +445,20 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     for (; i < children_.size(); ++i) children_[i]->visit(renderer, world);
 }
 
+void Node::visitFor(Director* director, Renderer& renderer, const AffineTransform& parentToWorld) {
+    if (running_ || director_ == director) {
+        visit(renderer, parentToWorld);
+        return;
+    }
+    // Lent for this visit only: a node out of the tree may outlive the director.
+    struct Lent {
+        Node& node;
+        ~Lent() { node.director_ = nullptr; }
+    } lent{*this};
+    director_ = director;
+    visit(renderer, parentToWorld);
+}
+
 void Node::visitChildren(Renderer& renderer, const AffineTransform& nodeToWorld, bool belowZero) {
     // Children are sorted by z-order: those below zero come first.
     size_t i = 0;

@@ -174,7 +174,7 @@ public:
 
     // --- lifecycle ---
     bool isRunning() const { return running_; }
-    // The director of the running tree; nullptr while the node is not running.
+    // The director of the running tree; nullptr while the node is not running (but see visitFor).
     Director* getDirector() const { return director_; }
 
     // --- actions (run only while the node runs; end when it is removed) ---
@@ -200,6 +200,10 @@ public:
     // --- drawing ---
     // Visits the subtree: children below z 0, this node, then the others. Skips hidden nodes.
     virtual void visit(Renderer& renderer, const AffineTransform& parentToWorld);
+    // Visits a node kept out of the tree (a picture its owner draws itself) as a node of
+    // `director`'s tree, so that it draws with that director's caches and pixel scale. It runs
+    // nothing meanwhile: no actions, timers or touches. A running node visits as usual.
+    void visitFor(Director* director, Renderer& renderer, const AffineTransform& parentToWorld);
 
 protected:
     // Draws this node only; `nodeToWorld` is its full transform.
