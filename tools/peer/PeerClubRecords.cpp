@@ -36,8 +36,8 @@ std::int64_t midnightMs(std::int64_t nowMs, std::int64_t daysAgo) {
 }
 
 // `spanMs`: the part of the day the world's times of day are spread over, in their order: the
-// whole day for a day gone, the hours since midnight for today, so that no room of today ends
-// in the future.
+// whole day for a day gone, the whole hours since midnight for today, so that no room of today
+// ends in the future.
 void resolveTime(Json& item, std::int64_t midnight, std::int64_t spanMs) {
     if (!item.is_object() || !item.contains("endSecond")) return;
     const std::int64_t ofDay = std::clamp<std::int64_t>(int64Of(item["endSecond"]) * 1000, 0, kDayMs);
@@ -183,7 +183,10 @@ Json resolved(const std::string& id, const Json& record, std::int64_t nowMs) {
     if (!out.contains("_id")) out["_id"] = id;
     const std::int64_t daysAgo = int64Of(out.value("daysAgo", Json()));
     const std::int64_t midnight = midnightMs(nowMs, daysAgo);
-    const std::int64_t spanMs = daysAgo > 0 ? kDayMs : std::clamp<std::int64_t>(nowMs - midnight, 0, kDayMs);
+    // Whole hours, so that a record keeps its times from one request to the next.
+    constexpr std::int64_t kHourMs = 3600000;
+    const std::int64_t spanMs =
+        daysAgo > 0 ? kDayMs : std::clamp<std::int64_t>((nowMs - midnight) / kHourMs * kHourMs, 0, kDayMs);
     out.erase("daysAgo");
     resolveTime(out, midnight, spanMs);
     if (out.contains("rounds") && out["rounds"].is_array()) {
