@@ -122,16 +122,20 @@ void BM_TaskPanelOf60Tasks(benchmark::State& state) {
 }
 BENCHMARK(BM_TaskPanelOf60Tasks)->Iterations(30)->Unit(benchmark::kMillisecond);
 
+// The task panel opened with the demo player's tasks; null (the row skipped) when it is not built.
+TaskPanel* openTaskPanel(Player& player, benchmark::State& state) {
+    auto* panel = dynamic_cast<TaskPanel*>(player.open(TaskPanel::MODULE_PATH, player.taskArgs(), "TaskPanel"));
+    if (!panel) state.SkipWithError("task panel not built");
+    return panel;
+}
+
 // A claim's reply as the controller turns it into the panel's update: a new list, the take-all
 // button and the rows in view rebuilt, and the frame that draws them.
 void BM_TaskPanelUpdate(benchmark::State& state) {
     Quiet quiet;
     Player player;
-    auto* panel = dynamic_cast<TaskPanel*>(player.open(TaskPanel::MODULE_PATH, player.taskArgs(), "TaskPanel"));
-    if (!panel) {
-        state.SkipWithError("task panel not built");
-        return;
-    }
+    TaskPanel* panel = openTaskPanel(player, state);
+    if (!panel) return;
     // The reply comes long after the panel opened: its opening is over.
     player.headless.stepFrames(30);
     const Json lists[2] = {{{"taskData", taskList(1)}, {"hasAD", true}}, {{"taskData", taskList(2)}, {"hasAD", false}}};
@@ -152,11 +156,8 @@ BENCHMARK(BM_TaskPanelUpdate)->Iterations(100)->Unit(benchmark::kMillisecond);
 void BM_TaskPanelUpdateAfterOneClaim(benchmark::State& state) {
     Quiet quiet;
     Player player;
-    auto* panel = dynamic_cast<TaskPanel*>(player.open(TaskPanel::MODULE_PATH, player.taskArgs(), "TaskPanel"));
-    if (!panel) {
-        state.SkipWithError("task panel not built");
-        return;
-    }
+    TaskPanel* panel = openTaskPanel(player, state);
+    if (!panel) return;
     Json lists[2] = {player.taskArgs(), player.taskArgs()};
     Json& claimed = lists[1]["taskData"][1];
     claimed["status"] = 2;
