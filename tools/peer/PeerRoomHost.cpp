@@ -242,8 +242,7 @@ PeerRoomHost::Outcome PeerRoomHost::request(const std::string& guid, const std::
     } else {
         o.reply = (this->*(it->second))(guid, body.is_object() ? body : Json::object());
     }
-    storeEnded();
-    o.pushes = std::exchange(out_, {});
+    o.pushes = endCall();
     return o;
 }
 
@@ -255,8 +254,7 @@ void PeerRoomHost::later(int delayMs, int code, std::uint64_t serial, std::funct
             out_.clear();
             auto it = rooms_.find(code);
             if (it != rooms_.end() && (serial == 0 || it->second.roundSerial == serial)) task(it->second);
-            storeEnded();
-            pushes = std::exchange(out_, {});
+            pushes = endCall();
         }
         if (!pushes.empty()) sink_(std::move(pushes));
     });
@@ -294,6 +292,11 @@ const PeerRoom* PeerRoomHost::lookedAtRoom(const std::string& guid, const Json& 
     if (code) ended = ended_.find(*code);
     if (!ended || !ended->isMember(guid)) return nullptr;
     return &*ended;
+}
+
+std::vector<PeerPush> PeerRoomHost::endCall() {
+    storeEnded();
+    return std::exchange(out_, {});
 }
 
 void PeerRoomHost::storeEnded() {
@@ -341,8 +344,7 @@ PeerRoomHost::Outcome PeerRoomHost::createClubRoom(const std::string& guid, cons
     out_.clear();
     Outcome o;
     o.reply = createRoom(guid, body.is_object() ? body : Json::object(), clubInfo);
-    storeEnded();
-    o.pushes = std::exchange(out_, {});
+    o.pushes = endCall();
     return o;
 }
 
@@ -381,8 +383,7 @@ PeerRoomHost::Outcome PeerRoomHost::createMatchRoom(const std::string& guid, con
         room.players.at(guid).ready = true;
         room.players.at(guid).tasks = PeerGoldTasks::start(tasks);
     });
-    storeEnded();
-    o.pushes = std::exchange(out_, {});
+    o.pushes = endCall();
     return o;
 }
 
@@ -398,8 +399,7 @@ PeerRoomHost::Outcome PeerRoomHost::createTimedRoom(const std::string& guid, con
         room.setConfig("matchRoomDataId", body["config"].value("matchRoomDataId", Json("")));
         room.players.at(guid).ready = true;
     });
-    storeEnded();
-    o.pushes = std::exchange(out_, {});
+    o.pushes = endCall();
     return o;
 }
 
@@ -731,7 +731,7 @@ void PeerRoomHost::setOffline(const std::string& guid, bool offline) {
             pushAll(
                 *room, "room.offline", [&](const std::string&) { return body; }, guid);
         }
-        pushes = std::exchange(out_, {});
+        pushes = endCall();
     }
     if (!pushes.empty()) sink_(std::move(pushes));
 }

@@ -140,8 +140,10 @@ private:
     void pushTakenOver(PeerRoom& room);
     void closeVote(PeerRoom& room);
     void closeWaitingRoom(PeerRoom& room, const std::string& except);
-    // Moves the rooms that ended in the call in progress to the ended rooms. Done once the call
-    // is through, as its steps may still read the room after it ended.
+    // Ends a call on the host: moves the rooms that ended in it to the ended rooms (only once the
+    // call is through, as its steps may still read a room after it ended) and hands back the
+    // pushes it made. Every call ends so, under the host's lock.
+    std::vector<PeerPush> endCall();
     void storeEnded();
 
     // To every human seat of the room, each in its own view; `except` is left out.
