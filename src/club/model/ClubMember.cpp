@@ -27,8 +27,13 @@ std::string ClubMember::code() const {
 }
 
 void ClubMember::changed() {
-    ClubLiveRefs::dispatch(clubEventConfig::UPDATE_MEMBER, Json{{"clubId", clubId_}, {"member", ref_}},
-                           {shared_from_this()});
+    // Built field by field: a burst of remarks or bans dispatches this hundreds of times, and
+    // an initialiser list copies every field once more.
+    Json data(Json::value_t::object);
+    auto& fields = data.get_ref<Json::object_t&>();
+    fields.emplace("clubId", clubId_);
+    fields.emplace("member", ref_);
+    ClubLiveRefs::dispatch(clubEventConfig::UPDATE_MEMBER, std::move(data), {shared_from_this()});
 }
 
 void ClubMember::updateRoot(const Json& record) {

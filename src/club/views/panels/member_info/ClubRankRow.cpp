@@ -19,13 +19,14 @@ ClubRankRow::ClubRankRow(std::string clsName, const std::string& layoutPath, flo
     setContentSize({width, ROW_HEIGHT});
     eng::Node* bg = clubGetChildByRoute(layout(), "bg");
     if (!bg) return;
+    bg_ = bg->getRef();
     bg->setContentSize({width - kRowInset, bg->getContentSize().height});
     bg->setPosition(width / 2, ROW_HEIGHT / 2);
     for (const auto& child : bg->getChildren()) ClubLayout::applyCCCWidget(*child, bg);
 }
 
 eng::Node* ClubRankRow::part(const std::string& name) const {
-    eng::Node* bg = clubGetChildByRoute(layout(), "bg");
+    eng::Node* bg = bg_.get();
     return bg ? bg->getChildByName(name) : nullptr;
 }
 

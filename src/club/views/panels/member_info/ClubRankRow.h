@@ -5,6 +5,7 @@
 
 #include "core/Json.h"
 #include "core/view/BaseNode.h"
+#include "engine/core/NodeRef.h"
 
 // A row of the club's ranking lists, built on its item layout: a frame as wide as the list
 // (its widgets aligned to it) holding a head image and labels. Main thread only.
@@ -25,5 +26,7 @@ protected:
     void setHead(const Json& avatar);
 
 private:
+    // The frame the parts sit in, found once: a bind writes six of them.
+    eng::NodeRef bg_;
     std::optional<std::string> shownAvatar_;  // the picture the head shows, once placed
 };

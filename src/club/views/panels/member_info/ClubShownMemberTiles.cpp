@@ -104,15 +104,19 @@ void ClubShownMemberTiles::onUpdate(const Json& event) {
     const Json& token = Record::field(Record::field(event, "data"), "member");
     if (!token.is_number_integer()) return;
     const std::shared_ptr<ClubMember> changed = ClubLiveRefs::getInstance().member(token);
-    std::vector<const ClubMemberInfoHeadNode*> heard;
-    collect(byRef_, token.get<int64_t>(), heard);
-    if (changed) collect(byKey_, keyOf(*changed), heard);
+    // The lists of the last update are reused: a burst brings hundreds. Taken out while in use,
+    // so that an update heard meanwhile starts from lists of its own.
+    Heard heard;
+    heard.swap(heard_);
+    heard.tiles.clear();
+    heard.refs.clear();
+    collect(byRef_, token.get<int64_t>(), heard.tiles);
+    if (changed) collect(byKey_, keyOf(*changed), heard.tiles);
     // Taken by reference first: a tile told may rebind, or close, the others.
-    std::vector<eng::NodeRef> refs;
-    refs.reserve(heard.size());
-    for (const auto* tile : heard) refs.push_back(tiles_.at(tile).node);
-    for (const eng::NodeRef& ref : refs) {
+    for (const auto* tile : heard.tiles) heard.refs.push_back(tiles_.at(tile).node);
+    for (const eng::NodeRef& ref : heard.refs) {
         if (auto* tile = static_cast<ClubMemberInfoHeadNode*>(ref.get()))
             tile->onMemberUpdate(token.get<int64_t>(), changed);
     }
+    heard_.swap(heard);
 }

@@ -41,12 +41,23 @@ private:
         eng::NodeRef node;
     };
 
+    // The tiles an update names, and references to them.
+    struct Heard {
+        std::vector<const ClubMemberInfoHeadNode*> tiles;
+        std::vector<eng::NodeRef> refs;
+        void swap(Heard& other) {
+            tiles.swap(other.tiles);
+            refs.swap(other.refs);
+        }
+    };
+
     void onUpdate(const Json& event);
     void unfile(const ClubMemberInfoHeadNode* tile, const Filed& filed);
     void bindUnbound();
 
     bool listening_ = false;
     std::vector<eng::NodeRef> unbound_;
+    Heard heard_;
     std::unordered_map<const ClubMemberInfoHeadNode*, Filed> tiles_;
     std::unordered_multimap<int64_t, const ClubMemberInfoHeadNode*> byRef_;
     std::unordered_multimap<std::string, const ClubMemberInfoHeadNode*> byKey_;
