@@ -35,6 +35,13 @@ protected:
         ASSERT_TRUE(pumpUntil([] { return panel("RateMatchPanel") != nullptr; }));
     }
     RateMatchController& rated() { return RateMatchController::getInstance(); }
+    // The lobby opened with 3000 coins, its tiles faded in: its page view.
+    eng::PageView* lobbyPages() {
+        setCoins(3000);
+        openLobby();
+        advance(0.5);
+        return dynamic_cast<eng::PageView*>(nodeOf("RateMatchPanel", "page"));
+    }
 };
 
 // The rows of a page: how many tiles share each height, from the top.
@@ -116,10 +123,7 @@ TEST_F(RateMatchScreensTest, TheWaitingScreenCountsDownTwentySecondsToTheTimeout
     more.push_back(
         Json{{"rules", {{{"path", "gameDispatcher.joinMatchRoom"}, {"reply", {{"body", {{"statusCode", 0}}}}}}}}});
     start();
-    setCoins(3000);
-    openLobby();
-    advance(0.5);
-    auto* pages = dynamic_cast<eng::PageView*>(nodeOf("RateMatchPanel", "page"));
+    eng::PageView* pages = lobbyPages();
     ASSERT_NE(pages, nullptr);
     tapNode(pages->getPage(0)->getChildByPath("grid/tile_1"));
     ASSERT_TRUE(pumpUntil([] { return panel("RateMatchWaitPanel") != nullptr; }));
@@ -155,10 +159,7 @@ TEST_F(RateMatchScreensTest, ARefusedTableRequestClosesTheWaitingScreen) {
 // the first turns the page without tapping that tile, and the ninth is then tapped as any.
 TEST_F(RateMatchScreensTest, ASwipeFromATileTurnsThePageWithoutTappingTheTile) {
     start();
-    setCoins(3000);
-    openLobby();
-    advance(0.5);
-    auto* pages = dynamic_cast<eng::PageView*>(nodeOf("RateMatchPanel", "page"));
+    eng::PageView* pages = lobbyPages();
     ASSERT_NE(pages, nullptr);
     const std::size_t tables = receivedOn("gameDispatcher.joinMatchRoom").size();
     eng::TouchDispatcher& touches = director().getTouchDispatcher();
