@@ -18,8 +18,8 @@ namespace peer {
 // first, then priced), sex, head and location, the phone, identity-card and WeChat bindings
 // with their rewards, the first registration, and the gold-transfer offers of the maker's other
 // apps, and the relief for a player short of coins. The player is always the one the stream
-// logged in as. Rewards and prices go through the
-// shared bag. Memory stays bounded: one record per login, names and codes only as they bind.
+// logged in as. Rewards, prices and relief go through the shared bag. Memory stays bounded: one
+// record per login, names and codes only as they bind.
 // Every method may be called from any thread.
 class PeerPlayerStore {
 public:
