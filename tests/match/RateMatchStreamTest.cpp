@@ -26,6 +26,7 @@
 #include "peer/PeerBag.h"
 #include "peer/PeerSteppedClock.h"
 #include "phz/run.h"
+#include "phz/views/result/PHZRateResultData.h"
 #include "record/Record.h"
 
 namespace {
@@ -400,11 +401,21 @@ TEST_F(RateMatchStreamTest, AGoldTableIsPlayedToItsResultWithinTheCoinsHeld) {
     EXPECT_EQ(finish["config"]["type"], 1);
     EXPECT_EQ(finish["baseScore"], 20);
     EXPECT_EQ(finish["rateRoomInfo"]["matchRoomDataId"], "rate-phz-20");
-    const Json* mine = nullptr;
-    for (const Json& r : finish["finalInfo"]["rateInfos"])
-        if (Record::asId(r["guid"]) == kUserId) mine = &r;
-    ASSERT_NE(mine, nullptr);
-    const int64_t change = (*mine)["changeGold"];
+    // Each seat's result screen, as that seat's client reads it, shows the coins its score
+    // moved: the winner's gain and the losers' loss.
+    bool decided = false;
+    for (const Json& p : finish["players"]) {
+        const std::string guid = Record::asId(p["guid"]);
+        const phz::PHZRateResultData result(finish, guid, 0);
+        const double score = result.getFinalscoreByGUid(guid);
+        decided = decided || score != 0;
+        EXPECT_EQ(result.getIsWin(), score > 0) << guid;
+        EXPECT_EQ(result.getGoldChange() > 0, score > 0) << guid;
+        EXPECT_EQ(result.getGoldChange() < 0, score < 0) << guid;
+        EXPECT_EQ(result.getChangeAbilityScore() < 0, score < 0) << guid;
+    }
+    EXPECT_TRUE(decided) << "the game has a winner";
+    const auto change = static_cast<int64_t>(phz::PHZRateResultData(finish, kUserId, 0).getGoldChange());
     EXPECT_GE(change, -2800) << "within the coins held after the fee";
     EXPECT_EQ(peer->matches().bag().count(kUserId, 0, Json()), 3000 - 200 + change);
     ASSERT_TRUE(pumpUntil([&] { return ItemController::getInstance().getItemCount(0) == 3000 - 200 + change; }));

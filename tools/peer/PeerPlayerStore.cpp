@@ -57,7 +57,9 @@ bool PeerPlayerStore::handles(const std::string& path) {
                                                 "player.bindWechat",
                                                 "player.getBindAwardConf",
                                                 "player.getItemTransferInfo",
-                                                "player.doItemTransfer"};
+                                                "player.doItemTransfer",
+                                                "player.getRelieveConfig",
+                                                "player.getRelieve"};
     return paths.count(path) > 0;
 }
 
@@ -100,8 +102,30 @@ PeerPlayerStore::Outcome PeerPlayerStore::answer(Call& c, const std::string& pat
         transferInfo(c, nowMs);
     } else if (path == "player.doItemTransfer") {
         doTransfer(c);
+    } else if (path == "player.getRelieveConfig") {
+        c.out.body = reliefConfig(c);
+    } else if (path == "player.getRelieve") {
+        relieve(c);
     }
     return std::move(c.out);
+}
+
+Json PeerPlayerStore::reliefConfig(const Call& c) const {
+    return {{"itemLimit", {{{"itemId", kCoinGoldId}, {"num", kReliefBelow}}}},
+            {"usedTimes", c.player.reliefClaims},
+            {"countTimes", kReliefClaims},
+            {"items", {{{"itemId", kCoinGoldId}, {"num", kReliefCoins}}}}};
+}
+
+// The coins go into the bag the gold tables check, so the relief seats the player again.
+void PeerPlayerStore::relieve(Call& c) {
+    if (c.player.reliefClaims >= kReliefClaims || bag_.count(c.guid, kCoinGoldId, c.bagSeed) >= kReliefBelow) {
+        c.out.body = {{"message", "当前不满足领取条件"}};
+        return;
+    }
+    ++c.player.reliefClaims;
+    credit(c, Json::array({{{"itemId", kCoinGoldId}, {"num", kReliefCoins}}}));
+    c.out.body = {{"message", "领取成功"}};
 }
 
 void PeerPlayerStore::credit(Call& c, const Json& amounts) {

@@ -17,8 +17,9 @@ namespace peer {
 // The players' own records on the peer: nicknames (unique among the logins; free changes
 // first, then priced), sex, head and location, the phone, identity-card and WeChat bindings
 // with their rewards, the first registration, and the gold-transfer offers of the maker's other
-// apps. The player is always the one the stream logged in as. Rewards and prices go through the
-// shared bag. Memory stays bounded: one record per login, names and codes only as they bind.
+// apps, and the relief for a player short of coins. The player is always the one the stream
+// logged in as. Rewards, prices and relief go through the shared bag. Memory stays bounded: one
+// record per login, names and codes only as they bind.
 // Every method may be called from any thread.
 class PeerPlayerStore {
 public:
@@ -37,6 +38,10 @@ public:
     static constexpr int kCoinGoldId = 0;
     static constexpr int kNickPrice = 200;
     static constexpr int64_t kTransferDays = 30;
+    // Relief: this many coins for a player who holds fewer than the threshold, a few times a login.
+    static constexpr std::int64_t kReliefBelow = 5000;
+    static constexpr std::int64_t kReliefCoins = 5000;
+    static constexpr int kReliefClaims = 3;
 
     explicit PeerPlayerStore(PeerBag& bag) : bag_(bag) {}
 
@@ -55,6 +60,7 @@ private:
         std::string refusedCode;        // a WeChat code bound elsewhere, which a takeover may take
         std::set<int> transferred;
         std::int64_t deadlineMs = 0;
+        int reliefClaims = 0;
     };
     struct Call {
         const std::string& guid;
@@ -73,6 +79,8 @@ private:
     void bindWechat(Call& c);
     void transferInfo(Call& c, std::int64_t nowMs);
     void doTransfer(Call& c);
+    Json reliefConfig(const Call& c) const;
+    void relieve(Call& c);
     // Credits the amounts to the bag and adds the bag's push to the outcome.
     void credit(Call& c, const Json& amounts);
     bool nameTaken(const std::string& name, const std::string& guid) const;

@@ -38,6 +38,12 @@ struct PeerRoomOptions {
     int robotDelayMs = 3000;
     // How long robots (and seats under trustee) take to answer; 0 answers at once.
     int robotThinkMs = 600;
+    // How long a client takes to show the deal before it offers a round's first turn: that
+    // turn's time to decide starts after it, so that a player who waits for the hand to land
+    // keeps the whole turn the client's clock shows. The client lays the hand out column by
+    // column and ends its deal 0.2 s a column, 0.05 s a card of the last column and 0.5 s after
+    // the start; nine columns, the last of four cards, take 2.45 s.
+    int dealShowMs = 2500;
     // How long after the round's last decisions its end ("room.finish") follows, as a server
     // lets the table show the hu first; 0 sends both at once.
     int finishDelayMs = 0;

@@ -220,6 +220,7 @@ bool PeerRoomHost::readOptions(const Json& in, PeerRoomOptions& options, std::st
         options.robotThinkMs = PeerInput::intField(in, "robotThinkMs", options.robotThinkMs, 0, PeerInput::kMaxDelayMs);
         options.finishDelayMs =
             PeerInput::intField(in, "finishDelayMs", options.finishDelayMs, 0, PeerInput::kMaxDelayMs);
+        options.dealShowMs = PeerInput::intField(in, "dealShowMs", options.dealShowMs, 0, PeerInput::kMaxDelayMs);
         if (in.contains("deals")) options.deals = readDeals(in["deals"]);
         return true;
     } catch (const std::exception& e) {
@@ -786,12 +787,16 @@ void PeerRoomHost::advance(PeerRoom& room) {
 
 void PeerRoomHost::pushTurn(PeerRoom& room) {
     PeerRound& r = *room.current;
+    const bool firstTurn = room.pushedTurn == 0;
     room.pushedTurn = r.turn();
     const std::vector<phz::Decision> made = r.takeMade();
-    // The client shows the decisions made since the last turn one after another before it
-    // offers the next one, so the seat's time to decide starts once they can have been shown: a
-    // long run of draws nobody took would otherwise spend most of it.
-    room.makeStartTime = clock_.nowMs() + std::int64_t{kShowStepMs} * static_cast<std::int64_t>(made.size());
+    // The client shows the deal (before the round's first turn) and then the decisions made
+    // since the last turn one after another before it offers the next one, so the seat's time
+    // to decide starts once they can have been shown: the deal, or a long run of draws nobody
+    // took, would otherwise spend much of it.
+    const std::int64_t showMs =
+        (firstTurn ? options_.dealShowMs : 0) + std::int64_t{kShowStepMs} * static_cast<std::int64_t>(made.size());
+    room.makeStartTime = clock_.nowMs() + showMs;
     auto body = [&](const std::string& viewer) {
         Json j = PeerRoomJson::room(room, viewer, clock_.nowMs(), false);
         j["finalDecisions"] = PeerRoomJson::decisions(made, viewer);
@@ -960,7 +965,8 @@ void PeerRoomHost::endRoom(PeerRoom& room, int playingState, const Json& lastFin
     }
     Json finalInfo = PeerSettlement::finalInfo(room);
     finalInfo["roomInfo"] = Json{{"code", room.code}, {"endTime", clock_.nowMs()}}.dump();
-    if (room.rateRoomInfo.is_object() && goldSettle_) finalInfo["rateInfos"] = goldSettle_(room, out_);
+    // Sent as JSON text, as the scores beside it: a client reads the coin changes only from text.
+    if (room.rateRoomInfo.is_object() && goldSettle_) finalInfo["rateInfos"] = goldSettle_(room, out_).dump();
     auto body = [&](const std::string& viewer) {
         Json j = PeerRoomJson::room(room, viewer, clock_.nowMs());
         PeerSettlement::rankPlayers(room, j["players"]);

@@ -37,8 +37,8 @@ public:
     PeerRoomHost(PeerRoomOptions options, PeerClock& clock, Sink sink);
 
     // Overlays the fields an options object gives ({"seed", "robotDelayMs", "robotThinkMs",
-    // "finishDelayMs", "deals"}; a deal is a card list in the order the cards leave the deck, or
-    // {"dealer", "hands": [twenty cards a seat], "extra", "draws": [...]});
+    // "finishDelayMs", "dealShowMs", "deals"}; a deal is a card list in the order the cards
+    // leave the deck, or {"dealer", "hands": [twenty cards a seat], "extra", "draws": [...]});
     // false (and `error` set) when one is of the wrong type or out of range.
     static bool readOptions(const Json& in, PeerRoomOptions& options, std::string* error = nullptr);
     // The request paths the host answers.
@@ -63,9 +63,9 @@ public:
     // `tasks`: the rated room's tasks for the player (PeerGoldTasks), null for none.
     Outcome createMatchRoom(const std::string& guid, const Json& config, const Json& rateRoomInfo, int baseScore,
                             const Json& tasks = nullptr);
-    // The coin changes of a gold table that ended: `finalInfo.rateInfos`, one per human seat,
-    // and the pushes the changes cause. It runs under the host's lock and must not call back
-    // into the host.
+    // The coin changes of a gold table that ended, one per seat (sent as the text of
+    // `finalInfo.rateInfos`), and the pushes the changes cause. It runs under the host's lock
+    // and must not call back into the host.
     using GoldSettle = std::function<Json(const PeerRoom& room, std::vector<PeerPush>& pushes)>;
     void setGoldSettle(GoldSettle settle);
     // A timed match's table: `hands` hands, the player seated and ready, robots in the other

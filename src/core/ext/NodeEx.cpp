@@ -178,10 +178,12 @@ void letWidgetHearFirst(eng::Widget& widget) {
     widget.setSwallowTouches(false);
 }
 
-// A hook on a scroll view gives a touch up once the view scrolls with it (past the view's
-// take-over distance), as a button in a list does: it hears "canceled" and nothing more of it.
+// A hook on a scroll view, or on a node inside one, gives a touch up once the view scrolls with
+// it (past the view's take-over distance), as a button in a list does: it hears "canceled" and
+// nothing more of it. A tile under the finger that swipes a page over is not tapped.
 void giveWayToScrolling(eng::Node& node, const std::shared_ptr<Hook>& hook, const eng::Touch& touch) {
     auto* scroll = dynamic_cast<eng::ScrollView*>(&node);
+    if (!scroll) scroll = eng::ScrollView::enclosing(node);
     if (!scroll) return;
     std::weak_ptr<Hook> weak = hook;
     const int id = touch.id;

@@ -9,6 +9,7 @@
 #include "core/manager/PanelManager.h"
 #include "core/manager/SceneManager.h"
 #include "core/view/BaseScene.h"
+#include "engine/core/TouchDispatcher.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/PageView.h"
 #include "match/controller/RateMatchController.h"
@@ -21,6 +22,7 @@
 #include "match/views/panel/rate/RateRecommandPanel.h"
 #include "names/LobbyEventConfig.h"
 #include "names/MatchEventConfig.h"
+#include "support/engine/HeadlessDirector.h"
 
 namespace {
 
@@ -33,6 +35,13 @@ protected:
         ASSERT_TRUE(pumpUntil([] { return panel("RateMatchPanel") != nullptr; }));
     }
     RateMatchController& rated() { return RateMatchController::getInstance(); }
+    // The lobby opened with 3000 coins, its tiles faded in: its page view.
+    eng::PageView* lobbyPages() {
+        setCoins(3000);
+        openLobby();
+        advance(0.5);
+        return dynamic_cast<eng::PageView*>(nodeOf("RateMatchPanel", "page"));
+    }
 };
 
 // The rows of a page: how many tiles share each height, from the top.
@@ -114,10 +123,7 @@ TEST_F(RateMatchScreensTest, TheWaitingScreenCountsDownTwentySecondsToTheTimeout
     more.push_back(
         Json{{"rules", {{{"path", "gameDispatcher.joinMatchRoom"}, {"reply", {{"body", {{"statusCode", 0}}}}}}}}});
     start();
-    setCoins(3000);
-    openLobby();
-    advance(0.5);
-    auto* pages = dynamic_cast<eng::PageView*>(nodeOf("RateMatchPanel", "page"));
+    eng::PageView* pages = lobbyPages();
     ASSERT_NE(pages, nullptr);
     tapNode(pages->getPage(0)->getChildByPath("grid/tile_1"));
     ASSERT_TRUE(pumpUntil([] { return panel("RateMatchWaitPanel") != nullptr; }));
@@ -147,6 +153,36 @@ TEST_F(RateMatchScreensTest, ARefusedTableRequestClosesTheWaitingScreen) {
     advance(0.5);
     EXPECT_EQ(panel("RateMatchWaitPanel"), nullptr);
     EXPECT_TRUE(SceneManager::getInstance().isBackKeyEnable());
+}
+
+// The ninth room stands alone on the second page: the finger that swipes there from a tile of
+// the first turns the page without tapping that tile, and the ninth is then tapped as any.
+TEST_F(RateMatchScreensTest, ASwipeFromATileTurnsThePageWithoutTappingTheTile) {
+    start();
+    eng::PageView* pages = lobbyPages();
+    ASSERT_NE(pages, nullptr);
+    const std::size_t tables = receivedOn("gameDispatcher.joinMatchRoom").size();
+    eng::TouchDispatcher& touches = director().getTouchDispatcher();
+    const eng::Vec2 from = eng::test::HeadlessDirector::centreOf(*pages->getPage(0)->getChildByPath("grid/tile_6"));
+    touches.dispatch(eng::TouchPhase::Began, 0, from);
+    for (int step = 1; step <= 10; ++step) {
+        advance(0.02);
+        touches.dispatch(eng::TouchPhase::Moved, 0, from - eng::Vec2{60.f * static_cast<float>(step), 0});
+    }
+    touches.dispatch(eng::TouchPhase::Ended, 0, from - eng::Vec2{600, 0});
+    advance(1);
+    EXPECT_EQ(pages->getCurrentPageIndex(), 1u);
+    EXPECT_EQ(panel("RateRecommandPanel"), nullptr);
+    EXPECT_EQ(panel("RateMatchWaitPanel"), nullptr);
+    EXPECT_EQ(receivedOn("gameDispatcher.joinMatchRoom").size(), tables);
+    auto* ninth = dynamic_cast<RateItem*>(pages->getPage(1)->getChildByPath("grid/tile_9"));
+    ASSERT_NE(ninth, nullptr);
+    EXPECT_EQ(textOf(ninth->layout()->getChildByName("name")), "传奇场");
+    tapNode(ninth);
+    // 3000 coins do not reach the legend room's range: its recommendation answers the tap.
+    ASSERT_TRUE(pumpUntil([] { return panel("RateRecommandPanel") != nullptr; }));
+    advance(0.5);
+    EXPECT_EQ(textOf(nodeOf("RateRecommandPanel", "txt")), "您的金币不不足，无法进入：传奇场\n当前适合您的场次");
 }
 
 TEST_F(RateMatchScreensTest, TheRecommendationTextsFollowTheRoomsAndTheCoins) {

@@ -77,17 +77,6 @@ TEST_F(PeerItemsScenarioTest, OnlyOwnedCosmeticsAreWornAndEachWearIsFlushed) {
     EXPECT_EQ(replyOf("item.usePhoneRechargeItem", {{"messages", "9999"}})["result"], 1);
 }
 
-TEST_F(PeerItemsScenarioTest, ReliefIsGrantedOnlyWhileThePlayerQualifies) {
-    EXPECT_EQ(ask("player.getRelieveConfig", Json::object(), ""), nullptr) << "nobody logged in";
-    EXPECT_EQ(replyOf("player.getRelieveConfig", Json::object())["usedTimes"], 1);
-    const peer::PeerRule* claim = ask("player.getRelieve", Json::object());
-    ASSERT_NE(claim, nullptr);
-    EXPECT_EQ(claim->setState, "relieved");
-    EXPECT_EQ(claim->pushes.at(0).body["itemList"][0]["num"], 6000) << "above the threshold afterwards";
-    EXPECT_EQ(replyOf("player.getRelieveConfig", Json::object(), "relieved")["usedTimes"], 2);
-    EXPECT_EQ(replyOf("player.getRelieve", Json::object(), "relieved")["message"], "当前不满足领取条件");
-}
-
 TEST(PeerItemsNewPlayerScenario, ANewPlayerWearsNoClothUntilTheDefaultsAreAsked) {
     peer::PeerScenario scenario;
     std::string error;

@@ -61,6 +61,31 @@ TEST_F(PeerPlayerServicesTest, BindingsCheckTheirInputAndRewardOnce) {
         player("1", "player.bindIDCard", {{"idCard", "43010219900101123X"}, {"name", "张"}}).contains("bindCardInfo"));
 }
 
+// Relief is paid into the bag while the player holds fewer coins than the threshold, as often
+// as it allows; the bag's push carries the new count.
+TEST_F(PeerPlayerServicesTest, ReliefPaysIntoTheBagWhileThePlayerQualifies) {
+    using S = peer::PeerPlayerStore;
+    const Json config = player("1", "player.getRelieveConfig");
+    EXPECT_EQ(config["itemLimit"][0]["num"], S::kReliefBelow);
+    EXPECT_EQ(config["items"][0]["num"], S::kReliefCoins);
+    EXPECT_EQ(config["usedTimes"], 0);
+    EXPECT_EQ(config["countTimes"], S::kReliefClaims);
+    for (int claim = 1; claim <= S::kReliefClaims; ++claim) {
+        SCOPED_TRACE(claim);
+        const S::Outcome paid = players.request("1", "player.getRelieve", Json::object(), seed, kNow);
+        EXPECT_EQ(paid.body["message"], "领取成功");
+        EXPECT_EQ(bag.count("1", 0, seed), S::kReliefCoins);
+        ASSERT_EQ(paid.pushes.size(), 1u);
+        EXPECT_EQ(paid.pushes[0].body["itemList"][0]["num"], S::kReliefCoins);
+        EXPECT_EQ(player("1", "player.getRelieve")["message"], "当前不满足领取条件") << "no longer short of coins";
+        EXPECT_EQ(player("1", "player.getRelieveConfig")["usedTimes"], claim);
+        bag.change("1", 0, -S::kReliefCoins, seed);  // lost at a table
+    }
+    EXPECT_EQ(player("1", "player.getRelieve")["message"], "当前不满足领取条件") << "every claim used";
+    EXPECT_EQ(bag.count("1", 0, seed), 0);
+    EXPECT_EQ(player("2", "player.getRelieveConfig")["usedTimes"], 0) << "another login's claims are its own";
+}
+
 TEST_F(PeerPlayerServicesTest, RoomsAndSharesAdvanceTasksAndClaimsPayOnce) {
     tasks.roomEnded("1", "pdk", 1);
     Json list = tasks.request("1", "task.getPlatformTask", {}, seed).body["tasks"];

@@ -269,26 +269,41 @@ TEST_F(TwoPlayers, RefusesStaleForeignAndMalformedDecisions) {
     EXPECT_EQ(t.ask(who, "room.make", {{"code", code}, {"decision", play}}).status, 1000);
 }
 
+// The seat's ten seconds start once the client can have shown what came before the turn: the
+// deal before the round's first turn, and the decisions made since the last turn, half a second
+// each. Trustee takes over when they are up, not before.
+void expectTakenOverWhenItsTimeIsUp(Table& t, const std::string& who, const Json& turn, std::int64_t pushedAt,
+                                    std::int64_t dealShowMs) {
+    const std::int64_t shown = dealShowMs + 500 * static_cast<std::int64_t>(turn["finalDecisions"].size());
+    EXPECT_EQ(turn["makeStartTime"], pushedAt + shown);
+    const std::size_t before = t.received(who, "room.takenOver").size();
+    t.clock.advance(static_cast<int>(pushedAt + shown + 9999 - t.clock.nowMs()));
+    EXPECT_EQ(t.received(who, "room.takenOver").size(), before);
+    t.clock.advance(1);
+    const auto taken = t.received(who, "room.takenOver");
+    ASSERT_EQ(taken.size(), before + 1);
+    for (const Json& p : taken.back()["room"]["players"]) EXPECT_EQ(p["takenOver"], p["guid"] == std::stoll(who));
+}
+
 TEST_F(TwoPlayers, TrusteePlaysForASeatThatTimesOutUntilThePlayerTakesOver) {
     auto [who, play] = player();
     ASSERT_FALSE(who.empty());
-    // The seat's ten seconds start once the client can have shown the decisions made before
-    // the turn, half a second each.
-    const Json turn = lastObserve(who);
-    const std::int64_t shown = 500 * static_cast<std::int64_t>(turn["finalDecisions"].size());
-    const std::int64_t pushedAt = t.arrived[who].back();
-    EXPECT_EQ(turn["makeStartTime"], pushedAt + shown);
-    t.clock.advance(static_cast<int>(pushedAt + shown + 9999 - t.clock.nowMs()));
-    EXPECT_TRUE(t.received(who, "room.takenOver").empty());
-    t.clock.advance(1);
-    const auto taken = t.received(who, "room.takenOver");
-    ASSERT_EQ(taken.size(), 1u);
-    for (const Json& p : taken.back()["room"]["players"]) EXPECT_EQ(p["takenOver"], p["guid"] == std::stoll(who));
+    expectTakenOverWhenItsTimeIsUp(t, who, lastObserve(who), t.arrived[who].back(), Table::options().dealShowMs);
     // The robot answered in the seat's place: the offer is gone.
     EXPECT_NE(t.ask(who, "room.make", {{"code", code}, {"decision", play}}).status, 0);
 
     ASSERT_EQ(t.ask(who, "room.takeOver", {{"code", code}, {"takenOver", false}}).status, 0);
     EXPECT_EQ(t.received(who, "room.takenOver").back()["room"]["players"][who == "10001" ? 0 : 1]["takenOver"], false);
+}
+
+// Only the round's first turn waits for the deal to be shown.
+TEST_F(TwoPlayers, ALaterTurnCountsFromTheDecisionsShownBeforeIt) {
+    auto [first, play] = player();
+    ASSERT_FALSE(first.empty());
+    ASSERT_EQ(t.ask(first, "room.make", {{"code", code}, {"decision", play}}).status, 0);
+    auto [who, next] = player();
+    ASSERT_FALSE(who.empty());
+    expectTakenOverWhenItsTimeIsUp(t, who, lastObserve(who), t.arrived[who].back(), 0);
 }
 
 TEST_F(TwoPlayers, ComebackShowsOwnCardsOnlyAndAVoteEndsTheRoom) {
@@ -498,13 +513,20 @@ TEST(PeerRoomHostTest, TheRoundsEndFollowsItsLastDecisionsAfterTheFinishDelay) {
     EXPECT_EQ(text(made["playingGuid"]), text(last["guid"]));
 }
 
-TEST(PeerRoomHostTest, TheFinishDelayIsReadFromTheRoomOptions) {
-    peer::PeerRoomOptions o;
-    EXPECT_TRUE(peer::PeerRoomHost::readOptions({{"finishDelayMs", 800}}, o));
-    EXPECT_EQ(o.finishDelayMs, 800);
-    std::string error;
-    EXPECT_FALSE(peer::PeerRoomHost::readOptions({{"finishDelayMs", -1}}, o, &error));
-    EXPECT_FALSE(error.empty());
+TEST(PeerRoomHostTest, TheFinishDelayAndTheDealsShowingAreReadFromTheRoomOptions) {
+    const struct {
+        const char* key;
+        int peer::PeerRoomOptions::*field;
+    } cases[] = {{"finishDelayMs", &peer::PeerRoomOptions::finishDelayMs},
+                 {"dealShowMs", &peer::PeerRoomOptions::dealShowMs}};
+    for (const auto& c : cases) {
+        peer::PeerRoomOptions o;
+        EXPECT_TRUE(peer::PeerRoomHost::readOptions({{c.key, 800}}, o)) << c.key;
+        EXPECT_EQ(o.*c.field, 800) << c.key;
+        std::string error;
+        EXPECT_FALSE(peer::PeerRoomHost::readOptions({{c.key, -1}}, o, &error)) << c.key;
+        EXPECT_FALSE(error.empty()) << c.key;
+    }
 }
 
 }  // namespace
