@@ -12,13 +12,6 @@
 
 // Screenshots of a test's director kept as test artefacts, and how far two of them differ.
 
-// A node's box in world points (y up), for checks that two parts of a screen stand apart.
-inline eng::Rect worldBox(const eng::Node& node) {
-    const eng::Vec2 low = node.convertToWorldSpace({0, 0});
-    const eng::Vec2 high = node.convertToWorldSpace({node.getContentSize().width, node.getContentSize().height});
-    return {low.x, low.y, high.x - low.x, high.y - low.y};
-}
-
 // Fails the test for every overlap or stray label on the screen the director shows now.
 inline void expectNoOverlaps(eng::Director& director, const std::string& name) {
     const eng::Node* scene = director.getRunningScene();

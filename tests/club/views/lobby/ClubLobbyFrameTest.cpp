@@ -247,9 +247,9 @@ TEST_P(ClubLobbyPictureTest, BothClubsWithTheSwitcherOpen) {
     advance(1.5);
     eng::Node* strip = BroadController::getInstance().getBroadNode()->layout();
     ASSERT_NE(strip, nullptr);
-    const eng::Rect speaker = worldBox(*strip->getChildByName("icon"));
-    EXPECT_FALSE(speaker.intersectsRect(worldBox(*topPart("left.bg")))) << w;
-    EXPECT_LE(speaker.getMaxX(), worldBox(*strip->getChildByPath("clip/content/title")).getMinX()) << w;
+    const eng::Rect speaker = strip->getChildByName("icon")->getWorldBoundingBox();
+    EXPECT_FALSE(speaker.intersectsRect(topPart("left.bg")->getWorldBoundingBox())) << w;
+    EXPECT_LE(speaker.getMaxX(), strip->getChildByPath("clip/content/title")->getWorldBoundingBox().getMinX()) << w;
     shoot("club_a_" + w);
     top()->showClubList();
     shoot("club_a_list_" + w);

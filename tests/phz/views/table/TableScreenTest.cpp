@@ -137,6 +137,27 @@ TEST_F(TableScreenTest, TheTrusteeOverlayTakesEveryTouchAndEndsTrustee) {
     EXPECT_TRUE(sent("room.takeOver", 0).empty());
 }
 
+// A replayed table marks the recorded trustee but offers nothing that would end it: the cancel
+// button is hidden and a touch asks the server for nothing.
+TEST_F(TableScreenTest, AReplayedTrusteeShowsItsMarkWithoutTheCancelButton) {
+    Json room = room_records::threeSeats(kCode);
+    room["_replayTag"] = true;
+    game().onRoomInit({{"room", room}});
+    ASSERT_TRUE(data().getIsReplay());
+    advance(3);
+    phz::TuoGuanLayout* overlay = layers->tuoguan();
+    ASSERT_NE(overlay, nullptr);
+    (void)sent("room.takeOver", 0);
+    trustee(true);
+    ASSERT_TRUE(overlay->isVisible());
+    EXPECT_TRUE(overlay->layout()->getChildByPath("node/tip")->isVisible());
+    EXPECT_FALSE(overlay->layout()->getChildByPath("node/btn")->isVisible());
+    EXPECT_FALSE(overlay->hasMask());
+    shoot("trustee_replayed");
+    hd_.tap({667, 120});
+    EXPECT_TRUE(sent("room.takeOver", 0).empty());
+}
+
 TEST_F(TableScreenTest, TheChoiceBarSendsTheChosenOffer) {
     phz::ActionOptions* bar = layers->options();
     ASSERT_NE(bar, nullptr);

@@ -48,7 +48,7 @@ TEST_F(PlayerServiceScreensTest, TheSettingsDialogShowsThePlayerAndKeepsItsSwitc
         ASSERT_NE(tick, nullptr) << choice;
         eng::Node* caption = tick->getChildByName("txt");
         ASSERT_NE(caption, nullptr) << choice;
-        EXPECT_GE(worldBox(*caption).getMinX(), worldBox(*tick).getMaxX() + 4) << choice;
+        EXPECT_GE(caption->getWorldBoundingBox().getMinX(), tick->getWorldBoundingBox().getMaxX() + 4) << choice;
     }
     tapNode(panelNode("LobbySetPanel", "soundType/voice2"));
     EXPECT_EQ(SettingController::getInstance().getAudioType(), SettingController::NORMAL_AUDION);
