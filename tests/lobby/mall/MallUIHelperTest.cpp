@@ -146,8 +146,8 @@ TEST_F(MallUIHelperTest, AMoneyPriceReadsInYuanWithoutAnIconBox) {
         int style, count;
         const char *price, *struck;
     };
-    for (const Case c : {Case{P::ONE_NORMAL, 1, "￥25.5", "￥30"}, Case{P::TWO_BUY, 3, "￥76.5", nullptr},
-                         Case{P::ONE_HOT, 2, "￥51", "￥60"}}) {
+    for (const Case c : {Case{P::ONE_NORMAL, 1, "￥ 25.5", "￥ 30"}, Case{P::TWO_BUY, 3, "￥ 76.5", nullptr},
+                         Case{P::ONE_HOT, 2, "￥ 51", "￥ 60"}}) {
         H::processPrice(&node, goods->getFirstCostItem(), c.style, c.count);
         eng::Label* price = label(node, "price");
         ASSERT_NE(price, nullptr) << c.style;

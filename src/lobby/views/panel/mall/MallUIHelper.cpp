@@ -125,14 +125,14 @@ void showBadge(eng::Node* node, const std::optional<std::string>& address, std::
     addCentred(*node, std::move(badge), "badge");
 }
 
-// Money is counted in fen and has no item picture of its own: it reads as "￥" and yuan, as
-// everywhere else a money price shows, instead of fen beside an empty icon box.
+// Money is counted in fen and has no item picture of its own: it reads as "￥ " and yuan, as
+// the pack panel and the pay dialog show it, instead of fen beside an empty icon box.
 bool isMoney(const MallItemData& cost) {
     return cost.getItemId() == ItemController::RMB_ID;
 }
 
 std::string amountText(const MallItemData& cost, int64_t amount) {
-    return isMoney(cost) ? "￥" + MallData::yuanText(amount) : std::to_string(amount);
+    return isMoney(cost) ? "￥ " + MallData::yuanText(amount) : std::to_string(amount);
 }
 
 }  // namespace
