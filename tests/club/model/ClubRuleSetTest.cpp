@@ -2,6 +2,10 @@
 // shows.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
+#include "BuildPaths.h"
 #include "club/config/ClubConsts.h"
 #include "club/model/ClubCustomConfig.h"
 #include "club/model/ClubPlayWay.h"
@@ -82,6 +86,23 @@ TEST_F(ClubRuleSetTest, SummariesOfNamePaymentCostAndBasics) {
     for (const auto& [config, want] : basics)
         EXPECT_EQ(ClubCustomConfig::getSummaryWithBasic(ruleSet(config)), want) << config.dump();
     EXPECT_EQ(ClubCustomConfig::getSummaryWithBasic(Json::object()), "0人/0局/得分倍率倍") << "no configuration";
+}
+
+// The demo world's clubs: every rule set a floor row shows names its score rate.
+TEST_F(ClubRuleSetTest, TheDemoWorldsRuleSetsEachNameTheirScoreRate) {
+    std::ifstream file(std::string(PHZ_SOURCE_DIR) + "/res/peer/club.json");
+    const Json scenario = Json::parse(std::string(std::istreambuf_iterator<char>(file), {}));
+    int seen = 0;
+    for (const Json& club : scenario["club"]["clubs"]) {
+        for (const Json& floor : club["playWays"]) {
+            for (const Json& ruleSet : floor["customConfigs"]) {
+                const std::string summary = ClubCustomConfig::getSummaryWithBasic(ruleSet);
+                EXPECT_EQ(summary.find("倍率倍"), std::string::npos) << summary;
+                ++seen;
+            }
+        }
+    }
+    EXPECT_GT(seen, 0);
 }
 
 }  // namespace

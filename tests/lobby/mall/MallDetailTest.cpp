@@ -230,7 +230,7 @@ TEST_F(MallDetailTest, MoneyIsPricedAndOrderedForOnePiece) {
     tap(root, "btn_add");
     tap(root, "btn_add");
     EXPECT_EQ(text(root, "count"), "3");
-    EXPECT_EQ(price(root, "one/btn_buy/price"), "600") << "a money order has no count";
+    EXPECT_EQ(price(root, "one/btn_buy/price"), "￥ 6") << "in yuan, for one piece: a money order has no count";
     tap(root, "one/btn_buy");
     auto* alert = panel<MallBuyAlert>("MallBuyAlert");
     ASSERT_NE(alert, nullptr);

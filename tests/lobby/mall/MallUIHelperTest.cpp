@@ -138,6 +138,30 @@ TEST_F(MallUIHelperTest, EveryStyleDrawsIconPriceAndStruckCostWhereItShowsIt) {
     EXPECT_EQ(label(node, "price")->getString(), "100");
 }
 
+TEST_F(MallUIHelperTest, AMoneyPriceReadsInYuanWithoutAnIconBox) {
+    // 30 元 (3000 fen) at 0.85 while the activity runs: 25.5 元, the 30 struck through.
+    const auto goods = discounted({{"costItem", {{{"itemId", ItemController::RMB_ID}, {"num", 3000}}}}});
+    eng::Node node;
+    struct Case {
+        int style, count;
+        const char *price, *struck;
+    };
+    for (const Case c : {Case{P::ONE_NORMAL, 1, "￥ 25.5", "￥ 30"}, Case{P::TWO_BUY, 3, "￥ 76.5", nullptr},
+                         Case{P::ONE_HOT, 2, "￥ 51", "￥ 60"}}) {
+        H::processPrice(&node, goods->getFirstCostItem(), c.style, c.count);
+        eng::Label* price = label(node, "price");
+        ASSERT_NE(price, nullptr) << c.style;
+        EXPECT_EQ(price->getString(), c.price) << c.style;
+        EXPECT_EQ(node.getChildByName("icon"), nullptr) << c.style;
+        eng::Label* struck = label(node, "struck");
+        ASSERT_EQ(struck != nullptr, c.struck != nullptr) << c.style;
+        if (struck) EXPECT_EQ(struck->getString(), c.struck) << c.style;
+        // With no icon the price stands centred on its own.
+        const float left = price->getPosition().x - price->getContentSize().width / 2;
+        if (!struck || c.style == P::ONE_HOT) EXPECT_FLOAT_EQ(left, -price->getContentSize().width / 2) << c.style;
+    }
+}
+
 TEST_F(MallUIHelperTest, PicturesFollowTheRegionTheLabelPlaceAndTheActivity) {
     const std::string fallback = "item_default.png";
     // The month card's goods show its first gain's icon; others their own picture even with

@@ -25,9 +25,22 @@ void TuoGuanLayout::setTuoguan(bool on) {
     on ? showTuoguan() : hideTuoguan();
 }
 
+// A replay shows the recorded trustee as it was, but nothing there can end it: the cancel button
+// and the touch catcher that asks the server belong to a live table only.
 void TuoGuanLayout::showTuoguan() {
     setVisible(true);
-    if (!hasMask()) addMask();
+    const bool live = !isReplay();
+    if (eng::Node* btn = layout() ? layout()->getChildByPath("node/btn") : nullptr) btn->setVisible(live);
+    if (!live) {
+        removeChildByName(MASK);
+    } else if (!hasMask()) {
+        addMask();
+    }
+}
+
+bool TuoGuanLayout::isReplay() {
+    const PHZNamespace* ns = PHZNamespace::find();
+    return ns && ns->gameplayCtl && ns->gameplayCtl->getGameData().getIsReplay();
 }
 
 void TuoGuanLayout::hideTuoguan() {

@@ -6,7 +6,8 @@ namespace phz {
 
 // The trustee overlay: while the server plays for the own player it covers the table and takes
 // every touch; each touch, and a tap on its button, asks the server to end trustee. It hides
-// when the server's answer arrives as a trustee change. The overlay stands at the screen centre.
+// when the server's answer arrives as a trustee change. At a replayed table it only marks the
+// recorded trustee. The overlay stands at the screen centre.
 class TuoGuanLayout : public BaseNode {
 public:
     static constexpr const char* LAYOUT_PATH = "phz.layout.layout_tuoguan_layer";
@@ -24,6 +25,7 @@ protected:
 
 private:
     static void cancel();
+    static bool isReplay();
     void addMask();
 };
 

@@ -7,6 +7,8 @@
 #include "club/model/Club.h"
 #include "club/model/ClubApproveManager.h"
 #include "club/views/lobby/ClubLobbyBed.h"
+#include "common/controller/BroadController.h"
+#include "common/views/panel/broad/BroadNode.h"
 #include "core/event/EventUtils.h"
 #include "core/util/TimeUtils.h"
 
@@ -236,6 +238,18 @@ TEST_P(ClubLobbyPictureTest, BothClubsWithTheSwitcherOpen) {
     const float width = GetParam();
     startLobby(width);
     const std::string w = std::to_string(static_cast<int>(width));
+    // The floor's notice runs on the strip above the panel: once its entrance is over, its
+    // speaker stands clear of the club card, just before the notice's title.
+    ASSERT_TRUE(pumpUntil([] {
+        const BroadNode* strip = BroadController::getInstance().getBroadNode();
+        return strip && strip->isVisible();
+    }));
+    advance(1.5);
+    eng::Node* strip = BroadController::getInstance().getBroadNode()->layout();
+    ASSERT_NE(strip, nullptr);
+    const eng::Rect speaker = strip->getChildByName("icon")->getWorldBoundingBox();
+    EXPECT_FALSE(speaker.intersectsRect(topPart("left.bg")->getWorldBoundingBox())) << w;
+    EXPECT_LE(speaker.getMaxX(), strip->getChildByPath("clip/content/title")->getWorldBoundingBox().getMinX()) << w;
     shoot("club_a_" + w);
     top()->showClubList();
     shoot("club_a_list_" + w);

@@ -134,6 +134,9 @@ TEST_F(ClubRecordQueryTest, TheDayWindowAndTheGameHeader) {
     const int64_t march23 = TimeUtils::getDayStartUnixTime(2026, 3, 23);
     p.changeTime(march23);
     EXPECT_EQ(labelText(bar(p, "btnTime.time")), "2026-03-23");
+    // The day stands clear of the picker's arrow.
+    EXPECT_LE(bar(p, "btnTime.time")->getWorldBoundingBox().getMaxX() + 4,
+              bar(p, "btnTime.arrow")->getWorldBoundingBox().getMinX());
     const Json body = p.requestBody();
     EXPECT_EQ(body["startTime"], 1774195200000LL);
     EXPECT_EQ(body["endTime"], 1774281600000LL);

@@ -33,6 +33,7 @@
 #include "phz/views/effect/EffectLayout.h"
 #include "phz/views/emoji/PHZExpressionLayer.h"
 #include "phz/views/gametable/GameTableUIConfig.h"
+#include "phz/views/gametable/ui/PHZModeGameUI.h"
 #include "phz/views/hand/HandCardsLayout.h"
 #include "phz/views/panel/func/game/EatCardLv1.h"
 #include "phz/views/scene/PHZTableLayers.h"
@@ -133,6 +134,33 @@ TEST_F(TableScreenTest, TheTrusteeOverlayTakesEveryTouchAndEndsTrustee) {
     trustee(false);
     EXPECT_FALSE(overlay->isVisible());
     EXPECT_FALSE(overlay->hasMask());
+    hd_.tap({667, 120});
+    EXPECT_TRUE(sent("room.takeOver", 0).empty());
+}
+
+// A replayed table marks the recorded trustee but offers nothing that would end it: the cancel
+// button is hidden and a touch asks the server for nothing. The live room's own buttons go too,
+// and the replay's menu takes their corner.
+TEST_F(TableScreenTest, AReplayedTrusteeShowsItsMarkWithoutTheCancelButton) {
+    Json room = room_records::threeSeats(kCode);
+    room["_replayTag"] = true;
+    game().onRoomInit({{"room", room}});
+    ASSERT_TRUE(data().getIsReplay());
+    advance(3);
+    phz::TuoGuanLayout* overlay = layers->tuoguan();
+    ASSERT_NE(overlay, nullptr);
+    (void)sent("room.takeOver", 0);
+    trustee(true);
+    ASSERT_TRUE(overlay->isVisible());
+    EXPECT_TRUE(overlay->layout()->getChildByPath("node/tip")->isVisible());
+    EXPECT_FALSE(overlay->layout()->getChildByPath("node/btn")->isVisible());
+    EXPECT_FALSE(overlay->hasMask());
+    // Nor does the room's screen offer its settings and rules under the replay's controls.
+    auto* mode = dynamic_cast<phz::PHZModeGameUI*>(scene->getChildByName(PHZGameScene::UI_LAYER));
+    ASSERT_NE(mode, nullptr);
+    EXPECT_FALSE(mode->node("RightTop/BtnSeting")->isVisible());
+    EXPECT_FALSE(mode->node("RightTop/BtnRule")->isVisible());
+    shoot("trustee_replayed");
     hd_.tap({667, 120});
     EXPECT_TRUE(sent("room.takeOver", 0).empty());
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/config/ResConfig.h"
+#include "common/controller/ItemController.h"
 #include "common/views/DisplayUtils.h"
 #include "core/manager/ResManager.h"
 #include "core/view/ListItemExtend.h"
@@ -124,6 +125,16 @@ void showBadge(eng::Node* node, const std::optional<std::string>& address, std::
     addCentred(*node, std::move(badge), "badge");
 }
 
+// Money is counted in fen and has no item picture of its own: it reads as "￥ " and yuan, as
+// the pack panel and the pay dialog show it, instead of fen beside an empty icon box.
+bool isMoney(const MallItemData& cost) {
+    return cost.getItemId() == ItemController::RMB_ID;
+}
+
+std::string amountText(const MallItemData& cost, int64_t amount) {
+    return isMoney(cost) ? "￥ " + MallData::yuanText(amount) : std::to_string(amount);
+}
+
 }  // namespace
 
 void processMallIcon(eng::Node* node, const MallData* goods, std::optional<eng::Size> size, bool monthCard) {
@@ -161,21 +172,25 @@ void processPrice(eng::Node* node, const MallItemData* cost, int style, int coun
     if (!node || !cost) return;
     const PriceStyle s = styleOf(style);
     const bool showsStruck = s.showsStruck && cost->isHasDiscount();
+    const int64_t current = static_cast<int64_t>(cost->getCostNum()) * count;
+    const int64_t undiscounted = static_cast<int64_t>(cost->getNum()) * count;
     const std::string signature = std::to_string(cost->getItemId()) + "|" + std::to_string(style) + "|" +
-                                  std::to_string(cost->getCostNum() * count) + "|" +
-                                  (showsStruck ? std::to_string(cost->getNum() * count) : std::string());
+                                  std::to_string(current) + "|" +
+                                  (showsStruck ? std::to_string(undiscounted) : std::string());
     if (drawnAlready(*node, "price", signature)) return;
     node->removeAllChildren();
-    auto icon = DisplayUtils::getItemIcon(cost->getItemId(), eng::Size{s.icon, s.icon});
-    auto price = boldText(std::to_string(cost->getCostNum() * count), s.priceFont, s.priceColour);
+    std::unique_ptr<eng::Sprite> icon;
+    if (!isMoney(*cost)) icon = DisplayUtils::getItemIcon(cost->getItemId(), eng::Size{s.icon, s.icon});
+    auto price = boldText(amountText(*cost, current), s.priceFont, s.priceColour);
     price->setUserData(signature);
-    const float iconWidth = s.icon;
+    const float iconWidth = icon ? s.icon : 0;
+    const float gap = icon ? s.gap : 0;
     const float priceWidth = price->getContentSize().width;
     const float priceHeight = price->getContentSize().height;
 
     std::unique_ptr<eng::Label> struck;
     if (showsStruck) {
-        struck = boldText(std::to_string(cost->getNum() * count), s.struckFont, s.struckColour);
+        struck = boldText(amountText(*cost, undiscounted), s.struckFont, s.struckColour);
         struck->setOpacity(s.struckOpacity);
         struck->setCascadeOpacityEnabled(true);
         auto strike = ResManager::getInstance().loadSprite(std::string(LobbyResConfig::LOBBY_MALL_PATH) + "21.png");
@@ -191,17 +206,19 @@ void processPrice(eng::Node* node, const MallItemData* cost, int style, int coun
     float x = 0;
     if (struck && s.stacked) {
         const float column = std::max(priceWidth, struckWidth);
-        x = -(iconWidth + s.gap + column) / 2;
-        price->setPosition(x + iconWidth + s.gap + column / 2, -priceHeight / 2);
-        struck->setPosition(x + iconWidth + s.gap + column / 2, priceHeight / 2);
+        x = -(iconWidth + gap + column) / 2;
+        price->setPosition(x + iconWidth + gap + column / 2, -priceHeight / 2);
+        struck->setPosition(x + iconWidth + gap + column / 2, priceHeight / 2);
     } else {
-        const float total = iconWidth + s.gap + priceWidth + (struck ? s.gap + struckWidth : 0);
+        const float total = iconWidth + gap + priceWidth + (struck ? s.gap + struckWidth : 0);
         x = -total / 2;
-        price->setPosition(x + iconWidth + s.gap + priceWidth / 2, 0);
-        if (struck) struck->setPosition(x + iconWidth + s.gap + priceWidth + s.gap + struckWidth / 2, 0);
+        price->setPosition(x + iconWidth + gap + priceWidth / 2, 0);
+        if (struck) struck->setPosition(x + iconWidth + gap + priceWidth + s.gap + struckWidth / 2, 0);
     }
-    icon->setPosition(x + iconWidth / 2, 0);
-    node->addChild(std::move(icon), 0, "icon");
+    if (icon) {
+        icon->setPosition(x + iconWidth / 2, 0);
+        node->addChild(std::move(icon), 0, "icon");
+    }
     node->addChild(std::move(price), 0, "price");
     if (struck) node->addChild(std::move(struck), 0, "struck");
 }

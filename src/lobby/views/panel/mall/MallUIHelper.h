@@ -41,7 +41,8 @@ void processMallLabel(eng::Node* node, const MallData* goods, std::optional<eng:
 void processMallCorner(eng::Node* node, const MallData* goods, std::optional<eng::Size> size = std::nullopt);
 // Empties the node and draws, centred on its origin, the cost item's icon, the current cost ×
 // `count` and, where the style shows it during a discount, the undiscounted cost struck
-// through. Children: "icon", "price", and "struck" with its "strike" picture.
+// through. Children: "icon", "price", and "struck" with its "strike" picture. A money cost (fen)
+// is written "￥ " and yuan, with no icon.
 void processPrice(eng::Node* node, const MallItemData* cost, int style, int count = 1);
 // Empties the list and appends one item row of that kind per item, in order.
 void processPropList(eng::ListView* list, const std::vector<MallItemData>& items, int kind);

@@ -10,6 +10,7 @@
 #include "phz/round/config/PHZConstantsConfig.h"
 #include "phz/round/constant/EventIndex.h"
 #include "phz/round/constant/PHZResIndex.h"
+#include "phz/round/controller/PHZGameController.h"
 #include "phz/round/controller/PHZSetController.h"
 #include "phz/round/controller/PHZTingController.h"
 
@@ -64,7 +65,17 @@ void PHZModeGameUI::onLoad() {
     updateCardCount(nullptr);
     loadMode();
     if (eng::Node* g = node(kGuidance)) g->setVisible(false);
+    showLiveControls();
     updateRound();
+}
+
+void PHZModeGameUI::showLiveControls() {
+    const PHZNamespace* ns = game();
+    const bool live = !(ns && ns->gameplayCtl && ns->gameplayCtl->getGameData().getIsReplay());
+    if (eng::Node* b = node(places_.setting)) b->setVisible(live);
+    for (const char* path : places_.liveControls) {
+        if (eng::Node* b = node(path)) b->setVisible(live);
+    }
 }
 
 void PHZModeGameUI::onDestroy() {
@@ -83,8 +94,10 @@ void PHZModeGameUI::registerListeners() {
         LISTENER_TAG,
         {EventUtils::createEventCustomListener(eventIdx::EVENT_UPDATE_CARDCOUNT,
                                                on([](PHZModeGameUI& v, Json& e) { v.updateCardCount(&e); })),
-         EventUtils::createEventCustomListener(eventIdx::EVENT_UPDATE_CURROUND,
-                                               on([](PHZModeGameUI& v, Json&) { v.updateRound(); })),
+         EventUtils::createEventCustomListener(eventIdx::EVENT_UPDATE_CURROUND, on([](PHZModeGameUI& v, Json&) {
+                                                   v.showLiveControls();
+                                                   v.updateRound();
+                                               })),
          EventUtils::createEventCustomListener(PHZSetController::GAME_BG_CHG,
                                                on([](PHZModeGameUI& v, Json&) { v.updateCardBg(); })),
          EventUtils::createEventCustomListener(eventIdx::EVENT_UPDATE_TINGBTN, on([](PHZModeGameUI& v, Json& e) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/Json.h"
 #include "core/view/BaseNode.h"
@@ -21,6 +22,8 @@ public:
     struct Places {
         const char* setting;  // the settings button
         const char* ting;     // the ting button
+        // The screen's own buttons besides the settings button, each leading somewhere live.
+        std::vector<const char*> liveControls = {};
     };
 
     // The badge picture of a theme: the theme's own, or the default when it gives none.
@@ -50,6 +53,9 @@ protected:
 private:
     void registerListeners();
     void bindTing();
+    // A replayed table takes no touch (its controls lie over it), so the screen's buttons that
+    // lead into the live room are not offered there.
+    void showLiveControls();
 
     Places places_;
 };

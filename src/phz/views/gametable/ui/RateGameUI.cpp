@@ -19,7 +19,8 @@ constexpr const char* kNoName = "富豪场";
 }  // namespace
 
 RateGameUI::RateGameUI()
-    : PHZModeGameUI(CLS_NAME, "layout_rate_gameui", {"LeftTop/BtnSeting", "RightBottom/BtnTing"}) {}
+    : PHZModeGameUI(CLS_NAME, "layout_rate_gameui",
+                    {"LeftTop/BtnSeting", "RightBottom/BtnTing", {"LeftTop/RoundInfoBg", "RightTop/TaskRoot"}}) {}
 
 std::string RateGameUI::pathFromScene(const eng::Node& n) const {
     const eng::Node* scene = SceneManager::getInstance().getRunScene();

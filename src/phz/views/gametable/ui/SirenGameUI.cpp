@@ -34,7 +34,8 @@ std::string clock() {
 }  // namespace
 
 SirenGameUI::SirenGameUI()
-    : PHZModeGameUI(CLS_NAME, "layout_siren_gameui", {"RightTop/BtnSeting", "RightBottom/root/BtnTing"}) {}
+    : PHZModeGameUI(CLS_NAME, "layout_siren_gameui",
+                    {"RightTop/BtnSeting", "RightBottom/root/BtnTing", {"RightTop/BtnRule"}}) {}
 
 void SirenGameUI::loadMode() {
     if (eng::Node* b = node("RightTop/BtnRule")) NodeEx::addNodeClick(*b, [this] { onRule(); });

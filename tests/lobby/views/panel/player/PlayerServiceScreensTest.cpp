@@ -42,6 +42,14 @@ TEST_F(PlayerServiceScreensTest, TheSettingsDialogShowsThePlayerAndKeepsItsSwitc
     auto* voice = dynamic_cast<eng::RadioButtonGroup*>(panelNode("LobbySetPanel", "soundType"));
     ASSERT_NE(voice, nullptr);
     EXPECT_EQ(voice->getSelectedButtonIndex(), SettingController::LOCAL_AUDIO);
+    // Each voice tick stands clear of its caption (the tick fills its box to the edge).
+    for (const char* choice : {"soundType/voice1", "soundType/voice2"}) {
+        eng::Node* tick = panelNode("LobbySetPanel", choice);
+        ASSERT_NE(tick, nullptr) << choice;
+        eng::Node* caption = tick->getChildByName("txt");
+        ASSERT_NE(caption, nullptr) << choice;
+        EXPECT_GE(caption->getWorldBoundingBox().getMinX(), tick->getWorldBoundingBox().getMaxX() + 4) << choice;
+    }
     tapNode(panelNode("LobbySetPanel", "soundType/voice2"));
     EXPECT_EQ(SettingController::getInstance().getAudioType(), SettingController::NORMAL_AUDION);
     auto* music = dynamic_cast<eng::CheckBox*>(panelNode("LobbySetPanel", "music"));
