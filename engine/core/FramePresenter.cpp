@@ -71,7 +71,8 @@ void FramePresenter::convertFromRgba32(void* pixels, int width, int rows, int pi
     const unsigned rs = f.Rshift, gs = f.Gshift, bs = f.Bshift, as = f.Ashift;
     const Uint32 amask = f.Amask;
     for (int y = 0; y < rows; ++y) {
-        auto* p = reinterpret_cast<Uint32*>(static_cast<unsigned char*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch);
+        auto* p =
+            reinterpret_cast<Uint32*>(static_cast<unsigned char*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch);
         // Shifts the same for every pixel: the compiler turns the loop into vector code.
         for (int x = 0; x < width; ++x) {
             const Uint32 v = p[x];

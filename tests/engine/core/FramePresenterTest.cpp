@@ -16,9 +16,9 @@ TEST(FramePresenterTest, ConvertsLikeSdlsCopyIntoEveryWindowFormat) {
     constexpr int kWidth = 37, kRows = 5, kPitch = kWidth * 4 + 12;
     std::vector<std::uint8_t> source(static_cast<std::size_t>(kPitch) * kRows);
     for (std::size_t i = 0; i < source.size(); ++i) source[i] = static_cast<std::uint8_t>(i * 131 + 7);
-    for (Uint32 format : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_BGR888, SDL_PIXELFORMAT_ARGB8888,
-                          SDL_PIXELFORMAT_BGRA8888, SDL_PIXELFORMAT_RGBA8888, SDL_PIXELFORMAT_ABGR8888,
-                          SDL_PIXELFORMAT_RGBX8888, SDL_PIXELFORMAT_BGRX8888}) {
+    for (Uint32 format :
+         {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_BGR888, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_BGRA8888,
+          SDL_PIXELFORMAT_RGBA8888, SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_RGBX8888, SDL_PIXELFORMAT_BGRX8888}) {
         SDL_PixelFormat* f = SDL_AllocFormat(format);
         ASSERT_NE(f, nullptr);
         ASSERT_TRUE(FramePresenter::convertsTo(*f)) << SDL_GetPixelFormatName(format);
