@@ -225,6 +225,7 @@ void BM_WholeRoundFrames(benchmark::State& state) {
         return;
     }
     std::vector<double> all, logic, drawing, cpu;
+    double presented = 0;
     for (auto _ : state) {
         LiveTable t(inWindow);
         if (!t.connect({{"seed", 1u}, {"robotDelayMs", 50}, {"robotThinkMs", 0}, {"finishDelayMs", 1500}})) {
@@ -259,6 +260,7 @@ void BM_WholeRoundFrames(benchmark::State& state) {
             logic.push_back(std::chrono::duration<double, std::milli>(updated - start).count());
             drawing.push_back(std::chrono::duration<double, std::milli>(end - updated).count());
             cpu.push_back(bench::threadCpuMicros() / 1e3 - cpuStart);
+            presented += static_cast<double>(t.hd.director().getRenderer().getPresentedPixels());
             if (slowFrameMs > 0 && all.back() > slowFrameMs)
                 std::fprintf(stderr,
                              "slow frame %zu at %.3f s: update %.2f ms, draw %.2f ms, cpu %.2f ms, %lld pixels drawn\n",
@@ -278,6 +280,9 @@ void BM_WholeRoundFrames(benchmark::State& state) {
     // The main thread's own time in its worst frame: on a loaded machine the wall time also
     // holds the time the thread waited for a core.
     state.counters["worst_cpu_ms"] = bench::percentile(cpu, 1.0);
+    // Frame pixels a window that keeps its pixels got per frame (0 headless, or where the window
+    // gets the whole frame each time).
+    state.counters["window_px_per_frame"] = all.empty() ? 0.0 : presented / static_cast<double>(all.size());
 }
 BENCHMARK(BM_WholeRoundFrames)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -425,6 +425,10 @@ void Director::handleWindowEvent(const SDL_Event& e) {
                 dispatchAppEvent(AppEvent::Foreground);
             }
             break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            // What was uncovered shows nothing of the frame until it is copied again.
+            renderer_->windowLost();
+            break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             if (window_ != nullptr) {
                 int width = 0, height = 0;

@@ -657,6 +657,7 @@ void Renderer::setRetainedFrames(bool retained) {
 
 void Renderer::forgetKeptFrame() {
     kept_->previousValid = false;
+    presenter_.noteAllDrawn();
 }
 
 void Renderer::noteTextureChange(SDL_Texture* texture) {
@@ -747,9 +748,11 @@ void Renderer::replay(const PixelBox* box, std::size_t first, std::size_t end) {
         }
     }
     cleared_.reset();
+    PixelBox drawn;
     for (std::size_t i = first; i < end; ++i) {
         const FrameBatch& b = frame[i];
         if (box != nullptr && !b.box.intersects(*box)) continue;
+        drawn = drawn.unionWith(b.box.intersection(region));
         if (b.isClear) {
             SDL_SetRenderDrawColor(sdl_, b.color.r, b.color.g, b.color.b, b.color.a);
             if (box == nullptr) {
@@ -780,6 +783,7 @@ void Renderer::replay(const PixelBox* box, std::size_t first, std::size_t end) {
         }
         submit(b.texture, b.blend, b.vertices, b.indices);
     }
+    presenter_.noteDrawn(drawn);
     applyTarget();
 }
 
@@ -920,7 +924,12 @@ void Renderer::endFrame() {
 
 void Renderer::presentFrame() {
     flush();
-    SDL_Texture* frame = targets_.front().texture;
+    const Target& bottom = targets_.front();
+    SDL_Texture* frame = bottom.texture;
+    if (frame != nullptr && isSoftware(sdl_) && presenter_.present(sdl_, frame, bottom.width, bottom.height)) {
+        applyTarget();
+        return;
+    }
     if (frame != nullptr) {
         if (SDL_SetRenderTarget(sdl_, nullptr) != 0) logSdlError("window target");
         SDL_RenderSetClipRect(sdl_, nullptr);

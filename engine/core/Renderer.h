@@ -12,6 +12,7 @@
 
 #include "engine/core/AffineTransform.h"
 #include "engine/core/Color4B.h"
+#include "engine/core/FramePresenter.h"
 #include "engine/core/PixelBox.h"
 #include "engine/core/Rect.h"
 
@@ -112,10 +113,17 @@ public:
     // Ends the frame beginFrame started: a retained frame draws what changed now.
     void endFrame();
 
-    // Shows the frame target in the window and presents it. The window's back buffer keeps
-    // nothing from one present to the next, so the whole kept picture is copied to it. Without
-    // a frame texture (drawing straight to the window) it only presents.
+    // Shows the frame target in the window and presents it. A window that the software renderer
+    // draws into keeps its pixels, and gets only what was drawn since the last present (see
+    // FramePresenter); any other window's back buffer keeps nothing from one present to the
+    // next, so the whole kept picture is copied to it. Without a frame texture (drawing
+    // straight to the window) it only presents.
     void presentFrame();
+    // The window lost what it showed (uncovered, or made again): the next present copies the
+    // whole frame to it.
+    void windowLost() { presenter_.noteAllDrawn(); }
+    // Frame pixels the last present copied to a window that keeps its pixels.
+    long long getPresentedPixels() const { return presenter_.getCopiedPixels(); }
     // The frame target lost its pixels (SDL reset its render targets, or its device): the next
     // frame is drawn whole.
     void frameLost() { forgetKeptFrame(); }
@@ -249,6 +257,7 @@ private:
     // The colour the target holds everywhere right after a clear, until the next drawing.
     std::optional<Color4B> cleared_;
     std::unique_ptr<Retained> kept_;
+    FramePresenter presenter_;
 };
 
 }  // namespace eng

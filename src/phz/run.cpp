@@ -2,8 +2,10 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "core/Global.h"
+#include "core/PrintLines.h"
 #include "core/event/EventUtils.h"
 #include "core/manager/ResManager.h"
 #include "engine/core/Director.h"
@@ -30,7 +32,14 @@ constexpr const char* kFirstCard = "phz/game/cards/1.png";
 void coreInit() {
     releasePrint("phz core init >>");
     RuleLog::setSink([](std::string_view tag, std::string_view text) {
-        printLog(std::string(tag).c_str(), "%.*s", static_cast<int>(text.size()), text.data());
+        // A line goes out as printLog prints it, without a pass through the formatter: the rules
+        // log every hand they arrange.
+        const std::string name(tag);
+        if (!text.empty() && text.find('\n') == std::string_view::npos) {
+            printLogLines(name.c_str(), text);
+        } else {
+            printLog(name.c_str(), "%.*s", static_cast<int>(text.size()), text.data());
+        }
     });
 }
 

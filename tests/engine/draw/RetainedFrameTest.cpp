@@ -478,6 +478,52 @@ TEST_P(WindowFrameTest, AResizedWindowShowsTheWholePictureAtItsNewSize) {
     EXPECT_EQ(picture->height(), 100);
 }
 
+// A window the software renderer draws into keeps its pixels: a present copies only what changed
+// since the last one, nothing when nothing did, and the whole frame once the window was uncovered.
+// A corner of the window's pixels painted over behind the renderer's back shows which.
+TEST_P(WindowFrameTest, ASoftwareWindowGetsOnlyWhatChangedUntilItIsUncovered) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(keptRenderer().getSdlRenderer(), &info);
+    if ((info.flags & SDL_RENDERER_SOFTWARE) == 0) GTEST_SKIP() << "a GL window's back buffer keeps nothing";
+    Scene a, b;
+    a.build(window->director(), window->scene());
+    b.build(whole->director(), whole->scene());
+    ASSERT_TRUE(sameFrame(0));
+    const long long framePixels = 200LL * 120;
+    EXPECT_EQ(keptRenderer().getPresentedPixels(), framePixels) << "a new window gets the whole frame";
+
+    SDL_Surface* surface = SDL_GetWindowSurface(SDL_RenderGetWindow(keptRenderer().getSdlRenderer()));
+    ASSERT_NE(surface, nullptr);
+    const SDL_Rect corner{190, 110, 10, 10};
+    const Uint32 magenta = SDL_MapRGB(surface->format, 255, 0, 255);
+    SDL_FillRect(surface, &corner, magenta);
+    auto cornerSpoilt = [&] {
+        auto picture = shown(window->director());
+        const Image::Pixel p = picture->at(195, 115);
+        return p.r == 255 && p.g == 0 && p.b == 255;
+    };
+    window->stepFrames(1);
+    EXPECT_EQ(keptRenderer().getPresentedPixels(), 0);
+    EXPECT_TRUE(cornerSpoilt());
+
+    for (int t = 1; t < 6; ++t) {
+        a.move(t);
+        b.move(t);
+        window->stepFrames(1);
+        EXPECT_GT(keptRenderer().getPresentedPixels(), 0) << "frame " << t;
+        EXPECT_LT(keptRenderer().getPresentedPixels(), framePixels) << "frame " << t;
+    }
+    EXPECT_TRUE(cornerSpoilt());
+
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_EXPOSED;
+    SDL_PushEvent(&e);
+    window->director().pollEvents();
+    ASSERT_TRUE(sameFrame(6));
+    EXPECT_EQ(keptRenderer().getPresentedPixels(), framePixels);
+}
+
 INSTANTIATE_TEST_SUITE_P(Drivers, WindowFrameTest, ::testing::Values("dummy", "offscreen"));
 
 TEST(FrameDiffTest, OnlyWhatChangedOrMovedCounts) {

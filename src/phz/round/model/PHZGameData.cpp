@@ -2,8 +2,10 @@
 
 #include <set>
 #include <string_view>
+#include <utility>
 
 #include "core/Global.h"
+#include "engine/core/Director.h"
 #include "phz/rules/PHZEnums.h"
 #include "record/Record.h"
 
@@ -127,8 +129,27 @@ bool PHZGameData::checkCards(const Json& room, std::string* why) {
     return true;
 }
 
+namespace {
+
+// What the last round held, freed in the frame after the push that replaced it: freeing a
+// round's records and players is a good part of a new round's first push, and nothing reads them
+// once they are replaced. Without a director they go at once.
+struct Retired {
+    Json room;
+    std::vector<std::unique_ptr<PHZPlayerData>> players;
+    std::map<int, PHZEmojiData> emojis;
+};
+
+void retire(Retired held) {
+    eng::Director* director = eng::Director::getInstance();
+    if (director == nullptr) return;
+    director->nextTick([held = std::make_shared<Retired>(std::move(held))] {});
+}
+
+}  // namespace
+
 void PHZGameData::clear() {
-    room_ = nullptr;
+    retire(Retired{std::exchange(room_, nullptr), std::exchange(players_, {}), std::exchange(emojis_, {})});
     roomSerial_ = nextRoomSerial();
     selfGuid_ = "0";
     selfSeat_ = 1;
@@ -137,12 +158,10 @@ void PHZGameData::clear() {
     byView_.clear();
     self_ = nullptr;
     owner_ = nullptr;
-    players_.clear();
     dealer_.reset();
     dangDi_ = 0;
     cardCount_ = 0;
     timeScale_ = 1.0;
-    emojis_.clear();
     sendCardEnd_ = false;
 }
 

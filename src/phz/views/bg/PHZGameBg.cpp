@@ -69,7 +69,9 @@ void PHZGameBg::updateGameRate() {
     auto* title = layout() ? dynamic_cast<eng::Label*>(layout()->getChildByName("title")) : nullptr;
     if (!title) return;
     const phz::PHZGameData* game = record();
-    const Json& config = game ? game->getConfig() : Json();
+    // Read in place: the room's whole config is not copied for one field.
+    static const Json kNoConfig;
+    const Json& config = game ? game->getConfig() : kNoConfig;
     const Json base = config.is_object() && config.contains("baseScore") ? config["baseScore"] : Json(0);
     title->setString("比赛倍率:" + (base.is_string() ? base.get<std::string>() : base.dump()));
     title->setVisible(game && game->getGameType() == phz::enums::GAME_TYPE::TIME_MATCH);
