@@ -14,7 +14,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -113,10 +112,9 @@ void BM_RobotRoomRounds(benchmark::State& state) {
 }
 BENCHMARK(BM_RobotRoomRounds)->Unit(benchmark::kMicrosecond);
 
-// Resident memory of the process in bytes, from the kernel's page count, once the allocator gave
-// back what it holds free: what is left is what the process keeps.
+// Resident memory of the process in bytes, from the kernel's page count, as the peer leaves it:
+// the peer hands the pages rooms freed back itself, so none is given back for the measurement.
 double residentBytes() {
-    malloc_trim(0);
     std::ifstream statm("/proc/self/statm");
     long pages = 0, resident = 0;
     statm >> pages >> resident;
