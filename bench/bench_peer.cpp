@@ -213,12 +213,12 @@ double growthPct(const RoomsFigures& f) {
     return f.before > 0 ? 100.0 * (f.after - f.before) / f.before : 0;
 }
 
-// Every run is a cold peer process of its own (see coldProcess): the growth the goal is about is
-// the one from a process that never hosted a room, whatever ran in this program before. A first
-// run in a warm process would start with the rounds' code already read in and the heap already
-// grown to what rooms in play take, and grow a third as much. Reported: rounds per second over
-// the play of both sets; the worst run's cold growth (goal: within 25%), and the worst growth of
-// the second set.
+// Every run is a peer process of its own (see coldProcess), so the growth the goal is about is
+// always from a process that never hosted a room, whatever rows ran before in this program. A
+// process that hosted rooms already has the rounds' code read in and the allocator's caches
+// filled, and grows far less (the second set shows by how much). Reported: rounds per second
+// over the play of both sets; the worst run's cold growth (goal: within 25%), and the worst
+// growth of the second set.
 void BM_TwoHundredRoomsOfEightRounds(benchmark::State& state) {
     std::uint64_t seed = 1;
     double seconds = 0, pushes = 0;

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 
@@ -104,7 +106,11 @@ bool PeerReplayRing::push(std::int64_t id, const std::vector<std::string>& playe
     for (const std::string& g : players) (names += g) += '\n';
     Block* b = blockFor(names.size() + packed.size());
     const Entry e{id, b->offset + b->used, b->serial, names.size(), packed.size(), textBytes};
-    if (!writeAt(e.offset, names) || !writeAt(e.offset + names.size(), packed)) return false;
+    if (!writeAt(e.offset, names) || !writeAt(e.offset + names.size(), packed)) {
+        std::fprintf(stderr, "phz-peer: a recording that ended is not kept: its file refused it (%s)\n",
+                     std::strerror(errno));
+        return false;
+    }
     b->used += names.size() + packed.size();
     packedBytes_ += packed.size();
     entries_.push_back(e);
