@@ -2,23 +2,30 @@
 // hu checks run the rules core's ready-hand search), the robots' answers and the settlement.
 // Goal: more than 2,000 rounds per second. The room variant adds what the peer sends: every
 // push built for a player in trustee, whose seat the robot plays. The many-rooms variant plays
-// 200 rooms of 8 rounds at once and reports the resident memory once they closed; goal: within
-// 25% of what it was before they opened.
+// 200 rooms of 8 rounds at once in a peer process of its own and reports the resident memory
+// once they closed; goal: within 25% of what it was before they opened.
 
 #include "peer/PeerRobot.h"
 #include "peer/PeerRoomConfig.h"
 #include "peer/PeerRoomHost.h"
 #include "peer/PeerRound.h"
 
+#include "CacheSweep.h"
+
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -105,66 +112,150 @@ void BM_RobotRoomRounds(benchmark::State& state) {
 }
 BENCHMARK(BM_RobotRoomRounds)->Unit(benchmark::kMicrosecond);
 
-// Resident memory of the process in bytes, from the kernel's page count, once the allocator gave
-// back what it holds free: what is left is what the process keeps.
+// Resident memory of the process in bytes, from the kernel's page count, as the peer leaves it:
+// the peer hands the pages rooms freed back itself, so none is given back for the measurement.
 double residentBytes() {
-    malloc_trim(0);
     std::ifstream statm("/proc/self/statm");
     long pages = 0, resident = 0;
     statm >> pages >> resident;
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
 }
 
-// 200 rooms of three seats play 8 rounds each at once, their turns interleaved by the clock, one
-// player in each under trustee (so every push is built), each seeded apart. Reported: rounds per
-// second, and the resident memory after the last run's rooms closed (the host still running)
-// against before they opened. The first run starts from the bare process (rss_cold_MB) and
-// grows by what the bounded stores hold (replays, ended rooms kept for records): its growth
-// (rss_cold_growth_pct) is the figure the goal is about; the runs after it show whether rooms
-// leave anything behind.
-void BM_TwoHundredRoomsOfEightRounds(benchmark::State& state) {
-    constexpr int kRooms = 200;
-    constexpr int kRounds = 8;
-    double coldBefore = 0, coldAfter = 0, before = 0, after = 0;
+constexpr int kRooms = 200;
+constexpr int kRounds = 8;
+// The argument that makes the program one cold peer process of the many-rooms row.
+constexpr const char* kColdProcessFlag = "--two-hundred-rooms-in-this-process";
+
+struct RoomsFigures {
+    double before = 0, after = 0;  // resident bytes
+    double seconds = 0;            // of play
+    double pushes = 0;
+};
+
+// 200 rooms of three seats play 8 rounds each at once on a new host, their turns interleaved by
+// the clock, one player in each under trustee (so every push is built), each seeded apart.
+RoomsFigures playTwoHundredRooms(std::uint64_t seed, int& player) {
+    RoomsFigures f;
+    InstantClock clock;
+    peer::PeerRoomOptions o;
+    o.seed = seed;
+    o.robotDelayMs = 0;
+    o.robotThinkMs = 1;
     std::size_t pushes = 0;
-    int player = 10000;
-    std::uint64_t seed = 1;
-    for (auto _ : state) {
-        InstantClock clock;
-        peer::PeerRoomOptions o;
-        o.seed = seed++;
-        o.robotDelayMs = 0;
-        o.robotThinkMs = 1;
-        auto host =
-            std::make_unique<peer::PeerRoomHost>(o, clock, [&](std::vector<peer::PeerPush> p) { pushes += p.size(); });
-        if (coldBefore == 0) coldBefore = residentBytes();
-        before = residentBytes();
-        for (int r = 0; r < kRooms; ++r) {
-            const std::string guid = std::to_string(++player);
-            const auto created =
-                host->request(guid, "room.create", {{"config", {{"maxPlayers", 3}, {"totalRound", kRounds}}}});
-            const int code = created.reply.body["room"]["code"].get<int>();
-            host->request(guid, "room.takeOver", {{"code", code}, {"takenOver", true}});
-            pushes += host->request(guid, "room.ready", {{"code", code}}).pushes.size();
-        }
-        clock.runAll();
-        if (host->openRooms() != 0) state.SkipWithError("rooms still open after their rounds");
-        after = residentBytes();
-        if (coldAfter == 0) coldAfter = after;
+    auto host =
+        std::make_unique<peer::PeerRoomHost>(o, clock, [&](std::vector<peer::PeerPush> p) { pushes += p.size(); });
+    f.before = residentBytes();
+    const auto start = std::chrono::steady_clock::now();
+    for (int r = 0; r < kRooms; ++r) {
+        const std::string guid = std::to_string(++player);
+        const auto created =
+            host->request(guid, "room.create", {{"config", {{"maxPlayers", 3}, {"totalRound", kRounds}}}});
+        const int code = created.reply.body["room"]["code"].get<int>();
+        host->request(guid, "room.takeOver", {{"code", code}, {"takenOver", true}});
+        pushes += host->request(guid, "room.ready", {{"code", code}}).pushes.size();
     }
-    state.counters["rounds_per_s"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * kRooms * kRounds, benchmark::Counter::kIsRate);
-    state.counters["rss_cold_MB"] = coldBefore / (1 << 20);
-    // The first run against the fresh process: rooms opened and closed once (goal: within 25%).
-    state.counters["rss_cold_after_MB"] = coldAfter / (1 << 20);
-    state.counters["rss_cold_growth_pct"] = coldBefore > 0 ? 100.0 * (coldAfter - coldBefore) / coldBefore : 0;
-    state.counters["rss_before_MB"] = before / (1 << 20);
-    state.counters["rss_after_MB"] = after / (1 << 20);
-    state.counters["rss_growth_pct"] = before > 0 ? 100.0 * (after - before) / before : 0;
-    state.counters["pushes_per_round"] = static_cast<double>(pushes) / (state.iterations() * kRooms * kRounds);
+    clock.runAll();
+    f.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (host->openRooms() != 0) throw std::runtime_error("rooms still open after their rounds");
+    f.after = residentBytes();
+    f.pushes = static_cast<double>(pushes);
+    return f;
 }
-BENCHMARK(BM_TwoHundredRoomsOfEightRounds)->Unit(benchmark::kMillisecond)->Iterations(4);
+
+// The cold peer process: the rooms open in a process that never hosted any, and a second set
+// after them on a new host shows whether rooms leave anything behind. Its figures go to stdout.
+int coldProcess(std::uint64_t seed) {
+    int player = 10000;
+    try {
+        const RoomsFigures cold = playTwoHundredRooms(seed, player);
+        const RoomsFigures later = playTwoHundredRooms(seed + 1000, player);
+        std::printf("%.0f %.0f %.0f %.0f %.6f %.0f\n", cold.before, cold.after, later.before, later.after,
+                    cold.seconds + later.seconds, cold.pushes + later.pushes);
+        return 0;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+}
+
+// Runs coldProcess in a new process of this program; false when it failed.
+bool runColdProcess(std::uint64_t seed, RoomsFigures& cold, RoomsFigures& later) {
+    int out[2];
+    if (pipe(out) != 0) return false;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    const std::string seedText = std::to_string(seed);
+    char program[] = "/proc/self/exe";
+    std::vector<char*> argv = {program, const_cast<char*>(kColdProcessFlag), const_cast<char*>(seedText.c_str()),
+                               nullptr};
+    pid_t pid = 0;
+    const bool spawned = posix_spawn(&pid, program, &actions, nullptr, argv.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    std::string text;
+    char buffer[256];
+    for (ssize_t n; spawned && (n = read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, n);
+    close(out[0]);
+    int status = 0;
+    if (!spawned || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return false;
+    double seconds = 0, pushes = 0;
+    if (std::sscanf(text.c_str(), "%lf %lf %lf %lf %lf %lf", &cold.before, &cold.after, &later.before, &later.after,
+                    &seconds, &pushes) != 6)
+        return false;
+    cold.seconds = seconds;
+    cold.pushes = pushes;
+    return true;
+}
+
+double growthPct(const RoomsFigures& f) {
+    return f.before > 0 ? 100.0 * (f.after - f.before) / f.before : 0;
+}
+
+// Every run is a peer process of its own (see coldProcess), so the growth the goal is about is
+// always from a process that never hosted a room, whatever rows ran before in this program. A
+// process that hosted rooms already has the rounds' code read in and the allocator's caches
+// filled, and grows far less (the second set shows by how much). Reported: rounds per second
+// over the play of both sets; the worst run's cold growth (goal: within 25%), and the worst
+// growth of the second set.
+void BM_TwoHundredRoomsOfEightRounds(benchmark::State& state) {
+    std::uint64_t seed = 1;
+    double seconds = 0, pushes = 0;
+    RoomsFigures worstCold, worstLater;
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench::sweep().run();
+        state.ResumeTiming();
+        RoomsFigures cold, later;
+        if (!runColdProcess(seed++, cold, later)) {
+            state.SkipWithError("the cold peer process failed");
+            return;
+        }
+        seconds += cold.seconds;
+        pushes += cold.pushes;
+        if (growthPct(cold) >= growthPct(worstCold)) worstCold = cold;
+        if (growthPct(later) >= growthPct(worstLater)) worstLater = later;
+    }
+    const double rounds = static_cast<double>(state.iterations()) * 2 * kRooms * kRounds;
+    state.counters["rounds_per_s"] = seconds > 0 ? rounds / seconds : 0;
+    state.counters["rss_cold_MB"] = worstCold.before / (1 << 20);
+    state.counters["rss_cold_after_MB"] = worstCold.after / (1 << 20);
+    state.counters["rss_cold_growth_pct"] = growthPct(worstCold);
+    state.counters["rss_before_MB"] = worstLater.before / (1 << 20);
+    state.counters["rss_after_MB"] = worstLater.after / (1 << 20);
+    state.counters["rss_growth_pct"] = growthPct(worstLater);
+    state.counters["pushes_per_round"] = rounds > 0 ? pushes / rounds : 0;
+}
+BENCHMARK(BM_TwoHundredRoomsOfEightRounds)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], kColdProcessFlag) == 0) return coldProcess(std::stoull(argv[2]));
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

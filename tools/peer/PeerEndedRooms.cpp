@@ -138,7 +138,7 @@ void PeerEndedRooms::add(const PeerRoom& room) {
     std::vector<std::string> members;
     members.reserve(room.players.size());
     for (const auto& [guid, p] : room.players) members.push_back(guid);
-    packed_.push(room.code, members, pack(room), 0);
+    if (!packed_.push(room.code, members, pack(room), 0)) return;
     slots_.push_back({room.code, shared(room.config)});
     while (slots_.size() > kept_) {
         slots_.pop_front();

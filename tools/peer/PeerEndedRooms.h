@@ -14,7 +14,7 @@
 namespace peer {
 
 // The rooms that ended, kept for late looks at them and for their records: at most `kept`, the
-// oldest dropped first. Each is packed into a few hundred bytes in blocks apart from the heap and
+// oldest dropped first. Each is packed into a few hundred bytes in a file apart from the heap and
 // made into a room again when read. Kept as rooms, each left half a dozen allocations on pages
 // that hundreds of rooms in play had spread over the heap, and held them long after the rooms
 // closed. What only play reads (the round, scored patterns, locations, tasks, the rules) is not

@@ -13,12 +13,15 @@
 namespace peer {
 
 // Recordings kept once their round or room ended (the replay store's rounds, the ended rooms),
-// oldest first, their bytes in blocks mapped from the system apart from the heap. Recordings end
-// while hundreds of rooms play: kept on the heap, each sat among the rooms' passing allocations
-// and held their pages long after the rooms closed. Here they lie end to end, and a block goes
-// back to the system once the recordings in it went, the pages before the oldest kept one
-// already earlier. Their index is made for `expected` recordings up front, so that it too is
-// not spread over the heap. Not thread-safe: the store's owner holds it under its lock.
+// oldest first, their bytes in a file of the ring's own that is never mapped: a recording is read
+// back only when someone asks for it, so until then the kept ones take none of the peer's
+// resident memory (they were a megabyte of it, a quarter of all a busy peer grew by). The file is
+// an unnamed one in the system's temporary folder, gone when the ring closes it (a memory file
+// where there is no such folder). It is laid out in blocks: a recording is written after the
+// others in the newest block, and a block's place in the file is taken again by a later block
+// once the recordings in it went, so the file holds about what is kept. Their index is made for
+// `expected` recordings up front, so that it is not spread over the heap while rooms play. Not
+// thread-safe: the store's owner holds it under its lock.
 class PeerReplayRing {
 public:
     explicit PeerReplayRing(std::size_t blockBytes = 256u * 1024, std::size_t expected = 1);
@@ -27,13 +30,13 @@ public:
     PeerReplayRing& operator=(const PeerReplayRing&) = delete;
 
     struct Recording {
-        std::string_view players;  // their guids, each followed by a line feed
-        std::string_view packed;   // the deflated steps
+        std::string players;  // their guids, each followed by a line feed
+        std::string packed;   // the deflated steps
         std::size_t textBytes = 0;
     };
 
-    // Adds a recording after the others.
-    void push(std::int64_t id, const std::vector<std::string>& players, std::string_view packed, std::size_t textBytes);
+    // Adds a recording after the others; false when the file took it not (nothing is kept then).
+    bool push(std::int64_t id, const std::vector<std::string>& players, std::string_view packed, std::size_t textBytes);
     // Drops the oldest recording.
     void popFront();
     std::optional<Recording> find(std::int64_t id) const;
@@ -46,37 +49,48 @@ public:
     std::size_t size() const { return entries_.size(); }
     // The deflated bytes of the recordings kept.
     std::size_t packedBytes() const { return packedBytes_; }
-    // The bytes the blocks take from the system, whether resident or not.
-    std::size_t mappedBytes() const;
+    // The bytes of the file the blocks hold.
+    std::size_t blockBytes() const;
+    // The length of the file: the most its blocks took at one time.
+    std::size_t fileBytes() const { return static_cast<std::size_t>(fileEnd_); }
 
 private:
     struct Block {
-        char* base = nullptr;
+        std::uint64_t offset = 0;  // in the file
         std::size_t capacity = 0;
         std::size_t used = 0;
-        std::size_t released = 0;  // bytes from the base handed back to the system
+        std::size_t released = 0;  // bytes from the start whose recordings went
         std::uint64_t serial = 0;
     };
     struct Entry {
         std::int64_t id = 0;
-        std::uint64_t block = 0;  // the serial of its block
-        std::size_t offset = 0;
+        std::uint64_t offset = 0;  // in the file
+        std::uint64_t block = 0;   // the serial of its block
         std::size_t playersBytes = 0;
         std::size_t packedBytes = 0;
         std::size_t textBytes = 0;
     };
+    // A stretch of the file that no block holds.
+    struct Gap {
+        std::uint64_t offset = 0;
+        std::size_t bytes = 0;
+    };
 
-    Block& blockFor(std::size_t bytes);
-    const Block* blockOf(const Entry& e) const;
-    Recording view(const Entry& e) const;
-    // Hands back the blocks and pages that no kept recording uses.
+    Block* blockFor(std::size_t bytes);
+    bool readAt(std::uint64_t offset, std::size_t bytes, std::string& out) const;
+    bool writeAt(std::uint64_t offset, std::string_view bytes) const;
+    std::optional<Recording> read(const Entry& e, bool withPacked) const;
+    // Gives the file's blocks and bytes that no kept recording uses back.
     void releaseUnused();
-    static void unmap(const Block& b);
+    void drop(std::uint64_t offset, std::size_t bytes) const;
 
     static constexpr std::size_t kBlocksExpected = 16;
+    int file_ = -1;
     std::size_t blockBytes_;
     PeerFifo<Block> blocks_;
     PeerFifo<Entry> entries_;
+    std::vector<Gap> gaps_;
+    std::uint64_t fileEnd_ = 0;
     std::uint64_t nextSerial_ = 0;
     std::size_t packedBytes_ = 0;
 };

@@ -44,19 +44,24 @@ PeerReplayStore::PeerReplayStore(std::size_t kept, std::size_t maxBytes)
     : kept_(kept),
       maxBytes_(maxBytes),
       ended_(kBlockBytes, std::min(kept, kIndexedUpFront) + 1),
-      random_(std::random_device{}()),
-      deflater_(new z_stream{}) {
-    if (deflateInit(deflater_.get(), Z_BEST_SPEED) != Z_OK) throw std::runtime_error("no deflater for the replays");
-}
+      random_(std::random_device{}()) {}
 
 void PeerReplayStore::EndDeflate::operator()(z_stream* z) const {
     deflateEnd(z);
     delete z;
 }
 
-// One deflater for every step: making its state anew for each step cost a quarter of the rooms'
-// time.
+// One deflater for every step while rounds are recorded: making its state anew for each step cost
+// a quarter of the rooms' time.
 std::string PeerReplayStore::deflatedText(const std::string& text, int level, std::string_view dictionary) {
+    if (!deflater_) {
+        auto* made = new z_stream{};
+        if (deflateInit(made, Z_BEST_SPEED) != Z_OK) {
+            delete made;
+            throw std::runtime_error("no deflater for the replays");
+        }
+        deflater_.reset(made);
+    }
     z_stream& z = *deflater_;
     deflateReset(&z);
     deflateParams(&z, level, Z_DEFAULT_STRATEGY);
@@ -123,6 +128,8 @@ void PeerReplayStore::end(std::int64_t id) {
     ended_.push(id, it->second.players, deflatedText(text, Z_DEFAULT_COMPRESSION, dictionary_), text.size());
     live_.erase(it);
     prune();
+    // Its window and tables are a quarter of a megabyte: held only while rounds are recorded.
+    if (live_.empty()) deflater_.reset();
 }
 
 void PeerReplayStore::prune() {

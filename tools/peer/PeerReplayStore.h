@@ -22,9 +22,9 @@ namespace peer {
 // replay's id tells nothing of another's.
 //
 // Bounded: ended recordings are kept as deflated text, at most `kept` of them and `maxBytes` in
-// all; the oldest go first, and they lie apart from the heap. A live one keeps each step deflated as it comes: a step's
-// JSON tree takes several times its text, and hundreds of rooms in play at once left the heap so spread that it stayed
-// large long after they closed.
+// all; the oldest go first, and they lie in a file apart from the heap until read. A live one keeps each step deflated
+// as it comes: a step's JSON tree takes several times its text, and hundreds of rooms in play at once left the heap so
+// spread that it stayed large long after they closed.
 class PeerReplayStore {
 public:
     explicit PeerReplayStore(std::size_t kept, std::size_t maxBytes = 8u * 1024 * 1024);

@@ -1,5 +1,7 @@
 #include "peer/PeerRoomHost.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 #include "peer/PeerDeck.h"
@@ -301,13 +303,25 @@ std::vector<PeerPush> PeerRoomHost::endCall() {
 }
 
 void PeerRoomHost::storeEnded() {
+    mostOpen_ = std::max(mostOpen_, rooms_.size());
+    bool closed = false;
     for (const int code : ending_) {
         const auto it = rooms_.find(code);
         if (it == rooms_.end()) continue;
         ended_.add(it->second);
         rooms_.erase(it);
+        closed = true;
     }
     ending_.clear();
+    if (closed && rooms_.size() * 2 <= mostOpen_) giveBackFreedPages();
+}
+
+// The heap grows to what the rooms in play take, and rooms freed in its middle leave its pages
+// with the process: the allocator hands back on its own only a free end of the heap. Once half
+// the rooms went, the pages they left free go back to the system.
+void PeerRoomHost::giveBackFreedPages() {
+    malloc_trim(0);
+    mostOpen_ = rooms_.size();
 }
 
 PeerRoomHost::Reply PeerRoomHost::roomReply(const PeerRoom& room, const std::string& viewer) {

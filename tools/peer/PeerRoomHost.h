@@ -145,6 +145,7 @@ private:
     // pushes it made. Every call ends so, under the host's lock.
     std::vector<PeerPush> endCall();
     void storeEnded();
+    void giveBackFreedPages();
 
     // To every human seat of the room, each in its own view; `except` is left out.
     void pushRoom(const PeerRoom& room, const std::string& path, const std::string& except = {});
@@ -170,7 +171,8 @@ private:
     static constexpr std::size_t kEndedRoomsKept = 256;
     PeerEndedRooms ended_{kEndedRoomsKept};
     static constexpr std::size_t kEndingReserved = 16;
-    std::vector<int> ending_;  // codes of the rooms that ended in the call in progress
+    std::vector<int> ending_;   // codes of the rooms that ended in the call in progress
+    std::size_t mostOpen_ = 0;  // rooms in the host at one time since its pages were last given back
     std::map<std::string, Json> templates_;
     static constexpr std::size_t kTemplatesKept = 256;
     static constexpr int kLocationDelayMs = 200;
