@@ -1,5 +1,6 @@
 #include "record/Record.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -52,6 +53,25 @@ const Json* Record::find(const Json& record, std::string_view key) {
     const auto& fields = record.get_ref<const Json::object_t&>();
     const auto it = fields.find(key);
     return it == fields.end() || it->second.is_null() ? nullptr : &it->second;
+}
+
+void Record::findAll(const Json& record, std::span<const std::string_view> keys, std::span<const Json*> found) {
+    std::fill(found.begin(), found.end(), nullptr);
+    if (!record.is_object()) return;
+    const auto& fields = record.get_ref<const Json::object_t&>();
+    auto at = fields.begin();
+    for (std::size_t k = 0; at != fields.end() && k < keys.size() && k < found.size();) {
+        const int order = std::string_view(at->first).compare(keys[k]);
+        if (order < 0) {
+            ++at;
+        } else if (order > 0) {
+            ++k;
+        } else {
+            if (!at->second.is_null()) found[k] = &at->second;
+            ++at;
+            ++k;
+        }
+    }
 }
 
 const Json& Record::field(const Json& record, std::string_view key) {

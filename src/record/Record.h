@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,11 @@ public:
 
     // The field's value; nullptr when the record is no object, lacks the key or holds null.
     static const Json* find(const Json& record, std::string_view key);
+    // The fields of several keys found in one walk of the record, each as `find` gives it (so
+    // nullptr for a key it lacks): `keys` in ascending order, as a record keeps its fields, and
+    // `found` as long. A small record read whole (a limit, a discount) is walked once instead of
+    // searched from its root for every key.
+    static void findAll(const Json& record, std::span<const std::string_view> keys, std::span<const Json*> found);
     // The same as a value: null when there is none. With the `to...` readers below it reads a
     // field that may be absent: Record::toInt(Record::field(record, "seat")).
     static const Json& field(const Json& record, std::string_view key);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -166,6 +167,34 @@ TEST(Record, ARecordThatIsNoObjectHasNoFields) {
         EXPECT_TRUE(Record::boolean(r, "k", true)) << r.dump();
         EXPECT_TRUE(Record::list(r, "k").is_array() && Record::list(r, "k").empty()) << r.dump();
         EXPECT_TRUE(Record::object(r, "k").is_object() && Record::object(r, "k").empty()) << r.dump();
+    }
+}
+
+// Several keys found in one walk are what finding each of them gives: keys the record lacks,
+// null fields, keys before, between and after its fields, a key that is a prefix of another,
+// and records that are no objects.
+TEST(Record, FindAllFindsWhatFindFindsForEachKey) {
+    const Json goods = {{"beginTime", "2026-01-01 00:00:00"},
+                        {"curNum", 2},
+                        {"discount", "0.85"},
+                        {"end", nullptr},
+                        {"endTime", 1},
+                        {"icon", Json::object()}};
+    const std::vector<std::vector<std::string_view>> keySets = {
+        {"beginTime", "curNum", "discount", "end", "endTime", "icon"},
+        {"a", "curNum", "endTime", "zz"},
+        {"beginTime", "begins", "curNum0", "endTime"},
+        {"icon"},
+        {"discount", "icons", "totalNum"},
+        {},
+    };
+    for (const Json& record : {goods, Json::object(), Json::array({goods}), Json(), Json("curNum")}) {
+        for (const auto& keys : keySets) {
+            std::vector<const Json*> found(keys.size(), &goods);
+            Record::findAll(record, keys, found);
+            for (std::size_t k = 0; k < keys.size(); ++k)
+                EXPECT_EQ(found[k], Record::find(record, keys[k])) << record.dump() << " " << keys[k];
+        }
     }
 }
 

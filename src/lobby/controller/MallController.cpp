@@ -39,17 +39,17 @@ int sortIdOf(const Json& record) {
 // read as its object is taken, so the list is read once.
 std::vector<Json> takenBySortId(Json&& list) {
     if (!list.is_array()) return {};
-    std::vector<std::pair<int, Json>> keyed;
-    keyed.reserve(list.size());
-    for (Json& r : list) {
-        if (!r.is_object()) continue;
-        const int sortId = sortIdOf(r);
-        keyed.emplace_back(sortId, std::move(r));
+    // The places are sorted, not the records: each record then moves once, into its place.
+    auto& records = list.get_ref<Json::array_t&>();
+    std::vector<std::pair<int, std::size_t>> keyed;
+    keyed.reserve(records.size());
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (records[i].is_object()) keyed.emplace_back(sortIdOf(records[i]), i);
     }
     std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<Json> out;
     out.reserve(keyed.size());
-    for (auto& [sortId, record] : keyed) out.push_back(std::move(record));
+    for (const auto& [sortId, at] : keyed) out.push_back(std::move(records[at]));
     return out;
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
+#include <string_view>
 #include <utility>
 
 #include "core/util/TimeUtils.h"
@@ -20,6 +22,12 @@ std::optional<int64_t> readLocalTime(const Json& value) {
     char tail = 0;
     if (std::sscanf(text->c_str(), "%d-%d-%d %d:%d:%d%c", &y, &mo, &d, &h, &mi, &s, &tail) != 6) return std::nullopt;
     return TimeUtils::changeToUnix(*text);
+}
+
+// A field found by `Record::findAll` as a value: null when there is none.
+const Json& valueOf(const Json* field) {
+    static const Json none;
+    return field ? *field : none;
 }
 
 int64_t timeOr(const std::optional<int64_t>& t, int64_t now) {
@@ -116,11 +124,14 @@ void MallData::setWillBuyCount(std::optional<int> count) {
 }
 
 void MallData::updatePayData(const Json& limit) {
-    const Json* total = Record::find(limit, "totalNum");
-    const Json* num = Record::find(limit, "num");
+    // In the order the record keeps its fields: a load reads hundreds of them in one pass.
+    static constexpr std::string_view kKeys[] = {"days", "limitType", "num", "totalNum"};
+    const Json* f[std::size(kKeys)];
+    Record::findAll(limit, kKeys, f);
+    const auto [days, limitType, num, total] = f;
     limit_ = {limit.is_object(),
-              Record::integer(limit, "limitType"),
-              Record::int64(limit, "days"),
+              Record::asInt(valueOf(limitType)),
+              Record::asInt64(valueOf(days)),
               total ? Record::toInt64(*total) : std::nullopt,
               num ? Record::toInt64(*num) : std::nullopt,
               total != nullptr,
@@ -141,15 +152,24 @@ std::optional<int64_t> MallData::ActivityTimes::read(const Json& value) {
 void MallData::updateActivityData(const Json& activity, ActivityTimes* times) {
     giveItems_.clear();
     auto timeOf = [times](const Json& value) { return times ? times->read(value) : readLocalTime(value); };
-    const Json* total = Record::find(activity, "totalNum");
-    act_ = {activity.is_object(),
-            timeOf(Record::field(activity, "beginTime")),
-            timeOf(Record::field(activity, "endTime")),
-            total ? Record::toInt64(*total) : std::nullopt,
-            total != nullptr,
-            Record::int64(activity, "curNum"),
-            Record::toNumber(Record::field(activity, "discount")),
-            Record::text(activity, "icon")};
+    // In the order the record keeps its fields: a load reads hundreds of them in one pass.
+    static constexpr std::string_view kKeys[] = {"beginTime", "curNum", "discount", "endTime", "icon", "totalNum"};
+    const Json* f[std::size(kKeys)];
+    Record::findAll(activity, kKeys, f);
+    const auto [begin, curNum, discount, end, icon, total] = f;
+    act_.held = activity.is_object();
+    act_.begin = timeOf(valueOf(begin));
+    act_.end = timeOf(valueOf(end));
+    act_.totalNum = total ? Record::toInt64(*total) : std::nullopt;
+    act_.hasTotalNum = total != nullptr;
+    act_.curNum = Record::asInt64(valueOf(curNum));
+    act_.discount = Record::toNumber(valueOf(discount));
+    // The text goes into the room the last one took.
+    if (icon && icon->is_string()) {
+        act_.icon.assign(icon->get_ref<const std::string&>());
+    } else {
+        act_.icon = Record::asText(valueOf(icon));
+    }
     applyDiscount();
 }
 
