@@ -10,6 +10,7 @@
 
 #include "BenchStats.h"
 #include "engine/core/Director.h"
+#include "engine/core/PixelBlend.h"
 #include "engine/draw/ClippingNode.h"
 #include "engine/draw/ClippingRectangleNode.h"
 #include "engine/draw/DrawNode.h"
@@ -148,4 +149,26 @@ void BM_WindowTableFrame(benchmark::State& state) {
 BENCHMARK(BM_WindowTableFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 }  // namespace
+// The compositor's pixel loops over a full-HD picture of every alpha: arg 0 blends it as it is,
+// 1 tinted and faded, 2 copies it. Pixels a second in the counter.
+void BM_CompositePixels(benchmark::State& state) {
+    constexpr int kW = 1920, kH = 1080;
+    std::vector<std::uint32_t> dst(kW * kH), src(kW * kH);
+    for (std::size_t i = 0; i < src.size(); ++i) {
+        src[i] = static_cast<std::uint32_t>(i * 2654435761u);
+        dst[i] = static_cast<std::uint32_t>(i * 40503u) | 0xff000000u;
+    }
+    auto* d = reinterpret_cast<unsigned char*>(dst.data());
+    const auto* s = reinterpret_cast<const unsigned char*>(src.data());
+    for (auto _ : state) {
+        if (state.range(0) == 0) eng::blendPicture(d, kW * 4, s, kW * 4, kW, kH);
+        if (state.range(0) == 1) eng::blendTintedPicture(d, kW * 4, s, kW * 4, kW, kH, {200, 120, 255, 128});
+        if (state.range(0) == 2) eng::copyPicture(d, kW * 4, s, kW * 4, kW, kH);
+        benchmark::DoNotOptimize(dst.data());
+    }
+    state.counters["pixels"] =
+        benchmark::Counter(static_cast<double>(kW) * kH, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_CompositePixels)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
 BENCHMARK_MAIN();

@@ -15,6 +15,8 @@
 
 #include "engine/core/FrameDiff.h"
 #include "engine/core/Log.h"
+#include "engine/core/PixelBlend.h"
+#include "engine/core/SoftCompositor.h"
 
 namespace eng {
 
@@ -69,17 +71,8 @@ void drawGeometry(SDL_Renderer* sdl, SDL_Texture* texture, const std::vector<Ver
 // The rectangle that fills the quad of six indices exactly as its triangles would, if any: a
 // one-colour quad standing upright on whole pixels, opaque, or of any opacity when `blended`
 // (the software renderer's blended fill gives the same pixels as its blended triangles).
-// The corners of six indices in the pattern drawQuad submits (0 1 2 / 2 1 3), when they form an
-// upright rectangle: top left, top right, bottom left, bottom right (either way round).
-std::optional<std::array<const Vertex*, 4>> uprightCorners(const std::vector<Vertex>& vertices, const int* idx) {
-    if (idx[2] != idx[3] || idx[1] != idx[4]) return std::nullopt;
-    const std::array<const Vertex*, 4> v = {&vertices[idx[0]], &vertices[idx[1]], &vertices[idx[2]], &vertices[idx[5]]};
-    if (v[0]->y != v[1]->y || v[2]->y != v[3]->y || v[0]->x != v[2]->x || v[1]->x != v[3]->x) return std::nullopt;
-    return v;
-}
-
 std::optional<PixelRect> plainRectOf(const std::vector<Vertex>& vertices, const int* idx, bool blended) {
-    const auto corners = uprightCorners(vertices, idx);
+    const auto corners = SoftCompositor::uprightCorners(vertices, idx);
     if (!corners) return std::nullopt;
     const std::array<const Vertex*, 4>& v = *corners;
     const Color4B c = v[0]->color;
@@ -100,71 +93,10 @@ std::optional<PixelRect> plainRectOf(const std::vector<Vertex>& vertices, const 
 // own arithmetic so that they come out the same, and copied back. False leaves the fill to SDL.
 constexpr int kOwnBlendMinPixels = 256 * 256;
 
-// t / 255 rounded down, exact for every product of two bytes.
-inline unsigned div255(unsigned t) {
-    return (t + 1u + (t >> 8)) >> 8;
-}
-
-// Blends the colours one over the other, in order, with SDL's arithmetic. The work goes a
-// block of pixels at a time in 16-bit lanes, which the compiler turns into vector code.
-void blendPixels(Uint32* pixels, int width, int height, int pitch, std::span<const Color4B> colours) {
-    constexpr int kBlock = 8;  // pixels
-    struct Step {
-        std::uint16_t inva;
-        std::uint16_t add[4 * kBlock];  // per byte of a block: RGBA32 has red first, alpha last
-    };
-    std::vector<Step> steps;
-    for (const Color4B& c : colours) {
-        const unsigned a = c.a;
-        Step step{static_cast<std::uint16_t>(255u - a), {}};
-        const std::uint16_t add[4] = {static_cast<std::uint16_t>(c.r * a / 255u),
-                                      static_cast<std::uint16_t>(c.g * a / 255u),
-                                      static_cast<std::uint16_t>(c.b * a / 255u), static_cast<std::uint16_t>(a)};
-        for (int k = 0; k < 4 * kBlock; ++k) step.add[k] = add[k % 4];
-        steps.push_back(step);
-    }
-    auto blend = [&steps](unsigned char* bytes, int count) {
-        for (const Step& step : steps) {
-            for (int k = 0; k < count; ++k)
-                bytes[k] = static_cast<unsigned char>(div255(bytes[k] * step.inva) + step.add[k]);
-        }
-    };
-    for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<unsigned char*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch;
-        int x = 0;
-        for (; x + kBlock <= width; x += kBlock) {
-            unsigned char* block = row + 4 * x;
-            for (const Step& step : steps) {
-                std::uint16_t lanes[4 * kBlock];
-                for (int k = 0; k < 4 * kBlock; ++k) lanes[k] = block[k];
-                for (int k = 0; k < 4 * kBlock; ++k)
-                    lanes[k] = static_cast<std::uint16_t>(div255(lanes[k] * step.inva) + step.add[k]);
-                for (int k = 0; k < 4 * kBlock; ++k) block[k] = static_cast<unsigned char>(lanes[k]);
-            }
-        }
-        blend(row + 4 * x, 4 * (width - x));
-    }
-}
-
-// A streaming texture of at least w x h pixels, kept in `stage`; null (logged) on failure.
-SDL_Texture* blendStage(SDL_Renderer* sdl, TexturePtr& stage, int w, int h) {
-    int sw = 0, sh = 0;
-    if (stage && SDL_QueryTexture(stage.get(), nullptr, nullptr, &sw, &sh) == 0 && sw >= w && sh >= h)
-        return stage.get();
-    stage.reset(
-        SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, std::max(w, sw), std::max(h, sh)));
-    if (!stage) {
-        logSdlError("blend stage");
-        return nullptr;
-    }
-    SDL_SetTextureBlendMode(stage.get(), SDL_BLENDMODE_NONE);
-    return stage.get();
-}
-
 // Made and touched once for the whole frame when the frame is set up: the first full-screen
 // veil would otherwise pay for the memory of the stage (some milliseconds of page faults).
 void prepareBlendStage(TexturePtr& stage, SDL_Renderer* sdl, int w, int h) {
-    SDL_Texture* staged = blendStage(sdl, stage, w, h);
+    SDL_Texture* staged = SoftCompositor::stageOf(sdl, stage, w, h);
     void* pixels = nullptr;
     int pitch = 0;
     if (staged == nullptr || SDL_LockTexture(staged, nullptr, &pixels, &pitch) != 0) return;
@@ -189,7 +121,7 @@ bool blendFillInPlace(SDL_Renderer* sdl, const SDL_Rect& dst, std::span<const Co
     }
     SDL_Rect area{};
     if (SDL_IntersectRect(&dst, &bounds, &area) == SDL_FALSE) return true;
-    SDL_Texture* staged = blendStage(sdl, stage, area.w, area.h);
+    SDL_Texture* staged = SoftCompositor::stageOf(sdl, stage, area.w, area.h);
     const SDL_Rect part{0, 0, area.w, area.h};
     void* pixels = nullptr;
     int pitch = 0;
@@ -272,7 +204,7 @@ void fillUntextured(SDL_Renderer* sdl, const std::vector<Vertex>& vertices, cons
 // software renderer draws such a quad as a copy of that rectangle of texels, unresized. (SDL
 // takes the texel rectangle from uv times the texture size, so those products must be whole.)
 std::optional<PixelRect> copyRectOf(const std::vector<Vertex>& vertices, const int* idx, int texWidth, int texHeight) {
-    const auto corners = uprightCorners(vertices, idx);
+    const auto corners = SoftCompositor::uprightCorners(vertices, idx);
     if (!corners) return std::nullopt;
     const std::array<const Vertex*, 4>& v = *corners;
     if (v[0]->v != v[1]->v || v[2]->v != v[3]->v || v[0]->u != v[2]->u || v[1]->u != v[3]->u) return std::nullopt;
@@ -363,6 +295,8 @@ struct Renderer::Retained {
         std::uint64_t usedInFrame = 0;
         std::uint64_t content = 0;
         bool opaque = false;
+        const unsigned char* pixels = nullptr;  // a copy in memory, when told
+        int pitch = 0;
     };
     // Past this many textures seen the versions start over (and the next frame is drawn whole).
     static constexpr std::size_t kMaxTextures = 1u << 16;
@@ -554,6 +488,21 @@ void Renderer::flush() {
     kept_->items.clear();
 }
 
+namespace {
+
+// The picture of a texture whose pixels lie in memory, if the compositor can draw from it.
+std::optional<SoftCompositor::Picture> pictureOf(SDL_Texture* texture, const unsigned char* pixels, int pitch) {
+    SoftCompositor::Picture picture{pixels, pitch, 0, 0};
+    Uint32 format = 0;
+    if (pixels == nullptr || SDL_QueryTexture(texture, &format, nullptr, &picture.width, &picture.height) != 0 ||
+        format != SDL_PIXELFORMAT_RGBA32) {
+        return std::nullopt;
+    }
+    return picture;
+}
+
+}  // namespace
+
 void Renderer::submit(SDL_Texture* texture, BlendMode blend, const std::vector<Vertex>& vertices,
                       const std::vector<int>& indices) {
     const std::optional<Color4B> cleared = std::exchange(cleared_, std::nullopt);
@@ -574,9 +523,21 @@ void Renderer::submit(SDL_Texture* texture, BlendMode blend, const std::vector<V
     }
     if (texture == nullptr && isSoftware(sdl_)) {
         fillUntextured(sdl_, vertices, indices, mode == SDL_BLENDMODE_BLEND, blendStage_, cleared);
+    } else if (const auto picture = ownPicture(texture, mode)) {
+        SoftCompositor::draw(
+            sdl_, blendStage_, *picture, mode == SDL_BLENDMODE_BLEND, vertices, indices,
+            [&](int first, int count) { drawGeometry(sdl_, texture, vertices, &indices[first], count); });
     } else {
         drawGeometry(sdl_, texture, vertices, indices.data(), static_cast<int>(indices.size()));
     }
+}
+
+std::optional<SoftCompositor::Picture> Renderer::ownPicture(SDL_Texture* texture, int sdlBlendMode) const {
+    if (texture == nullptr || (sdlBlendMode != SDL_BLENDMODE_BLEND && sdlBlendMode != SDL_BLENDMODE_NONE))
+        return std::nullopt;
+    auto it = kept_->textures.find(texture);
+    if (it == kept_->textures.end() || it->second.pixels == nullptr || !isSoftware(sdl_)) return std::nullopt;
+    return pictureOf(texture, it->second.pixels, it->second.pitch);
 }
 
 bool Renderer::textureOpaque(SDL_Texture* texture) const {
@@ -673,10 +634,18 @@ void Renderer::noteTextureChange(SDL_Texture* texture) {
     state.version = k.nextVersion++;
     state.opaque = false;
     state.content = 0;
+    state.pixels = nullptr;
 }
 
 void Renderer::noteTextureOpaque(SDL_Texture* texture) {
     if (texture != nullptr) kept_->textures[texture].opaque = true;
+}
+
+void Renderer::noteTexturePixels(SDL_Texture* texture, const void* pixels, int pitch) {
+    if (texture == nullptr) return;
+    Retained::TextureState& state = kept_->textures[texture];
+    state.pixels = static_cast<const unsigned char*>(pixels);
+    state.pitch = pitch;
 }
 
 void Renderer::noteTextureContent(SDL_Texture* texture, std::uint64_t content) {

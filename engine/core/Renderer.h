@@ -14,6 +14,7 @@
 #include "engine/core/Color4B.h"
 #include "engine/core/PixelBox.h"
 #include "engine/core/Rect.h"
+#include "engine/core/SoftCompositor.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -143,6 +144,11 @@ public:
     // alone. A screen built again makes new textures of the same text; a retained frame then
     // sees them as the pictures it drew already, instead of drawing all of them again.
     void noteTextureContent(SDL_Texture* texture, std::uint64_t content);
+    // Tells where the pixels of `texture` (RGBA32 rows, `pitch` bytes apart) lie in memory until
+    // its next change; the caller keeps them alive and unchanged till then, or tells null. The
+    // software renderer then blends its upright copies itself, several times faster than SDL
+    // and to the same pixels.
+    void noteTexturePixels(SDL_Texture* texture, const void* pixels, int pitch);
     // True (and counted) when this frame may still make a texture of `bytes`; false makes
     // the caller wait for a later frame, and counts as deferred.
     bool admitUpload(std::size_t bytes);
@@ -206,6 +212,9 @@ private:
     // it added batches over the last frame's) bounds the batches compared.
     std::vector<PixelBox> changedBoxes(std::size_t top, bool& whole) const;
     bool textureOpaque(SDL_Texture* texture) const;
+    // The pixels in memory of a texture drawn in SDL's blend mode `sdlBlendMode`, when the
+    // software renderer's compositor can draw from them.
+    std::optional<SoftCompositor::Picture> ownPicture(SDL_Texture* texture, int sdlBlendMode) const;
     // True when blending the batch gives the same pixels as copying it: an opaque texture
     // copied one to one in plain white, on the software renderer.
     bool copiesOpaque(SDL_Texture* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices) const;
