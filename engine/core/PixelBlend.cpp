@@ -32,7 +32,8 @@ void pictureOverPixel(unsigned char* d, const unsigned char* s) {
 void tintedOverPixel(unsigned char* d, const unsigned char* s, Color4B mod) {
     const unsigned a = div255(s[3] * mod.a);
     const unsigned m[3] = {mod.r, mod.g, mod.b};
-    for (int k = 0; k < 3; ++k) d[k] = static_cast<unsigned char>(div255(div255(s[k] * m[k]) * a) + div255((255u - a) * d[k]));
+    for (int k = 0; k < 3; ++k)
+        d[k] = static_cast<unsigned char>(div255(div255(s[k] * m[k]) * a) + div255((255u - a) * d[k]));
     d[3] = static_cast<unsigned char>(a + div255((255u - a) * d[3]));
 }
 
@@ -80,7 +81,8 @@ inline __m128i tintedOver4(__m128i s, __m128i d, __m128i mod) {
         const __m128i tinted = div255(_mm_mullo_epi16(s16, mod));  // its alpha lane: the faded alpha
         const __m128i a = alphaLanes(tinted);
         const __m128i weight = _mm_or_si128(_mm_andnot_si128(kAlphaLane16, a), kAlphaLane16);
-        return _mm_add_epi16(div255(_mm_mullo_epi16(tinted, weight)), div255(_mm_mullo_epi16(d16, _mm_sub_epi16(full, a))));
+        return _mm_add_epi16(div255(_mm_mullo_epi16(tinted, weight)),
+                             div255(_mm_mullo_epi16(d16, _mm_sub_epi16(full, a))));
     };
     return _mm_packus_epi16(half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
                             half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
@@ -156,8 +158,8 @@ void blendPicture(unsigned char* dst, int dstPitch, const unsigned char* src, in
     eachPixel(dst, dstPitch, src, srcPitch, width, height, vector, pictureOverPixel);
 }
 
-void blendTintedPicture(unsigned char* dst, int dstPitch, const unsigned char* src, int srcPitch, int width,
-                        int height, Color4B mod) {
+void blendTintedPicture(unsigned char* dst, int dstPitch, const unsigned char* src, int srcPitch, int width, int height,
+                        Color4B mod) {
 #if defined(__SSE2__)
     const __m128i lanes = _mm_set_epi16(mod.a, mod.b, mod.g, mod.r, mod.a, mod.b, mod.g, mod.r);
     const auto vector = [lanes](__m128i s, __m128i d) { return tintedOver4(s, d, lanes); };
@@ -166,6 +168,25 @@ void blendTintedPicture(unsigned char* dst, int dstPitch, const unsigned char* s
 #endif
     eachPixel(dst, dstPitch, src, srcPitch, width, height, vector,
               [mod](unsigned char* d, const unsigned char* s) { tintedOverPixel(d, s, mod); });
+}
+
+void blendResizedPicture(unsigned char* dst, int dstPitch, const unsigned char* src, int srcPitch, int srcWidth,
+                         int srcHeight, int width, int height, Color4B mod) {
+    if (width <= 0 || height <= 0 || srcWidth <= 0 || srcHeight <= 0) return;
+    const std::uint32_t stepX = (static_cast<std::uint32_t>(srcWidth) << 16) / static_cast<std::uint32_t>(width);
+    const std::uint32_t stepY = (static_cast<std::uint32_t>(srcHeight) << 16) / static_cast<std::uint32_t>(height);
+    // Each pixel takes the texel under its centre, on SDL's steps.
+    std::vector<int> columns(static_cast<std::size_t>(width));
+    for (int i = 0; i < width; ++i)
+        columns[static_cast<std::size_t>(i)] = static_cast<int>((stepX / 2 + i * stepX) >> 16);
+    std::vector<std::uint32_t> row(static_cast<std::size_t>(width));
+    for (int j = 0; j < height; ++j) {
+        const unsigned char* line = src + static_cast<std::ptrdiff_t>((stepY / 2 + j * stepY) >> 16) * srcPitch;
+        for (int i = 0; i < width; ++i)
+            std::memcpy(&row[static_cast<std::size_t>(i)], line + 4 * columns[static_cast<std::size_t>(i)], 4);
+        blendTintedPicture(dst + static_cast<std::ptrdiff_t>(j) * dstPitch, 0,
+                           reinterpret_cast<const unsigned char*>(row.data()), 0, width, 1, mod);
+    }
 }
 
 void copyPicture(unsigned char* dst, int dstPitch, const unsigned char* src, int srcPitch, int width, int height) {

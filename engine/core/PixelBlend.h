@@ -20,8 +20,14 @@ void blendPicture(unsigned char* dst, int dstPitch, const unsigned char* src, in
 
 // Blends a picture tinted by `mod` (its colour and its opacity) over the pixels, with SDL's
 // general blitter: the tint, the alpha and the blend are each divided by 255.
-void blendTintedPicture(unsigned char* dst, int dstPitch, const unsigned char* src, int srcPitch, int width,
-                        int height, Color4B mod);
+void blendTintedPicture(unsigned char* dst, int dstPitch, const unsigned char* src, int srcPitch, int width, int height,
+                        Color4B mod);
+
+// Blends `srcWidth` x `srcHeight` texels of a picture resized to `width` x `height` pixels over
+// the pixels, tinted by `mod`: SDL's resizing blitter, which takes the texel under each pixel's
+// centre on its 16.16 fixed-point steps and blends with its general arithmetic.
+void blendResizedPicture(unsigned char* dst, int dstPitch, const unsigned char* src, int srcPitch, int srcWidth,
+                         int srcHeight, int width, int height, Color4B mod);
 
 // Copies a picture over the pixels as it is.
 void copyPicture(unsigned char* dst, int dstPitch, const unsigned char* src, int srcPitch, int width, int height);

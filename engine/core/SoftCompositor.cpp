@@ -22,12 +22,19 @@ constexpr long long kMinRunPixels = 2048;
 // A run of quads is read as one box while the box is not much larger than the quads in it.
 constexpr long long kRunSlackPixels = 4096;
 
-// One quad as SDL's software renderer copies it: the target pixels it covers (clipped) and the
-// texel shown at their top left corner.
+// One quad as SDL's software renderer copies it: the target pixels it covers (clipped), the
+// texels they show, and whether SDL's resizing blitter draws it.
 struct Blit {
     PixelBox dst;
-    int sx = 0, sy = 0;
+    int sx = 0, sy = 0, sw = 0, sh = 0;
+    bool resized = false;
     Color4B color;
+};
+
+// The pixels of the current target and those that drawing may change (the target within SDL's
+// clip).
+struct Bounds {
+    PixelBox target, clip;
 };
 
 bool sameColour(const Vertex* const (&v)[4]) {
@@ -40,12 +47,55 @@ bool sameColour(const Vertex* const (&v)[4]) {
     return true;
 }
 
-// The copy the quad of six indices makes, if SDL makes it one to one: SDL takes an upright quad
-// in one colour as a copy of the texel rectangle uv times the picture's size (cut to whole
-// texels) into the pixel rectangle of its corners (cut to whole pixels), and resizes the copy
-// when the two differ; such quads, flipped ones and parts off the picture are left to SDL.
+// SDL's clipping of a resized copy of texels `src` into pixels `dst`: the clip cuts the copy in
+// fractions of texels, which are rounded back to whole ones (and whole pixels) afterwards.
+Blit clippedResize(const PixelBox& src, const PixelBox& dst, const PixelBox& clip, const PixelBox& picture) {
+    const double scaleX = static_cast<double>(dst.x1 - dst.x0) / (src.x1 - src.x0);
+    const double scaleY = static_cast<double>(dst.y1 - dst.y0) / (src.y1 - src.y0);
+    double sx0 = src.x0, sy0 = src.y0, sx1 = src.x1, sy1 = src.y1;
+    double dx0 = dst.x0 - clip.x0, dy0 = dst.y0 - clip.y0, dx1 = dst.x1 - clip.x0, dy1 = dst.y1 - clip.y0;
+    const double cw = clip.x1 - clip.x0, ch = clip.y1 - clip.y0;
+    if (dx0 < 0) {
+        sx0 -= dx0 / scaleX;
+        dx0 = 0;
+    }
+    if (dx1 > cw) {
+        sx1 -= (dx1 - cw) / scaleX;
+        dx1 = cw;
+    }
+    if (dy0 < 0) {
+        sy0 -= dy0 / scaleY;
+        dy0 = 0;
+    }
+    if (dy1 > ch) {
+        sy1 -= (dy1 - ch) / scaleY;
+        dy1 = ch;
+    }
+    auto round = [](double v) { return static_cast<int>(std::round(v)); };
+    Blit b;
+    b.resized = true;
+    b.sx = round(sx0);
+    b.sy = round(sy0);
+    b.sw = round(sx1 - sx0);
+    b.sh = round(sy1 - sy0);
+    const PixelBox texels = PixelBox{b.sx, b.sy, b.sx + b.sw, b.sy + b.sh}.intersection(picture);
+    b.sx = texels.x0;
+    b.sy = texels.y0;
+    b.sw = texels.x1 - texels.x0;
+    b.sh = texels.y1 - texels.y0;
+    const int x = round(dx0 + clip.x0), y = round(dy0 + clip.y0);
+    b.dst = PixelBox{x, y, x + round(dx1 - dx0), y + round(dy1 - dy0)}.intersection(clip);
+    if (b.sw <= 0 || b.sh <= 0) b.dst = PixelBox{};
+    return b;
+}
+
+// The copy the quad of six indices makes, if SDL makes it the way it is drawn here: SDL takes
+// an upright quad in one colour as a copy of the texel rectangle uv times the picture's size
+// (cut to whole texels) into the pixel rectangle of its corners (cut to whole pixels), resized
+// when the two differ. Flipped quads, parts off the picture and resized copies reaching off
+// the target (SDL resizes those through a picture of its own) are left to SDL.
 std::optional<Blit> blitOf(const std::vector<Vertex>& vertices, const int* idx, const SoftCompositor::Picture& picture,
-                           const PixelBox& bounds, bool blended) {
+                           const Bounds& bounds, bool blended) {
     const auto corners = SoftCompositor::uprightCorners(vertices, idx);
     if (!corners) return std::nullopt;
     const Vertex* const v[4] = {(*corners)[0], (*corners)[1], (*corners)[2], (*corners)[3]};
@@ -53,8 +103,8 @@ std::optional<Blit> blitOf(const std::vector<Vertex>& vertices, const int* idx, 
     if (v[0]->v != v[1]->v || v[2]->v != v[3]->v || v[0]->u != v[2]->u || v[1]->u != v[3]->u) return std::nullopt;
     const Color4B color = v[0]->color;
     const bool white = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
-    // Untinted blending follows SDL's MMX blitter; SDL tints a plain copy, which is not done here.
-    if (blended ? white && !SDL_HasMMX() : !white) return std::nullopt;
+    // SDL tints a plain copy, which is not done here.
+    if (!blended && !white) return std::nullopt;
     const bool leftFirst = v[0]->x <= v[1]->x, topFirst = v[0]->y <= v[2]->y;
     const Vertex& left = *v[leftFirst ? 0 : 1];
     const Vertex& right = *v[leftFirst ? 1 : 0];
@@ -71,18 +121,27 @@ std::optional<Blit> blitOf(const std::vector<Vertex>& vertices, const int* idx, 
     if (!(std::fabs(x0) < kFar && std::fabs(y0) < kFar && w < kFar && h < kFar)) return std::nullopt;
     const PixelBox dst{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x0) + static_cast<int>(w),
                        static_cast<int>(y0) + static_cast<int>(h)};
-    if (dst.x1 - dst.x0 != static_cast<int>(s1 - s0) || dst.y1 - dst.y0 != static_cast<int>(t1 - t0))
-        return std::nullopt;
+    const PixelBox src{static_cast<int>(s0), static_cast<int>(t0), static_cast<int>(s1), static_cast<int>(t1)};
+    if (dst.x1 - dst.x0 != src.x1 - src.x0 || dst.y1 - dst.y0 != src.y1 - src.y0) {
+        if (!blended || dst.isEmpty() || !bounds.target.contains(dst)) return std::nullopt;
+        Blit b = clippedResize(src, dst, bounds.clip, PixelBox{0, 0, picture.width, picture.height});
+        b.color = color;
+        return b;
+    }
+    // Untinted one-to-one blending follows SDL's MMX blitter.
+    if (blended && white && !SDL_HasMMX()) return std::nullopt;
     Blit b;
-    b.dst = dst.intersection(bounds);
-    b.sx = static_cast<int>(s0) + (b.dst.x0 - dst.x0);
-    b.sy = static_cast<int>(t0) + (b.dst.y0 - dst.y0);
+    b.dst = dst.intersection(bounds.clip);
+    b.sx = src.x0 + (b.dst.x0 - dst.x0);
+    b.sy = src.y0 + (b.dst.y0 - dst.y0);
+    b.sw = b.dst.x1 - b.dst.x0;
+    b.sh = b.dst.y1 - b.dst.y0;
     b.color = color;
     return b;
 }
 
 // The pixels of the current target that drawing may change: the target within SDL's clip.
-std::optional<PixelBox> targetBounds(SDL_Renderer* sdl) {
+std::optional<Bounds> targetBounds(SDL_Renderer* sdl) {
     SDL_Texture* target = SDL_GetRenderTarget(sdl);
     Uint32 format = 0;
     int w = 0, h = 0;
@@ -90,11 +149,11 @@ std::optional<PixelBox> targetBounds(SDL_Renderer* sdl) {
         format != SDL_PIXELFORMAT_RGBA32) {
         return std::nullopt;
     }
-    PixelBox bounds{0, 0, w, h};
+    Bounds bounds{PixelBox{0, 0, w, h}, PixelBox{0, 0, w, h}};
     if (SDL_RenderIsClipEnabled(sdl) == SDL_TRUE) {
         SDL_Rect clip{};
         SDL_RenderGetClipRect(sdl, &clip);
-        bounds = bounds.intersection(PixelBox{clip.x, clip.y, clip.x + clip.w, clip.y + clip.h});
+        bounds.clip = bounds.target.intersection(PixelBox{clip.x, clip.y, clip.x + clip.w, clip.y + clip.h});
     }
     return bounds;
 }
@@ -117,7 +176,9 @@ bool compositeRun(SDL_Renderer* sdl, TexturePtr& stage, const SoftCompositor::Pi
         const unsigned char* s = picture.pixels + static_cast<std::ptrdiff_t>(b.sy) * picture.pitch + 4 * b.sx;
         const int bw = b.dst.x1 - b.dst.x0, bh = b.dst.y1 - b.dst.y0;
         const Color4B c = b.color;
-        if (!blended) {
+        if (b.resized) {
+            blendResizedPicture(d, pitch, s, picture.pitch, b.sw, b.sh, bw, bh, c);
+        } else if (!blended) {
             copyPicture(d, pitch, s, picture.pitch, bw, bh);
         } else if (c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255) {
             blendPicture(d, pitch, s, picture.pitch, bw, bh);
@@ -134,7 +195,7 @@ bool compositeRun(SDL_Renderer* sdl, TexturePtr& stage, const SoftCompositor::Pi
 }  // namespace
 
 std::optional<std::array<const Vertex*, 4>> SoftCompositor::uprightCorners(const std::vector<Vertex>& vertices,
-                                                                          const int* idx) {
+                                                                           const int* idx) {
     if (idx[2] != idx[3] || idx[1] != idx[4]) return std::nullopt;
     const std::array<const Vertex*, 4> v = {&vertices[idx[0]], &vertices[idx[1]], &vertices[idx[2]], &vertices[idx[5]]};
     if (v[0]->y != v[1]->y || v[2]->y != v[3]->y || v[0]->x != v[2]->x || v[1]->x != v[3]->x) return std::nullopt;
@@ -145,7 +206,7 @@ void SoftCompositor::draw(SDL_Renderer* sdl, TexturePtr& stage, const Picture& p
                           const std::vector<Vertex>& vertices, const std::vector<int>& indices,
                           const Fallback& fallback) {
     const int n = static_cast<int>(indices.size());
-    const std::optional<PixelBox> bounds = targetBounds(sdl);
+    const std::optional<Bounds> bounds = targetBounds(sdl);
     if (!bounds || n % 6 != 0 || picture.pixels == nullptr) {
         fallback(0, n);
         return;

@@ -32,12 +32,14 @@ public:
 
     // Draws the batch (six indices a quad, in drawQuad's pattern), blended or copied as it is:
     // what it can itself through `stage`, the rest through `fallback`, in order.
-    static void draw(SDL_Renderer* sdl, std::unique_ptr<SDL_Texture, SdlTextureDeleter>& stage, const Picture& picture, bool blended,
-                     const std::vector<Vertex>& vertices, const std::vector<int>& indices, const Fallback& fallback);
+    static void draw(SDL_Renderer* sdl, std::unique_ptr<SDL_Texture, SdlTextureDeleter>& stage, const Picture& picture,
+                     bool blended, const std::vector<Vertex>& vertices, const std::vector<int>& indices,
+                     const Fallback& fallback);
 
     // A streaming RGBA32 texture of at least w x h pixels, kept in `stage`; null (logged) on
     // failure. Made once and reused: the stage for every read and write back of target pixels.
-    static SDL_Texture* stageOf(SDL_Renderer* sdl, std::unique_ptr<SDL_Texture, SdlTextureDeleter>& stage, int w, int h);
+    static SDL_Texture* stageOf(SDL_Renderer* sdl, std::unique_ptr<SDL_Texture, SdlTextureDeleter>& stage, int w,
+                                int h);
 
     // The corners of six indices in the pattern drawQuad submits (0 1 2 / 2 1 3), when they form
     // an upright rectangle: in drawQuad's order (either way round).

@@ -444,6 +444,20 @@ std::vector<Uint32> drawPictureQuads(const SoftwareCanvas& canvas, const std::ve
     return px;
 }
 
+// Where two pictures of `width` pixels a row differ first, and how many pixels differ.
+std::string differences(const std::vector<Uint32>& a, const std::vector<Uint32>& b, int width) {
+    std::size_t count = 0, first = 0;
+    for (std::size_t i = a.size(); i-- > 0;) {
+        if (a[i] == b[i]) continue;
+        ++count;
+        first = i;
+    }
+    char text[160];
+    std::snprintf(text, sizeof text, "%zu pixels differ, first at %zu,%zu: %08x against %08x", count, first % width,
+                  first / width, count ? a[first] : 0u, count ? b[first] : 0u);
+    return text;
+}
+
 // Pictures whose pixels the renderer has in memory are blended by the renderer itself: the
 // pixels are those of SDL drawing the same quads, translucent or opaque, tinted or faded, on
 // whole or fractional pixels, a part of the picture, partly off the target or clipped, several
@@ -475,6 +489,12 @@ TEST(SoftwareCopyTest, PicturesBlendedFromMemoryMatchSdlsCopies) {
         {"faded", {{10, 20, 10 + kTw, 20 + kTh, 0, 0, 1, 1, fade}}},
         {"tinted and faded, clipped", {{10, 20, 10 + kTw, 20 + kTh, 0, 0, 1, 1, both}}, SDL_Rect{0, 0, 90, 60}},
         {"resized", {{10, 20, 10 + 0.8f * kTw, 20 + 0.8f * kTh, 0, 0, 1, 1, fade}}},
+        {"resized untinted", {{10.25f, 20.5f, 10.25f + 0.8f * kTw, 20.5f + 1.3f * kTh, 0, 0, 1, 1}}},
+        {"resized part, clipped",
+         {{17.3f, 9.1f, 211.f, 150.6f, 0.125f, 0.25f, 0.875f, 1, tint}},
+         SDL_Rect{40, 31, 97, 77}},
+        {"resized, clipped at a half texel", {{0, 0, 2 * kTw, 2 * kTh, 0, 0, 1, 1}}, SDL_Rect{3, 5, 101, 71}},
+        {"resized off the target", {{-20, 150, -20 + 0.75f * kTw, 150 + 1.5f * kTh, 0, 0, 1, 1}}},
         {"flipped", {{10, 20, 10 + kTw, 20 + kTh, 1, 0, 0, 1}}},
         {"a batch",
          {{10, 20, 10 + kTw, 20 + kTh, 0, 0, 1, 1},
@@ -487,7 +507,9 @@ TEST(SoftwareCopyTest, PicturesBlendedFromMemoryMatchSdlsCopies) {
         SCOPED_TRACE(c.what);
         const std::vector<Uint32> want =
             drawPictureQuads(canvas, backdrop, texture.get(), nullptr, kTw, c.quads, c.clip);
-        EXPECT_EQ(drawPictureQuads(canvas, backdrop, texture.get(), &picture, kTw, c.quads, c.clip), want);
+        const std::vector<Uint32> got =
+            drawPictureQuads(canvas, backdrop, texture.get(), &picture, kTw, c.quads, c.clip);
+        EXPECT_TRUE(got == want) << differences(got, want, kW);
         EXPECT_NE(want, backdrop);
     }
     // An opaque picture is copied.
@@ -500,7 +522,8 @@ TEST(SoftwareCopyTest, PicturesBlendedFromMemoryMatchSdlsCopies) {
 }
 
 // The renderer draws from the pixels in memory it was told, where it draws a picture itself:
-// a picture shown one to one shows them, a resized one (left to SDL) the texture's.
+// a picture shown upright shows them, one to one or resized, a flipped one (left to SDL) the
+// texture's.
 TEST(SoftwareCopyTest, PicturesShownOneToOneAreDrawnFromMemory) {
     constexpr int kW = 200, kH = 100, kTw = 64, kTh = 64;
     const SoftwareCanvas canvas(kW, kH);
@@ -508,10 +531,12 @@ TEST(SoftwareCopyTest, PicturesShownOneToOneAreDrawnFromMemory) {
     const std::vector<Uint32> backdrop(kW * kH, 0xff000000u), blue(kTw * kTh, 0xffff0000u), red(kTw * kTh, 0xff0000ffu);
     TexturePtr texture(SDL_CreateTexture(canvas.sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kTw, kTh));
     SDL_UpdateTexture(texture.get(), nullptr, blue.data(), kTw * 4);
-    const std::vector<PictureQuad> quads = {{0, 0, kTw, kTh, 0, 0, 1, 1}, {100, 0, 100 + kTw / 2, kTh / 2, 0, 0, 1, 1}};
+    const std::vector<PictureQuad> quads = {
+        {0, 0, kTw, kTh, 0, 0, 1, 1}, {70, 0, 70 + kTw / 2, kTh / 2, 0, 0, 1, 1}, {120, 0, 120 + kTw, kTh, 1, 0, 0, 1}};
     const std::vector<Uint32> got = drawPictureQuads(canvas, backdrop, texture.get(), &red, kTw, quads, std::nullopt);
     EXPECT_EQ(got[10 * kW + 10], red[0]);
-    EXPECT_EQ(got[10 * kW + 110], blue[0]);
+    EXPECT_EQ(got[10 * kW + 80], red[0]);
+    EXPECT_EQ(got[10 * kW + 130], blue[0]);
 }
 
 // A fully transparent layer leaves the frame as it is and costs no drawing at all; one of the
