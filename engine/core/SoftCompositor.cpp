@@ -55,22 +55,19 @@ Blit clippedResize(const PixelBox& src, const PixelBox& dst, const PixelBox& cli
     double sx0 = src.x0, sy0 = src.y0, sx1 = src.x1, sy1 = src.y1;
     double dx0 = dst.x0 - clip.x0, dy0 = dst.y0 - clip.y0, dx1 = dst.x1 - clip.x0, dy1 = dst.y1 - clip.y0;
     const double cw = clip.x1 - clip.x0, ch = clip.y1 - clip.y0;
-    if (dx0 < 0) {
-        sx0 -= dx0 / scaleX;
-        dx0 = 0;
-    }
-    if (dx1 > cw) {
-        sx1 -= (dx1 - cw) / scaleX;
-        dx1 = cw;
-    }
-    if (dy0 < 0) {
-        sy0 -= dy0 / scaleY;
-        dy0 = 0;
-    }
-    if (dy1 > ch) {
-        sy1 -= (dy1 - ch) / scaleY;
-        dy1 = ch;
-    }
+    // Along one axis: texels [s0, s1) shown on pixels [d0, d1) of a clip `extent` pixels long.
+    auto cut = [](double& s0, double& s1, double& d0, double& d1, double scale, double extent) {
+        if (d0 < 0) {
+            s0 -= d0 / scale;
+            d0 = 0;
+        }
+        if (d1 > extent) {
+            s1 -= (d1 - extent) / scale;
+            d1 = extent;
+        }
+    };
+    cut(sx0, sx1, dx0, dx1, scaleX, cw);
+    cut(sy0, sy1, dy0, dy1, scaleY, ch);
     auto round = [](double v) { return static_cast<int>(std::round(v)); };
     Blit b;
     b.resized = true;
