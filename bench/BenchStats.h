@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <ctime>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -28,6 +29,14 @@ inline double percentile(std::vector<double> samples, double fraction) {
     const auto k = static_cast<std::size_t>(fraction * static_cast<double>(samples.size() - 1));
     std::nth_element(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(k), samples.end());
     return samples[k];
+}
+
+// This thread's processor time so far, in microseconds: on a loaded machine a call's wall time
+// also holds the time its thread waited for a core.
+inline double threadCpuMicros() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e6 + static_cast<double>(ts.tv_nsec) / 1e3;
 }
 
 inline double median(std::vector<double> samples) {

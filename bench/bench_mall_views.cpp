@@ -1,15 +1,16 @@
-// The mall's goods views over a loaded mall: a normal region's grid of 120 goods on screen (its
-// first screenful made and drawn) and complete (every cell made, over the frames that make
-// them); one goods' new limit pushed while those 120 rows are shown, which redraws that goods'
-// row only;
-// and the desk preview of 30 cloths opened and drawn, then refreshed for the cloth it shows,
-// which keeps the animated background it built. The goods are the adversarial kind: two prices
-// each, a running discount with its struck price and a limit line on every one, names long
-// enough to be cut. Pictures are packaged and cached by a first, untimed pass; caches are swept
-// before each timed pass, and the system's console lines go nowhere while timed.
+// The mall's goods views over a loaded mall: a normal region's grid of 120 goods on screen (a
+// cell for every goods, the screenful in view built and drawn) and scrolled through (every cell
+// built and drawn, a row a frame); one goods' new limit pushed while those 120 rows are built,
+// which redraws that goods' row only; and the desk preview of 30 cloths opened and drawn, then
+// refreshed for the cloth it shows, which keeps the animated background it built. The goods are
+// the adversarial kind: two prices each, a running discount with its struck price and a limit
+// line on every one, names long enough to be cut. Pictures are packaged and cached by a first,
+// untimed pass; caches are swept before each timed pass, and the system's console lines go
+// nowhere while timed.
 // Goals: the grid under 10 ms, the update under 0.1 ms, the preview under 15 ms.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -31,6 +32,7 @@
 #include "lobby/controller/MallController.h"
 #include "lobby/run.h"
 #include "lobby/views/panel/mall/MallDeskDetailPanel.h"
+#include "lobby/views/panel/mall/MallNormalItem.h"
 #include "lobby/views/panel/mall/MallNormalRegion.h"
 #include "names/LobbyEventConfig.h"
 #include "platform/PlatformManager.h"
@@ -111,13 +113,35 @@ MallNormalRegion& addGrid(eng::Node& stage) {
     return view;
 }
 
-// `complete`: until every goods has its cell (a few are made a frame after the first screenful).
-void normalGrid(benchmark::State& state, bool complete) {
+// The grid's cells, and how many of them are built.
+std::pair<size_t, size_t> cellsOf(MallNormalRegion& view) {
+    const auto* list = static_cast<eng::ListView*>(view.layout()->getChildByName("list"));
+    size_t built = 0;
+    for (eng::Node* row : list->getItems()) built += static_cast<MallGoodsItem*>(row)->isBuilt() ? 1 : 0;
+    return {list->getItems().size(), built};
+}
+
+// The grid moved up by a row of cells a frame until its end, each frame drawn.
+void scrollToEnd(Mall& mall, MallNormalRegion& view) {
+    auto* list = static_cast<eng::ListView*>(view.layout()->getChildByName("list"));
+    const float top = list->minContainerOffset().y;
+    const float end = list->maxContainerOffset().y;
+    for (float y = top; y < end;) {
+        y = std::min(end, y + MallNormalItem::HEIGHT);
+        list->setContentOffset({list->getContentOffset().x, y});
+        mall.headless.stepFrames(1);
+    }
+}
+
+// `scrolled`: the grid is then scrolled to its end, a row of cells a frame, every frame drawn,
+// building the cells that come into view.
+void normalGrid(benchmark::State& state, bool scrolled) {
     Quiet quiet;
     Mall mall;
     // The pictures, fonts and layouts are cached by a first pass.
     MallNormalRegion& warm = addGrid(mall.stage());
-    while (!warm.isFilled()) mall.headless.stepFrames(1);
+    mall.headless.stepFrames(1);
+    scrollToEnd(mall, warm);
     warm.removeFromParent();
     mall.headless.stepFrames(1);
     for (auto _ : state) {
@@ -126,33 +150,39 @@ void normalGrid(benchmark::State& state, bool complete) {
         state.ResumeTiming();
         MallNormalRegion& view = addGrid(mall.stage());
         mall.headless.stepFrames(1);
-        while (complete && !view.isFilled()) mall.headless.stepFrames(1);
+        if (scrolled) scrollToEnd(mall, view);
         state.PauseTiming();
-        const size_t cells = static_cast<eng::ListView*>(view.layout()->getChildByName("list"))->getItems().size();
-        if (complete ? cells != kGrid : cells < MallNormalRegion::FIRST_CELLS) state.SkipWithError("grid not filled");
+        const auto [cells, built] = cellsOf(view);
+        if (cells != kGrid || built == 0 || (scrolled ? built != kGrid : built == kGrid))
+            state.SkipWithError("grid not filled");
         view.removeFromParent();
         mall.headless.stepFrames(1, 0.f);
         state.ResumeTiming();
     }
 }
 
-// The grid on screen: the first screenful of cells made and the frame that draws it.
-void BM_NormalGrid(benchmark::State& state) {
+// The grid on screen: a cell for every goods, those in view built, and the frame that draws it.
+void BM_NormalGridComplete(benchmark::State& state) {
     normalGrid(state, false);
 }
-BENCHMARK(BM_NormalGrid)->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NormalGridComplete)->Iterations(30)->Unit(benchmark::kMillisecond);
 
-// Every one of the 120 cells made, over the frames that make them, each frame drawn.
-void BM_NormalGridComplete(benchmark::State& state) {
+// The grid on screen and scrolled through: every one of the 120 cells built and drawn.
+void BM_NormalGridScrolledThrough(benchmark::State& state) {
     normalGrid(state, true);
 }
-BENCHMARK(BM_NormalGridComplete)->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NormalGridScrolledThrough)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 void BM_GoodsUpdateRedrawsItsRow(benchmark::State& state) {
     Quiet quiet;
     Mall mall;
     MallNormalRegion& grid = addGrid(mall.stage());
-    while (!grid.isFilled()) mall.headless.stepFrames(1);
+    // Scrolled through, so that every row is built and listens for its goods.
+    scrollToEnd(mall, grid);
+    if (cellsOf(grid).second != kGrid) {
+        state.SkipWithError("grid not built");
+        return;
+    }
     MallController& controller = MallController::getInstance();
     int i = 0;
     for (auto _ : state) {

@@ -1,11 +1,11 @@
 // The player's task and mail screens over a started lobby: the task panel opened on a list of
 // 60 tasks (its rows in view made and the frame drawn), the same panel redrawn for a new list
-// as the controller raises it after a claim, and the mail panel opened on an inbox of 200
-// mails (the list sized for all of them, its rows in view made, the frame drawn). The data is the adversarial kind:
-// long titles, two awards and video awards on every task with states mixed, award mails with attachments and long
-// titles. Pictures are packaged and cached by a first, untimed pass; caches are swept before each timed pass, and the
-// system's console lines go nowhere while timed. Goals: the task panel under 8 ms, its redraw under 3 ms, the 200 mails
-// under 10 ms.
+// as the controller raises it after a claim (every task changed, or the claimed one alone), and the mail panel opened
+// on an inbox of 200 mails (the list sized for all of them, its rows in view made, the frame drawn). The data is the
+// adversarial kind: long titles, two awards and video awards on every task with states mixed, award mails with
+// attachments and long titles. Pictures are packaged and cached by a first, untimed pass; caches are swept before each
+// timed pass, and the system's console lines go nowhere while timed. Goals: the task panel under 8 ms, its redraw under
+// 3 ms, the 200 mails under 10 ms.
 #include <benchmark/benchmark.h>
 
 #include <functional>
@@ -122,16 +122,22 @@ void BM_TaskPanelOf60Tasks(benchmark::State& state) {
 }
 BENCHMARK(BM_TaskPanelOf60Tasks)->Iterations(30)->Unit(benchmark::kMillisecond);
 
+// The task panel opened with the demo player's tasks; null (the row skipped) when it is not built.
+TaskPanel* openTaskPanel(Player& player, benchmark::State& state) {
+    auto* panel = dynamic_cast<TaskPanel*>(player.open(TaskPanel::MODULE_PATH, player.taskArgs(), "TaskPanel"));
+    if (!panel) state.SkipWithError("task panel not built");
+    return panel;
+}
+
 // A claim's reply as the controller turns it into the panel's update: a new list, the take-all
 // button and the rows in view rebuilt, and the frame that draws them.
 void BM_TaskPanelUpdate(benchmark::State& state) {
     Quiet quiet;
     Player player;
-    auto* panel = dynamic_cast<TaskPanel*>(player.open(TaskPanel::MODULE_PATH, player.taskArgs(), "TaskPanel"));
-    if (!panel) {
-        state.SkipWithError("task panel not built");
-        return;
-    }
+    TaskPanel* panel = openTaskPanel(player, state);
+    if (!panel) return;
+    // The reply comes long after the panel opened: its opening is over.
+    player.headless.stepFrames(30);
     const Json lists[2] = {{{"taskData", taskList(1)}, {"hasAD", true}}, {{"taskData", taskList(2)}, {"hasAD", false}}};
     int i = 0;
     for (auto _ : state) {
@@ -144,6 +150,30 @@ void BM_TaskPanelUpdate(benchmark::State& state) {
     if (panel->data().size() != kTasks) state.SkipWithError("the update was not taken");
 }
 BENCHMARK(BM_TaskPanelUpdate)->Iterations(100)->Unit(benchmark::kMillisecond);
+
+// The reply to one claim as the player sees it most: the same list but for the claimed task in
+// view, now taken (and back, so that every pass has a change to draw).
+void BM_TaskPanelUpdateAfterOneClaim(benchmark::State& state) {
+    Quiet quiet;
+    Player player;
+    TaskPanel* panel = openTaskPanel(player, state);
+    if (!panel) return;
+    Json lists[2] = {player.taskArgs(), player.taskArgs()};
+    Json& claimed = lists[1]["taskData"][1];
+    claimed["status"] = 2;
+    claimed["completeTimes"] = 3;
+    player.headless.stepFrames(30);
+    int i = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench::sweep().run();
+        state.ResumeTiming();
+        EventUtils::dispatchEvent(LobbyEventConfig::TASK_UPDATE_TASK_PANEL, lists[++i % 2]);
+        player.headless.stepFrames(1);
+    }
+    if (panel->data().size() != kTasks) state.SkipWithError("the update was not taken");
+}
+BENCHMARK(BM_TaskPanelUpdateAfterOneClaim)->Iterations(100)->Unit(benchmark::kMillisecond);
 
 // Frames over the lobby with the task panel open and settled, each after `change`.
 void framesWithTheTaskPanel(benchmark::State& state, const std::function<void(eng::Node& close)>& change) {

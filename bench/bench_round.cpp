@@ -26,6 +26,7 @@
 #include "phz/round/controller/PHZWatcher.h"
 #include "phz/round/view/GameSceneView.h"
 #include "phz/run.h"
+#include "record/Record.h"
 #include "support/engine/HeadlessDirector.h"
 
 namespace {
@@ -35,11 +36,12 @@ Json recordedPushes() {
     return Json::parse(file)["rules"][1]["recording"]["pushes"];
 }
 
+// Reads the push in place: a copy of its player list here would be timed as the round's own work.
 bool offersOwnPut(const Json& body) {
-    for (const Json& p : body["room"].value("players", Json::array())) {
-        if (p.value("guid", 0) != 1001) continue;
-        for (const Json& d : p.value("decisions", Json::array()))
-            if (d.value("type", 0) == 2) return true;
+    for (const Json& p : Record::list(Record::object(body, "room"), "players")) {
+        if (Record::integer(p, "guid") != 1001) continue;
+        for (const Json& d : Record::list(p, "decisions"))
+            if (Record::integer(d, "type") == 2) return true;
     }
     return false;
 }
@@ -93,14 +95,16 @@ void playRecordedRounds(benchmark::State& state, bool tableScreens) {
     handle(pushes[0]);
     hd.pumpUntil([] { return dynamic_cast<phz::GameSceneView*>(SceneManager::getInstance().getRunScene()); }, 0.f);
 
-    std::vector<double> perPush;
+    std::vector<double> perPush, cpuPerPush;
     std::map<std::string, std::vector<double>> byPath;
     for (auto _ : state) {
         for (const Json& push : pushes) {
             state.PauseTiming();
             hd.advance(push.value("gapMs", 0) / 1000.0);
             state.ResumeTiming();
+            const double cpuStart = bench::threadCpuMicros();
             const auto one = bench::timeEach(1, [&] { handle(push); });
+            cpuPerPush.push_back(bench::threadCpuMicros() - cpuStart);
             perPush.push_back(one.front());
             byPath[push["path"].get<std::string>()].push_back(one.front());
         }
@@ -119,6 +123,9 @@ void playRecordedRounds(benchmark::State& state, bool tableScreens) {
     state.counters["median_us_per_push"] = bench::median(perPush);
     state.counters["p99_us_per_push"] = bench::percentile(perPush, 0.99);
     state.counters["worst_us_per_push"] = worst;
+    // The main thread's own time: on a loaded machine the wall time also holds its waits for a core.
+    state.counters["worst_cpu_us_per_push"] = bench::percentile(cpuPerPush, 1.0);
+    state.counters["p99_cpu_us_per_push"] = bench::percentile(cpuPerPush, 0.99);
     // Which pushes the time goes to: the worst of each path and its share of the round.
     for (const auto& [path, us] : byPath) {
         const std::string name = path.substr(path.find('.') + 1);

@@ -200,13 +200,6 @@ struct LiveTable {
     PHZGameScene* scene() const { return dynamic_cast<PHZGameScene*>(SceneManager::getInstance().getRunScene()); }
 };
 
-// This thread's processor time so far.
-double threadCpuMs() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
-}
-
 // True when a window opens here (a display, or SDL_VIDEODRIVER=dummy or offscreen).
 bool windowOpens() {
     try {
@@ -256,7 +249,7 @@ void BM_WholeRoundFrames(benchmark::State& state) {
         for (int after = 0; after < 7 * 60 && all.size() < 200000;) {
             t.hd.pumpUntil([] { return false; }, 0.f, 1);
             using Clock = std::chrono::steady_clock;
-            const double cpuStart = threadCpuMs();
+            const double cpuStart = bench::threadCpuMicros() / 1e3;
             const auto start = Clock::now();
             t.hd.director().update(eng::Director::kFrameInterval);
             const auto updated = Clock::now();
@@ -265,7 +258,7 @@ void BM_WholeRoundFrames(benchmark::State& state) {
             all.push_back(std::chrono::duration<double, std::milli>(end - start).count());
             logic.push_back(std::chrono::duration<double, std::milli>(updated - start).count());
             drawing.push_back(std::chrono::duration<double, std::milli>(end - updated).count());
-            cpu.push_back(threadCpuMs() - cpuStart);
+            cpu.push_back(bench::threadCpuMicros() / 1e3 - cpuStart);
             if (slowFrameMs > 0 && all.back() > slowFrameMs)
                 std::fprintf(stderr,
                              "slow frame %zu at %.3f s: update %.2f ms, draw %.2f ms, cpu %.2f ms, %lld pixels drawn\n",

@@ -305,8 +305,8 @@ Rect Node::getWorldBoundingBox() const {
 }
 
 void Node::cascadeBox(Rect& box, bool& any) const {
-    if (size_.width > 0.f || size_.height > 0.f) {
-        const Rect own = getWorldBoundingBox();
+    if (const Rect local = ownBox(); local.size.width > 0.f || local.size.height > 0.f) {
+        const Rect own = getNodeToWorldTransform().apply(local);
         box = any ? box.unionWithRect(own) : own;
         any = true;
     }
@@ -443,6 +443,20 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     for (; i < children_.size() && children_[i]->localZ_ < 0; ++i) children_[i]->visit(renderer, world);
     draw(renderer, world);
     for (; i < children_.size(); ++i) children_[i]->visit(renderer, world);
+}
+
+void Node::visitFor(Director* director, Renderer& renderer, const AffineTransform& parentToWorld) {
+    if (running_ || director_ == director) {
+        visit(renderer, parentToWorld);
+        return;
+    }
+    // Lent for this visit only: a node out of the tree may outlive the director.
+    struct Lent {
+        Node& node;
+        ~Lent() { node.director_ = nullptr; }
+    } lent{*this};
+    director_ = director;
+    visit(renderer, parentToWorld);
 }
 
 void Node::visitChildren(Renderer& renderer, const AffineTransform& nodeToWorld, bool belowZero) {

@@ -165,7 +165,7 @@ public:
     Rect getBoundingBox() const;
     // Own box in world space.
     Rect getWorldBoundingBox() const;
-    // World box of this node (when it has a size) merged with those of its visible descendants;
+    // World box of this node's own box (when it has a size) merged with those of its visible descendants;
     // a zero rectangle at the node's world position when none has a size.
     Rect getCascadeBoundingBox() const;
     // The cascade box with its lower-left corner converted into the parent's space (same size);
@@ -174,7 +174,7 @@ public:
 
     // --- lifecycle ---
     bool isRunning() const { return running_; }
-    // The director of the running tree; nullptr while the node is not running.
+    // The director of the running tree; nullptr while the node is not running (but see visitFor).
     Director* getDirector() const { return director_; }
 
     // --- actions (run only while the node runs; end when it is removed) ---
@@ -200,10 +200,17 @@ public:
     // --- drawing ---
     // Visits the subtree: children below z 0, this node, then the others. Skips hidden nodes.
     virtual void visit(Renderer& renderer, const AffineTransform& parentToWorld);
+    // Visits a node kept out of the tree (a picture its owner draws itself) as a node of
+    // `director`'s tree, so that it draws with that director's caches and pixel scale. It runs
+    // nothing meanwhile: no actions, timers or touches. A running node visits as usual.
+    void visitFor(Director* director, Renderer& renderer, const AffineTransform& parentToWorld);
 
 protected:
     // Draws this node only; `nodeToWorld` is its full transform.
     virtual void draw(Renderer& renderer, const AffineTransform& nodeToWorld) {}
+    // What the cascade box (and with it every touch test) takes as this node's own box, in its
+    // own space: the content box, unless the node draws somewhere else (a skeleton's pose).
+    virtual Rect ownBox() const { return Rect(0.f, 0.f, size_.width, size_.height); }
     // Hooks run by the engine after its own work: nobody calls a base version.
     virtual void onEnter() {}
     virtual void onExit() {}

@@ -793,8 +793,6 @@ void Renderer::popRenderTarget() {
 }
 
 SurfacePtr Renderer::readPixels() {
-    flush();
-    if (recordingFrame()) drawKeptFrameNow();
     const Target& t = targets_.back();
     int w = t.width, h = t.height;
     if (t.texture == nullptr && SDL_GetRendererOutputSize(sdl_, &w, &h) != 0) {
@@ -806,15 +804,22 @@ SurfacePtr Renderer::readPixels() {
         logSdlError("surface");
         return nullptr;
     }
+    if (!readPixels(s->pixels, s->pitch)) return nullptr;
+    return s;
+}
+
+bool Renderer::readPixels(void* pixels, int pitch) {
+    flush();
+    if (recordingFrame()) drawKeptFrameNow();
     // The clip would limit what SDL reads on some back-ends.
     SDL_RenderSetClipRect(sdl_, nullptr);
-    const int rc = SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch);
+    const int rc = SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels, pitch);
     applyClip();
     if (rc != 0) {
         logSdlError("read pixels");
-        return nullptr;
+        return false;
     }
-    return s;
+    return true;
 }
 
 void Renderer::beginFrame(bool unbudgeted) {

@@ -185,6 +185,11 @@ public:
     uint64_t getDrawCallCount() const { return drawCalls_; }
     void resetDrawCallCount() { drawCalls_ = 0; }
 
+    // Pixels of the current target as RGBA32 rows `pitch` bytes apart, into a buffer the caller
+    // made for the target's whole pixel size: a picture read again and again (a capture target
+    // kept between captures) reuses its pixels instead of a new surface. False on failure.
+    bool readPixels(void* pixels, int pitch);
+
 private:
     struct Retained;
     struct Target {

@@ -302,8 +302,10 @@ bool Image::savePng(const std::string& path) const {
         logError("image: cannot encode " + path + ": " + reason);
         return false;
     }
-    // A temporary beside the target, renamed into place only when every byte reached the disk.
-    AtomicFile file(path);
+    // A temporary beside the target, renamed into place once every byte is written. Pictures
+    // are captures, shared at once or looked at, never kept through a power cut: the rename
+    // alone keeps a reader from seeing part of one, and the waits for the disk are left out.
+    AtomicFile file(path, AtomicFile::Durability::Unsynced);
     if (!file.write(png->data(), png->size()) || !file.commit()) {
         logError("image: cannot write " + path);
         return false;

@@ -1,6 +1,7 @@
 #include "engine/draw/PngEncoder.h"
 
 #include "engine/draw/Image.h"
+#include "engine/draw/RunDeflate.h"
 
 #include <libdeflate.h>
 
@@ -80,8 +81,13 @@ std::optional<std::vector<std::uint8_t>> write(const Image& image, std::string& 
     // pages for these megabytes every time.
     static std::vector<std::uint8_t> rows, packed;
     filterRows(image, rows);
-    packed.resize(libdeflate_zlib_compress_bound(deflate, rows.size()));
-    const std::size_t size = libdeflate_zlib_compress(deflate, rows.data(), rows.size(), packed.data(), packed.size());
+    std::size_t size = 0;
+    if (RunDeflate::compress(rows.data(), rows.size(), packed)) {
+        size = packed.size();
+    } else {
+        packed.resize(libdeflate_zlib_compress_bound(deflate, rows.size()));
+        size = libdeflate_zlib_compress(deflate, rows.data(), rows.size(), packed.data(), packed.size());
+    }
     if (size == 0 || size > kMaxChunk) {
         error = "the pixels did not compress into one chunk";
         return std::nullopt;

@@ -10,8 +10,9 @@ namespace eng {
 class Image;
 
 // Encodes straight 8-bit RGBA pixels as a PNG in memory. Captures are shared once and
-// never stored, so speed matters more than size: one cheap row filter and a fast level of
-// libdeflate take a fraction of zlib's time on a full-screen capture. Main thread only: the
+// never stored, so speed matters more than size: one cheap row filter, then the repeats of a
+// drawn frame compressed by RunDeflate, or a fast level of libdeflate for a picture they do
+// not make small; a fraction of zlib's time on a full-screen capture. Main thread only: the
 // compressor and the filtered rows are kept from one capture to the next.
 class PngEncoder {
 public:

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -13,9 +14,18 @@
 namespace eng {
 namespace {
 
+// 255 / a in 16 fractional bits, rounded up: c * 255 / a, rounded down, is exactly
+// (c * kOver[a]) >> 16 for every c and a below 256 (the error, under 255 / 65536, never reaches
+// the next whole number, at least 1 / a away). A multiply instead of a division per channel.
+constexpr std::array<std::uint32_t, 256> kOver = [] {
+    std::array<std::uint32_t, 256> over{};
+    for (std::uint32_t a = 1; a < 256; ++a) over[a] = 255u * 65536u / a + 1u;
+    return over;
+}();
+
 // Drawing blended into a cleared target leaves colour multiplied by alpha.
 void unpremultiply(Image::Pixel& p) {
-    auto up = [a = p.a](std::uint8_t c) { return static_cast<std::uint8_t>(std::min(255, c * 255 / a)); };
+    auto up = [over = kOver[p.a]](std::uint8_t c) { return static_cast<std::uint8_t>(std::min(255u, c * over >> 16)); };
     p = {up(p.r), up(p.g), up(p.b), p.a};
 }
 
@@ -82,20 +92,25 @@ void RenderTexture::end() {
 }
 
 std::optional<Image> RenderTexture::readPixels() {
-    if (!target_ || rendererAlive_.expired()) return std::nullopt;
-    bool wasDrawing = drawing_;
-    if (!wasDrawing && !bind()) return std::nullopt;
-    renderer_.flush();
-    SurfacePtr surface = renderer_.readPixels();
-    if (!wasDrawing) end();
-    auto image = Image::fromSurface(surface.get());
-    if (image) unpremultiply(*image);
+    Image image;
+    if (!readPixels(image)) return std::nullopt;
     return image;
 }
 
+bool RenderTexture::readPixels(Image& into) {
+    if (!target_ || rendererAlive_.expired()) return false;
+    bool wasDrawing = drawing_;
+    if (!wasDrawing && !bind()) return false;
+    if (into.width() != width_ || into.height() != height_) into = Image(width_, height_);
+    static_assert(sizeof(Image::Pixel) == 4, "pixels are read as RGBA32 rows");
+    const bool ok = renderer_.readPixels(into.data(), width_ * 4);
+    if (!wasDrawing) end();
+    if (ok) unpremultiply(into);
+    return ok;
+}
+
 bool RenderTexture::saveToFile(const std::string& path) {
-    auto image = readPixels();
-    return image && image->savePng(path);
+    return readPixels(saved_) && saved_.savePng(path);
 }
 
 std::shared_ptr<Texture2D> RenderTexture::toTexture(const std::string& key) {

@@ -23,6 +23,9 @@ public:
     ~RenderTexture();
 
     bool isValid() const { return target_ != nullptr; }
+    // True while its target lives on `renderer`: a texture kept between uses is made again for
+    // a renderer that replaced the one it was made on.
+    bool isFor(const Renderer& renderer) const { return target_ && renderer.owns(rendererAlive_); }
     int pixelWidth() const { return width_; }
     int pixelHeight() const { return height_; }
     Rect worldArea() const { return area_; }
@@ -36,6 +39,11 @@ public:
 
     // The pixels drawn so far (straight alpha); nothing on failure.
     std::optional<Image> readPixels();
+    // The same into `into`, whose pixels are reused when it has this texture's size already;
+    // false on failure.
+    bool readPixels(Image& into);
+    // Reads into a picture kept with this texture, so a texture saved again and again does not
+    // make its megabytes anew each time.
     bool saveToFile(const std::string& path);
     // A texture that draws the current pixels (copied, so later drawing does not change it).
     std::shared_ptr<Texture2D> toTexture(const std::string& key = "render-texture");
@@ -50,6 +58,7 @@ private:
     int height_;
     Rect area_;
     bool drawing_ = false;
+    Image saved_;
 };
 
 }  // namespace eng

@@ -29,7 +29,8 @@ void syncFolder(const fs::path& folder) {
 
 }  // namespace
 
-AtomicFile::AtomicFile(std::string target) : target_(std::move(target)) {
+AtomicFile::AtomicFile(std::string target, Durability durability)
+    : target_(std::move(target)), durability_(durability) {
     fs::path parent = fs::path(target_).parent_path();
     std::error_code ec;
     if (!parent.empty()) fs::create_directories(parent, ec);
@@ -72,7 +73,8 @@ bool AtomicFile::commit() {
         discard();
         return false;
     }
-    bool synced = ::fsync(fd_) == 0;
+    const bool durable = durability_ == Durability::Synced;
+    bool synced = !durable || ::fsync(fd_) == 0;
     closeFd();
     if (!synced || ::rename(temp_.c_str(), target_.c_str()) != 0) {
         logError("cannot move " + target_ + " into place: " + std::strerror(errno));
@@ -80,7 +82,7 @@ bool AtomicFile::commit() {
         return false;
     }
     temp_.clear();
-    syncFolder(fs::path(target_).parent_path());
+    if (durable) syncFolder(fs::path(target_).parent_path());
     return true;
 }
 

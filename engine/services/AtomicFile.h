@@ -12,8 +12,13 @@ namespace eng {
 // Not shared between threads; any thread may own one.
 class AtomicFile {
 public:
+    // Whether commit() waits until the bytes and the rename reached the disk. A file that must
+    // only be whole when read and need not outlive a power cut (a capture shared at once) skips
+    // the waits, which on a busy disk take longer than the writing.
+    enum class Durability { Synced, Unsynced };
+
     // Creates the missing parent folders of `target` and opens the temporary file.
-    explicit AtomicFile(std::string target);
+    explicit AtomicFile(std::string target, Durability durability = Durability::Synced);
     ~AtomicFile();
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
@@ -23,8 +28,8 @@ public:
 
     // False once any write failed; later writes are ignored and commit() fails.
     bool write(const void* data, std::size_t size);
-    // Flushes, renames into place and syncs the folder. False on any failure, and then the
-    // target is untouched and the temporary removed.
+    // Flushes (when synced), renames into place and syncs the folder (when synced). False on
+    // any failure, and then the target is untouched and the temporary removed.
     bool commit();
     // Removes the temporary; the target is untouched.
     void discard();
@@ -39,6 +44,7 @@ private:
     std::string temp_;
     int fd_ = -1;
     bool failed_ = false;
+    Durability durability_;
 };
 
 }  // namespace eng

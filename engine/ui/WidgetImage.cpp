@@ -56,7 +56,7 @@ void WidgetImage::rebuild() {
 }
 
 WidgetImage::Look WidgetImage::lookOf(const Node& widget, float zoom, bool grey) {
-    return Look{widget.getDisplayedColor(), widget.getDisplayedOpacity(), zoom, grey};
+    return Look{widget.getDisplayedColor(), widget.getDisplayedOpacity(), zoom, grey, widget.getDirector()};
 }
 
 Size WidgetImage::size() const {
@@ -77,7 +77,7 @@ void WidgetImage::draw(Renderer& renderer, const AffineTransform& nodeToWorld, c
     sprite_->setColor(look.color);
     sprite_->setOpacity(look.opacity);
     if (look.grey != sprite_->isGray()) sprite_->setGrayState(look.grey);
-    sprite_->visit(renderer, nodeToWorld);
+    sprite_->visitFor(look.director, renderer, nodeToWorld);
 }
 
 }  // namespace eng

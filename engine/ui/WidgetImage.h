@@ -1,7 +1,9 @@
 #pragma once
 // One image of a widget (a button state, a check mark, a bar): loaded by name and
 // texture kind, drawn stretched over a rectangle of the widget, nine-sliced when
-// asked. The sprite it draws with is owned here and never joins the node tree.
+// asked. The sprite it draws with is owned here and never joins the node tree; it draws
+// as a node of the widget's director, so its resized copies are the ones every node of
+// that director shares (a fill whose width comes back, or bars of one width, make none).
 // Main thread only; a name that does not load is logged by the sprite loader and
 // leaves the image empty.
 #include <memory>
@@ -46,8 +48,9 @@ public:
         uint8_t opacity = 255;
         float zoom = 1;  // around the rectangle's centre
         bool grey = false;
+        Director* director = nullptr;  // of the drawing widget; none while it is out of a running tree
     };
-    // The displayed colour and opacity of the widget that draws the image.
+    // The displayed colour and opacity, and the director, of the widget that draws the image.
     static Look lookOf(const Node& widget, float zoom = 1, bool grey = false);
     // Draws the image over `area` (node space of the widget).
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld, const Rect& area, const Look& look);

@@ -47,6 +47,7 @@
 #include "club/views/panels/member_info/ClubMemberInfoGroupPanel.h"
 #include "club/views/panels/member_info/ClubMemberInfoModifyMarkPanel.h"
 #include "club/views/panels/member_info/ClubPartnerGroupUserDetailsPanel.h"
+#include "club/views/panels/member_info/ClubShownMemberTiles.h"
 #include "club/views/panels/playWay/ClubCreatePlayWayPanel.h"
 #include "club/views/panels/playWay/ClubPlayWayPanel.h"
 #include "club/views/panels/setRules/ClubSetRulesPanel.h"
@@ -105,6 +106,7 @@ void createServices(eng::Director& director) {
     Club::createHints(director);
     director.createService<ClubManager>();
     director.createService<ClubMemberManager>();
+    director.createService<ClubShownMemberTiles>();
     director.createService<ClubApproveManager>();
     ClubMemberInfoDetailsPanel::createSlot(director);
     ClubMemberInfoModifyMarkPanel::createSlot(director);

@@ -202,40 +202,71 @@ void Record::assign(Json& into, const Json& from) {
     fields.erase(at, fields.end());
 }
 
-bool Record::absorb(Json& into, Json&& from) {
+namespace {
+
+using RecordJson = Record::Json;
+
+bool absorbPart(RecordJson& into, RecordJson& from);
+
+bool absorbFields(RecordJson::object_t& fields, RecordJson::object_t& fresh) {
+    // Both maps are in key order, as in `assign`: one walk pairs the fields.
     bool changed = false;
-    if (into.is_object() && from.is_object()) {
-        // Both maps are in key order, as in `assign`.
-        auto& fields = into.get_ref<Json::object_t&>();
-        auto at = fields.begin();
-        for (auto& [key, value] : from.get_ref<Json::object_t&>()) {
-            while (at != fields.end() && at->first < key) {
-                release(at->second);
-                at = fields.erase(at);
-                changed = true;
-            }
-            if (at != fields.end() && at->first == key) {
-                changed = absorb(at->second, std::move(value)) || changed;
-                ++at;
-            } else {
-                fields.emplace_hint(at, key, std::move(value));
-                changed = true;
-            }
-        }
-        for (; at != fields.end(); at = fields.erase(at)) {
-            release(at->second);
+    auto at = fields.begin();
+    for (auto it = fresh.begin(); it != fresh.end();) {
+        int order = 1;
+        while (at != fields.end() && (order = at->first.compare(it->first)) < 0) {
+            Record::release(at->second);
+            at = fields.erase(at);
             changed = true;
         }
+        if (order == 0) {
+            changed = absorbPart(at->second, it->second) || changed;
+            ++at;
+            ++it;
+        } else {
+            // A new field moves over with its node: neither its key nor its value is copied.
+            fields.insert(at, fresh.extract(it++));
+            changed = true;
+        }
+    }
+    for (; at != fields.end(); at = fields.erase(at)) {
+        Record::release(at->second);
+        changed = true;
+    }
+    return changed;
+}
+
+// `from` is left for its owner to free: emptied where its parts moved or were released, as
+// it was where it equals `into` (a leaf costs one comparison).
+bool absorbPart(RecordJson& into, RecordJson& from) {
+    if (!into.is_structured() && !from.is_structured()) {
+        if (into == from) return false;
+        into = std::move(from);
+        return true;
+    }
+    bool changed = false;
+    if (into.is_object() && from.is_object()) {
+        auto& fresh = from.get_ref<RecordJson::object_t&>();
+        changed = absorbFields(into.get_ref<RecordJson::object_t&>(), fresh);
+        fresh.clear();
     } else if (into.is_array() && from.is_array() && into.size() == from.size()) {
-        auto& items = into.get_ref<Json::array_t&>();
-        auto& fresh = from.get_ref<Json::array_t&>();
-        for (std::size_t i = 0; i < items.size(); ++i) changed = absorb(items[i], std::move(fresh[i])) || changed;
-    } else if (into.is_structured() || from.is_structured() || into != from) {
-        release(into);
+        auto& items = into.get_ref<RecordJson::array_t&>();
+        auto& fresh = from.get_ref<RecordJson::array_t&>();
+        for (std::size_t i = 0; i < items.size(); ++i) changed = absorbPart(items[i], fresh[i]) || changed;
+        fresh.clear();
+    } else {
+        Record::release(into);
         into = std::move(from);
         changed = true;
     }
-    release(from);
+    return changed;
+}
+
+}  // namespace
+
+bool Record::absorb(Json& into, Json&& from) {
+    const bool changed = absorbPart(into, from);
+    from = nullptr;
     return changed;
 }
 

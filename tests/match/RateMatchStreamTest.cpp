@@ -12,6 +12,7 @@
 #include "core/message/GrpcClient.h"
 #include "core/message/GrpcDefines.h"
 #include "core/util/TimeUtils.h"
+#include "core/view/BaseScene.h"
 #include "core/view/ViewRegistry.h"
 #include "lobby/controller/JumpController.h"
 #include "match/MatchStreamBed.h"
@@ -113,7 +114,14 @@ TEST_F(RateMatchStreamTest, TheModuleStartsOnceAndItsGroupPrecedesTheGame) {
 
 TEST_F(RateMatchStreamTest, TheRatedButtonLoadsTheMatchAndOpensItsLobby) {
     setCoins(3000);
-    EventUtils::dispatchEvent(M::MATCH_EVT_ENTER_RATE_MATCH, {{"enter", true}, {"gameId", 1001}});
+    // The gold lobby's entry is a skeleton: it takes a tap on its picture (its star), well above
+    // the count of players at its foot.
+    putAwayLoginDialogs();
+    auto* lobby = dynamic_cast<BaseScene*>(SceneManager::getInstance().getRunScene());
+    ASSERT_TRUE(lobby && lobby->layout());
+    eng::Node* entry = lobby->layout()->getChildByPath("center/mask/goldRoomAniNode");
+    ASSERT_NE(entry, nullptr);
+    hd_->tap(entry->convertToWorldSpace({0, 0}));
     ASSERT_TRUE(pumpUntil([this] { return !openedAs("RateMatchPanel").empty(); }));
     EXPECT_EQ(SceneManager::getInstance().getRunScene()->getClsName(), "GoldLobbyScene");
     EXPECT_EQ(openedAs("RateMatchPanel")[0].args["matchId"], "rate-phz");

@@ -237,9 +237,14 @@ TEST(Record, AbsorbEqualsACopyAndKeepsWhatWasEqualInPlace) {
     counted["playerCount"] = 43;
     Json unsignedCount = room;
     unsignedCount["playerCount"] = 40u;
+    // Fields gone from between those kept and new ones before them.
+    Json reshaped = room;
+    reshaped.erase("name");
+    reshaped["awards"] = {{{"type", 70}}};
     const Case cases[] = {
-        {room, true},      {counted, true},       {fewer, true},         {more, true},           {costChanged, true},
-        {feeAdded, false}, {unsignedCount, true}, {Json("text"), false}, {Json::array(), false}, {nullptr, false},
+        {room, true},          {counted, true},        {fewer, true},         {more, true},
+        {costChanged, true},   {feeAdded, false},      {unsignedCount, true}, {reshaped, true},
+        {Json("text"), false}, {Json::array(), false}, {nullptr, false},
     };
     for (const Case& c : cases) {
         Json into = room;

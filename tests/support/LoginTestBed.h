@@ -37,6 +37,7 @@
 #include "core/manager/PopManager.h"
 #include "core/manager/ResManager.h"
 #include "core/manager/SceneManager.h"
+#include "core/message/GrpcClient.h"
 #include "core/message/MessageCenter.h"
 #include "core/util/ScheduleUtils.h"
 #include "core/view/BasePanel.h"
@@ -165,6 +166,11 @@ protected:
     }
     LoginController& login() { return LoginController::getInstance(); }
     bool pumpUntil(const std::function<bool()>& done) { return hd_->pumpUntil(done); }
+    // No request of the default stream waits for its reply.
+    static bool streamAnswered() {
+        const GrpcClient* client = MessageCenter::getInstance().getNetClient(MessageCenter::DEFAULT_GRPC);
+        return !client || client->getPending().empty();
+    }
     // With no room in play a login leads into the lobby; dialogs opened during that switch go
     // with the start scene, so tests that open one after a login wait for the lobby first.
     // The first login's requests (the binding rewards among them) hold the loading mask, which
@@ -228,13 +234,15 @@ protected:
     // Logs in with the desktop's robot account and waits for the announcement.
     // A first login queues its dialogs (the register dialog of a player without a head, then the
     // binding and activity pop-ups), which open as their data arrives: every panel is put away
-    // until three whole seconds pass with none open.
+    // until three whole seconds pass with none open and every request answered (a fast build
+    // steps virtual seconds faster than the peer answers, so a late reply could open one after).
     void putAwayLoginDialogs() {
         for (int i = 0, quiet = 0; i < 15 && quiet < 3; ++i) {
             PopManager::removeAllPop();
             PanelManager::getInstance().closeAllPanel();
             advance(1);
-            quiet = PanelManager::getInstance().getStackPanels().empty() ? quiet + 1 : 0;
+            const bool answered = hd_->pumpUntil(streamAnswered, 0.f);
+            quiet = answered && PanelManager::getInstance().getStackPanels().empty() ? quiet + 1 : 0;
         }
         ASSERT_TRUE(PanelManager::getInstance().getStackPanels().empty());
     }

@@ -35,9 +35,13 @@ std::int64_t midnightMs(std::int64_t nowMs, std::int64_t daysAgo) {
     return static_cast<std::int64_t>(std::mktime(&day)) * 1000;
 }
 
-void resolveTime(Json& item, std::int64_t midnight) {
+// `spanMs`: the part of the day the world's times of day are spread over, in their order: the
+// whole day for a day gone, the whole hours since midnight for today, so that no room of today
+// ends in the future.
+void resolveTime(Json& item, std::int64_t midnight, std::int64_t spanMs) {
     if (!item.is_object() || !item.contains("endSecond")) return;
-    item["endTime"] = midnight + int64Of(item["endSecond"]) * 1000;
+    const std::int64_t ofDay = std::clamp<std::int64_t>(int64Of(item["endSecond"]) * 1000, 0, kDayMs);
+    item["endTime"] = midnight + ofDay * spanMs / kDayMs;
     item.erase("endSecond");
 }
 
@@ -177,11 +181,16 @@ Json resolved(const std::string& id, const Json& record, std::int64_t nowMs) {
     Json out = record;
     if (!out.is_object()) return out;
     if (!out.contains("_id")) out["_id"] = id;
-    const std::int64_t midnight = midnightMs(nowMs, int64Of(out.value("daysAgo", Json())));
+    const std::int64_t daysAgo = int64Of(out.value("daysAgo", Json()));
+    const std::int64_t midnight = midnightMs(nowMs, daysAgo);
+    // Whole hours, so that a record keeps its times from one request to the next.
+    constexpr std::int64_t kHourMs = 3600000;
+    const std::int64_t spanMs =
+        daysAgo > 0 ? kDayMs : std::clamp<std::int64_t>((nowMs - midnight) / kHourMs * kHourMs, 0, kDayMs);
     out.erase("daysAgo");
-    resolveTime(out, midnight);
+    resolveTime(out, midnight, spanMs);
     if (out.contains("rounds") && out["rounds"].is_array()) {
-        for (Json& round : out["rounds"]) resolveTime(round, midnight);
+        for (Json& round : out["rounds"]) resolveTime(round, midnight, spanMs);
     }
     return out;
 }

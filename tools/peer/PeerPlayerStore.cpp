@@ -69,6 +69,12 @@ PeerPlayerStore::Outcome PeerPlayerStore::request(const std::string& guid, const
     return answer(c, path, nowMs);
 }
 
+std::string PeerPlayerStore::nickName(const std::string& guid) const {
+    std::lock_guard lock(mutex_);
+    const auto it = players_.find(guid);
+    return it == players_.end() ? std::string() : it->second.profile.value("nickName", std::string());
+}
+
 PeerPlayerStore::Outcome PeerPlayerStore::answer(Call& c, const std::string& path, std::int64_t nowMs) {
     if (path == "player.getChangeNickNameInfo") {
         c.out.body = {{"freeTimes", c.player.freeNick}, {"items", {{{"itemId", kGoldId}, {"num", kNickPrice}}}}};

@@ -44,6 +44,8 @@ public:
     // `nowMs`: the server clock, for the transfer deadline.
     Outcome request(const std::string& guid, const std::string& path, const Json& body, const Json& bagSeed,
                     std::int64_t nowMs);
+    // The nickname the player registered or changed to; empty when they never set one.
+    std::string nickName(const std::string& guid) const;
 
 private:
     struct Player {

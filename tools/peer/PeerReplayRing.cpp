@@ -23,11 +23,11 @@ std::size_t roundUpToPages(std::size_t bytes) {
 
 }  // namespace
 
-PeerReplayRing::PeerReplayRing(std::size_t blockBytes)
-    : blockBytes_(roundUpToPages(std::max<std::size_t>(blockBytes, 1))) {}
+PeerReplayRing::PeerReplayRing(std::size_t blockBytes, std::size_t expected)
+    : blockBytes_(roundUpToPages(std::max<std::size_t>(blockBytes, 1))), blocks_(kBlocksExpected), entries_(expected) {}
 
 PeerReplayRing::~PeerReplayRing() {
-    for (const Block& b : blocks_) unmap(b);
+    for (std::size_t i = 0; i < blocks_.size(); ++i) unmap(blocks_[i]);
 }
 
 void PeerReplayRing::unmap(const Block& b) {
@@ -100,13 +100,23 @@ PeerReplayRing::Recording PeerReplayRing::view(const Entry& e) const {
 }
 
 std::optional<PeerReplayRing::Recording> PeerReplayRing::find(std::int64_t id) const {
-    for (const Entry& e : entries_)
-        if (e.id == id) return view(e);
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].id == id) return view(entries_[i]);
     return std::nullopt;
 }
 
 bool PeerReplayRing::contains(std::int64_t id) const {
-    return std::any_of(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id; });
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].id == id) return true;
+    return false;
+}
+
+void PeerReplayRing::eachPlayedBy(std::string_view guid,
+                                  const std::function<void(std::int64_t id, const Recording&)>& visit) const {
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        const Recording r = view(entries_[i]);
+        if (played(r, guid)) visit(entries_[i].id, r);
+    }
 }
 
 bool PeerReplayRing::played(const Recording& r, std::string_view guid) {
@@ -120,7 +130,7 @@ bool PeerReplayRing::played(const Recording& r, std::string_view guid) {
 
 std::size_t PeerReplayRing::mappedBytes() const {
     std::size_t bytes = 0;
-    for (const Block& b : blocks_) bytes += b.capacity;
+    for (std::size_t i = 0; i < blocks_.size(); ++i) bytes += blocks_[i].capacity;
     return bytes;
 }
 

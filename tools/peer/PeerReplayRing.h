@@ -2,23 +2,26 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "peer/PeerFifo.h"
+
 namespace peer {
 
-// The ended recordings of the replay store, oldest first, their bytes in blocks mapped from the
-// system apart from the heap. Recordings end while hundreds of rooms play: kept on the heap,
-// each sat among the rooms' passing allocations and held their pages long after the rooms
-// closed. Here they lie end to end, and a block goes back to the system once the recordings in
-// it went, the pages before the oldest kept one already earlier. Not thread-safe: the store's
-// owner holds it under its lock.
+// Recordings kept once their round or room ended (the replay store's rounds, the ended rooms),
+// oldest first, their bytes in blocks mapped from the system apart from the heap. Recordings end
+// while hundreds of rooms play: kept on the heap, each sat among the rooms' passing allocations
+// and held their pages long after the rooms closed. Here they lie end to end, and a block goes
+// back to the system once the recordings in it went, the pages before the oldest kept one
+// already earlier. Their index is made for `expected` recordings up front, so that it too is
+// not spread over the heap. Not thread-safe: the store's owner holds it under its lock.
 class PeerReplayRing {
 public:
-    explicit PeerReplayRing(std::size_t blockBytes = 256u * 1024);
+    explicit PeerReplayRing(std::size_t blockBytes = 256u * 1024, std::size_t expected = 1);
     ~PeerReplayRing();
     PeerReplayRing(const PeerReplayRing&) = delete;
     PeerReplayRing& operator=(const PeerReplayRing&) = delete;
@@ -35,6 +38,8 @@ public:
     void popFront();
     std::optional<Recording> find(std::int64_t id) const;
     bool contains(std::int64_t id) const;
+    // Every recording `guid` played in, oldest first.
+    void eachPlayedBy(std::string_view guid, const std::function<void(std::int64_t id, const Recording&)>& visit) const;
     // Whether `guid` played in the recording.
     static bool played(const Recording& r, std::string_view guid);
 
@@ -68,9 +73,10 @@ private:
     void releaseUnused();
     static void unmap(const Block& b);
 
+    static constexpr std::size_t kBlocksExpected = 16;
     std::size_t blockBytes_;
-    std::deque<Block> blocks_;
-    std::deque<Entry> entries_;
+    PeerFifo<Block> blocks_;
+    PeerFifo<Entry> entries_;
     std::uint64_t nextSerial_ = 0;
     std::size_t packedBytes_ = 0;
 };

@@ -12,20 +12,40 @@ namespace {
 
 // Live recordings past this many belong to rooms nobody plays any more; the oldest are dropped.
 constexpr std::size_t kLiveKept = 4096;
+constexpr std::size_t kBlockBytes = 256u * 1024;
+// The ended recordings whose index is made up front, at most; a store that keeps more grows it.
+constexpr std::size_t kIndexedUpFront = 4096;
 
-std::string inflatedText(std::string_view packed, std::size_t textBytes) {
+// The deflater's window: a dictionary longer than this is not looked back into.
+constexpr std::size_t kDictionaryBytes = 32u * 1024;
+
+// `dictionary`: the one the text was deflated against, if any.
+std::string inflatedText(std::string_view packed, std::size_t textBytes, std::string_view dictionary = {}) {
     std::string text(textBytes, '\0');
-    uLongf size = static_cast<uLongf>(text.size());
-    const int status = uncompress(reinterpret_cast<Bytef*>(text.data()), &size,
-                                  reinterpret_cast<const Bytef*>(packed.data()), static_cast<uLong>(packed.size()));
-    if (status != Z_OK || size != text.size()) throw std::runtime_error("a kept replay does not inflate");
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK) throw std::runtime_error("no inflater for the replays");
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.data()));
+    z.avail_in = static_cast<uInt>(packed.size());
+    z.next_out = reinterpret_cast<Bytef*>(text.data());
+    z.avail_out = static_cast<uInt>(text.size());
+    int status = inflate(&z, Z_FINISH);
+    if (status == Z_NEED_DICT && inflateSetDictionary(&z, reinterpret_cast<const Bytef*>(dictionary.data()),
+                                                      static_cast<uInt>(dictionary.size())) == Z_OK)
+        status = inflate(&z, Z_FINISH);
+    const bool whole = status == Z_STREAM_END && z.avail_out == 0;
+    inflateEnd(&z);
+    if (!whole) throw std::runtime_error("a kept replay does not inflate");
     return text;
 }
 
 }  // namespace
 
 PeerReplayStore::PeerReplayStore(std::size_t kept, std::size_t maxBytes)
-    : kept_(kept), maxBytes_(maxBytes), random_(std::random_device{}()), deflater_(new z_stream{}) {
+    : kept_(kept),
+      maxBytes_(maxBytes),
+      ended_(kBlockBytes, std::min(kept, kIndexedUpFront) + 1),
+      random_(std::random_device{}()),
+      deflater_(new z_stream{}) {
     if (deflateInit(deflater_.get(), Z_BEST_SPEED) != Z_OK) throw std::runtime_error("no deflater for the replays");
 }
 
@@ -36,10 +56,13 @@ void PeerReplayStore::EndDeflate::operator()(z_stream* z) const {
 
 // One deflater for every step: making its state anew for each step cost a quarter of the rooms'
 // time.
-std::string PeerReplayStore::deflatedText(const std::string& text, int level) {
+std::string PeerReplayStore::deflatedText(const std::string& text, int level, std::string_view dictionary) {
     z_stream& z = *deflater_;
     deflateReset(&z);
     deflateParams(&z, level, Z_DEFAULT_STRATEGY);
+    if (!dictionary.empty())
+        deflateSetDictionary(&z, reinterpret_cast<const Bytef*>(dictionary.data()),
+                             static_cast<uInt>(dictionary.size()));
     std::string buffer(deflateBound(&z, static_cast<uLong>(text.size())), '\0');
     z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
     z.avail_in = static_cast<uInt>(text.size());
@@ -86,8 +109,8 @@ std::string PeerReplayStore::joined(const std::vector<Packed>& steps) {
     return out;
 }
 
-nlohmann::json PeerReplayStore::inflated(const PeerReplayRing::Recording& r) {
-    return nlohmann::json::parse(inflatedText(r.packed, r.textBytes));
+nlohmann::json PeerReplayStore::inflated(const PeerReplayRing::Recording& r) const {
+    return nlohmann::json::parse(inflatedText(r.packed, r.textBytes, dictionary_));
 }
 
 void PeerReplayStore::end(std::int64_t id) {
@@ -95,8 +118,9 @@ void PeerReplayStore::end(std::int64_t id) {
     if (it == live_.end()) return;
     // One text deflates far smaller than its steps each on their own.
     const std::string text = joined(it->second.steps);
+    if (dictionary_.empty()) dictionary_ = text.substr(0, kDictionaryBytes);
     // Kept long, so packed harder than the steps of a round in play.
-    ended_.push(id, it->second.players, deflatedText(text, Z_DEFAULT_COMPRESSION), text.size());
+    ended_.push(id, it->second.players, deflatedText(text, Z_DEFAULT_COMPRESSION, dictionary_), text.size());
     live_.erase(it);
     prune();
 }

@@ -60,16 +60,19 @@ private:
 
     // The steps as one JSON list, of exactly its size.
     static std::string joined(const std::vector<Packed>& steps);
-    static nlohmann::json inflated(const PeerReplayRing::Recording& r);
+    nlohmann::json inflated(const PeerReplayRing::Recording& r) const;
 
     std::int64_t freshId();
-    std::string deflatedText(const std::string& text, int level);
+    std::string deflatedText(const std::string& text, int level, std::string_view dictionary = {});
     void prune();
 
     std::size_t kept_;
     std::size_t maxBytes_;
     std::map<std::int64_t, Live> live_;
     PeerReplayRing ended_;  // each with all its steps as one deflated list
+    // What the ended recordings are deflated against: the start of the first one. The rounds of
+    // one peer repeat the same rules, keys and room records, and each packs a third smaller.
+    std::string dictionary_;
     std::mt19937_64 random_;
     struct EndDeflate {
         void operator()(z_stream_s* z) const;

@@ -20,15 +20,6 @@ Json PeerPlayer::shownLocation() const {
     return location.is_null() ? Json{{"city", ""}, {"district", ""}} : location;
 }
 
-void PeerRoom::dropPlayOnlyData() {
-    for (auto& [guid, p] : players) {
-        std::vector<std::pair<std::string, int>>().swap(p.patterns);
-        p.location = nullptr;
-        p.tasks = nullptr;
-    }
-    rules = PeerRoundConfig{};
-}
-
 void PeerRoundRecord::addScore(const std::string& guid, int score) {
     if (seats >= kMaxSeats) throw std::length_error("a round of more seats than a record holds");
     scores[static_cast<std::size_t>(seats++)] = {guid, score};

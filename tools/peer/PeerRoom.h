@@ -84,7 +84,7 @@ struct PeerPlayer {
 
     void countPattern(const std::string& name);
     // The location as room records show it: a player who set none is somewhere unnamed. Made
-    // when shown rather than kept with each player, whose record lives on in an ended room.
+    // when shown rather than kept with each player.
     Json shownLocation() const;
 };
 
@@ -149,9 +149,6 @@ struct PeerRoom {
     bool isMember(const std::string& guid) const { return players.count(guid) > 0; }
     // A configuration with `key` set to `value`, for the room's setup, before others share it.
     void setConfig(const std::string& key, Json value);
-    // Once the room ended and its last result went out, it stays only for its records: what
-    // only play and results read (scored patterns, locations, tasks, the round rules) goes.
-    void dropPlayOnlyData();
 };
 
 }  // namespace peer

@@ -180,7 +180,9 @@ const char* whyRefused(PeerRound::Answer a) {
 }  // namespace
 
 PeerRoomHost::PeerRoomHost(PeerRoomOptions options, PeerClock& clock, Sink sink)
-    : options_(options), clock_(clock), sink_(std::move(sink)), replays_(options.replaysKept) {}
+    : options_(options), clock_(clock), sink_(std::move(sink)), replays_(options.replaysKept) {
+    ending_.reserve(kEndingReserved);
+}
 
 const std::map<std::string, PeerRoomHost::Handler>& PeerRoomHost::handlers() {
     static const std::map<std::string, Handler> table = {
@@ -240,7 +242,7 @@ PeerRoomHost::Outcome PeerRoomHost::request(const std::string& guid, const std::
     } else {
         o.reply = (this->*(it->second))(guid, body.is_object() ? body : Json::object());
     }
-    o.pushes = std::exchange(out_, {});
+    o.pushes = endCall();
     return o;
 }
 
@@ -252,7 +254,7 @@ void PeerRoomHost::later(int delayMs, int code, std::uint64_t serial, std::funct
             out_.clear();
             auto it = rooms_.find(code);
             if (it != rooms_.end() && (serial == 0 || it->second.roundSerial == serial)) task(it->second);
-            pushes = std::exchange(out_, {});
+            pushes = endCall();
         }
         if (!pushes.empty()) sink_(std::move(pushes));
     });
@@ -284,6 +286,29 @@ PeerRoom* PeerRoomHost::memberRoom(const std::string& guid, const Json& body) {
     return &it->second;
 }
 
+const PeerRoom* PeerRoomHost::lookedAtRoom(const std::string& guid, const Json& body, std::optional<PeerRoom>& ended) {
+    if (const PeerRoom* open = memberRoom(guid, body)) return open;
+    const std::optional<int> code = codeOf(body);
+    if (code) ended = ended_.find(*code);
+    if (!ended || !ended->isMember(guid)) return nullptr;
+    return &*ended;
+}
+
+std::vector<PeerPush> PeerRoomHost::endCall() {
+    storeEnded();
+    return std::exchange(out_, {});
+}
+
+void PeerRoomHost::storeEnded() {
+    for (const int code : ending_) {
+        const auto it = rooms_.find(code);
+        if (it == rooms_.end()) continue;
+        ended_.add(it->second);
+        rooms_.erase(it);
+    }
+    ending_.clear();
+}
+
 PeerRoomHost::Reply PeerRoomHost::roomReply(const PeerRoom& room, const std::string& viewer) {
     return ok({{"room", PeerRoomJson::room(room, viewer, clock_.nowMs())}});
 }
@@ -294,6 +319,9 @@ void PeerRoomHost::seat(PeerRoom& room, const std::string& guid, bool robot) {
     p.robot = robot;
     p.ready = robot;
     p.nickname = (robot ? "机器人" : "玩家") + guid.substr(guid.size() > 4 ? guid.size() - 4 : 0);
+    if (!robot && nameOf_) {
+        if (std::string name = nameOf_(guid); !name.empty()) p.nickname = std::move(name);
+    }
     p.patterns.reserve(room.rules.patterns.size());
     room.players[guid] = std::move(p);
     room.seats.push_back(guid);
@@ -306,12 +334,17 @@ void PeerRoomHost::setSeatGuard(SeatGuard guard) {
     seatGuard_ = std::move(guard);
 }
 
+void PeerRoomHost::setNameOf(NameOf nameOf) {
+    std::lock_guard lock(mutex_);
+    nameOf_ = std::move(nameOf);
+}
+
 PeerRoomHost::Outcome PeerRoomHost::createClubRoom(const std::string& guid, const Json& body, const Json& clubInfo) {
     std::lock_guard lock(mutex_);
     out_.clear();
     Outcome o;
     o.reply = createRoom(guid, body.is_object() ? body : Json::object(), clubInfo);
-    o.pushes = std::exchange(out_, {});
+    o.pushes = endCall();
     return o;
 }
 
@@ -350,7 +383,7 @@ PeerRoomHost::Outcome PeerRoomHost::createMatchRoom(const std::string& guid, con
         room.players.at(guid).ready = true;
         room.players.at(guid).tasks = PeerGoldTasks::start(tasks);
     });
-    o.pushes = std::exchange(out_, {});
+    o.pushes = endCall();
     return o;
 }
 
@@ -366,7 +399,7 @@ PeerRoomHost::Outcome PeerRoomHost::createTimedRoom(const std::string& guid, con
         room.setConfig("matchRoomDataId", body["config"].value("matchRoomDataId", Json("")));
         room.players.at(guid).ready = true;
     });
-    o.pushes = std::exchange(out_, {});
+    o.pushes = endCall();
     return o;
 }
 
@@ -388,7 +421,6 @@ void PeerRoomHost::setGoldSettle(GoldSettle settle) {
 PeerRoomHost::Reply PeerRoomHost::createRoom(const std::string& guid, const Json& body, const Json& clubInfo,
                                              const std::function<void(PeerRoom&)>& shape) {
     if (roomOf(guid)) return refused("你已经在房间里了");
-    pruneEnded();
     PeerRoom room;
     std::string error;
     if (!PeerRoomConfig::apply(body, room, error)) return refused(error);
@@ -424,17 +456,7 @@ void PeerRoomHost::closeWaitingRoom(PeerRoom& room, const std::string& except) {
     for (const std::string& g : seated) {
         if (g != except) out_.push_back({g, "room.leave", {{"room", PeerRoomJson::room(room, g, clock_.nowMs())}}});
     }
-    room.config = sharedConfig(room.config);
-    room.dropPlayOnlyData();
-    ended_.push_back(room.code);
-}
-
-// Ended rooms stay for late syncs and records, up to a bound; the oldest go first.
-void PeerRoomHost::pruneEnded() {
-    while (ended_.size() > kEndedRoomsKept) {
-        rooms_.erase(ended_.front());
-        ended_.pop_front();
-    }
+    ending_.push_back(room.code);
 }
 
 void PeerRoomHost::fillWithRobots(int code) {
@@ -466,7 +488,8 @@ PeerRoomHost::Reply PeerRoomHost::join(const std::string& guid, const Json& body
 }
 
 PeerRoomHost::Reply PeerRoomHost::sitDown(const std::string& guid, const Json& body) {
-    PeerRoom* room = memberRoom(guid, body);
+    std::optional<PeerRoom> ended;
+    const PeerRoom* room = lookedAtRoom(guid, body, ended);
     if (!room) return refused("房间不存在");
     return roomReply(*room, guid);
 }
@@ -575,7 +598,8 @@ void PeerRoomHost::closeVote(PeerRoom& room) {
 }
 
 PeerRoomHost::Reply PeerRoomHost::sync(const std::string& guid, const Json& body) {
-    PeerRoom* room = memberRoom(guid, body);
+    std::optional<PeerRoom> ended;
+    const PeerRoom* room = lookedAtRoom(guid, body, ended);
     if (!room) return refused("房间不存在");
     // The comeback reads the room's fields at the top of the reply.
     return ok(PeerRoomJson::room(*room, guid, clock_.nowMs()));
@@ -604,20 +628,25 @@ PeerRoomHost::Reply PeerRoomHost::getReplay(const std::string& guid, const Json&
 
 // The rounds of a room's record (its `recordId` is the room code), with their replay ids.
 PeerRoomHost::Reply PeerRoomHost::recordRounds(const std::string& guid, const Json& body) {
-    const Json id = body.value("recordId", Json());
-    const std::optional<int> code = codeOf({{"code", id}});
-    auto it = code ? rooms_.find(*code) : rooms_.end();
-    if (it == rooms_.end() || !it->second.isMember(guid)) return refused("没有找到该记录");
-    return ok({{"rounds", PeerRoomJson::rounds(it->second)}});
+    std::optional<PeerRoom> ended;
+    const PeerRoom* room = lookedAtRoom(guid, {{"code", body.value("recordId", Json())}}, ended);
+    if (!room) return refused("没有找到该记录");
+    return ok({{"rounds", PeerRoomJson::rounds(*room)}});
 }
 
 // The player's records of the queried day, from the rooms this host ran.
 PeerRoomHost::Reply PeerRoomHost::records(const std::string& guid, const Json& body) {
     const PeerRecordQuery query(body);
+    const std::vector<PeerRoom> ended = ended_.memberOf(guid);
     std::vector<const PeerRoom*> found;
+    for (const PeerRoom& room : ended) {
+        if (query.matches(room, guid)) found.push_back(&room);
+    }
     for (const auto& [code, room] : rooms_) {
         if (query.matches(room, guid)) found.push_back(&room);
     }
+    // Rooms that ended at the same moment keep the order of their codes.
+    std::sort(found.begin(), found.end(), [](const PeerRoom* a, const PeerRoom* b) { return a->code < b->code; });
     return ok(query.answer(std::move(found)));
 }
 
@@ -702,7 +731,7 @@ void PeerRoomHost::setOffline(const std::string& guid, bool offline) {
             pushAll(
                 *room, "room.offline", [&](const std::string&) { return body; }, guid);
         }
-        pushes = std::exchange(out_, {});
+        pushes = endCall();
     }
     if (!pushes.empty()) sink_(std::move(pushes));
 }
@@ -946,18 +975,7 @@ void PeerRoomHost::endRoom(PeerRoom& room, int playingState, const Json& lastFin
     room.current.reset();
     room.playingState = PeerCodes::kRoomEnd;
     room.roundSerial = nextSerial_++;
-    room.config = sharedConfig(room.config);
-    room.dropPlayOnlyData();
-    ended_.push_back(room.code);
-}
-
-std::shared_ptr<const Json> PeerRoomHost::sharedConfig(std::shared_ptr<const Json> config) {
-    for (const std::shared_ptr<const Json>& kept : configs_) {
-        if (*kept == *config) return kept;
-    }
-    configs_.push_front(config);
-    if (configs_.size() > kConfigsShared) configs_.pop_back();
-    return config;
+    ending_.push_back(room.code);
 }
 
 void PeerRoomHost::pushRoom(const PeerRoom& room, const std::string& path, const std::string& except) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "peer/PeerClock.h"
+#include "peer/PeerEndedRooms.h"
 #include "peer/PeerReplayStore.h"
 #include "peer/PeerRoom.h"
 
@@ -51,6 +51,10 @@ public:
     // under the host's lock and must not call back into the host.
     using SeatGuard = std::function<int(const Json& clubInfo, const std::string& guid)>;
     void setSeatGuard(SeatGuard guard);
+    // The name a player goes by at the table (the one they registered or changed to); empty
+    // leaves the default. Called under the host's lock and must not call back into the host.
+    using NameOf = std::function<std::string(const std::string& guid)>;
+    void setNameOf(NameOf nameOf);
     // A club desk: a room made as "room.create" makes one, carrying the club's record.
     Outcome createClubRoom(const std::string& guid, const Json& body, const Json& clubInfo);
     // A rated match's gold table: one game at the match room's base score, the player seated and
@@ -112,8 +116,11 @@ private:
     void unseat(PeerRoom& room, const std::string& guid);
     void rememberTemplate(PeerRoom& room);
 
-    // The room the body's code names, when the player is in it.
+    // The open room the body's code names, when the player is in it.
     PeerRoom* memberRoom(const std::string& guid, const Json& body);
+    // The room the body's code names, open or ended, when the player is or was in it: the late
+    // looks at a room. An ended one is made into `ended`, which holds it.
+    const PeerRoom* lookedAtRoom(const std::string& guid, const Json& body, std::optional<PeerRoom>& ended);
     PeerRoom* roomOf(const std::string& guid);
     Reply roomReply(const PeerRoom& room, const std::string& viewer);
     void seat(PeerRoom& room, const std::string& guid, bool robot);
@@ -133,9 +140,11 @@ private:
     void pushTakenOver(PeerRoom& room);
     void closeVote(PeerRoom& room);
     void closeWaitingRoom(PeerRoom& room, const std::string& except);
-    void pruneEnded();
-    // The configuration an ended room keeps: an equal one of a room that ended before, if any.
-    std::shared_ptr<const Json> sharedConfig(std::shared_ptr<const Json> config);
+    // Ends a call on the host: moves the rooms that ended in it to the ended rooms (only once the
+    // call is through, as its steps may still read a room after it ended) and hands back the
+    // pushes it made. Every call ends so, under the host's lock.
+    std::vector<PeerPush> endCall();
+    void storeEnded();
 
     // To every human seat of the room, each in its own view; `except` is left out.
     void pushRoom(const PeerRoom& room, const std::string& path, const std::string& except = {});
@@ -150,6 +159,7 @@ private:
     PeerClock& clock_;
     Sink sink_;
     SeatGuard seatGuard_;
+    NameOf nameOf_;
     GoldSettle goldSettle_;
     RoomEnd roomEnd_;
     TimedFinish timedFinish_;
@@ -158,9 +168,9 @@ private:
     PeerReplayStore replays_;
     std::vector<PeerPush> out_;  // pushes of the call in progress
     static constexpr std::size_t kEndedRoomsKept = 256;
-    std::deque<int> ended_;
-    static constexpr std::size_t kConfigsShared = 16;
-    std::deque<std::shared_ptr<const Json>> configs_;  // of the rooms that ended last, newest first
+    PeerEndedRooms ended_{kEndedRoomsKept};
+    static constexpr std::size_t kEndingReserved = 16;
+    std::vector<int> ending_;  // codes of the rooms that ended in the call in progress
     std::map<std::string, Json> templates_;
     static constexpr std::size_t kTemplatesKept = 256;
     static constexpr int kLocationDelayMs = 200;

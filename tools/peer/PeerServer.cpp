@@ -449,6 +449,8 @@ void PeerServer::startRooms() {
         std::make_unique<PeerRoomHost>(opts, *clock, [this](std::vector<PeerPush> pushes) { deliverPushes(pushes); });
     connectClubDesks();
     connectGoldTables();
+    // Players sit at the table under the name they registered.
+    rooms_->setNameOf([this](const std::string& guid) { return players_.nickName(guid); });
     // A room's end is its players' progress on the day's tasks.
     rooms_->setRoomEnd([this](const PeerRoom& room) {
         const std::string game = room.config->is_object() ? room.config->value("game", std::string()) : std::string();

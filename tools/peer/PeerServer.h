@@ -104,6 +104,10 @@ public:
     int connectCount() const { return connects_; }
     // Requests no rule, login, club or room answered (each was refused and logged).
     int unansweredCount() const { return unanswered_; }
+    // From now on frames go without a server time, as after a scenario frame that named one:
+    // each client's clock goes on from the last time it was given (a client whose device clock
+    // a test steps keeps the server time it had).
+    void keepClientClocks() { scenarioClock_ = true; }
     PeerLogin& logins() { return login_; }
     PeerVoiceRelay& voiceRelay() { return voiceRelay_; }
 

@@ -68,15 +68,20 @@ std::unique_ptr<SkeletonAnimation> SkeletonAnimation::create(Director& director,
                                                std::move(problems));
 }
 
+std::vector<std::string> SkeletonAnimation::pagesOf(Director& director, const std::string& atlasFile) {
+    const auto text = DrawServices::of(director).readText(atlasFile);
+    SkeletonAtlas atlas;
+    if (!text || !atlas.parse(*text)) return {};
+    std::vector<std::string> pages;
+    for (const SkeletonAtlas::Page& page : atlas.pages()) pages.push_back(pathBeside(atlasFile, page.file));
+    return pages;
+}
+
 void SkeletonAnimation::prefetchPages(Director& director, const std::string& atlasFile,
                                       std::function<void(std::shared_ptr<Texture2D>)> keep) {
-    DrawServices& draw = DrawServices::of(director);
-    const auto text = draw.readText(atlasFile);
-    SkeletonAtlas atlas;
-    if (!text || !atlas.parse(*text)) return;
-    TextureCache& textures = draw.textures();
-    for (const SkeletonAtlas::Page& page : atlas.pages())
-        textures.addImageAsync(pathBeside(atlasFile, page.file), textures.defaultPixelFormat(), keep);
+    TextureCache& textures = DrawServices::of(director).textures();
+    for (const std::string& page : pagesOf(director, atlasFile))
+        textures.addImageAsync(page, textures.defaultPixelFormat(), keep);
 }
 
 void SkeletonAnimation::buildRegions(std::vector<std::string>& problems) {
@@ -158,43 +163,78 @@ std::size_t SkeletonAnimation::drawableSlotCount() const {
     return n;
 }
 
-void SkeletonAnimation::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
-    const Color3B tint = getDisplayedColor();
-    const uint8_t opacity = getDisplayedOpacity();
+namespace {
+
+constexpr float kCornerX[4] = {-0.5f, 0.5f, -0.5f, 0.5f};
+constexpr float kCornerY[4] = {-0.5f, -0.5f, 0.5f, 0.5f};
+
+}  // namespace
+
+std::array<Vec2, 4> SkeletonAnimation::corners(const RegionAttachment& a, const Region& region, const BonePose& bone) {
+    const float rc = std::cos(a.rotation * kDegToRad), rs = std::sin(a.rotation * kDegToRad);
+    std::array<Vec2, 4> out;
+    for (int k = 0; k < 4; ++k) {
+        // Attachment space, then bone space, then skeleton (node) space.
+        const Rect& in = region.inBox;
+        const float fx = in.getMinX() + (kCornerX[k] + 0.5f) * in.size.width - 0.5f;
+        const float fy = in.getMinY() + (kCornerY[k] + 0.5f) * in.size.height - 0.5f;
+        const float lx = fx * a.width * a.scaleX, ly = fy * a.height * a.scaleY;
+        const float bx = a.x + lx * rc - ly * rs, by = a.y + lx * rs + ly * rc;
+        out[static_cast<std::size_t>(k)] = {bone.a * bx + bone.b * by + bone.worldX,
+                                            bone.c * bx + bone.d * by + bone.worldY};
+    }
+    return out;
+}
+
+template <class Visit>
+void SkeletonAnimation::forEachDrawn(Visit visit) const {
     for (std::size_t i = 0; i < pose_.slots().size(); ++i) {
         const SlotPose& slot = pose_.slots()[i];
         const RegionAttachment* a = data_->findAttachment(static_cast<int>(i), slot.attachment);
         const Region* region = a ? regionFor(*a) : nullptr;
         if (!region) continue;
-        const SpriteFrame& frame = region->frame->drawable();
-        SDL_Texture* texture = frame.texture()->sdlTexture(renderer);
-        if (!texture) continue;
         const BonePose& bone = pose_.bones()[static_cast<std::size_t>(data_->slots[i].bone)];
-        const float rc = std::cos(a->rotation * kDegToRad), rs = std::sin(a->rotation * kDegToRad);
-        const Color4B color{
-            scaleChannel(slot.color.r * a->color.r, tint.r), scaleChannel(slot.color.g * a->color.g, tint.g),
-            scaleChannel(slot.color.b * a->color.b, tint.b), scaleChannel(slot.color.a * a->color.a, opacity)};
-        const FrameGeometry geometry(frame);
-        const Size picture = frame.rect().size;
-        static constexpr float kCornerX[4] = {-0.5f, 0.5f, -0.5f, 0.5f};
-        static constexpr float kCornerY[4] = {-0.5f, -0.5f, 0.5f, 0.5f};
-        Vertex quad[4];
-        for (int k = 0; k < 4; ++k) {
-            // Attachment space, then bone space, then skeleton (node) space.
-            const Rect& in = region->inBox;
-            const float fx = in.getMinX() + (kCornerX[k] + 0.5f) * in.size.width - 0.5f;
-            const float fy = in.getMinY() + (kCornerY[k] + 0.5f) * in.size.height - 0.5f;
-            const float lx = fx * a->width * a->scaleX, ly = fy * a->height * a->scaleY;
-            const float bx = a->x + lx * rc - ly * rs, by = a->y + lx * rs + ly * rc;
-            const Vec2 local{bone.a * bx + bone.b * by + bone.worldX, bone.c * bx + bone.d * by + bone.worldY};
-            const Vec2 world = nodeToWorld.apply(local);
-            quad[k].x = world.x, quad[k].y = world.y, quad[k].color = color;
-            const float ux = region->halfTurn ? 0.5f - kCornerX[k] : kCornerX[k] + 0.5f;
-            const float vy = region->halfTurn ? kCornerY[k] + 0.5f : 0.5f - kCornerY[k];
-            geometry.uv(ux * picture.width, vy * picture.height, quad[k].u, quad[k].v);
-        }
-        renderer.drawQuad(quad, texture);
+        visit(slot, *a, *region, corners(*a, *region, bone));
     }
+}
+
+Rect SkeletonAnimation::ownBox() const {
+    // The pose's pictures, so that a skeleton standing for a button takes touches where it shows.
+    Rect box;
+    bool any = false;
+    forEachDrawn([&](const SlotPose&, const RegionAttachment&, const Region&, const std::array<Vec2, 4>& quad) {
+        for (const Vec2& p : quad) {
+            const Rect point(p.x, p.y, 0.f, 0.f);
+            box = any ? box.unionWithRect(point) : point;
+            any = true;
+        }
+    });
+    return box;
+}
+
+void SkeletonAnimation::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
+    const Color3B tint = getDisplayedColor();
+    const uint8_t opacity = getDisplayedOpacity();
+    forEachDrawn(
+        [&](const SlotPose& slot, const RegionAttachment& a, const Region& region, const std::array<Vec2, 4>& local) {
+            const SpriteFrame& frame = region.frame->drawable();
+            SDL_Texture* texture = frame.texture()->sdlTexture(renderer);
+            if (!texture) return;
+            const Color4B color{
+                scaleChannel(slot.color.r * a.color.r, tint.r), scaleChannel(slot.color.g * a.color.g, tint.g),
+                scaleChannel(slot.color.b * a.color.b, tint.b), scaleChannel(slot.color.a * a.color.a, opacity)};
+            const FrameGeometry geometry(frame);
+            const Size picture = frame.rect().size;
+            Vertex quad[4];
+            for (int k = 0; k < 4; ++k) {
+                const Vec2 world = nodeToWorld.apply(local[static_cast<std::size_t>(k)]);
+                quad[k].x = world.x, quad[k].y = world.y, quad[k].color = color;
+                const float ux = region.halfTurn ? 0.5f - kCornerX[k] : kCornerX[k] + 0.5f;
+                const float vy = region.halfTurn ? kCornerY[k] + 0.5f : 0.5f - kCornerY[k];
+                geometry.uv(ux * picture.width, vy * picture.height, quad[k].u, quad[k].v);
+            }
+            renderer.drawQuad(quad, texture);
+        });
 }
 
 }  // namespace eng

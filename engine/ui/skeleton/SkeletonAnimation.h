@@ -4,6 +4,7 @@
 // scale, telling listeners of its events and of each completed pass. Problems in
 // the files (unknown parts, missing bones, attachments without an atlas region)
 // are logged once when loading; the rest plays. Main thread only.
+#include <array>
 #include <functional>
 #include <memory>
 #include <set>
@@ -35,6 +36,8 @@ public:
     // parsed is logged and gives an empty skeleton.
     static std::unique_ptr<SkeletonAnimation> create(Director& director, const std::string& jsonFile,
                                                      const std::string& atlasFile);
+    // The texture keys of the pages `atlasFile` names; none when it cannot be read.
+    static std::vector<std::string> pagesOf(Director& director, const std::string& atlasFile);
     // Has the pages of `atlasFile` decoded in the background into the texture cache, so that
     // a later create finds them there instead of decoding them in its frame; `keep` gets each
     // page once decoded, to hold it there until the caller lets go (the cache drops textures
@@ -65,6 +68,7 @@ public:
 protected:
     void onEnter() override;
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
+    Rect ownBox() const override;
 
 private:
     struct Region {
@@ -77,6 +81,11 @@ private:
         Rect inBox{0, 0, 1, 1};
     };
     const Region* regionFor(const RegionAttachment& a) const;
+    // A region's corners in skeleton space, in the order drawQuad takes them.
+    static std::array<Vec2, 4> corners(const RegionAttachment& a, const Region& region, const BonePose& bone);
+    // Calls visit(slot, attachment, region, corners) for each slot the pose draws, in draw order.
+    template <class Visit>
+    void forEachDrawn(Visit visit) const;
     void buildRegions(std::vector<std::string>& problems);
 
     std::shared_ptr<const SkeletonData> data_;

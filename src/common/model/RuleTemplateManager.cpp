@@ -192,7 +192,14 @@ std::string radioTextMsg(const Json& item, const Json& config, const Json* v) {
     const Json* relative = Record::find(item, "relative");
     const Json* e = relative ? mapMember(*relative, valueAt(config, *relative)) : nullptr;
     if (!v && e && e->is_object() && !Record::find(*e, "value")) return text(Record::find(*e, "title"));
-    return choiceTitle(item, v);
+    const std::string chosen = choiceTitle(item, v);
+    // The value the form fixes where it offers no choice (a two-seat room's "固定跟醒") is none of
+    // the choices: it reads as the entry's own title, not as a rule the client cannot show.
+    if (chosen.empty() && v && e && e->is_object()) {
+        const Json* fixed = Record::find(*e, "value");
+        if (fixed && *fixed == *v) return text(Record::find(*e, "title"));
+    }
+    return chosen;
 }
 
 Json detailLine(const Json& item, const Json& config, const std::string& templateId, std::optional<int> channel) {

@@ -256,14 +256,28 @@ void DisplayUtils::clipNodeToImage(eng::Node* node, const std::string& fileName,
     });
 }
 
+// Share pictures are taken again and again at the screen's size: the target, and the pixels
+// read back from it, are kept from one to the next instead of making (and faulting in) their
+// megabytes each time.
+namespace {
+eng::RenderTexture& screenTarget(eng::Renderer& renderer, int width, int height, eng::Rect area) {
+    static std::unique_ptr<eng::RenderTexture> kept;
+    if (!kept || !kept->isFor(renderer) || kept->pixelWidth() != width || kept->pixelHeight() != height)
+        kept = std::make_unique<eng::RenderTexture>(renderer, width, height, area);
+    kept->setWorldArea(area);
+    return *kept;
+}
+}  // namespace
+
 // The node drawn at the screen centre into a full-screen picture saved at `path`.
 bool DisplayUtils::drawNodeTo(eng::Node& node, const std::string& path) {
     if (!node.getDirector()) return false;
     eng::Director& d = *node.getDirector();
     const eng::Size screen = d.getDesignSize();
     const float scale = d.getScale();
-    eng::RenderTexture target(d.getRenderer(), static_cast<int>(screen.width * scale),
-                              static_cast<int>(screen.height * scale), {0, 0, screen.width, screen.height});
+    eng::RenderTexture& target =
+        screenTarget(d.getRenderer(), static_cast<int>(screen.width * scale), static_cast<int>(screen.height * scale),
+                     {0, 0, screen.width, screen.height});
     if (!target.begin()) return false;
     eng::Node* parent = node.getParent();
     const eng::Vec2 home = node.getPosition();

@@ -499,14 +499,17 @@ std::unique_ptr<eng::Node> CreatorBuilder::makeMask(const Json& r) {
     return clip;
 }
 
-std::unique_ptr<eng::Node> CreatorBuilder::makeSkeleton(const Json& r) {
-    const std::string url = text(r, "url");
+std::optional<std::string> CreatorBuilder::skeletonBase(const std::string& url) {
     const auto dot = url.find('.');
-    if (dot == std::string::npos || dot == 0 || dot + 1 == url.size() || url.find('.', dot + 1) != std::string::npos) {
-        return nullptr;
-    }
-    const std::string base = url.substr(0, dot);
-    auto skeleton = eng::SkeletonAnimation::create(director_, base + ".json", base + ".atlas");
+    if (dot == std::string::npos || dot == 0 || dot + 1 == url.size() || url.find('.', dot + 1) != std::string::npos)
+        return std::nullopt;
+    return url.substr(0, dot);
+}
+
+std::unique_ptr<eng::Node> CreatorBuilder::makeSkeleton(const Json& r) {
+    const std::optional<std::string> base = skeletonBase(text(r, "url"));
+    if (!base) return nullptr;
+    auto skeleton = eng::SkeletonAnimation::create(director_, *base + ".json", *base + ".atlas");
     skeleton->setTimeScale(number(r, "timeScale", 1.f));
     if (std::string animation = text(r, "defaultAnimation"); !animation.empty()) {
         const bool loop = flag(r, "loop");

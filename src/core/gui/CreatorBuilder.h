@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -25,6 +26,10 @@ public:
 
     // The number of records that built no node (unknown kinds, missing fields, ...).
     int skippedRecords() const { return skipped_; }
+
+    // A skeleton record's `url` ("fx/spark.json") less its one extension: the name of its
+    // description and atlas ("fx/spark"); nothing for a url of another form.
+    static std::optional<std::string> skeletonBase(const std::string& url);
 
 private:
     struct Aligned {

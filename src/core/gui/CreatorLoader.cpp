@@ -1,5 +1,6 @@
 #include "core/gui/CreatorLoader.h"
 
+#include <algorithm>
 #include <map>
 
 #include "core/Global.h"
@@ -9,6 +10,7 @@
 #include "engine/core/Director.h"
 #include "engine/services/FileUtils.h"
 #include "engine/ui/Widget.h"
+#include "engine/ui/skeleton/SkeletonAnimation.h"
 
 namespace {
 
@@ -75,7 +77,28 @@ std::vector<std::string> CreatorLoader::textureList(const Json& layout, const st
             if (f.is_string()) list.push_back(modifyThemeRes(f.get<std::string>()));
         }
     }
+    for (const std::string& page : skeletonPages(layout)) list.push_back(page);
     return list;
+}
+
+// A skeleton decodes the pages of its atlas when it is made, in the frame the tree is built:
+// named with the layout's textures, they are decoded with them (on the decode worker for a
+// screen loaded in the background) and held while the screen is.
+std::vector<std::string> CreatorLoader::skeletonPages(const Json& layout) {
+    std::vector<std::string> pages;
+    eng::Director* director = eng::Director::getInstance();
+    auto nodes = layout.find("nodes");
+    if (!director || nodes == layout.end() || !nodes->is_array()) return pages;
+    for (const Json& r : *nodes) {
+        if (!r.is_object() || r.value("type", std::string()) != "Skeleton") continue;
+        const auto url = r.find("url");
+        if (url == r.end() || !url->is_string()) continue;
+        if (const auto base = CreatorBuilder::skeletonBase(url->get<std::string>())) {
+            for (std::string& page : eng::SkeletonAnimation::pagesOf(*director, *base + ".atlas"))
+                if (std::find(pages.begin(), pages.end(), page) == pages.end()) pages.push_back(std::move(page));
+        }
+    }
+    return pages;
 }
 
 std::vector<std::string> CreatorLoader::pictures(const Json& layout) {

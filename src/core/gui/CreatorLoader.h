@@ -48,8 +48,11 @@ public:
     // The parsed file, or nullptr when it cannot be read or is no layout object (an error
     // line naming the layout, also in the log file).
     static std::shared_ptr<const Json> readLayout(const std::string& layoutPath);
-    // The extra textures, then the file's spriteFrames, each through the theme hook.
+    // The extra textures, then the file's spriteFrames, each through the theme hook, then the
+    // pages of its skeletons.
     static std::vector<std::string> textureList(const Json& layout, const std::vector<std::string>& extraTextures);
+    // The atlas pages of the layout's skeleton records, each once.
+    static std::vector<std::string> skeletonPages(const Json& layout);
     // Builds (no texture loading) the records of `layout` into `root` (a new plain widget when
     // null) and aligns them; `source` names the file in reports.
     static std::unique_ptr<eng::Node> buildTree(eng::Director& director, const Json& layout, const std::string& source,

@@ -1,5 +1,6 @@
 #include "core/view/BaseNode.h"
 
-BaseNode::BaseNode(std::string clsName, const std::string& layoutPath) : BaseView(std::move(clsName), layoutPath, {}) {
-    loadLayout(false, {});
+BaseNode::BaseNode(std::string clsName, const std::string& layoutPath, bool loadNow)
+    : BaseView(std::move(clsName), layoutPath, {}) {
+    if (loadNow) loadLayout(false, {});
 }

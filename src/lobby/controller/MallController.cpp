@@ -201,8 +201,10 @@ void MallController::processMallGoodsData(Json&& reply) {
     std::sort(listed.begin(), listed.end());
     std::unordered_map<std::string, MallData*> before;
     before.swap(goods_);
-    regions_.clear();
+    // The regions keep their lists' room: a load mostly files as many goods as the last one.
+    for (auto& [region, filed] : regions_) filed.clear();
     if (Record::find(reply, "goodsList")) fileGoods(std::move(reply["goodsList"]), before, listed);
+    std::erase_if(regions_, [](const auto& region) { return region.second.empty(); });
     // The goods no longer listed go, in the order they lie in memory.
     listed.clear();
     if (!Record::find(reply, "goodsList")) return;
@@ -247,11 +249,9 @@ void MallController::fileGoods(Json&& list, std::unordered_map<std::string, Mall
         MallData* kept = store_.emplace_back(std::move(held)).get();
         // A mall id listed twice is found as its last goods; the regions keep both as listed.
         goods_[id] = kept;
-        for (const Json& r : kept->getRegionInfos()) {
-            const std::optional<std::string> region = Record::toId(Record::field(r, "regionId"));
-            if (!region) continue;
+        for (const std::string& region : kept->getRegionIds()) {
             // Goods are filed one at a time: a goods that names a region twice is its list's last.
-            std::vector<MallData*>& filed = regions_[*region];
+            std::vector<MallData*>& filed = regions_[region];
             if (filed.empty() || filed.back() != kept) filed.push_back(kept);
         }
     }

@@ -30,7 +30,7 @@ int64_t timeOr(const std::optional<int64_t>& t, int64_t now) {
 
 MallData::MallData(Json serverData) : serverData_(std::move(serverData)) {
     buildItems();
-    readAllowances();
+    readValues();
 }
 
 MallData::~MallData() {
@@ -73,25 +73,36 @@ void MallData::updateConfigs(const std::function<MallItemData::Config(int itemId
     for (MallItemData& item : costItems_) item.updateConfig(configOf(item.getItemId()));
 }
 
-void MallData::readAllowances() {
+void MallData::readValues() {
     allowances_ = {Record::int64(serverData_, "capacity", kUnlimited),
                    Record::int64(serverData_, "dailyLimit", kUnlimited),
                    Record::int64(serverData_, "totalLimit", kUnlimited)};
+    regionIds_.clear();
+    for (const Json& r : getRegionInfos()) {
+        if (std::optional<std::string> id = Record::toId(Record::field(r, "regionId")))
+            regionIds_.push_back(std::move(*id));
+    }
 }
 
 void MallData::updateServerData(Json serverData) {
     serverData_ = std::move(serverData);
-    readAllowances();
+    image_.clear();
+    readValues();
 }
 
 void MallData::reload(Json serverData) {
-    // An equal record is the common reload: one comparison, and nothing written to the record
-    // held. A changed one is taken in place, where the record held lies.
-    if (serverData == serverData_) {
+    // An equal record is the common reload: told by the image, so the record held (long out of
+    // the caches) is not read, and nothing is written to it. Without an image, or when it does
+    // not match, the record is taken in place, where the record held lies. The image is made
+    // once a record came back unchanged: a goods that changes at every load never pays for one.
+    if (image_.matches(serverData)) {
         Record::release(serverData);
     } else if (Record::absorb(serverData_, std::move(serverData))) {
+        image_.clear();
         buildItems();
-        readAllowances();
+        readValues();
+    } else {
+        image_.assign(serverData_);
     }
     limit_ = {};
     act_ = {};

@@ -9,6 +9,7 @@
 
 #include "core/Json.h"
 #include "lobby/model/MallItemData.h"
+#include "record/RecordImage.h"
 
 // One goods of the mall over its server record, with the player's limit record and the goods'
 // activity record. Every derived value (prices, labels, limits, time left, whether a discount
@@ -68,6 +69,9 @@ public:
     int getDetailType() const;
     int64_t getCapacity() const;
     const Json& getRegionInfos() const;
+    // The ids of the regions the record lists the goods in, in its order (those without a
+    // readable id left out), read with the record: a load files every goods by them.
+    const std::vector<std::string>& getRegionIds() const { return regionIds_; }
     bool isExsitInRegion(int regionId) const;
     bool isInRegionLocation(int regionId, int location) const;
     int getRegionSortId(int regionId, std::optional<int> location = std::nullopt) const;
@@ -145,7 +149,8 @@ private:
     };
 
     void buildItems();
-    void readAllowances();
+    // The values taken from the record whenever it changes: the allowances and the region ids.
+    void readValues();
     // The factor of the activity held, fixed now: the discount while the activity runs, else 1.
     void applyDiscount();
     bool inActivityAt(int64_t now) const;
@@ -158,7 +163,11 @@ private:
     Limit limit_;
     Allowances allowances_;
     std::vector<MallItemData> costItems_;
+    std::vector<std::string> regionIds_;
     Json serverData_;
+    // The record held, to tell a reload that lists it unchanged without reading it; made when
+    // a reload found the record unchanged, cleared whenever the record changes.
+    RecordImage image_;
     std::vector<MallItemData> gainItems_;
     std::vector<MallItemData> giveItems_;
     std::vector<int> queryList_;

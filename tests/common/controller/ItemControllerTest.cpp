@@ -264,7 +264,7 @@ TEST_F(ItemControllerTest, TheBagOpensOnceTheConfigurationsAreInAndFollowsPushes
     EXPECT_EQ(bag(), nullptr) << "waits for the configurations";
     reply("item.synAllItems", {{"itemList", {{{"itemId", 7}, {"num", 2}, {"userGoodsId", 1}}}}});
     reply("item.synItemConf", {{"itemConfList", {{{"itemId", 7}, {"isVisible", 1}}}}});
-    headless.pumpUntil([&] { return bag() && bag()->isRunning(); }, 0.f, 120);
+    headless.pumpUntil([&] { return bag() && bag()->isRunning(); }, 0.f);
     ASSERT_NE(bag(), nullptr);
     EXPECT_EQ(store().getItemList().size(), 1u);
     ASSERT_EQ(bag()->getShownItems().size(), 1u);

@@ -179,6 +179,9 @@ TEST_F(RuleTemplateTest, CostsAndRuleDetailsOfEveryType) {
     std::map<std::string, std::string> other;
     for (const Json& l : RuleTemplateManager::getRuleDetails(two, "t-phz")) other[l["title"]] = l["msg"];
     EXPECT_EQ(other["醒"], "下醒");
+    two["ziPai"]["xing"] = 3;
+    for (const Json& l : RuleTemplateManager::getRuleDetails(two, "t-phz")) other[l["title"]] = l["msg"];
+    EXPECT_EQ(other["醒"], "固定跟醒") << "the value fixed for two seats";
     EXPECT_EQ(other["玩法"], "必胡,海底胡") << "fixed entries always count";
     EXPECT_EQ(other["飘分"], "不飘");
     EXPECT_EQ(RuleTemplateManager::getRuleDetails(config, "unknown"), Json::array());

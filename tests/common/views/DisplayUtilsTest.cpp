@@ -31,10 +31,9 @@ protected:
     }
     ItemController& items() { return ItemController::getInstance(); }
     AttiredController& attire() { return AttiredController::getInstance(); }
-    bool pumpFramesUntil(const std::function<bool()>& done) {
-        for (int i = 0; i < 30 && !done(); ++i) hd_.stepFrames(1);
-        return done();
-    }
+    // Frames until `done`, waiting for the decode worker where it is busy (an alert loads its
+    // pictures there).
+    bool pumpFramesUntil(const std::function<bool()>& done) { return hd_.pumpUntil(done); }
     static std::vector<std::string> alertTexts() {
         std::vector<std::string> out;
         PanelManager& panels = PanelManager::getInstance();
@@ -44,11 +43,19 @@ protected:
         }
         return out;
     }
-    static void closeAlerts() {
+    // Closes every alert, those still loading too (they go once loaded), and waits until all
+    // have gone, so that none turns up in the next case.
+    void closeAlerts() {
         PanelManager& panels = PanelManager::getInstance();
-        for (const std::string& index : panels.getStackPanels()) {
-            if (auto* alert = dynamic_cast<AlertClose*>(panels.getPanel(index))) alert->destroy(true, true);
-        }
+        auto alerts = [&panels] {
+            std::vector<AlertClose*> out;
+            for (const std::string& index : panels.getStackPanels()) {
+                if (auto* alert = dynamic_cast<AlertClose*>(panels.getPanel(index))) out.push_back(alert);
+            }
+            return out;
+        };
+        for (AlertClose* alert : alerts()) alert->destroy(true, true);
+        EXPECT_TRUE(pumpFramesUntil([&] { return alerts().empty(); }));
     }
 };
 

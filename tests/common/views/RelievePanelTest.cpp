@@ -32,7 +32,7 @@ protected:
         RelieveController::getInstance().openRelievePanel([&] { called = true; });
         EXPECT_EQ(last("player.getRelieveConfig").body.count("gameId"), 1u);
         reply("player.getRelieveConfig", rules);
-        headless.pumpUntil([this] { return panel() && panel()->layout() && panel()->isRunning(); }, 0.f, 120);
+        headless.pumpUntil([this] { return panel() && panel()->layout() && panel()->isRunning(); }, 0.f);
         headless.stepFrames(2);
         return called;
     }

@@ -201,6 +201,33 @@ TEST_F(CreatorLoaderTest, SynchronousAndAsynchronousLoadsCallBackOnceWithTheText
     EXPECT_EQ(calls, 3);
 }
 
+// A skeleton's atlas pages are textures of its layout: loaded with the others (on the decode
+// worker when in the background) and counted, each once, before the tree is built.
+TEST_F(CreatorLoaderTest, SkeletonPagesAreLoadedWithTheLayoutsTextures) {
+    const std::string page = "common/effect/loading.png";
+    const std::string path = ViewTestBed::uniqueLayout("layout_skeletons");
+    bed.writeLayout(path,
+                    Json::array({rec("Skeleton", 2, 1, "a", {{"url", "common/effect/loading.json"}}),
+                                 rec("Skeleton", 3, 1, "b", {{"url", "common/effect/loading.json"}}),
+                                 rec("Skeleton", 4, 1, "c", {{"url", "common/anim/x.json"}})}),
+                    Json::array({kTick}));
+    eng::TextureCache& cache = eng::DrawServices::of(bed.director()).textures();
+    ASSERT_EQ(cache.getTextureForKey(page), nullptr);
+    std::vector<std::string> textures;
+    bool loaded = false;
+    ASSERT_TRUE(CreatorLoader::load(
+        path,
+        [&](std::vector<std::string> t, std::unique_ptr<eng::Node>) {
+            textures = std::move(t);
+            loaded = true;
+        },
+        nullptr, true));
+    bed.headless().pumpUntil([&] { return loaded; });
+    EXPECT_EQ(textures, (std::vector<std::string>{kTick, page})) << "a missing atlas names no page";
+    EXPECT_EQ(ResManager::getInstance().getRefCount(page), 1);
+    EXPECT_NE(cache.getTextureForKey(page), nullptr);
+}
+
 // Decoding ahead puts a layout's pictures (its list and its records' images, an atlas frame as
 // its sheet) into the texture cache without counting them; building it later counts as usual.
 TEST_F(CreatorLoaderTest, PrefetchDecodesEveryPictureOfALayoutAheadAndCountsNothing) {

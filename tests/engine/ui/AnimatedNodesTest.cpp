@@ -176,6 +176,26 @@ TEST_F(AnimatedNodes, SkeletonPlaysWhatItCanWithAMissingRegion) {
     EXPECT_EQ(passes, 4);
 }
 
+TEST_F(AnimatedNodes, SkeletonBoxIsWhereItsPoseDraws) {
+    png("box.png", 32, 32, kRed);
+    write("box.atlas", "\nbox.png\nsize: 32,32\narm\n  xy: 0, 0\n  size: 20, 10\n");
+    auto& skel =
+        scene().addChild(SkeletonAnimation::create(director(), write("box.json", kSkeletonJson), file("box.atlas")));
+    skel.setPosition(100, 60);
+    auto expectBox = [&](float x0, float y0, float x1, float y1) {
+        const Rect box = skel.getCascadeBoundingBox();
+        EXPECT_NEAR(box.getMinX(), x0, 0.01f);
+        EXPECT_NEAR(box.getMinY(), y0, 0.01f);
+        EXPECT_NEAR(box.getMaxX(), x1, 0.01f);
+        EXPECT_NEAR(box.getMaxY(), y1, 0.01f);
+    };
+    EXPECT_EQ(skel.getContentSize().width, 0.f) << "no content size of its own";
+    expectBox(100, 55, 120, 65);  // the arm's picture along x around the bone at 110
+    ASSERT_TRUE(skel.setAnimation(0, "spin", false));
+    headless.advance(0.5);
+    expectBox(105, 50, 115, 70);  // turned upright
+}
+
 TEST_F(AnimatedNodes, SkeletonRegionStoredTurnedIsDrawnUpright) {
     // Upright the picture is 20 x 10, red on the left and green on the right; the page
     // holds it turned counter-clockwise (green on top).

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "UiFixtures.h"
+#include "engine/draw/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ImageView.h"
@@ -133,6 +137,58 @@ TEST_F(Buttons, LoadingBarAndSliderFillToTheirPercent) {
     touch(TouchPhase::Ended, {200, 80});
     EXPECT_EQ(seen, (std::vector<int>{25, 100}));
     EXPECT_EQ(probe(150, 80), kRed);  // the thumb sits at the end
+}
+
+// The textures made so far: every resized copy of a picture is a texture of its own.
+std::uint64_t texturesSoFar() {
+    return Texture2D(Image(1, 1), "count").id();
+}
+
+// A widget's picture resized to what it covers is the copy every node of the director shares:
+// a fill whose width comes back, a second bar of that width and a second button of one size
+// make no copy of their own, and what they show is what a copy of their own showed.
+TEST_F(Buttons, WidgetPicturesShareTheResizedCopiesOfTheirDirector) {
+    const std::string fillPicture = png("fill.png", 100, 10, kGreen);
+    auto bar = [&](float y) -> LoadingBar& {
+        auto& b = scene().addChild(std::make_unique<LoadingBar>(director(), fillPicture, TextureResType::LOCAL, 0.f));
+        b.setScale9Enabled(true);
+        b.setPosition(100, y);  // spans x 50 to 150
+        return b;
+    };
+    LoadingBar& first = bar(30);
+    LoadingBar& second = bar(60);
+    const std::string buttonPicture = png("b.png", 20, 10, kRed);
+    auto button = [&](float x) {
+        auto& b = scene().addChild(std::make_unique<Button>(director(), buttonPicture));
+        b.setContentSize({30, 20});
+        b.setPosition(x, 100);
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        int copies;
+    };
+    const Step steps[] = {
+        {"a fill at 30%", [&] { first.setPercent(30); }, 1},
+        {"the fill at 50%", [&] { first.setPercent(50); }, 1},
+        {"the fill back at 30%", [&] { first.setPercent(30); }, 0},
+        {"a second bar at 30%", [&] { second.setPercent(30); }, 0},
+        {"the second bar at 50%", [&] { second.setPercent(50); }, 0},
+        {"a stretched button", [&] { button(30); }, 1},
+        {"a second button of its size", [&] { button(170); }, 0},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        const std::uint64_t before = texturesSoFar();
+        probe(0, 0);
+        EXPECT_EQ(texturesSoFar() - before - 1, static_cast<std::uint64_t>(step.copies)) << step.what;
+    }
+    EXPECT_EQ(probe(78, 30), kGreen);
+    EXPECT_NE(probe(82, 30), kGreen);
+    EXPECT_EQ(probe(98, 60), kGreen);
+    EXPECT_NE(probe(102, 60), kGreen);
+    for (float x : {16.f, 44.f, 156.f, 184.f}) EXPECT_EQ(probe(x, 100), kRed) << x;
+    EXPECT_NE(probe(100, 100), kRed);
 }
 
 TEST_F(Buttons, ScrollViewClipsItsChildrenToItsBox) {

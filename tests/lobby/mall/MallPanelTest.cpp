@@ -259,10 +259,25 @@ TEST_F(MallPanelTest, AGridOfManyGoodsShowsTheRowsInViewAsItScrolls) {
     ASSERT_EQ(rows.size(), 18u);
     EXPECT_TRUE(rows.front()->isVisible());
     EXPECT_FALSE(rows.back()->isVisible()) << "the fifth row lies below the view";
+    MallGoodsItem* last = rowOf(rows, "1215");
+    ASSERT_EQ(last, rows.back());
+    EXPECT_TRUE(static_cast<MallGoodsItem*>(rows.front())->isBuilt());
+    EXPECT_FALSE(last->isBuilt()) << "a cell below the view is built once shown";
+    EXPECT_EQ(last->layout(), nullptr);
+    // A goods changed while its cell waits shows as it is when the cell comes into view.
+    Json renamed = mall().getMallData(1215)->serverData();
+    renamed["goodsName"] = "金币特惠";
+    pushGoods(renamed);
     list->jumpToPercentVertical(100);
     advance(0.1);
     EXPECT_TRUE(rows.back()->isVisible());
     EXPECT_FALSE(rows.front()->isVisible());
+    ASSERT_TRUE(last->isBuilt());
+    EXPECT_EQ(text(last->layout(), "name"), "金币特惠");
+    EXPECT_EQ(price(last->layout(), "one/price"), "16");
+    shoot("mall_grid_scrolled");
+    tap(last->layout(), "back");
+    EXPECT_NE(panel("MallSmlDetailPanel"), nullptr) << "a cell built late takes taps";
 }
 
 TEST_F(MallPanelTest, AMallWithoutTabsOpensEmpty) {

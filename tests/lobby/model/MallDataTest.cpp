@@ -218,6 +218,8 @@ TEST_F(MallDataTest, AReloadedGoodsIsWhatItsNewRecordMakesAndKeepsItsItemsOnlyFo
         // A changed amount or allowance is read again, with items of its own.
         {goods({{{"itemId", 108}, {"num", 80}}}, {{"capacity", 4}}), false, 80, 4},
         {goods({{{"itemId", 108}, {"num", 100}}}, {{"capacity", 2}}), false, 100, 2},
+        // Equal, though its allowance comes as another kind of number.
+        {goods({{{"itemId", 108}, {"num", 100}}}, {{"capacity", 4.0}}), true, 100, 4},
     };
     for (const Case& c : cases) {
         MallData data(first);
@@ -236,6 +238,14 @@ TEST_F(MallDataTest, AReloadedGoodsIsWhatItsNewRecordMakesAndKeepsItsItemsOnlyFo
         EXPECT_EQ(data.getMaxCount(), c.maxCount);
         EXPECT_EQ(data.getWillBuyCount(), 1);
     }
+    // A record given in between (a goods' own info) is what a reload is told from, also after
+    // a reload that found the record unchanged.
+    MallData data(first);
+    data.reload(first);
+    data.updateServerData(goods({{{"itemId", 108}, {"num", 80}}}, {{"capacity", 4}}));
+    data.reload(first);
+    EXPECT_EQ(data.serverData(), first);
+    EXPECT_EQ(data.getFirstCostItem()->getCostNum(), 100);
 }
 
 }  // namespace

@@ -7,15 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "core/event/EventUtils.h"
 #include "core/manager/PanelManager.h"
 #include "core/manager/SceneManager.h"
-#include "core/message/GrpcClient.h"
-#include "core/message/MessageCenter.h"
 #include "core/view/BasePanel.h"
 #include "core/view/ViewRegistry.h"
 #include "engine/draw/Label.h"
+#include "engine/ui/ListView.h"
 #include "match/MatchStreamBed.h"
+#include "match/controller/TimerMatchController.h"
 #include "match/run.h"
+#include "names/MatchEventConfig.h"
 #include "phz/run.h"
 #include "support/ToastTexts.h"
 #include "support/engine/ScreenPictures.h"
@@ -33,13 +35,28 @@ protected:
         // The check for a running timed match closes the timed screens when it finds none: it
         // is answered before a test opens any.
         ASSERT_TRUE(pumpUntil([this] { return !receivedOn("match.getPlayingMutexMatchRoomDataExtend").empty(); }));
-        ASSERT_TRUE(pumpUntil([] {
-            const GrpcClient* client = MessageCenter::getInstance().getNetClient(MessageCenter::DEFAULT_GRPC);
-            return !client || client->getPending().empty();
-        }));
+        ASSERT_TRUE(pumpUntil(streamAnswered));
         advance(0.5);
     }
     static BasePanel* panel(const std::string& cls) { return PanelManager::getInstance().getPanel(cls); }
+    // The timed hall as the lobby's entry opens it: the gold lobby entered and the hall loaded.
+    void openHall() {
+        EventUtils::dispatchEvent(MatchEventConfig::MATCH_EVT_ENTER_TIMER_MATCH, {{"gameId", 1001}});
+        ASSERT_TRUE(pumpUntil([] {
+            const BasePanel* hall = panel("TimerMatchPanel");
+            return hall && hall->isActive() &&
+                   SceneManager::getInstance().getRunScene()->getClsName() == "GoldLobbyScene";
+        }));
+        ASSERT_TRUE(pumpUntil([] {
+            return TimerMatchController::getInstance().getMatchInfoById(std::string("timer-phz"), std::nullopt);
+        }));
+        advance(0.5);
+    }
+    // A view of the hall ("selected", or "other" for a sub-hall) and its list of entries.
+    static eng::Node* view(const char* name) { return panel("TimerMatchPanel")->getChildByName(name); }
+    static eng::ListView* listOf(eng::Node* hallView) {
+        return dynamic_cast<eng::ListView*>(static_cast<BaseView*>(hallView)->layout()->getChildByName("matchlist"));
+    }
     static eng::Node* nodeOf(const std::string& cls, const std::string& path) {
         BasePanel* p = panel(cls);
         return p && p->layout() ? p->layout()->getChildByPath(path) : nullptr;

@@ -21,20 +21,6 @@ namespace M = MatchEventConfig;
 class TimerHallScreensTest : public MatchScreensBed {
 protected:
     TimerMatchController& timer() { return TimerMatchController::getInstance(); }
-    void openHall() {
-        EventUtils::dispatchEvent(M::MATCH_EVT_ENTER_TIMER_MATCH, {{"gameId", 1001}});
-        ASSERT_TRUE(pumpUntil([] {
-            const BasePanel* hall = panel("TimerMatchPanel");
-            return hall && hall->isActive() &&
-                   SceneManager::getInstance().getRunScene()->getClsName() == "GoldLobbyScene";
-        }));
-        ASSERT_TRUE(pumpUntil([this] { return timer().getMatchInfoById(std::string("timer-phz"), std::nullopt); }));
-        advance(0.5);
-    }
-    static eng::Node* view(const char* name) { return panel("TimerMatchPanel")->getChildByName(name); }
-    static eng::ListView* listOf(eng::Node* selected) {
-        return dynamic_cast<eng::ListView*>(static_cast<BaseView*>(selected)->layout()->getChildByName("matchlist"));
-    }
     static std::string entryText(eng::ListView* list, std::size_t i, const char* path) {
         auto* item = static_cast<BaseView*>(list->getItem(i));
         return textOf(item->layout()->getChildByPath(path));

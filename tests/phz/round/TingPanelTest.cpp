@@ -158,7 +158,7 @@ TEST_F(TingPanelTest, ASecondRequestReplacesTheOpenPanelAndTheReleaseClosesIt) {
     ASSERT_NE(second, nullptr);
     EXPECT_FALSE(firstRef) << "always a new panel: the first one is gone";
     ting().closeTingPanel();
-    hd_.pumpUntil([] { return PanelManager::getInstance().getPanel(PHZTingPanel::CLS_NAME) == nullptr; }, 0.f, 120);
+    hd_.pumpUntil([] { return PanelManager::getInstance().getPanel(PHZTingPanel::CLS_NAME) == nullptr; }, 0.f);
     EXPECT_EQ(PanelManager::getInstance().getPanel(PHZTingPanel::CLS_NAME), nullptr);
 }
 

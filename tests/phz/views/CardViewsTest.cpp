@@ -1,6 +1,8 @@
 // Card pictures take only the values of their kind; a refused value leaves the picture.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "core/manager/ResManager.h"
 #include "engine/core/LayerColor.h"
 #include "engine/draw/Label.h"
@@ -37,6 +39,27 @@ TEST_F(CardViewsTest, HandCardRefusesValuesOutsideTheFaces) {
     }
     EXPECT_TRUE(card->setCardVal(17));
     EXPECT_NE(card->face().getSpriteFrame().get(), before);
+}
+
+// The face keeps its picture while its value stays, and follows every change of value, also
+// through the resets a pooled card goes through when a hand is dealt again.
+TEST_F(CardViewsTest, HandCardFaceFollowsItsValue) {
+    // Where in which texture the face's picture lies.
+    auto picture = [](const HandCard& c) {
+        const eng::SpriteFrame& f = *c.face().getSpriteFrame();
+        return std::tuple(f.texture().get(), f.rect().origin.x, f.rect().origin.y);
+    };
+    auto card = CardFactory::createHandCard(7);
+    const auto seven = picture(*card);
+    ASSERT_TRUE(card->setCardVal(17));
+    const auto seventeen = picture(*card);
+    EXPECT_NE(seventeen, seven);
+    card->reset();
+    EXPECT_EQ(picture(*card), seventeen);
+    ASSERT_TRUE(card->setCardVal(7));
+    EXPECT_EQ(picture(*card), seven);
+    card->reset();
+    EXPECT_EQ(picture(*card), seven);
 }
 
 TEST_F(CardViewsTest, HandCardStates) {

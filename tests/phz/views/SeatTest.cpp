@@ -113,6 +113,11 @@ TEST_F(SeatTest, ALimitedTurnFillsTheRingAndRemovesItWhenFull) {
     hd_.advance(7.7);
     EXPECT_TRUE(root->getChildren().empty() || ring->getChildren().empty());
     EXPECT_EQ(timeUps_.size(), 1u);
+    // A turn already over when it is shown has no ring and no clock, and tells its end.
+    s.setCutDownClock(static_cast<int64_t>(kStart + hd_.director().getTotalTime()) - 1);
+    EXPECT_TRUE(root->getChildren().empty());
+    EXPECT_FALSE(shown(s, "clock"));
+    EXPECT_EQ(timeUps_.size(), 2u);
 }
 
 TEST_F(SeatTest, ATurnWithoutLimitOnlyCirclesTheAvatar) {

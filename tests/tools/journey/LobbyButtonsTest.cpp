@@ -21,6 +21,7 @@
 #include "MyApp.h"
 #include "common/controller/AnnouncementController.h"
 #include "common/controller/ItemController.h"
+#include "common/controller/MiniGameController.h"
 #include "common/model/ItemData.h"
 #include "common/views/panel/announcement/AnnouncementPanel.h"
 #include "config/AppConfig.h"
@@ -35,7 +36,9 @@
 #include "journey/LoginPopUps.h"
 #include "journey/play/FramePacer.h"
 #include "journey/touch/ScreenTouches.h"
+#include "lobby/controller/MallController.h"
 #include "lobby/views/panel/bag/BagPanel.h"
+#include "lobby/views/panel/mall/MallDeskRegion.h"
 #include "peer/PeerHttp.h"
 #include "peer/PeerServer.h"
 #include "tools/journey/RunPeer.h"
@@ -245,6 +248,11 @@ TEST_F(LobbyButtonsTest, EveryButtonOfBothLobbiesFindsItsDataInTheDemoWorld) {
     ASSERT_TRUE(waitFor([] { return shownScene("LobbyScene") != nullptr; }, 20)) << "the private-room lobby";
     frames(1);
     walk("LobbyScene", kPrivateButtons);
+    // The mall the walk opened lists cloths under every tab of its attire region, in the run's
+    // environment (whose desk region the client asks for).
+    for (const CMNEnums::AttiredTableTab& tab : MallDeskRegion::shownTypes(
+             CMNEnums::AttiredTableTypeOpen, MiniGameController::getInstance().getActiveAttiredTagsMap()))
+        EXPECT_FALSE(MallController::getInstance().getMallByTableType(tab.type).empty()) << tab.name;
     for (const std::string& h : hidden_) std::printf("not shown in this edition: %s\n", h.c_str());
     EXPECT_TRUE(missing_.empty()) << [&] {
         std::string all;

@@ -57,6 +57,7 @@ TEST_F(PeerClubRecordsTest, ADaysRoomsInPagesNewestFirst) {
             EXPECT_TRUE(ids.insert(r["_id"].get<std::string>()).second);
             const long long end = r["endTime"].get<long long>();
             EXPECT_TRUE(last == 0 || end <= last) << "newest first";
+            EXPECT_LE(end, static_cast<long long>(std::time(nullptr)) * 1000 + 1000) << "no room of today ends later";
             last = end;
             EXPECT_TRUE(r["rounds"].is_array() && !r["rounds"].empty());
         }

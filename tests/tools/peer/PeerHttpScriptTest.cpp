@@ -43,6 +43,29 @@ TEST_F(PeerHttpSideTest, ServesTheScenarioFilesAndRecordsTheQuery) {
     EXPECT_EQ(got[2].status, 404);
 }
 
+// The run's world takes the log upload at the address its version answer names, so the upload
+// buttons of the settings and of the service desk report success.
+TEST(PeerHttpDemoWorld, TakesTheLogUploadItsVersionAnswerNames) {
+    peer::PeerServer server;
+    peer::PeerHttp http{server};
+    std::string error;
+    ASSERT_TRUE(http.script().loadFile(std::string(PHZ_SOURCE_DIR) + "/res/peer/update.json", &error)) << error;
+    ASSERT_TRUE(http.start("127.0.0.1", 0));
+    httplib::Client c("127.0.0.1", http.port());
+    auto version = c.Post("/version", "{}", "application/json");
+    ASSERT_TRUE(version);
+    const auto answer = nlohmann::json::parse(version->body, nullptr, false);
+    ASSERT_TRUE(answer.is_object()) << version->body;
+    const std::string logUrl = answer["content"]["others"].value("logUrl", "");
+    const std::size_t host = logUrl.find("//");
+    ASSERT_NE(host, std::string::npos) << logUrl;
+    const std::string path = logUrl.substr(logUrl.find('/', host + 2));
+    auto upload = c.Post(path, httplib::MultipartFormDataItems{{"file", "log", "a.log", ""}});
+    ASSERT_TRUE(upload);
+    EXPECT_EQ(upload->status, 200) << path;
+    EXPECT_EQ(nlohmann::json::parse(upload->body, nullptr, false).value("code", -1), 0) << upload->body;
+}
+
 TEST_F(PeerHttpSideTest, TheLogUploadChecksItsTokenAndRecordsTheFormInOrder) {
     httplib::Client c("127.0.0.1", http.port());
     httplib::MultipartFormDataItems items = {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "BuildPaths.h"
 #include "peer/PeerScenario.h"
 
@@ -34,6 +36,30 @@ TEST_F(PeerItemsScenarioTest, RecyclingAnswersOnlyTheLoggedInUser) {
     EXPECT_EQ(replyOf("item.itemRecycle", own)["itemList"].size(), 1u);
     EXPECT_TRUE(replyOf("item.itemRecycle", other)["itemList"].empty());
     EXPECT_EQ(replyOf("item.itemRecycle", other)["codeMsgReply"]["message"], "用户信息不符");
+}
+
+// The flush after a recycle leaves the bag as the reply tells: one piece fewer of the recycled
+// item and each gained item up by its amount, counted over all of its instances.
+TEST_F(PeerItemsScenarioTest, ARecyclesFlushAddsWhatItsReplyGave) {
+    const Json own = {{"itemInfo", {{"itemId", 90}, {"num", 1}}},
+                      {"userInfo", {{"code", 1}, {"nickName", "demo"}, {"uid", "10001"}}}};
+    const peer::PeerRule* recycle = ask("item.itemRecycle", own);
+    ASSERT_TRUE(recycle && recycle->reply);
+    ASSERT_EQ(recycle->pushes.size(), 1u);
+    Json bag = replyOf("item.synAllItems", Json::object())["itemList"];
+    const auto total = [&bag](const Json& itemId) {
+        int count = 0;
+        for (const Json& piece : bag)
+            if (piece["itemId"] == itemId) count += piece["num"].get<int>();
+        return count;
+    };
+    std::map<int, int> expected = {{90, total(90) - 1}};
+    for (const Json& gain : recycle->reply->body["itemList"])
+        expected[gain["itemId"].get<int>()] = total(gain["itemId"]) + gain["num"].get<int>();
+    for (const Json& flushed : recycle->pushes[0].body["itemList"])
+        for (Json& piece : bag)
+            if (piece["userGoodsId"] == flushed["userGoodsId"]) piece["num"] = flushed["num"];
+    for (const auto& [itemId, count] : expected) EXPECT_EQ(total(itemId), count) << "item " << itemId;
 }
 
 TEST_F(PeerItemsScenarioTest, OnlyOwnedCosmeticsAreWornAndEachWearIsFlushed) {

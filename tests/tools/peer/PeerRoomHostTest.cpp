@@ -154,6 +154,16 @@ TEST(PeerRoomHostTest, RobotsFillTheSeatsAndAPlayerPlaysEveryRoundToTheFinalResu
     }
     EXPECT_EQ(t.ask("10001", "room.getPlayingRooms", Json::object()).body["playingRooms"].size(), 0u);
 
+    // The ended room still answers a late look at it, with its final scores; play it refuses.
+    const auto late = t.ask("10001", "room.sync", {{"code", code}});
+    ASSERT_EQ(late.status, 0);
+    EXPECT_EQ(late.body["playingState"], peer::PeerCodes::kRoomEnd);
+    ASSERT_EQ(late.body["players"].size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(late.body["players"][i]["score"], finalRoom["players"][i]["score"]);
+    EXPECT_EQ(t.ask("10001", "room.sitDown", {{"code", code}}).body["room"]["code"], code);
+    EXPECT_EQ(t.ask("10009", "room.sync", {{"code", code}}).status, 1000);  // not a member
+    EXPECT_NE(t.ask("10001", "room.ready", {{"code", code}}).status, 0);
+
     // Each round was recorded with every hand open, from the deal to the settlement, and the
     // room's record lists the rounds with their replay ids.
     const Json record = t.received("10001", "room.finish").back()["room"]["recordId"];

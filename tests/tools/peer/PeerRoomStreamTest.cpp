@@ -105,4 +105,18 @@ TEST(PeerRoomStreamTest, AfterANewStreamAndLoginThePlayerFindsItsRoomInPlay) {
     EXPECT_GE((*me)["cards"].size(), 20u);
 }
 
+TEST(PeerRoomStreamTest, APlayerSitsUnderTheNameTheyChangedTo) {
+    peer::PeerServer server;
+    ASSERT_TRUE(server.addScenario(kLogin));
+    ASSERT_TRUE(server.start());
+    Player me(server.target());
+    me.ask("auth.authToken", {{"token", "t"}});
+    ASSERT_EQ(me.ask("player.changeNickName", {{"nickName", "湘江客"}})["resultCode"], 0);
+    const Json made = me.ask("room.create", {{"config", {{"maxPlayers", 2}}}});
+    ASSERT_TRUE(made.contains("room")) << made.dump();
+    const Json* seat = roomtest::ownEntry(made["room"], 20001);
+    ASSERT_NE(seat, nullptr);
+    EXPECT_EQ((*seat)["nickname"], "湘江客");
+}
+
 }  // namespace

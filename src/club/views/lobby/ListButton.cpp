@@ -33,6 +33,14 @@ eng::Label& addLabel(eng::Node& parent, int size, float x, float y, float anchor
     return parent.addChild(std::move(label));
 }
 
+// A name of six wide characters and the mark of a cut one would run past the row's edge at the
+// name's size: such a name is drawn smaller to end inside the row.
+void fitName(eng::Label& label) {
+    constexpr float kRoom = ListButton::WIDTH - kNameX - 8;
+    const float width = label.getContentSize().width;
+    label.setScale(width > kRoom ? kRoom / width : 1.f);
+}
+
 void paintLabel(eng::Node* node, bool selected) {
     auto* label = dynamic_cast<eng::Label*>(node);
     if (!label) return;
@@ -58,6 +66,7 @@ ListButton::ListButton(Json playWay, int number) : playWay_(std::move(playWay)) 
     paintLook(true);
     numberLabel.setString(std::to_string(number));
     nameLabel.setString(StringUtil::clipString(Record::text(playWay_, "playWayName"), NAME_LENGTH));
+    fitName(nameLabel);
 }
 
 ListButton::ListButton(const std::string& text) : addRow_(true) {

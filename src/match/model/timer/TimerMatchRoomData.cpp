@@ -74,13 +74,10 @@ std::vector<std::string> TimerMatchRoomData::mergeRecord(Json&& record) {
         if (it == fields.end()) {
             changed.push_back(key);
             fields.emplace(key, std::move(value));
-        } else if (it->second != value) {
+        } else if (Record::absorb(it->second, std::move(value))) {
+            // Compared and taken in one walk: the reply's copy of what the room holds goes
+            // while it is still warm.
             changed.push_back(key);
-            Record::release(it->second);
-            it->second = std::move(value);
-        } else {
-            // The room holds this value already; the reply's copy goes while it is still warm.
-            Record::release(value);
         }
     }
     return changed;

@@ -64,8 +64,11 @@ bool HandCard::setCardVal(std::optional<int> value) {
 
 void HandCard::drawValue() {
     if (!isFace(cardValue_)) return;
-    if (auto frame = ResManager::getInstance().loadFrame(resIndex::cardKey(resIndex::HANDCARD, cardValue_))) {
-        face_->setSpriteFrame(std::move(frame));
+    if (cardValue_ != drawnValue_) {
+        if (auto frame = ResManager::getInstance().loadFrame(resIndex::cardKey(resIndex::HANDCARD, cardValue_))) {
+            face_->setSpriteFrame(std::move(frame));
+            drawnValue_ = cardValue_;
+        }
     }
     face_->setVisible(true);
 }

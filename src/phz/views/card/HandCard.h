@@ -75,6 +75,9 @@ private:
     eng::Sprite* huMask_ = nullptr;
     eng::ParticleSystem* skirt_ = nullptr;
     int cardValue_ = 0;
+    // The value whose picture the face holds: a card put back from the pool, re-dealt or
+    // re-laid with the same value keeps its picture instead of looking it up again.
+    int drawnValue_ = 0;
     int tingTag_ = -1;
     bool isLock_ = false;
     Slot slot_;

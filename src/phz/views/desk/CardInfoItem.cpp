@@ -58,8 +58,11 @@ void showCard(DeskCard& card, int showType, int position) {
 
 }  // namespace
 
-CardInfoItem::CardInfoItem(int direction, eng::Vec2 anchor)
-    : direction_(direction == LEFT || direction == RIGHT ? direction : BOTTOM) {
+int CardInfoItem::sideOf(int direction) {
+    return direction == LEFT || direction == RIGHT ? direction : BOTTOM;
+}
+
+CardInfoItem::CardInfoItem(int direction, eng::Vec2 anchor) : direction_(sideOf(direction)) {
     setName("CardInfoItem");
     setAnchorPoint(anchor);
     setContentSize({kWidth, kHeight});
@@ -90,6 +93,11 @@ CardInfoItem::CardInfoItem(int direction, eng::Vec2 anchor)
     }
     plate_ = &addChild(std::move(plate), 2, "huPlate");
     placePlate();
+}
+
+bool CardInfoItem::isLaidOutFor(int direction, eng::Vec2 anchor) const {
+    const eng::Vec2 own = getAnchorPoint();
+    return direction_ == sideOf(direction) && own.x == anchor.x && own.y == anchor.y;
 }
 
 void CardInfoItem::placePlate() {

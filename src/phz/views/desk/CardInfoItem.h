@@ -52,6 +52,8 @@ public:
     void updateLine() {}
 
     int getDirection() const { return direction_; }
+    // True when an area made with these would be laid out as this one is.
+    bool isLaidOutFor(int direction, eng::Vec2 anchor) const;
     const std::vector<DeskCard*>& discardNodes() const { return discardNodes_; }
     const std::vector<eng::Layout*>& cardNodes() const { return cardNodes_; }
     // The cards of group `index` from the top (position 1) down; empty for no such group.
@@ -62,6 +64,8 @@ public:
     const std::string& huText() const;
 
 private:
+    // The sides an area is laid out for; any other direction is the own seat's.
+    static int sideOf(int direction);
     eng::Layout* group(int index) const;
     void fillGroup(eng::Layout& group, const std::vector<int>& values);
     void applyShowType(eng::Layout& group, int showType);

@@ -13,6 +13,7 @@
 #include "phz/views/gametable/GameTableUIConfig.h"
 #include "phz/views/seat/PlayerBase.h"
 #include "phz/views/seat/SeatClass.h"
+#include "record/Record.h"
 
 namespace phz {
 
@@ -46,7 +47,7 @@ void DeskLayout::onEnter() {
     // the layer goes away does nothing.
     auto on = [self](void (*fn)(DeskLayout&, const Json&)) {
         return [self, fn](Json& e) {
-            if (auto* desk = static_cast<DeskLayout*>(self.get())) fn(*desk, e.contains("data") ? e["data"] : Json());
+            if (auto* desk = static_cast<DeskLayout*>(self.get())) fn(*desk, Record::field(e, "data"));
         };
     };
     EventUtils::registeAllListeners(

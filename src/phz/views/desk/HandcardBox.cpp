@@ -25,9 +25,13 @@ HandcardBox::HandcardBox() : BaseNode("HandcardBox", LAYOUT_PATH) {
     grid_->setPosition(0, 0);
 }
 
-void HandcardBox::refreCard(const PHZCardSetData& model) {
+void HandcardBox::clear() {
     for (eng::Layout* g : groups_) g->removeFromParent();
     groups_.clear();
+}
+
+void HandcardBox::refreCard(const PHZCardSetData& model) {
+    clear();
     for (const CardList& column : model.getCardList()) {
         eng::Layout& g = grid_->addChild(grid({kGroupW, kGroupH}));
         grid_->setLayoutParameter(g, {eng::Margin{0, 0, 1, 0}});

@@ -22,6 +22,8 @@ public:
     HandcardBox();
 
     void refreCard(const PHZCardSetData& model);
+    // No columns, as a new box shows.
+    void clear();
     // The columns drawn, each with its cards from the bottom up.
     const std::vector<eng::Layout*>& groups() const { return groups_; }
 

@@ -45,7 +45,7 @@ void PHZGameScene::onLoad() {
     namespace E = phz::eventIdx;
     auto hand = [this](auto fn) {
         return [this, fn](Json& e) {
-            if (phz::HandCardsLayout* h = getHand()) fn(*h, e.contains("data") ? e["data"] : Json());
+            if (phz::HandCardsLayout* h = getHand()) fn(*h, Record::field(e, "data"));
         };
     };
     EventUtils::registeAllListeners(
@@ -111,6 +111,9 @@ void PHZGameScene::prefetchResults() {
                                        R::LAYOUT_RATE_INFO_WON, R::LAYOUT_RATE_INFO_LOSE});
     }
     for (const char* layout : layouts) CreatorLoader::prefetch(std::string(R::RES_LAYOUT) + layout, prefetched_);
+    // The desk cards' sheet too: the round's first discard or group would decode it in the frame
+    // it lands in.
+    ResManager::getInstance().prefetchTextures({R::CARD_BACK}, prefetched_);
     preloadResultSounds(*this, 0);
 }
 

@@ -121,8 +121,7 @@ PHZTableLayers& PHZTableLayers::build(PHZGameScene& scene) {
                              E::EVENT_TIMEUP,
                              E::EVENT_DOACTION}) {
         listeners.push_back(EventUtils::createEventCustomListener(name, [self, name](Json& e) {
-            if (auto* l = static_cast<PHZTableLayers*>(self.get()))
-                l->onEvent(name, e.contains("data") ? e["data"] : Json());
+            if (auto* l = static_cast<PHZTableLayers*>(self.get())) l->onEvent(name, Record::field(e, "data"));
         }));
     }
     EventUtils::registeAllListeners(EVENT_TAG, std::move(listeners));
@@ -182,11 +181,15 @@ PHZExpressionLayer* PHZTableLayers::emoji() const {
 }
 
 PHZPlayerData* PHZTableLayers::player(const Json& d) const {
+    return playerOf(Record::field(d, "player"));
+}
+
+// `ref` names the player as a player reference does, by its guid.
+PHZPlayerData* PHZTableLayers::playerOf(const Json& ref) const {
     PHZGameData* game = record();
-    const Json* ref = d.is_object() && d.contains("player") ? &d["player"] : nullptr;
-    if (!game || !ref || !ref->is_object()) return nullptr;
-    const Json guid = ref->value("guid", Json());
-    return game->getPlayerByGUid(guid.is_string() ? guid.get<std::string>() : guid.dump());
+    const Json* guid = ref.is_object() ? Record::find(ref, "guid") : nullptr;
+    if (!game || !guid) return nullptr;
+    return game->getPlayerByGUid(guid->is_string() ? guid->get_ref<const std::string&>() : guid->dump());
 }
 
 eng::Vec2 PHZTableLayers::showPoint(const PHZPlayerData& p) const {
@@ -212,19 +215,36 @@ void PHZTableLayers::onSendInfo() {
     if (!game) return;
     const eng::Vec2 centre = screenCentre();
     const int count = game->getPlayerNum();
-    for (int view = 1; view <= 3; ++view) scene_.removeChildByName(DESK_AREA + std::to_string(view));
-    for (int view = 1;; ++view) {
+    int view = 1;
+    for (;; ++view) {
         const GameTableUIConfig::PlayCardPos* pos = GameTableUIConfig::get().playCardPos(count, view);
         if (!pos) break;
-        auto item = std::make_unique<CardInfoItem>(pos->direction, pos->anchor);
-        item->setPosition(centre + pos->infoPos);
-        CardInfoItem& a = scene_.addChild(std::move(item), DESK_ORDER, DESK_AREA + std::to_string(view));
+        CardInfoItem& a = freshArea(view, pos->direction, pos->anchor, centre + pos->infoPos);
         if (const PHZPlayerData* p = game->getPlayerByViewId(view)) refillArea(a, *p);
     }
+    for (; view <= 3; ++view) scene_.removeChildByName(DESK_AREA + std::to_string(view));
     rebuildBoxes(*game);
     if (ShowCardsLayout* sc = showCards()) sc->clearLast();
     if (DeskLayout* seats = desk()) seats->onSendInfo();
     if (ActionOptions* o = options()) o->hideNotifySelect();
+}
+
+// Each round starts with empty areas. One laid out for the same seat is emptied instead of made
+// again, which would read its label's font anew on every deal; the delays it runs belong to the
+// round before and are dropped, as they are with an area made anew.
+CardInfoItem& PHZTableLayers::freshArea(int viewId, int direction, eng::Vec2 anchor, eng::Vec2 at) {
+    const std::string name = DESK_AREA + std::to_string(viewId);
+    CardInfoItem* a = childAs<CardInfoItem>(scene_, name.c_str());
+    if (a && a->isLaidOutFor(direction, anchor)) {
+        a->stopAllActions();
+        a->clearOld();
+        a->updateHuCount(0);
+    } else {
+        scene_.removeChildByName(name);
+        a = &scene_.addChild(std::make_unique<CardInfoItem>(direction, anchor), DESK_ORDER, name);
+    }
+    a->setPosition(at);
+    return *a;
 }
 
 void PHZTableLayers::refillArea(CardInfoItem& a, const PHZPlayerData& p) const {
@@ -241,16 +261,27 @@ void PHZTableLayers::refillArea(CardInfoItem& a, const PHZPlayerData& p) const {
     a.updateHuCount(model->getTotalHuCount());
 }
 
+// The other seats' open hands start each round empty; a box already there is emptied instead of
+// read from its layout again.
 void PHZTableLayers::rebuildBoxes(const PHZGameData& game) {
     const eng::Vec2 centre = screenCentre();
-    const auto row = GameTableUIConfig::get().HANCARD_BOX.find(std::to_string(game.getPlayerNum()));
-    for (int view = 2; view <= 3; ++view) scene_.removeChildByName(HAND_BOX + std::to_string(view));
-    if (row == GameTableUIConfig::get().HANCARD_BOX.end()) return;
-    for (std::size_t i = 1; i < row->second.size(); ++i) {
-        auto box = std::make_unique<HandcardBox>();
-        box->setPosition(row->second[i].pos + centre);
+    const auto& places = GameTableUIConfig::get().HANCARD_BOX;
+    const auto row = places.find(std::to_string(game.getPlayerNum()));
+    for (int view = 2; view <= 3; ++view) {
+        const std::string name = HAND_BOX + std::to_string(view);
+        if (row == places.end() || static_cast<std::size_t>(view) > row->second.size()) {
+            scene_.removeChildByName(name);
+            continue;
+        }
+        auto* box = dynamic_cast<HandcardBox*>(scene_.getChildByName(name));
+        if (box) {
+            box->clear();
+        } else {
+            scene_.removeChildByName(name);
+            box = &scene_.addChild(std::make_unique<HandcardBox>(), TOP_ORDER, name);
+        }
+        box->setPosition(row->second[static_cast<std::size_t>(view) - 1].pos + centre);
         box->setVisible(game.getIsOpenCardBox());
-        scene_.addChild(std::move(box), TOP_ORDER, HAND_BOX + std::to_string(i + 1));
     }
 }
 
@@ -263,7 +294,7 @@ void PHZTableLayers::showBoxes(bool on) {
 }
 
 void PHZTableLayers::updateBox(const Json& ref) {
-    const PHZPlayerData* p = player({{"player", ref}});
+    const PHZPlayerData* p = playerOf(ref);
     const PHZGameData* game = record();
     if (!p || !p->getCardSetData()) return;
     auto* box = dynamic_cast<HandcardBox*>(scene_.getChildByName(HAND_BOX + std::to_string(viewOf(*p))));
@@ -278,7 +309,9 @@ void PHZTableLayers::updateBox(const Json& ref) {
 void PHZTableLayers::onEvent(const char* name, const Json& d) {
     ActionOptions* opts = options();
     EffectLayout* fx = effects();
-    const std::string n = name;
+    // Compared with each event name below without a copy; names of another length are told
+    // apart without reading them.
+    const std::string_view n = name;
     onSeatEvent(n, d);
     onSoundEvent(n, d);
     if (n == E::EVENT_SENDINFO) return onSendInfo();
@@ -343,7 +376,7 @@ void PHZTableLayers::onEvent(const char* name, const Json& d) {
 
 // The seats' clocks: the turn's clock runs on its seat alone, stops when decisions come or the
 // round ends, and stays up at "00" once it ran out; a reset takes the seats away.
-void PHZTableLayers::onSeatEvent(const std::string& n, const Json& d) {
+void PHZTableLayers::onSeatEvent(std::string_view n, const Json& d) {
     DeskLayout* seats = desk();
     if (!seats) return;
     if (n == E::EVENT_CUTDOWN) {
@@ -359,7 +392,7 @@ void PHZTableLayers::onSeatEvent(const std::string& n, const Json& d) {
 
 // The voice lines of drawn and played cards, claimed actions and wins, in the acting player's
 // voice; a hidden card (value 0) has no line.
-void PHZTableLayers::onSoundEvent(const std::string& n, const Json& d) {
+void PHZTableLayers::onSoundEvent(std::string_view n, const Json& d) {
     PHZNamespace* ns = PHZNamespace::find();
     const PHZSoundController* sound = ns ? ns->soundPlayCtl.get() : nullptr;
     if (!sound || !d.is_object()) return;
@@ -367,7 +400,7 @@ void PHZTableLayers::onSoundEvent(const std::string& n, const Json& d) {
     if ((n == E::EVENT_MOCARD || n == E::EVENT_DOPLAYCARD) && card > 0) {
         sound->cardSound(player(d), card);
     } else if (n == E::EVENT_DANGDI_START && card > 0) {
-        sound->cardSound(player({{"player", d.value("dealer", Json())}}), card);
+        sound->cardSound(playerOf(Record::field(d, "dealer")), card);
     } else if (n == E::EVENT_DOACTION) {
         sound->actionSound(player(d), Record::integer(d, "actionId"));
     } else if (n == E::EVENT_HU) {

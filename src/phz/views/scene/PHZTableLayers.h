@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/Json.h"
 #include "engine/core/Node.h"
@@ -64,12 +65,13 @@ private:
     struct Marks;
     eng::Vec2 screenCentre() const;
     void makeLayers();
+    CardInfoItem& freshArea(int viewId, int direction, eng::Vec2 anchor, eng::Vec2 at);
     void refillArea(CardInfoItem& area, const PHZPlayerData& player) const;
     void rebuildBoxes(const PHZGameData& game);
     void showBoxes(bool on);
     void updateBox(const Json& ref);
-    void onSeatEvent(const std::string& n, const Json& d);
-    void onSoundEvent(const std::string& n, const Json& d);
+    void onSeatEvent(std::string_view n, const Json& d);
+    void onSoundEvent(std::string_view n, const Json& d);
     void onPlay(const Json& d);
     void onDiscard(const Json& d);
     // `fly`: the large card flies to the new group (a chongzhao's group comes from the hand only).
@@ -82,6 +84,7 @@ private:
     void onSettlement();
     void later(CardInfoItem& area, std::function<void()> fn) const;
     PHZPlayerData* player(const Json& d) const;
+    PHZPlayerData* playerOf(const Json& ref) const;
     eng::Vec2 showPoint(const PHZPlayerData& p) const;
     eng::Vec2 playPoint(const PHZPlayerData& p) const;
 

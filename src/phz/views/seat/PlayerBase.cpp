@@ -185,9 +185,12 @@ void PlayerBase::_setCutDownClock(int64_t deadline) {
 
 void PlayerBase::tickClock(int64_t deadline) {
     cutDownTime_ = deadline - TimeUtils::getServerTime();
-    if (txt_) txt_->setString(std::to_string(std::max<int64_t>(cutDownTime_, 0)));
-    if (cutDownTime_ > 0) return;
-    if (txt_) txt_->setVisible(false);
+    if (cutDownTime_ > 0) {
+        if (txt_) txt_->setString(std::to_string(cutDownTime_));
+        return;
+    }
+    // The time is up: the stopped clock hides its text and resets it, so no 0 is laid out that
+    // no frame would draw.
     _stopCutDownClock();
     cutDownTime_ = 0;
     if (const PHZPlayerData* p = player()) EventUtils::dispatchEvent(eventIdx::EVENT_TIMEUP, playerRef(*p));
@@ -301,6 +304,8 @@ void PlayerBase::updateCircleNoTime(bool on) {
 void PlayerBase::showCountProccess(int64_t deadline) {
     if (!circleRoot_) return;
     circleRoot_->removeAllChildren();
+    // A turn over before it is shown (a late push) has no ring to fill: one made would go at once.
+    if (deadline <= TimeUtils::getServerTime()) return;
     circleRoot_->addChild(std::make_unique<RadialCountdown>(deadline, style_.countdownBox, style_.correctsPercent));
 }
 

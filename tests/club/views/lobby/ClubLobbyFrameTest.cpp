@@ -18,8 +18,12 @@ protected:
         TimeUtils::setDeviceClock(nullptr);
         ClubLobbyBed::TearDown();
     }
-    // From here on the device's seconds are those of the test's virtual clock.
+    // From here on the device's seconds are those of the test's virtual clock, and the server's
+    // follow them: a reply stamped with the peer's wall clock would set the server time back
+    // by the virtual seconds stepped since.
     void useVirtualClock() {
+        ASSERT_TRUE(pumpUntil(streamAnswered));
+        peer->keepClientClocks();
         const int64_t start = TimeUtils::deviceTime();
         const double base = director().getTotalTime();
         TimeUtils::setDeviceClock(

@@ -203,4 +203,56 @@ TEST_F(ClubMemberInfoGridTest, TilesShowEachMembersStateAndListsWithoutRowsAreHa
     }
 }
 
+// A burst of member updates reaches only the tiles of that member, from the same record or
+// another one of the same club and guid, and they show its last state from the next frame on.
+TEST_F(ClubMemberInfoGridTest, TilesFollowTheUpdatesOfTheirMemberFromTheNextFrame) {
+    start();
+    const Json club = ClubManager::getInstance().findClub(kClubA)->root();
+    auto tileOn = [&](const std::shared_ptr<ClubMember>& member) -> ClubMemberInfoHeadNode& {
+        ClubMemberInfoHeadNode& t = hd_->scene().addChild(std::make_unique<ClubMemberInfoHeadNode>(club));
+        t.setMember(member);
+        return t;
+    };
+    auto markOf = [](ClubMemberInfoHeadNode& t) {
+        auto* label = dynamic_cast<eng::Label*>(t.part("mark"));
+        return label && clubIsVisible(label) ? label->getString() : std::string("-");
+    };
+    const auto first = ClubMember::create(kClubA, {{"guid", "91"}, {"nickName", "甲"}});
+    const auto again = ClubMember::create(kClubA, {{"guid", "91"}, {"nickName", "甲"}});
+    const auto other = ClubMember::create(kClubA, {{"guid", "92"}, {"nickName", "乙"}});
+    const auto elsewhere = ClubMember::create(kClubB, {{"guid", "91"}, {"nickName", "甲"}});
+    ClubMemberInfoHeadNode& a = tileOn(first);
+    ClubMemberInfoHeadNode& b = tileOn(first);
+    ClubMemberInfoHeadNode& c = tileOn(other);
+    ClubMemberInfoHeadNode& gone = tileOn(first);
+    drawFrame();
+
+    first->updateMark("一");
+    first->updateMark("二");
+    EXPECT_EQ(markOf(a), "-") << "nothing is bound before the frame";
+    gone.removeFromParent();
+    drawFrame();
+    for (ClubMemberInfoHeadNode* t : {&a, &b}) EXPECT_EQ(markOf(*t), "备注:二");
+    EXPECT_EQ(markOf(c), "-");
+
+    // Another record of the member is taken at once; a record of another club is not.
+    again->updateMark("三");
+    elsewhere->updateMark("四");
+    EXPECT_EQ(a.member(), again);
+    EXPECT_EQ(a.shownText("mark"), "备注:三") << "read before the frame, the update is bound first";
+    drawFrame();
+    EXPECT_EQ(markOf(b), "备注:三");
+    EXPECT_EQ(b.member(), again);
+
+    // Taken off screen, a tile hears nothing; put back, it hears again.
+    std::unique_ptr<eng::Node> held = c.detachFromParent();
+    other->updateMark("五");
+    drawFrame();
+    EXPECT_EQ(markOf(c), "-");
+    hd_->scene().addChild(std::move(held));
+    other->updateMark("六");
+    drawFrame();
+    EXPECT_EQ(markOf(c), "备注:六");
+}
+
 }  // namespace

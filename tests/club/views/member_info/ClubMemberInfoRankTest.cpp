@@ -184,6 +184,15 @@ TEST_F(ClubMemberInfoRankTest, TheGroupColumnFollowsThePartnerPrivilege) {
     item.setRecord(Json{{"partner", {{"nickName", ""}, {"code", 1}}}}, Json());
     EXPECT_EQ(item.textOf("group"), "") << "a partner without a nickname is no group";
     EXPECT_EQ(item.textOf("round"), "0场");
+    // Bound again with the picture it shows, the row keeps its head; another picture replaces it.
+    auto headOf = [&item] { return item.part("head")->getChildByName("maskedAvatar"); };
+    const eng::NodeRef head = headOf()->getRef();
+    item.setRecord(Json{{"userInfo", {{"nickName", "乙"}}}}, Json());
+    EXPECT_EQ(headOf(), head.get());
+    item.setRecord(Json{{"userInfo", {{"avatar", ClubMemberInfoHeadNode::OWNER_TAG}}}}, Json());
+    ASSERT_NE(headOf(), nullptr);
+    EXPECT_NE(headOf(), head.get());
+    EXPECT_EQ(item.part("head")->getChildren().size(), 1u);
     panel()->destroy();
     ASSERT_TRUE(pumpUntil([this] { return panel() == nullptr; }));
 

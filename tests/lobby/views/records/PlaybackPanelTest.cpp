@@ -83,6 +83,11 @@ TEST_F(Playback, ARecordsRoundsShowOneRowEachAndPagingWaitsForASearch) {
     EXPECT_EQ(recordRequests().back()["skip"], 30) << "records counted, not rounds";
 }
 
+TEST_F(Playback, TheDateAndGamePickersOpenOnTheScreen) {
+    openThreeRoomsRounds();
+    expectPickersOnScreen(kPlaybackPanel);
+}
+
 TEST_F(Playback, AReplayCodeSearchKeepsOnlyThatRoundAsAWholeNumber) {
     openRecordList();
     openFirstRecordsRounds();

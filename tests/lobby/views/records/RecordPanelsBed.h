@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "config/AppConfig.h"
 #include "core/component/AsynListView.h"
 #include "core/manager/PanelManager.h"
 #include "engine/core/TouchDispatcher.h"
@@ -165,6 +166,21 @@ protected:
         advance(0.5);
         tapNode(panelNode("SelectCalendarPanel", "btn_ok"));
         advance(0.5);
+    }
+    // The list's date and game pickers each open wholly on the screen, where every day and every
+    // game of them can be touched.
+    void expectPickersOnScreen(const char* cls) {
+        for (auto [button, picker] : {std::pair{"btn_date", "SelectCalendarPanel"}, {"btn_game", "SelectGamePanel"}}) {
+            tapNode(panelNode(cls, button));
+            ASSERT_TRUE(pumpUntil([picker] { return panelNode(picker, "back") != nullptr; })) << picker;
+            advance(0.5);
+            const eng::Rect box = panelNode(picker, "back")->getWorldBoundingBox();
+            EXPECT_TRUE(box.getMinX() >= 0 && box.getMinY() >= 0 && box.getMaxX() <= AppConfig::DESIGN_WIDTH &&
+                        box.getMaxY() <= AppConfig::DESIGN_HEIGHT)
+                << picker << " spans " << box.getMinX() << "," << box.getMinY() << " to " << box.getMaxX() << ","
+                << box.getMaxY();
+            pressBack();
+        }
     }
     // What the main scene does with the back key over a panel: the top panel closes.
     void pressBack() {

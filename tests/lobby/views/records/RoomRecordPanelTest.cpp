@@ -228,6 +228,11 @@ TEST_F(RecordList, TheBackKeyOnTheGameListKeepsTheEntryAndClosingForgetsTheQuery
     EXPECT_FALSE(records().storedQuery(R::QUREY_TYPE::RESULT).has_value()) << "the next opening starts on page one";
 }
 
+TEST_F(RecordList, TheDateAndGamePickersOpenOnTheScreen) {
+    openRecordList();
+    expectPickersOnScreen(kRecordPanel);
+}
+
 TEST_F(RecordList, ThePlayButtonPlaysTheTypedCode) {
     openRecordList();
     tapNode(panelNode(kRecordPanel, "btn_check"));

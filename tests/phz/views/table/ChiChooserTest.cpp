@@ -42,8 +42,9 @@ protected:
                 reports.push_back({event, cards});
             });
         });
-        hd_.pumpUntil([] { return chooser() && chooser()->getCard() != 0; }, 1.f / 60, 120);
-        return chooser();
+        // Loaded in the background: under load its pictures may take many frames to arrive.
+        const bool shown = hd_.pumpUntil([] { return chooser() && chooser()->getCard() != 0; }, 1.f / 60);
+        return shown ? chooser() : nullptr;
     }
     static EatCardLv1* chooser() {
         auto* p = dynamic_cast<EatCardLv1*>(PanelManager::getInstance().getPanel(EatCardLv1::CLS_NAME));

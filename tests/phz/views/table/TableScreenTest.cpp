@@ -10,8 +10,10 @@
 #include "core/message/MessageCenter.h"
 #include "core/util/TimeUtils.h"
 #include "engine/core/Renderer.h"
+#include "engine/draw/DrawServices.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Sprite.h"
+#include "engine/draw/TextureCache.h"
 #include "peer/PeerServer.h"
 #include "phz/round/RoomRecords.h"
 #include "phz/round/RoundTestBed.h"
@@ -26,6 +28,7 @@
 #include "phz/views/card/HandCard.h"
 #include "phz/views/card/ShowCard.h"
 #include "phz/views/desk/CardInfoItem.h"
+#include "phz/views/desk/HandcardBox.h"
 #include "phz/views/desk/ShowCardsLayout.h"
 #include "phz/views/effect/EffectLayout.h"
 #include "phz/views/emoji/PHZExpressionLayer.h"
@@ -93,7 +96,7 @@ protected:
     // The chi chooser once it is on screen with its options.
     phz::EatCardLv1* chooser() {
         auto open = [] { return dynamic_cast<phz::EatCardLv1*>(PanelManager::getInstance().getPanel("EatCardLv1")); };
-        hd_.pumpUntil([&] { return open() && open()->getCard() != 0; }, 1.f / 60, 120);
+        hd_.pumpUntil([&] { return open() && open()->getCard() != 0; }, 1.f / 60);
         return open() && open()->getCard() != 0 ? open() : nullptr;
     }
     eng::Image shoot(const std::string& name) {
@@ -235,6 +238,18 @@ TEST_F(TableScreenTest, TheChoiceBarsPicturesAreReadyBeforeItFirstShows) {
     renderer.setUploadBudget(eng::Renderer::kDefaultUploadBudget);
 }
 
+// The desk cards' sheet is decoded in the background while the table loads, before any card of
+// the round lies on the desk.
+TEST_F(TableScreenTest, TheDeskCardsSheetIsReadyBeforeTheFirstCardLands) {
+    for (int view = 1; view <= 3; ++view) {
+        ASSERT_TRUE(layers->area(view)->discardNodes().empty() && layers->area(view)->cardNodes().empty()) << view;
+    }
+    const eng::TextureCache& cache = eng::DrawServices::of(hd_.director()).textures();
+    const std::string sheet = "phz/game/card_desk/card_desk.png";
+    hd_.pumpUntil([&] { return cache.getTextureForKey(sheet) != nullptr; }, 1.f / 60);
+    EXPECT_NE(cache.getTextureForKey(sheet), nullptr);
+}
+
 TEST_F(TableScreenTest, EverySeatShowsItsGroupsDiscardsAndHuXi) {
     // The deal has come and gone beside the mode's screen, which stays.
     EXPECT_EQ(scene->getUILayerClsName(), std::optional<std::string>("SirenGameUI"));
@@ -364,6 +379,43 @@ TEST_F(TableScreenTest, TheRoundResultClearsTheTableOnTheNextFrameOnlyAfterAHuOr
         EXPECT_EQ(area->cardNodes().empty(), hu) << "hu " << hu;
         EXPECT_EQ(area->discardNodes().size(), 1u) << "the discards stay";
         trustee(false);
+    }
+}
+
+// Each deal starts every seat's area empty: nothing of the round before stays, not even a reveal
+// still waiting for its card's flight; a table of another size lays its areas out for its seats.
+TEST_F(TableScreenTest, EachDealStartsTheSeatsAreasEmpty) {
+    data().getPlayerByGUid("1002")->getCardSetData()->addShowCards({9, 9, 9}, D::BUMP);
+    EventUtils::dispatchEvent(E::EVENT_BUMP,
+                              {{"player", {{"guid", "1002"}}}, {"findList", {9, 9}}, {"actionId", D::BUMP}});
+    layers->area(2)->addDiscard(5);
+    ASSERT_EQ(layers->area(2)->cardNodes().size(), 1u);
+    auto box = [this](int view) {
+        return dynamic_cast<phz::HandcardBox*>(
+            scene->getChildByName(phz::PHZTableLayers::HAND_BOX + std::to_string(view)));
+    };
+    ASSERT_NE(box(2), nullptr);
+    box(2)->refreCard(*data().getPlayerByGUid("1002")->getCardSetData());
+    ASSERT_FALSE(box(2)->groups().empty());
+    phz::PHZWatcher::dispatch("room.init", {{"room", room_records::threeSeats(kCode, 2)}});
+    advance(3);
+    ASSERT_NE(box(2), nullptr);
+    EXPECT_TRUE(box(2)->groups().empty()) << "the open hand of the round before is gone";
+    for (int view = 1; view <= 3; ++view) {
+        const phz::CardInfoItem* a = layers->area(view);
+        ASSERT_NE(a, nullptr) << view;
+        EXPECT_TRUE(a->cardNodes().empty()) << view;
+        EXPECT_TRUE(a->discardNodes().empty()) << view;
+        EXPECT_EQ(a->huText(), "0胡") << view << ": the reveal of the round before is dropped";
+    }
+    phz::PHZWatcher::dispatch("room.init", {{"room", room_records::twoSeats(kCode, 3)}});
+    advance(3);
+    EXPECT_EQ(layers->area(3), nullptr);
+    EXPECT_EQ(box(3), nullptr);
+    for (int view = 1; view <= 2; ++view) {
+        const auto* place = phz::GameTableUIConfig::get().playCardPos(2, view);
+        ASSERT_TRUE(place && layers->area(view)) << view;
+        EXPECT_TRUE(layers->area(view)->isLaidOutFor(place->direction, place->anchor)) << view;
     }
 }
 

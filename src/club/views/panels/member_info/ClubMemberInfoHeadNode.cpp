@@ -2,13 +2,11 @@
 
 #include <cmath>
 
-#include "club/config/ClubEventConfig.h"
 #include "club/model/Club.h"
-#include "club/model/ClubLiveRefs.h"
 #include "club/model/ClubManager.h"
 #include "club/model/ClubMember.h"
 #include "club/views/ClubViewKit.h"
-#include "core/event/EventUtils.h"
+#include "club/views/panels/member_info/ClubShownMemberTiles.h"
 #include "core/manager/ResManager.h"
 #include "core/manager/ShaderManager.h"
 #include "core/util/StringUtil.h"
@@ -30,6 +28,16 @@ ClubMemberInfoHeadNode::ClubMemberInfoHeadNode(const Json& club, std::string cls
     setAnchorPoint({0.5f, 0.5f});
     setContentSize({WIDTH, HEIGHT});
     setVisible(false);
+    // Looked up once: a burst of member updates binds the same tiles again and again.
+    parts_.head = part("head");
+    parts_.offline = part("offline");
+    parts_.timeBg = part("timeBg");
+    parts_.time = dynamic_cast<eng::Label*>(part("timeBg.time"));
+    parts_.mark = dynamic_cast<eng::Label*>(part("mark"));
+    parts_.nickName = dynamic_cast<eng::Label*>(part("nickName"));
+    parts_.parentPartner = dynamic_cast<eng::Label*>(part("parentPartner"));
+    parts_.tag = dynamic_cast<eng::Sprite*>(part("tag"));
+    parts_.ban = part("head.ban");
 }
 
 eng::Node* ClubMemberInfoHeadNode::part(const std::string& route) const {
@@ -40,16 +48,31 @@ eng::Node* ClubMemberInfoHeadNode::bg() const {
     return part("bg");
 }
 
-std::string ClubMemberInfoHeadNode::shownText(const std::string& route) const {
+std::string ClubMemberInfoHeadNode::shownText(const std::string& route) {
+    bindPendingUpdate();
     auto* label = dynamic_cast<eng::Label*>(part(route));
     return label && clubIsVisible(label) ? label->getString() : "";
 }
 
 void ClubMemberInfoHeadNode::setMember(std::shared_ptr<ClubMember> member) {
+    adopt(std::move(member));
+    bindPending_ = false;
+    if (member_) init();
+}
+
+void ClubMemberInfoHeadNode::adopt(std::shared_ptr<ClubMember> member) {
     member_ = std::move(member);
     guid_ = member_ ? member_->guid() : "";
     clubId_ = member_ ? Record::asId(member_->clubId()) : "";
     setVisible(member_ != nullptr);
+    if (onScreen_) {
+        if (auto* shown = ClubShownMemberTiles::find()) shown->show(*this);
+    }
+}
+
+void ClubMemberInfoHeadNode::bindPendingUpdate() {
+    if (!bindPending_) return;
+    bindPending_ = false;
     if (member_) init();
 }
 
@@ -62,15 +85,18 @@ void ClubMemberInfoHeadNode::init() {
     setBan();
 }
 
-void ClubMemberInfoHeadNode::showText(const char* route, bool shown, const std::string& text) {
-    auto* label = dynamic_cast<eng::Label*>(part(route));
+void ClubMemberInfoHeadNode::showText(eng::Label* label, bool shown, const std::string& text) {
     if (!label) return;
     label->setVisible(shown);
     if (shown) label->setString(text);
 }
 
+const Json& ClubMemberInfoHeadNode::field(const char* key) const {
+    return Record::field(member_->root(), key);
+}
+
 std::string ClubMemberInfoHeadNode::offlineText() const {
-    const auto ms = Record::toNumber(member_->get("offlineTime"));
+    const auto ms = Record::toNumber(field("offlineTime"));
     if (!ms || *ms == 0 || !std::isfinite(*ms) || std::fabs(*ms) > kLatestTimeMs) return "";
     const double left = std::floor(*ms / 1000);
     return StringUtil::formatTime(static_cast<double>(TimeUtils::getServerTime()) - left);
@@ -95,10 +121,10 @@ void ClubMemberInfoHeadNode::placeMaskedAvatar(eng::Node& holder, const Json& av
 }
 
 void ClubMemberInfoHeadNode::setHead() {
-    eng::Node* holder = part("head");
+    eng::Node* holder = parts_.head;
     if (!holder) return;
-    const std::string picture = Record::asText(Record::field(member_->root(), "avatar"));
-    const bool online = Record::asBool(Record::field(member_->root(), "online"));
+    const std::string picture = Record::asText(field("avatar"));
+    const bool online = Record::asBool(field("online"));
     eng::Node* old = holder->getChildByName(kAvatar);
     // A member update that leaves the picture as it was keeps the sprite.
     if (!old || picture != shownAvatar_ || online != shownOnline_) {
@@ -113,31 +139,31 @@ void ClubMemberInfoHeadNode::setHead() {
         shownAvatar_ = picture;
         shownOnline_ = online;
     }
-    if (eng::Node* badge = part("offline")) badge->setVisible(!online);
+    if (parts_.offline) parts_.offline->setVisible(!online);
     const std::string since = online ? "" : offlineText();
-    if (eng::Node* strip = part("timeBg")) strip->setVisible(!since.empty());
-    showText("timeBg.time", !since.empty(), since);
+    if (parts_.timeBg) parts_.timeBg->setVisible(!since.empty());
+    showText(parts_.time, !since.empty(), since);
 }
 
 void ClubMemberInfoHeadNode::setMark() {
-    const std::string mark = Record::asText(member_->get("mark"));
-    showText("mark", !mark.empty(), "备注:" + clubClipNickName(mark, CLIP_LENGTH));
+    const std::string mark = Record::asText(field("mark"));
+    showText(parts_.mark, !mark.empty(), mark.empty() ? mark : "备注:" + clubClipNickName(mark, CLIP_LENGTH));
 }
 
 void ClubMemberInfoHeadNode::setNickName() {
-    showText("nickName", true, clubClipNickName(Record::asText(member_->get("nickName")), CLIP_LENGTH));
+    showText(parts_.nickName, true, clubClipNickName(Record::asText(field("nickName")), CLIP_LENGTH));
 }
 
 void ClubMemberInfoHeadNode::setParentPartner() {
     const auto club = ClubManager::getInstance().findClub(Record::field(club_, "clubId"));
-    const Json partner = member_->get("parentPartner");
+    const Json& partner = field("parentPartner");
     const bool shown = club && club->hasPartnerPrivilege() && partner.is_object();
-    showText("parentPartner", shown,
+    showText(parts_.parentPartner, shown,
              shown ? "分组:" + clubClipNickName(Record::text(partner, "nickName"), CLIP_LENGTH) : "");
 }
 
 void ClubMemberInfoHeadNode::setTag() {
-    auto* tag = dynamic_cast<eng::Sprite*>(part("tag"));
+    eng::Sprite* tag = parts_.tag;
     if (!tag) return;
     const bool owner = member_->isOwner();
     const bool admin = !owner && member_->isAdmin();
@@ -149,23 +175,32 @@ void ClubMemberInfoHeadNode::setTag() {
 }
 
 void ClubMemberInfoHeadNode::setBan() {
-    if (eng::Node* ban = part("head.ban")) ban->setVisible(Record::asBool(member_->get("banGame")));
+    if (parts_.ban) parts_.ban->setVisible(Record::asBool(field("banGame")));
+}
+
+void ClubMemberInfoHeadNode::onMemberUpdate(int64_t token, const std::shared_ptr<ClubMember>& changed) {
+    if (!member_) return;
+    if (token != member_->ref()) {
+        if (!changed || changed->guid() != guid_ || Record::asId(changed->clubId()) != clubId_) return;
+        adopt(changed);
+    }
+    // The record is the tile's at once; its texts and pictures follow once per frame however
+    // many updates a burst brings.
+    if (bindPending_) return;
+    bindPending_ = true;
+    if (auto* shown = ClubShownMemberTiles::find()) {
+        shown->bindBeforeNextFrame(*this);
+    } else {
+        bindPendingUpdate();
+    }
 }
 
 void ClubMemberInfoHeadNode::onLoad() {
-    EventUtils::registeEventListener(this, clubEventConfig::UPDATE_MEMBER, [this](Json& event) {
-        if (!member_) return;
-        const Json& token = Record::field(Record::field(event, "data"), "member");
-        // Every tile hears every update: its own record is told by its token alone.
-        if (token.is_number_integer() && token.get<int64_t>() == member_->ref()) {
-            setMember(member_);
-            return;
-        }
-        const auto changed = ClubLiveRefs::getInstance().member(token);
-        if (changed && changed->guid() == guid_ && Record::asId(changed->clubId()) == clubId_) setMember(changed);
-    });
+    onScreen_ = true;
+    if (auto* shown = ClubShownMemberTiles::find()) shown->show(*this);
 }
 
 void ClubMemberInfoHeadNode::onDestroy() {
-    EventUtils::removeAllListeners(this);
+    onScreen_ = false;
+    if (auto* shown = ClubShownMemberTiles::find()) shown->hide(*this);
 }

@@ -4,6 +4,7 @@
 #include "club/views/ClubViewKit.h"
 #include "club/views/panels/member_info/ClubMemberInfoHeadNode.h"
 #include "engine/draw/Label.h"
+#include "record/Record.h"
 
 namespace {
 
@@ -38,5 +39,11 @@ void ClubRankRow::setText(const std::string& name, const std::string& text) {
 }
 
 void ClubRankRow::setHead(const Json& avatar) {
-    if (eng::Node* holder = part("head")) ClubMemberInfoHeadNode::placeMaskedAvatar(*holder, avatar, HEAD_SIZE);
+    eng::Node* holder = part("head");
+    if (!holder) return;
+    // A row bound to a record with the picture it shows keeps its sprite: nothing to redraw.
+    const std::string picture = Record::asText(avatar);
+    if (shownAvatar_ && *shownAvatar_ == picture) return;
+    ClubMemberInfoHeadNode::placeMaskedAvatar(*holder, avatar, HEAD_SIZE);
+    shownAvatar_ = picture;
 }

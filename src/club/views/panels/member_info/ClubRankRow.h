@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/Json.h"
@@ -22,4 +23,7 @@ protected:
     // The avatar in the `head` holder through the rounded-box mask; a reused row drops the
     // picture of its previous record first.
     void setHead(const Json& avatar);
+
+private:
+    std::optional<std::string> shownAvatar_;  // the picture the head shows, once placed
 };

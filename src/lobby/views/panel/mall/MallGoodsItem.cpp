@@ -9,8 +9,19 @@
 #include "lobby/views/panel/mall/MallViews.h"
 #include "names/LobbyEventConfig.h"
 
-MallGoodsItem::MallGoodsItem(const char* clsName, const MallData& goods, const Look& look)
-    : BaseNode(clsName, look.layout), mallId_(goods.getMallIdText()), look_(look) {}
+MallGoodsItem::MallGoodsItem(const char* clsName, const MallData& goods, const Look& look, Build when)
+    : BaseNode(clsName, look.layout, when == Build::NOW),
+      mallId_(goods.getMallIdText()),
+      look_(look),
+      built_(when == Build::NOW) {}
+
+void MallGoodsItem::build() {
+    if (built_) return;
+    built_ = true;
+    loadLayout(false, {});
+    // A row on the screen draws now; one still off it draws when it enters.
+    if (isRunning()) runOnLoad();
+}
 
 const MallData* MallGoodsItem::getData() const {
     return MallController::getInstance().getMallData(mallId_);

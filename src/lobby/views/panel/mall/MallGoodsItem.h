@@ -12,7 +12,9 @@ class MallData;
 // prices in one or two currencies and the activity's pictures, redrawn when the goods is
 // updated and once more when its discount ends; a tap hands the goods to the controller. A row
 // keeps the goods' mall id and reads the controller's record at every redraw, so it never
-// holds a record a new mall load replaced. Main thread only.
+// holds a record a new mall load replaced. A row made to be built in view has neither layout
+// nor drawing until `build`: a grid of many goods builds the cells it shows, not every one.
+// Main thread only.
 class MallGoodsItem : public BaseNode {
 public:
     // How one kind of row draws.
@@ -27,8 +29,14 @@ public:
         const char* limitText;
     };
 
-    MallGoodsItem(const char* clsName, const MallData& goods, const Look& look);
+    // When the row builds its layout and draws its goods: at once, or at `build`.
+    enum class Build { NOW, IN_VIEW };
 
+    MallGoodsItem(const char* clsName, const MallData& goods, const Look& look, Build when = Build::NOW);
+
+    // Builds the layout and draws the goods, once (a row built at once already is).
+    void build();
+    bool isBuilt() const { return built_; }
     // Redraws the prices and the activity's pictures.
     void updatePrice();
     const std::string& getMallIdText() const { return mallId_; }
@@ -47,6 +55,7 @@ private:
 
     std::string mallId_;
     Look look_;
+    bool built_;
     bool limited_ = false;
     bool pictured_ = false;
 };

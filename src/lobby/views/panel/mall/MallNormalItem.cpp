@@ -13,7 +13,7 @@ const MallGoodsItem::Look kLook = {
 
 }  // namespace
 
-MallNormalItem::MallNormalItem(const MallData& goods) : MallGoodsItem("MallNormalItem", goods, kLook) {}
+MallNormalItem::MallNormalItem(const MallData& goods) : MallGoodsItem("MallNormalItem", goods, kLook, Build::IN_VIEW) {}
 
 bool MallNormalItem::isOwned(const MallData& goods) const {
     return goods.isAttiredForever();

@@ -3,7 +3,8 @@
 #include "lobby/views/panel/mall/MallGoodsItem.h"
 
 // A cell of a normal region's grid. Permanently owned attire shows the owned badge instead of
-// its prices and takes no taps; the state is read at every redraw and every tap.
+// its prices and takes no taps; the state is read at every redraw and every tap. The cell is
+// built when its grid first shows it.
 class MallNormalItem : public MallGoodsItem {
 public:
     static constexpr const char* LAYOUT_PATH = "lobby.layout.layout_mall_normal_item";

@@ -1,21 +1,22 @@
 #include "lobby/views/panel/mall/MallNormalRegion.h"
 
-#include "core/ext/NodeEx.h"
 #include "core/view/ListItemExtend.h"
 #include "engine/ui/ListView.h"
 #include "lobby/controller/MallController.h"
 #include "lobby/views/panel/mall/MallNormalItem.h"
 #include "lobby/views/panel/mall/MallViews.h"
 
-// Only the rows in the list's view are shown, now and as it scrolls: a region of many goods
-// draws a screenful of cells, not every one.
+// Only the rows in the list's view are shown, now and as it scrolls, and a cell is built when
+// first shown: a region of many goods builds and draws a screenful of cells, not every one.
 void MallNormalRegion::showRowsInView(eng::ListView& list) {
     list.doLayout();
     const float offset = list.getContentOffset().y;
     const float height = list.getContentSize().height;
     for (eng::Node* row : list.getItems()) {
         const eng::Rect box = row->getBoundingBox();
-        row->setVisible(box.origin.y + offset + box.size.height > 0 && box.origin.y + offset < height);
+        const bool inView = box.origin.y + offset + box.size.height > 0 && box.origin.y + offset < height;
+        row->setVisible(inView);
+        if (auto* cell = dynamic_cast<MallGoodsItem*>(row); cell && inView) cell->build();
     }
 }
 
@@ -32,41 +33,13 @@ void MallNormalRegion::updateItemsByReionId(int regionId) {
     if (!list) return;
     MallViews::resetGrid(*list, ROW_COUNT, LEFT_PADDING);
     list->setItemsMargin(0);
+    // The rows in view are found once all are placed, not again at every row added.
+    list->addEventListener(nullptr);
+    const ItemMaker make = _getItemCls(regionId);
+    for (const MallData* goods : MallController::getInstance().getMallList(regionId))
+        MallViews::addItem(*list, make(*goods), ListItemExtend::GRID, {MallNormalItem::WIDTH, MallNormalItem::HEIGHT});
     list->addEventListener([](eng::ScrollView& view, eng::ScrollView::EventType) {
         if (auto* rows = dynamic_cast<eng::ListView*>(&view)) showRowsInView(*rows);
     });
-    pending_.clear();
-    next_ = 0;
-    for (const MallData* goods : MallController::getInstance().getMallList(regionId))
-        pending_.push_back(goods->getMallIdText());
-    ++fill_;
-    addPending(*list, FIRST_CELLS);
-}
-
-// A screenful of cells at once, the rest a few a frame: a region of many goods shows without
-// waiting for the cells below the view.
-void MallNormalRegion::addPending(eng::ListView& list, size_t count) {
-    const ItemMaker make = _getItemCls(_regionId);
-    MallController& mall = MallController::getInstance();
-    for (size_t added = 0; next_ < pending_.size() && added < count;) {
-        if (const MallData* goods = mall.getMallData(pending_[next_++])) {
-            MallViews::addItem(list, make(*goods), ListItemExtend::GRID,
-                               {MallNormalItem::WIDTH, MallNormalItem::HEIGHT});
-            ++added;
-        }
-    }
-    showRowsInView(list);
-    if (next_ >= pending_.size()) return;
-    // A later fill (another region) calls off what an earlier one left to add.
-    NodeEx::performWithDelay(
-        *this,
-        [this, fill = fill_] {
-            auto* rows = layout() ? dynamic_cast<eng::ListView*>(layout()->getChildByName("list")) : nullptr;
-            if (rows && fill == fill_) addPending(*rows, CELLS_PER_FRAME);
-        },
-        0);
-}
-
-bool MallNormalRegion::isFilled() const {
-    return next_ >= pending_.size();
+    showRowsInView(*list);
 }

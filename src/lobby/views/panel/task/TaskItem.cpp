@@ -50,11 +50,18 @@ void fillAward(eng::Node* holder, const Json& award, int i, eng::Size iconSize, 
     if (!holder) return;
     const std::string n = std::to_string(i + 1);
     if (eng::Node* slot = holder->getChildByName("award_icon" + n)) {
-        slot->removeAllChildren();
-        auto icon = DisplayUtils::getItemIcon(Record::integer(award, "itemId"), iconSize);
-        if (grey) SpriteEx::setGrayState(*icon, true);
-        icon->setPosition({slot->getContentSize().width / 2, slot->getContentSize().height / 2});
-        slot->addChild(std::move(icon));
+        // The slot's icon stays while it shows the same item: only its grey changes.
+        const int itemId = Record::integer(award, "itemId");
+        const std::string name = "item" + std::to_string(itemId);
+        auto* icon = dynamic_cast<eng::Sprite*>(slot->getChildByName(name));
+        if (!icon || slot->getChildren().size() != 1) {
+            slot->removeAllChildren();
+            auto made = DisplayUtils::getItemIcon(itemId, iconSize);
+            made->setName(name);
+            made->setPosition({slot->getContentSize().width / 2, slot->getContentSize().height / 2});
+            icon = &slot->addChild(std::move(made));
+        }
+        SpriteEx::setGrayState(*icon, grey);
     }
     if (eng::Label* amount = labelAt(holder, "award_label" + n)) {
         amount->setString(StringUtil::formatNum(static_cast<double>(Record::int64(award, "num"))));
@@ -103,9 +110,11 @@ int TaskItem::titleWidth(const std::string& title) {
 }
 
 void TaskItem::updateData(const TaskData& task, bool hasAD, std::function<void()> onJump) {
+    _callback = std::move(onJump);
+    // Shown again for the task it shows already, the row keeps what it drew.
+    if (_data && _hasAD == hasAD && _data->record() == task.record()) return;
     _data = std::make_shared<TaskData>(task);
     _hasAD = hasAD;
-    _callback = std::move(onJump);
     fillTitle();
     if (auto* bar = dynamic_cast<eng::LoadingBar*>(part("progressBar/bar")))
         bar->setPercent(static_cast<float>(_data->getProgress() * 100));

@@ -41,10 +41,21 @@ void TaskPanel::registerClass() {
     PanelManager::createPanelClass(MODULE_PATH, [](const Json& args) { return std::make_unique<TaskPanel>(args); });
 }
 
+// A task the panel holds already, at the same place and as received, is kept rather than
+// copied again: a claim's reply changes few of them.
 void TaskPanel::takeData(const Json& payload) {
     _hasAD = Record::boolean(payload, "hasAD");
-    _data.clear();
-    for (const Json& task : Record::list(payload, "taskData")) _data.emplace_back(task);
+    const Json& list = Record::list(payload, "taskData");
+    std::vector<TaskData> next;
+    next.reserve(list.size());
+    for (const Json& task : list) {
+        const std::size_t i = next.size();
+        if (i < _data.size() && _data[i].record() == task)
+            next.push_back(std::move(_data[i]));
+        else
+            next.emplace_back(task);
+    }
+    _data = std::move(next);
 }
 
 void TaskPanel::onLoad() {
@@ -59,7 +70,7 @@ void TaskPanel::onLoad() {
     }
     initUI();
     EventUtils::registeEventListener(getClsName(), LobbyEventConfig::TASK_UPDATE_TASK_PANEL, [this](Json& e) {
-        const Json payload = e.value("data", Json());
+        const Json& payload = Record::field(e, "data");
         if (!Record::find(payload, "taskData")) return;
         takeData(payload);
         initUI();
@@ -100,9 +111,16 @@ void TaskPanel::setReceiveEnabled(bool enabled) {
 }
 
 void TaskPanel::initList() {
-    eng::Node* holder = layout() ? layout()->getChildByName("list") : nullptr;
-    if (!holder) return;
+    if (!_list && !makeList()) return;
     keepRows();
+    _list->reloadData();
+    for (auto& [idx, row] : shownRows_) rowPool_.push_back(std::move(row));
+    shownRows_.clear();
+}
+
+bool TaskPanel::makeList() {
+    eng::Node* holder = layout() ? layout()->getChildByName("list") : nullptr;
+    if (!holder) return false;
     holder->removeAllChildren();
     auto view = std::make_unique<eng::TableView>();
     view->setDirection(eng::ScrollView::Direction::VERTICAL);
@@ -114,35 +132,41 @@ void TaskPanel::initList() {
     source.cellSizeForIndex = [](eng::TableView&, std::size_t) { return eng::Size{LIST_WIDTH, TaskItem::HEIGHT}; };
     source.cellAtIndex = [this](eng::TableView& table, std::size_t idx) {
         std::unique_ptr<eng::TableViewCell> cell = table.dequeueCell();
-        if (!cell) {
-            cell = std::make_unique<eng::TableViewCell>();
-            std::unique_ptr<eng::Node> row;
-            if (!rowPool_.empty()) {
-                row = std::move(rowPool_.back());
-                rowPool_.pop_back();
-            } else {
-                row = std::make_unique<TaskItem>();
-            }
-            row->setPosition({(LIST_WIDTH - TaskItem::WIDTH) / 2, 0});
-            cell->addChild(std::move(row), 0, kRowName);
-        }
-        if (auto* row = dynamic_cast<TaskItem*>(cell->getChildByName(kRowName)))
-            row->updateData(_data[idx], _hasAD, [this] { destroy(); });
+        if (!cell) cell = std::make_unique<eng::TableViewCell>();
+        auto* row = dynamic_cast<TaskItem*>(cell->getChildByName(kRowName));
+        if (!row) row = dynamic_cast<TaskItem*>(&cell->addChild(takeRow(idx), 0, kRowName));
+        if (row) row->updateData(_data[idx], _hasAD, [this] { destroy(); });
         return cell;
     };
     view->setDataSource(std::move(source));
     _list = &static_cast<eng::TableView&>(holder->addChild(std::move(view)));
-    _list->reloadData();
+    return true;
 }
 
-// The rows of the list about to go are kept for the new one: a row is refilled whole by
-// updateData, and making one (its layout and its texts) costs far more than refilling it.
+// Before a reload the rows leave their cells: a row in view waits for the index it showed
+// (a task shown again lands on the row that drew it, with its texts and pictures made), the
+// others in the pool. Making a row (its layout and its texts) costs far more than refilling
+// one, and refilling one that shows the same task costs nothing.
 void TaskPanel::keepRows() {
-    if (!_list) return;
-    const auto take = [this](eng::TableViewCell& cell) {
-        if (eng::Node* row = cell.getChildByName(kRowName)) rowPool_.push_back(cell.detachChild(*row));
-    };
-    for (eng::TableViewCell* cell : _list->getCellsInView()) take(*cell);
-    while (std::unique_ptr<eng::TableViewCell> cell = _list->dequeueCell()) take(*cell);
-    _list = nullptr;
+    for (eng::TableViewCell* cell : _list->getCellsInView()) {
+        if (eng::Node* row = cell->getChildByName(kRowName)) shownRows_[cell->getIdx()] = cell->detachChild(*row);
+    }
+    while (std::unique_ptr<eng::TableViewCell> cell = _list->dequeueCell()) {
+        if (eng::Node* row = cell->getChildByName(kRowName)) rowPool_.push_back(cell->detachChild(*row));
+    }
+}
+
+std::unique_ptr<eng::Node> TaskPanel::takeRow(std::size_t idx) {
+    std::unique_ptr<eng::Node> row;
+    if (auto shown = shownRows_.find(idx); shown != shownRows_.end()) {
+        row = std::move(shown->second);
+        shownRows_.erase(shown);
+    } else if (!rowPool_.empty()) {
+        row = std::move(rowPool_.back());
+        rowPool_.pop_back();
+    } else {
+        row = std::make_unique<TaskItem>();
+        row->setPosition({(LIST_WIDTH - TaskItem::WIDTH) / 2, 0});
+    }
+    return row;
 }

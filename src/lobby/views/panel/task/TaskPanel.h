@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -17,7 +19,9 @@ class TableView;
 // The daily-task dialog: the take-all button and one TaskItem row per task of the display
 // list. Only the rows in view exist; scrolled-out rows are refilled for the tasks that come
 // into view. It follows the controller's TASK_UPDATE_TASK_PANEL (after a claim, a new list or a
-// loaded video) by rebuilding the button and the list with the payload's list and flag.
+// loaded video) by rebuilding the button and the list with the payload's list and flag; the
+// list comes back at its start, each row in view on the place it held, so that only the rows
+// whose task changed are filled and drawn again.
 class TaskPanel : public BasePanel {
 public:
     static constexpr const char* MODULE_PATH = "lobby.views.panel.task.TaskPanel";
@@ -43,12 +47,16 @@ private:
     void initReceive();
     void setReceiveEnabled(bool enabled);
     void initList();
+    bool makeList();
     void keepRows();
+    std::unique_ptr<eng::Node> takeRow(std::size_t idx);
 
     std::vector<TaskData> _data;
     bool _hasAD = false;
     eng::TableView* _list = nullptr;
     std::vector<std::unique_ptr<eng::Node>> rowPool_;
+    // While the list reloads: the rows that were in view, by the index they showed.
+    std::map<std::size_t, std::unique_ptr<eng::Node>> shownRows_;
     // The take-all label's own outline, put back when the button works again.
     std::optional<std::pair<eng::Color4B, int>> receiveOutline_;
 };

@@ -6,6 +6,7 @@
 #include "core/ext/NodeEx.h"
 #include "engine/draw/Label.h"
 #include "engine/draw/Sprite.h"
+#include "engine/draw/Texture2D.h"
 #include "engine/ui/TableView.h"
 #include "lobby/controller/LobbyTaskController.h"
 #include "lobby/views/LobbyTestBed.h"
@@ -409,6 +410,70 @@ TEST_F(TaskScreensTest, AHeldTaskPanelIsNotOpenedAgainAndFollowsTheControllersLi
     advance(0.1);
     EXPECT_EQ(panel->data().size(), 3u);
     EXPECT_EQ(row(panel, 0)->data()->getTaskId(), 3);
+}
+
+// A claim's reply brings the whole list again, mostly as it was: each row in view stays on its
+// place and only the rows whose task changed are filled again; the others keep the texts and
+// pictures they drew.
+TEST_F(TaskScreensTest, AnUpdateRefillsOnlyTheRowsWhoseTaskChanged) {
+    std::vector<Json> list;
+    for (int id = 1; id <= 6; ++id) list.push_back(task(id, id == 1 ? 1 : 0, amounts({{0, 100}, {19, 2}})));
+    TaskPanel* panel = open(list);
+    ASSERT_NE(panel, nullptr);
+    const auto update = [&] {
+        EventUtils::dispatchEvent(L::TASK_UPDATE_TASK_PANEL, {{"taskData", Json(list)}, {"hasAD", false}});
+        drawFrame();
+    };
+    // What a row drew: its row, its title's picture (which texture, painted how often) and its
+    // award icons.
+    constexpr std::size_t kParts = 5;
+    const auto drawn = [&] {
+        std::vector<std::uintptr_t> out;
+        for (eng::TableViewCell* cell : panel->list()->getCellsInView()) {
+            TaskItem* item = row(panel, cell->getIdx());
+            const auto& title = dynamic_cast<eng::Label*>(part(item, "task"))->getTexture();
+            out.insert(out.end(), {reinterpret_cast<std::uintptr_t>(item), std::uintptr_t{title->id()},
+                                   std::uintptr_t{title->revision()}});
+            for (const char* slot : {"two_item/award_icon1", "two_item/award_icon2"})
+                out.push_back(reinterpret_cast<std::uintptr_t>(part(item, slot)->getChildren().front().get()));
+        }
+        return out;
+    };
+    const std::vector<std::uintptr_t> before = drawn();
+    ASSERT_GE(before.size(), 4 * kParts);
+    update();
+    EXPECT_EQ(drawn(), before) << "the same list changes nothing";
+
+    list[2]["current"] = 2;
+    list[3]["status"] = 2;
+    list[3]["completeTimes"] = 1;
+    update();
+    const std::vector<std::uintptr_t> after = drawn();
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        const std::size_t idx = i / kParts, at = i % kParts;
+        // A new progress leaves the title and the icons; the taken task's title is painted anew
+        // (its count and colour), its icons only greyed.
+        const bool remade = idx == 3 && (at == 1 || at == 2);
+        if (remade) continue;
+        EXPECT_EQ(after[i], before[i]) << "row " << idx << " part " << at;
+    }
+    EXPECT_NE(after[3 * kParts + 1] + after[3 * kParts + 2], before[3 * kParts + 1] + before[3 * kParts + 2]);
+    auto* grey = dynamic_cast<eng::Sprite*>(part(row(panel, 3), "two_item/award_icon1")->getChildren().front().get());
+    EXPECT_NE(grey->getEffect().kind(), eng::TextureEffect::Kind::None);
+    EXPECT_EQ(textOf(part(row(panel, 2), "progress_label")), "2/3");
+    EXPECT_TRUE(shown(part(row(panel, 3), "done")));
+
+    // Scrolled away, the list comes back at its start with each row showing its own task.
+    panel->list()->setContentOffset({0, 0});
+    panel->list()->updateCells();
+    drawFrame();
+    list[0]["status"] = 2;
+    update();
+    EXPECT_EQ(panel->list()->getContentOffset().y, panel->list()->startOffset().y);
+    for (eng::TableViewCell* cell : panel->list()->getCellsInView())
+        EXPECT_EQ(row(panel, cell->getIdx())->data()->getTaskId(), panel->data()[cell->getIdx()].getTaskId());
+    EXPECT_TRUE(shown(part(row(panel, 0), "done")));
 }
 
 // Open dialogs are found by their class name, whichever area made them: while the match's
