@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "engine/core/BoxStage.h"
 #include "engine/core/FrameDiff.h"
 #include "engine/core/Log.h"
 #include "engine/core/PixelBlend.h"
@@ -503,9 +504,8 @@ std::optional<SoftCompositor::Picture> pictureOf(SDL_Texture* texture, const uns
 
 }  // namespace
 
-void Renderer::submit(SDL_Texture* texture, BlendMode blend, const std::vector<Vertex>& vertices,
-                      const std::vector<int>& indices) {
-    const std::optional<Color4B> cleared = std::exchange(cleared_, std::nullopt);
+int Renderer::applyBlendMode(SDL_Texture* texture, BlendMode blend, const std::vector<Vertex>& vertices,
+                             const std::vector<int>& indices) const {
     SDL_BlendMode mode = toSdl(blend);
     // Blending an opaque colour gives the colour itself, and the software renderer's plain fill
     // is an order of magnitude faster than its blended one.
@@ -521,6 +521,13 @@ void Renderer::submit(SDL_Texture* texture, BlendMode blend, const std::vector<V
     } else {
         SDL_SetRenderDrawBlendMode(sdl_, mode);
     }
+    return mode;
+}
+
+void Renderer::submit(SDL_Texture* texture, BlendMode blend, const std::vector<Vertex>& vertices,
+                      const std::vector<int>& indices) {
+    const std::optional<Color4B> cleared = std::exchange(cleared_, std::nullopt);
+    const auto mode = static_cast<SDL_BlendMode>(applyBlendMode(texture, blend, vertices, indices));
     if (texture == nullptr && isSoftware(sdl_)) {
         fillUntextured(sdl_, vertices, indices, mode == SDL_BLENDMODE_BLEND, blendStage_, cleared);
     } else if (const auto picture = ownPicture(texture, mode)) {
@@ -532,12 +539,82 @@ void Renderer::submit(SDL_Texture* texture, BlendMode blend, const std::vector<V
     }
 }
 
+namespace {
+
+// Fills `area` of the staged pixels in one colour, blended or set as it is; false when the
+// pixels could not be had (nothing drawn).
+bool fillStaged(BoxStage& stage, const PixelBox& area, Color4B color, bool blended) {
+    if (area.isEmpty()) return true;
+    unsigned char* staged = stage.change(area, !blended);
+    if (staged == nullptr) return false;
+    const PixelBox& box = stage.box();
+    auto* first = reinterpret_cast<Uint32*>(staged + static_cast<std::ptrdiff_t>(area.y0 - box.y0) * stage.pitch() +
+                                            4 * (area.x0 - box.x0));
+    const int w = area.x1 - area.x0, h = area.y1 - area.y0;
+    if (blended) {
+        blendPixels(first, w, h, stage.pitch(), std::span<const Color4B>(&color, 1));
+        return true;
+    }
+    const unsigned char bytes[4] = {color.r, color.g, color.b, color.a};
+    Uint32 pixel = 0;
+    std::memcpy(&pixel, bytes, sizeof pixel);
+    for (int y = 0; y < h; ++y) {
+        Uint32* row = reinterpret_cast<Uint32*>(reinterpret_cast<unsigned char*>(first) +
+                                                static_cast<std::ptrdiff_t>(y) * stage.pitch());
+        std::fill_n(row, w, pixel);
+    }
+    return true;
+}
+
+}  // namespace
+
+void Renderer::submitStaged(BoxStage& stage, const PixelBox& clip, const FrameBatch& b) {
+    const std::vector<Vertex>& vertices = b.vertices;
+    const std::vector<int>& indices = b.indices;
+    const int mode = applyBlendMode(b.texture, b.blend, vertices, indices);
+    const bool blended = mode == SDL_BLENDMODE_BLEND;
+    const std::optional<SoftCompositor::Picture> picture =
+        b.texture != nullptr ? ownPicture(b.texture, mode) : std::nullopt;
+    const bool own = b.texture != nullptr ? picture.has_value() : blended || mode == SDL_BLENDMODE_NONE;
+    const PixelBox target{0, 0, targets_.front().width, targets_.front().height};
+    const int n = static_cast<int>(indices.size());
+    int pending = 0;  // first index waiting for SDL
+    auto sdlUpTo = [&](int end) {
+        if (end <= pending) return;
+        stage.drawnBySdl(b.box);
+        ++sdlFallbacks_;
+        drawGeometry(sdl_, b.texture, vertices, &indices[pending], end - pending);
+        pending = end;
+    };
+    for (int i = 0; own && n % 6 == 0 && i < n; i += 6) {
+        bool drawn = false;
+        if (picture) {
+            drawn = SoftCompositor::drawInto(stage, *picture, blended, vertices, &indices[i], target, clip,
+                                             [&] { sdlUpTo(i); });
+        } else if (const std::optional<PixelRect> r = plainRectOf(vertices, &indices[i], blended)) {
+            sdlUpTo(i);
+            const PixelBox area = PixelBox{r->x, r->y, r->x + r->w, r->y + r->h}.intersection(clip);
+            const Color4B c = vertices[indices[i]].color;
+            drawn = fillStaged(stage, area, c, blended && c.a != 255);
+        }
+        if (drawn) pending = i + 6;
+    }
+    sdlUpTo(n);
+}
+
 std::optional<SoftCompositor::Picture> Renderer::ownPicture(SDL_Texture* texture, int sdlBlendMode) const {
     if (texture == nullptr || (sdlBlendMode != SDL_BLENDMODE_BLEND && sdlBlendMode != SDL_BLENDMODE_NONE))
         return std::nullopt;
     auto it = kept_->textures.find(texture);
     if (it == kept_->textures.end() || it->second.pixels == nullptr || !isSoftware(sdl_)) return std::nullopt;
     return pictureOf(texture, it->second.pixels, it->second.pitch);
+}
+
+bool Renderer::stagesFrame() const {
+    Uint32 format = 0;
+    return targets_.front().texture != nullptr && isSoftware(sdl_) &&
+           SDL_QueryTexture(targets_.front().texture, &format, nullptr, nullptr, nullptr) == 0 &&
+           format == SDL_PIXELFORMAT_RGBA32;
 }
 
 bool Renderer::textureOpaque(SDL_Texture* texture) const {
@@ -716,10 +793,23 @@ void Renderer::replay(const PixelBox* box, std::size_t first, std::size_t end) {
         }
     }
     cleared_.reset();
+    // On the software renderer the region is drawn in memory, where it can be: read once,
+    // written back once.
+    std::optional<BoxStage> stage;
+    if (stagesFrame()) {
+        PixelBox drawn;
+        for (std::size_t i = first; i < end; ++i) drawn = drawn.unionWith(frame[i].box.intersection(region));
+        if (!drawn.isEmpty()) stage.emplace(sdl_, blendStage_, drawn);
+    }
     for (std::size_t i = first; i < end; ++i) {
         const FrameBatch& b = frame[i];
         if (box != nullptr && !b.box.intersects(*box)) continue;
+        if (b.isClear && stage && fillStaged(*stage, stage->box(), b.color, false)) {
+            cleared_ = b.color;
+            continue;
+        }
         if (b.isClear) {
+            if (stage) stage->drawnBySdl(region);
             SDL_SetRenderDrawColor(sdl_, b.color.r, b.color.g, b.color.b, b.color.a);
             if (box == nullptr) {
                 SDL_RenderSetClipRect(sdl_, nullptr);
@@ -747,8 +837,13 @@ void Renderer::replay(const PixelBox* box, std::size_t first, std::size_t end) {
         } else {
             SDL_RenderSetClipRect(sdl_, nullptr);
         }
-        submit(b.texture, b.blend, b.vertices, b.indices);
+        if (stage) {
+            submitStaged(*stage, clipped ? clip.intersection(whole) : whole, b);
+        } else {
+            submit(b.texture, b.blend, b.vertices, b.indices);
+        }
     }
+    stage.reset();
     applyTarget();
 }
 

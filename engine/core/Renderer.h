@@ -22,6 +22,7 @@ struct SDL_Texture;
 
 namespace eng {
 
+class BoxStage;
 struct FrameBatch;
 
 struct SdlTextureDeleter {
@@ -183,7 +184,15 @@ public:
     // reset: shows the batching at work. A retained frame counts its batches whether or not
     // they had to be drawn again.
     uint64_t getDrawCallCount() const { return drawCalls_; }
-    void resetDrawCallCount() { drawCalls_ = 0; }
+    void resetDrawCallCount() {
+        drawCalls_ = 0;
+        sdlFallbacks_ = 0;
+    }
+    // Times, since the draw call counter was reset, that the software renderer drawing a
+    // retained frame's box in memory left part of a batch to SDL (a rotated or other picture
+    // it cannot draw the same way, another blend mode, a picture not kept in memory): each
+    // costs a write back and a read of the box.
+    uint64_t getSdlFallbackCount() const { return sdlFallbacks_; }
 
     // Pixels of the current target as RGBA32 rows `pitch` bytes apart, into a buffer the caller
     // made for the target's whole pixel size: a picture read again and again (a capture target
@@ -220,6 +229,14 @@ private:
     // The pixels in memory of a texture drawn in SDL's blend mode `sdlBlendMode`, when the
     // software renderer's compositor can draw from them.
     std::optional<SoftCompositor::Picture> ownPicture(SDL_Texture* texture, int sdlBlendMode) const;
+    // Sets the SDL blend mode the batch is drawn with (a plain copy or fill where that gives
+    // the same pixels) and returns it.
+    int applyBlendMode(SDL_Texture* texture, BlendMode blend, const std::vector<Vertex>& vertices,
+                       const std::vector<int>& indices) const;
+    // Draws a kept batch into `stage`, clipped to `clip` (target pixels), in memory where it can.
+    void submitStaged(BoxStage& stage, const PixelBox& clip, const FrameBatch& batch);
+    // True when the frame target's boxes are drawn in memory: the software renderer's RGBA32.
+    bool stagesFrame() const;
     // True when blending the batch gives the same pixels as copying it: an opaque texture
     // copied one to one in plain white, on the software renderer.
     bool copiesOpaque(SDL_Texture* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices) const;
@@ -244,6 +261,7 @@ private:
     SDL_Texture* batchTexture_ = nullptr;
     BlendMode batchBlend_ = BlendMode::Blend;
     uint64_t drawCalls_ = 0;
+    uint64_t sdlFallbacks_ = 0;
     std::size_t uploadBudget_ = kDefaultUploadBudget;
     std::size_t uploadedBytes_ = 0;
     std::size_t uploadsThisFrame_ = 0;

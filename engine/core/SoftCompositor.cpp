@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/BoxStage.h"
 #include "engine/core/Log.h"
 #include "engine/core/PixelBlend.h"
 #include "engine/core/PixelBox.h"
@@ -155,37 +156,37 @@ std::optional<Bounds> targetBounds(SDL_Renderer* sdl) {
     return bounds;
 }
 
+// Blends one copy into the staged pixels; false when they could not be had (nothing drawn).
+bool composite(BoxStage& stage, const SoftCompositor::Picture& picture, bool blended, const Blit& b) {
+    if (b.dst.isEmpty()) return true;
+    unsigned char* staged = stage.change(b.dst, !blended);
+    if (staged == nullptr) return false;
+    const int pitch = stage.pitch();
+    const PixelBox& box = stage.box();
+    unsigned char* d = staged + static_cast<std::ptrdiff_t>(b.dst.y0 - box.y0) * pitch + 4 * (b.dst.x0 - box.x0);
+    const unsigned char* s = picture.pixels + static_cast<std::ptrdiff_t>(b.sy) * picture.pitch + 4 * b.sx;
+    const int bw = b.dst.x1 - b.dst.x0, bh = b.dst.y1 - b.dst.y0;
+    const Color4B c = b.color;
+    if (b.resized) {
+        blendResizedPicture(d, pitch, s, picture.pitch, b.sw, b.sh, bw, bh, c);
+    } else if (!blended) {
+        copyPicture(d, pitch, s, picture.pitch, bw, bh);
+    } else if (c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255) {
+        blendPicture(d, pitch, s, picture.pitch, bw, bh);
+    } else {
+        blendTintedPicture(d, pitch, s, picture.pitch, bw, bh, c);
+    }
+    return true;
+}
+
 // Blends the run's quads, in order, into the target's pixels under `box`; false when the pixels
 // could not be read (nothing drawn).
 bool compositeRun(SDL_Renderer* sdl, TexturePtr& stage, const SoftCompositor::Picture& picture, bool blended,
                   const std::vector<Blit>& run, const PixelBox& box) {
-    const int w = box.x1 - box.x0, h = box.y1 - box.y0;
-    SDL_Texture* staged = SoftCompositor::stageOf(sdl, stage, w, h);
-    const SDL_Rect part{0, 0, w, h}, area{box.x0, box.y0, w, h};
-    void* locked = nullptr;
-    int pitch = 0;
-    if (staged == nullptr || SDL_LockTexture(staged, &part, &locked, &pitch) != 0) return false;
-    auto* pixels = static_cast<unsigned char*>(locked);
-    const bool read = SDL_RenderReadPixels(sdl, &area, SDL_PIXELFORMAT_RGBA32, pixels, pitch) == 0;
-    for (const Blit& b : run) {
-        if (!read || b.dst.isEmpty()) continue;
-        unsigned char* d = pixels + static_cast<std::ptrdiff_t>(b.dst.y0 - box.y0) * pitch + 4 * (b.dst.x0 - box.x0);
-        const unsigned char* s = picture.pixels + static_cast<std::ptrdiff_t>(b.sy) * picture.pitch + 4 * b.sx;
-        const int bw = b.dst.x1 - b.dst.x0, bh = b.dst.y1 - b.dst.y0;
-        const Color4B c = b.color;
-        if (b.resized) {
-            blendResizedPicture(d, pitch, s, picture.pitch, b.sw, b.sh, bw, bh, c);
-        } else if (!blended) {
-            copyPicture(d, pitch, s, picture.pitch, bw, bh);
-        } else if (c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255) {
-            blendPicture(d, pitch, s, picture.pitch, bw, bh);
-        } else {
-            blendTintedPicture(d, pitch, s, picture.pitch, bw, bh, c);
-        }
-    }
-    SDL_UnlockTexture(staged);
-    if (!read) return false;
-    if (SDL_RenderCopy(sdl, staged, &part, &area) != 0) logError(std::string("renderer: composite: ") + SDL_GetError());
+    BoxStage staged(sdl, stage, box);
+    // Only the first change reads the target, so a failure leaves all of the run undrawn.
+    for (const Blit& b : run)
+        if (!composite(staged, picture, blended, b)) return false;
     return true;
 }
 
@@ -197,6 +198,15 @@ std::optional<std::array<const Vertex*, 4>> SoftCompositor::uprightCorners(const
     const std::array<const Vertex*, 4> v = {&vertices[idx[0]], &vertices[idx[1]], &vertices[idx[2]], &vertices[idx[5]]};
     if (v[0]->y != v[1]->y || v[2]->y != v[3]->y || v[0]->x != v[2]->x || v[1]->x != v[3]->x) return std::nullopt;
     return v;
+}
+
+bool SoftCompositor::drawInto(BoxStage& stage, const Picture& picture, bool blended,
+                              const std::vector<Vertex>& vertices, const int* idx, const PixelBox& target,
+                              const PixelBox& clip, const std::function<void()>& beforeDrawing) {
+    const std::optional<Blit> b = blitOf(vertices, idx, picture, Bounds{target, clip}, blended);
+    if (!b) return false;
+    beforeDrawing();
+    return composite(stage, picture, blended, *b);
 }
 
 void SoftCompositor::draw(SDL_Renderer* sdl, TexturePtr& stage, const Picture& picture, bool blended,

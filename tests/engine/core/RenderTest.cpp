@@ -402,6 +402,18 @@ struct PictureQuad {
     bool rotated = false;  // the right edge leans a pixel: not upright
 };
 
+// Adds the quad's corners and indices in target pixels, y down.
+void addQuad(const PictureQuad& q, std::vector<Vertex>& vertices, std::vector<int>& indices) {
+    const int base = static_cast<int>(vertices.size());
+    const float lean = q.rotated ? 1.f : 0.f;
+    // Lower-left, lower-right, upper-left, upper-right, as the engine's quads come.
+    vertices.push_back({q.x0, q.y1, q.color, q.u0, q.v1});
+    vertices.push_back({q.x1 + lean, q.y1, q.color, q.u1, q.v1});
+    vertices.push_back({q.x0, q.y0, q.color, q.u0, q.v0});
+    vertices.push_back({q.x1, q.y0, q.color, q.u1, q.v0});
+    indices.insert(indices.end(), {base, base + 1, base + 2, base + 2, base + 1, base + 3});
+}
+
 std::vector<Uint32> drawPictureQuads(const SoftwareCanvas& canvas, const std::vector<Uint32>& backdrop,
                                      SDL_Texture* texture, const std::vector<Uint32>* memory, int texWidth,
                                      const std::vector<PictureQuad>& quads, std::optional<SDL_Rect> clip,
@@ -412,16 +424,7 @@ std::vector<Uint32> drawPictureQuads(const SoftwareCanvas& canvas, const std::ve
     SDL_UpdateTexture(target.get(), nullptr, backdrop.data(), w * 4);
     std::vector<Vertex> vertices;
     std::vector<int> indices;
-    for (const PictureQuad& q : quads) {
-        const int base = static_cast<int>(vertices.size());
-        const float lean = q.rotated ? 1.f : 0.f;
-        // Lower-left, lower-right, upper-left, upper-right, as the engine's quads come (y down here).
-        vertices.push_back({q.x0, q.y1, q.color, q.u0, q.v1});
-        vertices.push_back({q.x1 + lean, q.y1, q.color, q.u1, q.v1});
-        vertices.push_back({q.x0, q.y0, q.color, q.u0, q.v0});
-        vertices.push_back({q.x1, q.y0, q.color, q.u1, q.v0});
-        indices.insert(indices.end(), {base, base + 1, base + 2, base + 2, base + 1, base + 3});
-    }
+    for (const PictureQuad& q : quads) addQuad(q, vertices, indices);
     if (memory != nullptr) {
         Renderer r(sdl);
         r.setFrameTarget(target.get(), w, h, Rect(0.f, 0.f, w, h));
@@ -537,6 +540,107 @@ TEST(SoftwareCopyTest, PicturesShownOneToOneAreDrawnFromMemory) {
     EXPECT_EQ(got[10 * kW + 10], red[0]);
     EXPECT_EQ(got[10 * kW + 80], red[0]);
     EXPECT_EQ(got[10 * kW + 130], blue[0]);
+}
+
+// A retained frame's boxes are drawn in memory where they can be: pictures kept in memory,
+// fills, veils and clears. What only SDL draws the same (a rotated picture, an added one, a
+// picture not kept in memory) goes to SDL in between, over what was drawn in memory before it
+// and under what is drawn after it. Every frame has the pixels of SDL drawing all of it, and a
+// box without such quads hands nothing to SDL.
+TEST(SoftwareCopyTest, BoxesDrawnInMemoryAroundSdlsDrawingMatchSdlAlone) {
+    constexpr int kW = 240, kH = 160, kTw = 64, kTh = 48;
+    const SoftwareCanvas canvas(kW, kH);
+    SDL_Renderer* sdl = canvas.sdl;
+    ASSERT_NE(sdl, nullptr);
+    std::vector<Uint32> picture(kTw * kTh);
+    for (std::size_t i = 0; i < picture.size(); ++i)
+        picture[i] = (static_cast<Uint32>(i * 40503u) & 0x00ffffffu) | (static_cast<Uint32>(i % 256) << 24);
+    auto texture = [&] {
+        TexturePtr t(SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kTw, kTh));
+        SDL_UpdateTexture(t.get(), nullptr, picture.data(), kTw * 4);
+        return t;
+    };
+    auto target = [&] {
+        return TexturePtr(SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, kW, kH));
+    };
+    const TexturePtr kept = texture(), sdlOnly = texture(), frame = target(), reference = target();
+    struct Draw {
+        PictureQuad quad;
+        SDL_Texture* texture = nullptr;
+        BlendMode blend = BlendMode::Blend;
+        std::optional<SDL_Rect> clip = std::nullopt;
+    };
+    const Color4B tint{200, 90, 255, 180};
+    // Even frames move pictures over SDL's quads, odd ones only one far from them.
+    auto frameAt = [&](int t) {
+        const float odd = static_cast<float>(t % 2), a = 10.f + 3.f * (static_cast<float>(t) - odd);
+        return std::vector<Draw>{
+            {{20, 10, 140, 90, 0, 0, 0, 0, Color4B{0, 0, 0, 100}}},
+            {{a, 20, a + kTw, 20 + kTh, 0, 0, 1, 1}, kept.get()},
+            {{60, 40, 60 + kTw, 40 + kTh, 0, 0, 1, 1, tint, true}, kept.get()},
+            {{a + 50.f, 50, a + 50.f + kTw, 50 + kTh, 0, 0, 1, 1, tint}, kept.get()},
+            {{150, 90, 150 + kTw, 90 + kTh, 0, 0, 1, 1}, kept.get(), BlendMode::Add},
+            {{170 - a, 60, 170 - a + kTw, 60 + kTh, 0, 0, 1, 1}, sdlOnly.get()},
+            {{90, 10 + a / 2, 90 + kTw, 10 + a / 2 + kTh, 0, 0, 1, 1},
+             kept.get(),
+             BlendMode::Blend,
+             SDL_Rect{100, 30, 60, 40}},
+            {{10, 104 + odd, 10 + kTw, 104 + odd + kTh, 0, 0, 1, 1, Color4B{255, 255, 255, 200}}, kept.get()},
+            {{0, 150, 40, 160, 0, 0, 0, 0, Color4B{30, 200, 60, 255}}},
+        };
+    };
+    const Color4B background{40, 40, 90, 255};
+    Renderer r(sdl);
+    r.setFrameTarget(frame.get(), kW, kH, Rect(0.f, 0.f, kW, kH));
+    r.setRetainedFrames(true);
+    r.noteTexturePixels(kept.get(), picture.data(), kTw * 4);
+    long long redrawn = 0;
+    for (int t = 0; t < 8; ++t) {
+        SCOPED_TRACE(t);
+        const std::vector<Draw> draws = frameAt(t);
+        r.resetDrawCallCount();
+        r.beginFrame();
+        r.clear(background);
+        for (const Draw& d : draws) {
+            std::vector<Vertex> vertices;
+            std::vector<int> indices;
+            addQuad(d.quad, vertices, indices);
+            for (Vertex& v : vertices) v.y = kH - v.y;
+            if (d.clip) r.pushClipRect(Rect(d.clip->x, kH - d.clip->y - d.clip->h, d.clip->w, d.clip->h));
+            r.drawTriangles(vertices, indices, d.texture, d.blend);
+            if (d.clip) r.popClipRect();
+        }
+        r.endFrame();
+        if (t > 0) redrawn += r.getRedrawnPixels();
+        if (t > 0) {
+            EXPECT_EQ(r.getSdlFallbackCount() == 0, t % 2 == 1) << r.getSdlFallbackCount();
+        }
+        const std::vector<Uint32> got = canvas.pixels();
+
+        SDL_SetRenderTarget(sdl, reference.get());
+        SDL_RenderSetClipRect(sdl, nullptr);
+        SDL_SetRenderDrawColor(sdl, background.r, background.g, background.b, background.a);
+        SDL_RenderClear(sdl);
+        for (const Draw& d : draws) {
+            std::vector<Vertex> vertices;
+            std::vector<int> indices;
+            addQuad(d.quad, vertices, indices);
+            SDL_RenderSetClipRect(sdl, d.clip ? &*d.clip : nullptr);
+            const SDL_BlendMode mode = d.blend == BlendMode::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+            if (d.texture != nullptr) {
+                SDL_SetTextureBlendMode(d.texture, mode);
+            } else {
+                SDL_SetRenderDrawBlendMode(sdl, mode);
+            }
+            SDL_RenderGeometry(sdl, d.texture, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
+                               static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
+        }
+        const std::vector<Uint32> want = canvas.pixels();
+        SDL_SetRenderTarget(sdl, frame.get());
+        EXPECT_TRUE(got == want) << differences(got, want, kW);
+    }
+    // The boxes were parts of the frame, not all of it.
+    EXPECT_LT(redrawn, 7LL * kW * kH / 2);
 }
 
 // A fully transparent layer leaves the frame as it is and costs no drawing at all; one of the
