@@ -20,7 +20,7 @@ class BoxStage {
 public:
     // `box` lies within the current target, whose pixels are RGBA32.
     BoxStage(SDL_Renderer* sdl, std::unique_ptr<SDL_Texture, SdlTextureDeleter>& stage, const PixelBox& box);
-    // Writes back what is still only in memory.
+    // Copies back what is still only in memory.
     ~BoxStage();
     BoxStage(const BoxStage&) = delete;
     BoxStage& operator=(const BoxStage&) = delete;
@@ -31,19 +31,24 @@ public:
     // what `area` gets does not depend on what it held. Null when the pixels cannot be had.
     unsigned char* change(const PixelBox& area, bool overwrite);
     int pitch() const { return pitch_; }
-    // SDL is about to draw into `area` of the target: it gets the changes made here first.
+    // SDL is about to draw into `area` of the target: it gets the changes made there first, and
+    // the stage reads what SDL drew before it changes anything again.
     void drawnBySdl(const PixelBox& area);
     // Times SDL drew since the stage was made.
     int sdlDraws() const { return sdlDraws_; }
 
 private:
-    void writeBack();
+    bool lock();
+    // Reads what SDL drew into the stage.
+    bool refresh();
+    // Copies `area` of the stage to the target.
+    void copyBack(const PixelBox& area);
 
     SDL_Renderer* sdl_;
     std::unique_ptr<SDL_Texture, SdlTextureDeleter>& stage_;
     PixelBox box_;
     PixelBox stale_;  // where the target holds pixels the stage has not read
-    PixelBox dirty_;  // where the stage holds pixels the target has not got
+    PixelBox dirty_;  // where the stage changed pixels, whether copied back or not
     unsigned char* pixels_ = nullptr;
     int pitch_ = 0;
     bool locked_ = false;

@@ -132,6 +132,34 @@ void blendPixels(std::uint32_t* pixels, int width, int height, int pitch, std::s
                 bytes[k] = static_cast<unsigned char>(div255(bytes[k] * step.inva) + step.add[k]);
         }
     };
+#if defined(__SSE2__)
+    // The same arithmetic four pixels at a time: the compiler does not make vector code of the
+    // loop below at every optimisation level.
+    struct Lanes {
+        __m128i inva, add;
+    };
+    std::vector<Lanes> lanes;
+    for (const Step& step : steps) {
+        lanes.push_back({_mm_set1_epi16(static_cast<short>(step.inva)),
+                         _mm_set_epi16(step.add[3], step.add[2], step.add[1], step.add[0], step.add[3], step.add[2],
+                                       step.add[1], step.add[0])});
+    }
+    const __m128i zero = _mm_setzero_si128();
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<unsigned char*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch;
+        int x = 0;
+        for (; x + kVector <= width; x += kVector) {
+            auto* at = reinterpret_cast<__m128i*>(row + 4 * x);
+            __m128i d = _mm_loadu_si128(at);
+            for (const Lanes& l : lanes) {
+                auto half = [&](__m128i d16) { return _mm_add_epi16(div255(_mm_mullo_epi16(d16, l.inva)), l.add); };
+                d = _mm_packus_epi16(half(_mm_unpacklo_epi8(d, zero)), half(_mm_unpackhi_epi8(d, zero)));
+            }
+            _mm_storeu_si128(at, d);
+        }
+        blend(row + 4 * x, 4 * (width - x));
+    }
+#else
     for (int y = 0; y < height; ++y) {
         auto* row = reinterpret_cast<unsigned char*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch;
         int x = 0;
@@ -147,6 +175,7 @@ void blendPixels(std::uint32_t* pixels, int width, int height, int pitch, std::s
         }
         blend(row + 4 * x, 4 * (width - x));
     }
+#endif
 }
 
 void blendPicture(unsigned char* dst, int dstPitch, const unsigned char* src, int srcPitch, int width, int height) {

@@ -151,12 +151,22 @@ bool rgba32Target(SDL_Renderer* sdl) {
 // Veils blended over a target that holds one colour everywhere (a translucent backdrop right
 // after the clear) give one colour too: it is worked out on a single pixel and filled plainly,
 // the same pixels as blending every one of them.
+// The colour `colours` blended over `under` give.
+Color4B blendedOver(Color4B under, std::span<const Color4B> colours) {
+    alignas(Uint32) unsigned char pixel[4] = {under.r, under.g, under.b, under.a};
+    blendPixels(reinterpret_cast<Uint32*>(pixel), 1, 1, 4, colours);
+    return Color4B{pixel[0], pixel[1], pixel[2], pixel[3]};
+}
+
+Color4B blendedOver(Color4B under, Color4B colour) {
+    return blendedOver(under, std::span<const Color4B>(&colour, 1));
+}
+
 bool fillOverCleared(SDL_Renderer* sdl, const SDL_Rect& dst, Color4B cleared, std::span<const Color4B> colours) {
     if (!rgba32Target(sdl)) return false;
-    alignas(Uint32) unsigned char pixel[4] = {cleared.r, cleared.g, cleared.b, cleared.a};
-    blendPixels(reinterpret_cast<Uint32*>(pixel), 1, 1, 4, colours);
+    const Color4B pixel = blendedOver(cleared, colours);
     SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(sdl, pixel[0], pixel[1], pixel[2], pixel[3]);
+    SDL_SetRenderDrawColor(sdl, pixel.r, pixel.g, pixel.b, pixel.a);
     if (SDL_RenderFillRect(sdl, &dst) != 0) logSdlError("fill");
     SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
     return true;
@@ -569,6 +579,7 @@ bool fillStaged(BoxStage& stage, const PixelBox& area, Color4B color, bool blend
 }  // namespace
 
 void Renderer::submitStaged(BoxStage& stage, const PixelBox& clip, const FrameBatch& b) {
+    const std::optional<Color4B> cleared = std::exchange(cleared_, std::nullopt);
     const std::vector<Vertex>& vertices = b.vertices;
     const std::vector<int>& indices = b.indices;
     const int mode = applyBlendMode(b.texture, b.blend, vertices, indices);
@@ -594,8 +605,14 @@ void Renderer::submitStaged(BoxStage& stage, const PixelBox& clip, const FrameBa
         } else if (const std::optional<PixelRect> r = plainRectOf(vertices, &indices[i], blended)) {
             sdlUpTo(i);
             const PixelBox area = PixelBox{r->x, r->y, r->x + r->w, r->y + r->h}.intersection(clip);
-            const Color4B c = vertices[indices[i]].color;
-            drawn = fillStaged(stage, area, c, blended && c.a != 255);
+            Color4B c = vertices[indices[i]].color;
+            bool blend = blended && c.a != 255;
+            // A veil over the clear gives one colour, worked out on one pixel.
+            if (i == 0 && cleared && blend) {
+                c = blendedOver(*cleared, c);
+                blend = false;
+            }
+            drawn = fillStaged(stage, area, c, blend);
         }
         if (drawn) pending = i + 6;
     }
