@@ -104,6 +104,32 @@ void BM_TableFrameOneLabelChanging(benchmark::State& state) {
 }
 BENCHMARK(BM_TableFrameOneLabelChanging)->Unit(benchmark::kMillisecond);
 
+// A few cards sliding over the table each frame: the retained frame redraws the boxes they
+// leave and enter, in memory on the software renderer. Arg 1 turns one of them, which SDL
+// draws inside its box between what is drawn in memory.
+void BM_TableFrameCardsSliding(benchmark::State& state) {
+    Table table;
+    Director& d = table.headless.director();
+    std::vector<Node*> cards;
+    for (const auto& child : table.headless.scene().getChildren())
+        if (cards.size() < 4 && dynamic_cast<Sprite*>(child.get()) != nullptr) cards.push_back(child.get());
+    if (state.range(0) == 1) cards.back()->setRotation(15.f);
+    d.getRenderer().resetDrawCallCount();
+    long long redrawn = 0;
+    int tick = 0;
+    for (auto _ : state) {
+        const float shift = static_cast<float>(tick++ % 40);
+        for (std::size_t i = 0; i < cards.size(); ++i)
+            cards[i]->setPosition(200.f + 150.f * static_cast<float>(i) + shift, 300.f + shift);
+        d.step(Director::kFrameInterval);
+        redrawn += d.getRenderer().getRedrawnPixels();
+    }
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["redrawn_pixels"] = static_cast<double>(redrawn) / frames;
+    state.counters["sdl_fallbacks_per_frame"] = static_cast<double>(d.getRenderer().getSdlFallbackCount()) / frames;
+}
+BENCHMARK(BM_TableFrameCardsSliding)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 // Five avatar-sized stencil clips (an image drawn through a round polygon) on an empty
 // frame: the cost of rendering offscreen, reading back and masking.
 void BM_StencilClips(benchmark::State& state) {
