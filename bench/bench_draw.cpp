@@ -10,6 +10,7 @@
 
 #include "BenchStats.h"
 #include "engine/core/Director.h"
+#include "engine/core/PixelBlend.h"
 #include "engine/draw/ClippingNode.h"
 #include "engine/draw/ClippingRectangleNode.h"
 #include "engine/draw/DrawNode.h"
@@ -103,6 +104,32 @@ void BM_TableFrameOneLabelChanging(benchmark::State& state) {
 }
 BENCHMARK(BM_TableFrameOneLabelChanging)->Unit(benchmark::kMillisecond);
 
+// A few cards sliding over the table each frame: the retained frame redraws the boxes they
+// leave and enter, in memory on the software renderer. Arg 1 turns one of them, which SDL
+// draws inside its box between what is drawn in memory.
+void BM_TableFrameCardsSliding(benchmark::State& state) {
+    Table table;
+    Director& d = table.headless.director();
+    std::vector<Node*> cards;
+    for (const auto& child : table.headless.scene().getChildren())
+        if (cards.size() < 4 && dynamic_cast<Sprite*>(child.get()) != nullptr) cards.push_back(child.get());
+    if (state.range(0) == 1) cards.back()->setRotation(15.f);
+    d.getRenderer().resetDrawCallCount();
+    long long redrawn = 0;
+    int tick = 0;
+    for (auto _ : state) {
+        const float shift = static_cast<float>(tick++ % 40);
+        for (std::size_t i = 0; i < cards.size(); ++i)
+            cards[i]->setPosition(200.f + 150.f * static_cast<float>(i) + shift, 300.f + shift);
+        d.step(Director::kFrameInterval);
+        redrawn += d.getRenderer().getRedrawnPixels();
+    }
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["redrawn_pixels"] = static_cast<double>(redrawn) / frames;
+    state.counters["sdl_fallbacks_per_frame"] = static_cast<double>(d.getRenderer().getSdlFallbackCount()) / frames;
+}
+BENCHMARK(BM_TableFrameCardsSliding)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 // Five avatar-sized stencil clips (an image drawn through a round polygon) on an empty
 // frame: the cost of rendering offscreen, reading back and masking.
 void BM_StencilClips(benchmark::State& state) {
@@ -148,4 +175,26 @@ void BM_WindowTableFrame(benchmark::State& state) {
 BENCHMARK(BM_WindowTableFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 }  // namespace
+// The compositor's pixel loops over a full-HD picture of every alpha: arg 0 blends it as it is,
+// 1 tinted and faded, 2 copies it. Pixels a second in the counter.
+void BM_CompositePixels(benchmark::State& state) {
+    constexpr int kW = 1920, kH = 1080;
+    std::vector<std::uint32_t> dst(kW * kH), src(kW * kH);
+    for (std::size_t i = 0; i < src.size(); ++i) {
+        src[i] = static_cast<std::uint32_t>(i * 2654435761u);
+        dst[i] = static_cast<std::uint32_t>(i * 40503u) | 0xff000000u;
+    }
+    auto* d = reinterpret_cast<unsigned char*>(dst.data());
+    const auto* s = reinterpret_cast<const unsigned char*>(src.data());
+    for (auto _ : state) {
+        if (state.range(0) == 0) eng::blendPicture(d, kW * 4, s, kW * 4, kW, kH);
+        if (state.range(0) == 1) eng::blendTintedPicture(d, kW * 4, s, kW * 4, kW, kH, {200, 120, 255, 128});
+        if (state.range(0) == 2) eng::copyPicture(d, kW * 4, s, kW * 4, kW, kH);
+        benchmark::DoNotOptimize(dst.data());
+    }
+    state.counters["pixels"] =
+        benchmark::Counter(static_cast<double>(kW) * kH, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_CompositePixels)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
 BENCHMARK_MAIN();

@@ -13,8 +13,11 @@
 #include <unordered_map>
 #include <utility>
 
+#include "engine/core/BoxStage.h"
 #include "engine/core/FrameDiff.h"
 #include "engine/core/Log.h"
+#include "engine/core/PixelBlend.h"
+#include "engine/core/SoftCompositor.h"
 
 namespace eng {
 
@@ -69,17 +72,8 @@ void drawGeometry(SDL_Renderer* sdl, SDL_Texture* texture, const std::vector<Ver
 // The rectangle that fills the quad of six indices exactly as its triangles would, if any: a
 // one-colour quad standing upright on whole pixels, opaque, or of any opacity when `blended`
 // (the software renderer's blended fill gives the same pixels as its blended triangles).
-// The corners of six indices in the pattern drawQuad submits (0 1 2 / 2 1 3), when they form an
-// upright rectangle: top left, top right, bottom left, bottom right (either way round).
-std::optional<std::array<const Vertex*, 4>> uprightCorners(const std::vector<Vertex>& vertices, const int* idx) {
-    if (idx[2] != idx[3] || idx[1] != idx[4]) return std::nullopt;
-    const std::array<const Vertex*, 4> v = {&vertices[idx[0]], &vertices[idx[1]], &vertices[idx[2]], &vertices[idx[5]]};
-    if (v[0]->y != v[1]->y || v[2]->y != v[3]->y || v[0]->x != v[2]->x || v[1]->x != v[3]->x) return std::nullopt;
-    return v;
-}
-
 std::optional<PixelRect> plainRectOf(const std::vector<Vertex>& vertices, const int* idx, bool blended) {
-    const auto corners = uprightCorners(vertices, idx);
+    const auto corners = SoftCompositor::uprightCorners(vertices, idx);
     if (!corners) return std::nullopt;
     const std::array<const Vertex*, 4>& v = *corners;
     const Color4B c = v[0]->color;
@@ -100,71 +94,10 @@ std::optional<PixelRect> plainRectOf(const std::vector<Vertex>& vertices, const 
 // own arithmetic so that they come out the same, and copied back. False leaves the fill to SDL.
 constexpr int kOwnBlendMinPixels = 256 * 256;
 
-// t / 255 rounded down, exact for every product of two bytes.
-inline unsigned div255(unsigned t) {
-    return (t + 1u + (t >> 8)) >> 8;
-}
-
-// Blends the colours one over the other, in order, with SDL's arithmetic. The work goes a
-// block of pixels at a time in 16-bit lanes, which the compiler turns into vector code.
-void blendPixels(Uint32* pixels, int width, int height, int pitch, std::span<const Color4B> colours) {
-    constexpr int kBlock = 8;  // pixels
-    struct Step {
-        std::uint16_t inva;
-        std::uint16_t add[4 * kBlock];  // per byte of a block: RGBA32 has red first, alpha last
-    };
-    std::vector<Step> steps;
-    for (const Color4B& c : colours) {
-        const unsigned a = c.a;
-        Step step{static_cast<std::uint16_t>(255u - a), {}};
-        const std::uint16_t add[4] = {static_cast<std::uint16_t>(c.r * a / 255u),
-                                      static_cast<std::uint16_t>(c.g * a / 255u),
-                                      static_cast<std::uint16_t>(c.b * a / 255u), static_cast<std::uint16_t>(a)};
-        for (int k = 0; k < 4 * kBlock; ++k) step.add[k] = add[k % 4];
-        steps.push_back(step);
-    }
-    auto blend = [&steps](unsigned char* bytes, int count) {
-        for (const Step& step : steps) {
-            for (int k = 0; k < count; ++k)
-                bytes[k] = static_cast<unsigned char>(div255(bytes[k] * step.inva) + step.add[k]);
-        }
-    };
-    for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<unsigned char*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch;
-        int x = 0;
-        for (; x + kBlock <= width; x += kBlock) {
-            unsigned char* block = row + 4 * x;
-            for (const Step& step : steps) {
-                std::uint16_t lanes[4 * kBlock];
-                for (int k = 0; k < 4 * kBlock; ++k) lanes[k] = block[k];
-                for (int k = 0; k < 4 * kBlock; ++k)
-                    lanes[k] = static_cast<std::uint16_t>(div255(lanes[k] * step.inva) + step.add[k]);
-                for (int k = 0; k < 4 * kBlock; ++k) block[k] = static_cast<unsigned char>(lanes[k]);
-            }
-        }
-        blend(row + 4 * x, 4 * (width - x));
-    }
-}
-
-// A streaming texture of at least w x h pixels, kept in `stage`; null (logged) on failure.
-SDL_Texture* blendStage(SDL_Renderer* sdl, TexturePtr& stage, int w, int h) {
-    int sw = 0, sh = 0;
-    if (stage && SDL_QueryTexture(stage.get(), nullptr, nullptr, &sw, &sh) == 0 && sw >= w && sh >= h)
-        return stage.get();
-    stage.reset(
-        SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, std::max(w, sw), std::max(h, sh)));
-    if (!stage) {
-        logSdlError("blend stage");
-        return nullptr;
-    }
-    SDL_SetTextureBlendMode(stage.get(), SDL_BLENDMODE_NONE);
-    return stage.get();
-}
-
 // Made and touched once for the whole frame when the frame is set up: the first full-screen
 // veil would otherwise pay for the memory of the stage (some milliseconds of page faults).
 void prepareBlendStage(TexturePtr& stage, SDL_Renderer* sdl, int w, int h) {
-    SDL_Texture* staged = blendStage(sdl, stage, w, h);
+    SDL_Texture* staged = SoftCompositor::stageOf(sdl, stage, w, h);
     void* pixels = nullptr;
     int pitch = 0;
     if (staged == nullptr || SDL_LockTexture(staged, nullptr, &pixels, &pitch) != 0) return;
@@ -189,7 +122,7 @@ bool blendFillInPlace(SDL_Renderer* sdl, const SDL_Rect& dst, std::span<const Co
     }
     SDL_Rect area{};
     if (SDL_IntersectRect(&dst, &bounds, &area) == SDL_FALSE) return true;
-    SDL_Texture* staged = blendStage(sdl, stage, area.w, area.h);
+    SDL_Texture* staged = SoftCompositor::stageOf(sdl, stage, area.w, area.h);
     const SDL_Rect part{0, 0, area.w, area.h};
     void* pixels = nullptr;
     int pitch = 0;
@@ -218,12 +151,22 @@ bool rgba32Target(SDL_Renderer* sdl) {
 // Veils blended over a target that holds one colour everywhere (a translucent backdrop right
 // after the clear) give one colour too: it is worked out on a single pixel and filled plainly,
 // the same pixels as blending every one of them.
+// The colour `colours` blended over `under` give.
+Color4B blendedOver(Color4B under, std::span<const Color4B> colours) {
+    alignas(Uint32) unsigned char pixel[4] = {under.r, under.g, under.b, under.a};
+    blendPixels(reinterpret_cast<Uint32*>(pixel), 1, 1, 4, colours);
+    return Color4B{pixel[0], pixel[1], pixel[2], pixel[3]};
+}
+
+Color4B blendedOver(Color4B under, Color4B colour) {
+    return blendedOver(under, std::span<const Color4B>(&colour, 1));
+}
+
 bool fillOverCleared(SDL_Renderer* sdl, const SDL_Rect& dst, Color4B cleared, std::span<const Color4B> colours) {
     if (!rgba32Target(sdl)) return false;
-    alignas(Uint32) unsigned char pixel[4] = {cleared.r, cleared.g, cleared.b, cleared.a};
-    blendPixels(reinterpret_cast<Uint32*>(pixel), 1, 1, 4, colours);
+    const Color4B pixel = blendedOver(cleared, colours);
     SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(sdl, pixel[0], pixel[1], pixel[2], pixel[3]);
+    SDL_SetRenderDrawColor(sdl, pixel.r, pixel.g, pixel.b, pixel.a);
     if (SDL_RenderFillRect(sdl, &dst) != 0) logSdlError("fill");
     SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
     return true;
@@ -272,7 +215,7 @@ void fillUntextured(SDL_Renderer* sdl, const std::vector<Vertex>& vertices, cons
 // software renderer draws such a quad as a copy of that rectangle of texels, unresized. (SDL
 // takes the texel rectangle from uv times the texture size, so those products must be whole.)
 std::optional<PixelRect> copyRectOf(const std::vector<Vertex>& vertices, const int* idx, int texWidth, int texHeight) {
-    const auto corners = uprightCorners(vertices, idx);
+    const auto corners = SoftCompositor::uprightCorners(vertices, idx);
     if (!corners) return std::nullopt;
     const std::array<const Vertex*, 4>& v = *corners;
     if (v[0]->v != v[1]->v || v[2]->v != v[3]->v || v[0]->u != v[2]->u || v[1]->u != v[3]->u) return std::nullopt;
@@ -363,6 +306,8 @@ struct Renderer::Retained {
         std::uint64_t usedInFrame = 0;
         std::uint64_t content = 0;
         bool opaque = false;
+        const unsigned char* pixels = nullptr;  // a copy in memory, when told
+        int pitch = 0;
     };
     // Past this many textures seen the versions start over (and the next frame is drawn whole).
     static constexpr std::size_t kMaxTextures = 1u << 16;
@@ -554,9 +499,23 @@ void Renderer::flush() {
     kept_->items.clear();
 }
 
-void Renderer::submit(SDL_Texture* texture, BlendMode blend, const std::vector<Vertex>& vertices,
-                      const std::vector<int>& indices) {
-    const std::optional<Color4B> cleared = std::exchange(cleared_, std::nullopt);
+namespace {
+
+// The picture of a texture whose pixels lie in memory, if the compositor can draw from it.
+std::optional<SoftCompositor::Picture> pictureOf(SDL_Texture* texture, const unsigned char* pixels, int pitch) {
+    SoftCompositor::Picture picture{pixels, pitch, 0, 0};
+    Uint32 format = 0;
+    if (pixels == nullptr || SDL_QueryTexture(texture, &format, nullptr, &picture.width, &picture.height) != 0 ||
+        format != SDL_PIXELFORMAT_RGBA32) {
+        return std::nullopt;
+    }
+    return picture;
+}
+
+}  // namespace
+
+int Renderer::applyBlendMode(SDL_Texture* texture, BlendMode blend, const std::vector<Vertex>& vertices,
+                             const std::vector<int>& indices) const {
     SDL_BlendMode mode = toSdl(blend);
     // Blending an opaque colour gives the colour itself, and the software renderer's plain fill
     // is an order of magnitude faster than its blended one.
@@ -572,11 +531,107 @@ void Renderer::submit(SDL_Texture* texture, BlendMode blend, const std::vector<V
     } else {
         SDL_SetRenderDrawBlendMode(sdl_, mode);
     }
+    return mode;
+}
+
+void Renderer::submit(SDL_Texture* texture, BlendMode blend, const std::vector<Vertex>& vertices,
+                      const std::vector<int>& indices) {
+    const std::optional<Color4B> cleared = std::exchange(cleared_, std::nullopt);
+    const auto mode = static_cast<SDL_BlendMode>(applyBlendMode(texture, blend, vertices, indices));
     if (texture == nullptr && isSoftware(sdl_)) {
         fillUntextured(sdl_, vertices, indices, mode == SDL_BLENDMODE_BLEND, blendStage_, cleared);
+    } else if (const auto picture = ownPicture(texture, mode)) {
+        SoftCompositor::draw(
+            sdl_, blendStage_, *picture, mode == SDL_BLENDMODE_BLEND, vertices, indices,
+            [&](int first, int count) { drawGeometry(sdl_, texture, vertices, &indices[first], count); });
     } else {
         drawGeometry(sdl_, texture, vertices, indices.data(), static_cast<int>(indices.size()));
     }
+}
+
+namespace {
+
+// Fills `area` of the staged pixels in one colour, blended or set as it is; false when the
+// pixels could not be had (nothing drawn).
+bool fillStaged(BoxStage& stage, const PixelBox& area, Color4B color, bool blended) {
+    if (area.isEmpty()) return true;
+    unsigned char* staged = stage.change(area, !blended);
+    if (staged == nullptr) return false;
+    const PixelBox& box = stage.box();
+    auto* first = reinterpret_cast<Uint32*>(staged + static_cast<std::ptrdiff_t>(area.y0 - box.y0) * stage.pitch() +
+                                            4 * (area.x0 - box.x0));
+    const int w = area.x1 - area.x0, h = area.y1 - area.y0;
+    if (blended) {
+        blendPixels(first, w, h, stage.pitch(), std::span<const Color4B>(&color, 1));
+        return true;
+    }
+    const unsigned char bytes[4] = {color.r, color.g, color.b, color.a};
+    Uint32 pixel = 0;
+    std::memcpy(&pixel, bytes, sizeof pixel);
+    for (int y = 0; y < h; ++y) {
+        Uint32* row = reinterpret_cast<Uint32*>(reinterpret_cast<unsigned char*>(first) +
+                                                static_cast<std::ptrdiff_t>(y) * stage.pitch());
+        std::fill_n(row, w, pixel);
+    }
+    return true;
+}
+
+}  // namespace
+
+void Renderer::submitStaged(BoxStage& stage, const PixelBox& clip, const FrameBatch& b) {
+    const std::optional<Color4B> cleared = std::exchange(cleared_, std::nullopt);
+    const std::vector<Vertex>& vertices = b.vertices;
+    const std::vector<int>& indices = b.indices;
+    const int mode = applyBlendMode(b.texture, b.blend, vertices, indices);
+    const bool blended = mode == SDL_BLENDMODE_BLEND;
+    const std::optional<SoftCompositor::Picture> picture =
+        b.texture != nullptr ? ownPicture(b.texture, mode) : std::nullopt;
+    const bool own = b.texture != nullptr ? picture.has_value() : blended || mode == SDL_BLENDMODE_NONE;
+    const PixelBox target{0, 0, targets_.front().width, targets_.front().height};
+    const int n = static_cast<int>(indices.size());
+    int pending = 0;  // first index waiting for SDL
+    auto sdlUpTo = [&](int end) {
+        if (end <= pending) return;
+        stage.drawnBySdl(b.box);
+        ++sdlFallbacks_;
+        drawGeometry(sdl_, b.texture, vertices, &indices[pending], end - pending);
+        pending = end;
+    };
+    for (int i = 0; own && n % 6 == 0 && i < n; i += 6) {
+        bool drawn = false;
+        if (picture) {
+            drawn = SoftCompositor::drawInto(stage, *picture, blended, vertices, &indices[i], target, clip,
+                                             [&] { sdlUpTo(i); });
+        } else if (const std::optional<PixelRect> r = plainRectOf(vertices, &indices[i], blended)) {
+            sdlUpTo(i);
+            const PixelBox area = PixelBox{r->x, r->y, r->x + r->w, r->y + r->h}.intersection(clip);
+            Color4B c = vertices[indices[i]].color;
+            bool blend = blended && c.a != 255;
+            // A veil over the clear gives one colour, worked out on one pixel.
+            if (i == 0 && cleared && blend) {
+                c = blendedOver(*cleared, c);
+                blend = false;
+            }
+            drawn = fillStaged(stage, area, c, blend);
+        }
+        if (drawn) pending = i + 6;
+    }
+    sdlUpTo(n);
+}
+
+std::optional<SoftCompositor::Picture> Renderer::ownPicture(SDL_Texture* texture, int sdlBlendMode) const {
+    if (texture == nullptr || (sdlBlendMode != SDL_BLENDMODE_BLEND && sdlBlendMode != SDL_BLENDMODE_NONE))
+        return std::nullopt;
+    auto it = kept_->textures.find(texture);
+    if (it == kept_->textures.end() || it->second.pixels == nullptr || !isSoftware(sdl_)) return std::nullopt;
+    return pictureOf(texture, it->second.pixels, it->second.pitch);
+}
+
+bool Renderer::stagesFrame() const {
+    Uint32 format = 0;
+    return targets_.front().texture != nullptr && isSoftware(sdl_) &&
+           SDL_QueryTexture(targets_.front().texture, &format, nullptr, nullptr, nullptr) == 0 &&
+           format == SDL_PIXELFORMAT_RGBA32;
 }
 
 bool Renderer::textureOpaque(SDL_Texture* texture) const {
@@ -674,10 +729,18 @@ void Renderer::noteTextureChange(SDL_Texture* texture) {
     state.version = k.nextVersion++;
     state.opaque = false;
     state.content = 0;
+    state.pixels = nullptr;
 }
 
 void Renderer::noteTextureOpaque(SDL_Texture* texture) {
     if (texture != nullptr) kept_->textures[texture].opaque = true;
+}
+
+void Renderer::noteTexturePixels(SDL_Texture* texture, const void* pixels, int pitch) {
+    if (texture == nullptr) return;
+    Retained::TextureState& state = kept_->textures[texture];
+    state.pixels = static_cast<const unsigned char*>(pixels);
+    state.pitch = pitch;
 }
 
 void Renderer::noteTextureContent(SDL_Texture* texture, std::uint64_t content) {
@@ -749,11 +812,20 @@ void Renderer::replay(const PixelBox* box, std::size_t first, std::size_t end) {
     }
     cleared_.reset();
     PixelBox drawn;
+    for (std::size_t i = first; i < end; ++i) drawn = drawn.unionWith(frame[i].box.intersection(region));
+    // On the software renderer the region is drawn in memory, where it can be: read once,
+    // written back once.
+    std::optional<BoxStage> stage;
+    if (stagesFrame() && !drawn.isEmpty()) stage.emplace(sdl_, blendStage_, drawn);
     for (std::size_t i = first; i < end; ++i) {
         const FrameBatch& b = frame[i];
         if (box != nullptr && !b.box.intersects(*box)) continue;
-        drawn = drawn.unionWith(b.box.intersection(region));
+        if (b.isClear && stage && fillStaged(*stage, stage->box(), b.color, false)) {
+            cleared_ = b.color;
+            continue;
+        }
         if (b.isClear) {
+            if (stage) stage->drawnBySdl(region);
             SDL_SetRenderDrawColor(sdl_, b.color.r, b.color.g, b.color.b, b.color.a);
             if (box == nullptr) {
                 SDL_RenderSetClipRect(sdl_, nullptr);
@@ -781,8 +853,13 @@ void Renderer::replay(const PixelBox* box, std::size_t first, std::size_t end) {
         } else {
             SDL_RenderSetClipRect(sdl_, nullptr);
         }
-        submit(b.texture, b.blend, b.vertices, b.indices);
+        if (stage) {
+            submitStaged(*stage, clipped ? clip.intersection(whole) : whole, b);
+        } else {
+            submit(b.texture, b.blend, b.vertices, b.indices);
+        }
     }
+    stage.reset();
     presenter_.noteDrawn(drawn);
     applyTarget();
 }

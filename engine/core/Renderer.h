@@ -15,6 +15,7 @@
 #include "engine/core/FramePresenter.h"
 #include "engine/core/PixelBox.h"
 #include "engine/core/Rect.h"
+#include "engine/core/SoftCompositor.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -22,6 +23,7 @@ struct SDL_Texture;
 
 namespace eng {
 
+class BoxStage;
 struct FrameBatch;
 
 struct SdlTextureDeleter {
@@ -151,6 +153,11 @@ public:
     // alone. A screen built again makes new textures of the same text; a retained frame then
     // sees them as the pictures it drew already, instead of drawing all of them again.
     void noteTextureContent(SDL_Texture* texture, std::uint64_t content);
+    // Tells where the pixels of `texture` (RGBA32 rows, `pitch` bytes apart) lie in memory until
+    // its next change; the caller keeps them alive and unchanged till then, or tells null. The
+    // software renderer then blends its upright copies itself, several times faster than SDL
+    // and to the same pixels.
+    void noteTexturePixels(SDL_Texture* texture, const void* pixels, int pitch);
     // True (and counted) when this frame may still make a texture of `bytes`; false makes
     // the caller wait for a later frame, and counts as deferred.
     bool admitUpload(std::size_t bytes);
@@ -185,7 +192,15 @@ public:
     // reset: shows the batching at work. A retained frame counts its batches whether or not
     // they had to be drawn again.
     uint64_t getDrawCallCount() const { return drawCalls_; }
-    void resetDrawCallCount() { drawCalls_ = 0; }
+    void resetDrawCallCount() {
+        drawCalls_ = 0;
+        sdlFallbacks_ = 0;
+    }
+    // Times, since the draw call counter was reset, that the software renderer drawing a
+    // retained frame's box in memory left part of a batch to SDL (a rotated or other picture
+    // it cannot draw the same way, another blend mode, a picture not kept in memory): each
+    // costs a write back and a read of the box.
+    uint64_t getSdlFallbackCount() const { return sdlFallbacks_; }
 
     // Pixels of the current target as RGBA32 rows `pitch` bytes apart, into a buffer the caller
     // made for the target's whole pixel size: a picture read again and again (a capture target
@@ -219,6 +234,17 @@ private:
     // it added batches over the last frame's) bounds the batches compared.
     std::vector<PixelBox> changedBoxes(std::size_t top, bool& whole) const;
     bool textureOpaque(SDL_Texture* texture) const;
+    // The pixels in memory of a texture drawn in SDL's blend mode `sdlBlendMode`, when the
+    // software renderer's compositor can draw from them.
+    std::optional<SoftCompositor::Picture> ownPicture(SDL_Texture* texture, int sdlBlendMode) const;
+    // Sets the SDL blend mode the batch is drawn with (a plain copy or fill where that gives
+    // the same pixels) and returns it.
+    int applyBlendMode(SDL_Texture* texture, BlendMode blend, const std::vector<Vertex>& vertices,
+                       const std::vector<int>& indices) const;
+    // Draws a kept batch into `stage`, clipped to `clip` (target pixels), in memory where it can.
+    void submitStaged(BoxStage& stage, const PixelBox& clip, const FrameBatch& batch);
+    // True when the frame target's boxes are drawn in memory: the software renderer's RGBA32.
+    bool stagesFrame() const;
     // True when blending the batch gives the same pixels as copying it: an opaque texture
     // copied one to one in plain white, on the software renderer.
     bool copiesOpaque(SDL_Texture* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices) const;
@@ -243,6 +269,7 @@ private:
     SDL_Texture* batchTexture_ = nullptr;
     BlendMode batchBlend_ = BlendMode::Blend;
     uint64_t drawCalls_ = 0;
+    uint64_t sdlFallbacks_ = 0;
     std::size_t uploadBudget_ = kDefaultUploadBudget;
     std::size_t uploadedBytes_ = 0;
     std::size_t uploadsThisFrame_ = 0;

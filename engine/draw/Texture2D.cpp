@@ -52,6 +52,8 @@ std::size_t Texture2D::memoryBytes() const {
 }
 
 void Texture2D::setImage(Image image) {
+    // The renderer may read the old pixels in memory until the texture is made again.
+    if (sdl_ && !owner_.expired()) maker_->noteTexturePixels(sdl_, nullptr, 0);
     image_ = std::move(image);
     width_ = image_->width();
     height_ = image_->height();
@@ -82,6 +84,7 @@ void Texture2D::releaseSdlTexture() {
 }
 
 void Texture2D::notePixels(Renderer& renderer) {
+    renderer.noteTexturePixels(sdl_, image_->data(), width_ * 4);
     if (isOpaque()) renderer.noteTextureOpaque(sdl_);
     if (contentKey_ != 0) renderer.noteTextureContent(sdl_, contentKey_);
 }

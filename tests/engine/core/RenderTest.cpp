@@ -392,6 +392,257 @@ TEST(SoftwareCopyTest, CornersAnUlpOffWholePixelsDrawAsTheWholePixels) {
     EXPECT_EQ(drawn(std::nextafter(10.f, 99.f), 10.f + kTw, std::nextafter(4.f, 99.f), 4.f + kTh - 6e-5f), whole);
 }
 
+// A quad of `texture` on the software renderer over `backdrop`: with the renderer told the
+// picture's pixels in memory (`memory`), or by SDL alone (nullptr). Positions are target pixels,
+// y down; `blend` as the engine sets it.
+struct PictureQuad {
+    float x0, y0, x1, y1;
+    float u0, v0, u1, v1;
+    Color4B color{255, 255, 255, 255};
+    bool rotated = false;  // the right edge leans a pixel: not upright
+};
+
+// Adds the quad's corners and indices in target pixels, y down.
+void addQuad(const PictureQuad& q, std::vector<Vertex>& vertices, std::vector<int>& indices) {
+    const int base = static_cast<int>(vertices.size());
+    const float lean = q.rotated ? 1.f : 0.f;
+    // Lower-left, lower-right, upper-left, upper-right, as the engine's quads come.
+    vertices.push_back({q.x0, q.y1, q.color, q.u0, q.v1});
+    vertices.push_back({q.x1 + lean, q.y1, q.color, q.u1, q.v1});
+    vertices.push_back({q.x0, q.y0, q.color, q.u0, q.v0});
+    vertices.push_back({q.x1, q.y0, q.color, q.u1, q.v0});
+    indices.insert(indices.end(), {base, base + 1, base + 2, base + 2, base + 1, base + 3});
+}
+
+std::vector<Uint32> drawPictureQuads(const SoftwareCanvas& canvas, const std::vector<Uint32>& backdrop,
+                                     SDL_Texture* texture, const std::vector<Uint32>* memory, int texWidth,
+                                     const std::vector<PictureQuad>& quads, std::optional<SDL_Rect> clip,
+                                     bool opaque = false) {
+    SDL_Renderer* sdl = canvas.sdl;
+    const int w = canvas.w, h = canvas.h;
+    TexturePtr target(SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h));
+    SDL_UpdateTexture(target.get(), nullptr, backdrop.data(), w * 4);
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+    for (const PictureQuad& q : quads) addQuad(q, vertices, indices);
+    if (memory != nullptr) {
+        Renderer r(sdl);
+        r.setFrameTarget(target.get(), w, h, Rect(0.f, 0.f, w, h));
+        r.noteTexturePixels(texture, memory->data(), texWidth * 4);
+        if (opaque) r.noteTextureOpaque(texture);
+        if (clip) r.pushClipRect(Rect(clip->x, h - clip->y - clip->h, clip->w, clip->h));
+        std::vector<Vertex> world = vertices;
+        for (Vertex& v : world) v.y = h - v.y;
+        r.drawTriangles(world, indices, texture);
+        r.flush();
+    } else {
+        SDL_SetRenderTarget(sdl, target.get());
+        SDL_RenderSetClipRect(sdl, clip ? &*clip : nullptr);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(sdl, texture, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
+                           static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
+    }
+    std::vector<Uint32> px = canvas.pixels();
+    SDL_SetRenderTarget(sdl, nullptr);
+    return px;
+}
+
+// Where two pictures of `width` pixels a row differ first, and how many pixels differ.
+std::string differences(const std::vector<Uint32>& a, const std::vector<Uint32>& b, int width) {
+    std::size_t count = 0, first = 0;
+    for (std::size_t i = a.size(); i-- > 0;) {
+        if (a[i] == b[i]) continue;
+        ++count;
+        first = i;
+    }
+    char text[160];
+    std::snprintf(text, sizeof text, "%zu pixels differ, first at %zu,%zu: %08x against %08x", count, first % width,
+                  first / width, count ? a[first] : 0u, count ? b[first] : 0u);
+    return text;
+}
+
+// Pictures whose pixels the renderer has in memory are blended by the renderer itself: the
+// pixels are those of SDL drawing the same quads, translucent or opaque, tinted or faded, on
+// whole or fractional pixels, a part of the picture, partly off the target or clipped, several
+// in a batch with a rotated or a resized one among them (those stay SDL's).
+TEST(SoftwareCopyTest, PicturesBlendedFromMemoryMatchSdlsCopies) {
+    constexpr int kW = 300, kH = 200, kTw = 128, kTh = 64;
+    const SoftwareCanvas canvas(kW, kH);
+    ASSERT_NE(canvas.sdl, nullptr);
+    std::vector<Uint32> backdrop(kW * kH), picture(kTw * kTh);
+    for (std::size_t i = 0; i < backdrop.size(); ++i) backdrop[i] = static_cast<Uint32>(i * 2654435761u);
+    // Every alpha, from clear to opaque, with colours that vary on their own.
+    for (std::size_t i = 0; i < picture.size(); ++i)
+        picture[i] = (static_cast<Uint32>(i * 40503u) & 0x00ffffffu) | (static_cast<Uint32>(i % 256) << 24);
+    TexturePtr texture(SDL_CreateTexture(canvas.sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kTw, kTh));
+    SDL_UpdateTexture(texture.get(), nullptr, picture.data(), kTw * 4);
+    struct Case {
+        const char* what;
+        std::vector<PictureQuad> quads;
+        std::optional<SDL_Rect> clip = std::nullopt;
+    };
+    const Color4B tint{200, 90, 255, 255}, fade{255, 255, 255, 128}, both{30, 200, 120, 77};
+    const Case cases[] = {
+        {"whole", {{10, 20, 10 + kTw, 20 + kTh, 0, 0, 1, 1}}},
+        {"fractional", {{10.6f, 20.3f, 10.6f + kTw, 20.3f + kTh, 0, 0, 1, 1}}},
+        {"part", {{50, 60, 114, 92, 0.25f, 0.25f, 0.75f, 0.75f}}},
+        {"off the target", {{-40, 150, -40 + kTw, 150 + kTh, 0, 0, 1, 1}}},
+        {"clipped", {{30, 30, 30 + kTw, 30 + kTh, 0, 0, 1, 1}}, SDL_Rect{60, 40, 80, 40}},
+        {"tinted", {{10, 20, 10 + kTw, 20 + kTh, 0, 0, 1, 1, tint}}},
+        {"faded", {{10, 20, 10 + kTw, 20 + kTh, 0, 0, 1, 1, fade}}},
+        {"tinted and faded, clipped", {{10, 20, 10 + kTw, 20 + kTh, 0, 0, 1, 1, both}}, SDL_Rect{0, 0, 90, 60}},
+        {"resized", {{10, 20, 10 + 0.8f * kTw, 20 + 0.8f * kTh, 0, 0, 1, 1, fade}}},
+        {"resized untinted", {{10.25f, 20.5f, 10.25f + 0.8f * kTw, 20.5f + 1.3f * kTh, 0, 0, 1, 1}}},
+        {"resized part, clipped",
+         {{17.3f, 9.1f, 211.f, 150.6f, 0.125f, 0.25f, 0.875f, 1, tint}},
+         SDL_Rect{40, 31, 97, 77}},
+        {"resized, clipped at a half texel", {{0, 0, 2 * kTw, 2 * kTh, 0, 0, 1, 1}}, SDL_Rect{3, 5, 101, 71}},
+        {"resized off the target", {{-20, 150, -20 + 0.75f * kTw, 150 + 1.5f * kTh, 0, 0, 1, 1}}},
+        {"flipped", {{10, 20, 10 + kTw, 20 + kTh, 1, 0, 0, 1}}},
+        {"a batch",
+         {{10, 20, 10 + kTw, 20 + kTh, 0, 0, 1, 1},
+          {40, 30, 40 + kTw, 30 + kTh, 0, 0, 1, 1, tint, true},
+          {60, 40, 60 + kTw, 40 + kTh, 0, 0, 1, 1, fade},
+          {150, 10, 150 + 0.5f * kTw, 10 + kTh, 0, 0, 1, 1},
+          {160, 90, 160 + kTw, 90 + kTh, 0, 0, 1, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<Uint32> want =
+            drawPictureQuads(canvas, backdrop, texture.get(), nullptr, kTw, c.quads, c.clip);
+        const std::vector<Uint32> got =
+            drawPictureQuads(canvas, backdrop, texture.get(), &picture, kTw, c.quads, c.clip);
+        EXPECT_TRUE(got == want) << differences(got, want, kW);
+        EXPECT_NE(want, backdrop);
+    }
+    // An opaque picture is copied.
+    std::vector<Uint32> opaque = picture;
+    for (Uint32& p : opaque) p |= 0xff000000u;
+    SDL_UpdateTexture(texture.get(), nullptr, opaque.data(), kTw * 4);
+    const std::vector<PictureQuad> copy = {{10.5f, 20, 10.5f + kTw, 20 + kTh, 0, 0, 1, 1}};
+    EXPECT_EQ(drawPictureQuads(canvas, backdrop, texture.get(), &opaque, kTw, copy, std::nullopt, true),
+              drawPictureQuads(canvas, backdrop, texture.get(), nullptr, kTw, copy, std::nullopt));
+}
+
+// The renderer draws from the pixels in memory it was told, where it draws a picture itself:
+// a picture shown upright shows them, one to one or resized, a flipped one (left to SDL) the
+// texture's.
+TEST(SoftwareCopyTest, PicturesShownOneToOneAreDrawnFromMemory) {
+    constexpr int kW = 200, kH = 100, kTw = 64, kTh = 64;
+    const SoftwareCanvas canvas(kW, kH);
+    ASSERT_NE(canvas.sdl, nullptr);
+    const std::vector<Uint32> backdrop(kW * kH, 0xff000000u), blue(kTw * kTh, 0xffff0000u), red(kTw * kTh, 0xff0000ffu);
+    TexturePtr texture(SDL_CreateTexture(canvas.sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kTw, kTh));
+    SDL_UpdateTexture(texture.get(), nullptr, blue.data(), kTw * 4);
+    const std::vector<PictureQuad> quads = {
+        {0, 0, kTw, kTh, 0, 0, 1, 1}, {70, 0, 70 + kTw / 2, kTh / 2, 0, 0, 1, 1}, {120, 0, 120 + kTw, kTh, 1, 0, 0, 1}};
+    const std::vector<Uint32> got = drawPictureQuads(canvas, backdrop, texture.get(), &red, kTw, quads, std::nullopt);
+    EXPECT_EQ(got[10 * kW + 10], red[0]);
+    EXPECT_EQ(got[10 * kW + 80], red[0]);
+    EXPECT_EQ(got[10 * kW + 130], blue[0]);
+}
+
+// A retained frame's boxes are drawn in memory where they can be: pictures kept in memory,
+// fills, veils and clears. What only SDL draws the same (a rotated picture, an added one, a
+// picture not kept in memory) goes to SDL in between, over what was drawn in memory before it
+// and under what is drawn after it. Every frame has the pixels of SDL drawing all of it, and a
+// box without such quads hands nothing to SDL.
+TEST(SoftwareCopyTest, BoxesDrawnInMemoryAroundSdlsDrawingMatchSdlAlone) {
+    constexpr int kW = 240, kH = 160, kTw = 64, kTh = 48;
+    const SoftwareCanvas canvas(kW, kH);
+    SDL_Renderer* sdl = canvas.sdl;
+    ASSERT_NE(sdl, nullptr);
+    std::vector<Uint32> picture(kTw * kTh);
+    for (std::size_t i = 0; i < picture.size(); ++i)
+        picture[i] = (static_cast<Uint32>(i * 40503u) & 0x00ffffffu) | (static_cast<Uint32>(i % 256) << 24);
+    auto texture = [&] {
+        TexturePtr t(SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kTw, kTh));
+        SDL_UpdateTexture(t.get(), nullptr, picture.data(), kTw * 4);
+        return t;
+    };
+    auto target = [&] {
+        return TexturePtr(SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, kW, kH));
+    };
+    const TexturePtr kept = texture(), sdlOnly = texture(), frame = target(), reference = target();
+    struct Draw {
+        PictureQuad quad;
+        SDL_Texture* texture = nullptr;
+        BlendMode blend = BlendMode::Blend;
+        std::optional<SDL_Rect> clip = std::nullopt;
+    };
+    const Color4B tint{200, 90, 255, 180};
+    // Even frames move pictures over SDL's quads, odd ones only one far from them.
+    auto frameAt = [&](int t) {
+        const float odd = static_cast<float>(t % 2), a = 10.f + 3.f * (static_cast<float>(t) - odd);
+        return std::vector<Draw>{
+            {{20, 10, 140, 90, 0, 0, 0, 0, Color4B{0, 0, 0, 100}}},
+            {{a, 20, a + kTw, 20 + kTh, 0, 0, 1, 1}, kept.get()},
+            {{60, 40, 60 + kTw, 40 + kTh, 0, 0, 1, 1, tint, true}, kept.get()},
+            {{a + 50.f, 50, a + 50.f + kTw, 50 + kTh, 0, 0, 1, 1, tint}, kept.get()},
+            {{150, 90, 150 + kTw, 90 + kTh, 0, 0, 1, 1}, kept.get(), BlendMode::Add},
+            {{170 - a, 60, 170 - a + kTw, 60 + kTh, 0, 0, 1, 1}, sdlOnly.get()},
+            {{90, 10 + a / 2, 90 + kTw, 10 + a / 2 + kTh, 0, 0, 1, 1},
+             kept.get(),
+             BlendMode::Blend,
+             SDL_Rect{100, 30, 60, 40}},
+            {{10, 104 + odd, 10 + kTw, 104 + odd + kTh, 0, 0, 1, 1, Color4B{255, 255, 255, 200}}, kept.get()},
+            {{0, 150, 40, 160, 0, 0, 0, 0, Color4B{30, 200, 60, 255}}},
+        };
+    };
+    const Color4B background{40, 40, 90, 255};
+    Renderer r(sdl);
+    r.setFrameTarget(frame.get(), kW, kH, Rect(0.f, 0.f, kW, kH));
+    r.setRetainedFrames(true);
+    r.noteTexturePixels(kept.get(), picture.data(), kTw * 4);
+    long long redrawn = 0;
+    for (int t = 0; t < 8; ++t) {
+        SCOPED_TRACE(t);
+        const std::vector<Draw> draws = frameAt(t);
+        r.resetDrawCallCount();
+        r.beginFrame();
+        r.clear(background);
+        for (const Draw& d : draws) {
+            std::vector<Vertex> vertices;
+            std::vector<int> indices;
+            addQuad(d.quad, vertices, indices);
+            for (Vertex& v : vertices) v.y = kH - v.y;
+            if (d.clip) r.pushClipRect(Rect(d.clip->x, kH - d.clip->y - d.clip->h, d.clip->w, d.clip->h));
+            r.drawTriangles(vertices, indices, d.texture, d.blend);
+            if (d.clip) r.popClipRect();
+        }
+        r.endFrame();
+        if (t > 0) redrawn += r.getRedrawnPixels();
+        if (t > 0) {
+            EXPECT_EQ(r.getSdlFallbackCount() == 0, t % 2 == 1) << r.getSdlFallbackCount();
+        }
+        const std::vector<Uint32> got = canvas.pixels();
+
+        SDL_SetRenderTarget(sdl, reference.get());
+        SDL_RenderSetClipRect(sdl, nullptr);
+        SDL_SetRenderDrawColor(sdl, background.r, background.g, background.b, background.a);
+        SDL_RenderClear(sdl);
+        for (const Draw& d : draws) {
+            std::vector<Vertex> vertices;
+            std::vector<int> indices;
+            addQuad(d.quad, vertices, indices);
+            SDL_RenderSetClipRect(sdl, d.clip ? &*d.clip : nullptr);
+            const SDL_BlendMode mode = d.blend == BlendMode::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+            if (d.texture != nullptr) {
+                SDL_SetTextureBlendMode(d.texture, mode);
+            } else {
+                SDL_SetRenderDrawBlendMode(sdl, mode);
+            }
+            SDL_RenderGeometry(sdl, d.texture, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
+                               static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
+        }
+        const std::vector<Uint32> want = canvas.pixels();
+        SDL_SetRenderTarget(sdl, frame.get());
+        EXPECT_TRUE(got == want) << differences(got, want, kW);
+    }
+    // The boxes were parts of the frame, not all of it.
+    EXPECT_LT(redrawn, 7LL * kW * kH / 2);
+}
+
 // A fully transparent layer leaves the frame as it is and costs no drawing at all; one of the
 // faintest opacity is still drawn.
 TEST_F(RenderTest, FullyTransparentQuadsAreLeftOut) {
