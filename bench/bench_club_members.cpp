@@ -16,6 +16,7 @@
 #include "club/model/ClubMember.h"
 #include "club/run.h"
 #include "club/views/components/ClubTableViewReloadComponent.h"
+#include "club/views/panels/member_info/ClubMemberInfoGrid.h"
 #include "club/views/panels/member_info/ClubMemberInfoHeadNode.h"
 #include "club/views/panels/member_info/ClubMemberInfoMembersNode.h"
 #include "common/run.h"
@@ -114,9 +115,18 @@ BENCHMARK(BM_BindARowOfSixTiles)->Unit(benchmark::kMicrosecond);
 void BM_200UpdatesWith48LiveTiles(benchmark::State& state) {
     const bool remarks = state.range(0) != 0;
     Grid grid;
+    // Laid out as the page's grid lays its rows out, from the top of the grid under the page's
+    // buttons (4 points in from its sides, 74 under its top): the rows past its view lie below
+    // the screen, as they would in the scrolled grid.
+    const float width = Grid::kWidePageWidth - 8.f, left = Grid::kWidePageX + 4.f;
+    const float top = Grid::kWidePageY + Grid::kWidePageHeight - 74.f;
+    const int columns = ClubMemberInfoGrid::columnsFor(width);
+    const float interval = ClubMemberInfoGrid::intervalFor(width);
     for (int k = 0; k < kLiveTiles; ++k) {
         auto tile = std::make_unique<ClubMemberInfoHeadNode>(grid.club);
-        tile->setPosition(100 + 180 * (k % 8), 100 + 100 * (k / 8));
+        const int row = k / columns, column = k % columns;
+        tile->setPosition(left + ClubMemberInfoHeadNode::WIDTH / 2 + static_cast<float>(column) * interval,
+                          top - (static_cast<float>(row) + 0.5f) * ClubMemberInfoMembersNode::ROW_HEIGHT);
         grid.layer().addChild(std::move(tile)).setMember(grid.members[k]);
     }
     grid.headless.stepFrames(1);

@@ -17,6 +17,7 @@
 #include "club/views/panels/member_info/ClubMemberInfoRankItem.h"
 #include "club/views/panels/member_info/ClubMemberInfoRankNode.h"
 #include "club/views/panels/member_info/ClubPartnerGroupQueryItem.h"
+#include "club/views/panels/member_info/ClubRankRow.h"
 #include "core/util/TimeUtils.h"
 #include "engine/ui/TableView.h"
 
@@ -100,8 +101,11 @@ BENCHMARK(BM_Append20To400AndSuperReload)->Iterations(50)->Unit(benchmark::kMill
 template <class Row, class Make, class Bind>
 void bindRows(benchmark::State& state, Make make, Bind bind) {
     Ranks ranks;
-    auto made = std::make_unique<Row>(1360.f);
-    made->setPosition(130, 300);
+    // Wholly on screen, where the page's list (4 points in from its sides, 112 under its top,
+    // under the column titles) shows its first row.
+    auto made = std::make_unique<Row>(Ranks::kWidePageWidth - 8.f);
+    made->setPosition(Ranks::kWidePageX + 4.f,
+                      Ranks::kWidePageY + Ranks::kWidePageHeight - 112.f - ClubRankRow::ROW_HEIGHT);
     Row& row = ranks.layer().addChild(std::move(made));
     ranks.headless.stepFrames(1);
     bench::CacheSweep sweep;
