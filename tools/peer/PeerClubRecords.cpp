@@ -45,6 +45,16 @@ void resolveTime(Json& item, std::int64_t midnight, std::int64_t spanMs) {
     item.erase("endSecond");
 }
 
+// The part of today the world's times are spread over: whole hours, so that a record keeps its
+// times from one request to the next; in the first hour whole minutes, in the first minute whole
+// seconds, so that today's records never collapse onto midnight and lose their order.
+std::int64_t spanOfToday(std::int64_t sinceMidnightMs) {
+    const std::int64_t since = std::clamp<std::int64_t>(sinceMidnightMs, 0, kDayMs);
+    for (const std::int64_t unit : {std::int64_t{3600000}, std::int64_t{60000}, std::int64_t{1000}})
+        if (since >= unit) return since / unit * unit;
+    return 0;
+}
+
 struct Query {
     std::int64_t from = 0;
     std::int64_t to = 0;
@@ -183,10 +193,7 @@ Json resolved(const std::string& id, const Json& record, std::int64_t nowMs) {
     if (!out.contains("_id")) out["_id"] = id;
     const std::int64_t daysAgo = int64Of(out.value("daysAgo", Json()));
     const std::int64_t midnight = midnightMs(nowMs, daysAgo);
-    // Whole hours, so that a record keeps its times from one request to the next.
-    constexpr std::int64_t kHourMs = 3600000;
-    const std::int64_t spanMs =
-        daysAgo > 0 ? kDayMs : std::clamp<std::int64_t>((nowMs - midnight) / kHourMs * kHourMs, 0, kDayMs);
+    const std::int64_t spanMs = daysAgo > 0 ? kDayMs : spanOfToday(nowMs - midnight);
     out.erase("daysAgo");
     resolveTime(out, midnight, spanMs);
     if (out.contains("rounds") && out["rounds"].is_array()) {

@@ -1,6 +1,7 @@
 // The demo world's club records as the record screens ask for them: a day's 45 rooms in pages,
 // every filter, members only, the same records behind club.getRecord, their rounds as replays,
 // and the world's rules that replay every round, the one of 19 digits as text.
+#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "BuildPaths.h"
+#include "peer/PeerClubRecords.h"
 #include "peer/PeerClubStore.h"
 #include "peer/PeerScenario.h"
 
@@ -143,6 +145,31 @@ TEST_F(PeerClubRecordsTest, RoundsAsReplaysThatTheWorldReplays) {
     EXPECT_NE(world.match(
                   "room.getReplay", [&typed]() -> const Json& { return typed; }, empty, "p"),
               nullptr);
+}
+
+// Shortly after midnight today's rooms are squeezed into the time gone so far, but never onto
+// midnight itself: their rounds keep their order and none ends after now.
+TEST(PeerClubRecordTimes, TodaysRoundsKeepTheirOrderAtAnyHour) {
+    const Json record = {{"daysAgo", 0},
+                         {"endSecond", 80000},
+                         {"rounds", Json::array({{{"endSecond", 20000}}, {{"endSecond", 50000}}, {{"endSecond", 80000}}})}};
+    const std::time_t noon = 1767000000;  // any day: its local midnight is found below
+    std::tm day{};
+    localtime_r(&noon, &day);
+    day.tm_hour = day.tm_min = day.tm_sec = 0;
+    day.tm_isdst = -1;
+    const long long midnight = static_cast<long long>(std::mktime(&day)) * 1000;
+    for (const long long since : {5'000LL, 600'000LL, 3'600'000LL * 3 + 5, 3'600'000LL * 23}) {
+        SCOPED_TRACE(since);
+        const Json out = peer::club_records::resolved("r1", record, midnight + since);
+        long long last = midnight;
+        for (const Json& round : out["rounds"]) {
+            const long long end = round["endTime"].get<long long>();
+            EXPECT_GT(end, last);
+            EXPECT_LE(end, midnight + since);
+            last = end;
+        }
+    }
 }
 
 }  // namespace
