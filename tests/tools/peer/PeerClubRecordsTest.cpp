@@ -150,9 +150,10 @@ TEST_F(PeerClubRecordsTest, RoundsAsReplaysThatTheWorldReplays) {
 // Shortly after midnight today's rooms are squeezed into the time gone so far, but never onto
 // midnight itself: their rounds keep their order and none ends after now.
 TEST(PeerClubRecordTimes, TodaysRoundsKeepTheirOrderAtAnyHour) {
-    const Json record = {{"daysAgo", 0},
-                         {"endSecond", 80000},
-                         {"rounds", Json::array({{{"endSecond", 20000}}, {{"endSecond", 50000}}, {{"endSecond", 80000}}})}};
+    const Json record = {
+        {"daysAgo", 0},
+        {"endSecond", 80000},
+        {"rounds", Json::array({{{"endSecond", 20000}}, {{"endSecond", 50000}}, {{"endSecond", 80000}}})}};
     const std::time_t noon = 1767000000;  // any day: its local midnight is found below
     std::tm day{};
     localtime_r(&noon, &day);
