@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 
+#include "engine/core/FrameDiff.h"
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -33,23 +34,9 @@ void logSdlError(const char* what) {
 
 void FramePresenter::noteDrawn(const PixelBox& box) {
     if (whole_ || box.isEmpty()) return;
-    // Overlapping boxes go as one, so that no pixel is copied twice.
-    PixelBox merged = box;
-    for (std::size_t i = 0; i < boxes_.size();) {
-        if (boxes_[i].intersects(merged)) {
-            merged = merged.unionWith(boxes_[i]);
-            boxes_.erase(boxes_.begin() + static_cast<std::ptrdiff_t>(i));
-            i = 0;
-        } else {
-            ++i;
-        }
-    }
-    boxes_.push_back(merged);
-    if (boxes_.size() > kMaxBoxes) {
-        PixelBox all;
-        for (const PixelBox& b : boxes_) all = all.unionWith(b);
-        boxes_.assign(1, all);
-    }
+    // Boxes that overlap or lie close go as one, by the diff's own rule: no pixel is copied twice.
+    boxes_.push_back(box);
+    FrameDiff::merge(boxes_, kMaxBoxes);
 }
 
 void FramePresenter::noteAllDrawn() {
