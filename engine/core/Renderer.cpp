@@ -122,16 +122,11 @@ bool blendFillInPlace(SDL_Renderer* sdl, const SDL_Rect& dst, std::span<const Co
     }
     SDL_Rect area{};
     if (SDL_IntersectRect(&dst, &bounds, &area) == SDL_FALSE) return true;
-    SDL_Texture* staged = SoftCompositor::stageOf(sdl, stage, area.w, area.h);
-    const SDL_Rect part{0, 0, area.w, area.h};
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (staged == nullptr || SDL_LockTexture(staged, &part, &pixels, &pitch) != 0) return false;
-    const bool read = SDL_RenderReadPixels(sdl, &area, SDL_PIXELFORMAT_RGBA32, pixels, pitch) == 0;
-    if (read) blendPixels(static_cast<Uint32*>(pixels), area.w, area.h, pitch, colours);
-    SDL_UnlockTexture(staged);
-    if (!read) return false;
-    if (SDL_RenderCopy(sdl, staged, &part, &area) != 0) logSdlError("blend fill");
+    const PixelBox box{area.x, area.y, area.x + area.w, area.y + area.h};
+    BoxStage staged(sdl, stage, box);
+    unsigned char* pixels = staged.change(box, false);
+    if (pixels == nullptr) return false;
+    blendPixels(reinterpret_cast<Uint32*>(pixels), area.w, area.h, staged.pitch(), colours);
     return true;
 }
 
